@@ -148,13 +148,15 @@ TFileStream::TFileStream(const String& ANomFichier, Word AMode) : FNomFichier(AN
     throw EFOpenError(Texte(SErreurOuvertureFichier, {ANomFichier, Raison}));
   };
   if (FDescripteur < 0) Echec(errno);
+  // Windows share modes become advisory locks: a writer that denies others takes the file
+  // exclusively; a reader that denies writers shares it with other such readers.
+  const bool Ecriture = Creation || (AMode & 0x0003) != fmOpenRead;
   int Verrou = 0;
   switch (AMode & 0x00F0) {
+    case fmShareDenyNone: Verrou = 0; break;
     case fmShareExclusive:
     case fmShareDenyRead: Verrou = LOCK_EX; break;
-    case fmShareDenyWrite: Verrou = LOCK_SH; break;
-    case fmShareDenyNone: Verrou = 0; break;
-    default: Verrou = Creation || (AMode & 0x0003) ? LOCK_EX : LOCK_SH; break;
+    default: Verrou = Ecriture ? LOCK_EX : LOCK_SH; break;  // deny write, compatibility
   }
   if (Verrou && ::flock(FDescripteur, Verrou | LOCK_NB) != 0) Echec(errno);
   if (Creation && ::ftruncate(FDescripteur, 0) != 0) Echec(errno);

@@ -55,8 +55,9 @@ class TMemoryStream : public TStream {
   Int64 FPosition = 0;
 };
 
-// Opening modes and sharing of a file stream. Sharing is advisory (flock): "deny write"
-// takes a shared lock, "exclusive" and "deny read" an exclusive one, "deny none" none.
+// Opening modes and sharing of a file stream. Sharing is advisory (flock): a writer that
+// denies others, "exclusive" and "deny read" take an exclusive lock; a reader that denies
+// writers takes a shared lock; "deny none" takes none.
 enum : Word {
   fmOpenRead = 0x0000,
   fmOpenWrite = 0x0001,
