@@ -131,10 +131,8 @@ class TDbgStorage final : public TDualStorage {
   void adln() override;
 
   void SetLineEnd(String ALineEnd) { FLineEnd = std::move(ALineEnd); }
-  const String& GetLineEnd() const { return FLineEnd; }
   TMemoryStream& MemStream() { return *FMemStream; }
   void SetStorage2(std::unique_ptr<TTextStorage> AStorage2) { RemplacerStorage2(std::move(AStorage2)); }
-  TTextStorage& Storage2() { return *FStorage2; }
 
  private:
   explicit TDbgStorage(std::unique_ptr<TMemoryStream> AMemStream);
