@@ -102,10 +102,17 @@ IInterface* TObjetInterfacable::ConstruireVirtuel(bool ALiberationAutomatique) {
 }
 
 namespace detail {
+template <class I, class Self>
+bool ObtenirSi(Self* ASoi, const TGUID& AIID, void** AObjet) {
+  if (AIID != I::IID) return false;
+  I* P = static_cast<I*>(ASoi);
+  P->_AddRef();
+  *AObjet = P;
+  return true;
+}
 template <class Self, class... Is>
 bool ObtenirParmi(Self* ASoi, const TGUID& AIID, void** AObjet) {
-  return ((AIID == Is::IID ? (*AObjet = static_cast<Is*>(ASoi), static_cast<Is*>(ASoi)->_AddRef(), true) : false) ||
-          ...);
+  return (ObtenirSi<Is>(ASoi, AIID, AObjet) || ...);
 }
 }  // namespace detail
 
