@@ -67,6 +67,11 @@ TEST(Collation, TriTotalEtDeterministe) {
     TrierTextes(LListe);
     EXPECT_EQ(LListe, LAttendu);
   }
+  // Zoé and zoe are one name ignoring case and accents; sorting puts zoe first only to break
+  // that tie (no accent before an accent, then lower case before upper case).
+  EXPECT_EQ(ComparerTextes(u"Zoé", u"zoe", STX_SansCasseNiAccents), 0);
+  EXPECT_GT(ComparerTextesPourTri(u"Zoé", u"zoe"), 0);
+  EXPECT_GT(ComparerTextesPourTri(u"Zoé", u"zoé"), 0);
   // Identical texts only compare equal for sorting.
   for (size_t I = 0; I + 1 < LAttendu.size(); ++I)
     EXPECT_LT(ComparerTextesPourTri(LAttendu[I], LAttendu[I + 1]), 0) << I;
