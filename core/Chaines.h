@@ -1,0 +1,57 @@
+// Free routines on texts: filling and trimming, character sets, splitting and joining,
+// comparison ignoring case and accents, byte-order marks, conversions through an encoding and
+// safe file names. Texts are UTF-16; positions count from 1; lengths count UTF-16 units.
+#pragma once
+
+#include "core/PagesDeCode.h"
+#include "core/Types.h"
+
+namespace qv {
+
+// Filling and trimming (only the blank and the tab are trimmed).
+String CompleterAvecEspaces(StringView ATexte, Integer ALongueur);
+Integer SupprimerBlancsDebut(String& ATexte);
+Integer SupprimerBlancsFin(String& ATexte);
+Integer SupprimerBlancs(String& ATexte);
+
+// Character sets, given as a text of characters.
+bool CaractereDansEnsemble(WideChar ACaractere, StringView AEnsemble);
+bool EstChiffre(WideChar ACaractere);
+void SupprimerCaracteres(String& ATexte, StringView AEnsemble);
+// For each character of the set, in the set's order, every occurrence becomes the replacement.
+void RemplacerCaracteres(String& ATexte, StringView AEnsemble, StringView ARemplacement);
+void GarderChiffres(String& ATexte);
+bool ContientNonAscii(StringView ATexte);
+
+// Splitting and joining. The extractions answer the part before the first occurrence and leave
+// the part after it in the source; without occurrence they answer the whole source and empty it.
+String ExtraireJusquACaractere(String& ASource, WideChar ACaractere);
+String ExtraireJusquAChaine(String& ASource, StringView ASeparateur);
+// At most ANombre parts (0: none, negative: no limit), the last holding the rest of the text.
+TStringDynArray DecouperEnTableau(StringView ATexte, StringView ASeparateur, Integer ANombre);
+void AjouterLigne(String& ATexte, StringView ALigne);
+void AjouterAvecSeparateur(String& ATexte, StringView AAjout, StringView ASeparateur);
+
+// -1, 0 or 1, in French, ignoring case and accents (see core/Collation.h).
+Integer ComparerChainesSansCasse(StringView A, StringView B);
+
+// Encodings. The encodings are shared and never freed: LibererEncodage only empties the
+// reference. DetecterEncodage chooses UTF-8 or UTF-16 (little- or big-endian) from a
+// byte-order mark, else ADefaut (Windows-1252 when none), and answers the mark's length.
+Integer DetecterEncodage(const Byte* AOctets, size_t ANombre, const TEncoding*& AEncodage,
+                         const TEncoding* ADefaut = nullptr);
+inline Integer DetecterEncodage(const TBytes& AOctets, const TEncoding*& AEncodage,
+                                const TEncoding* ADefaut = nullptr) {
+  return DetecterEncodage(AOctets.data(), AOctets.size(), AEncodage, ADefaut);
+}
+void LibererEncodage(const TEncoding*& AEncodage);
+// The text after a trip to the encoding's bytes and back (see core/PagesDeCode.h for what
+// becomes of characters the encoding cannot hold).
+String ConvertirViaEncodage(StringView ATexte, const TEncoding& AEncodage);
+
+// A safe file name: through US-ASCII (accented letters lose their accents, characters without
+// an ASCII form become "?"), blanks become "_", and ? * , " ~ / \ < > : | are removed; a name
+// left with dots only ("." or "..") has them turned into "_".
+String NomFichierValide(StringView ATexte);
+
+}  // namespace qv
