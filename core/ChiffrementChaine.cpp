@@ -32,8 +32,6 @@
 // 00 01 02 03 90 66 8B 6E (the tests check it).
 #include "core/ChiffrementChaine.h"
 
-#include <unicode/ucol.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cstring>
@@ -41,6 +39,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/Collation.h"
 #include "core/CryptographieMS.h"
 #include "core/Exception.h"
 
@@ -220,44 +219,10 @@ std::string DechiffrerChaineAnsi(const void* ATampon, Integer ATaille) {
   return R;
 }
 
-namespace {
-
-struct TFermerCollateur {
-  void operator()(UCollator* ACollateur) const { ucol_close(ACollateur); }
-};
-
-// Compares two texts without regard to case in the French collation (accents still count);
-// by case-folded code points when the collation cannot be opened.
-Integer ComparerTextesSansCasse(const String& A, const String& B) {
-  thread_local std::unique_ptr<UCollator, TFermerCollateur> LCollateur = [] {
-    UErrorCode Erreur = U_ZERO_ERROR;
-    UCollator* C = ucol_open("fr", &Erreur);
-    if (U_FAILURE(Erreur)) return std::unique_ptr<UCollator, TFermerCollateur>();
-    ucol_setStrength(C, UCOL_SECONDARY);
-    return std::unique_ptr<UCollator, TFermerCollateur>(C);
-  }();
-  const auto* PA = reinterpret_cast<const UChar*>(A.data());
-  const auto* PB = reinterpret_cast<const UChar*>(B.data());
-  const auto LA = static_cast<int32_t>(A.size());
-  const auto LB = static_cast<int32_t>(B.size());
-  if (LCollateur) {
-    switch (ucol_strcoll(LCollateur.get(), PA, LA, PB, LB)) {
-      case UCOL_LESS: return -1;
-      case UCOL_GREATER: return 1;
-      default: return 0;
-    }
-  }
-  UErrorCode Erreur = U_ZERO_ERROR;
-  const int32_t R = u_strCaseCompare(PA, LA, PB, LB, U_FOLD_CASE_DEFAULT, &Erreur);
-  return R < 0 ? -1 : R > 0 ? 1 : 0;
-}
-
-}  // namespace
-
 Integer ComparerChainesChiffrees(const void* ATampon1, const void* ATampon2, Integer ATaille) {
   if (ATampon1 == ATampon2) return 0;
   if (ATaille > 0 && std::memcmp(ATampon1, ATampon2, static_cast<size_t>(ATaille)) == 0) return 0;
-  return ComparerTextesSansCasse(DechiffrerChaine(ATampon1, ATaille), DechiffrerChaine(ATampon2, ATaille));
+  return ComparerTextes(DechiffrerChaine(ATampon1, ATaille), DechiffrerChaine(ATampon2, ATaille), STX_SansCasse);
 }
 
 // ---------------------------------------------------------------------------------------------
