@@ -24,14 +24,32 @@ Boolean TypeEnsembleCardinal::Ajouter(Cardinal AValeur) {
   return true;
 }
 
+// Adding the values one by one gives the storage the capacity successive insertions reach for
+// the values actually added; a large array is sorted and merged instead, to the same result.
 void TypeEnsembleCardinal::AjouterTableau(TTableauOuvert<Cardinal> AValeurs) {
-  for (Cardinal V : AValeurs) Ajouter(V);
+  constexpr size_t KSeuilFusion = 16;
+  if (AValeurs.size() <= KSeuilFusion) {
+    for (Cardinal V : AValeurs) Ajouter(V);
+    return;
+  }
+  const TypeEnsembleCardinal Nouveaux = DepuisTableau(AValeurs);
+  Integer Absents = 0;
+  for (Integer I = 0, Position = 0; I < Nouveaux.FCount; ++I)
+    if (!ChercherDepuis(Nouveaux.FItems[I], Position, Position)) ++Absents;
+  if (Absents == 0) return;
+  auto Union = TTableauPartage<Cardinal>::Creer(detail::CapaciteApresAjouts(FItems.Longueur(), Int64(FCount) + Absents));
+  FCount = FusionnerUnion(*this, Nouveaux, Union.Elements());
+  FItems = std::move(Union);
 }
 
+// The array's distinct values, sorted, in a storage of exactly the array's length.
 void TypeEnsembleCardinal::Affecter(TTableauOuvert<Cardinal> AValeurs) {
-  FCount = 0;
-  FItems.Redimensionner(0, detail::NombreElements(AValeurs.size()));
-  AjouterTableau(AValeurs);
+  const Integer N = detail::NombreElements(AValeurs.size());
+  auto Valeurs = TTableauPartage<Cardinal>::Copier(AValeurs.begin(), N, N);
+  Cardinal* E = Valeurs.Elements();
+  std::sort(E, E + N);
+  FCount = static_cast<Integer>(std::unique(E, E + N) - E);
+  FItems = std::move(Valeurs);
 }
 
 // The temporary set of the "...Tableau" operations: the array's distinct values, sorted (its
@@ -162,13 +180,11 @@ Integer TypeEnsembleCardinal::Comparer(const TypeEnsembleCardinal& A, const Type
 
 // The merges build their result in a new storage before it replaces C's, so C may be A or B.
 
-void TypeEnsembleCardinal::CalculerUnion(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B,
-                                         TypeEnsembleCardinal& C) {
-  auto R = TTableauPartage<Cardinal>::Creer(
-      detail::NombreElements(static_cast<size_t>(A.FCount) + static_cast<size_t>(B.FCount)));
+Integer TypeEnsembleCardinal::FusionnerUnion(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B,
+                                             Cardinal* ADestination) {
   const Cardinal* EA = A.FItems.Elements();
   const Cardinal* EB = B.FItems.Elements();
-  Cardinal* D = R.Elements();
+  Cardinal* D = ADestination;
   Integer I = 0, J = 0, N = 0;
   while (I < A.FCount && J < B.FCount) {
     if (EA[I] < EB[J]) {
@@ -182,6 +198,14 @@ void TypeEnsembleCardinal::CalculerUnion(const TypeEnsembleCardinal& A, const Ty
   }
   while (I < A.FCount) D[N++] = EA[I++];
   while (J < B.FCount) D[N++] = EB[J++];
+  return N;
+}
+
+void TypeEnsembleCardinal::CalculerUnion(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B,
+                                         TypeEnsembleCardinal& C) {
+  auto R = TTableauPartage<Cardinal>::Creer(
+      detail::NombreElements(static_cast<size_t>(A.FCount) + static_cast<size_t>(B.FCount)));
+  const Integer N = FusionnerUnion(A, B, R.Elements());
   C.FItems = std::move(R);
   C.FCount = N;
 }

@@ -71,6 +71,8 @@ class TypeEnsembleCardinal {
 
  private:
   static TypeEnsembleCardinal DepuisTableau(TTableauOuvert<Cardinal> AValeurs);
+  // Writes the union of A and B into ADestination (room for it); returns its count.
+  static Integer FusionnerUnion(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B, Cardinal* ADestination);
   // Binary search from position ADebut.
   Boolean ChercherDepuis(Cardinal AValeur, Integer ADebut, Integer& APosition) const;
 

@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 // In-place quicksort of E[L..R]. The pivot is the element at the middle position, followed
-// through the swaps; the order it gives to elements the comparer finds equal is part of the
+// through the swaps; the order it gives to elements the comparer finds equal belongs to the
 // list's behaviour, so the partition is kept as it is. The smaller side is sorted by recursion
 // and the larger by the loop, which bounds the stack depth; the sides being independent, the
 // result is the same whichever is sorted first. The scans stop at the range's bounds so that an

@@ -79,6 +79,39 @@ TEST(EnsembleCardinal, AffecterEtTableaux) {
   EXPECT_TRUE(TypeEnsembleCardinal().EgalTableau({}));
 }
 
+TEST(EnsembleCardinal, AjoutsGroupesCommeAjoutsSuccessifs) {
+  // Large arrays are merged at once: same values and same capacity as inserting one by one.
+  std::mt19937 Alea(7);
+  for (int Essai = 0; Essai < 300; ++Essai) {
+    TypeEnsembleCardinal Depart;
+    for (int I = static_cast<int>(Alea() % 40); I > 0; --I) Depart.Ajouter(Alea() % 500);
+    if (Essai % 3 == 0) Depart.Initialiser();  // storage kept, count 0
+    TCardinalDynArray Valeurs;
+    for (int I = static_cast<int>(Alea() % 120); I > 0; --I) Valeurs.push_back(Alea() % 500);
+
+    TypeEnsembleCardinal UnParUn = Depart, Groupe = Depart;
+    for (Cardinal V : Valeurs) UnParUn.Ajouter(V);
+    Groupe.AjouterTableau(Valeurs);
+    ASSERT_EQ(Groupe.GetTableau(), UnParUn.GetTableau());
+    ASSERT_EQ(Groupe.Capacite(), UnParUn.Capacite());
+
+    TypeEnsembleCardinal Affecte = Depart;
+    Affecte.Affecter(Valeurs);
+    TypeEnsembleCardinal Attendu;
+    for (Cardinal V : Valeurs) Attendu.Ajouter(V);
+    ASSERT_EQ(Affecte.GetTableau(), Attendu.GetTableau());
+    ASSERT_EQ(Affecte.Capacite(), static_cast<Integer>(Valeurs.size()));
+  }
+  // Depart is never changed through its copies.
+  TypeEnsembleCardinal A = Ensemble({1, 2, 3});
+  TypeEnsembleCardinal B = A;
+  TCardinalDynArray Beaucoup;
+  for (Cardinal V = 100; V > 0; --V) Beaucoup.push_back(V);
+  B.AjouterTableau(Beaucoup);
+  EXPECT_EQ(A.GetTableau(), (TCardinalDynArray{1, 2, 3}));
+  EXPECT_EQ(B.Count(), 100);
+}
+
 TEST(EnsembleCardinal, CopieEtIterateur) {
   TypeEnsembleCardinal A = Ensemble({1, 4, 6});
   TypeEnsembleCardinal B = A;

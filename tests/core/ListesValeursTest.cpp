@@ -180,7 +180,7 @@ TEST(ListesValeurs, Recherches) {
   EXPECT_EQ(Elements(L), (TCardinalDynArray{8, 7}));
 }
 
-// The quicksort as its design describes it, with its recursion on the left part: the list's
+// The quicksort in its plain form, recursing on the left part and looping on the right: the list's
 // sort (which recurses on the smaller side) must leave ties in the same order.
 void TriReference(std::vector<Cardinal>& E, Integer L, Integer R, const TComparateurCardinal& C) {
   Integer I;
