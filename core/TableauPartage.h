@@ -131,12 +131,10 @@ class TTableauPartage {
   }
 
   Integer Longueur() const noexcept { return FEntete ? FEntete->FLongueur : 0; }
-  bool EstNul() const noexcept { return FEntete == nullptr; }
   // True when another holder (a copy of the container, an iterator) refers to the same array.
   bool EstPartage() const noexcept {
     return FEntete && FEntete->FReferences.load(std::memory_order_acquire) > 1;
   }
-  bool MemeStockage(const TTableauPartage& AAutre) const noexcept { return FEntete == AAutre.FEntete; }
 
   T* Elements() noexcept { return FEntete ? ElementsDe(FEntete) : nullptr; }
   const T* Elements() const noexcept { return FEntete ? ElementsDe(FEntete) : nullptr; }
