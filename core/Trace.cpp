@@ -1,11 +1,9 @@
 #include "core/Trace.h"
 
-#include <atomic>
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <mutex>
 
+#include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Unicode.h"
 
@@ -15,26 +13,6 @@ namespace qv {
 // Clock of the trace stamps
 
 namespace {
-
-THorodatage HeureLocaleSysteme() {
-  using namespace std::chrono;
-  const auto Maintenant = system_clock::now();
-  const auto Millisecondes = duration_cast<milliseconds>(Maintenant.time_since_epoch()).count();
-  const std::time_t Secondes = static_cast<std::time_t>(Millisecondes / 1000);
-  std::tm Local{};
-  localtime_r(&Secondes, &Local);
-  THorodatage H;
-  H.Annee = static_cast<Word>(Local.tm_year + 1900);
-  H.Mois = static_cast<Word>(Local.tm_mon + 1);
-  H.Jour = static_cast<Word>(Local.tm_mday);
-  H.Heure = static_cast<Word>(Local.tm_hour);
-  H.Minute = static_cast<Word>(Local.tm_min);
-  H.Seconde = static_cast<Word>(Local.tm_sec);
-  H.Milliseconde = static_cast<Word>(Millisecondes % 1000);
-  return H;
-}
-
-std::atomic<THorlogeTraces> GHorlogeTraces{nullptr};
 
 void AjouterChiffres(String& ATexte, unsigned AValeur, int AChiffres) {
   String Chiffres(static_cast<size_t>(AChiffres), u'0');
@@ -49,11 +27,10 @@ constexpr char16_t KParagrapheClasse[] = u"classe";
 
 }  // namespace
 
-THorlogeTraces DefinirHorlogeTraces(THorlogeTraces AHorloge) { return GHorlogeTraces.exchange(AHorloge); }
-
 THorodatage HeureTraces() {
-  const THorlogeTraces Horloge = GHorlogeTraces.load();
-  return Horloge ? Horloge() : HeureLocaleSysteme();
+  THorodatage H;
+  DecodeDateTime(Now(), H.Annee, H.Mois, H.Jour, H.Heure, H.Minute, H.Seconde, H.Milliseconde);
+  return H;
 }
 
 String HorodatageTraces(const THorodatage& H, Boolean ALong) {

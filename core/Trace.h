@@ -25,10 +25,7 @@ namespace qv {
 struct THorodatage {
   Word Annee = 0, Mois = 0, Jour = 0, Heure = 0, Minute = 0, Seconde = 0, Milliseconde = 0;
 };
-using THorlogeTraces = THorodatage (*)();
-// Installs the clock of the trace stamps (nullptr restores the system's local time) and answers
-// the one it replaces.
-THorlogeTraces DefinirHorlogeTraces(THorlogeTraces AHorloge);
+// The current local time, from the clock of DateHeure.h (which tests replace).
 THorodatage HeureTraces();
 // The stamp of a trace line with the platform's date and time separators: "dd/mm/yy hh:nn:ss",
 // or with ALong "dd/mm/yyyy hh:nn:ss:zzz" (zzz: milliseconds).

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/DateHeure.h"
 #include "core/Unicode.h"
 
 namespace qv {
@@ -17,21 +18,24 @@ namespace fs = std::filesystem;
 const std::string KBom = "\xEF\xBB\xBF";
 
 THorodatage GHeureFixe;
-THorodatage HorlogeFixe() { return GHeureFixe; }
+TDateTime HorlogeFixe() {
+  return EncodeDateTime(GHeureFixe.Annee, GHeureFixe.Mois, GHeureFixe.Jour, GHeureFixe.Heure, GHeureFixe.Minute,
+                        GHeureFixe.Seconde, GHeureFixe.Milliseconde);
+}
 
 // A fixed clock and a clean folder for each test.
 class Trace : public ::testing::Test {
  protected:
   void SetUp() override {
     GHeureFixe = THorodatage{2024, 3, 5, 7, 8, 9, 45};
-    FHorlogePrecedente = DefinirHorlogeTraces(&HorlogeFixe);
+    FHorlogePrecedente = DefinirHorloge(&HorlogeFixe);
     const char* Env = std::getenv("QV_TEST_TMP");
     const fs::path Base = Env && *Env ? fs::path(Env) : fs::path(::testing::TempDir());
     FDossier = Base / "Trace" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(FDossier);
     fs::create_directories(FDossier);
   }
-  void TearDown() override { DefinirHorlogeTraces(FHorlogePrecedente); }
+  void TearDown() override { DefinirHorloge(FHorlogePrecedente); }
 
   String Chemin(const std::string& ANom) const { return Utf8VersString((FDossier / ANom).string()); }
   std::string Lire(const std::string& ANom) const {
@@ -47,7 +51,7 @@ class Trace : public ::testing::Test {
   }
 
   fs::path FDossier;
-  THorlogeTraces FHorlogePrecedente = nullptr;
+  THorloge FHorlogePrecedente;
 };
 
 TEST_F(Trace, FichierAvecNumerosEtHorodatage) {
