@@ -1,0 +1,260 @@
+#include "core/QVFile.h"
+
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "core/Exception.h"
+#include "core/Flux.h"
+#include "core/QVPath.h"
+#include "core/Unicode.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Days from 1970-01-01 to the given civil date (proleptic Gregorian calendar).
+Int64 JoursDepuis1970(Int64 AAnnee, unsigned AMois, unsigned AJour) {
+  AAnnee -= AMois <= 2;
+  const Int64 Ere = (AAnnee >= 0 ? AAnnee : AAnnee - 399) / 400;
+  const auto AnneeEre = static_cast<unsigned>(AAnnee - Ere * 400);
+  const unsigned JourAnnee = (153 * (AMois + (AMois > 2 ? -3 : 9)) + 2) / 5 + AJour - 1;
+  const unsigned JourEre = AnneeEre * 365 + AnneeEre / 4 - AnneeEre / 100 + JourAnnee;
+  return Ere * 146097 + static_cast<Int64>(JourEre) - 719468;
+}
+
+// 1970-01-01 is day 25569 of the date-time count (days since 1899-12-30).
+constexpr Int64 J1970 = 25569;
+
+void OctetsAleatoires(void* ATampon, size_t ANombre) {
+  auto* P = static_cast<Byte*>(ATampon);
+  while (ANombre > 0) {
+    const ssize_t N = getrandom(P, ANombre, 0);
+    if (N < 0) {
+      if (errno == EINTR) continue;
+      throw EReadError(S("getrandom: ") + S(std::strerror(errno)));
+    }
+    P += N;
+    ANombre -= static_cast<size_t>(N);
+  }
+}
+
+TGUID NouveauGUID() {
+  TGUID G;
+  Byte Octets[16];
+  OctetsAleatoires(Octets, sizeof Octets);
+  std::memcpy(&G.D1, Octets, 4);
+  std::memcpy(&G.D2, Octets + 4, 2);
+  std::memcpy(&G.D3, Octets + 6, 2);
+  std::memcpy(G.D4.data(), Octets + 8, 8);
+  G.D3 = static_cast<uint16_t>((G.D3 & 0x0FFF) | 0x4000);  // random GUID (version 4)
+  G.D4[0] = static_cast<uint8_t>((G.D4[0] & 0x3F) | 0x80);
+  return G;
+}
+
+bool ContientJoker(StringView ANom) { return ANom.find_first_of(u"*?") != StringView::npos; }
+
+// The names of a folder's entries, in order of name.
+std::vector<String> NomsEntrees(const String& ADossier) {
+  std::vector<String> Noms;
+  std::error_code Erreur;
+  fs::directory_iterator It(detail::CheminSysteme(ADossier.empty() ? String(u".") : ADossier), Erreur);
+  for (; !Erreur && It != fs::directory_iterator(); It.increment(Erreur))
+    Noms.push_back(detail::DepuisCheminSysteme(It->path().filename()));
+  std::sort(Noms.begin(), Noms.end());
+  return Noms;
+}
+
+// The first entry matching the path (a name with wildcards is looked for in its folder).
+bool PremiereEntree(const String& APath, struct statx& AInfos) {
+  const String Chemin = detail::NormaliserDelimiteurs(APath);
+  const String Nom = ExtractFileName(Chemin);
+  if (Nom.empty()) return false;
+  String Trouve = Chemin;
+  if (ContientJoker(Nom)) {
+    const String Dossier = ExtractFilePath(Chemin);
+    Trouve.clear();
+    for (const String& N : NomsEntrees(Dossier))
+      if (detail::CorrespondMasque(N, Nom)) {
+        Trouve = Dossier + N;
+        break;
+      }
+    if (Trouve.empty()) return false;
+  }
+  const std::string Systeme = StringVersUtf8(Trouve);
+  return statx(AT_FDCWD, Systeme.c_str(), 0, STATX_BTIME | STATX_MTIME | STATX_SIZE, &AInfos) == 0;
+}
+
+int CreerExclusif(const String& ANom) {
+  return ::open(StringVersUtf8(detail::NormaliserDelimiteurs(ANom)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+}
+
+}  // namespace
+
+namespace detail {
+
+TDateTime DateHeureLocale(Int64 ASecondes, Int64 ANanosecondes) {
+  const time_t T = static_cast<time_t>(ASecondes);
+  struct tm L;
+  if (!localtime_r(&T, &L)) return 0;
+  const Int64 Jours = JoursDepuis1970(Int64(L.tm_year) + 1900, static_cast<unsigned>(L.tm_mon + 1),
+                                      static_cast<unsigned>(L.tm_mday)) + J1970;
+  const double Fraction = (L.tm_hour * 3600.0 + L.tm_min * 60.0 + L.tm_sec + ANanosecondes / 1e9) / 86400.0;
+  // Before 1899-12-30 the time of day counts away from zero, as in the date-time count.
+  return Jours >= 0 ? static_cast<double>(Jours) + Fraction : static_cast<double>(Jours) - Fraction;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+
+bool TFile::Delete(const String& APath) {
+  if (APath.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  return ::unlink(StringVersUtf8(detail::NormaliserDelimiteurs(APath)).c_str()) == 0;
+}
+
+bool TFile::Exists(const String& APath) {
+  if (APath.empty()) return false;
+  struct stat Infos;
+  return ::stat(StringVersUtf8(detail::NormaliserDelimiteurs(APath)).c_str(), &Infos) == 0 && !S_ISDIR(Infos.st_mode);
+}
+
+bool TFile::SameFile(const String& APath1, const String& APath2) {
+  TFileStream F1(APath1, fmOpenRead | fmShareDenyNone);
+  TFileStream F2(APath2, fmOpenRead | fmShareDenyNone);
+  if (F1.GetSize() != F2.GetSize()) return false;
+  std::vector<Byte> T1(65536), T2(65536);
+  for (;;) {
+    const Int64 N1 = F1.Read(T1.data(), static_cast<Int64>(T1.size()));
+    const Int64 N2 = F2.Read(T2.data(), static_cast<Int64>(T2.size()));
+    if (N1 != N2) return false;
+    if (N1 <= 0) return true;
+    if (std::memcmp(T1.data(), T2.data(), static_cast<size_t>(N1)) != 0) return false;
+  }
+}
+
+TDateTime TFile::CreationTime(const String& APath) {
+  struct statx Infos;
+  if (!PremiereEntree(APath, Infos)) return 0;
+  const auto& T = (Infos.stx_mask & STATX_BTIME) ? Infos.stx_btime : Infos.stx_mtime;
+  return detail::DateHeureLocale(T.tv_sec, T.tv_nsec);
+}
+
+TDateTime TFile::LastWriteTime(const String& APath) {
+  struct statx Infos;
+  if (!PremiereEntree(APath, Infos)) return 0;
+  return detail::DateHeureLocale(Infos.stx_mtime.tv_sec, Infos.stx_mtime.tv_nsec);
+}
+
+Int64 TFile::GetSize(const String& APath) {
+  struct statx Infos;
+  if (!PremiereEntree(APath, Infos)) return 0;
+  return static_cast<Int64>(Infos.stx_size);
+}
+
+String TFile::ReplaceIllegalChars(const String& APath, const String& AReplaceTo, const String& AExtraIllegal) {
+  static constexpr StringView Interdits = u"\\/:*?\"<>|";
+  String R;
+  R.reserve(APath.size());
+  for (char16_t C : APath) {
+    if (Interdits.find(C) != StringView::npos || AExtraIllegal.find(C) != String::npos)
+      R += AReplaceTo;
+    else
+      R += C;
+  }
+  return R;
+}
+
+String TFile::ExactFileCase(const String& APath) {
+  const String Chemin = detail::NormaliserDelimiteurs(APath);
+  const String Nom = ExtractFileName(Chemin);
+  if (Nom.empty()) return {};
+  const String Dossier = ExtractFilePath(Chemin);
+  const String Absolu = IncludeTrailingPathDelimiter(ExpandFileName(Dossier.empty() ? String(u".") : Dossier));
+  const std::vector<String> Noms = NomsEntrees(Absolu);
+  if (std::find(Noms.begin(), Noms.end(), Nom) != Noms.end()) return Absolu + Nom;
+  for (const String& N : Noms)
+    if (detail::MemeNomSansCasse(N, Nom)) return Absolu + N;
+  return {};
+}
+
+String TFile::ExpandName(const String& APath) {
+  const String Chemin = detail::NormaliserDelimiteurs(APath);
+  return ExtractFilePath(Chemin).empty() ? ExpandFileName(Chemin) : Chemin;
+}
+
+void TFile::ModifierDateDeCreationDuFichier(const String& /*ANomFichier*/, TDateTime /*ADateCreation*/) {}
+
+bool TFile::DroitReelDEcrireDansRepertoire(const String& APathRep) {
+  const String Nom = TPath::Make(APathRep, NouveauGUID().VersChaine());
+  const int Descripteur = CreerExclusif(Nom);
+  if (Descripteur < 0) return false;
+  ::close(Descripteur);
+  TFile::Delete(Nom);  // a failed deletion changes nothing to the answer
+  return true;
+}
+
+bool TFile::EstCheminUNC(const String& APathRep) {
+  return APathRep.size() >= 2 && EstDelimiteur(APathRep[0]) && EstDelimiteur(APathRep[1]);
+}
+
+String TFile::NomFichierTemporaire(const String& APathRep, const String& APrefixe, const String& AExtension) {
+  const String Dossier = APathRep.empty() ? TPath::RepertoireTemporaire() : APathRep;
+  const String Prefixe = APrefixe.substr(0, 3);
+  for (int Essai = 0; Essai < 1000; ++Essai) {
+    uint32_t Unique;
+    OctetsAleatoires(&Unique, sizeof Unique);
+    char Hexa[9];
+    std::snprintf(Hexa, sizeof Hexa, "%08x", Unique);
+    // With an extension the name is taken with it, so that the name returned is one that did
+    // not exist; the file is then deleted again.
+    const String Nom = TPath::Make(Dossier, Prefixe + S(Hexa) + (AExtension.empty() ? String(u".tmp") : AExtension));
+    const int Descripteur = CreerExclusif(Nom);
+    if (Descripteur < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    ::close(Descripteur);
+    if (!AExtension.empty()) TFile::Delete(Nom);
+    return Nom;
+  }
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void AjouterSuffixeAuNomDeFichier(const String& ASuffixe, String& ANomFichier) {
+  if (std::all_of(ASuffixe.begin(), ASuffixe.end(), [](char16_t C) { return C <= u' '; })) return;
+  const String Chemin = detail::NormaliserDelimiteurs(ANomFichier);
+  String Dossier = ExtractFilePath(Chemin);
+  if (Dossier.empty()) Dossier = IncludeTrailingPathDelimiter(ExpandFileName(u"."));
+  const String Nom = ExtractFileName(Chemin);
+  const String Extension = ExtractFileExt(Nom);
+  ANomFichier = Dossier + Nom.substr(0, Nom.size() - Extension.size()) + ASuffixe + Extension;
+}
+
+void AjouterVersionAuNomDeFichier(const TypeVersion& AVersion, String& ANomFichier) {
+  AjouterSuffixeAuNomDeFichier(u"_V_" + VersionEnChaine(TronquerVersion(AVersion, 3), u"_", 0), ANomFichier);
+}
+
+bool CopierFichier(const String& ASource, const String& ACible, bool AEcraser) {
+  std::error_code Erreur;
+  return fs::copy_file(detail::CheminSysteme(ASource), detail::CheminSysteme(ACible),
+                       AEcraser ? fs::copy_options::overwrite_existing : fs::copy_options::none, Erreur) &&
+         !Erreur;
+}
+
+}  // namespace qv
