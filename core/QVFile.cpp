@@ -12,8 +12,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/CryptographieMS.h"
+#include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Flux.h"
+#include "core/QVFactoryGUID.h"
 #include "core/QVPath.h"
 #include "core/Unicode.h"
 
@@ -22,45 +25,6 @@ namespace qv {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Days from 1970-01-01 to the given civil date (proleptic Gregorian calendar).
-Int64 JoursDepuis1970(Int64 AAnnee, unsigned AMois, unsigned AJour) {
-  AAnnee -= AMois <= 2;
-  const Int64 Ere = (AAnnee >= 0 ? AAnnee : AAnnee - 399) / 400;
-  const auto AnneeEre = static_cast<unsigned>(AAnnee - Ere * 400);
-  const unsigned JourAnnee = (153 * (AMois + (AMois > 2 ? -3 : 9)) + 2) / 5 + AJour - 1;
-  const unsigned JourEre = AnneeEre * 365 + AnneeEre / 4 - AnneeEre / 100 + JourAnnee;
-  return Ere * 146097 + static_cast<Int64>(JourEre) - 719468;
-}
-
-// 1970-01-01 is day 25569 of the date-time count (days since 1899-12-30).
-constexpr Int64 J1970 = 25569;
-
-void OctetsAleatoires(void* ATampon, size_t ANombre) {
-  auto* P = static_cast<Byte*>(ATampon);
-  while (ANombre > 0) {
-    const ssize_t N = getrandom(P, ANombre, 0);
-    if (N < 0) {
-      if (errno == EINTR) continue;
-      throw EReadError(S("getrandom: ") + S(std::strerror(errno)));
-    }
-    P += N;
-    ANombre -= static_cast<size_t>(N);
-  }
-}
-
-TGUID NouveauGUID() {
-  TGUID G;
-  Byte Octets[16];
-  OctetsAleatoires(Octets, sizeof Octets);
-  std::memcpy(&G.D1, Octets, 4);
-  std::memcpy(&G.D2, Octets + 4, 2);
-  std::memcpy(&G.D3, Octets + 6, 2);
-  std::memcpy(G.D4.data(), Octets + 8, 8);
-  G.D3 = static_cast<uint16_t>((G.D3 & 0x0FFF) | 0x4000);  // random GUID (version 4)
-  G.D4[0] = static_cast<uint8_t>((G.D4[0] & 0x3F) | 0x80);
-  return G;
-}
 
 bool ContientJoker(StringView ANom) { return ANom.find_first_of(u"*?") != StringView::npos; }
 
@@ -104,14 +68,9 @@ int CreerExclusif(const String& ANom) {
 namespace detail {
 
 TDateTime DateHeureLocale(Int64 ASecondes, Int64 ANanosecondes) {
-  const time_t T = static_cast<time_t>(ASecondes);
-  struct tm L;
-  if (!localtime_r(&T, &L)) return 0;
-  const Int64 Jours = JoursDepuis1970(Int64(L.tm_year) + 1900, static_cast<unsigned>(L.tm_mon + 1),
-                                      static_cast<unsigned>(L.tm_mday)) + J1970;
-  const double Fraction = (L.tm_hour * 3600.0 + L.tm_min * 60.0 + L.tm_sec + ANanosecondes / 1e9) / 86400.0;
-  // Before 1899-12-30 the time of day counts away from zero, as in the date-time count.
-  return Jours >= 0 ? static_cast<double>(Jours) + Fraction : static_cast<double>(Jours) - Fraction;
+  using namespace std::chrono;
+  return InstantVersDateTime(system_clock::time_point(duration_cast<system_clock::duration>(
+      seconds(ASecondes) + nanoseconds(ANanosecondes))));
 }
 
 }  // namespace detail
@@ -199,7 +158,7 @@ String TFile::ExpandName(const String& APath) {
 void TFile::ModifierDateDeCreationDuFichier(const String& /*ANomFichier*/, TDateTime /*ADateCreation*/) {}
 
 bool TFile::DroitReelDEcrireDansRepertoire(const String& APathRep) {
-  const String Nom = TPath::Make(APathRep, NouveauGUID().VersChaine());
+  const String Nom = TPath::Make(APathRep, TQVFactoryGUID::CreateTGUID().VersChaine());
   const int Descripteur = CreerExclusif(Nom);
   if (Descripteur < 0) return false;
   ::close(Descripteur);
@@ -216,7 +175,7 @@ String TFile::NomFichierTemporaire(const String& APathRep, const String& APrefix
   const String Prefixe = APrefixe.substr(0, 3);
   for (int Essai = 0; Essai < 1000; ++Essai) {
     uint32_t Unique;
-    OctetsAleatoires(&Unique, sizeof Unique);
+    GenererOctetsAleatoires(&Unique, sizeof Unique);
     char Hexa[9];
     std::snprintf(Hexa, sizeof Hexa, "%08x", Unique);
     // With an extension the name is taken with it, so that the name returned is one that did

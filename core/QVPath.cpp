@@ -1,5 +1,7 @@
 #include "core/QVPath.h"
 
+#include "core/Collation.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -110,20 +112,7 @@ std::filesystem::path CheminSysteme(StringView APath) {
 
 String DepuisCheminSysteme(const std::filesystem::path& AChemin) { return Utf8VersString(AChemin.native()); }
 
-String MajusculesNom(StringView ANom) {
-  String R(ANom);
-  for (auto& C : R) {
-    if (C >= u'a' && C <= u'z')
-      C = static_cast<char16_t>(C - 0x20);
-    else if (C >= 0x00E0 && C <= 0x00FE && C != 0x00F7)
-      C = static_cast<char16_t>(C - 0x20);
-    else if (C == 0x00FF)
-      C = 0x0178;
-    else if (C == 0x0153)
-      C = 0x0152;
-  }
-  return R;
-}
+String MajusculesNom(StringView ANom) { return MajusculesFr(ANom); }
 
 bool MemeNomSansCasse(StringView A, StringView B) { return MajusculesNom(A) == MajusculesNom(B); }
 
