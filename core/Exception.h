@@ -58,6 +58,15 @@ QV_EXCEPTION(EFCreateError, EStreamError)
 QV_EXCEPTION(EListError, Exception)
 QV_EXCEPTION(EDuplicateKey, EListError)   // a key already present in a dictionary
 QV_EXCEPTION(EAbstractError, Exception)
+QV_EXCEPTION(EIntError, Exception)        // integer arithmetic faults
+QV_EXCEPTION(EDivByZero, EIntError)
+QV_EXCEPTION(EIntOverflow, EIntError)
+QV_EXCEPTION(EMathError, Exception)       // floating-point faults
+QV_EXCEPTION(EInvalidOp, EMathError)
+QV_EXCEPTION(EZeroDivide, EMathError)
+QV_EXCEPTION(EOverflow, EMathError)
+QV_EXCEPTION(EUnderflow, EMathError)
+QV_EXCEPTION(EInexactResult, EMathError)
 
 // Raises ERangeError with the run-time range-check text.
 [[noreturn]] void LeverErreurEtendue();
