@@ -302,7 +302,11 @@ Boolean TypeValeurProp::EstEgal(TypeValeurProp& A, TypeValeurProp& B) {
       case tvExtended: {
         const long double X = A.VExtended, Y = B.VExtended;
         const long double Tolerance = std::max(std::min(std::fabs(X), std::fabs(Y)) * 1E-16L, 1E-16L);
-        R = (X > Y ? X - Y : Y - X) <= Tolerance;
+        // The tolerance applies to finite values; an infinity equals only itself.
+        if (!std::isfinite(X) || !std::isfinite(Y))
+          R = X == Y;
+        else
+          R = (X > Y ? X - Y : Y - X) <= Tolerance;
         break;
       }
       case tvString: R = TextesProprietesEgaux(Utf8VersString(A.VString), Utf8VersString(B.VString)); break;

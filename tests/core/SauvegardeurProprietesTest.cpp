@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <limits>
 
 #include "core/Unicode.h"
 
@@ -302,6 +302,9 @@ TEST(Proprietes, EgaliteDesValeurs) {
   EXPECT_TRUE(TV::EstEgal(TV::DepuisString(u"abc"), TV::DepuisString(u"abc")));
   EXPECT_TRUE(TV::EstEgal(TV::DepuisExtended(1.0L), TV::DepuisExtended(1.0L + 1E-17L)));
   EXPECT_FALSE(TV::EstEgal(TV::DepuisExtended(1.0L), TV::DepuisExtended(1.0L + 1E-15L)));
+  const long double Infini = std::numeric_limits<long double>::infinity();
+  EXPECT_TRUE(TV::EstEgal(TV::DepuisExtended(-Infini), TV::DepuisExtended(-Infini)));
+  EXPECT_FALSE(TV::EstEgal(TV::DepuisExtended(Infini), TV::DepuisExtended(-Infini)));
   EXPECT_FALSE(TV::EstEgal(TV::DepuisInteger(1), TV::DepuisCardinal(1)));
   EXPECT_TRUE(TV::EstEgal(TV::DepuisInt64(-1), TV::DepuisInt64(-1)));
   EXPECT_FALSE(TV::EstEgal(TV::DepuisBoolean(true), TV::DepuisBoolean(false)));
