@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "core/Unicode.h"
+#include "tests/core/DossierTemporaire.h"
 
 namespace qv {
 namespace {
@@ -15,28 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using TP = TProprietes;
 using TV = TProprietes::TypeValeurProp;
-
-// A fresh folder for one test, removed at its end.
-class DossierTemporaire {
- public:
-  DossierTemporaire() {
-    const char* Racine = std::getenv("QV_TEST_TMP");
-    fs::path Base = Racine && *Racine ? fs::path(Racine) : fs::path(testing::TempDir());
-    fs::create_directories(Base);
-    std::string Modele = (Base / "xml-XXXXXX").string();
-    if (!::mkdtemp(Modele.data())) throw std::runtime_error("mkdtemp");
-    FChemin = Modele;
-  }
-  ~DossierTemporaire() {
-    std::error_code E;
-    fs::remove_all(FChemin, E);
-  }
-  const fs::path& Chemin() const { return FChemin; }
-  String Fichier(const char* ANom) const { return Utf8VersString((FChemin / ANom).string()); }
-
- private:
-  fs::path FChemin;
-};
 
 std::string EnXML(const TP& AProps) {
   TDocumentXml D(u"Options");
