@@ -1,5 +1,6 @@
 #include "core/SauvegardeurXML.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +13,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(STagTypeInconnu, u"Tag de type inconnu : %s")
+QV_RESOURCESTRING(SProprieteTropProfonde, u"Propriété trop profonde (plus de %d niveaux) : %s")
 QV_RESOURCESTRING(SSauvegardeurEntierIncorrect, u"'%s' n'est pas une valeur entière correcte")
 QV_RESOURCESTRING(SSauvegardeurReelIncorrect, u"'%s' n'est pas une valeur en virgule flottante correcte")
 QV_RESOURCESTRING(SSauvegardeurBooleenIncorrect, u"'%s' n'est pas une valeur booléenne correcte")
@@ -203,39 +205,6 @@ String NormaliserFinsDeLigne(StringView ATexte) {
   return R;
 }
 
-std::unique_ptr<TP::TValeurProp> LireValeur(TNoeudXml AElement, int AGenre) {
-  const auto Val = [&] { return AElement.Attribut(u"val"); };
-  switch (AGenre) {
-    case TP::tvInteger: return TP::TValeurProp::Create(TV::DepuisInteger(Entier32(Val())));
-    case TP::tvCardinal: return TP::TValeurProp::Create(TV::DepuisCardinal(static_cast<Cardinal>(Entier64(Val()))));
-    case TP::tvInt64: return TP::TValeurProp::Create(TV::DepuisInt64(Entier64(Val())));
-    case TP::tvExtended: return TP::TValeurProp::Create(TV::DepuisExtended(TexteXMLVersReel(Val())));
-    case TP::tvTDateTime:
-      return TP::TValeurProp::Create(TV::DepuisTDateTime(static_cast<TDateTime>(TexteXMLVersReel(Val()))));
-    case TP::tvString: return TP::TValeurProp::Create(TV::DepuisString(NormaliserFinsDeLigne(AElement.Texte())));
-    case TP::tvBoolean: return TP::TValeurProp::Create(TV::DepuisBoolean(Booleen(Val())));
-    case TP::tvProprietes: {
-      auto Sous = std::make_unique<TP>();
-      TSauvegardeurXML::LireXML(*Sous, AElement);
-      return TP::TValeurProp::Create(TV::DepuisProprietes(std::move(Sous)));
-    }
-    case TP::tvSet: {
-      TypeSetOfByte Ensemble{};
-      DepuisHexa(AElement.Texte(), Ensemble.data(), Ensemble.size());
-      return TP::TValeurProp::CreateSet(static_cast<Integer>(Ensemble.size()), Ensemble.data());
-    }
-    case TP::tvBlob: {
-      const String T = AElement.Texte();
-      if (T.empty()) return TP::TValeurProp::CreateBlobVide();
-      // The text is bounded by the document's size, itself below 2 GiB.
-      TBytes Octets(T.size() / 2, 0);
-      DepuisHexa(T, Octets.data(), Octets.size());
-      return TP::TValeurProp::CreateBlob(Octets.data(), static_cast<Integer>(Octets.size()));
-    }
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 String ReelVersTexteXML(long double AValeur) {
@@ -275,6 +244,39 @@ long double TexteXMLVersReel(StringView ATexte) {
 // ---------------------------------------------------------------------------------------------
 // TSauvegardeurXML
 
+std::unique_ptr<TP::TValeurProp> TSauvegardeurXML::LireValeur(TNoeudXml AElement, int AGenre, int AProfondeur) {
+  const auto Val = [&] { return AElement.Attribut(u"val"); };
+  switch (AGenre) {
+    case TP::tvInteger: return TP::TValeurProp::Create(TV::DepuisInteger(Entier32(Val())));
+    case TP::tvCardinal: return TP::TValeurProp::Create(TV::DepuisCardinal(static_cast<Cardinal>(Entier64(Val()))));
+    case TP::tvInt64: return TP::TValeurProp::Create(TV::DepuisInt64(Entier64(Val())));
+    case TP::tvExtended: return TP::TValeurProp::Create(TV::DepuisExtended(TexteXMLVersReel(Val())));
+    case TP::tvTDateTime:
+      return TP::TValeurProp::Create(TV::DepuisTDateTime(static_cast<TDateTime>(TexteXMLVersReel(Val()))));
+    case TP::tvString: return TP::TValeurProp::Create(TV::DepuisString(NormaliserFinsDeLigne(AElement.Texte())));
+    case TP::tvBoolean: return TP::TValeurProp::Create(TV::DepuisBoolean(Booleen(Val())));
+    case TP::tvProprietes: {
+      auto Sous = std::make_unique<TP>();
+      TSauvegardeurXML(AElement, AProfondeur).Lire(*Sous);
+      return TP::TValeurProp::Create(TV::DepuisProprietes(std::move(Sous)));
+    }
+    case TP::tvSet: {
+      TypeSetOfByte Ensemble{};
+      DepuisHexa(AElement.Texte(), Ensemble.data(), Ensemble.size());
+      return TP::TValeurProp::CreateSet(static_cast<Integer>(Ensemble.size()), Ensemble.data());
+    }
+    case TP::tvBlob: {
+      const String T = AElement.Texte();
+      if (T.empty()) return TP::TValeurProp::CreateBlobVide();
+      // The text is bounded by the document's size, itself below 2 GiB.
+      TBytes Octets(T.size() / 2, 0);
+      DepuisHexa(T, Octets.data(), Octets.size());
+      return TP::TValeurProp::CreateBlob(Octets.data(), static_cast<Integer>(Octets.size()));
+    }
+  }
+  return nullptr;
+}
+
 Integer TSauvegardeurXML::Lire(TProprietes& AProps) {
   AProps.Vider();
   for (const TNoeudXml& Enfant : FNode.Enfants()) {
@@ -284,7 +286,13 @@ Integer TSauvegardeurXML::Lire(TProprietes& AProps) {
       for (int K = 0; K < TP::NbTypesProp; ++K)
         if (Nom == CNomsGenres[K]) Genre = K;
     if (Genre < 0) throw EExceptionSauvegardeurXML(Texte(STagTypeInconnu, {Nom}));
-    AProps.SetValeur(Enfant.Attribut(u"nom"), LireValeur(Enfant, Genre), false);
+    // Each name of a dotted path is one more level of sub-tree.
+    const String NomPropriete = Enfant.Attribut(u"nom");
+    const int Profondeur =
+        FProfondeur + 1 + static_cast<int>(std::count(NomPropriete.begin(), NomPropriete.end(), u'.'));
+    if (Profondeur > CProfondeurMax)
+      throw EExceptionSauvegardeurXML(Texte(SProprieteTropProfonde, {CProfondeurMax, NomPropriete.substr(0, 80)}));
+    AProps.SetValeur(NomPropriete, LireValeur(Enfant, Genre, Profondeur), false);
   }
   return 0;
 }

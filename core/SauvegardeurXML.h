@@ -42,9 +42,12 @@ class TSauvegardeurXML : public TSauvegardeur {
  public:
   explicit TSauvegardeurXML(TNoeudXml ANode) : FNode(ANode) {}
 
+  // A tree read from XML is at most this deep, names on dotted paths counted as levels.
+  static constexpr int CProfondeurMax = 256;
+
   // Empties the tree, then adds one property per child element of the node, in document order;
-  // an element of an unknown name raises EExceptionSauvegardeurXML and ends the reading (what
-  // was read stays). Returns 0.
+  // an element of an unknown name, or a property deeper than CProfondeurMax, raises
+  // EExceptionSauvegardeurXML and ends the reading (what was read stays). Returns 0.
   Integer Lire(TProprietes& AProps) override;
   // Appends one child element per property, in the tree's order; existing children are kept.
   void Ecrire(const TProprietes& AProps) override;
@@ -55,7 +58,11 @@ class TSauvegardeurXML : public TSauvegardeur {
   static Integer MettreAJourXML(TProprietes& APropsRef, TNoeudXml ANode, TProprietes* APropsInconnue);
 
  private:
+  TSauvegardeurXML(TNoeudXml ANode, int AProfondeur) : FNode(ANode), FProfondeur(AProfondeur) {}
+  std::unique_ptr<TProprietes::TValeurProp> LireValeur(TNoeudXml AElement, int AGenre, int AProfondeur);
+
   TNoeudXml FNode;
+  int FProfondeur = 0;  // the depth of the node's tree inside the tree being read
 };
 
 using TypeSetOfByte = TProprietes::TypeByteSet;

@@ -223,6 +223,23 @@ TEST(SauvegardeurXML, ErreursDeLecture) {
   EXPECT_THROW(DepuisXML(Document("<Integer nom='.a' val='1'/>")), EExceptionProprietePathInvalide);
 }
 
+TEST(SauvegardeurXML, ProfondeurBornee) {
+  auto Chemin = [](int N) {
+    std::string R = "a";
+    for (int I = 1; I < N; ++I) R += ".a";
+    return R;
+  };
+  EXPECT_EQ(DepuisXML(Document("<Integer nom='" + Chemin(256) + "' val='1'/>"))->Get(Utf8VersString(Chemin(256)), 0), 1);
+  EXPECT_THROW(DepuisXML(Document("<Integer nom='" + Chemin(257) + "' val='1'/>")), EExceptionSauvegardeurXML);
+  EXPECT_THROW(DepuisXML(Document("<Integer nom='" + Chemin(200000) + "' val='1'/>")), EExceptionSauvegardeurXML);
+  // Nested elements and dotted names add up.
+  std::string Corps;
+  for (int I = 0; I < 150; ++I) Corps += "<Proprietes nom='b.c'>";
+  Corps += "<Integer nom='x' val='1'/>";
+  for (int I = 0; I < 150; ++I) Corps += "</Proprietes>";
+  EXPECT_THROW(DepuisXML(Document(Corps)), EExceptionSauvegardeurXML);
+}
+
 TEST(SauvegardeurXML, DocumentsRefuses) {
   const char* MalFormes[] = {"", "<Options>", "<Options><Integer></Options>", "<a/><b/>", "<Options>&x;</Options>",
                              "\xff\xfe<"};
