@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/Collation.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
 
@@ -24,21 +25,6 @@ QV_RESOURCESTRING(SProprietesTailleBlob, u"Taille de blob incorrecte (%d)")
 namespace {
 
 constexpr char16_t CSeparateur = u'.';
-
-// Simple lower-casing of one UTF-16 unit over the Latin, Greek and Cyrillic letters.
-char16_t MinusculeSimple(char16_t C) {
-  if (C < 0x80) return (C >= u'A' && C <= u'Z') ? static_cast<char16_t>(C + 32) : C;
-  if (C >= 0xC0 && C <= 0xDE && C != 0xD7) return static_cast<char16_t>(C + 32);
-  if (C == 0x130) return u'i';
-  if (C == 0x178) return 0xFF;
-  if ((C >= 0x100 && C <= 0x137) || (C >= 0x14A && C <= 0x177)) return static_cast<char16_t>(C | 1);
-  if ((C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E))
-    return (C & 1) ? static_cast<char16_t>(C + 1) : C;
-  if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return static_cast<char16_t>(C + 32);
-  if (C >= 0x410 && C <= 0x42F) return static_cast<char16_t>(C + 32);
-  if (C >= 0x400 && C <= 0x40F) return static_cast<char16_t>(C + 80);
-  return C;
-}
 
 [[noreturn]] void LeverTypeMismatch(int AAttendu, int ATrouve) {
   throw EExceptionProprieteTypeMismatch(Texte(SProprieteTypeMismatch, {AAttendu, ATrouve}));
@@ -66,14 +52,8 @@ String NomElement(size_t AIndice) { return u"_" + Utf8VersString(std::to_string(
 
 }  // namespace
 
-int ComparerNomsProprietes(StringView A, StringView B) {
-  const size_t N = std::min(A.size(), B.size());
-  for (size_t I = 0; I < N; ++I) {
-    const char16_t CA = MinusculeSimple(A[I]), CB = MinusculeSimple(B[I]);
-    if (CA != CB) return CA < CB ? -1 : 1;
-  }
-  return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
-}
+// Names compare as the user reads them, without regard to case (the French collation).
+int ComparerNomsProprietes(StringView A, StringView B) { return ComparerTextes(A, B, STX_SansCasse); }
 
 bool TextesProprietesEgaux(StringView A, StringView B) { return A == B; }
 

@@ -56,10 +56,12 @@ TEST(Proprietes, NomsSansDistinctionDeCasse) {
   EXPECT_TRUE(P.ProprieteExiste(u"Marge"));
   EXPECT_THROW(P.Ajouter(u"Marge", TV::DepuisInteger(3)), EListError);
   EXPECT_EQ(P.NbProprietes(), 2);
-  // The name keeps the case under which it was first stored.
+  // Names are kept in the French order, each with the case under which it was first stored.
   String Nom;
   TV V;
   P.GetPropNumero(0, Nom, V);
+  EXPECT_EQ(Nom, u"Élève");
+  P.GetPropNumero(1, Nom, V);
   EXPECT_EQ(Nom, u"MARGE");
 }
 
