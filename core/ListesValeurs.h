@@ -227,6 +227,43 @@ class TListeValeurs {
   TTableauPartage<T> FItems;
 };
 
+// In-place quicksort of E[L..R]. The pivot is the element at the middle position, followed
+// through the swaps; the order it gives to elements the comparer finds equal belongs to the
+// list's behaviour, so the partition is kept as it is. The smaller side is sorted by recursion
+// and the larger by the loop, which bounds the stack depth; the sides being independent, the
+// result is the same whichever is sorted first. The scans stop at the range's bounds so that an
+// inconsistent comparer cannot walk out of the storage.
+template <class T, class TComparer>
+void TriRapide(T* E, Integer L, Integer R, const TComparer& Comparer) {
+  for (;;) {
+    Integer I = L;
+    Integer J = R;
+    Integer P = static_cast<Integer>((static_cast<Cardinal>(L) + static_cast<Cardinal>(R)) >> 1);
+    do {
+      while (I < R && Comparer(E[I], E[P]) < 0) ++I;
+      while (J > L && Comparer(E[J], E[P]) > 0) --J;
+      if (I <= J) {
+        std::swap(E[I], E[J]);
+        if (P == I)
+          P = J;
+        else if (P == J)
+          P = I;
+        ++I;
+        --J;
+      }
+    } while (I <= J);
+    if (J - L < R - I) {
+      if (L < J) TriRapide(E, L, J, Comparer);
+      if (I >= R) return;
+      L = I;
+    } else {
+      if (I < R) TriRapide(E, I, R, Comparer);
+      if (L >= J) return;
+      R = J;
+    }
+  }
+}
+
 }  // namespace detail
 
 // The comparer of TypeListeCardinal::Trier: negative when A sorts before B, 0 when equal,
