@@ -1,0 +1,33 @@
+#include "core/Instanciateur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TCustomInstanciateur, TObjetInterfacable)
+
+void TLibererObjet::operator()(IInterface* AObjet) const {
+  if (auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet))
+    Objet->Liberer();
+  else
+    delete AObjet;
+}
+
+TObjetPossede Posseder(IInterface* AObjet) {
+  if (auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet)) Objet->AnnulerLiberationAutomatique();
+  return TObjetPossede(AObjet);
+}
+
+TRef<IInterface> ConfierAuxReferences(TObjetPossede AObjet) {
+  if (!dynamic_cast<TObjetInterfacable*>(AObjet.get())) return {};
+  TRef<IInterface> Reference(AObjet.get());
+  AObjet.reset();  // now self-destroying: dies with its last reference
+  return Reference;
+}
+
+TRef<IMetaInfoClasse> DeclarerMetaInfoClasse(const TClasse& AClasse) {
+  TVerrouMetaInfo Verrou;
+  TRef<IMetaInfoClasse> MetaInfo = TSingletonMetaInfo::GetMetaInfoClasse(&AClasse);
+  if (!Supports<IInstanciateur>(MetaInfo)) AClasse.DeclarerExtensions(MetaInfo.get());
+  return MetaInfo;
+}
+
+}  // namespace qv
