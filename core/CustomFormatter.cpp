@@ -194,7 +194,14 @@ TObjetPossede TCustomFormatter::LireObjet(const TCustomFormatSerialisation* AFor
     if (TRef<IInstanciateur> Instanciateur = Supports<IInstanciateur>(MetaInfo)) Objet = Instanciateur->Instancier();
   }
   // A name without a factory gives nil and its content stays unread.
-  if (Objet) TCustomFormatSerialisation::DeserialiserObjet(AFormat, Objet.get(), this);
+  if (!Objet) return Objet;
+  if (FProfondeurObjets >= ProfondeurMaximaleObjets) throw EReadError(Texte(SErreurLectureFlux));
+  struct TProfondeur {
+    Integer& FValeur;
+    explicit TProfondeur(Integer& AValeur) : FValeur(++AValeur) {}
+    ~TProfondeur() { --FValeur; }
+  } Profondeur(FProfondeurObjets);
+  TCustomFormatSerialisation::DeserialiserObjet(AFormat, Objet.get(), this);
   return Objet;
 }
 

@@ -48,7 +48,10 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   void EcrireInterface(IInterface* AObjet, const TCustomFormatSerialisation* AFormat) override;
   TRef<IInterface> LireInterface(const TCustomFormatSerialisation* AFormat) override;
   void EcrireObjet(IInterface* AObjet, const TCustomFormatSerialisation* AFormat) override;
+  // Objects nested deeper than ProfondeurMaximaleObjets are refused with the read error: a
+  // stream must not be able to exhaust the stack.
   TObjetPossede LireObjet(const TCustomFormatSerialisation* AFormat) override;
+  static constexpr Integer ProfondeurMaximaleObjets = 256;
 
  protected:
   // A short read or write: raises the stream's error, or gives -1.
@@ -61,6 +64,7 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   bool FAvecExceptions;
   const TEncoding* FEncodage;
   TRef<IInterface> FContexte;
+  Integer FProfondeurObjets = 0;  // objects being read, one inside the other
 };
 
 }  // namespace qv

@@ -1,7 +1,11 @@
 #include "core/Initialisation.h"
 
+#include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
+#include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
+#include "core/Resultat.h"
+#include "core/ResultatBaseDor.h"
 
 namespace qv {
 
@@ -11,6 +15,17 @@ void InitialiserCore() {
   // Serialisable classes, so that their names can be read before any stream arrives.
   DeclarerMetaInfoClasse<TObjetSerialisable>();
   DeclarerMetaInfoClasse<EExceptionSerialisable>();
+  DeclarerMetaInfoClasse<TResultat>();
+  DeclarerMetaInfoClasse<TResultatAvecTitre>();
+  DeclarerMetaInfoClasse<TErreur_>();
+  DeclarerMetaInfoClasse<TErreur>();
+  DeclarerMetaInfoClasse<TErreurAnnulation>();
+  DeclarerMetaInfoClasse<EResultat>();
+  DeclarerMetaInfoClasse<EResultatAnnulation>();
+  DeclarerMetaInfoClasse<TResultatBase>();
+  DeclarerMetaInfoClasse<TResultatCourrierModeleOriginalInexistant>();
+  DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
+  DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
 }
 
 }  // namespace qv
