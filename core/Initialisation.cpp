@@ -2,6 +2,7 @@
 
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
+#include "core/FluxSerialisable.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
 #include "core/Resultat.h"
@@ -26,6 +27,7 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatCourrierModeleOriginalInexistant>();
   DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
+  DeclarerMetaInfoClasse<TFluxSerialisable>();
 }
 
 }  // namespace qv

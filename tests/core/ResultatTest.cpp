@@ -179,14 +179,15 @@ TEST_F(Resultat, ResultatsAMessageFixe) {
 
 TEST_F(Resultat, ImbricationProfondeRefusee) {
   auto Imbriques = [](int ANiveaux) {
+    const TBytes Niveau = Concatener({Nom("TRESULTAT"), Octets({1, 0, 0, 0})});
     TBytes R;
-    for (int I = 0; I < ANiveaux; ++I) R = Concatener({R, Nom("TRESULTAT"), Octets({1, 0, 0, 0})});
+    for (int I = 0; I < ANiveaux; ++I) R.insert(R.end(), Niveau.begin(), Niveau.end());
     return Concatener({R, Nom("NIL")});
   };
   TRef<IResultat> Lu = Supports<IResultat>(Lecteur(Imbriques(200))->LireInterface(nullptr));
   EXPECT_EQ(Lu->GetTousLesResultats().size(), 199u);
-  EXPECT_THROW(Lecteur(Imbriques(5000))->LireInterface(nullptr), EReadError);
-  EXPECT_THROW(Lecteur(Imbriques(5000), false)->LireInterface(nullptr), EReadError);
+  EXPECT_THROW(Lecteur(Imbriques(20000))->LireInterface(nullptr), EReadError);
+  EXPECT_THROW(Lecteur(Imbriques(20000), false)->LireInterface(nullptr), EReadError);
 }
 
 }  // namespace
