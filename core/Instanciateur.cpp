@@ -17,9 +17,10 @@ TObjetPossede Posseder(IInterface* AObjet) {
 }
 
 TRef<IInterface> ConfierAuxReferences(TObjetPossede AObjet) {
-  if (!dynamic_cast<TObjetInterfacable*>(AObjet.get())) return {};
-  TRef<IInterface> Reference(AObjet.get());
-  AObjet.reset();  // now self-destroying: dies with its last reference
+  auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet.get());
+  if (!Objet) return {};  // freed by its owner, AObjet
+  TRef<IInterface> Reference(AObjet.release());
+  Objet->Liberer();  // now self-destroying: dies with its last reference
   return Reference;
 }
 
