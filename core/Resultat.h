@@ -76,7 +76,7 @@ class TResultatAvecTitre : public TResultat, public virtual IResultatAvecTitre {
   QV_INTERFACES(TResultat, IResultatAvecTitre)
  public:
   using TResultat::TResultat;
-  virtual String GetTitre() override { return {}; }
+  String GetTitre() override { return {}; }
 };
 
 // The exception that carries a result; its message is the result's.
