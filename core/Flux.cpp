@@ -10,12 +10,11 @@
 
 #include "core/Exception.h"
 #include "core/ResourceString.h"
+#include "core/RessourcesFlux.h"
 #include "core/Unicode.h"
 
 namespace qv {
 
-QV_RESOURCESTRING(SErreurLectureFlux, u"Erreur de lecture du flux")
-QV_RESOURCESTRING(SErreurEcritureFlux, u"Erreur d'écriture dans le flux")
 QV_RESOURCESTRING(SErreurOuvertureFichier, u"Impossible d'ouvrir le fichier \"%s\". %s")
 QV_RESOURCESTRING(SErreurCreationFichier, u"Impossible de créer le fichier \"%s\". %s")
 QV_RESOURCESTRING(SErreurTailleFlux, u"Erreur de changement de taille du flux")

@@ -1,17 +1,43 @@
 #include "core/Initialisation.h"
 
+#include "core/Erreur.h"
+#include "core/ExceptionSerialisable.h"
+#include "core/FluxSerialisable.h"
+#include "core/NetResultat.h"
+#include "core/ObjetSerialisable.h"
 #include "core/OptionsCommunProduits.h"
 #include "core/OptionsLibrairies.h"
+#include "core/Resultat.h"
+#include "core/ResultatBaseDor.h"
 
 namespace qv {
 
+// Every declaration is idempotent: called again after the singletons were finalised, it
+// declares again what is missing.
 void InitialiserCore() {
-  static bool LFait = false;
-  if (LFait) return;
-  LFait = true;
-  // Developer options: defaults, then the option files found in the option folder.
-  InitialiserOptionsLibrairies();
-  InitialiserOptionsCommunProduits();
+  // Serialisable classes, so that their names can be read before any stream arrives.
+  DeclarerMetaInfoClasse<TObjetSerialisable>();
+  DeclarerMetaInfoClasse<EExceptionSerialisable>();
+  DeclarerMetaInfoClasse<TResultat>();
+  DeclarerMetaInfoClasse<TResultatAvecTitre>();
+  DeclarerMetaInfoClasse<TErreur_>();
+  DeclarerMetaInfoClasse<TErreur>();
+  DeclarerMetaInfoClasse<TErreurAnnulation>();
+  DeclarerMetaInfoClasse<EResultat>();
+  DeclarerMetaInfoClasse<EResultatAnnulation>();
+  DeclarerMetaInfoClasse<TResultatBase>();
+  DeclarerMetaInfoClasse<TResultatCourrierModeleOriginalInexistant>();
+  DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
+  DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
+  DeclarerMetaInfoClasse<TFluxSerialisable>();
+
+  // Developer options: defaults, then the option files found in the option folder (once).
+  static bool LOptionsLues = false;
+  if (!LOptionsLues) {
+    LOptionsLues = true;
+    InitialiserOptionsLibrairies();
+    InitialiserOptionsCommunProduits();
+  }
 }
 
 }  // namespace qv

@@ -63,20 +63,6 @@ String DateCourte(TDateTime AValeur) {
 
 }  // namespace
 
-TInfosEnumeration DecrireEnumeration(const char16_t* ANom, const char* AValeurs) {
-  TInfosEnumeration R{ANom, {}};
-  std::string Nom;
-  for (const char* P = AValeurs;; ++P) {
-    if (*P == ',' || *P == '\0') {
-      R.Valeurs.push_back(Utf8VersString(Nom));
-      Nom.clear();
-      if (*P == '\0') break;
-    } else if (*P != ' ' && *P != '\t' && *P != '\n') {
-      Nom.push_back(*P);
-    }
-  }
-  return R;
-}
 
 // ---------------------------------------------------------------------------------------------
 

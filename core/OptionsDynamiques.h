@@ -28,6 +28,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/InfoType.h"
+
 #include "core/Interface.h"
 #include "core/SauvegardeurProprietes.h"
 
@@ -39,22 +41,6 @@ enum TypeModeLiaison : Byte {
 };
 
 // The name of an enumeration type and the names of its values, lowest ordinal first.
-struct TInfosEnumeration {
-  String Nom;
-  std::vector<String> Valeurs;
-};
-// Splits the text of an enumerator list ("cA, cB, cC").
-TInfosEnumeration DecrireEnumeration(const char16_t* ANom, const char* AValeurs);
-
-// An enumeration of one byte with the names of its values (the enumerators take the ordinals
-// 0, 1, 2, ... in order).
-#define QV_ENUMERATION(TNom, ...)                                                          \
-  enum TNom : ::qv::Byte { __VA_ARGS__ };                                                   \
-  inline const ::qv::TInfosEnumeration& InfosEnumeration(TNom*) {                           \
-    static const ::qv::TInfosEnumeration LInfos = ::qv::DecrireEnumeration(u"" #TNom, #__VA_ARGS__); \
-    return LInfos;                                                                          \
-  }
-
 // A set of N bytes (N from 1 to 32): member n is bit n mod 8 of byte n div 8.
 template <size_t N>
   requires(N >= 1 && N <= 32)

@@ -1,5 +1,7 @@
 #include "core/PagesDeCode.h"
 
+#include <algorithm>
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -115,7 +117,17 @@ class TEncodingUTF8 final : public TEncoding {
     return TBytes(U.begin(), U.end());
   }
   String GetString(const Byte* AOctets, size_t ANombre) const override {
+    // Most names and texts are ASCII: copied without the general conversion.
+    if (std::all_of(AOctets, AOctets + ANombre, [](Byte C) { return C < 0x80; })) return String(AOctets, AOctets + ANombre);
     return Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre));
+  }
+  void VersOctets(StringView ATexte, std::string& AOctets) const override {
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t C) { return C < 0x80; })) {
+      AOctets.resize(ATexte.size());
+      std::copy(ATexte.begin(), ATexte.end(), AOctets.begin());
+    } else {
+      AOctets = StringVersUtf8(ATexte);
+    }
   }
   TBytes GetPreamble() const override { return {0xEF, 0xBB, 0xBF}; }
 };

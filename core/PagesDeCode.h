@@ -18,6 +18,7 @@
 // UTF-8 an invalid sequence becomes U+FFFD.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/Types.h"
@@ -35,6 +36,14 @@ class TEncoding {
   virtual TBytes GetBytes(StringView ATexte) const = 0;
   virtual String GetString(const Byte* AOctets, size_t ANombre) const = 0;
   String GetString(const TBytes& AOctets) const { return GetString(AOctets.data(), AOctets.size()); }
+  // The same bytes into a buffer the caller reuses (the formatters convert every string so).
+  virtual void VersOctets(StringView ATexte, std::string& AOctets) const {
+    const TBytes O = GetBytes(ATexte);
+    AOctets.assign(O.begin(), O.end());
+  }
+  String DepuisOctets(const char* AOctets, size_t ANombre) const {
+    return GetString(reinterpret_cast<const Byte*>(AOctets), ANombre);
+  }
   // The byte-order mark written before a text in this encoding (empty when it has none).
   virtual TBytes GetPreamble() const { return {}; }
 

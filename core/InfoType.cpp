@@ -1,0 +1,96 @@
+#include "core/InfoType.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/Unicode.h"
+
+namespace qv {
+
+String NomGenreType(TGenreType AGenre) {
+  static constexpr const char16_t* Noms[] = {
+      u"tkUnknown", u"tkInteger", u"tkChar", u"tkEnumeration", u"tkFloat", u"tkString", u"tkSet", u"tkClass",
+      u"tkMethod", u"tkWChar", u"tkLString", u"tkWString", u"tkVariant", u"tkArray", u"tkRecord", u"tkInterface",
+      u"tkInt64", u"tkDynArray", u"tkUString", u"tkClassRef", u"tkPointer", u"tkProcedure"};
+  const auto Indice = static_cast<size_t>(AGenre);
+  return Indice < std::size(Noms) ? Noms[Indice] : u"tkUnknown";
+}
+
+namespace detail {
+
+TInfoType InfoTypeEntier(const char16_t* ANom, TTypeOrdinal AType, Integer ATaille) {
+  TInfoType Info;
+  Info.FGenre = TGenreType::tkInteger;
+  Info.FNom = ANom;
+  Info.FTaille = ATaille;
+  Info.FTypeOrdinal = AType;
+  return Info;
+}
+
+TInfoType InfoTypeFlottant(const char16_t* ANom, TTypeFlottant AType, Integer ATaille) {
+  TInfoType Info;
+  Info.FGenre = TGenreType::tkFloat;
+  Info.FNom = ANom;
+  Info.FTaille = ATaille;
+  Info.FTypeFlottant = AType;
+  return Info;
+}
+
+TInfoType InfoTypeSimple(TGenreType AGenre, const char16_t* ANom, Integer ATaille) {
+  TInfoType Info;
+  Info.FGenre = AGenre;
+  Info.FNom = ANom;
+  Info.FTaille = ATaille;
+  return Info;
+}
+
+TInfoType InfoTypeEnumeration(const TBornesEnumeration& ABornes, Integer ATaille) {
+  TInfoType Info;
+  Info.FGenre = TGenreType::tkEnumeration;
+  Info.FNom = ABornes.Nom;
+  Info.FTaille = ATaille;
+  const bool Signe = ABornes.Minimum < 0;
+  Info.FTypeOrdinal = ATaille == 1   ? (Signe ? TTypeOrdinal::otSByte : TTypeOrdinal::otUByte)
+                      : ATaille == 2 ? (Signe ? TTypeOrdinal::otSWord : TTypeOrdinal::otUWord)
+                                     : (Signe ? TTypeOrdinal::otSLong : TTypeOrdinal::otULong);
+  Info.FMinimum = ABornes.Minimum;
+  Info.FMaximum = ABornes.Maximum;
+  return Info;
+}
+
+TInfoType InfoTypeEnsemble(const TInfoType* AElement, Integer ATaille) {
+  TInfoType Info;
+  Info.FGenre = TGenreType::tkSet;
+  Info.FNom = u"set of " + AElement->FNom;
+  Info.FTaille = ATaille;
+  Info.FMinimum = AElement->FMinimum;
+  Info.FMaximum = AElement->FMaximum;
+  Info.FTypeElement = AElement;
+  return Info;
+}
+
+String NomTypeCpp(const std::type_info& AType) {
+  int Statut = 0;
+  std::unique_ptr<char, void (*)(void*)> Nom(abi::__cxa_demangle(AType.name(), nullptr, nullptr, &Statut), std::free);
+  return Utf8VersString(Statut == 0 && Nom ? Nom.get() : AType.name());
+}
+
+}  // namespace detail
+TInfosEnumeration DecrireEnumeration(const char16_t* ANom, const char* AValeurs) {
+  TInfosEnumeration R{ANom, {}};
+  std::string Nom;
+  for (const char* P = AValeurs;; ++P) {
+    if (*P == ',' || *P == '\0') {
+      R.Valeurs.push_back(Utf8VersString(Nom));
+      Nom.clear();
+      if (*P == '\0') break;
+    } else if (*P != ' ' && *P != '\t' && *P != '\n') {
+      Nom.push_back(*P);
+    }
+  }
+  return R;
+}
+
+}  // namespace qv

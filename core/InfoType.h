@@ -1,0 +1,244 @@
+// Run-time type information: a small descriptor of a value's type, so that a value can be
+// written and read knowing only its address and its descriptor (formatters, typed
+// parameters, record fields).
+//
+//   InfoType<Integer>()              integer, signed 32-bit
+//   InfoType<std::vector<String>>()  dynamic array of strings
+//   InfoType<const TClasse*>()       class reference
+//
+// Enumerations are declared once with their range, next to the type (any namespace):
+//
+//   QV_ENUMERATION(TypeJour, Lundi, Mardi, Mercredi)          declares it, its range and names
+//   enum class TypeMois : Byte { Janvier, ..., Decembre };
+//   QV_BORNES_ENUMERATION(TypeMois, 0, 11)                    the range of one declared elsewhere
+//
+// and sets of them are TEnsemble<TypeJour>, laid out in memory as a Pascal set: the bytes from
+// the one holding the lowest possible element to the one holding the highest, bit
+// (element mod 8) of each.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <initializer_list>
+#include <typeinfo>
+#include <vector>
+
+#include "core/Classe.h"
+#include "core/Types.h"
+
+namespace qv {
+
+// The kinds, with the names the messages show.
+enum class TGenreType : Byte {
+  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
+  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray,
+  tkUString, tkClassRef, tkPointer, tkProcedure
+};
+String NomGenreType(TGenreType AGenre);
+
+// Width and sign of integers and enumerations.
+enum class TTypeOrdinal : Byte { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
+enum class TTypeFlottant : Byte { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
+
+struct TInfoType {
+  TGenreType FGenre = TGenreType::tkUnknown;
+  String FNom;
+  Integer FTaille = 0;  // bytes in memory
+  TTypeOrdinal FTypeOrdinal = TTypeOrdinal::otSLong;  // integers, enumerations
+  TTypeFlottant FTypeFlottant = TTypeFlottant::ftDouble;
+  // Enumerations: their range. Sets: the range of their elements (0..255).
+  Integer FMinimum = 0;
+  Integer FMaximum = 0;
+  // Sets: their elements' type. Dynamic arrays: their elements' type, nil when the elements
+  // have no type information.
+  const TInfoType* FTypeElement = nullptr;
+  // Dynamic arrays.
+  Int64 (*FNombreElements)(const void* ATableau) = nullptr;
+  void (*FRedimensionner)(void* ATableau, Int64 ANombre) = nullptr;
+  void* (*FElement)(void* ATableau, Int64 AIndex) = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Enumerations and sets
+
+struct TBornesEnumeration {
+  Integer Minimum;
+  Integer Maximum;
+  const char16_t* Nom;
+};
+
+// The range of an enumeration declared elsewhere.
+#define QV_BORNES_ENUMERATION(E, AMinimum, AMaximum)                            \
+  [[maybe_unused]] constexpr ::qv::TBornesEnumeration QvBornesEnumeration(E*) { \
+    return {AMinimum, AMaximum, u"" #E};                                        \
+  }
+
+// The names of an enumeration's values, in ordinal order.
+struct TInfosEnumeration {
+  String Nom;
+  std::vector<String> Valeurs;
+};
+// Splits the text of an enumerator list ("cA, cB, cC").
+TInfosEnumeration DecrireEnumeration(const char16_t* ANom, const char* AValeurs);
+namespace detail {
+constexpr Integer CompterEnumerateurs(const char* AValeurs) {
+  Integer N = 1;
+  for (const char* P = AValeurs; *P; ++P) N += *P == ',';
+  return N;
+}
+}  // namespace detail
+
+// Declares an enumeration of one byte whose values take the ordinals 0, 1, 2... in order,
+// with its range and the names of its values:
+//   QV_ENUMERATION(TypeOptionAssert, cAssertStd, cAssertAsmInt3, cAssertDialogue)
+#define QV_ENUMERATION(TNom, ...)                                                                     \
+  enum TNom : ::qv::Byte { __VA_ARGS__ };                                                              \
+  [[maybe_unused]] constexpr ::qv::TBornesEnumeration QvBornesEnumeration(TNom*) {                     \
+    return {0, ::qv::detail::CompterEnumerateurs(#__VA_ARGS__) - 1, u"" #TNom};                         \
+  }                                                                                                    \
+  inline const ::qv::TInfosEnumeration& InfosEnumeration(TNom*) {                                      \
+    static const ::qv::TInfosEnumeration LInfos = ::qv::DecrireEnumeration(u"" #TNom, #__VA_ARGS__);   \
+    return LInfos;                                                                                     \
+  }
+
+template <class E>
+concept EnumerationDeclaree = std::is_enum_v<E> && requires(E* P) {
+  { QvBornesEnumeration(P) } -> std::same_as<TBornesEnumeration>;
+};
+
+template <EnumerationDeclaree E>
+class TEnsemble {
+  static constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+
+ public:
+  static constexpr Integer Minimum = Bornes.Minimum;
+  static constexpr Integer Maximum = Bornes.Maximum;
+  static_assert(0 <= Minimum && Minimum <= Maximum && Maximum <= 255, "a set holds elements 0 to 255");
+  static constexpr Integer Taille = Maximum / 8 - Minimum / 8 + 1;
+
+  constexpr TEnsemble() = default;
+  constexpr TEnsemble(std::initializer_list<E> AElements) {
+    for (E Element : AElements) Inclure(Element);
+  }
+
+  constexpr bool Contient(E AElement) const {
+    const Integer V = static_cast<Integer>(AElement);
+    return V >= Minimum && V <= Maximum && (FOctets[Octet(V)] >> (V % 8)) & 1;
+  }
+  constexpr TEnsemble& Inclure(E AElement) {
+    const Integer V = static_cast<Integer>(AElement);
+    if (V >= Minimum && V <= Maximum) FOctets[Octet(V)] |= static_cast<Byte>(1 << (V % 8));
+    return *this;
+  }
+  constexpr TEnsemble& Exclure(E AElement) {
+    const Integer V = static_cast<Integer>(AElement);
+    if (V >= Minimum && V <= Maximum) FOctets[Octet(V)] &= static_cast<Byte>(~(1 << (V % 8)));
+    return *this;
+  }
+  constexpr bool EstVide() const { return *this == TEnsemble(); }
+
+  friend constexpr bool operator==(const TEnsemble&, const TEnsemble&) = default;
+  friend constexpr TEnsemble operator|(TEnsemble A, const TEnsemble& B) {
+    for (Integer I = 0; I < Taille; ++I) A.FOctets[I] |= B.FOctets[I];
+    return A;
+  }
+  friend constexpr TEnsemble operator&(TEnsemble A, const TEnsemble& B) {
+    for (Integer I = 0; I < Taille; ++I) A.FOctets[I] &= B.FOctets[I];
+    return A;
+  }
+  friend constexpr TEnsemble operator-(TEnsemble A, const TEnsemble& B) {
+    for (Integer I = 0; I < Taille; ++I) A.FOctets[I] &= static_cast<Byte>(~B.FOctets[I]);
+    return A;
+  }
+
+  // The Pascal layout: byte k holds elements (Minimum div 8 + k) * 8 to that plus 7.
+  std::array<Byte, Taille> FOctets{};
+
+ private:
+  static constexpr Integer Octet(Integer AValeur) { return AValeur / 8 - Minimum / 8; }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Descriptors of the C++ types
+
+namespace detail {
+TInfoType InfoTypeEntier(const char16_t* ANom, TTypeOrdinal AType, Integer ATaille);
+TInfoType InfoTypeFlottant(const char16_t* ANom, TTypeFlottant AType, Integer ATaille);
+TInfoType InfoTypeSimple(TGenreType AGenre, const char16_t* ANom, Integer ATaille);
+TInfoType InfoTypeEnumeration(const TBornesEnumeration& ABornes, Integer ATaille);
+TInfoType InfoTypeEnsemble(const TInfoType* AElement, Integer ATaille);
+String NomTypeCpp(const std::type_info& AType);
+}  // namespace detail
+
+#define QV_INFOTYPE_DE(T, Expression)                 \
+  inline const TInfoType* InfoTypeDe(T*) {            \
+    static const TInfoType LInfo = detail::Expression; \
+    return &LInfo;                                    \
+  }
+QV_INFOTYPE_DE(ShortInt, InfoTypeEntier(u"ShortInt", TTypeOrdinal::otSByte, 1))
+QV_INFOTYPE_DE(Byte, InfoTypeEntier(u"Byte", TTypeOrdinal::otUByte, 1))
+QV_INFOTYPE_DE(SmallInt, InfoTypeEntier(u"SmallInt", TTypeOrdinal::otSWord, 2))
+QV_INFOTYPE_DE(Word, InfoTypeEntier(u"Word", TTypeOrdinal::otUWord, 2))
+QV_INFOTYPE_DE(Integer, InfoTypeEntier(u"Integer", TTypeOrdinal::otSLong, 4))
+QV_INFOTYPE_DE(Cardinal, InfoTypeEntier(u"Cardinal", TTypeOrdinal::otULong, 4))
+QV_INFOTYPE_DE(Int64, InfoTypeSimple(TGenreType::tkInt64, u"Int64", 8))
+QV_INFOTYPE_DE(uint64_t, InfoTypeSimple(TGenreType::tkInt64, u"UInt64", 8))
+QV_INFOTYPE_DE(Single, InfoTypeFlottant(u"Single", TTypeFlottant::ftSingle, 4))
+QV_INFOTYPE_DE(Double, InfoTypeFlottant(u"Double", TTypeFlottant::ftDouble, 8))
+QV_INFOTYPE_DE(TExtended, InfoTypeFlottant(u"Extended", TTypeFlottant::ftExtended, 10))
+QV_INFOTYPE_DE(String, InfoTypeSimple(TGenreType::tkUString, u"string", sizeof(String)))
+QV_INFOTYPE_DE(const TClasse*, InfoTypeSimple(TGenreType::tkClass, u"TClass", sizeof(void*)))
+QV_INFOTYPE_DE(Boolean, InfoTypeEnumeration(TBornesEnumeration{0, 1, u"Boolean"}, 1))
+QV_INFOTYPE_DE(WideChar, InfoTypeSimple(TGenreType::tkWChar, u"Char", 2))
+QV_INFOTYPE_DE(TGUID, InfoTypeSimple(TGenreType::tkRecord, u"TGUID", sizeof(TGUID)))
+#undef QV_INFOTYPE_DE
+
+template <class T>
+  requires(!std::same_as<T, bool>)
+const TInfoType* InfoTypeDe(std::vector<T>*);
+
+template <EnumerationDeclaree E>
+const TInfoType* InfoTypeDe(E*) {
+  static const TInfoType LInfo = detail::InfoTypeEnumeration(QvBornesEnumeration(static_cast<E*>(nullptr)), sizeof(E));
+  return &LInfo;
+}
+
+template <class E>
+const TInfoType* InfoTypeDe(TEnsemble<E>*) {
+  static const TInfoType LInfo = detail::InfoTypeEnsemble(InfoTypeDe(static_cast<E*>(nullptr)), TEnsemble<E>::Taille);
+  return &LInfo;
+}
+
+template <class T>
+concept AvecInfoType = requires(T* P) {
+  { InfoTypeDe(P) } -> std::same_as<const TInfoType*>;
+};
+
+template <class T>
+  requires(!std::same_as<T, bool>)
+const TInfoType* InfoTypeDe(std::vector<T>*) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info;
+    Info.FGenre = TGenreType::tkDynArray;
+    Info.FTaille = sizeof(std::vector<T>);
+    if constexpr (AvecInfoType<T>) {
+      Info.FTypeElement = InfoTypeDe(static_cast<T*>(nullptr));
+      Info.FNom = u"TArray<" + Info.FTypeElement->FNom + u">";
+    } else {
+      Info.FNom = u"TArray<" + detail::NomTypeCpp(typeid(T)) + u">";
+    }
+    Info.FNombreElements = [](const void* A) { return static_cast<Int64>(static_cast<const std::vector<T>*>(A)->size()); };
+    Info.FRedimensionner = [](void* A, Int64 N) { static_cast<std::vector<T>*>(A)->resize(static_cast<size_t>(N)); };
+    Info.FElement = [](void* A, Int64 I) -> void* { return &(*static_cast<std::vector<T>*>(A))[static_cast<size_t>(I)]; };
+    return Info;
+  }();
+  return &LInfo;
+}
+
+// The descriptor of T.
+template <AvecInfoType T>
+const TInfoType* InfoType() {
+  return InfoTypeDe(static_cast<T*>(nullptr));
+}
+
+}  // namespace qv

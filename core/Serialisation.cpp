@@ -1,0 +1,29 @@
+#include "core/Serialisation.h"
+
+#include <algorithm>
+
+#include "core/Exception.h"
+#include "core/FSComplet.h"
+#include "core/Flux.h"
+#include "core/RessourcesFlux.h"
+
+namespace qv {
+
+void TCustomFormatSerialisation::SerialiserObjet(const TCustomFormatSerialisation* AFormat, IInterface* AObjet,
+                                                 IFormatter* AFormatter) {
+  if (AObjet) (AFormat ? AFormat : &TFSComplet::Instance())->Serialiser(AObjet, AFormatter);
+}
+
+void TCustomFormatSerialisation::DeserialiserObjet(const TCustomFormatSerialisation* AFormat, IInterface* AObjet,
+                                                   IFormatter* AFormatter) {
+  if (AObjet) (AFormat ? AFormat : &TFSComplet::Instance())->Deserialiser(AObjet, AFormatter);
+}
+
+void VerifierNombreLisible(IFormatterTypesSimples* AFormatter, Int64 ANombre, Int64 ATailleMinimale) {
+  TStream* Flux = AFormatter->GetFlux();
+  const Int64 Reste = Flux ? Flux->GetSize() - Flux->GetPosition() : 0;
+  if (ANombre < 0 || (ANombre > 0 && ANombre > Reste / std::max<Int64>(ATailleMinimale, 1)))
+    throw EReadError(Texte(SErreurLectureFlux));
+}
+
+}  // namespace qv
