@@ -26,6 +26,7 @@ TInfoType InfoTypeEntier(const char16_t* ANom, TTypeOrdinal AType, Integer ATail
   Info.FNom = ANom;
   Info.FTaille = ATaille;
   Info.FTypeOrdinal = AType;
+  Info.FTailleStockee = Info.FAlignementStocke = ATaille;
   return Info;
 }
 
@@ -35,6 +36,8 @@ TInfoType InfoTypeFlottant(const char16_t* ANom, TTypeFlottant AType, Integer AT
   Info.FNom = ANom;
   Info.FTaille = ATaille;
   Info.FTypeFlottant = AType;
+  Info.FTailleStockee = ATaille;
+  Info.FAlignementStocke = ATaille == 10 ? 8 : ATaille;
   return Info;
 }
 
@@ -43,6 +46,20 @@ TInfoType InfoTypeSimple(TGenreType AGenre, const char16_t* ANom, Integer ATaill
   Info.FGenre = AGenre;
   Info.FNom = ANom;
   Info.FTaille = ATaille;
+  switch (AGenre) {
+    case TGenreType::tkUString: case TGenreType::tkLString: case TGenreType::tkWString:
+    case TGenreType::tkClass: case TGenreType::tkClassRef: case TGenreType::tkInterface:
+    case TGenreType::tkDynArray: case TGenreType::tkPointer: case TGenreType::tkProcedure:
+      Info.FTailleStockee = Info.FAlignementStocke = 4;  // one 32-bit pointer
+      break;
+    case TGenreType::tkRecord:  // the GUID: four fields, the widest of 4 bytes
+      Info.FTailleStockee = ATaille;
+      Info.FAlignementStocke = 4;
+      break;
+    default:
+      Info.FTailleStockee = Info.FAlignementStocke = ATaille;
+      break;
+  }
   return Info;
 }
 
@@ -57,6 +74,7 @@ TInfoType InfoTypeEnumeration(const TBornesEnumeration& ABornes, Integer ATaille
                                      : (Signe ? TTypeOrdinal::otSLong : TTypeOrdinal::otULong);
   Info.FMinimum = ABornes.Minimum;
   Info.FMaximum = ABornes.Maximum;
+  Info.FTailleStockee = Info.FAlignementStocke = ATaille;
   return Info;
 }
 
@@ -68,6 +86,8 @@ TInfoType InfoTypeEnsemble(const TInfoType* AElement, Integer ATaille) {
   Info.FMinimum = AElement->FMinimum;
   Info.FMaximum = AElement->FMaximum;
   Info.FTypeElement = AElement;
+  Info.FTailleStockee = ATaille;
+  Info.FAlignementStocke = ATaille == 2 ? 2 : (ATaille == 4 ? 4 : 1);
   return Info;
 }
 

@@ -40,6 +40,9 @@ String NomGenreType(TGenreType AGenre);
 enum class TTypeOrdinal : Byte { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum class TTypeFlottant : Byte { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
+struct TInfosEnumeration;
+struct TChampEnregistrement;
+
 struct TInfoType {
   TGenreType FGenre = TGenreType::tkUnknown;
   String FNom;
@@ -56,6 +59,18 @@ struct TInfoType {
   Int64 (*FNombreElements)(const void* ATableau) = nullptr;
   void (*FRedimensionner)(void* ATableau, Int64 ANombre) = nullptr;
   void* (*FElement)(void* ATableau, Int64 AIndex) = nullptr;
+  // Enumerations declared with QV_ENUMERATION: the names of their values.
+  const TInfosEnumeration* FNomsValeurs = nullptr;
+  // Records (core/Enregistrement.h): their fields in declaration order. Fixed-size arrays:
+  // FTypeElement, FNombre elements, and FTypeIndex, the enumeration that indexes them (nil for
+  // an array indexed by integers from 0).
+  const std::vector<TChampEnregistrement>* FChamps = nullptr;
+  const TInfoType* FTypeIndex = nullptr;
+  Integer FNombre = 0;
+  // A value of this type in a stored record of the original 32-bit build: its size and its
+  // alignment (pointers and references take 4 bytes there).
+  Integer FTailleStockee = 0;
+  Integer FAlignementStocke = 1;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +214,12 @@ const TInfoType* InfoTypeDe(std::vector<T>*);
 
 template <EnumerationDeclaree E>
 const TInfoType* InfoTypeDe(E*) {
-  static const TInfoType LInfo = detail::InfoTypeEnumeration(QvBornesEnumeration(static_cast<E*>(nullptr)), sizeof(E));
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeEnumeration(QvBornesEnumeration(static_cast<E*>(nullptr)), sizeof(E));
+    if constexpr (requires { InfosEnumeration(static_cast<E*>(nullptr)); })
+      Info.FNomsValeurs = &InfosEnumeration(static_cast<E*>(nullptr));
+    return Info;
+  }();
   return &LInfo;
 }
 
@@ -221,6 +241,7 @@ const TInfoType* InfoTypeDe(std::vector<T>*) {
     TInfoType Info;
     Info.FGenre = TGenreType::tkDynArray;
     Info.FTaille = sizeof(std::vector<T>);
+    Info.FTailleStockee = Info.FAlignementStocke = 4;
     if constexpr (AvecInfoType<T>) {
       Info.FTypeElement = InfoTypeDe(static_cast<T*>(nullptr));
       Info.FNom = u"TArray<" + Info.FTypeElement->FNom + u">";
