@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/ChangementDeLangue.h"
 #include "core/EntiteSgml.h"
 #include "core/FluxTexte.h"
 #include "core/RoutinesTexte.h"
@@ -258,6 +259,7 @@ TRef<IDictionnaireTraductions> TSingletonDictionnaireTraductions::GetDictionnair
       std::lock_guard<std::mutex> Verrou(E.Verrou);
       E.Dictionnaire = Dictionnaire;
     }
+    TChangementDeLangue::EnregistrerNotifiable(Dictionnaire);
     if (!E.FinalisationDemandee) {
       E.FinalisationDemandee = true;
       DemanderFinalisation(&TSingletonDictionnaireTraductions::Finaliser);
@@ -279,6 +281,7 @@ void TSingletonDictionnaireTraductions::Finaliser() {
     std::lock_guard<std::mutex> Verrou(E.Verrou);
     Dictionnaire = std::move(E.Dictionnaire);
   }
+  if (Dictionnaire) TChangementDeLangue::DesenregistrerNotifiable(Dictionnaire);
   E.Finalise = true;
   // Released here, out of the holder's lock.
 }
