@@ -218,12 +218,18 @@ Boolean TListeNotifiables::ChargerModuleDeRessources(const String& AFichierResso
   }
   const THandleModule Handle = Module.Handle(false);
   if (Handle == 0) return false;
-  // The parties as they stand now: one that registers or leaves meanwhile does not disturb.
-  const std::vector<TRef<INotifiableChangementDeLangue>> Parties = FListe;
-  for (const auto& Partie : Parties)
+  // The list as it stands at each step: a party that registers during the change (the
+  // dictionary, created by a text asked meanwhile) takes part from then on. Each party is held
+  // while it is called.
+  for (size_t I = 0; I < FListe.size(); ++I) {
+    const TRef<INotifiableChangementDeLangue> Partie = FListe[I];
     if (!Partie->PreparerChangementDeLangue(Handle)) return false;
+  }
   Module.AttacherATousLesModules();
-  for (const auto& Partie : Parties) Partie->ValiderChangementDeLangue(Handle);
+  for (size_t I = 0; I < FListe.size(); ++I) {
+    const TRef<INotifiableChangementDeLangue> Partie = FListe[I];
+    Partie->ValiderChangementDeLangue(Handle);
+  }
   return true;
 }
 
@@ -237,8 +243,8 @@ TModuleDeRessources::~TModuleDeRessources() {
   if (FDernierHandle != 0) LibererModule(FDernierHandle);
 }
 
-void TModuleDeRessources::Tracer(const String& ATexte) {
-  if (FTraceur) FTraceur->TracerChaine(ATexte);
+void TModuleDeRessources::Tracer(const TResourceString& ATexte, std::initializer_list<TVarRec> AArguments) {
+  if (FTraceur) FTraceur->TracerChaine(Texte(ATexte, AArguments));
 }
 
 THandleModule TModuleDeRessources::Handle(Boolean AAppelantProprietaire) {
@@ -246,7 +252,7 @@ THandleModule TModuleDeRessources::Handle(Boolean AAppelantProprietaire) {
     try {
       FDernierHandle = ChargerModuleCommeDonnees(FNomFichier);
     } catch (const Exception& E) {
-      Tracer(Texte(STraceEchecChargementModule, {FNomFichier, E.Message()}));
+      Tracer(STraceEchecChargementModule, {FNomFichier, E.Message()});
       return 0;
     }
   }
@@ -256,7 +262,7 @@ THandleModule TModuleDeRessources::Handle(Boolean AAppelantProprietaire) {
 }
 
 void TModuleDeRessources::AttacherATousLesModules() {
-  Tracer(Texte(STraceChargementModule) + FNomFichier);
+  Tracer(STraceChargementModule, {FNomFichier});
   for (const TModuleCharge& Module : ModulesCharges()) {
     if (Module.ResInstance != 0 && Module.ResInstance != Module.Instance) LibererModule(Module.ResInstance);
     DefinirInstanceRessources(Module.Instance, Handle(true));
@@ -265,7 +271,7 @@ void TModuleDeRessources::AttacherATousLesModules() {
 
 Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
   const String Url = ACheminMiseAJour + Utf8VersString(CheminFs(FNomFichier).filename().string());
-  Tracer(Texte(STraceMiseAJourDepuis, {FNomFichier, UrlSansIdentifiants(Url)}));
+  Tracer(STraceMiseAJourDepuis, {FNomFichier, UrlSansIdentifiants(Url)});
   TypeUrlDecomposee Decomposee;
   DecomposerUrl(Decomposee, Url);
   const TClientHttp Client(nullptr, Decomposee.NomServeur, Decomposee.PortIp);
@@ -285,7 +291,7 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
   const bool EmpreinteConnue =
       RequeteEmpreinte->StatutReponse() == u"200" && EmpreintePubliee(RequeteEmpreinte->Reponse(), Publiee);
   if (!EmpreinteConnue) {
-    Tracer(Texte(STraceEmpreinteIntrouvable, {FNomFichier, RequeteEmpreinte->StatutReponse()}));
+    Tracer(STraceEmpreinteIntrouvable, {FNomFichier, RequeteEmpreinte->StatutReponse()});
   } else {
     std::error_code Erreur;
     if (fs::exists(CheminFs(FNomFichier), Erreur)) {
@@ -293,7 +299,7 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
       TypeEmpreinteSHA256 Empreinte{};
       CalculerSHA256Flux(Local, Empreinte);
       AJour = Empreinte == Publiee;
-      Tracer(Texte(AJour ? STraceEmpreinteOK : STraceEmpreinteInvalide, {FNomFichier}));
+      Tracer(AJour ? STraceEmpreinteOK : STraceEmpreinteInvalide, {FNomFichier});
     }
     if (!AJour) {
       const auto RequeteModule = Obtenir(Decomposee.ParamUrl, CTailleMaximaleModuleDeRessources);
@@ -301,9 +307,9 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
       TypeEmpreinteSHA256 Recue{};
       if (RequeteModule->StatutReponse() == u"200") CalculerSHA256(Corps.data(), Corps.size(), Recue);
       if (RequeteModule->StatutReponse() != u"200") {
-        Tracer(Texte(STraceModuleIntrouvable, {FNomFichier, RequeteModule->StatutReponse()}));
+        Tracer(STraceModuleIntrouvable, {FNomFichier, RequeteModule->StatutReponse()});
       } else if (Recue != Publiee) {
-        Tracer(Texte(STraceEmpreinteRecueIncorrecte, {FNomFichier}));
+        Tracer(STraceEmpreinteRecueIncorrecte, {FNomFichier});
       } else {
         // A well-formed module only, and written whole or not at all.
         LireModuleDeRessources(Corps.data(), Corps.size(), FNomFichier);
@@ -321,7 +327,7 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
       }
     }
   }
-  Tracer(AJour ? Texte(STraceEstAJour, {FNomFichier}) : Texte(STraceEchecMiseAJour, {FNomFichier}));
+  Tracer(AJour ? STraceEstAJour : STraceEchecMiseAJour, {FNomFichier});
   return AJour;
 }
 

@@ -40,7 +40,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SFichierConfigLngIncorrect, u"Fichier Config.lng incorrect")
 QV_RESOURCESTRING(SFichierConfigLngTropGrand, u"Le fichier Config.lng dépasse %d octets")
-QV_RESOURCESTRING(STraceChargementModule, u"Chargement de ")
+QV_RESOURCESTRING(STraceChargementModule, u"Chargement de %s")
 QV_RESOURCESTRING(STraceEchecChargementModule, u"Échec du chargement de %0:s : %1:s")
 QV_RESOURCESTRING(STraceMiseAJourDepuis, u"Mise à jour de %0:s depuis %1:s")
 QV_RESOURCESTRING(STraceEmpreinteOK, u"%s SHA-256 OK, pas de MAJ")
@@ -87,8 +87,9 @@ class TListeNotifiables {
   Boolean Desenregistrer(const TRef<INotifiableChangementDeLangue>& ANotifiable);
   // Refreshes the file when a folder is given (its failures are traced, never raised), loads
   // it, asks each party in order (the first refusal ends the change, the module freed and
-  // nobody told), attaches the module to every loaded module and tells each party. False when
-  // the file cannot be loaded or a party refused.
+  // nobody told), attaches the module to every loaded module and tells each party. A party
+  // registered during the change takes part from the next step on. False when the file cannot
+  // be loaded or a party refused.
   Boolean ChargerModuleDeRessources(const String& AFichierRessources, const String& ACheminMiseAJour,
                                     TCustomTraceur* ATraceur);
 
@@ -119,7 +120,8 @@ class TModuleDeRessources {
   const String& NomFichier() const { return FNomFichier; }
 
  private:
-  void Tracer(const String& ATexte);
+  // The text is built only when there is a tracer.
+  void Tracer(const TResourceString& ATexte, std::initializer_list<TVarRec> AArguments);
 
   String FNomFichier;
   TCustomTraceur* FTraceur;

@@ -168,21 +168,37 @@ TDictionnaireTraductions::TDictionnaireTraductions(bool ALiberationAutomatique, 
   LireDRC(*FTable, FNomFichierDRC);
 }
 
-Boolean TDictionnaireTraductions::PreparerChangementDeLangue(THandleModule AModule) {
-  // The table is built aside: the active one stays in use meanwhile.
+std::unique_ptr<TTableTraductions> TDictionnaireTraductions::TableDuModule(THandleModule AModule) const {
   auto Table = std::make_unique<TTableTraductions>();
   LireChaines(*Table, AModule);
-  if (Table->NombreArticles() == 0) return false;
+  if (Table->NombreArticles() == 0) return nullptr;
   LireDRC(*Table, FNomFichierDRC);
+  return Table;
+}
+
+Boolean TDictionnaireTraductions::PreparerChangementDeLangue(THandleModule AModule) {
+  // The table is built aside: the active one stays in use meanwhile.
+  auto Table = TableDuModule(AModule);
+  if (!Table) return false;
   std::lock_guard<std::recursive_mutex> Verrou(FSection);
   FTableEnAttente = std::move(Table);
   FModuleEnAttente = AModule;
   return true;
 }
 
-void TDictionnaireTraductions::ValiderChangementDeLangue(THandleModule) {
-  std::lock_guard<std::recursive_mutex> Verrou(FSection);
-  if (!FTableEnAttente) return;
+void TDictionnaireTraductions::ValiderChangementDeLangue(THandleModule AModule) {
+  std::unique_lock<std::recursive_mutex> Verrou(FSection);
+  if (!FTableEnAttente) {
+    // Created during the change, after the parties were asked: the dictionary takes the
+    // attached module now.
+    if (AModule == FModule) return;
+    Verrou.unlock();
+    auto Table = TableDuModule(AModule);
+    if (!Table) return;
+    Verrou.lock();
+    FTableEnAttente = std::move(Table);
+    FModuleEnAttente = AModule;
+  }
   FTable = std::move(FTableEnAttente);
   FModule = FModuleEnAttente;
   FModuleEnAttente = 0;

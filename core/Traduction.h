@@ -83,7 +83,8 @@ class TDictionnaireTraductions : public TObjetInterfacable, public IDictionnaire
   // Builds the module's table; a module without entries is refused. Accepted, the table
   // (completed by the DRC texts) waits for the validation.
   Boolean PreparerChangementDeLangue(THandleModule AModule) override;
-  // The waiting table and module become the active ones.
+  // The waiting table and module become the active ones. A dictionary created during the
+  // change, which was not asked, takes the module's table then.
   void ValiderChangementDeLangue(THandleModule AModule) override;
   String TraductionParCle(StringView ACle) override;
   String TraductionParIdRessource(Integer AIdRessource, THandleModule AModule) override;
@@ -97,6 +98,9 @@ class TDictionnaireTraductions : public TObjetInterfacable, public IDictionnaire
   Integer NombreTraductions();
 
  private:
+  // The module's CHAINES completed by the DRC texts; none when the module has no entry.
+  std::unique_ptr<TTableTraductions> TableDuModule(THandleModule AModule) const;
+
   std::recursive_mutex FSection;
   std::unique_ptr<TTableTraductions> FTable;
   THandleModule FModule = 0;

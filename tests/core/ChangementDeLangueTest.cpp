@@ -259,6 +259,38 @@ TEST_F(ChangementDeLangue, ChaquePartieEstConsulteePuisInformee) {
   EXPECT_FALSE(TChangementDeLangue::DesenregistrerNotifiable(FParties[0]));
 }
 
+// A party that asks a text while it is asked, as a party that traces does.
+class TPartieBavarde : public TObjetInterfacable, public INotifiableChangementDeLangue {
+  QV_INTERFACES(TObjetInterfacable, INotifiableChangementDeLangue)
+ public:
+  TPartieBavarde() : TObjetInterfacable(true) {}
+  Boolean PreparerChangementDeLangue(THandleModule) override {
+    FTexte = Texte(STestLangueSalut);
+    return true;
+  }
+  void ValiderChangementDeLangue(THandleModule) override {}
+  String FTexte;
+};
+
+TEST_F(ChangementDeLangue, DictionnaireCreePendantLeChangement) {
+  EcrireFichier(FDossier / "en.lng", Module("Hello"));
+  // Created while a party is asked: it is asked too, after it.
+  const TRef<TPartieBavarde> Bavarde = Creer<TPartieBavarde>();
+  FParties.push_back(TRef<INotifiableChangementDeLangue>(Bavarde.get()));
+  TChangementDeLangue::EnregistrerNotifiable(FParties.back());
+  ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(Chemin(FDossier / "en.lng"), nullptr));
+  EXPECT_EQ(Bavarde->FTexte, u"Bonjour");
+  EXPECT_EQ(Texte(STestLangueSalut), u"Hello");
+
+  // Created by the trace of the attachment, once every party was asked: it takes the module
+  // when it is told.
+  TChangementDeLangue::DesenregistrerNotifiable(FParties.back());
+  Remettre();
+  TCustomTraceur Traceur;
+  ASSERT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(Chemin(FDossier / "en.lng"), &Traceur));
+  EXPECT_EQ(Texte(STestLangueSalut), u"Hello");
+}
+
 TEST_F(ChangementDeLangue, LeDictionnaireSuitLeModuleChargePourLaLocale) {
   EcrireFichier(FDossier / "Config.lng", "en=en.lng\r\nDefaut=francais.lng\r\n");
   EcrireFichier(FDossier / "francais.lng", Module("Salut"));
