@@ -315,14 +315,16 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
         LireModuleDeRessources(Corps.data(), Corps.size(), FNomFichier);
         const String Provisoire = FNomFichier + u".provisoire";
         try {
-          TFileStream Fichier(Provisoire, fmCreate);
-          Fichier.WriteBuffer(Corps.data(), static_cast<Int64>(Corps.size()));
-          Fichier.Vider();
+          {
+            TFileStream Fichier(Provisoire, fmCreate);
+            Fichier.WriteBuffer(Corps.data(), static_cast<Int64>(Corps.size()));
+            Fichier.Vider();
+          }
+          fs::rename(CheminFs(Provisoire), CheminFs(FNomFichier));
         } catch (...) {
           fs::remove(CheminFs(Provisoire), Erreur);
           throw;
         }
-        fs::rename(CheminFs(Provisoire), CheminFs(FNomFichier));
         AJour = true;
       }
     }
