@@ -179,8 +179,9 @@ void TRequeteHttp::Preparer(const TBytes& ACorps, StringView AEntetes) {
   Definir(H, CURLOPT_USERAGENT, FAgentUtilisateur.c_str());
   Definir(H, CURLOPT_NOSIGNAL, 1L);
   Definir(H, CURLOPT_ERRORBUFFER, FTamponErreur);
-  // Redirections are followed as the platform does: at most 10, never from HTTPS to HTTP.
-  Definir(H, CURLOPT_FOLLOWLOCATION, 1L);
+  // Redirections are followed as the platform does (at most 10, never from HTTPS to HTTP),
+  // unless the request was told not to.
+  Definir(H, CURLOPT_FOLLOWLOCATION, FSuivreRedirections ? 1L : 0L);
   Definir(H, CURLOPT_MAXREDIRS, 10L);
   Definir(H, CURLOPT_REDIR_PROTOCOLS_STR, FHttps ? "https" : "http,https");
   // Server certificates and names are always verified.

@@ -92,6 +92,10 @@ class TRequeteHttp {
 
   size_t TailleMaximaleReponse() const { return FTailleMaximaleReponse; }
   void SetTailleMaximaleReponse(size_t ATaille) { FTailleMaximaleReponse = ATaille; }
+  // Redirections are followed unless the caller wants the answer of the URL it named alone
+  // (a redirection then comes back as its own status, "301", "302"...).
+  Boolean SuivreRedirections() const { return FSuivreRedirections; }
+  void SetSuivreRedirections(Boolean ASuivre) { FSuivreRedirections = ASuivre; }
 
  private:
   static size_t RecevoirCorps(char* ADonnees, size_t ATaille, size_t ANombre, void* ARequete);
@@ -120,6 +124,7 @@ class TRequeteHttp {
   TypeCertificatClient FCertificat;
   Boolean FAvecCertificat = false;
   size_t FTailleMaximaleReponse = CTailleMaximaleReponseHttp;
+  Boolean FSuivreRedirections = true;
   // Written by the transfer only, read once it has ended.
   Boolean FReponseTropGrande = false;
   std::string FStatutTexte;

@@ -3,6 +3,7 @@
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
 #include "core/FluxSerialisable.h"
+#include "core/HooksTraduction.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
 #include "core/OptionsCommunProduits.h"
@@ -15,6 +16,9 @@ namespace qv {
 // Every declaration is idempotent: called again after the singletons were finalised, it
 // declares again what is missing.
 void InitialiserCore() {
+  // From here on every resource string is looked up in the translation dictionary.
+  InitialiserHooksTraduction();
+
   // Serialisable classes, so that their names can be read before any stream arrives.
   DeclarerMetaInfoClasse<TObjetSerialisable>();
   DeclarerMetaInfoClasse<EExceptionSerialisable>();
