@@ -1,5 +1,6 @@
 #include "core/Initialisation.h"
 
+#include "core/AttributsRTTI.h"
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
 #include "core/FluxSerialisable.h"
@@ -15,6 +16,9 @@ namespace qv {
 // Every declaration is idempotent: called again after the singletons were finalised, it
 // declares again what is missing.
 void InitialiserCore() {
+  // Comparison and serialisation routines of the basic types, by type descriptor.
+  DeclarerAttributsParDefaut();
+
   // Serialisable classes, so that their names can be read before any stream arrives.
   DeclarerMetaInfoClasse<TObjetSerialisable>();
   DeclarerMetaInfoClasse<EExceptionSerialisable>();
