@@ -4,6 +4,7 @@
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
 #include "core/FluxSerialisable.h"
+#include "core/FormateurDuree.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
 #include "core/OptionsCommunProduits.h"
@@ -34,6 +35,7 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
   DeclarerMetaInfoClasse<TFluxSerialisable>();
+  DeclarerMetaInfoClasse<TErreurChaineEnDuree>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
