@@ -113,4 +113,9 @@ TInfosEnumeration DecrireEnumeration(const char16_t* ANom, const char* AValeurs)
   return R;
 }
 
+const TInfoType* InfoTypeDateTime() {
+  static const TInfoType LInfo = detail::InfoTypeFlottant(u"TDateTime", TTypeFlottant::ftDouble, sizeof(TDateTime));
+  return &LInfo;
+}
+
 }  // namespace qv

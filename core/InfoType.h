@@ -28,6 +28,16 @@
 
 namespace qv {
 
+struct IFormatterTypesSimples;
+class TStringReprDecl;
+
+// Routines that a type declares for itself (core/AttributsRTTI.h): how two values compare
+// (negative, 0 or positive, each argument the address of a value), and how a value is written
+// (mSerialise) or read into (mDeserialise) through a formatter (the byte count it answered).
+enum TypeModeSerialisation : Byte { mSerialise, mDeserialise };
+using TComparateur_ = Integer (*)(const void* AValeur1, const void* AValeur2);
+using TSerialiseur_ = Integer (*)(TypeModeSerialisation AMode, void* AContenu, IFormatterTypesSimples* AFormatter);
+
 // The kinds, with the names the messages show.
 enum class TGenreType : Byte {
   tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
@@ -49,6 +59,11 @@ struct TInfoType {
   Integer FTaille = 0;  // bytes in memory
   TTypeOrdinal FTypeOrdinal = TTypeOrdinal::otSLong;  // integers, enumerations
   TTypeFlottant FTypeFlottant = TTypeFlottant::ftDouble;
+  // The routines the type declares (DefaultComparer, DefaultSerializer, DefaultStringRepr of
+  // core/AttributsRTTI.h); nil when it declares none.
+  TComparateur_ FComparateur = nullptr;
+  TSerialiseur_ FSerialiseur = nullptr;
+  const TStringReprDecl* FStringRepr = nullptr;  // a stateless singleton
   // Enumerations: their range. Sets: the range of their elements (0..255).
   Integer FMinimum = 0;
   Integer FMaximum = 0;
@@ -205,8 +220,13 @@ QV_INFOTYPE_DE(String, InfoTypeSimple(TGenreType::tkUString, u"string", sizeof(S
 QV_INFOTYPE_DE(const TClasse*, InfoTypeSimple(TGenreType::tkClass, u"TClass", sizeof(void*)))
 QV_INFOTYPE_DE(Boolean, InfoTypeEnumeration(TBornesEnumeration{0, 1, u"Boolean"}, 1))
 QV_INFOTYPE_DE(WideChar, InfoTypeSimple(TGenreType::tkWChar, u"Char", 2))
+QV_INFOTYPE_DE(AnsiChar, InfoTypeSimple(TGenreType::tkChar, u"AnsiChar", 1))
 QV_INFOTYPE_DE(TGUID, InfoTypeSimple(TGenreType::tkRecord, u"TGUID", sizeof(TGUID)))
 #undef QV_INFOTYPE_DE
+
+// TDateTime is a double in C++: the descriptor of a double that holds a date-time, which a
+// field or a table names explicitly ("TDateTime", compared and written as a date).
+const TInfoType* InfoTypeDateTime();
 
 template <class T>
   requires(!std::same_as<T, bool>)

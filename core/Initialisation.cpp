@@ -1,8 +1,10 @@
 #include "core/Initialisation.h"
 
+#include "core/AttributsRTTI.h"
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
 #include "core/FluxSerialisable.h"
+#include "core/FormateurDuree.h"
 #include "core/HooksTraduction.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
@@ -18,6 +20,8 @@ namespace qv {
 void InitialiserCore() {
   // From here on every resource string is looked up in the translation dictionary.
   InitialiserHooksTraduction();
+  // Comparison and serialisation routines of the basic types, by type descriptor.
+  DeclarerAttributsParDefaut();
 
   // Serialisable classes, so that their names can be read before any stream arrives.
   DeclarerMetaInfoClasse<TObjetSerialisable>();
@@ -34,6 +38,7 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
   DeclarerMetaInfoClasse<TFluxSerialisable>();
+  DeclarerMetaInfoClasse<TErreurChaineEnDuree>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;

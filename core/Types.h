@@ -27,6 +27,7 @@ using LongWord = uint32_t;
 using Single = float;
 using Double = double;
 using WideChar = char16_t;
+using AnsiChar = char;    // a single-byte (Windows-1252) character
 using HRESULT = int32_t;
 
 // Days since 1899-12-30, the time of day as the fraction.
