@@ -1,0 +1,67 @@
+#include "tables/CollectionTransactionnelle.h"
+
+#include "core/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SListeNonTriee, u"Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted")
+
+// ---------------------------------------------------------------------------------------------
+// TListe_Transactionnelle
+
+bool TListe_Transactionnelle::Contains(Cardinal AValeur) const {
+  const Cardinal* E = Elements();
+  return std::find(E, E + Count(), AValeur) != E + Count();
+}
+
+Integer TListe_Transactionnelle::RemoveAll(Cardinal AValeur) {
+  Integer N = 0;
+  for (Integer I = Count() - 1; I >= 0; --I)
+    if (Elements()[I] == AValeur) {
+      Delete(I);
+      ++N;
+    }
+  return N;
+}
+
+void TListe_Transactionnelle::Assign(TTableauOuvert<Cardinal> AValeurs) {
+  Clear();
+  Reserver(static_cast<Integer>(AValeurs.size()));
+  for (Cardinal V : AValeurs) AjouterApresClear(V);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEnsemble_Transactionnel
+
+Integer TEnsemble_Transactionnel::Find(Cardinal AValeur) const {
+  const Cardinal* E = Elements();
+  const Cardinal* P = std::lower_bound(E, E + Count(), AValeur);
+  const Integer LPos = static_cast<Integer>(P - E);
+  if (P != E + Count() && *P == AValeur) return LPos;
+  return -(LPos + 1);
+}
+
+bool TEnsemble_Transactionnel::Add(Cardinal AValeur) {
+  const Integer LPos = Find(AValeur);
+  if (LPos >= 0) return false;
+  Inserer(-(LPos + 1), AValeur);
+  return true;
+}
+
+bool TEnsemble_Transactionnel::Remove(Cardinal AValeur) {
+  const Integer LPos = Find(AValeur);
+  if (LPos < 0) return false;
+  Delete(LPos);
+  return true;
+}
+
+void TEnsemble_Transactionnel::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
+  for (size_t I = 1; I < AValeurs.size(); ++I)
+    if (AValeurs[I] < AValeurs[I - 1]) throw ERangeError(Texte(SListeNonTriee));
+  Clear();
+  Reserver(static_cast<Integer>(AValeurs.size()));
+  for (size_t I = 0; I < AValeurs.size(); ++I)
+    if (I == 0 || AValeurs[I] != AValeurs[I - 1]) AjouterApresClear(AValeurs[I]);
+}
+
+}  // namespace qv

@@ -1,0 +1,371 @@
+// Transactional collections: arrays of cardinals or of article references whose changes can be
+// undone level by level. They hold the free numbers and the article list of a table, the
+// sorted lists and pending sets of its indexes, and the numbers that other components keep
+// beside a table.
+//
+// Outside any level a collection records nothing. InitTrans opens a level; from then on every
+// change adds one undo operation to the collection's journal (TJournalRollback), newest first:
+//
+//   genre        recorded when                        undo
+//   opInsert     an item was deleted at a position     insert the value at the position
+//   opDel        an item was inserted at a position    delete the item at the position
+//   opMove       an item moved from A to B             move the item at B back to A
+//   opRestore    the collection was cleared            put the former count and array back
+//   opSet        an item was overwritten               write the former value back
+//
+// Clearing inside a level hands the whole item array to one opRestore operation (the level's
+// full backup) instead of one operation per item; while a level has its full backup nothing
+// more is recorded in it. Rollback undoes the level's operations newest first; Commit hands
+// them to the level outside it (which adopts the full backup when it has none), or frees the
+// journal at the outermost level.
+//
+// Storage: the first insertion allocates 20 items; a full array grows by half plus one.
+// Positions outside the collection raise ERangeError.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "core/Exception.h"
+#include "core/TableauPartage.h"
+#include "core/Types.h"
+#include "tables/AllocateurObjets.h"
+
+namespace qv {
+
+enum TypeGenreRollback : Byte {
+  opInsert = 0,
+  opDel = 1,
+  opMove = 2,
+  opRestore = 3,
+  opSet = 4,
+  // A full backup discarded by a commit (its array freed): skipped by a rollback.
+  opAbandonne = 5
+};
+
+template <class T>
+struct TypeOpRollback {
+  TypeGenreRollback Genre;
+  TypeOpRollback* Next;  // older operation
+  Integer Position;      // opRestore: the former count
+  union {
+    T Valeur;          // opInsert, opSet: the former item
+    Integer Source;    // opMove: the former position
+    T* Tableau;        // opRestore: the former item array
+  };
+};
+
+// The undo journal of one collection; its operations come from its own block allocator
+// (first block of 3).
+template <class T>
+class TJournalRollback : public TAllocateurObjets<TypeOpRollback<T>> {
+ public:
+  // One open level.
+  struct TTransaction {
+    TypeOpRollback<T>* PrevOp;      // the newest operation when the level began
+    TypeOpRollback<T>* FullBackup;  // the level's full backup, or none
+  };
+
+  TJournalRollback() : TAllocateurObjets<TypeOpRollback<T>>(3) {}
+  ~TJournalRollback() override {
+    for (TypeOpRollback<T>* Op = FOp; Op; Op = Op->Next)
+      if (Op->Genre == opRestore) delete[] Op->Tableau;
+  }
+
+  TypeOpRollback<T>* Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
+    TypeOpRollback<T>* Op = this->AllouerObjet();
+    Op->Genre = AGenre;
+    Op->Position = APosition;
+    Op->Next = FOp;
+    FOp = Op;
+    return Op;
+  }
+  // Gives an operation back, freeing the array of a full backup still held.
+  void Abandonner(TypeOpRollback<T>* AOp) noexcept {
+    if (AOp->Genre == opRestore) {
+      delete[] AOp->Tableau;
+      --FNbBackups;
+    }
+    this->DetruireObjet(AOp);
+  }
+
+  Integer FNbBackups = 0;
+  TypeOpRollback<T>* FOp = nullptr;
+  std::vector<TTransaction> FTransactions;  // innermost last
+};
+
+template <class T>
+class TCollection_Transactionnelle {
+  static_assert(std::is_trivially_copyable_v<T>, "items are cardinals or references");
+
+ public:
+  // Reads the live collection by position, as a for-in loop does.
+  class TIterateur {
+   public:
+    TIterateur(const TCollection_Transactionnelle* AColl, Integer APos) : FColl(AColl), FPos(APos) {}
+    T operator*() const { return FColl->FItems[FPos]; }
+    TIterateur& operator++() {
+      ++FPos;
+      return *this;
+    }
+    bool operator!=(const TIterateur& A) const { return FPos < FColl->FCount && FPos != A.FPos; }
+
+   private:
+    const TCollection_Transactionnelle* FColl;
+    Integer FPos;
+  };
+
+  TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
+  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
+  virtual ~TCollection_Transactionnelle() { delete[] FItems; }
+
+  Integer Count() const noexcept { return FCount; }
+  Integer Capacity() const noexcept { return FCapacity; }
+  T operator[](Integer APos) const {
+    VerifierPosition(APos);
+    return FItems[APos];
+  }
+  TIterateur begin() const { return TIterateur(this, 0); }
+  TIterateur end() const { return TIterateur(this, FCount); }
+
+  // The items, copied.
+  std::vector<T> Items() const { return std::vector<T>(FItems, FItems + FCount); }
+  bool IsEqual(TTableauOuvert<T> ATableau) const {
+    return ATableau.size() == static_cast<size_t>(FCount) && std::equal(ATableau.begin(), ATableau.end(), FItems);
+  }
+
+  // Empties the collection; inside a level, the first clear keeps the items for a rollback.
+  void Clear() {
+    if (FJournal && !FJournal->FTransactions.empty() && !FJournal->FTransactions.back().FullBackup) {
+      TypeOpRollback<T>* Op = FJournal->Nouvelle(opRestore, FCount);
+      Op->Tableau = FItems;
+      FJournal->FTransactions.back().FullBackup = Op;
+      ++FJournal->FNbBackups;
+    } else {
+      delete[] FItems;
+    }
+    FItems = nullptr;
+    FCount = 0;
+    FCapacity = 0;
+  }
+
+  // Storage of exactly ALongueur items; the items above it are deleted.
+  void Grow(Integer ALongueur) {
+    if (ALongueur < 0) LeverErreurEtendue();
+    while (FCount > ALongueur) Delete(FCount - 1);
+    Redimensionner(ALongueur);
+  }
+
+  // Deletes and returns the item at APos.
+  T Delete(Integer APos) {
+    VerifierPosition(APos);
+    if (Enregistre()) Enregistrer(opInsert, APos)->Valeur = FItems[APos];
+    return SupprimerBrut(APos);
+  }
+
+  // Levels.
+  void InitTrans() {
+    if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
+    FJournal->FTransactions.push_back({FJournal->FOp, nullptr});
+  }
+  void Commit() {
+    if (!FJournal || FJournal->FTransactions.empty()) return;
+    if (FJournal->FTransactions.size() == 1) {
+      FJournal.reset();  // nothing can be undone any more
+      return;
+    }
+    auto& LNiveau = FJournal->FTransactions.back();
+    if (LNiveau.FullBackup) {
+      auto& LExterieur = FJournal->FTransactions[FJournal->FTransactions.size() - 2];
+      if (!LExterieur.FullBackup) {
+        LExterieur.FullBackup = LNiveau.FullBackup;
+      } else {
+        delete[] LNiveau.FullBackup->Tableau;
+        LNiveau.FullBackup->Genre = opAbandonne;
+        --FJournal->FNbBackups;
+      }
+    }
+    FJournal->FTransactions.pop_back();
+  }
+  void Rollback() {
+    if (!FJournal || FJournal->FTransactions.empty()) return;
+    // Undo steps are not recorded.
+    std::unique_ptr<TJournalRollback<T>> J = std::move(FJournal);
+    auto& LNiveau = J->FTransactions.back();
+    if (LNiveau.FullBackup) {
+      // What followed the clear is covered by the full backup.
+      while (J->FOp != LNiveau.FullBackup) {
+        TypeOpRollback<T>* Op = J->FOp;
+        J->FOp = Op->Next;
+        J->Abandonner(Op);
+      }
+    }
+    while (J->FOp != LNiveau.PrevOp) {
+      TypeOpRollback<T>* Op = J->FOp;
+      J->FOp = Op->Next;
+      switch (Op->Genre) {
+        case opRestore:
+          delete[] FItems;
+          FItems = Op->Tableau;
+          FCount = FCapacity = Op->Position;
+          Op->Genre = opAbandonne;
+          LNiveau.FullBackup = nullptr;
+          --J->FNbBackups;
+          break;
+        case opAbandonne:
+          break;
+        default:
+          AnnulerOperation(*Op);
+      }
+      J->DetruireObjet(Op);
+    }
+    J->FTransactions.pop_back();
+    if (!J->FTransactions.empty()) FJournal = std::move(J);
+  }
+  // Open levels.
+  Integer NiveauTransaction() const noexcept {
+    return FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0;
+  }
+  // Undo operations held (for checks).
+  Integer NbOperations() const noexcept { return FJournal ? FJournal->NbElemsAlloues() : 0; }
+
+ protected:
+  // Undoes one operation (opInsert, opDel, opMove, opSet).
+  virtual void AnnulerOperation(const TypeOpRollback<T>& AOp) {
+    switch (AOp.Genre) {
+      case opInsert:
+        InsererBrut(AOp.Position, AOp.Valeur);
+        break;
+      case opDel:
+        SupprimerBrut(AOp.Position);
+        break;
+      case opMove:
+        DeplacerBrut(AOp.Position, AOp.Source);
+        break;
+      case opSet:
+        FItems[AOp.Position] = AOp.Valeur;
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Journaled changes.
+  void Inserer(Integer APos, T AValeur) {
+    if (APos < 0 || APos > FCount) LeverErreurEtendue();
+    if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+    if (Enregistre()) Enregistrer(opDel, APos);
+    InsererBrut(APos, AValeur);
+  }
+  void Deplacer(Integer ADe, Integer AVers) {
+    VerifierPosition(ADe);
+    VerifierPosition(AVers);
+    if (ADe == AVers) return;
+    if (Enregistre()) Enregistrer(opMove, AVers)->Source = ADe;
+    DeplacerBrut(ADe, AVers);
+  }
+  void Ecraser(Integer APos, T AValeur) {
+    VerifierPosition(APos);
+    if (Enregistre()) Enregistrer(opSet, APos)->Valeur = FItems[APos];
+    FItems[APos] = AValeur;
+  }
+  // Room for ANombre items at least (Assign).
+  void Reserver(Integer ANombre) {
+    if (FCapacity < ANombre) Redimensionner(ANombre + 20);
+  }
+  // Appends without recording: only after a Clear, which covers it (Assign).
+  void AjouterApresClear(T AValeur) { FItems[FCount++] = AValeur; }
+
+  const T* Elements() const noexcept { return FItems; }
+
+  void VerifierPosition(Integer APos) const {
+    if (APos < 0 || APos >= FCount) LeverErreurEtendue();
+  }
+
+ private:
+  bool Enregistre() const noexcept {
+    return FJournal && !FJournal->FTransactions.empty() && !FJournal->FTransactions.back().FullBackup;
+  }
+  TypeOpRollback<T>* Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
+
+  void Redimensionner(Integer ACapacite) {
+    T* LNouveau = ACapacite > 0 ? new T[static_cast<size_t>(ACapacite)]() : nullptr;
+    const Integer N = std::min(FCount, ACapacite);
+    if (N > 0) std::memcpy(static_cast<void*>(LNouveau), FItems, static_cast<size_t>(N) * sizeof(T));
+    delete[] FItems;
+    FItems = LNouveau;
+    FCapacity = ACapacite;
+    FCount = N;
+  }
+  void InsererBrut(Integer APos, T AValeur) {
+    if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+    std::memmove(static_cast<void*>(FItems + APos + 1), FItems + APos, static_cast<size_t>(FCount - APos) * sizeof(T));
+    FItems[APos] = AValeur;
+    ++FCount;
+  }
+  T SupprimerBrut(Integer APos) {
+    T LValeur = FItems[APos];
+    std::memmove(static_cast<void*>(FItems + APos), FItems + APos + 1, static_cast<size_t>(FCount - APos - 1) * sizeof(T));
+    --FCount;
+    FItems[FCount] = T{};
+    return LValeur;
+  }
+  void DeplacerBrut(Integer ADe, Integer AVers) {
+    const T LValeur = FItems[ADe];
+    if (ADe < AVers)
+      std::memmove(static_cast<void*>(FItems + ADe), FItems + ADe + 1, static_cast<size_t>(AVers - ADe) * sizeof(T));
+    else
+      std::memmove(static_cast<void*>(FItems + AVers + 1), FItems + AVers, static_cast<size_t>(ADe - AVers) * sizeof(T));
+    FItems[AVers] = LValeur;
+  }
+
+  Integer FCount = 0;
+  Integer FCapacity = 0;
+  T* FItems = nullptr;
+  std::unique_ptr<TJournalRollback<T>> FJournal;  // none outside levels
+};
+
+// The collections of cardinals.
+class TCollection_Transactionnelle_Cardinal : public TCollection_Transactionnelle<Cardinal> {
+ public:
+  // Removes the value; true when something was removed.
+  virtual bool Remove(Cardinal AValeur) = 0;
+};
+
+// A list of cardinals.
+class TListe_Transactionnelle : public TCollection_Transactionnelle_Cardinal {
+ public:
+  // Appends; returns the new item's position.
+  Integer Append(Cardinal AValeur) {
+    Inserer(Count(), AValeur);
+    return Count() - 1;
+  }
+  void Insert(Integer APos, Cardinal AValeur) { Inserer(APos, AValeur); }
+  void MovePos(Integer APos1, Integer APos2) { Deplacer(APos1, APos2); }
+  void Put(Integer APos, Cardinal AValeur) { Ecraser(APos, AValeur); }
+  bool Contains(Cardinal AValeur) const;  // linear
+  // Removes every occurrence; returns how many.
+  Integer RemoveAll(Cardinal AValeur);
+  bool Remove(Cardinal AValeur) override { return RemoveAll(AValeur) > 0; }
+  void Assign(TTableauOuvert<Cardinal> AValeurs);
+};
+
+// A set of cardinals, ascending by unsigned value, without duplicates.
+class TEnsemble_Transactionnel : public TCollection_Transactionnelle_Cardinal {
+ public:
+  // True when added (false when already there).
+  bool Add(Cardinal AValeur);
+  bool Contains(Cardinal AValeur) const { return Find(AValeur) >= 0; }
+  // The value's position, or -(insertion position + 1) when absent.
+  Integer Find(Cardinal AValeur) const;
+  bool Remove(Cardinal AValeur) override;
+  // Clears, then takes the ascending values (equal neighbours kept once); ERangeError on a
+  // descending pair, before anything changes.
+  void AssignSorted(TTableauOuvert<Cardinal> AValeurs);
+};
+
+}  // namespace qv

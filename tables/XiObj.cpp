@@ -1,0 +1,517 @@
+#include "tables/XiObj.h"
+
+#include <algorithm>
+
+#include "core/OptionsLibrairies.h"
+#include "core/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SArticleInexistant, u"Article inexistant")
+QV_RESOURCESTRING(SAucuneTransactionOuverte, u"Aucune transaction ouverte sur la table %s")
+
+// ---------------------------------------------------------------------------------------------
+// EExceptionArticleInexistant
+
+namespace {
+String MessageArticleInexistant(const TXi_* AXi) {
+  String LMessage = Texte(SArticleInexistant);
+  if (OptionsLibrairiesCourantes.debug && AXi) LMessage = AXi->ClasseObjet().NomClasse() + u" " + LMessage;
+  return LMessage;
+}
+}  // namespace
+
+EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi_* AXi, Cardinal ANumero)
+    : Exception(MessageArticleInexistant(AXi)), FXi(AXi), FNumeroArticle(ANumero) {}
+
+// ---------------------------------------------------------------------------------------------
+// THookXi
+
+QV_DEFINIR_CLASSE(THookXi, TObjIntf)
+
+bool THookXi::AvantCreation(Cardinal, const void*) { return true; }
+void THookXi::ApresCreation(Cardinal) {}
+bool THookXi::AvantModification(Cardinal, const void*, const void*) { return true; }
+void THookXi::ApresModification(Cardinal) {}
+bool THookXi::AvantSuppression(Cardinal, const void*) { return true; }
+void THookXi::ApresSuppression(Cardinal) {}
+void THookXi::Vider() {}
+
+// ---------------------------------------------------------------------------------------------
+// TypeTransactionXi
+
+void TypeTransactionXi::Valider() const { FXi->Valider(); }
+void TypeTransactionXi::Annuler() const { FXi->Annuler(); }
+
+// ---------------------------------------------------------------------------------------------
+// TXi_: construction
+
+QV_DEFINIR_CLASSE(TXi_, TObjIntf)
+
+TXi_::TXi_(const TDescripteurEnregistrement& ADescripteur)
+    : FAllocateurBackups(*ADescripteur.FArticle, 5),
+      FAllocateurArticles(*ADescripteur.FArticle, 10),
+      FAllocateurBufferTmp(*ADescripteur.FEnregistrement, 1),
+      FDescripteur(&ADescripteur) {
+  const TDescripteurObjet& LClasse = *ADescripteur.FArticle;
+  void* LMemoire = ::operator new(LClasse.FTaille, std::align_val_t(LClasse.FAlignement));
+  try {
+    LClasse.FConstruire(LMemoire);
+  } catch (...) {
+    ::operator delete(LMemoire, std::align_val_t(LClasse.FAlignement));
+    throw;
+  }
+  FArticleVide = static_cast<TArticleXi_*>(LMemoire);
+}
+
+TXi_::~TXi_() {
+  while (FInfosTransaction || FNbTransactionsEnAttente > 0) Annuler();
+  while (!FHooks.empty()) {
+    THookXi* LHook = FHooks.back();
+    FHooks.pop_back();
+    delete LHook;
+  }
+  FNumerosLibres.Clear();
+  FListeArticles.Clear();
+  FAllocateurArticles.Clear();
+  FAllocateurBackups.Clear();
+  FAllocateurBufferTmp.Clear();
+  const TDescripteurObjet& LClasse = *FDescripteur->FArticle;
+  LClasse.FDetruire(FArticleVide);
+  ::operator delete(static_cast<void*>(FArticleVide), std::align_val_t(LClasse.FAlignement));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scalar state
+
+std::unique_ptr<TEtatXi> TXi_::NouvelEtat() const { return std::make_unique<TEtatXi>(); }
+
+void TXi_::SauverEtat(TEtatXi& AEtat) const {
+  AEtat.FInfosTransaction = FInfosTransaction;
+  AEtat.FNbTransactionsEnAttente = FNbTransactionsEnAttente;
+  AEtat.FNbArticles = FNbArticles;
+}
+
+void TXi_::CopierEtat(const TEtatXi& ASource) {
+  FInfosTransaction = ASource.FInfosTransaction;
+  FNbTransactionsEnAttente = ASource.FNbTransactionsEnAttente;
+  FNbArticles = ASource.FNbArticles;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+
+void TXi_::AjouterHook(THookXi* AHook) { FHooks.push_back(AHook); }
+
+void TXi_::RetirerHook(THookXi* AHook) {
+  const auto I = std::find(FHooks.rbegin(), FHooks.rend(), AHook);
+  if (I == FHooks.rend()) return;
+  FHooks.erase(std::next(I).base());
+  // The open levels forget its backups: it will not be told their end.
+  if (std::find(FHooks.begin(), FHooks.end(), AHook) != FHooks.end()) return;
+  for (TInfosTransaction* LInfos = FInfosTransaction; LInfos; LInfos = LInfos->Exterieur())
+    std::erase_if(LInfos->FBackupsHooks, [AHook](const auto& P) { return P.first == AHook; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reads
+
+bool TXi_::ArticleExiste(Cardinal ANumero) const noexcept {
+  if (ANumero == 0 || ANumero > static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count())) return false;
+  return FNumerosLibres.Count() == 0 || Article(ANumero) != nullptr;
+}
+
+const TArticleXi_* TXi_::GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const {
+  if (ArticleExiste(ANumero)) return Article(ANumero);
+  switch (AMode) {
+    case gaNil:
+      return nullptr;
+    case gaException:
+      throw EExceptionArticleInexistant(this, ANumero);
+    default:
+      return FArticleVide;
+  }
+}
+
+bool TXi_::LireArticle(Cardinal ANumero, void* ABuffer) const {
+  const bool LExiste = ArticleExiste(ANumero);
+  FDescripteur->FCopier(ContenuArticle(LExiste ? Article(ANumero) : FArticleVide), ABuffer);
+  return LExiste;
+}
+
+void TXi_::VerifierArticle(Cardinal ANumero, bool AZeroAutorise) const {
+  if (AZeroAutorise && ANumero == 0) return;
+  if (!ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+}
+
+void TXi_::VerifierArticle(const TXi_* AXi, Cardinal ANumero, bool AZeroAutorise) {
+  if (!AXi) throw EExceptionArticleInexistant(nullptr, ANumero);
+  AXi->VerifierArticle(ANumero, AZeroAutorise);
+}
+
+TCardinalDynArray TXi_::ListeNumeros() const {
+  TCardinalDynArray L(static_cast<size_t>(FNbArticles));
+  if (FNumerosLibres.Count() == 0) {
+    for (Integer I = 0; I < FNbArticles; ++I) L[static_cast<size_t>(I)] = static_cast<Cardinal>(I + 1);
+    return L;
+  }
+  size_t K = 0;
+  const Integer LMax = FNbArticles + FNumerosLibres.Count();
+  for (Integer I = 0; I < LMax; ++I)
+    if (FListeArticles.Get(I)) L[K++] = static_cast<Cardinal>(I + 1);
+  return L;
+}
+
+TXi_::TIterateurNumeros& TXi_::TIterateurNumeros::operator++() {
+  const Cardinal LMax = static_cast<Cardinal>(FXi->FNbArticles + FXi->FNumerosLibres.Count());
+  do {
+    ++FNumero;
+  } while (FNumero <= LMax && !FXi->ArticleExiste(FNumero));
+  if (FNumero > LMax) FNumero = 0;
+  return *this;
+}
+
+TXi_::TIterateurNumeros TXi_::begin() const { return ++TIterateurNumeros(this, 0); }
+
+TypeListeCardinal TXi_::FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumeros) const {
+  TypeListeCardinal L;
+  for (Cardinal N : ANumeros)
+    if (ArticleExiste(N)) L.Ajouter(N);
+  return L;
+}
+
+std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) const {
+  const Cardinal LNumero = FNumerosLibres.Count() > 0 ? FNumerosLibres[0]
+                                                       : static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count() + 1);
+  std::vector<THookXi*> L;
+  const size_t N = FHooks.size();
+  for (size_t I = 0; I < N && I < FHooks.size(); ++I)
+    if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) L.push_back(FHooks[I]);
+  return L;
+}
+
+void* TXi_::AllouerBufferTemporaire() { return FAllocateurBufferTmp.AllouerObjet(); }
+
+void TXi_::LibererBufferTemporaire(void* ABuffer) noexcept {
+  if (ABuffer) FAllocateurBufferTmp.DetruireObjet(ABuffer);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes
+
+void TXi_::ReinitialiserContenu(void*) {}
+bool TXi_::EstModifiable(Cardinal) { return true; }
+bool TXi_::EstSupprimable(Cardinal) { return true; }
+
+Cardinal TXi_::Creer(const void* AEnregistrement) {
+  FHookRefusant = nullptr;
+  const bool LNumeroLibre = FNumerosLibres.Count() > 0;
+  const Cardinal LNumero =
+      LNumeroLibre ? FNumerosLibres[0] : static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count() + 1);
+
+  // A notification pass asks the hooks registered when it began.
+  const size_t LNbHooks = FHooks.size();
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+    if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) {
+      FHookRefusant = FHooks[I];
+      FDernierResultat = cResultatCreationRefusee;
+      return 0;
+    }
+
+  OuvrirNiveauEnAttente();
+  // What may fail (memory, the record's copy) comes before the first structural change.
+  auto* LArticle = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
+  try {
+    FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
+    if (FInfosTransaction) FInfosTransaction->FCrees.push_back(LArticle);
+  } catch (...) {
+    FAllocateurArticles.DetruireObjet(LArticle);
+    throw;
+  }
+  LArticle->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 1 : 0;
+  LArticle->FNumero = LNumero;
+  if (LNumeroLibre) FNumerosLibres.Delete(0);
+  const Integer LPosition = static_cast<Integer>(LNumero) - 1;
+  if (LPosition < FListeArticles.Count())
+    FListeArticles.Put(LPosition, LArticle);
+  else
+    FListeArticles.Append(LArticle);
+  ++FNbArticles;
+
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->ApresCreation(LNumero);
+  FDernierResultat = cResultatCree;
+  return LNumero;
+}
+
+bool TXi_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+  FHookRefusant = nullptr;
+  if (!ArticleExiste(ANumero)) {
+    FDernierResultat = cResultatModificationArticleInexistant;
+    return false;
+  }
+  TArticleXi_* LArticle = Article(ANumero);
+  const size_t LNbHooks = FHooks.size();
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+    if (!FHooks[I]->AvantModification(ANumero, ContenuArticle(LArticle), AEnregistrement)) {
+      FHookRefusant = FHooks[I];
+      FDernierResultat = cResultatModificationRefusee;
+      return false;
+    }
+
+  OuvrirNiveauEnAttente();
+  if (FInfosTransaction && !FInfosTransaction->Traite(LArticle)) Sauvegarder(LArticle);
+  FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
+
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->ApresModification(ANumero);
+  FDernierResultat = cResultatFait;
+  return true;
+}
+
+bool TXi_::Supprimer(Cardinal ANumero) {
+  FHookRefusant = nullptr;
+  if (!ArticleExiste(ANumero)) {
+    FDernierResultat = cResultatSuppressionArticleInexistant;
+    return false;
+  }
+  TArticleXi_* LArticle = Article(ANumero);
+  const size_t LNbHooks = FHooks.size();
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I)
+    if (!FHooks[I]->AvantSuppression(ANumero, ContenuArticle(LArticle))) {
+      FHookRefusant = FHooks[I];
+      FDernierResultat = cResultatSuppressionRefusee;
+      return false;
+    }
+
+  OuvrirNiveauEnAttente();
+  // The free numbers stay the holes below the highest live number.
+  const Cardinal LPlusHaut = static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count());
+  if (ANumero < LPlusHaut) {
+    FNumerosLibres.Add(ANumero);
+  } else {
+    // The highest goes: the free numbers just below it are no longer holes.
+    Cardinal LSommet = ANumero - 1;
+    while (FNumerosLibres.Count() > 0 && FNumerosLibres[FNumerosLibres.Count() - 1] == LSommet) {
+      FNumerosLibres.Delete(FNumerosLibres.Count() - 1);
+      --LSommet;
+    }
+  }
+  FListeArticles.Put(static_cast<Integer>(ANumero) - 1, nullptr);
+  LibererArticle(LArticle, FInfosTransaction);
+
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->ApresSuppression(ANumero);
+  --FNbArticles;
+  FDernierResultat = cResultatFait;
+  return true;
+}
+
+void TXi_::Vider() {
+  OuvrirNiveauEnAttente();
+  const size_t LNbHooks = FHooks.size();
+  for (size_t I = 0; I < LNbHooks && I < FHooks.size(); ++I) FHooks[I]->Vider();
+
+  if (TInfosTransaction* LInfos = FInfosTransaction) {
+    // Every article created in the level is live: all go back at once; the others are kept for
+    // a rollback.
+    LInfos->FLiberes.reserve(LInfos->FLiberes.size() + static_cast<size_t>(FNbArticles));
+    const Integer LMax = FNbArticles + FNumerosLibres.Count();
+    for (Integer I = 0; I < LMax; ++I) {
+      TArticleXi_* LArticle = FListeArticles.Get(I);
+      if (!LArticle) continue;
+      if (LArticle->FTampon == LInfos->FTampon + 1)
+        FAllocateurArticles.DetruireObjet(LArticle);
+      else
+        LInfos->FLiberes.push_back(LArticle);
+    }
+    LInfos->FCrees.clear();
+  } else {
+    FAllocateurArticles.Clear();
+  }
+  FNumerosLibres.Clear();
+  FListeArticles.Clear();
+  FNbArticles = 0;
+}
+
+void TXi_::LibererArticle(TArticleXi_* AArticle, TInfosTransaction* AInfos) {
+  if (AInfos && AArticle->FTampon != AInfos->FTampon + 1) {
+    AInfos->FLiberes.push_back(AArticle);
+    return;
+  }
+  if (AInfos) {
+    // Created in this level: it leaves the created articles (usually the latest).
+    auto& LCrees = AInfos->FCrees;
+    const auto I = std::find(LCrees.rbegin(), LCrees.rend(), AArticle);
+    if (I != LCrees.rend()) LCrees.erase(std::next(I).base());
+  }
+  AArticle->FTampon = -1;
+  FAllocateurArticles.DetruireObjet(AArticle);
+}
+
+void TXi_::Sauvegarder(TArticleXi_* AArticle) {
+  auto* LBackup = static_cast<TArticleXi_*>(FAllocateurBackups.AllouerObjet());
+  try {
+    FDescripteur->FCopier(ContenuArticle(AArticle), ContenuArticle(LBackup));
+    FInfosTransaction->FSauvegardes.push_back({LBackup, AArticle});
+  } catch (...) {
+    FAllocateurBackups.DetruireObjet(LBackup);
+    throw;
+  }
+  LBackup->FTampon = AArticle->FTampon;
+  LBackup->FNumero = AArticle->FNumero;
+  AArticle->FTampon = FInfosTransaction->FTampon + 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Transactions
+
+TypeTransactionXi TXi_::DebuterTransaction() {
+  ++FNbTransactionsEnAttente;
+  return TypeTransactionXi{this};
+}
+
+void TXi_::OuvrirNiveauEnAttente() {
+  if (FNbTransactionsEnAttente == 0) return;
+  // One real level stands for the innermost pending level and for those outside it, which
+  // had no change of their own: the snapshot keeps their count.
+  auto LInfos = std::make_unique<TInfosTransaction>();
+  LInfos->FInstantane = NouvelEtat();
+  --FNbTransactionsEnAttente;
+  SauverEtat(*LInfos->FInstantane);
+  ++FNbTransactionsEnAttente;  // until the level is in place
+  LInfos->FTampon = FInfosTransaction ? FInfosTransaction->FTampon + 4 : 4;
+  LInfos->FBackupsHooks.reserve(FHooks.size());
+  for (THookXi* LHook : FHooks) LInfos->FBackupsHooks.emplace_back(LHook, LHook->InitTransaction());
+  FNumerosLibres.InitTrans();
+  FListeArticles.InitTrans();
+  FInfosTransaction = LInfos.release();
+  FNbTransactionsEnAttente = 0;
+}
+
+void TXi_::LeverAucuneTransaction() const {
+  throw Exception(Texte(SAucuneTransactionOuverte, {ClasseObjet().NomClasse()}));
+}
+
+void TXi_::Valider() {
+  if (FNbTransactionsEnAttente > 0) {
+    --FNbTransactionsEnAttente;
+    return;
+  }
+  TInfosTransaction* LInfos = FInfosTransaction;
+  if (!LInfos) LeverAucuneTransaction();
+  if (LInfos->FInstantane->FNbTransactionsEnAttente > 0) {
+    // The real level goes on, now standing for the outer pending level.
+    --LInfos->FInstantane->FNbTransactionsEnAttente;
+    return;
+  }
+  TInfosTransaction* LExterieur = LInfos->Exterieur();
+
+  for (const TSauvegardeArticle& B : LInfos->FSauvegardes) {
+    B.FArticle->FTampon = B.FSauvegarde->FTampon;
+    if (!LExterieur || LExterieur->Traite(B.FArticle)) {
+      FAllocateurBackups.DetruireObjet(B.FSauvegarde);
+    } else {
+      LExterieur->FSauvegardes.push_back(B);
+      B.FArticle->FTampon = LExterieur->FTampon + 2;
+    }
+  }
+  for (TArticleXi_* A : LInfos->FLiberes) LibererArticle(A, LExterieur);
+  for (TArticleXi_* A : LInfos->FCrees) {
+    if (LExterieur) {
+      A->FTampon = LExterieur->FTampon + 1;
+      LExterieur->FCrees.push_back(A);
+    } else {
+      A->FTampon = -2;
+    }
+  }
+  FInfosTransaction = LExterieur;
+  FNumerosLibres.Commit();
+  FListeArticles.Commit();
+  for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->ValiderTransaction(LBackup.get());
+  delete LInfos;
+}
+
+void TXi_::Annuler() {
+  if (FNbTransactionsEnAttente > 0) {
+    --FNbTransactionsEnAttente;
+    return;
+  }
+  TInfosTransaction* LInfos = FInfosTransaction;
+  if (!LInfos) LeverAucuneTransaction();
+  // A rollback undoes the real level even when it still stands for outer pending levels:
+  // those stay pending.
+  for (const TSauvegardeArticle& B : LInfos->FSauvegardes) {
+    FDescripteur->FDeplacer(ContenuArticle(B.FSauvegarde), ContenuArticle(B.FArticle));
+    B.FArticle->FTampon = B.FSauvegarde->FTampon;
+    FAllocateurBackups.DetruireObjet(B.FSauvegarde);
+  }
+  for (TArticleXi_* A : LInfos->FCrees) FAllocateurArticles.DetruireObjet(A);
+  for (auto& [LHook, LBackup] : LInfos->FBackupsHooks) LHook->AnnulerTransaction(LBackup.get());
+  FNumerosLibres.Rollback();
+  CopierEtat(*LInfos->FInstantane);
+  // The released articles come back to their positions.
+  FListeArticles.Rollback();
+  delete LInfos;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TWrapperCollection and TEnsembleNumerosArticles
+
+QV_DEFINIR_CLASSE(TWrapperCollection, THookXi)
+
+TWrapperCollection::~TWrapperCollection() {
+  if (TEnsembleNumerosArticles* LEnsemble = FEnsemble) {
+    LEnsemble->FHook = nullptr;
+    delete LEnsemble;
+  }
+}
+
+void TWrapperCollection::ApresSuppression(Cardinal ANumero) { FEnsemble->TEnsemble_Transactionnel::Remove(ANumero); }
+void TWrapperCollection::Vider() { FEnsemble->TEnsemble_Transactionnel::Clear(); }
+
+std::unique_ptr<TObjIntf> TWrapperCollection::InitTransaction() {
+  FEnsemble->InitTrans();
+  return nullptr;
+}
+
+void TWrapperCollection::AnnulerTransaction(TObjIntf*) { FEnsemble->Rollback(); }
+void TWrapperCollection::ValiderTransaction(TObjIntf*) { FEnsemble->Commit(); }
+
+TEnsembleNumerosArticles::TEnsembleNumerosArticles(TXi_* AXi) : FXi(AXi), FHook(nullptr) {
+  auto LHook = std::make_unique<TWrapperCollection>(AXi, this);
+  FXi->AjouterHook(LHook.get());
+  FHook = LHook.release();
+}
+
+TEnsembleNumerosArticles::~TEnsembleNumerosArticles() {
+  if (TWrapperCollection* LHook = FHook) {
+    LHook->FEnsemble = nullptr;
+    FXi->RetirerHook(LHook);
+    delete LHook;
+  }
+}
+
+bool TEnsembleNumerosArticles::Add(Cardinal AValeur) {
+  FXi->OuvrirNiveauEnAttente();
+  return TEnsemble_Transactionnel::Add(AValeur);
+}
+
+bool TEnsembleNumerosArticles::Remove(Cardinal AValeur) {
+  FXi->OuvrirNiveauEnAttente();
+  return TEnsemble_Transactionnel::Remove(AValeur);
+}
+
+Cardinal TEnsembleNumerosArticles::Delete(Integer APos) {
+  FXi->OuvrirNiveauEnAttente();
+  return TEnsemble_Transactionnel::Delete(APos);
+}
+
+void TEnsembleNumerosArticles::Clear() {
+  FXi->OuvrirNiveauEnAttente();
+  TEnsemble_Transactionnel::Clear();
+}
+
+void TEnsembleNumerosArticles::AssignSorted(TTableauOuvert<Cardinal> AValeurs) {
+  FXi->OuvrirNiveauEnAttente();
+  TEnsemble_Transactionnel::AssignSorted(AValeurs);
+}
+
+}  // namespace qv

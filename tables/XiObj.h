@@ -1,0 +1,329 @@
+// The in-memory table: a set of records of one type, the articles, each identified by a
+// number. TXi_ is the table without its record type; every table of the system is declared
+// on its typed form TXi<T> (tables/Xi.h).
+//
+// Numbers are 32-bit, from 1 (0 means no article). With C live articles and F free numbers
+// the numbers in use lie in 1..C+F, and the free numbers are exactly the holes below the
+// highest live number: a creation takes the smallest free number, else C+F+1.
+//
+// Articles live in block allocators (their addresses never move while they live); the article
+// list holds, at position n-1, article n or nothing. A list of hooks (indexes, number sets) is
+// asked before each change, in registration order, and may refuse it; it is told after.
+//
+// Transactions: DebuterTransaction only counts a pending level. The first change after pending
+// levels snapshots the table's scalar state and opens a real level, which records what undoing
+// it needs: backups of the articles it modifies, the articles it creates and those it releases,
+// and one level of the journals of the free numbers, of the article list and of each hook.
+// Valider hands the level's records to the level outside it (or drops them at the outermost
+// level); Annuler restores the table exactly, the same article objects back at their numbers.
+//
+// Article stamps: the level of stamp S (4 for an outermost level, the outer stamp + 4 inside
+// it) marks the articles it creates with S+1 and those it backs up with S+2; an article is
+// handled in the level when its stamp is one of the two.
+//
+// Tables and hooks are used by one thread at a time and take no locks.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/Exception.h"
+#include "core/ListesValeurs.h"
+#include "core/TableauPartage.h"
+#include "tables/AllocateurObjets.h"
+#include "tables/CollectionTransactionnelle.h"
+#include "tables/ObjIntf.h"
+#include "tables/XiType.h"
+
+namespace qv {
+
+class TXi_;
+class TInfosTransaction;
+// The field descriptions of a record type, built on first use by the field-description layer.
+class TInfosChamps;
+
+// The table's last result.
+inline constexpr Integer cResultatCree = 1;
+inline constexpr Integer cResultatFait = 0;
+inline constexpr Integer cResultatCreationRefusee = -2;
+inline constexpr Integer cResultatSuppressionArticleInexistant = -3;
+inline constexpr Integer cResultatModificationArticleInexistant = -4;
+inline constexpr Integer cResultatModificationRefusee = -5;
+// A hook refused a deletion (the hook is kept as the refusing hook).
+inline constexpr Integer cResultatSuppressionRefusee = -6;
+
+// What GetArticle answers for an absent number.
+enum TypeModeGetArticle : Byte {
+  gaNil = 0,        // none
+  gaException = 1,  // raises EExceptionArticleInexistant
+  gaVide = 2,       // the empty article
+  gaVideBis = 3     // the empty article
+};
+
+class EExceptionArticleInexistant : public Exception {
+  QV_EXCEPTION_MEMBRES(EExceptionArticleInexistant, Exception)
+ public:
+  // "Article inexistant"; with the library option debug, the table's class name and a blank
+  // before it.
+  EExceptionArticleInexistant(const TXi_* AXi, Cardinal ANumero);
+
+  const TXi_* FXi = nullptr;
+  Cardinal FNumeroArticle = 0;
+};
+
+// A hook of a table: asked before each change (true accepts), told after. The table owns its
+// hooks and frees them with itself.
+class THookXi : public TObjIntf {
+  QV_CLASSE(THookXi)
+ public:
+  explicit THookXi(TXi_* AXi) : FXi(AXi) {}
+
+  TXi_* Xi() const noexcept { return FXi; }
+
+  virtual bool AvantCreation(Cardinal ANumero, const void* AEnregistrement);
+  virtual void ApresCreation(Cardinal ANumero);
+  virtual bool AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau);
+  virtual void ApresModification(Cardinal ANumero);
+  virtual bool AvantSuppression(Cardinal ANumero, const void* AContenu);
+  virtual void ApresSuppression(Cardinal ANumero);
+  // The table is being emptied.
+  virtual void Vider();
+  // A real transaction level opens on the table: the hook's backup object for it (or none),
+  // given back to AnnulerTransaction or ValiderTransaction and then freed by the table.
+  virtual std::unique_ptr<TObjIntf> InitTransaction() = 0;
+  virtual void AnnulerTransaction(TObjIntf* ABackup) = 0;
+  virtual void ValiderTransaction(TObjIntf* ABackup) = 0;
+
+ protected:
+  TXi_* FXi;
+};
+
+// The scalar state of a table that a transaction level saves and a rollback puts back.
+// Subclasses with scalar state of their own extend it (NouvelEtat, SauverEtat, CopierEtat).
+struct TEtatXi {
+  virtual ~TEtatXi() = default;
+  TInfosTransaction* FInfosTransaction = nullptr;
+  Integer FNbTransactionsEnAttente = 0;
+  Integer FNbArticles = 0;
+};
+
+// A backup article and the article whose content it saves.
+struct TSauvegardeArticle {
+  TArticleXi_* FSauvegarde;
+  TArticleXi_* FArticle;
+};
+
+// One real transaction level of a table.
+class TInfosTransaction {
+ public:
+  // The table's scalar state when the level began, with the outer level and the outer pending
+  // count.
+  std::unique_ptr<TEtatXi> FInstantane;
+  Integer FTampon = 0;
+  std::vector<TSauvegardeArticle> FSauvegardes;
+  std::vector<TArticleXi_*> FCrees;
+  // Articles deleted in the level, kept for a rollback.
+  std::vector<TArticleXi_*> FLiberes;
+  // Each hook's backup object for the level, in registration order.
+  std::vector<std::pair<THookXi*, std::unique_ptr<TObjIntf>>> FBackupsHooks;
+
+  TInfosTransaction* Exterieur() const noexcept { return FInstantane->FInfosTransaction; }
+  bool Traite(const TArticleXi_* AArticle) const noexcept {
+    return AArticle->FTampon == FTampon + 1 || AArticle->FTampon == FTampon + 2;
+  }
+};
+
+// The handle of one transaction level of a table: closed by exactly one of Valider or Annuler.
+struct TypeTransactionXi {
+  TXi_* FXi = nullptr;
+  void Valider() const;
+  void Annuler() const;
+};
+
+// The article list: position n-1 holds article n or nothing.
+class TListeArticlesXi : public TCollection_Transactionnelle<TArticleXi_*> {
+ public:
+  void Append(TArticleXi_* AArticle) { Inserer(Count(), AArticle); }
+  void Put(Integer APos, TArticleXi_* AArticle) { Ecraser(APos, AArticle); }
+  // The article at APos, which must be in the list.
+  TArticleXi_* Get(Integer APos) const noexcept { return Elements()[APos]; }
+};
+
+class TXi_ : public TObjIntf {
+  QV_CLASSE(TXi_)
+ public:
+  // Ascending live numbers of a table (for-in).
+  class TIterateurNumeros {
+   public:
+    TIterateurNumeros(const TXi_* AXi, Cardinal ANumero) : FXi(AXi), FNumero(ANumero) {}
+    Cardinal operator*() const noexcept { return FNumero; }
+    TIterateurNumeros& operator++();
+    bool operator!=(const TIterateurNumeros& A) const noexcept { return FNumero != A.FNumero; }
+
+   private:
+    const TXi_* FXi;
+    Cardinal FNumero;  // 0 at the end
+  };
+
+  explicit TXi_(const TDescripteurEnregistrement& ADescripteur);
+  TXi_(const TXi_&) = delete;
+  TXi_& operator=(const TXi_&) = delete;
+  // Rolls back every open level, then frees the hooks (last registered first), the collections,
+  // the articles and the empty article.
+  ~TXi_() override;
+
+  // Scalar state, for transaction levels.
+  virtual std::unique_ptr<TEtatXi> NouvelEtat() const;
+  virtual void SauverEtat(TEtatXi& AEtat) const;
+  // Copies the scalar state back from a snapshot.
+  virtual void CopierEtat(const TEtatXi& ASource);
+
+  // Commits one level.
+  virtual void Valider();
+  // Rolls back one level.
+  virtual void Annuler();
+  // The new article's number, 0 when a hook refuses.
+  virtual Cardinal Creer(const void* AEnregistrement);
+  virtual bool Modifier(Cardinal ANumero, const void* AEnregistrement);
+  // Nothing here; typed tables reset the record to their default values.
+  virtual void ReinitialiserContenu(void* AEnregistrement);
+  virtual bool Supprimer(Cardinal ANumero);
+  // Not consulted by the table itself: tables override them for the layers above.
+  virtual bool EstModifiable(Cardinal ANumero);
+  virtual bool EstSupprimable(Cardinal ANumero);
+  // Counts one pending level.
+  virtual TypeTransactionXi DebuterTransaction();
+  // Empties the table (hooks told through Vider, no deletion notice).
+  virtual void Vider();
+
+  // Hooks.
+  void AjouterHook(THookXi* AHook);
+  // Removes the hook's last occurrence (the caller owns it again).
+  void RetirerHook(THookXi* AHook);
+  const std::vector<THookXi*>& Hooks() const noexcept { return FHooks; }
+
+  // Reads; none changes the table.
+  bool ArticleExiste(Cardinal ANumero) const noexcept;
+  const TArticleXi_* GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const;
+  // Copies the content (the empty content when absent) into the buffer; true when it exists.
+  bool LireArticle(Cardinal ANumero, void* ABuffer) const;
+  void VerifierArticle(Cardinal ANumero, bool AZeroAutorise) const;
+  // The same for a table that may be missing (a missing table raises).
+  static void VerifierArticle(const TXi_* AXi, Cardinal ANumero, bool AZeroAutorise);
+  Cardinal NombreArticles() const noexcept { return static_cast<Cardinal>(FNbArticles); }
+  static Cardinal NombreArticles(const TXi_* AXi) noexcept { return AXi ? AXi->NombreArticles() : 0; }
+  // The live numbers in ascending order.
+  TCardinalDynArray ListeNumeros() const;
+  TIterateurNumeros begin() const;
+  TIterateurNumeros end() const { return TIterateurNumeros(this, 0); }
+  // The given numbers that exist, in the given order.
+  TypeListeCardinal FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumeros) const;
+  // The hooks that would refuse this record now, asked with the next creation's number.
+  std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement) const;
+  // The field descriptions of the record type; built by the field-description layer.
+  TInfosChamps* GetInfosChamps() const noexcept { return FInfosChamps; }
+
+  // Record-sized scratch buffers (search keys are built in them), value-initialised; given
+  // back finalised.
+  void* AllouerBufferTemporaire();
+  void LibererBufferTemporaire(void* ABuffer) noexcept;
+
+  // The record of an article.
+  void* ContenuArticle(TArticleXi_* AArticle) const noexcept {
+    return reinterpret_cast<std::byte*>(AArticle) + FDescripteur->FDecalageContenu;
+  }
+  const void* ContenuArticle(const TArticleXi_* AArticle) const noexcept {
+    return reinterpret_cast<const std::byte*>(AArticle) + FDescripteur->FDecalageContenu;
+  }
+
+  // The first change after pending levels opens the real level (nothing when none is
+  // pending). Every change of the table runs it first; a component that keeps data following
+  // the table's levels runs it before changing that data.
+  void OuvrirNiveauEnAttente();
+
+  // State.
+  const TDescripteurEnregistrement& Descripteur() const noexcept { return *FDescripteur; }
+  THookXi* HookRefusant() const noexcept { return FHookRefusant; }
+  Integer DernierResultat() const noexcept { return FDernierResultat; }
+  Integer NbTransactionsEnAttente() const noexcept { return FNbTransactionsEnAttente; }
+  const TInfosTransaction* InfosTransaction() const noexcept { return FInfosTransaction; }
+  const TEnsemble_Transactionnel& NumerosLibres() const noexcept { return FNumerosLibres; }
+  const TListeArticlesXi& ListeArticles() const noexcept { return FListeArticles; }
+  const TAllocateurRawObjects& AllocateurArticles() const noexcept { return FAllocateurArticles; }
+  const TAllocateurRawObjects& AllocateurBackups() const noexcept { return FAllocateurBackups; }
+  const TAllocateurRawObjects& AllocateurBufferTmp() const noexcept { return FAllocateurBufferTmp; }
+
+ protected:
+  void SetDernierResultat(Integer AResultat) noexcept { FDernierResultat = AResultat; }
+
+ private:
+  // Article n, which must exist.
+  TArticleXi_* Article(Cardinal ANumero) const noexcept { return FListeArticles.Get(static_cast<Integer>(ANumero) - 1); }
+  // An article leaves the table in the level AInfos (none: outside any level).
+  void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* AInfos);
+  // The article's first change in the current level keeps a backup of its content.
+  void Sauvegarder(TArticleXi_* AArticle);
+  [[noreturn]] void LeverAucuneTransaction() const;
+
+  TInfosTransaction* FInfosTransaction = nullptr;
+  TAllocateurRawObjects FAllocateurBackups;
+  TAllocateurRawObjects FAllocateurArticles;
+  TAllocateurRawObjects FAllocateurBufferTmp;
+  const TDescripteurEnregistrement* FDescripteur;
+  Integer FNbArticles = 0;
+  std::vector<THookXi*> FHooks;
+  TListeArticlesXi FListeArticles;
+  TArticleXi_* FArticleVide = nullptr;
+  TEnsemble_Transactionnel FNumerosLibres;
+  TInfosChamps* FInfosChamps = nullptr;  // not built yet
+  THookXi* FHookRefusant = nullptr;
+  Integer FNbTransactionsEnAttente = 0;
+  Integer FDernierResultat = cResultatFait;
+};
+
+class TEnsembleNumerosArticles;
+
+// The hook that binds a number set to its table.
+class TWrapperCollection : public THookXi {
+  QV_CLASSE(TWrapperCollection)
+ public:
+  TWrapperCollection(TXi_* AXi, TEnsembleNumerosArticles* AEnsemble) : THookXi(AXi), FEnsemble(AEnsemble) {}
+  // Freed by the table: frees the set with it.
+  ~TWrapperCollection() override;
+
+  void ApresSuppression(Cardinal ANumero) override;
+  void Vider() override;
+  std::unique_ptr<TObjIntf> InitTransaction() override;
+  void AnnulerTransaction(TObjIntf* ABackup) override;
+  void ValiderTransaction(TObjIntf* ABackup) override;
+
+ private:
+  friend class TEnsembleNumerosArticles;
+  TEnsembleNumerosArticles* FEnsemble;
+};
+
+// A set of article numbers kept consistent with its table: a deleted article's number leaves
+// it, emptying the table empties it, and it follows the table's transaction levels (each
+// change first opens the table's pending level, so that a rollback undoes it). Freeing the set
+// unregisters and frees its hook; freeing the table frees its hooks and with them the set.
+class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
+ public:
+  explicit TEnsembleNumerosArticles(TXi_* AXi);
+  ~TEnsembleNumerosArticles() override;
+
+  TXi_* Xi() const noexcept { return FXi; }
+
+  bool Add(Cardinal AValeur);
+  bool Remove(Cardinal AValeur) override;
+  Cardinal Delete(Integer APos);
+  void Clear();
+  void AssignSorted(TTableauOuvert<Cardinal> AValeurs);
+
+ private:
+  friend class TWrapperCollection;
+  TXi_* FXi;
+  TWrapperCollection* FHook;
+};
+
+}  // namespace qv
