@@ -1,0 +1,168 @@
+#include "app/ApplicationPlateforme.h"
+
+#include <algorithm>
+#include <asio/post.hpp>
+#include <cstdio>
+
+#include "core/Exception.h"
+#include "core/ResourceString.h"
+#include "core/Unicode.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SExceptionInconnue, u"Exception inconnue")
+
+namespace {
+THorlogeStable& Horloge() {
+  static THorlogeStable L;
+  return L;
+}
+std::vector<void (*)()>& ProceduresInitialisation() {
+  static auto* L = new std::vector<void (*)()>();
+  return *L;
+}
+}  // namespace
+
+THorlogeStable DefinirHorlogeStable(THorlogeStable AHorloge) {
+  THorlogeStable Ancienne = std::move(Horloge());
+  Horloge() = std::move(AHorloge);
+  return Ancienne;
+}
+
+TInstantStable MaintenantStable() { return Horloge() ? Horloge()() : std::chrono::steady_clock::now(); }
+
+// ---------------------------------------------------------------------------------------------
+// TTimer
+
+TTimer::TTimer() { TApplicationPlateforme::Instance().FTimers.push_back(this); }
+
+TTimer::~TTimer() { std::erase(TApplicationPlateforme::Instance().FTimers, this); }
+
+void TTimer::SetEnabled(bool AEnabled) {
+  if (AEnabled == FEnabled) return;
+  FEnabled = AEnabled;
+  if (FEnabled) Armer();
+}
+
+void TTimer::SetInterval(Cardinal AInterval) {
+  if (AInterval == FInterval) return;
+  FInterval = AInterval;
+  if (FEnabled) Armer();
+}
+
+void TTimer::Armer() { FEcheance = MaintenantStable() + std::chrono::milliseconds(FInterval); }
+
+// ---------------------------------------------------------------------------------------------
+// TApplicationPlateforme
+
+TApplicationPlateforme::TApplicationPlateforme() : FTravail(asio::make_work_guard(FContexte)) {}
+
+TApplicationPlateforme& TApplicationPlateforme::Instance() {
+  static auto* L = new TApplicationPlateforme();
+  return *L;
+}
+
+void TApplicationPlateforme::AjouterProcedureInitialisation(void (*AProcedure)()) {
+  auto& Liste = ProceduresInitialisation();
+  if (std::find(Liste.begin(), Liste.end(), AProcedure) == Liste.end()) Liste.push_back(AProcedure);
+}
+
+void TApplicationPlateforme::RetirerProcedureInitialisation(void (*AProcedure)()) {
+  std::erase(ProceduresInitialisation(), AProcedure);
+}
+
+void TApplicationPlateforme::Initialize() {
+  const std::vector<void (*)()> Liste = ProceduresInitialisation();
+  for (auto* P : Liste) P();
+}
+
+void TApplicationPlateforme::Terminate() {
+  FTerminated = true;
+  asio::post(FContexte, [] {});  // wakes a waiting loop
+}
+
+void TApplicationPlateforme::AnnulerTerminaison() {
+  FTerminated = false;
+  if (FContexte.stopped()) FContexte.restart();
+}
+
+TTimer* TApplicationPlateforme::TimerEchu(TInstantStable AMaintenant) const {
+  TTimer* Premier = nullptr;
+  for (TTimer* T : FTimers)
+    if (T->FEnabled && T->FEcheance <= AMaintenant && (!Premier || T->FEcheance < Premier->FEcheance)) Premier = T;
+  return Premier;
+}
+
+bool TApplicationPlateforme::ProcessMessage() {
+  if (FContexte.stopped()) FContexte.restart();
+  if (FContexte.poll_one() > 0) return true;
+  if (TTimer* T = TimerEchu(MaintenantStable())) {
+    T->Armer();
+    if (T->OnTimer) {
+      const std::function<void()> Evenement = T->OnTimer;  // the timer may be freed by its event
+      Evenement();
+    }
+    return true;
+  }
+  return false;
+}
+
+void TApplicationPlateforme::ProcessMessages() {
+  while (ProcessMessage()) {
+  }
+}
+
+bool TApplicationPlateforme::Idle() {
+  bool Done = true;
+  if (OnIdle) OnIdle(Done);
+  return Done;
+}
+
+void TApplicationPlateforme::HandleMessage() {
+  if (ProcessMessage()) return;
+  if (Idle() && !Terminated()) Attendre();
+}
+
+void TApplicationPlateforme::Attendre() {
+  auto Delai = std::chrono::milliseconds(AttenteMaximaleMs);
+  const TInstantStable Maintenant = MaintenantStable();
+  for (TTimer* T : FTimers)
+    if (T->FEnabled) {
+      const auto Reste = std::chrono::ceil<std::chrono::milliseconds>(T->FEcheance - Maintenant);
+      Delai = std::min(Delai, std::max(Reste, std::chrono::milliseconds(0)));
+    }
+  if (Delai.count() <= 0) return;
+  if (FContexte.stopped()) FContexte.restart();
+  FContexte.run_one_for(Delai);
+}
+
+void TApplicationPlateforme::HandleException(std::exception_ptr AException) {
+  if (OnException)
+    OnException(AException);
+  else
+    ShowException(AException);
+}
+
+void TApplicationPlateforme::ShowException(std::exception_ptr AException) {
+  try {
+    if (AException) std::rethrow_exception(AException);
+  } catch (const Exception& E) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(E.Message()).c_str());
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "%s\n", E.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SExceptionInconnue)).c_str());
+  }
+}
+
+void TApplicationPlateforme::DetruireComposants() {
+  FComposantsEnDestruction = true;
+  while (!FComposants.empty()) {
+    std::unique_ptr<TComposant> C = std::move(FComposants.back());
+    FComposants.pop_back();
+    C.reset();
+  }
+  FComposantsEnDestruction = false;
+}
+
+}  // namespace qv
