@@ -9,6 +9,15 @@
 #include "core/OptionsLibrairies.h"
 #include "core/Resultat.h"
 #include "core/ResultatBaseDor.h"
+#include "core/SerialisateurParametreInterface.h"
+#include "core/SerialisateurParametreObject.h"
+#include "core/SerialisateurParametreRaw.h"
+#include "core/SerialisateurParametreRecord.h"
+#include "core/SerialisateurParametreString.h"
+#include "core/SerialisateurParametreTableauDynamique.h"
+#include "core/SerialisateurParametreTableauOuvert.h"
+#include "core/SerialisateurParametreTableauTailleFixe.h"
+#include "core/SerialisateurParametreWideString.h"
 
 namespace qv {
 
@@ -30,6 +39,16 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
   DeclarerMetaInfoClasse<TFluxSerialisable>();
+  // The serialisers of service parameters and stored records.
+  DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreString>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreWideString>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreObject>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreRecord>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
