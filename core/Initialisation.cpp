@@ -18,6 +18,7 @@
 #include "core/SerialisateurParametreTableauOuvert.h"
 #include "core/SerialisateurParametreTableauTailleFixe.h"
 #include "core/SerialisateurParametreWideString.h"
+#include "core/ServiceInvocable.h"
 
 namespace qv {
 
@@ -39,7 +40,8 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatErreurFichierCourrier>();
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
   DeclarerMetaInfoClasse<TFluxSerialisable>();
-  // The serialisers of service parameters and stored records.
+  // Service proxies, and the serialisers of service parameters and stored records.
+  DeclarerMetaInfoClasse<TProxyAutoServiceInvocable>();
   DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
   DeclarerMetaInfoClasse<TSerialisateurParametreString>();
   DeclarerMetaInfoClasse<TSerialisateurParametreWideString>();
