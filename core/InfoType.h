@@ -233,6 +233,53 @@ QV_INFOTYPE_DE(WideChar, InfoTypeSimple(TGenreType::tkWChar, u"Char", 2))
 QV_INFOTYPE_DE(TGUID, InfoTypeSimple(TGenreType::tkRecord, u"TGUID", sizeof(TGUID)))
 #undef QV_INFOTYPE_DE
 
+// An interface reference.
+template <class I>
+  requires std::derived_from<I, IInterface>
+const TInfoType* InfoTypeDe(TRef<I>*) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkInterface, u"", sizeof(TRef<I>));
+    Info.FNom = detail::NomTypeCpp(typeid(I));
+    Info.FGuid = I::IID;
+    Info.FObjetDe = [](const void* A) -> IInterface* { return static_cast<const TRef<I>*>(A)->get(); };
+    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
+      auto& Reference = *static_cast<TRef<I>*>(A);
+      if (!AObjet) {
+        Reference = nullptr;
+        return true;
+      }
+      TRef<I> Interface = Supports<I>(AObjet);
+      if (!Interface) return false;
+      Reference = std::move(Interface);
+      return true;
+    };
+    return detail::AvecCycleDeVie<TRef<I>>(Info);
+  }();
+  return &LInfo;
+}
+
+// An object reference: a pointer to an object of a class that has a class descriptor.
+template <class T>
+  requires std::derived_from<T, IInterface> && requires {
+    { T::Classe() } -> std::same_as<const TClasse&>;
+  }
+const TInfoType* InfoTypeDe(T**) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkClass, u"", sizeof(T*));
+    Info.FClasse = &T::Classe();
+    Info.FNom = Info.FClasse->NomClasse();
+    Info.FObjetDe = [](const void* A) -> IInterface* { return *static_cast<T* const*>(A); };
+    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
+      T* Objet = dynamic_cast<T*>(AObjet);
+      if (AObjet && !Objet) return false;
+      *static_cast<T**>(A) = Objet;
+      return true;
+    };
+    return Info;
+  }();
+  return &LInfo;
+}
+
 template <class T>
   requires(!std::same_as<T, bool>)
 const TInfoType* InfoTypeDe(std::vector<T>*);
@@ -277,53 +324,6 @@ const TInfoType* InfoTypeDe(std::vector<T>*) {
     Info.FRedimensionner = [](void* A, Int64 N) { static_cast<std::vector<T>*>(A)->resize(static_cast<size_t>(N)); };
     Info.FElement = [](void* A, Int64 I) -> void* { return &(*static_cast<std::vector<T>*>(A))[static_cast<size_t>(I)]; };
     return detail::AvecCycleDeVie<std::vector<T>>(Info);
-  }();
-  return &LInfo;
-}
-
-// An interface reference.
-template <class I>
-  requires std::derived_from<I, IInterface>
-const TInfoType* InfoTypeDe(TRef<I>*) {
-  static const TInfoType LInfo = [] {
-    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkInterface, u"", sizeof(TRef<I>));
-    Info.FNom = detail::NomTypeCpp(typeid(I));
-    Info.FGuid = I::IID;
-    Info.FObjetDe = [](const void* A) -> IInterface* { return static_cast<const TRef<I>*>(A)->get(); };
-    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
-      auto& Reference = *static_cast<TRef<I>*>(A);
-      if (!AObjet) {
-        Reference = nullptr;
-        return true;
-      }
-      TRef<I> Interface = Supports<I>(AObjet);
-      if (!Interface) return false;
-      Reference = std::move(Interface);
-      return true;
-    };
-    return detail::AvecCycleDeVie<TRef<I>>(Info);
-  }();
-  return &LInfo;
-}
-
-// An object reference: a pointer to an object of a class that has a class descriptor.
-template <class T>
-  requires std::derived_from<T, IInterface> && requires {
-    { T::Classe() } -> std::same_as<const TClasse&>;
-  }
-const TInfoType* InfoTypeDe(T**) {
-  static const TInfoType LInfo = [] {
-    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkClass, u"", sizeof(T*));
-    Info.FClasse = &T::Classe();
-    Info.FNom = Info.FClasse->NomClasse();
-    Info.FObjetDe = [](const void* A) -> IInterface* { return *static_cast<T* const*>(A); };
-    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
-      T* Objet = dynamic_cast<T*>(AObjet);
-      if (AObjet && !Objet) return false;
-      *static_cast<T**>(A) = Objet;
-      return true;
-    };
-    return Info;
   }();
   return &LInfo;
 }

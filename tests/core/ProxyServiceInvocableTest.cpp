@@ -115,6 +115,17 @@ class TServiceEssai : public TServiceInvocable, public virtual IServiceEssai {
   }
 };
 
+// An interface that extends another: the parent's methods keep their numbers.
+#define QV_METHODES_IServiceEssaiEtendu(M) M(Integer, Doubler, (Valeur, Integer, AValeur))
+QV_INTERFACE_SERVICE_DERIVEE(IServiceEssaiEtendu, IServiceEssai, "{B5E8BFEA-DC3C-418A-ABEE-D20A1023FE51}")
+
+class TServiceEssaiEtendu : public TServiceEssai, public virtual IServiceEssaiEtendu {
+  QV_INTERFACES(TServiceEssai, IServiceEssaiEtendu)
+ public:
+  using TServiceEssai::TServiceEssai;
+  Integer Doubler(Integer AValeur) override { return 2 * AValeur; }
+};
+
 // An annex-data handler that records what it is asked.
 class TGestionEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
   QV_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
@@ -294,6 +305,21 @@ TEST_F(ProxyServiceInvocable, ServiceTrouveParGuidEtRecense) {
   Decrire.FDecrire(Decrire, *Parametres, nullptr);
   const Byte Modes[] = {MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse, MP_Sortie | MP_Adresse, MP_Sortie};
   for (Integer I = 0; I < 4; ++I) EXPECT_EQ(Parametres->Parametres(I)->FModes, Modes[I]) << I;
+}
+
+TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
+  TListeProxiesServicesInvocables Liste;
+  Creer<TServiceEssaiEtendu>(&Liste)->Recenser<IServiceEssaiEtendu>();
+  EXPECT_EQ(IServiceEssaiEtendu::InfosService().NombreMethodes(), 11);
+  const TBytes Deux = Entree([](IFormatter& F) {
+    F.EcrireInteger(20);
+    F.EcrireInteger(1);
+  });
+  TBytes Sortie;
+  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, mAdditionner, nullptr, Deux, {}, Sortie);
+  EXPECT_OCTETS(Octets({21, 0, 0, 0}), Sortie);
+  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, 10, nullptr, Deux, {}, Sortie);
+  EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
 }
 
 TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {

@@ -15,6 +15,18 @@
 namespace qv {
 namespace {
 
+class TObjetLocal : public TObjetSerialisable {
+  QV_CLASSE(TObjetLocal)
+ public:
+  explicit TObjetLocal(bool ALiberationAutomatique = false) : TObjetSerialisable(ALiberationAutomatique) { ++Vivants; }
+  ~TObjetLocal() override { --Vivants; }
+  static inline int Vivants = 0;
+};
+
+}  // namespace
+QV_DEFINIR_CLASSE(TObjetLocal, TObjetSerialisable)
+namespace {
+
 using essai::Ecrits;
 using essai::Ecrivain;
 using essai::Lecteur;
@@ -218,6 +230,32 @@ TEST_F(SerialisationGenerique, ObjetNulCompletOuContenuSeul) {
   EXPECT_EQ(Lu->GetMessage(), u"refus");
   S->Vider(&Lu, true);
   EXPECT_EQ(Lu, nullptr);
+}
+
+TEST_F(SerialisationGenerique, TableauxDObjetsEtDInterfaces) {
+  TRef<ISerialisateurParametre> Objets = SerialisateurDe<std::vector<TObjetLocal*>>();
+  ASSERT_TRUE(Objets);
+  {
+    TObjetLocal Un(false);
+    const TBytes Forme = Ecrire(Objets.get(), std::vector<TObjetLocal*>{&Un, nullptr});
+    const TBytes Nom = essai::Concatener({Octets({11, 0, 0, 0}), Octets({'T', 'O', 'B', 'J', 'E', 'T', 'L', 'O', 'C', 'A', 'L'})});
+    EXPECT_OCTETS(essai::Concatener({Octets({2, 0, 0, 0}), Nom, Octets({3, 0, 0, 0, 'N', 'I', 'L'})}), Forme);
+    std::vector<TObjetLocal*> Lus = Lire<std::vector<TObjetLocal*>>(Objets.get(), Forme);
+    ASSERT_EQ(Lus.size(), 2u);
+    EXPECT_TRUE(Lus[0] && Lus[0] != &Un);
+    EXPECT_FALSE(Lus[1]);
+    EXPECT_EQ(TObjetLocal::Vivants, 2);
+    Objets->Vider(&Lus, true);  // frees the objects it holds
+    EXPECT_TRUE(Lus.empty());
+    EXPECT_EQ(TObjetLocal::Vivants, 1);
+  }
+  TRef<ISerialisateurParametre> Resultats = SerialisateurDe<std::vector<TRef<IResultat>>>();
+  ASSERT_TRUE(Resultats);
+  const std::vector<TRef<IResultat>> Valeur{Creer<TErreur>(true, u"un"), nullptr};
+  const auto Relus = Lire<std::vector<TRef<IResultat>>>(Resultats.get(), Ecrire(Resultats.get(), Valeur));
+  ASSERT_EQ(Relus.size(), 2u);
+  EXPECT_EQ(Relus[0]->GetMessage(), u"un");
+  EXPECT_FALSE(Relus[1]);
 }
 
 TEST_F(SerialisationGenerique, InterfaceDUnAutreGuidLaisseLaValeur) {
