@@ -100,7 +100,9 @@ Integer TCustomFormatter::Ecrire(const void* AValeur, const TInfoType* AInfo) {
         case TTypeFlottant::ftCurr: return 0;
       }
       break;
-    case TGenreType::tkClass: return EcrireClasse(*static_cast<const TClasse* const*>(AValeur));
+    case TGenreType::tkClass:
+      if (AInfo->FClasse) break;  // an object reference, not a class reference
+      return EcrireClasse(*static_cast<const TClasse* const*>(AValeur));
     case TGenreType::tkInt64: return EcrireInt64(*static_cast<const Int64*>(AValeur));
     case TGenreType::tkUString: return EcrireChaine(*static_cast<const String*>(AValeur));
     default: break;
@@ -129,7 +131,9 @@ Integer TCustomFormatter::Lire(void* AValeur, const TInfoType* AInfo) {
         case TTypeFlottant::ftCurr: return 0;
       }
       break;
-    case TGenreType::tkClass: return LireClasse(*static_cast<const TClasse**>(AValeur));
+    case TGenreType::tkClass:
+      if (AInfo->FClasse) break;  // an object reference, not a class reference
+      return LireClasse(*static_cast<const TClasse**>(AValeur));
     case TGenreType::tkInt64: return LireInt64(*static_cast<Int64*>(AValeur));
     case TGenreType::tkUString: {
       auto& Chaine = *static_cast<String*>(AValeur);

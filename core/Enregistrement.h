@@ -86,17 +86,17 @@ const TInfoType* InfoTypeChamp() {
 template <class T, size_t N>
   requires AvecInfoType<T>
 const TInfoType* InfoTypeDe(std::array<T, N>*) {
-  static const TInfoType LInfo =
-      detail::InfoTypeTableau(InfoTypeDe(static_cast<T*>(nullptr)), nullptr, static_cast<Integer>(N), sizeof(std::array<T, N>));
+  static const TInfoType LInfo = detail::AvecCycleDeVie<std::array<T, N>>(
+      detail::InfoTypeTableau(InfoTypeDe(static_cast<T*>(nullptr)), nullptr, static_cast<Integer>(N), sizeof(std::array<T, N>)));
   return &LInfo;
 }
 
 template <class E, class T>
   requires AvecInfoType<T>
 const TInfoType* InfoTypeDe(TTableauIndexe<E, T>*) {
-  static const TInfoType LInfo =
+  static const TInfoType LInfo = detail::AvecCycleDeVie<TTableauIndexe<E, T>>(
       detail::InfoTypeTableau(InfoTypeDe(static_cast<T*>(nullptr)), InfoTypeDe(static_cast<E*>(nullptr)),
-                              static_cast<Integer>(TTableauIndexe<E, T>::Nombre), sizeof(TTableauIndexe<E, T>));
+                              static_cast<Integer>(TTableauIndexe<E, T>::Nombre), sizeof(TTableauIndexe<E, T>)));
   return &LInfo;
 }
 
@@ -112,8 +112,8 @@ const TInfoType* InfoTypeDe(TTableauIndexe<E, T>*) {
   inline const ::qv::TInfoType* InfoTypeDe(T*) {                                                 \
     using TSoi = T;                                                                              \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")      \
-    static const ::qv::TInfoType LInfo = ::qv::detail::InfoTypeEnregistrement(                   \
-        u"" #T, static_cast<::qv::Integer>(sizeof(T)), {QV_CHAMPS_##T(QV_DECRIRE_CHAMP_)}, ACompact); \
+    static const ::qv::TInfoType LInfo = ::qv::detail::AvecCycleDeVie<T>(::qv::detail::InfoTypeEnregistrement( \
+        u"" #T, static_cast<::qv::Integer>(sizeof(T)), {QV_CHAMPS_##T(QV_DECRIRE_CHAMP_)}, ACompact)); \
     _Pragma("GCC diagnostic pop")                                                                \
     return &LInfo;                                                                               \
   }

@@ -20,6 +20,8 @@
 #include <array>
 #include <concepts>
 #include <initializer_list>
+#include <new>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -74,6 +76,20 @@ struct TInfoType {
   Int64 (*FNombreElements)(const void* ATableau) = nullptr;
   void (*FRedimensionner)(void* ATableau, Int64 ANombre) = nullptr;
   void* (*FElement)(void* ATableau, Int64 AIndex) = nullptr;
+  // How to build a value of the type in place (value-initialised) and destroy it; nil for
+  // plain bytes, which are zero-filled and need no destruction. Set by every descriptor made
+  // from a C++ type that needs them (strings, dynamic arrays, interfaces, records...).
+  void (*FConstruire)(void* AValeur) = nullptr;
+  void (*FDetruire)(void* AValeur) = nullptr;
+  // References to interfaced objects: interfaces (TRef<I>, tkInterface, I's GUID in FGuid) and
+  // objects (T* of a class T deriving from IInterface, tkClass, T's class in FClasse; a class
+  // reference, const TClasse*, is tkClass without FClasse). FObjetDe gives the object held
+  // (uncounted, nil for none); FAffecterObjet stores AObjet (nil empties) and answers false,
+  // leaving the value unchanged, when AObjet is not an I or a T.
+  TGUID FGuid{};
+  const TClasse* FClasse = nullptr;
+  IInterface* (*FObjetDe)(const void* AValeur) = nullptr;
+  bool (*FAffecterObjet)(void* AValeur, IInterface* AObjet) = nullptr;
   // Enumerations declared with QV_ENUMERATION: the names of their values.
   const TInfosEnumeration* FNomsValeurs = nullptr;
   // Records (core/Enregistrement.h): their fields in declaration order. Fixed-size arrays:
@@ -192,6 +208,15 @@ class TEnsemble {
 // Descriptors of the C++ types
 
 namespace detail {
+// Gives AInfo the construction and destruction of T when T is not plain bytes.
+template <class T>
+TInfoType AvecCycleDeVie(TInfoType AInfo) {
+  if constexpr (!std::is_trivially_default_constructible_v<T> || !std::is_trivially_destructible_v<T>) {
+    AInfo.FConstruire = [](void* AValeur) { new (AValeur) T(); };
+    AInfo.FDetruire = [](void* AValeur) { static_cast<T*>(AValeur)->~T(); };
+  }
+  return AInfo;
+}
 TInfoType InfoTypeEntier(const char16_t* ANom, TTypeOrdinal AType, Integer ATaille);
 TInfoType InfoTypeFlottant(const char16_t* ANom, TTypeFlottant AType, Integer ATaille);
 TInfoType InfoTypeSimple(TGenreType AGenre, const char16_t* ANom, Integer ATaille);
@@ -200,10 +225,10 @@ TInfoType InfoTypeEnsemble(const TInfoType* AElement, Integer ATaille);
 String NomTypeCpp(const std::type_info& AType);
 }  // namespace detail
 
-#define QV_INFOTYPE_DE(T, Expression)                 \
-  inline const TInfoType* InfoTypeDe(T*) {            \
-    static const TInfoType LInfo = detail::Expression; \
-    return &LInfo;                                    \
+#define QV_INFOTYPE_DE(T, Expression)                                           \
+  inline const TInfoType* InfoTypeDe(T*) {                                      \
+    static const TInfoType LInfo = detail::AvecCycleDeVie<T>(detail::Expression); \
+    return &LInfo;                                                              \
   }
 QV_INFOTYPE_DE(ShortInt, InfoTypeEntier(u"ShortInt", TTypeOrdinal::otSByte, 1))
 QV_INFOTYPE_DE(Byte, InfoTypeEntier(u"Byte", TTypeOrdinal::otUByte, 1))
@@ -227,6 +252,52 @@ QV_INFOTYPE_DE(TGUID, InfoTypeSimple(TGenreType::tkRecord, u"TGUID", sizeof(TGUI
 // TDateTime is a double in C++: the descriptor of a double that holds a date-time, which a
 // field or a table names explicitly ("TDateTime", compared and written as a date).
 const TInfoType* InfoTypeDateTime();
+// An interface reference.
+template <class I>
+  requires std::derived_from<I, IInterface>
+const TInfoType* InfoTypeDe(TRef<I>*) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkInterface, u"", sizeof(TRef<I>));
+    Info.FNom = detail::NomTypeCpp(typeid(I));
+    Info.FGuid = I::IID;
+    Info.FObjetDe = [](const void* A) -> IInterface* { return static_cast<const TRef<I>*>(A)->get(); };
+    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
+      auto& Reference = *static_cast<TRef<I>*>(A);
+      if (!AObjet) {
+        Reference = nullptr;
+        return true;
+      }
+      TRef<I> Interface = Supports<I>(AObjet);
+      if (!Interface) return false;
+      Reference = std::move(Interface);
+      return true;
+    };
+    return detail::AvecCycleDeVie<TRef<I>>(Info);
+  }();
+  return &LInfo;
+}
+
+// An object reference: a pointer to an object of a class that has a class descriptor.
+template <class T>
+  requires std::derived_from<T, IInterface> && requires {
+    { T::Classe() } -> std::same_as<const TClasse&>;
+  }
+const TInfoType* InfoTypeDe(T**) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkClass, u"", sizeof(T*));
+    Info.FClasse = &T::Classe();
+    Info.FNom = Info.FClasse->NomClasse();
+    Info.FObjetDe = [](const void* A) -> IInterface* { return *static_cast<T* const*>(A); };
+    Info.FAffecterObjet = [](void* A, IInterface* AObjet) {
+      T* Objet = dynamic_cast<T*>(AObjet);
+      if (AObjet && !Objet) return false;
+      *static_cast<T**>(A) = Objet;
+      return true;
+    };
+    return Info;
+  }();
+  return &LInfo;
+}
 
 template <class T>
   requires(!std::same_as<T, bool>)
@@ -271,7 +342,7 @@ const TInfoType* InfoTypeDe(std::vector<T>*) {
     Info.FNombreElements = [](const void* A) { return static_cast<Int64>(static_cast<const std::vector<T>*>(A)->size()); };
     Info.FRedimensionner = [](void* A, Int64 N) { static_cast<std::vector<T>*>(A)->resize(static_cast<size_t>(N)); };
     Info.FElement = [](void* A, Int64 I) -> void* { return &(*static_cast<std::vector<T>*>(A))[static_cast<size_t>(I)]; };
-    return Info;
+    return detail::AvecCycleDeVie<std::vector<T>>(Info);
   }();
   return &LInfo;
 }

@@ -12,6 +12,16 @@
 #include "core/OptionsLibrairies.h"
 #include "core/Resultat.h"
 #include "core/ResultatBaseDor.h"
+#include "core/SerialisateurParametreInterface.h"
+#include "core/SerialisateurParametreObject.h"
+#include "core/SerialisateurParametreRaw.h"
+#include "core/SerialisateurParametreRecord.h"
+#include "core/SerialisateurParametreString.h"
+#include "core/SerialisateurParametreTableauDynamique.h"
+#include "core/SerialisateurParametreTableauOuvert.h"
+#include "core/SerialisateurParametreTableauTailleFixe.h"
+#include "core/SerialisateurParametreWideString.h"
+#include "core/ServiceInvocable.h"
 
 namespace qv {
 
@@ -39,6 +49,17 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TResultatErreurLogiqueMetier>();
   DeclarerMetaInfoClasse<TFluxSerialisable>();
   DeclarerMetaInfoClasse<TErreurChaineEnDuree>();
+  // Service proxies, and the serialisers of service parameters and stored records.
+  DeclarerMetaInfoClasse<TProxyAutoServiceInvocable>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreString>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreWideString>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreInterface>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreObject>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreRecord>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
+  DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;

@@ -1,0 +1,28 @@
+// The serialiser of strings (String: UTF-16 text).
+//
+// Written form: a string (the formatter's: in the binary form, a 4-byte byte count then the
+// bytes in the formatter's encoding). Serialised form: nothing more than its class.
+#pragma once
+
+#include "core/SerialisationGenerique.h"
+
+namespace qv {
+
+class TSerialisateurParametreString : public TSerialisateurParametre {
+  QV_CLASSE(TSerialisateurParametreString)
+ public:
+  explicit TSerialisateurParametreString(bool ALiberationAutomatique = true, const TInfoType* AInfoType = nullptr)
+      : TSerialisateurParametre(ALiberationAutomatique, AInfoType) {}
+
+  TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const String& ANom) override;
+  void Copier(const void* ASource, void* ADestination, bool ALiberer) override;
+  void Vider(void* AAdresse, bool ALiberer) override;
+  void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
+  void LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
+  Integer Taille() override { return static_cast<Integer>(sizeof(String)); }
+  void ConstruireValeur(void* AAdresse) override { new (AAdresse) String(); }
+  void DetruireValeur(void* AAdresse) override { static_cast<String*>(AAdresse)->~String(); }
+  Int64 TailleMinimaleEcrite() override { return 4; }
+};
+
+}  // namespace qv
