@@ -50,6 +50,7 @@ class Exception : public std::exception {
 QV_EXCEPTION(ERangeError, Exception)      // "Erreur de vérification d'étendue"
 QV_EXCEPTION(EConvertError, Exception)
 QV_EXCEPTION(EIntfCastError, Exception)   // an interface that an object does not support
+QV_EXCEPTION(EInvalidCast, Exception)     // an object that is not of the class expected
 QV_EXCEPTION(EStreamError, Exception)
 QV_EXCEPTION(EReadError, EStreamError)
 QV_EXCEPTION(EWriteError, EStreamError)

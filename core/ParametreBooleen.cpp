@@ -1,0 +1,7 @@
+#include "core/ParametreBooleen.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreBooleen, TCustomParametre)
+
+}  // namespace qv

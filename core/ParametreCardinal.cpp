@@ -1,0 +1,7 @@
+#include "core/ParametreCardinal.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreCardinal, TCustomParametre)
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "core/ParametreDuree.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreDuree, TCustomParametre)
+
+}  // namespace qv

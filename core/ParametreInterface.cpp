@@ -1,0 +1,7 @@
+#include "core/ParametreInterface.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreInterface, TCustomParametre)
+
+}  // namespace qv
