@@ -264,6 +264,8 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTQuorvale& AServi
     << "[Service]\n"
     << "Type=notify\n"
     << "NotifyAccess=main\n"
+    // The service reads the settings that this registration wrote.
+    << "Environment=" << MotSystemd(u"QV_DOSSIER_CONFIG=" + RepertoireConfigurationServeur()) << "\n"
     << "ExecStart=" << MotSystemd(Programme) << " " << EchapperPourcents(AService.ParametresLigneDeCommande())
     << " -svc\n"
     << "Restart=on-failure\n"

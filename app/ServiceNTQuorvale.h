@@ -8,7 +8,8 @@
 // (the setting QV_DOSSIER_SYSTEMD, /etc/systemd/system by default) and enables it for the next
 // start of the machine (the link that `systemctl enable` makes in multi-user.target.wants);
 // the unit runs the program with its parameters and " -svc", as a notifying service restarted
-// one minute after a failure. Unregistering removes both. The display name of a unit is its
+// one minute after a failure, with the configuration folder of the registering process (so
+// that the service reads the settings that the registration stored). Unregistering removes both. The display name of a unit is its
 // Description= line, "Quorvale - " followed by the title; the description and the group are
 // kept in the unit as X-Quorvale-Description= and X-Quorvale-Groupe= (systemd ignores X- keys).
 // The group order that Windows keeps in the registry is kept in the program's registry file
