@@ -307,7 +307,11 @@ void TApplicationQuorvale::Initialiser() {
 
 void TApplicationQuorvale::AttendreSignal() {
   if (FSignaux)
-    FSignaux->async_wait([this](const std::error_code& E, int ASignal) { SurSignal(E, ASignal); });
+    FSignaux->async_wait([this](const std::error_code& E, int ASignal) {
+      // A cancelled wait completes after the signal set is gone, maybe after the application:
+      // it touches nothing.
+      if (!E) SurSignal(E, ASignal);
+    });
 }
 
 void TApplicationQuorvale::SurSignal(const std::error_code& AErreur, int) {
