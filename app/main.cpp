@@ -1,12 +1,11 @@
-// Program entry. The server's application object is not built yet: this entry initialises the
-// object-model layer and says what it can do.
-#include <cstdio>
+// Program entry: the modules start, the server application runs, the modules end.
+#include <vector>
 
-#include "core/Initialisation.h"
+#include "app/Modules.h"
+#include "core/Unicode.h"
 
-int main() {
-  qv::InitialiserCore();
-  std::printf("Quorvale : serveur en construction. Le noyau objet est initialisé ; "
-              "le serveur réseau n'existe pas encore.\n");
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<qv::String> Parametres;
+  for (int I = 0; I < argc; ++I) Parametres.push_back(qv::Utf8VersString(argv[I]));
+  return qv::ExecuterProgramme(std::move(Parametres));
 }

@@ -59,6 +59,7 @@ QV_EXCEPTION(EFCreateError, EStreamError)
 QV_EXCEPTION(EListError, Exception)
 QV_EXCEPTION(EDuplicateKey, EListError)   // a key already present in a dictionary
 QV_EXCEPTION(EAbstractError, Exception)
+QV_EXCEPTION(EAbort, Exception)          // a silent stop of what is being done
 QV_EXCEPTION(EIntError, Exception)        // integer arithmetic faults
 QV_EXCEPTION(EDivByZero, EIntError)
 QV_EXCEPTION(EIntOverflow, EIntError)

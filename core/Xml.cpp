@@ -119,6 +119,13 @@ TNoeudXml TNoeudXml::AjouterElement(StringView ANom) {
   return TNoeudXml(N);
 }
 
+void TNoeudXml::Supprimer() {
+  if (!FNoeud) return;
+  xmlUnlinkNode(FNoeud);
+  xmlFreeNode(FNoeud);
+  FNoeud = nullptr;
+}
+
 std::vector<TNoeudXml> TNoeudXml::Enfants() const {
   std::vector<TNoeudXml> R;
   if (!FNoeud) return R;

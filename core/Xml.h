@@ -47,6 +47,9 @@ class TNoeudXml {
 
   // Appends a child element.
   TNoeudXml AjouterElement(StringView ANom);
+  // Takes the node out of its document and frees it with its content; this handle becomes
+  // null (other handles on it or inside it must not be used any more).
+  void Supprimer();
   // The child elements and the child texts that are not blank, in document order; comments,
   // processing instructions and blank text between elements are left out.
   std::vector<TNoeudXml> Enfants() const;

@@ -1,0 +1,233 @@
+// The application object and its run sequence.
+//
+// One application object runs the program. Its class chain, from the root: TApplicationQuorvale
+// (the run sequence, the message loop with the idle-time services, the service identity, the
+// per-user folders), TApplicationDBQuorvale (listens to the application services' events),
+// TApplicationCommuneQuorvale (checks, the limit on instances, the service switches of the
+// command line, the interlocutors by client kind, the commit mode), then the product's layers
+// and the server's (ApplicationServeur.h). Every layer calls the inherited Initialiser and
+// Demarrer first and the inherited Finaliser last.
+//
+// Executer: the command-line actions (one performed ends the run), then Initialiser and
+// Demarrer, the message loop, and Finaliser, which runs whenever Initialiser was entered.
+//
+// The loop runs on the main thread (ApplicationPlateforme.h). SIGINT and SIGTERM ask it to end
+// (in service mode through the service's stop request), so the program stops in order;
+// SIGHUP, the end of the terminal's session, is ignored while the application runs.
+#pragma once
+
+#include <asio/signal_set.hpp>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+
+#include "app/ApplicationPlateforme.h"
+#include "app/ServiceQuorvale.h"
+#include "core/Classe.h"
+#include "core/Erreur.h"
+#include "core/Exception.h"
+#include "core/MulticastEvents.h"
+#include "core/ObjetInterfacable.h"
+
+namespace qv {
+
+
+// Where the application's messages go. The server has no window of its own yet: by default a
+// message is written on the standard error stream (the system journal in service mode); the
+// administration window installs its message boxes here.
+enum class TypeGenreMessage { Information, Erreur, CompteRendu };
+using TAfficheurMessages = std::function<void(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre)>;
+TAfficheurMessages DefinirAfficheurMessages(TAfficheurMessages AAfficheur);
+void AfficherMessageTexte(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre);
+
+// The sender of a notification.
+using TNotifyEvent = TGestionnaireEvenement<void(TObjetInterfacable* ASender), struct TNotifyEvent_>;
+
+class TApplicationQuorvale : public TObjetInterfacable {
+  QV_CLASSE(TApplicationQuorvale)
+ public:
+  // Not self-destroying: the program's end frees it.
+  TApplicationQuorvale();
+  ~TApplicationQuorvale() override;
+
+  TMulticastEventsManager& Evenements() { return *FEvenements; }
+  // The program file's name without folder and extension.
+  const String& NomApplication() const { return FNomApplication; }
+  // An extra idle handler (the main window's).
+  std::function<void()> GestionnaireInactivite;
+  // Fired once, after the first message the loop handled.
+  TMulticastEvent<TNotifyEvent>& SurPremierPassage() { return FSurPremierPassage; }
+
+  // The service identity, kept by the process-wide TServiceNTQuorvale.
+  String IdentifiantService() const;
+  void SetIdentifiantService(const String& A);
+  String TitreService() const;
+  void SetTitreService(const String& A);
+  String DescriptionService() const;
+  void SetDescriptionService(const String& A);
+  String ParametresService() const;
+  void SetParametresService(const String& A);
+  String GroupeService() const;
+  void SetGroupeService(const String& A);
+  bool EstEnModeService() const;
+
+  virtual void DefinirIdentiteService() {}
+  virtual void AfficherErreur(const String& ATitre, const String& AMessage);
+  virtual void AfficherCompteRendu(const String& ATitre, const String& AMessage);
+  // Non-zero when an action was performed (the program then stops).
+  virtual Integer TraiterLigneDeCommande() { return 0; }
+  // Creates a form owned by the platform application object.
+  template <class T>
+  void CreerFiche(T*& AReference) {
+    AReference = Application().CreerComposant<T>();
+  }
+  void Executer();
+  virtual void Initialiser();
+  virtual void Demarrer() {}
+  virtual void Finaliser();
+  virtual void BoucleMessages();
+  virtual void InstallerServiceNT();
+  virtual void DesinstallerServiceNT();
+
+  Integer CompteurInitialisation() const { return FCompteurInitialiser; }
+  // Initialiser and Finaliser nest: only the outermost pair acts. A layer tests this after the
+  // inherited Initialiser and before the inherited Finaliser.
+  bool EstNiveauExterne() const { return FCompteurInitialiser == 1; }
+
+ protected:
+  // The platform's idle event: the handler installed before, GestionnaireInactivite, then the
+  // S_OnIdle services.
+  void SurInactivite(bool& ADone);
+  void SurSignal(const std::error_code& AErreur, int ASignal);
+  void AttendreSignal();
+
+ private:
+  std::unique_ptr<TMulticastEventsManager> FEvenements;
+  String FNomApplication;
+  Integer FCompteurInitialiser = 0;
+  std::function<void(bool&)> FInactivitePrecedente;
+  TMulticastEvent<TNotifyEvent> FSurPremierPassage;
+  bool FPremierPassageFait = false;
+  std::unique_ptr<asio::signal_set> FSignaux;
+  bool FSighupDetourne = false;
+  void (*FSighupPrecedent)(int) = nullptr;
+};
+
+class TApplicationDBQuorvale : public TApplicationQuorvale {
+  QV_CLASSE(TApplicationDBQuorvale)
+ public:
+  // Listens to TErreurVerificationEvent and TActivationServiceEvent of EvenementsServices().
+  TApplicationDBQuorvale();
+  ~TApplicationDBQuorvale() override;
+
+  virtual void SurErreurVerification(const TRef<IErreur>& AErreur) { (void)AErreur; }
+  virtual void SurActivationService(const TRef<IServiceQuorvale>& AServiceQuorvale) { (void)AServiceQuorvale; }
+
+ private:
+  TMulticastEventsManager* FEvenementsAbonnes = nullptr;
+};
+
+// The registry of the interlocutors by client kind (1, 2, 4 and 8 in the server). The
+// interlocutor interface is the network layer's; the registry holds each one counted, as its
+// IInterface, and callers query the interface they need.
+struct IGestionnaireInterlocuteurs : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
+  // Under every kind; a kind already present raises EDuplicateKey.
+  virtual void Ajouter(std::initializer_list<Integer> AGenresClient, const TRef<IInterface>& AInterlocuteur) = 0;
+  virtual bool GetInterlocuteur(Integer AGenreClient, TRef<IInterface>& AInterlocuteur) = 0;
+  virtual void Vider() = 0;
+};
+
+class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IGestionnaireInterlocuteurs {
+  QV_INTERFACES(TObjetInterfacable, IGestionnaireInterlocuteurs)
+ public:
+  explicit TGestionnaireInterlocuteurs(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  void Ajouter(std::initializer_list<Integer> AGenresClient, const TRef<IInterface>& AInterlocuteur) override;
+  bool GetInterlocuteur(Integer AGenreClient, TRef<IInterface>& AInterlocuteur) override;
+  void Vider() override { FInterlocuteurs.clear(); }
+
+ private:
+  std::map<Integer, TRef<IInterface>> FInterlocuteurs;
+};
+
+// The published registry of interlocutors, nil when none is.
+TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs();
+
+// Whether stored-table changes are recorded as modification commands.
+struct IModeCommit : virtual IInterface {
+  static constexpr TGUID IID = GUID("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");
+  // True: no modification command is recorded.
+  virtual bool EstSansCommandes() = 0;
+};
+
+class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit {
+  QV_INTERFACES(TObjetInterfacable, IModeCommit)
+ public:
+  explicit TModeCommitApplication(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  bool EstSansCommandes() override { return false; }
+};
+
+class TApplicationCommuneQuorvale : public TApplicationDBQuorvale {
+  QV_CLASSE(TApplicationCommuneQuorvale)
+ public:
+  void AfficherErreur(const String& ATitre, const String& AMessage) override;
+  void AfficherCompteRendu(const String& ATitre, const String& AMessage) override;
+  // The service switches (InstallerServiceNT, DesinstallerServiceNT,
+  // DesinstallerServicesNTQuorvale with their values).
+  Integer TraiterLigneDeCommande() override;
+  void InstallerServiceNT() override;
+  void DesinstallerServiceNT() override;
+  void Initialiser() override;
+  void Demarrer() override;
+  void Finaliser() override;
+  void SurErreurVerification(const TRef<IErreur>& AErreur) override;
+
+  virtual void VerifierVersionWindows();
+  virtual void VerifierMSXML();
+  virtual void SuspendreNotifications(bool ASuspendre) { (void)ASuspendre; }
+
+  // Takes one of ANombre instance slots of this machine, or raises: the single-instance message
+  // when AAvecMessage, an empty message otherwise.
+  void LimiterInstances(bool AAvecMessage, const String& ANom, Integer ANombre, const String& AClasseFenetre);
+  void LancerDesinstallationServicesQuorvale(const String& ACritere);
+
+  void InstallerEtInformer(const String& ANomApplication);
+  void DesinstallerEtInformer(const String& ANomApplication);
+  void DesinstallerServicesEtInformer(const String& ACritere);
+};
+
+// The process-wide application: raises "Quorvale : Application non initialisée" when none is
+// registered; the first registration wins.
+TApplicationQuorvale* GetApplicationCourante();
+void EnregistrerApplicationCourante(TApplicationQuorvale* AApplication);
+// Forgets the registered application (the program's end).
+void OublierApplicationCourante();
+// Raises EInvalidCast when the application is not of that class.
+TApplicationCommuneQuorvale* GetApplicationCommune();
+
+// The data and temporary folders of the user, with a final delimiter:
+// <data>/Quorvale/<program>-<major>-<application class>/ where <data> is the user's
+// application-data folder ($XDG_DATA_HOME, else ~/.local/share; the program's folder when there
+// is none), and the same under the temporary folder ($TMPDIR, else /tmp).
+String GetRepertoireDonnees();
+String GetRepertoireTemporaire();
+bool EstEnModeService();
+bool ServiceNTEstInstalle();
+Cardinal EtatServiceNT();
+
+// Texts of a result and its sub-results.
+void ConcatenerMessagesResultat(const TRef<IResultat>& AResultat, bool AAvecTitres, const String& ASeparateur,
+                                String& AMessage);
+void ConcatenerSousResultats(const TRef<IResultat>& AResultat, bool AAvecTitres, const String& ASeparateur,
+                             String& AMessage);
+String ConstruireDetailResultat(const TRef<IResultat>& AResultat);
+void AfficherResultat(const TRef<IResultat>& AResultat, const String& ATitre, bool AIgnorerAnnulation);
+
+// The lock files of the instance slots: QV_DOSSIER_VERROUS, else /run/lock when it can be
+// written, else the temporary folder.
+String DossierVerrousInstances();
+// Releases the slots this process holds (they are otherwise held until the process ends).
+void LibererVerrousInstances();
+
+}  // namespace qv

@@ -1,0 +1,228 @@
+#include "app/ApplicationServeur.h"
+
+#include "app/CmdLine.h"
+#include "app/InformationApplication.h"
+#include "core/Chaines.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Registre.h"
+#include "core/ResourceString.h"
+#include "core/Storage.h"
+#include "core/Unicode.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SNomInstances, u"VELTRAC Serveur %s")
+QV_RESOURCESTRING(STitreExceptionApplication, u"Application Exception")
+
+QV_DEFINIR_CLASSE(TApplicationVeltrac, TApplicationCommuneQuorvale)
+QV_DEFINIR_CLASSE(TApplicationVeltracBase, TApplicationVeltrac)
+QV_DEFINIR_CLASSE(TApplicationServeur, TApplicationVeltracBase)
+
+namespace {
+// The event journal (TJournaux, IJournauxEvenements) is built in the base utilities layer; the
+// application publishes it, declares its categories and removes it here once it exists.
+void PublierJournauxEvenements() {}
+void DeclarerCategoriesJournal() {}
+void RetirerJournauxEvenements() {}
+// One entry of the event journal (category, kind, level, detail, title), once it exists.
+void AjouterEvenementJournal(const String&, const String&, Integer, const String&, const String&) {}
+
+void Publier(const TGUID& AGuid, const TRef<IInterface>& AObjet) {
+  TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
+}
+
+template <class I>
+TRef<I> Extension() {
+  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
+}
+
+void PublierInformationApplication() {
+  const TRef<IInterface> Info(Creer<TInformationApplicationVT>().get());
+  TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVT::IID}, Info);
+}
+}  // namespace
+
+TApplicationServeur* GetApplicationServeur() {
+  auto* A = dynamic_cast<TApplicationServeur*>(GetApplicationCourante());
+  if (!A) throw EInvalidCast(u"TApplicationServeur");
+  return A;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product layers
+
+void TApplicationVeltrac::Initialiser() {
+  TApplicationCommuneQuorvale::Initialiser();
+  if (EstNiveauExterne()) PublierJournauxEvenements();
+}
+
+void TApplicationVeltrac::Demarrer() {
+  TApplicationCommuneQuorvale::Demarrer();
+  DeclarerCategoriesJournal();
+}
+
+void TApplicationVeltrac::Finaliser() {
+  if (EstNiveauExterne()) RetirerJournauxEvenements();
+  TApplicationCommuneQuorvale::Finaliser();
+}
+
+void TApplicationVeltracBase::Initialiser() {
+  TApplicationVeltrac::Initialiser();
+  if (!EstNiveauExterne()) return;
+  Publier(IPersistanceParametresApplicatif::IID,
+          TRef<IInterface>(Creer<TPersistanceParametresApplicatif>(true, String()).get()));
+}
+
+void TApplicationVeltracBase::Demarrer() {
+  TApplicationVeltrac::Demarrer();
+  DemarrageProduit();
+}
+
+void TApplicationVeltracBase::Finaliser() {
+  if (EstNiveauExterne()) TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  TApplicationVeltrac::Finaliser();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TApplicationServeur
+
+TApplicationServeur::TApplicationServeur() { DefinirIdentiteService(); }
+
+void TApplicationServeur::DefinirIdentiteService() {
+  SetIdentifiantService(u"ServeurVELTRAC" + S(std::to_string(21)) + S(std::to_string(0)) + u"Service");
+  SetTitreService(u"Serveur VELTRAC " + S(std::to_string(21)) + S(std::to_string(0)));
+  SetDescriptionService(u"Service du Serveur VELTRAC");
+  SetGroupeService(u"VELTRAC");
+}
+
+Integer TApplicationServeur::TraiterLigneDeCommande() {
+  Integer Reponse = TApplicationVeltracBase::TraiterLigneDeCommande();
+  if (Reponse != 0) return Reponse;
+  const bool Installer = TCmdLine::Present(u"install");
+  const bool Desinstaller = TCmdLine::Present(u"uninstall");
+  if (!Installer && !Desinstaller) return 0;
+  try {
+    PublierInformationApplication();
+    try {
+      const TRef<IPersistanceParametresApplicatif> Persistance(Creer<TPersistanceParametresApplicatif>(true, String()).get());
+      const TRef<IGestionParametresServiceWebAdmin> WebAdmin(Creer<TParametresServiceWebAdmin>(true, Persistance).get());
+      TypeParametresConnexionServeur Serveur;
+      const TRef<IStockageParametresConnexionServeur> Connexion(
+          Creer<TStockageParametresConnexionServeur>(true, Persistance).get());
+      auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+      Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
+      try {
+        // The stored values are read first, so that a switch left out keeps its setting.
+        BaseDemarrage->Charger();
+        Connexion->Lire(Serveur);
+        String Valeur;
+        if (TCmdLine::ValeurParam(u"porttcp", Valeur)) Serveur.PortTCP = Valeur;
+        if (TCmdLine::ValeurParam(u"portudp", Valeur)) {
+          Serveur.ActivationUDP = !(Valeur.empty() || ComparerChainesSansCasse(Valeur, u"aucun") == 0);
+          if (Serveur.ActivationUDP) Serveur.PortUDP = Valeur;
+        }
+        if (TCmdLine::ValeurParam(u"base", Valeur)) BaseDemarrage->SetNomBase(Valeur);
+        BaseDemarrage->SetChargementBase(true);
+        Connexion->Ecrire(Serveur);
+      } catch (...) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
+        throw;
+      }
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
+
+      String PortSoap;
+      const bool AvecPortSoap = TCmdLine::ValeurParam(u"portsoap", PortSoap) && !PortSoap.empty();
+      if (AvecPortSoap) WebAdmin->SetPortTCP(PortSoap);
+      WebAdmin->SetAdministrable(AvecPortSoap);
+
+      DefinirIdentiteService();
+      if (Installer)
+        InstallerServiceNT();
+      else
+        DesinstallerServiceNT();
+    } catch (...) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+      throw;
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  } catch (...) {
+    // Installing and uninstalling report nothing but the service's messages.
+  }
+  return 1;
+}
+
+void TApplicationServeur::Initialiser() {
+  if (CompteurInitialisation() == 0) PublierInformationApplication();
+  TApplicationVeltracBase::Initialiser();
+  if (!EstNiveauExterne()) return;
+  PublierSkin();
+  Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
+  InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
+}
+
+void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
+  String Detail;
+  try {
+    if (AException) std::rethrow_exception(AException);
+  } catch (const Exception& E) {
+    Detail = E.ClasseObjet().NomClasse() + u" - " + E.Message();
+  } catch (const std::exception& E) {
+    Detail = Utf8VersString(E.what());
+  } catch (...) {
+  }
+  AjouterEvenementJournal(u"Base", u"Anomalie", 1, Detail, Texte(STitreExceptionApplication));
+  // Until the journal exists, the developer's output keeps the line.
+  EnvoyerSortieDebogage(Texte(STitreExceptionApplication) + u" : " + Detail);
+}
+
+void TApplicationServeur::Demarrer() {
+  TApplicationVeltracBase::Demarrer();
+  const TRef<IInformationApplication> Info = GetInformationApplication();
+  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
+  if (Info) Application().Title = Info->GetTitreApplication();
+  LimiterInstances(!EstEnModeService(), Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")}), 1,
+                   {});
+  if (!EstEnModeService()) MiseAJourAutomatique();
+  if (Application().Terminated()) return;
+  OuvrirBaseUtilisateurs();
+  PublierServices();
+  ConstruireInterlocuteurs();
+  if (!EstEnModeService()) ConnecterSuperviseur();
+  CreerFenetrePrincipale();
+  ChargerBaseDemarrage();
+  DemarrerConsoleAdministration();
+}
+
+void TApplicationServeur::PublierServices() {
+  const TRef<IPersistanceParametresApplicatif> Persistance = Extension<IPersistanceParametresApplicatif>();
+  const TRef<IStockageParametresConnexionServeur> Connexion(
+      Creer<TStockageParametresConnexionServeur>(true, Persistance).get());
+  Publier(IStockageParametresConnexionServeur::IID, TRef<IInterface>(Connexion.get()));
+  Connexion->Lire(FParametresConnexion);
+  auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+  BaseDemarrage->Charger();
+  Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
+  Publier(IGestionParametresServiceWebAdmin::IID,
+          TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+}
+
+void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
+  TApplicationVeltracBase::SuspendreNotifications(ASuspendre);
+}
+
+void TApplicationServeur::Finaliser() {
+  if (EstNiveauExterne()) {
+    if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
+      Connexion->Ecrire(FParametresConnexion);
+    FermerBases();
+    if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->Vider();
+    for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    Application().OnException = nullptr;
+  }
+  TApplicationVeltracBase::Finaliser();
+}
+
+}  // namespace qv

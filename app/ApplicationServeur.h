@@ -1,0 +1,78 @@
+// The product's application layers and the server application, the last class of the chain
+// (ApplicationQuorvale.h) and the one the program creates.
+//
+// The server's start is a fixed sequence of steps. The steps whose parts are not built yet (the
+// event journal, the users base, the network server and its interlocutors, the main window,
+// the bases, the administration console) are virtual steps that do nothing yet; each says what
+// it will do. The run sequence works without them: the program starts, limits itself to one
+// instance per machine, runs its loop with the idle-time services and scheduled tasks, and
+// stops in order.
+#pragma once
+
+#include "app/ApplicationQuorvale.h"
+#include "app/ParametresServeur.h"
+
+namespace qv {
+
+// The event journal's layer.
+class TApplicationVeltrac : public TApplicationCommuneQuorvale {
+  QV_CLASSE(TApplicationVeltrac)
+ public:
+  void Initialiser() override;
+  void Demarrer() override;
+  void Finaliser() override;
+};
+
+// The product's base layer: the settings store.
+class TApplicationVeltracBase : public TApplicationVeltrac {
+  QV_CLASSE(TApplicationVeltracBase)
+ public:
+  void Initialiser() override;
+  void Demarrer() override;
+  void Finaliser() override;
+
+ protected:
+  // Called last by Demarrer, for the layers above.
+  virtual void DemarrageProduit() {}
+};
+
+class TApplicationServeur : public TApplicationVeltracBase {
+  QV_CLASSE(TApplicationServeur)
+ public:
+  TApplicationServeur();
+
+  void DefinirIdentiteService() override;
+  // Besides the service switches: "install" and "uninstall", with "porttcp", "portudp", "base"
+  // and "portsoap", store the settings, register or unregister the service silently and stop.
+  Integer TraiterLigneDeCommande() override;
+  void Initialiser() override;
+  void Demarrer() override;
+  void Finaliser() override;
+  void SuspendreNotifications(bool ASuspendre) override;
+
+  // The platform's handler of unhandled exceptions: one journal line, nothing shown.
+  void SurExceptionApplication(std::exception_ptr AException);
+
+  const TypeParametresConnexionServeur& ParametresConnexion() const { return FParametresConnexion; }
+
+ protected:
+  virtual void PublierServices();
+  virtual void PublierSkin() {}
+  // The start-up steps of the parts not built yet (see the top of the file).
+  virtual void MiseAJourAutomatique() {}         // outside service mode, the update at launch
+  virtual void OuvrirBaseUtilisateurs() {}       // "Vlt2011.profils", its manager published
+  virtual void ConstruireInterlocuteurs() {}     // kinds 1, 2, 8 and 4 registered
+  virtual void ConnecterSuperviseur() {}         // outside service mode, the supervisor's password
+  virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
+  virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
+  virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
+  virtual void FermerBases() {}                  // the current base and the users base closed
+
+ private:
+  TypeParametresConnexionServeur FParametresConnexion;
+};
+
+// The server application's own information.
+TApplicationServeur* GetApplicationServeur();
+
+}  // namespace qv
