@@ -30,8 +30,9 @@ void TInstanciateurParametres::InstancierParametres(ICustomParametres& AParametr
 }
 
 void TInstanciateurParametres::DeclarerParametre(const String& ANom, IInstanciateurParametre* AInstanciateur) {
+  FPorteurs.push_back(Supports<IInterface>(AInstanciateur));
   FNoms.push_back(ANom);
-  FInstanciateurs.emplace_back(AInstanciateur);
+  FInstanciateurs.push_back(AInstanciateur);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -72,7 +72,12 @@ class TInstanciateurParametres : public TObjetInterfacable, public virtual IInst
 
  private:
   std::vector<String> FNoms;
-  std::vector<TRef<IInstanciateurParametre>> FInstanciateurs;
+  // A factory is an extension of its parameter class's meta-information. The recipe keeps the
+  // object that answers for it (its container) counted and the factory itself uncounted: the
+  // last release of a container must not go through one of its extensions, which the
+  // container's destruction frees while that release is still running.
+  std::vector<IInstanciateurParametre*> FInstanciateurs;
+  std::vector<TRef<IInterface>> FPorteurs;
 };
 
 // Fills a list with a class's property declarations, its parent's first.
