@@ -9,9 +9,19 @@
 #include "core/ObjetSerialisable.h"
 #include "core/OptionsCommunProduits.h"
 #include "core/OptionsLibrairies.h"
+#include "core/ParametreBooleen.h"
+#include "core/ParametreCardinal.h"
+#include "core/ParametreDateTime.h"
+#include "core/ParametreDuree.h"
+#include "core/ParametreInt64.h"
+#include "core/ParametreInteger.h"
+#include "core/ParametreInterface.h"
+#include "core/ParametreObject.h"
+#include "core/ParametreReal.h"
+#include "core/ParametreSingle.h"
+#include "core/ParametreString.h"
 #include "core/Resultat.h"
 #include "core/ResultatBaseDor.h"
-#include "core/Serialisable.h"
 
 namespace qv {
 
@@ -38,10 +48,18 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TFluxSerialisable>();
   DeclarerMetaInfoClasse<TErreurChaineEnDuree>();
 
-  // The parameter classes, each linked to the meta-information of its value type, then the
-  // parameter-array objects.
-  TSerializable::DeclarerClassesParametres();
-  TSerializable::DeclarerMetaInfoClasse();
+  // The parameter classes, each linked to the meta-information of its value type.
+  TParametreCardinal::DeclarerMetaInfoClasse();
+  TParametreInteger::DeclarerMetaInfoClasse();
+  TParametreInt64::DeclarerMetaInfoClasse();
+  TParametreBooleen::DeclarerMetaInfoClasse();
+  TParametreSingle::DeclarerMetaInfoClasse();
+  TParametreReal::DeclarerMetaInfoClasse();
+  TParametreDuree::DeclarerMetaInfoClasse();
+  TParametreString::DeclarerMetaInfoClasse();
+  TParametreDateTime::DeclarerMetaInfoClasse();
+  TParametreObject::DeclarerMetaInfoClasse();
+  TParametreInterface::DeclarerMetaInfoClasse();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
