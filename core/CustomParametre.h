@@ -22,7 +22,6 @@
 #include <memory>
 #include <vector>
 
-#include "core/Comparaison.h"
 #include "core/FSElements.h"
 #include "core/ObjetSerialisable.h"
 #include "core/ProprietePubliee.h"
@@ -173,10 +172,6 @@ class TParametreType : public TParametreDe<T> {
   }
   String TracerEnTete(TCustomTraceur* ATraceur) override {
     return this->GetAvecTrace() ? TM::Tracer(this->FValeur, false, ATraceur) : String();
-  }
-  Boolean EstValeurNulle() const { return TM::EstValeurNulle(this->FValeur); }
-  TypeResultatComparaison Comparer(const T& AValeur, Integer AMode) const {
-    return TM::Comparer(this->FValeur, AValeur, AMode, nullptr);
   }
   static TRef<IMetaInfo> DeclarerMetaInfoTypeDonnee() { return TM::DeclarerMetaInfo(); }
 };

@@ -118,7 +118,7 @@ TEST_F(Parametres, LectureRemplaceNomDrapeauEtAttribut) {
   EXPECT_EQ(Lu->GetNom(), u"Autre");
   auto* Parametre = dynamic_cast<TParametreString*>(Lu->GetObjet());
   ASSERT_TRUE(Parametre);
-  EXPECT_TRUE(Parametre->EstValeurNulle());
+  EXPECT_TRUE(TMethodesString::EstValeurNulle(Parametre->GetValeur()));
   auto L = Lecteur(Forme);
   TFSComplet::Instance().Deserialiser(Lu.get(), L.get());
   EXPECT_EQ(Lu->GetNom(), u"Libelle");
@@ -231,9 +231,6 @@ TEST_F(Parametres, Comparaisons) {
   EXPECT_NE(Ordre, 0);
   EXPECT_EQ(TMethodesObject::Comparer(PA, PB, 1), -Ordre);
   EXPECT_EQ(TMethodesInterface::Comparer(TRef<IInterface>(PA), TRef<IInterface>(PB), 0), Ordre);
-
-  TRef<TParametreReal> Reel = Creer<TParametreReal>(u"R", 1.0);
-  EXPECT_EQ(Reel->Comparer(1.0 + 1E-13, 0), 0);
 }
 
 TEST_F(Parametres, ObjetPossedeOuNonSelonLeDrapeau) {
