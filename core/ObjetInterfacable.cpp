@@ -85,10 +85,19 @@ Integer TObjetInterfacable::_AddRef() {
 Integer TObjetInterfacable::_Release() {
   Integer Resultat = -1;
   try {
-    if (FConteneur)
+    if (FConteneur) {
+      // A container that is one of ours and is not being destroyed yet owns this object: if
+      // this release brings it to 0, it destroys itself and this object with it (or, when it is
+      // not self-destroying, its owner will), so nothing of this object is touched afterwards.
+      // Only while the container is being destroyed (it releases its extensions) does the
+      // count reaching 0 destroy this object here.
+      const auto* Conteneur = dynamic_cast<const TObjetInterfacable*>(FConteneur);
+      const bool ConteneurEnDestruction = Conteneur && Conteneur->EstEnDestruction();
       Resultat = FConteneur->_Release();
-    else
+      if (Resultat == 0 && Conteneur && !ConteneurEnDestruction) return Resultat;
+    } else {
       Resultat = --FCompteReferences;
+    }
     if (Resultat == 0 && FLiberationAutomatique && FConstruit) delete this;
   } catch (...) {
     // A release never raises; the result already known stands.

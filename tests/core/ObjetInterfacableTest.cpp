@@ -138,3 +138,59 @@ TEST(ClasseFinalisable, ArretApresCentCroissances) {
 
 }  // namespace
 }  // namespace qv
+
+#include "core/ObjetInterfacableExtensible.h"
+
+namespace qv {
+namespace {
+
+struct IExtensionEssai : virtual IInterface {
+  static constexpr TGUID IID = GUID("{3C0B6A1E-5D2F-4E8A-9B7C-1A2B3C4D5E6F}");
+  virtual int Valeur() = 0;
+};
+
+int GExtensionsDetruites = 0;
+
+class TExtensionEssai : public TObjetInterfacable, public virtual IExtensionEssai {
+  QV_INTERFACES(TObjetInterfacable, IExtensionEssai)
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+  ~TExtensionEssai() override { ++GExtensionsDetruites; }
+  int Valeur() override { return 7; }
+};
+
+// The last reference to a self-destroying container, held through one of its self-destroying
+// extensions: releasing it destroys the container, which destroys the extension once, and the
+// release that started it touches neither again (ASan checks it).
+TEST(ObjetInterfacableExtensible, DerniereReferenceParUneExtension) {
+  GExtensionsDetruites = 0;
+  TRef<IExtensionEssai> ParExtension;
+  {
+    TRef<TObjetInterfacableExtensible> Conteneur = Creer<TObjetInterfacableExtensible>(true);
+    TExtensionEssai* Extension = Construire<TExtensionEssai>(true);
+    ASSERT_TRUE(Conteneur->AjouterExtension(IExtensionEssai::IID, Extension));
+    ParExtension = Supports<IExtensionEssai>(Conteneur);
+    ASSERT_TRUE(ParExtension);
+  }
+  EXPECT_EQ(ParExtension->Valeur(), 7);
+  EXPECT_EQ(GExtensionsDetruites, 0);
+  ParExtension.Vider();
+  EXPECT_EQ(GExtensionsDetruites, 1);
+}
+
+// A container that is not self-destroying dropping to 0 through an extension keeps the
+// extension, which its owner's destruction frees.
+TEST(ObjetInterfacableExtensible, ConteneurPossedeGardeSesExtensions) {
+  GExtensionsDetruites = 0;
+  auto Conteneur = CreerPossede<TObjetInterfacableExtensible>(false);
+  TExtensionEssai* Extension = Construire<TExtensionEssai>(true);
+  ASSERT_TRUE(Conteneur->AjouterExtension(IExtensionEssai::IID, Extension));
+  { TRef<IExtensionEssai> I = Supports<IExtensionEssai>(Conteneur.get()); }
+  EXPECT_EQ(GExtensionsDetruites, 0);
+  EXPECT_EQ(Extension->Valeur(), 7);
+  Conteneur.reset();
+  EXPECT_EQ(GExtensionsDetruites, 1);
+}
+
+}  // namespace
+}  // namespace qv
