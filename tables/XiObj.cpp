@@ -4,6 +4,7 @@
 
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
+#include "tables/ChampsRTTI.h"
 
 namespace qv {
 
@@ -76,6 +77,7 @@ TXi_::~TXi_() {
   FAllocateurArticles.Clear();
   FAllocateurBackups.Clear();
   FAllocateurBufferTmp.Clear();
+  FInfosChamps.reset();
   const TDescripteurObjet& LClasse = *FDescripteur->FArticle;
   LClasse.FDetruire(FArticleVide);
   ::operator delete(static_cast<void*>(FArticleVide), std::align_val_t(LClasse.FAlignement));
@@ -188,6 +190,11 @@ std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) c
   for (size_t I = 0; I < N && I < FHooks.size(); ++I)
     if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) L.push_back(FHooks[I]);
   return L;
+}
+
+TInfosChamps* TXi_::GetInfosChamps() const {
+  if (!FInfosChamps) FInfosChamps = std::make_unique<TInfosChamps>(FDescripteur->FInfoType);
+  return FInfosChamps.get();
 }
 
 void* TXi_::AllouerBufferTemporaire() { return FAllocateurBufferTmp.AllouerObjet(); }

@@ -221,8 +221,8 @@ class TXi_ : public TObjIntf {
   TypeListeCardinal FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumeros) const;
   // The hooks that would refuse this record now, asked with the next creation's number.
   std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement) const;
-  // The field descriptions of the record type; built by the field-description layer.
-  TInfosChamps* GetInfosChamps() const noexcept { return FInfosChamps; }
+  // The field descriptions of the record type (tables/ChampsRTTI.h), built on first use.
+  TInfosChamps* GetInfosChamps() const;
 
   // Record-sized scratch buffers (search keys are built in them), value-initialised; given
   // back finalised.
@@ -276,7 +276,7 @@ class TXi_ : public TObjIntf {
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleVide = nullptr;
   TEnsemble_Transactionnel FNumerosLibres;
-  TInfosChamps* FInfosChamps = nullptr;  // not built yet
+  mutable std::unique_ptr<TInfosChamps> FInfosChamps;  // built on first use
   THookXi* FHookRefusant = nullptr;
   Integer FNbTransactionsEnAttente = 0;
   Integer FDernierResultat = cResultatFait;
