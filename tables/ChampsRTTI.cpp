@@ -15,10 +15,6 @@
 
 namespace qv {
 
-QV_RESOURCESTRING(SChampInexistantIndex,
-                  u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ")
-QV_RESOURCESTRING(SChampSansComparateurIndex,
-                  u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"")
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "core/Exception.h"
 #include "core/Flux.h"
 #include "core/InfoType.h"
+#include "core/ResourceString.h"
 #include "core/TableauPartage.h"
 
 namespace qv {
@@ -115,8 +116,12 @@ class TInfosChamps {
   std::vector<std::unique_ptr<TInfoChamp>> FChamps;
 };
 
-// Raised when an index cannot be declared on the fields named.
+// Raised when an index cannot be declared on the fields named, with one of these texts.
 QV_EXCEPTION(EExceptionErreurCreationIndex, Exception)
+QV_RESOURCESTRING(SChampInexistantIndex,
+                  u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI non renseignées ! : ")
+QV_RESOURCESTRING(SChampSansComparateurIndex,
+                  u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"")
 
 class TComparateurChamps {
  public:

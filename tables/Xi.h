@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/Unicode.h"
+#include "tables/IndexXi.h"
 #include "tables/XiObj.h"
 
 namespace qv {
@@ -56,6 +57,36 @@ class TXi : public TXi_ {
 
   T* AllouerBufferTemporaire() { return static_cast<T*>(TXi_::AllouerBufferTemporaire()); }
 
+  // Index declarations (tables/IndexXi.h), made in the table's constructor; the table owns its
+  // indexes. A comparison index over the named fields (a leading '!' sorts that field
+  // descending); an unknown field or a field without comparer raises
+  // EExceptionErreurCreationIndex and no index is made.
+  TIndexComparaison<T>* CreerIndex(bool AUnique, TTableauOuvert<String> AChamps) {
+    return new TIndexComparaison<T>(this, nullptr, ModeDeclare(AUnique), nullptr,
+                                    TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps()));
+  }
+  // The same, restricted by a Boolean field: the articles whose field is true (false with a
+  // leading '!') are indexed, the others are not; an empty name gives the unfiltered index.
+  TIndexComparaison<T>* CreerIndexFiltre(bool AUnique, TTableauOuvert<String> AChamps, StringView AChampFiltre) {
+    if (AChampFiltre.empty()) return CreerIndex(AUnique, AChamps);
+    const bool LSurFaux = AChampFiltre.front() == u'!';
+    if (LSurFaux) AChampFiltre.remove_prefix(1);
+    auto LFiltre = CreerFiltre(AUnique, AChampFiltre, LSurFaux);
+    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps());
+    void* LDonnees = LFiltre.get();
+    return new TIndexComparaison<T>(this, std::move(LFiltre), &TFiltreChampBool::Mode, LDonnees, std::move(LComparateur));
+  }
+  // An index ordered by a comparison of the table's own (any callable (const T& A, const T& B,
+  // Integer ALevel) -> Integer), without key fields.
+  template <class TComparaison>
+  TIndexComparaison<T>* CreerIndexAvecComparaison(bool AUnique, TComparaison AComparaison) {
+    TFonctionComparaison LFonction = [C = std::move(AComparaison)](const void* A, const void* B, Integer N) {
+      return static_cast<Integer>(C(*static_cast<const T*>(A), *static_cast<const T*>(B), N));
+    };
+    return new TIndexComparaison<T>(this, nullptr, ModeDeclare(AUnique), nullptr, std::move(LFonction),
+                                    std::vector<const TInfoChamp*>{});
+  }
+
   static const TClasse& Classe() {
     static const TClasse LClasse(NomClasseTypee().c_str(), &TXi_::Classe(), nullptr, nullptr);
     return LClasse;
@@ -63,6 +94,12 @@ class TXi : public TXi_ {
   const TClasse& ClasseObjet() const override { return Classe(); }
 
  private:
+  static TFonctionModeIndexation ModeDeclare(bool AUnique) {
+    return AUnique ? &TAuxDeclIndex::DeclIndexUnique : &TAuxDeclIndex::DeclIndexNonUnique;
+  }
+  std::unique_ptr<TFiltreChampBool> CreerFiltre(bool AUnique, StringView AChamp, bool ASurFaux) {
+    return detail::CreerFiltreChampBool(*this->GetInfosChamps(), AChamp, AUnique ? modeUnique : modeNonUnique, ASurFaux);
+  }
   static std::string NomClasseTypee() {
     const TInfoType* LInfo = TArticle<T>::Descripteur().FInfoType;
     return "TXi<" + (LInfo ? StringVersUtf8(LInfo->FNom) : std::string("?")) + ">";

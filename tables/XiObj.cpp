@@ -5,6 +5,7 @@
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
 #include "tables/ChampsRTTI.h"
+#include "tables/IndexXi.h"
 
 namespace qv {
 
@@ -63,10 +64,18 @@ TXi_::TXi_(const TDescripteurEnregistrement& ADescripteur)
     throw;
   }
   FArticleVide = static_cast<TArticleXi_*>(LMemoire);
+  try {
+    FIndexCreation = std::make_unique<TIndexCreation_>(this);
+  } catch (...) {
+    LClasse.FDetruire(FArticleVide);
+    ::operator delete(LMemoire, std::align_val_t(LClasse.FAlignement));
+    throw;
+  }
 }
 
 TXi_::~TXi_() {
   while (FInfosTransaction || FNbTransactionsEnAttente > 0) Annuler();
+  FIndexCreation.reset();
   while (!FHooks.empty()) {
     THookXi* LHook = FHooks.back();
     FHooks.pop_back();
