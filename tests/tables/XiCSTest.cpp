@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/Enregistrement.h"
@@ -351,6 +352,10 @@ TEST_F(XiCS, ArticleCourant) {
   EXPECT_EQ(GetResultatDernierAcces(), 1);
   EXPECT_TRUE(C.Acceder(4));
   EXPECT_EQ(GetResultatDernierAcces(), 1);
+  // Each thread reads its own.
+  Integer LAutreThread = -1;
+  std::thread([&] { LAutreThread = GetResultatDernierAcces(); }).join();
+  EXPECT_EQ(LAutreThread, 0);
   EXPECT_TRUE(C.AccederAuPremier(LIndex));
   EXPECT_TRUE(C.Avancer(LIndex));
   EXPECT_EQ(C.Contenu.Nom, u"6B");
