@@ -35,6 +35,7 @@
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ObjetTransactionnel.h"
+#include "tables/ParametresBaseObjet.h"
 #include "tables/XiCS.h"
 
 namespace qv {

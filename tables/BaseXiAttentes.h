@@ -1,8 +1,8 @@
-// What the base of tables uses of publish and subscribe and of the base parameter objects, until
-// their units (PublishSubscribe, PublishSubscribeStd, Type_PublishSubscribeStd, ParametresBase)
-// are in this tree: the same names and signatures, reduced to what the base uses. The publisher
-// here keeps its subscriptions in a flat list; the units that replace this file keep them in a
-// tree of path words and add deactivation.
+// What the base of tables uses of publish and subscribe, until its units (PublishSubscribe,
+// PublishSubscribeStd, Type_PublishSubscribeStd, ParametresBase) are in this tree: the same
+// names and signatures, reduced to what the base uses. The publisher here keeps its
+// subscriptions in a flat list; the units that replace this file keep them in a tree of path
+// words and add deactivation.
 //
 // Events are paths of words, most general first ("XICS", a table's class name, an operation
 // word, a number). A subscriber of a path prefix hears every event whose path begins with it,
@@ -14,7 +14,6 @@
 
 #include "core/InfoType.h"
 #include "core/MulticastEvents.h"
-#include "core/ObjetInterfacable.h"
 #include "core/TableauPartage.h"
 #include "core/Types.h"
 
@@ -66,18 +65,5 @@ class TPublisherStd : public TPublisher {
 };
 
 class TPublisherParametresBase : public TPublisherStd {};
-
-// The base class of a base's parameter objects; the base owns them and gives them its
-// publisher.
-class TParametresBase : public TObjetInterfacable {
- public:
-  TParametresBase() : TObjetInterfacable(false) {}
-
-  TPublisherParametresBase* GetPublisher() const noexcept { return FPublisher; }
-  void SetPublisher(TPublisherParametresBase* APublisher) noexcept { FPublisher = APublisher; }
-
- private:
-  TPublisherParametresBase* FPublisher = nullptr;
-};
 
 }  // namespace qv
