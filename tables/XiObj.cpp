@@ -4,6 +4,8 @@
 
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
+#include "tables/ChampsRTTI.h"
+#include "tables/IndexXi.h"
 
 namespace qv {
 
@@ -62,10 +64,18 @@ TXi_::TXi_(const TDescripteurEnregistrement& ADescripteur)
     throw;
   }
   FArticleVide = static_cast<TArticleXi_*>(LMemoire);
+  try {
+    FIndexCreation = std::make_unique<TIndexCreation_>(this);
+  } catch (...) {
+    LClasse.FDetruire(FArticleVide);
+    ::operator delete(LMemoire, std::align_val_t(LClasse.FAlignement));
+    throw;
+  }
 }
 
 TXi_::~TXi_() {
   while (FInfosTransaction || FNbTransactionsEnAttente > 0) Annuler();
+  FIndexCreation.reset();
   while (!FHooks.empty()) {
     THookXi* LHook = FHooks.back();
     FHooks.pop_back();
@@ -76,6 +86,7 @@ TXi_::~TXi_() {
   FAllocateurArticles.Clear();
   FAllocateurBackups.Clear();
   FAllocateurBufferTmp.Clear();
+  FInfosChamps.reset();
   const TDescripteurObjet& LClasse = *FDescripteur->FArticle;
   LClasse.FDetruire(FArticleVide);
   ::operator delete(static_cast<void*>(FArticleVide), std::align_val_t(LClasse.FAlignement));
@@ -188,6 +199,11 @@ std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) c
   for (size_t I = 0; I < N && I < FHooks.size(); ++I)
     if (!FHooks[I]->AvantCreation(LNumero, AEnregistrement)) L.push_back(FHooks[I]);
   return L;
+}
+
+TInfosChamps* TXi_::GetInfosChamps() const {
+  if (!FInfosChamps) FInfosChamps = std::make_unique<TInfosChamps>(FDescripteur->FInfoType);
+  return FInfosChamps.get();
 }
 
 void* TXi_::AllouerBufferTemporaire() { return FAllocateurBufferTmp.AllouerObjet(); }

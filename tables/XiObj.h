@@ -42,6 +42,8 @@ class TXi_;
 class TInfosTransaction;
 // The field descriptions of a record type, built on first use by the field-description layer.
 class TInfosChamps;
+// The creation-order index of a table (tables/IndexXi.h).
+class TIndexCreation_;
 
 // The table's last result.
 inline constexpr Integer cResultatCree = 1;
@@ -169,8 +171,8 @@ class TXi_ : public TObjIntf {
   explicit TXi_(const TDescripteurEnregistrement& ADescripteur);
   TXi_(const TXi_&) = delete;
   TXi_& operator=(const TXi_&) = delete;
-  // Rolls back every open level, then frees the hooks (last registered first), the collections,
-  // the articles and the empty article.
+  // Rolls back every open level, then frees the creation-order index, the hooks (last registered
+  // first), the collections, the articles, the field descriptions and the empty article.
   ~TXi_() override;
 
   // Scalar state, for transaction levels.
@@ -221,8 +223,10 @@ class TXi_ : public TObjIntf {
   TypeListeCardinal FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumeros) const;
   // The hooks that would refuse this record now, asked with the next creation's number.
   std::vector<THookXi*> HooksRefusantCreation(const void* AEnregistrement) const;
-  // The field descriptions of the record type; built by the field-description layer.
-  TInfosChamps* GetInfosChamps() const noexcept { return FInfosChamps; }
+  // The field descriptions of the record type (tables/ChampsRTTI.h), built on first use.
+  TInfosChamps* GetInfosChamps() const;
+  // The number order of the table (tables/IndexXi.h); not one of its hooks.
+  TIndexCreation_* IndexCreation() const noexcept { return FIndexCreation.get(); }
 
   // Record-sized scratch buffers (search keys are built in them), value-initialised; given
   // back finalised.
@@ -276,7 +280,8 @@ class TXi_ : public TObjIntf {
   TListeArticlesXi FListeArticles;
   TArticleXi_* FArticleVide = nullptr;
   TEnsemble_Transactionnel FNumerosLibres;
-  TInfosChamps* FInfosChamps = nullptr;  // not built yet
+  mutable std::unique_ptr<TInfosChamps> FInfosChamps;  // built on first use
+  std::unique_ptr<TIndexCreation_> FIndexCreation;
   THookXi* FHookRefusant = nullptr;
   Integer FNbTransactionsEnAttente = 0;
   Integer FDernierResultat = cResultatFait;

@@ -1,0 +1,70 @@
+// The base transaction interfaces: a base transaction is a stack of levels opened through the
+// base's transaction manager; each level opens one level on every table of the in-memory base
+// and carries extra participants that roll back state the tables do not hold.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/Interface.h"
+#include "core/TableauPartage.h"
+#include "core/Types.h"
+
+namespace qv {
+
+class TCommandeModification;
+
+// An extra participant of one transaction level, owned by the level; found again by its name.
+class TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosTransactionSupplementaire(String ANom) : FNom(std::move(ANom)) {}
+  TInfosTransactionSupplementaire(const TInfosTransactionSupplementaire&) = delete;
+  TInfosTransactionSupplementaire& operator=(const TInfosTransactionSupplementaire&) = delete;
+  virtual ~TInfosTransactionSupplementaire() = default;
+
+  virtual void Rollback() = 0;
+  // Nothing here.
+  virtual void Commit() {}
+
+  String FNom;
+};
+
+// Transaction modes.
+inline constexpr Integer cModeTransactionNormal = 0;
+inline constexpr Integer cModeTransactionSimulation = 1;
+
+struct ITransactionBase : virtual IInterface {
+  static constexpr TGUID IID = GUID("{74971933-46B2-426F-8A67-2ADF27A9B759}");
+  // 0 for an outermost level, the parent's level + 1 otherwise.
+  virtual Integer Niveau() = 0;
+  // Rolls back and ends this level.
+  virtual void Annuler() = 0;
+  // Commits and ends this level.
+  virtual void Valider() = 0;
+  // A new level, current above this one.
+  virtual TRef<ITransactionBase> DebuterSousTransaction(Integer AMode) = 0;
+  // The level owns them from then on, in order.
+  virtual void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) = 0;
+  // The first participant of that name (exact), or none.
+  virtual TInfosTransactionSupplementaire* GetInfosSupplementaires(const String& ANom) = 0;
+  virtual TRef<ITransactionBase> GetParent() = 0;
+  virtual bool EstSimulation() = 0;
+};
+
+struct ITransactionNetBase : virtual ITransactionBase {
+  static constexpr TGUID IID = GUID("{4EFC033F-B288-4A2A-9452-AB8150493605}");
+  // The level takes the commands over.
+  virtual void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) = 0;
+};
+
+// The transaction manager of a base.
+struct IBaseTrans : virtual IInterface {
+  static constexpr TGUID IID = GUID("{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}");
+  // AMode: cModeTransactionNormal or cModeTransactionSimulation.
+  virtual TRef<ITransactionBase> DebuterTransaction(Integer AMode) = 0;
+  virtual TRef<ITransactionNetBase> GetTransactionCourante() = 0;
+  virtual void SetTransactionCourante(const TRef<ITransactionNetBase>& ATransaction) = 0;
+  virtual bool EstEnSimulation() = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,291 @@
+// Indexes: orders of the articles of one table, searched by key, by rank and by number.
+//
+// Every table has its creation-order index (TIndexCreation_): its articles by number, computed
+// from the table's free numbers, with no storage of its own. Tables declare comparison indexes
+// (TIndexComparaison_, typed TIndexComparaison<T>) in their constructors, from field names
+// (tables/ChampsRTTI.h), unique or not, optionally restricted by a Boolean field:
+//
+//   FIndexNom = CreerIndex(false, {u"Nom", u"!DateNaissance"});
+//   FIndexActifs = CreerIndexFiltre(true, {u"Code"}, u"Actif");
+//
+// A comparison index is a hook of its table, registered last: it learns of the articles created
+// after it, is asked before each change (a unique index refuses a duplicate key, all key fields
+// compared) and told after it, and follows the table's transaction levels.
+//
+// Order: by key (descending fields reversed), then by indexing mode (unique before non-unique),
+// then by article number; two entries are never equal. Ranks count from 1.
+//
+// Storage: the sorted list holds at position r-1 the article of rank r. Non-unique articles
+// created or moved wait in a pending set and are merged in one sorted pass before the next read
+// (any rank, number, count, list, search or traversal step), so that filling a table is not
+// quadratic. Searches by key and number-to-rank lookups are binary searches; a rank cache makes
+// consecutive number-to-rank lookups constant time.
+//
+// With the library option xi.verifindexes, the sorted list checks its order after each merge,
+// insertion and move, and raises at the first fault.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/ObjetInterfacable.h"
+#include "core/Types.h"
+#include "tables/ChampsRTTI.h"
+#include "tables/XiObj.h"
+
+namespace qv {
+
+enum TypeModeIndexation : Byte {
+  modeNonIndexe = 0,  // the article is not in this index
+  modeUnique = 1,
+  modeNonUnique = 2
+};
+
+// The indexing mode of a record, with its data.
+using TFonctionModeIndexation = TypeModeIndexation (*)(void* ADonnees, const void* AEnregistrement);
+// The order of two records on their first ALevel key fields (0: all), negative, 0 or positive.
+using TFonctionComparaison = std::function<Integer(const void* A, const void* B, Integer ALevel)>;
+
+// The indexing modes of an unfiltered index.
+class TAuxDeclIndex : public TClasseNonInstanciable {
+ public:
+  static TypeModeIndexation DeclIndexUnique(void*, const void*) noexcept { return modeUnique; }
+  static TypeModeIndexation DeclIndexNonUnique(void*, const void*) noexcept { return modeNonUnique; }
+};
+
+// The filter of an index restricted by a Boolean field.
+class TFiltreChampBool {
+ public:
+  TFiltreChampBool(size_t AOffset, TypeModeIndexation APourFaux, TypeModeIndexation APourVrai)
+      : FOffset(AOffset), FVals{APourFaux, APourVrai} {}
+
+  // The mode chosen by the low seven bits of the field's byte (any of them set is true).
+  TypeModeIndexation Filtrer(const void* AEnregistrement) const noexcept {
+    const Byte B = *(static_cast<const Byte*>(AEnregistrement) + FOffset);
+    return FVals[(B & 0x7F) != 0 ? 1 : 0];
+  }
+  static TypeModeIndexation Mode(void* ADonnees, const void* AEnregistrement) noexcept {
+    return static_cast<const TFiltreChampBool*>(ADonnees)->Filtrer(AEnregistrement);
+  }
+
+  size_t FOffset;
+  TypeModeIndexation FVals[2];
+};
+
+namespace detail {
+// The filter on the Boolean field named: the mode for the indexed value, modeNonIndexe for the
+// other. An unknown field, or a field that is not one byte, raises EExceptionErreurCreationIndex.
+std::unique_ptr<TFiltreChampBool> CreerFiltreChampBool(const TInfosChamps& AInfos, StringView AChamp,
+                                                       TypeModeIndexation AMode, bool ASurFaux);
+}  // namespace detail
+
+class TIndexXi : public THookXi {
+  QV_CLASSE(TIndexXi)
+ public:
+  explicit TIndexXi(TXi_* AXi) : THookXi(AXi) {}
+  // Frees the comparison data.
+  ~TIndexXi() override;
+
+  // The index's order of two records on their first ALevel key fields (0: all); 0 for an index
+  // without comparison.
+  Integer Comparer(const void* A, const void* B, Integer ALevel) const {
+    if (FComparateur) return FComparateur->ComparerArticles(A, B, ALevel);
+    return FComparaison ? FComparaison(A, B, ALevel) : 0;
+  }
+  bool AvecComparaison() const noexcept { return FComparateur || FComparaison; }
+  const TComparateurChamps* Comparateur() const noexcept { return FComparateur.get(); }
+
+  // One step of a traversal: the number becomes 0 at the end.
+  virtual void Suivant(Integer& ARang, Cardinal& ANumero) = 0;
+  // The article at that rank (from 1); 0 outside 1..count.
+  virtual Cardinal NumeroDeRang(Integer ARang) = 0;
+  // The article's rank; 0 when it is not in the index.
+  virtual Integer RangDeNumero(Cardinal ANumero) = 0;
+  // The numbers in index order.
+  virtual TCardinalDynArray ListeNumeros() = 0;
+  virtual Integer NombreArticles() = 0;
+
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+
+  // The class name, and a blank and the comparator's text form when it has one.
+  virtual String ToString() const;
+
+ protected:
+  std::unique_ptr<TComparateurChamps> FComparateur;
+  TFonctionComparaison FComparaison;
+};
+
+// The number order of a table. It is not a hook of its table.
+class TIndexCreation_ : public TIndexXi {
+  QV_CLASSE(TIndexCreation_)
+ public:
+  explicit TIndexCreation_(TXi_* AXi) : TIndexXi(AXi) {}
+
+  void Suivant(Integer& ARang, Cardinal& ANumero) override;
+  Cardinal NumeroDeRang(Integer ARang) override;
+  Integer RangDeNumero(Cardinal ANumero) override;
+  TCardinalDynArray ListeNumeros() override { return FXi->ListeNumeros(); }
+  Integer NombreArticles() override { return static_cast<Integer>(FXi->NombreArticles()); }
+
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+};
+
+// The articles found by a key, as objects.
+using TArrayArticles_ = std::vector<const TArticleXi_*>;
+
+class TIndexComparaison_ : public TIndexXi {
+  QV_CLASSE(TIndexComparaison_)
+ public:
+  // The sorted list: position r-1 holds the article of rank r.
+  class TListeTrieeParNumeros : public TListe_Transactionnelle {
+   public:
+    const Cardinal* Donnees() const noexcept { return Elements(); }
+  };
+
+  // Where the entry of the article being changed was found.
+  enum TypeEtatAncien : Byte { eaAucun, eaEnAttente, eaNonIndexe, eaListeTriee };
+
+  // An index ordered by field comparator; registered as the table's last hook.
+  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre, TFonctionModeIndexation AModeIndexation,
+                     void* ADonneesMode, std::unique_ptr<TComparateurChamps> AComparateur);
+  // An index ordered by a comparison function, with the key fields it compares (possibly none).
+  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre, TFonctionModeIndexation AModeIndexation,
+                     void* ADonneesMode, TFonctionComparaison AComparaison, std::vector<const TInfoChamp*> AChampsCle);
+
+  // Searches, with a key given as a record of the table's type whose key fields are filled, on
+  // its AN leading key fields (0: all).
+  // The rank of the first article whose key is not less than the key (count + 1 when none),
+  // and whether an equal key exists.
+  Integer RangDeCle(const void* ACle, Integer AN, bool& AExiste);
+  // The first article with an equal key; 0 when none.
+  Cardinal NumeroDeCle(const void* ACle, Integer AN);
+  // How many consecutive articles from that rank have an equal key.
+  Integer NombreArticlesDeCle(const void* ACle, Integer AN);
+  TCardinalDynArray ListeNumerosDeCle(const void* ACle, Integer AN);
+  TArrayArticles_ ListeArticlesDeCle(const void* ACle, Integer AN);
+  // The given numbers that designate live articles indexed here, in index order; with
+  // ASansDoublons, consecutive equal numbers kept once.
+  TCardinalDynArray TrierNumerosSelonIndex(TTableauOuvert<Cardinal> ANumeros, bool ASansDoublons);
+
+  void Suivant(Integer& ARang, Cardinal& ANumero) override;
+  Cardinal NumeroDeRang(Integer ARang) override;
+  Integer RangDeNumero(Cardinal ANumero) override;
+  TCardinalDynArray ListeNumeros() override;
+  Integer NombreArticles() override;
+
+  bool AvantCreation(Cardinal ANumero, const void* AEnregistrement) override;
+  void ApresCreation(Cardinal ANumero) override;
+  bool AvantModification(Cardinal ANumero, const void* AContenuActuel, const void* ANouveau) override;
+  void ApresModification(Cardinal ANumero) override;
+  bool AvantSuppression(Cardinal ANumero, const void* AContenu) override;
+  void ApresSuppression(Cardinal ANumero) override;
+  void Vider() override;
+  std::unique_ptr<TObjIntf> InitTransaction() override;
+  void AnnulerTransaction(TObjIntf* ABackup) override;
+  void ValiderTransaction(TObjIntf* ABackup) override;
+
+  const std::vector<const TInfoChamp*>& ChampsCle() const noexcept { return FChampsCle; }
+  const TFiltreChampBool* Filtre() const noexcept { return FFiltre.get(); }
+  // Some article can be indexed as unique (an unfiltered unique index, or a filter that gives
+  // the unique mode).
+  bool EstUnique() const noexcept;
+  TypeModeIndexation ModeIndexation(const void* AEnregistrement) const { return FModeIndexation(FDonneesMode, AEnregistrement); }
+
+  // The state, for checks.
+  const TListeTrieeParNumeros& ListeTriee() const noexcept { return FListeTriee; }
+  const TEnsemble_Transactionnel& EnAttente() const noexcept { return FEnAttente; }
+
+ private:
+  const void* Contenu(Cardinal ANumero) const noexcept {
+    return FXi->ContenuArticle(FXi->ListeArticles().Get(static_cast<Integer>(ANumero) - 1));
+  }
+  // The lower bound of (key, mode, number) on AN key fields, from position ADebut; the rank
+  // (position + 1). AEgal: some comparison found an equal key.
+  Integer Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN, bool& AEgal,
+                   Integer ADebut = 0);
+  // The rank of that article with that content and mode; 0 when it is not in the sorted list.
+  Integer ChercherExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero);
+  // Another article than ANumero next to position APos has a key equal to AContenu.
+  bool AutreCleEgale(const void* AContenu, Integer APos, Cardinal ANumero) const;
+  // Locates the entry of an article being changed.
+  void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
+  // Merges the pending entries into the sorted list.
+  void Fusionner();
+  // The index order of two entries.
+  Integer ComparerEntrees(Cardinal A, Cardinal B) const;
+  void VerifierTri() const;
+  void VerifierTriSiDemande() const;
+
+  std::vector<const TInfoChamp*> FChampsCle;
+  // The article being created or modified.
+  TypeModeIndexation FMode = modeNonIndexe;
+  TypeEtatAncien FEtatAncien = eaAucun;
+  bool FInchange = false;
+  TListeTrieeParNumeros FListeTriee;
+  TFonctionModeIndexation FModeIndexation;
+  void* FDonneesMode;
+  std::unique_ptr<TFiltreChampBool> FFiltre;
+  Integer FCacheRang = 0;
+  Integer FPosAncien = -1;
+  Integer FPosNouveau = -1;
+  TEnsemble_Transactionnel FEnAttente;
+};
+
+// The index made by a reference declaration when no declared index fits.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+  QV_CLASSE(TIndexComparaisonInterne_)
+ public:
+  using TIndexComparaison_::TIndexComparaison_;
+  // "IndexReferencement : " followed by the index's text form.
+  String ToString() const override;
+};
+
+// A comparison index of a table of T records: the searches with a T key.
+template <class T>
+class TIndexComparaison : public TIndexComparaison_ {
+ public:
+  using TIndexComparaison_::TIndexComparaison_;
+  using TIndexComparaison_::ListeArticlesDeCle;
+  using TIndexComparaison_::ListeNumerosDeCle;
+  using TIndexComparaison_::NombreArticlesDeCle;
+  using TIndexComparaison_::NumeroDeCle;
+  using TIndexComparaison_::RangDeCle;
+
+  Integer RangDeCle(const T& ACle, Integer AN, bool& AExiste) { return RangDeCle(static_cast<const void*>(&ACle), AN, AExiste); }
+  Cardinal NumeroDeCle(const T& ACle, Integer AN = 0) { return NumeroDeCle(static_cast<const void*>(&ACle), AN); }
+  Integer NombreArticlesDeCle(const T& ACle, Integer AN = 0) {
+    return NombreArticlesDeCle(static_cast<const void*>(&ACle), AN);
+  }
+  TCardinalDynArray ListeNumerosDeCle(const T& ACle, Integer AN = 0) {
+    return ListeNumerosDeCle(static_cast<const void*>(&ACle), AN);
+  }
+  // The records of the articles with an equal key, in index order.
+  std::vector<const T*> ListeContenusDeCle(const T& ACle, Integer AN = 0) {
+    std::vector<const T*> R;
+    for (const TArticleXi_* A : ListeArticlesDeCle(static_cast<const void*>(&ACle), AN))
+      R.push_back(static_cast<const T*>(FXi->ContenuArticle(A)));
+    return R;
+  }
+};
+
+// A traversal of a table along an index.
+struct TypeParcoursXi {
+  Byte FEtat = 0;  // 0 not started, 1 running, 2 ended
+  Integer FRang = 0;
+  Cardinal FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TXi_* FXi = nullptr;
+
+  // Rank 1 and its number (0 for an empty table).
+  void Initialiser(TIndexXi* AIndex);
+  // The rank of the first key not less than the key; whether the key exists.
+  bool InitialiserSurCle(TIndexComparaison_* AIndex, const void* ACle, Integer AN);
+  // The next article: true while there is one.
+  bool Suivant();
+  // The same, copying the article's content into the buffer.
+  bool SuivantEtLire(void* ABuffer);
+};
+
+}  // namespace qv

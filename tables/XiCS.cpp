@@ -1,0 +1,615 @@
+#include "tables/XiCS.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/OptionsLibrairies.h"
+#include "core/ResourceString.h"
+#include "core/Unicode.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SErreurReferencement, u"Erreur de référencement")
+QV_RESOURCESTRING(SCreationArticleImpossible, u"Erreur : création de l'article impossible")
+QV_RESOURCESTRING(SModificationChampProtege, u"Tentative de modification d'un champ protégé")
+QV_RESOURCESTRING(SSuppressionArticleReference, u"Tentative de suppression d'un article référencé")
+QV_RESOURCESTRING(SReferenceChampInvalide, u"Reference champ invalide : ")
+QV_RESOURCESTRING(SReferencementNonDeclare, u"Referencement non declare sur champ : ")
+QV_RESOURCESTRING(STableDuGenre, u"Table du genre ")
+
+namespace {
+
+String Decimal(Cardinal A) { return Utf8VersString(std::to_string(A)); }
+
+String NomTable(const TXi_* ATable) { return ATable ? ATable->ClasseObjet().NomClasse() : String(u"NIL"); }
+
+void AjouterSansDoublon(std::vector<TXiClientServeur_*>& AListe, TXiClientServeur_* ATable) {
+  if (ATable && std::find(AListe.begin(), AListe.end(), ATable) == AListe.end()) AListe.push_back(ATable);
+}
+
+// A scratch record of the table, given back on every path.
+class TBufferTemporaire {
+ public:
+  explicit TBufferTemporaire(TXi_* AXi) : FXi(AXi), FBuffer(AXi->AllouerBufferTemporaire()) {}
+  ~TBufferTemporaire() { FXi->LibererBufferTemporaire(FBuffer); }
+  TBufferTemporaire(const TBufferTemporaire&) = delete;
+  TBufferTemporaire& operator=(const TBufferTemporaire&) = delete;
+  void* get() const noexcept { return FBuffer; }
+
+ private:
+  TXi_* FXi;
+  void* FBuffer;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Exceptions
+
+String TXiClientServeur_::TexteReferencements(const TReferencements& AReferencements) {
+  String R;
+  for (size_t I = 0; I < AReferencements.size(); ++I) R += (I == 0 ? u" " : u", ") + AReferencements[I]->ToString();
+  return R;
+}
+
+EExceptionReferencementInvalide::EExceptionReferencementInvalide(TReferencements AReferencements)
+    : Exception(Texte(SErreurReferencement) + u" :" + TXiClientServeur_::TexteReferencements(AReferencements)),
+      FReferencements(std::move(AReferencements)) {}
+
+EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(const TXiClientServeur_* ATable,
+                                                                                           Cardinal ANumeroArticle)
+    : Exception(Texte(SSuppressionArticleReference)), FTable(ATable), FNumeroArticle(ANumeroArticle) {
+  if (!OptionsLibrairiesCourantes.debug || !ATable) return;
+  String LMessage = Message() + u" :";
+  bool LPremier = true;
+  for (TReferencement* R : ATable->ReferencementsVersTable()) {
+    const TypeListeCardinal L = R->ListeNumerosReferencant(ATable, ANumeroArticle, true);
+    if (L.Count() == 0) continue;
+    LMessage += (LPremier ? u" " : u", ") + R->ToStringAvecNumeros(L);
+    LPremier = false;
+    FReferencements.push_back(R);
+  }
+  SetMessage(std::move(LMessage));
+}
+
+EExceptionCreationImpossible::EExceptionCreationImpossible(const TXi_* ATable)
+    : Exception(Texte(SCreationArticleImpossible) + u"\n\r" + NomTable(ATable)) {}
+
+// ---------------------------------------------------------------------------------------------
+// TListeValInterdites
+
+TListeValInterdites::~TListeValInterdites() {
+  std::unique_ptr<TListeValInterdites> L = std::move(FNext);
+  while (L) L = std::move(L->FNext);
+}
+
+bool TListeValInterdites::Contient(const TListeValInterdites* AListe, Cardinal AValeur) noexcept {
+  for (const TListeValInterdites* L = AListe; L; L = L->FNext.get())
+    if (L->FValeur == AValeur) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TReferencement
+
+String TReferencement::ToString() const {
+  return NomTable(FOwner) + u" : " + (FChamp ? FChamp->FNomChamp : String()) + u" -> " + DescriptionDestination();
+}
+
+String TReferencement::ToStringAvecNumeros(const TypeListeCardinal& ANumeros) const {
+  String R = ToString() + u"[";
+  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + Decimal(ANumeros.GetElement(I));
+  return R + u"]";
+}
+
+// ---------------------------------------------------------------------------------------------
+// TImplReferencement
+
+TImplReferencement::TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool ANullAutorise,
+                                       bool AParIdent)
+    : TReferencement(AOwner, AChamp), FNullAutorise(ANullAutorise), FParIdent(AParIdent) {}
+
+bool TImplReferencement::Verifier(const void* ARecord) const {
+  const TXiClientServeur_* LDest = TableDest(ARecord);
+  if (!LDest) return true;
+  const Cardinal V = Valeur(ARecord);
+  if (V == 0) return FNullAutorise || FOwner->VerificationsSuspendues();
+  const Cardinal LNumero = FParIdent ? LDest->NumeroDeIdent(V) : V;
+  if (FParIdent ? LNumero == 0 : !LDest->ArticleExiste(LNumero)) return false;
+  return !TListeValInterdites::Contient(ValeursInterdites(ARecord), LNumero);
+}
+
+Cardinal TImplReferencement::NumeroReference(const void* ARecord) const {
+  const Cardinal V = Valeur(ARecord);
+  if (!FParIdent) return V;
+  const TXiClientServeur_* LDest = TableDest(ARecord);
+  return LDest ? LDest->NumeroDeIdent(V) : 0;
+}
+
+void TImplReferencement::RemplacerReference(void* ARecord, const TFonctionRemplacementReference& AFonction) const {
+  const Cardinal LNouveau = AFonction(TableDest(ARecord), NumeroReference(ARecord), FParIdent);
+  *static_cast<Cardinal*>(FChamp->Valeur(ARecord)) = LNouveau;
+}
+
+String TImplReferencement::ToString() const {
+  String LDrapeaux;
+  if (FParIdent) LDrapeaux = u"par_ident";
+  if (FNullAutorise) LDrapeaux += (LDrapeaux.empty() ? u"" : u", ") + String(u"null_ok");
+  return NomTable(FOwner) + u" : " + (LDrapeaux.empty() ? String() : u"(" + LDrapeaux + u") ") +
+         (FChamp ? FChamp->FNomChamp : String()) + u" -> " + DescriptionDestination();
+}
+
+void TImplReferencement::ChoisirIndexRecherche(const std::vector<const TInfoChamp*>& AChamps) {
+  FNbChamps = static_cast<Integer>(AChamps.size());
+  TIndexComparaison_* LChoisi = nullptr;
+  for (THookXi* H : FOwner->Hooks()) {
+    auto* LIndex = dynamic_cast<TIndexComparaison_*>(H);
+    if (!LIndex || LIndex->Filtre()) continue;
+    const auto& LCles = LIndex->ChampsCle();
+    if (LCles.size() < AChamps.size()) continue;
+    const bool LConvient = std::is_permutation(LCles.begin(), LCles.begin() + static_cast<std::ptrdiff_t>(AChamps.size()),
+                                               AChamps.begin(), AChamps.end());
+    if (!LConvient) continue;
+    if (!LChoisi || (!LChoisi->EstUnique() && LIndex->EstUnique())) LChoisi = LIndex;
+    if (LChoisi->EstUnique()) break;
+  }
+  if (!LChoisi)
+    LChoisi = new TIndexComparaisonInterne_(FOwner, nullptr, &TAuxDeclIndex::DeclIndexNonUnique, nullptr,
+                                            TComparateurChamps::CreerDepuisInfosChamps(AChamps));
+  FIndexRecherche_ = LChoisi;
+}
+
+void TImplReferencement::ListerDepuisCle(const void* ACle, Cardinal AExclu, TypeListeCardinal& AResultat) const {
+  for (Cardinal N : FIndexRecherche_->ListeNumerosDeCle(ACle, FNbChamps))
+    if (N != AExclu) AResultat.Ajouter(N);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TReferencementSimple
+
+TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                           TXiClientServeur_* ATableDest, bool ANullAutorise, bool AParIdent)
+    : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ATableDest) {
+  ChoisirIndexRecherche({AChamp});
+}
+
+bool TReferencementSimple::EstAutoReference() const { return FTableDest == FOwner; }
+
+void TReferencementSimple::Enregistrer() {
+  if (FTableDest) FTableDest->AjouterReferencementVers(this);
+}
+
+std::vector<TXiClientServeur_*> TReferencementSimple::TablesDest() const {
+  std::vector<TXiClientServeur_*> R;
+  AjouterSansDoublon(R, FTableDest);
+  return R;
+}
+
+TypeListeCardinal TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ATableDest,
+                                                                Cardinal ANumeroArticle, bool AIgnorerAutoreference) const {
+  TypeListeCardinal R;
+  if (!ATableDest || ATableDest != FTableDest) return R;
+  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
+  // Value 0 is no reference at all.
+  if (V == 0) return R;
+  TBufferTemporaire LCle(FOwner);
+  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
+  ListerDepuisCle(LCle.get(), AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0, R);
+  return R;
+}
+
+String TReferencementSimple::DescriptionDestination() const { return NomTable(FTableDest); }
+
+void TReferencementSimple::OublierTableDest(const TXiClientServeur_* ATable) {
+  if (FTableDest == ATable) FTableDest = nullptr;
+}
+
+void TReferencementSimple::AjouterValeurInterdite(Cardinal ANumero) {
+  FValsInterdites = std::make_unique<TListeValInterdites>(ANumero, std::move(FValsInterdites));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TReferencementParGenre
+
+TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                                               const TInfoChamp* AChampGenre, const TInfoType* ATypeInfoChampGenre,
+                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
+                                               bool AParIdent)
+    : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
+      FMaxValGenre(static_cast<Integer>(ATables.size())),
+      FChampGenre(AChampGenre),
+      FTypeInfoChampGenre(ATypeInfoChampGenre),
+      FTables(std::move(ATables)),
+      FValsInterdites(FTables.size()) {
+  ChoisirIndexRecherche({AChampGenre, AChamp});
+}
+
+TXiClientServeur_* TReferencementParGenre::TableDest(const void* ARecord) const {
+  const Byte G = Genre(ARecord);
+  return G < FTables.size() ? FTables[G] : nullptr;
+}
+
+bool TReferencementParGenre::EstAutoReference() const {
+  return std::find(FTables.begin(), FTables.end(), FOwner) != FTables.end();
+}
+
+void TReferencementParGenre::Enregistrer() {
+  for (TXiClientServeur_* T : TablesDest()) T->AjouterReferencementVers(this);
+}
+
+std::vector<TXiClientServeur_*> TReferencementParGenre::TablesDest() const {
+  std::vector<TXiClientServeur_*> R;
+  for (TXiClientServeur_* T : FTables) AjouterSansDoublon(R, T);
+  return R;
+}
+
+TypeListeCardinal TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeur_* ATableDest,
+                                                                  Cardinal ANumeroArticle,
+                                                                  bool AIgnorerAutoreference) const {
+  TypeListeCardinal R;
+  if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return R;
+  const Cardinal V = FParIdent ? ATableDest->IdentDeNumero(ANumeroArticle) : ANumeroArticle;
+  if (V == 0) return R;
+  TBufferTemporaire LCle(FOwner);
+  *static_cast<Cardinal*>(FChamp->Valeur(LCle.get())) = V;
+  const Cardinal LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
+  for (size_t G = 0; G < FTables.size(); ++G) {
+    if (FTables[G] != ATableDest) continue;
+    *static_cast<Byte*>(FChampGenre->Valeur(LCle.get())) = static_cast<Byte>(G);
+    ListerDepuisCle(LCle.get(), LExclu, R);
+  }
+  return R;
+}
+
+const TListeValInterdites* TReferencementParGenre::ValeursInterdites(const void* ARecord) const {
+  const Byte G = Genre(ARecord);
+  return G < FValsInterdites.size() ? FValsInterdites[G].get() : nullptr;
+}
+
+String TReferencementParGenre::DescriptionDestination() const { return Texte(STableDuGenre) + FChampGenre->FNomChamp; }
+
+void TReferencementParGenre::OublierTableDest(const TXiClientServeur_* ATable) {
+  for (TXiClientServeur_*& T : FTables)
+    if (T == ATable) T = nullptr;
+}
+
+void TReferencementParGenre::AjouterValeurInterdite(Integer AGenre, Cardinal ANumero) {
+  if (AGenre < 0 || AGenre >= FMaxValGenre) LeverErreurEtendue();
+  auto& L = FValsInterdites[static_cast<size_t>(AGenre)];
+  L = std::make_unique<TListeValInterdites>(ANumero, std::move(L));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TAssocParGenreValeurEtTable
+
+void TAssocParGenreValeurEtTable::DefinirTable(const TInfoType* AGenre, Integer AValeur, TXiClientServeur_* ATable) {
+  auto& L = FAssoc[AGenre];
+  const size_t LNombre = AGenre && AGenre->FMaximum >= 0 ? static_cast<size_t>(AGenre->FMaximum) + 1 : 0;
+  if (L.size() < LNombre) L.resize(LNombre, nullptr);
+  if (AValeur < 0 || static_cast<size_t>(AValeur) >= L.size()) LeverErreurEtendue();
+  L[static_cast<size_t>(AValeur)] = ATable;
+}
+
+const std::vector<TXiClientServeur_*>* TAssocParGenreValeurEtTable::Tables(const TInfoType* AGenre) const {
+  const auto I = FAssoc.find(AGenre);
+  return I == FAssoc.end() ? nullptr : &I->second;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TXiClientServeur_: construction
+
+QV_DEFINIR_CLASSE(TXiClientServeur_, TXiCourant)
+
+TXiClientServeur_::TXiClientServeur_(const TDescripteurEnregistrement& ADescripteur, Integer AModeIdent)
+    : TXiCourant(ADescripteur), FModeIdent(AModeIdent) {
+  const TInfoChamp* LChamp = GetInfosChamps()->GetInfoChamp(u"ident");
+  if (LChamp && LChamp->FTypeInfo == InfoType<Cardinal>()) FChampIdent = LChamp;
+}
+
+TXiClientServeur_::~TXiClientServeur_() {
+  // The references pointing here (its own ones included) forget it as a destination.
+  for (TReferencement* R : FReferencementsVers)
+    if (R->Owner() != this) R->OublierTableDest(this);
+  for (TReferencement* R : FReferencementsDeclares) {
+    for (TXiClientServeur_* T : R->TablesDest())
+      if (T != this) T->RetirerReferencementVers(R);
+    delete R;
+  }
+}
+
+void TXiClientServeur_::InitialiserIdent() {
+  if (FChampIdent && FModeIdent != 0) CreerIndexIdent(FModeIdent == 1);
+}
+
+std::unique_ptr<TEtatXi> TXiClientServeur_::NouvelEtat() const { return std::make_unique<TEtatXiCS>(); }
+
+void TXiClientServeur_::SauverEtat(TEtatXi& AEtat) const {
+  TXiCourant::SauverEtat(AEtat);
+  static_cast<TEtatXiCS&>(AEtat).FCompteurIdent = FCompteurIdent;
+}
+
+void TXiClientServeur_::CopierEtat(const TEtatXi& ASource) {
+  TXiCourant::CopierEtat(ASource);
+  FCompteurIdent = static_cast<const TEtatXiCS&>(ASource).FCompteurIdent;
+}
+
+void TXiClientServeur_::DeclarerReferences() {}
+void TXiClientServeur_::DeclarerValeursInterdites() {}
+
+// ---------------------------------------------------------------------------------------------
+// Checked operations
+
+Cardinal TXiClientServeur_::Creer(const void* AEnregistrement) {
+  TBufferTemporaire LCopie(this);
+  Descripteur().FCopier(AEnregistrement, LCopie.get());
+  return CreerVerifie(LCopie.get());
+}
+
+Cardinal TXiClientServeur_::CreerVerifie(void* AEnregistrement) {
+  VerifierReferencements(AEnregistrement);
+  if (FPersistance) return FPersistance->Creer(AEnregistrement);
+  const bool LAvecIdent = FIndexIdent != nullptr;
+  if (LAvecIdent) {
+    // The level opens before the counter moves, so that a rollback gives its value back.
+    OuvrirNiveauEnAttente();
+    ++FCompteurIdent;
+    *static_cast<Cardinal*>(FChampIdent->Valeur(AEnregistrement)) = FCompteurIdent;
+  }
+  const Cardinal LNumero = CreerEnMemoire(AEnregistrement);
+  if (LNumero == 0) {
+    if (LAvecIdent) --FCompteurIdent;
+    throw EExceptionCreationImpossible(this);
+  }
+  return LNumero;
+}
+
+bool TXiClientServeur_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+  const TArticleXi_* LArticle = GetArticle(ANumero, gaNil);
+  if (!LArticle) throw EExceptionArticleInexistant(this, ANumero);
+  const void* LActuel = ContenuArticle(LArticle);
+  TReferencements LInvalides;
+  for (TReferencement* R : FReferencementsDeclares)
+    if (!R->MemeValeur(LActuel, AEnregistrement) && !R->Verifier(AEnregistrement)) LInvalides.push_back(R);
+  if (!LInvalides.empty()) throw EExceptionReferencementInvalide(std::move(LInvalides));
+  if (FIndexIdent && LireIdent(AEnregistrement) != LireIdent(LActuel))
+    throw EExceptionModificationIdent(Texte(SModificationChampProtege) + u" (ident)");
+  if (FPersistance) return FPersistance->Modifier(ANumero, AEnregistrement);
+  if (!ModifierEnMemoire(ANumero, AEnregistrement))
+    throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
+  return true;
+}
+
+bool TXiClientServeur_::Supprimer(Cardinal ANumero) {
+  if (ANumero != 0 && EstReference(ANumero)) throw EExceptionReferencementArticleSurSuppression(this, ANumero);
+  if (FPersistance) return FPersistance->Supprimer(ANumero);
+  if (!SupprimerEnMemoire(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Idents
+
+Cardinal TXiClientServeur_::IdentDeNumero(Cardinal ANumero) const {
+  if (!FIndexIdent) return 0;
+  const TArticleXi_* LArticle = GetArticle(ANumero, gaNil);
+  return LArticle ? LireIdent(ContenuArticle(LArticle)) : 0;
+}
+
+Cardinal TXiClientServeur_::NumeroDeIdent(Cardinal AIdent) const {
+  if (!FIndexIdent || AIdent == 0) return 0;
+  auto* LSoi = const_cast<TXiClientServeur_*>(this);
+  TBufferTemporaire LCle(LSoi);
+  *static_cast<Cardinal*>(FChampIdent->Valeur(LCle.get())) = AIdent;
+  return FIndexIdent->NumeroDeCle(LCle.get(), 0);
+}
+
+Cardinal TXiClientServeur_::IdentDeNumeroExistant(Cardinal ANumero) const {
+  if (ANumero == 0) return 0;
+  const Cardinal R = IdentDeNumero(ANumero);
+  if (R == 0) throw EExceptionArticleInexistant(this, ANumero);
+  return R;
+}
+
+Cardinal TXiClientServeur_::NumeroDeIdentExistant(Cardinal AIdent) const {
+  if (AIdent == 0) return 0;
+  const Cardinal R = NumeroDeIdent(AIdent);
+  if (R == 0) throw EExceptionArticleInexistant(this, AIdent);
+  return R;
+}
+
+TCardinalDynArray TXiClientServeur_::ListeNumerosParIdent() const {
+  return FIndexIdent ? FIndexIdent->ListeNumeros() : TCardinalDynArray{};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Declarations
+
+std::vector<const TInfoChamp*> TXiClientServeur_::ChampsReferences(StringView AChamp, Integer ATaille) const {
+  std::vector<const TInfoChamp*> R;
+  for (const TInfoChamp* C : GetInfosChamps()->GetChamps(AChamp)) {
+    const bool LEntier = C && C->FSize == ATaille &&
+                         (C->FTypeKind == TGenreType::tkInteger || C->FTypeKind == TGenreType::tkEnumeration);
+    if (!LEntier) throw Exception(Texte(SReferenceChampInvalide) + String(AChamp));
+    R.push_back(C);
+  }
+  if (R.empty()) throw Exception(Texte(SReferenceChampInvalide) + String(AChamp));
+  return R;
+}
+
+void TXiClientServeur_::Ajouter(std::unique_ptr<TReferencement> AReferencement) {
+  FReferencementsDeclares.reserve(FReferencementsDeclares.size() + 1);
+  TReferencement* R = AReferencement.release();
+  FReferencementsDeclares.push_back(R);
+  R->Enregistrer();
+}
+
+void TXiClientServeur_::DeclarerSimple(StringView AChamp, TXiClientServeur_* ATableDest, bool ANullAutorise,
+                                       bool AParIdent) {
+  for (const TInfoChamp* C : ChampsReferences(AChamp, 4))
+    Ajouter(std::make_unique<TReferencementSimple>(this, C, ATableDest, ANullAutorise, AParIdent));
+}
+
+void TXiClientServeur_::DeclarerReferencement(StringView AChamp, TXiClientServeur_* ATableDest, bool ANullAutorise) {
+  DeclarerSimple(AChamp, ATableDest, ANullAutorise, false);
+}
+
+void TXiClientServeur_::DeclarerReferencementParIdent(StringView AChamp, TXiClientServeur_* ATableDest,
+                                                      bool ANullAutorise) {
+  DeclarerSimple(AChamp, ATableDest, ANullAutorise, true);
+}
+
+void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenre, bool AParIdent, StringView AChampNumero,
+                                                      StringView AChampGenre, bool ANullAutorise) {
+  const std::vector<const TInfoChamp*> LNumeros = ChampsReferences(AChampNumero, 4);
+  const std::vector<const TInfoChamp*> LGenres = ChampsReferences(AChampGenre, 1);
+  // An array of genres goes with the array of numbers element by element.
+  if (LGenres.size() != 1 && LGenres.size() != LNumeros.size())
+    throw Exception(Texte(SReferenceChampInvalide) + String(AChampGenre));
+  const std::vector<TXiClientServeur_*>* LTables = FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : nullptr;
+  for (size_t I = 0; I < LNumeros.size(); ++I) {
+    const TInfoChamp* LGenre = LGenres.size() == 1 ? LGenres[0] : LGenres[I];
+    Ajouter(std::make_unique<TReferencementParGenre>(this, LNumeros[I], LGenre, ATypeGenre,
+                                                     LTables ? *LTables : std::vector<TXiClientServeur_*>{},
+                                                     ANullAutorise, AParIdent));
+  }
+}
+
+TReferencement* TXiClientServeur_::ReferenceDeclaree(const TInfoChamp* AChamp, StringView ANom) const {
+  if (!AChamp) throw Exception(Texte(SReferenceChampInvalide) + String(ANom));
+  for (TReferencement* R : FReferencementsDeclares)
+    if (R->Champ() == AChamp) return R;
+  throw Exception(Texte(SReferencementNonDeclare) + String(ANom));
+}
+
+void TXiClientServeur_::DeclarerValeurInterdite(StringView AChamp, Cardinal ANumero) {
+  for (const TInfoChamp* C : GetInfosChamps()->GetChamps(AChamp)) {
+    auto* R = dynamic_cast<TReferencementSimple*>(ReferenceDeclaree(C, AChamp));
+    if (!R) throw Exception(Texte(SReferencementNonDeclare) + String(AChamp));
+    R->AjouterValeurInterdite(ANumero);
+  }
+}
+
+void TXiClientServeur_::DeclarerValeurInterditeParGenre(StringView AChamp, Integer AGenre, Cardinal ANumero) {
+  for (const TInfoChamp* C : GetInfosChamps()->GetChamps(AChamp)) {
+    auto* R = dynamic_cast<TReferencementParGenre*>(ReferenceDeclaree(C, AChamp));
+    if (!R) throw Exception(Texte(SReferencementNonDeclare) + String(AChamp));
+    R->AjouterValeurInterdite(AGenre, ANumero);
+  }
+}
+
+void TXiClientServeur_::AjouterReferencementVers(TReferencement* AReferencement) {
+  FReferencementsVers.push_back(AReferencement);
+}
+
+void TXiClientServeur_::RetirerReferencementVers(const TReferencement* AReferencement) {
+  std::erase(FReferencementsVers, AReferencement);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checks
+
+TReferencements TXiClientServeur_::ReferencesInvalides(const void* ARecord) const {
+  TReferencements R;
+  for (TReferencement* L : FReferencementsDeclares)
+    if (!L->Verifier(ARecord)) R.push_back(L);
+  return R;
+}
+
+void TXiClientServeur_::VerifierReferencements(const void* ARecord) const {
+  TReferencements R = ReferencesInvalides(ARecord);
+  if (!R.empty()) throw EExceptionReferencementInvalide(std::move(R));
+}
+
+void TXiClientServeur_::SuspendreVerifications(bool ASuspendre) {
+  if (FVerificationsSuspendues == ASuspendre) return;
+  FVerificationsSuspendues = ASuspendre;
+  if (ASuspendre) return;
+  for (Cardinal N : *this) {
+    TReferencements R = ReferencesInvalides(ContenuArticle(GetArticle(N, gaNil)));
+    if (!R.empty()) {
+      FVerificationsSuspendues = true;
+      throw EExceptionReferencementInvalide(std::move(R));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries of references
+
+bool TXiClientServeur_::EstReference(Cardinal ANumero) const {
+  for (TReferencement* R : FReferencementsVers)
+    if (R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
+  return false;
+}
+
+bool TXiClientServeur_::EstReferencePar(Cardinal ANumero, const TXiClientServeur_* ATable) const {
+  for (TReferencement* R : FReferencementsVers)
+    if (R->Owner() == ATable && R->ListeNumerosReferencant(this, ANumero, true).Count() > 0) return true;
+  return false;
+}
+
+Integer TXiClientServeur_::NombreReferencements(Cardinal ANumero) const {
+  Integer N = 0;
+  for (TReferencement* R : FReferencementsVers) N += R->ListeNumerosReferencant(this, ANumero, true).Count();
+  return N;
+}
+
+TypeListeCardinal TXiClientServeur_::ListeNumerosReferencantPar(Cardinal ANumero, const TXiClientServeur_* ATable) const {
+  TypeListeCardinal L;
+  for (TReferencement* R : FReferencementsVers)
+    if (R->Owner() == ATable) L.AjouterListe(R->ListeNumerosReferencant(this, ANumero, true));
+  return L;
+}
+
+TXiClientServeur_* TXiClientServeur_::TableReferencee(StringView AChamp, const void* ARecord, bool& AExiste) const {
+  AExiste = false;
+  const TInfoChamp* LChamp = GetInfosChamps()->GetInfoChamp(AChamp);
+  if (!LChamp) return nullptr;
+  for (TReferencement* R : FReferencementsDeclares)
+    if (R->Champ() == LChamp) {
+      AExiste = true;
+      return R->TableDest(ARecord);
+    }
+  return nullptr;
+}
+
+void TXiClientServeur_::RemplacerReferences(void* ARecord, bool AVerifier,
+                                            const TFonctionRemplacementReference& AFonction) const {
+  if (AVerifier) VerifierReferencements(ARecord);
+  for (TReferencement* R : FReferencementsDeclares) R->RemplacerReference(ARecord, AFonction);
+}
+
+std::vector<const TInfoChamp*> TXiClientServeur_::ChampsAutoReferences() const {
+  std::vector<const TInfoChamp*> R;
+  for (TReferencement* L : FReferencementsDeclares)
+    if (L->EstAutoReference()) R.push_back(L->Champ());
+  return R;
+}
+
+TIndexComparaison_* TXiClientServeur_::IndexUniqueSansReference() const {
+  const std::vector<const TInfoChamp*> LAuto = ChampsAutoReferences();
+  for (THookXi* H : Hooks()) {
+    auto* LIndex = dynamic_cast<TIndexComparaison_*>(H);
+    if (!LIndex || LIndex == FIndexIdent || !LIndex->EstUnique()) continue;
+    const auto& LCles = LIndex->ChampsCle();
+    const bool LSansAuto = std::none_of(LCles.begin(), LCles.end(), [&](const TInfoChamp* C) {
+      return std::find(LAuto.begin(), LAuto.end(), C) != LAuto.end();
+    });
+    if (LSansAuto) return LIndex;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<TXiClientServeur_> TXiClientServeur_::CreerTableVide() const {
+  const TClasse& LClasse = ClasseObjet();
+  if (!LClasse.EstInstanciable()) return nullptr;
+  IInterface* LObjet = LClasse.Instancier(false);
+  auto* LTable = dynamic_cast<TXiClientServeur_*>(LObjet);
+  if (!LTable) {
+    delete LObjet;
+    return nullptr;
+  }
+  return std::unique_ptr<TXiClientServeur_>(LTable);
+}
+
+}  // namespace qv

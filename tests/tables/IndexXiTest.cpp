@@ -1,0 +1,375 @@
+#include "tables/IndexXi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Collation.h"
+#include "core/Enregistrement.h"
+#include "core/OptionsLibrairies.h"
+#include "core/Unicode.h"
+#include "tables/DbgXi.h"
+#include "tables/Xi.h"
+
+namespace qv {
+namespace test {
+
+#define QV_CHAMPS_TypeEleveIndex(C) C(String, Nom) C(Integer, Age) C(Boolean, Actif) C(Cardinal, Code) C(Int64, Gros)
+QV_ENREGISTREMENT(TypeEleveIndex)
+
+namespace {
+
+TypeEleveIndex Eleve(const String& ANom, Integer AAge, bool AActif = true, Cardinal ACode = 0) {
+  return TypeEleveIndex{ANom, AAge, AActif, ACode, 0};
+}
+
+// The index self-checks run in every test of this file.
+class IndexXi : public testing::Test {
+ protected:
+  void SetUp() override { OptionsLibrairiesCourantes.xi.verifindexes = true; }
+  void TearDown() override { OptionsLibrairiesCourantes.xi.verifindexes = false; }
+};
+
+// The expected order of "Nom", "!Age": names in the French collation ignoring case, then the
+// older first, then by number.
+TCardinalDynArray OrdreAttendu(const TXi<TypeEleveIndex>& AXi) {
+  TCardinalDynArray R = AXi.ListeNumeros();
+  std::stable_sort(R.begin(), R.end(), [&](Cardinal A, Cardinal B) {
+    const TypeEleveIndex EA = AXi.Lire(A), EB = AXi.Lire(B);
+    if (const Integer C = ComparerTextes(EA.Nom, EB.Nom, STX_SansCasse); C != 0) return C < 0;
+    if (EA.Age != EB.Age) return EA.Age > EB.Age;
+    return A < B;
+  });
+  return R;
+}
+
+TEST_F(IndexXi, DeuxChampsResteTrieParCreationsModificationsSuppressionsEtAnnulation) {
+  TXi<TypeEleveIndex> LXi;
+  TIndexComparaison<TypeEleveIndex>* LIndex = LXi.CreerIndex(false, {u"Nom", u"!Age"});
+  const String LNoms[] = {u"Martin", u"martin", u"Bernard", u"Élodie", u"Dubois", u"Zoé", u"abel"};
+  std::mt19937 LAlea(1234);
+  const auto Tirer = [&](int N) { return static_cast<int>(LAlea() % static_cast<unsigned>(N)); };
+  const auto UnEleve = [&] { return Eleve(LNoms[Tirer(7)], Tirer(5)); };
+  const auto Operation = [&] {
+    const int LChoix = Tirer(10);
+    const TCardinalDynArray LNumeros = LXi.ListeNumeros();
+    if (LChoix < 5 || LNumeros.empty()) {
+      ASSERT_NE(LXi.Creer(UnEleve()), 0u);
+    } else if (LChoix < 8) {
+      ASSERT_TRUE(LXi.Modifier(LNumeros[static_cast<size_t>(Tirer(static_cast<int>(LNumeros.size())))], UnEleve()));
+    } else {
+      ASSERT_TRUE(LXi.Supprimer(LNumeros[static_cast<size_t>(Tirer(static_cast<int>(LNumeros.size())))]));
+    }
+  };
+
+  // Many pending entries merged at once, into an empty list and then into a full one.
+  for (int I = 0; I < 60; ++I) LXi.Creer(UnEleve());
+  ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+  for (int I = 0; I < 60; ++I) LXi.Creer(UnEleve());
+  ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+
+  for (int I = 0; I < 300; ++I) {
+    Operation();
+    // Reads at irregular moments, so that several pending entries are merged at once.
+    if (I % 7 == 0) {
+      ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi)) << I;
+    }
+  }
+  ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+
+  for (int LEssai = 0; LEssai < 20; ++LEssai) {
+    SCOPED_TRACE(LEssai);
+    const TCardinalDynArray LAvant = LIndex->ListeNumeros();
+    const TypeTransactionXi T1 = LXi.DebuterTransaction();
+    for (int I = 0; I < 10; ++I) Operation();
+    const TypeTransactionXi T2 = LXi.DebuterTransaction();
+    for (int I = 0; I < 10; ++I) Operation();
+    if (LEssai % 3 == 0) {
+      EXPECT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+    }
+    if (LEssai % 2 == 0) {
+      T2.Valider();
+    } else {
+      T2.Annuler();
+      EXPECT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+    }
+    T1.Annuler();
+    ASSERT_EQ(LIndex->ListeNumeros(), LAvant);
+    ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+  }
+  // A merge rebuilt inside a level is undone with it.
+  const TCardinalDynArray LAvant = LIndex->ListeNumeros();
+  const TypeTransactionXi TG = LXi.DebuterTransaction();
+  for (int I = 0; I < 40; ++I) LXi.Creer(UnEleve());
+  ASSERT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+  TG.Annuler();
+  ASSERT_EQ(LIndex->ListeNumeros(), LAvant);
+
+  // Committed levels keep their changes.
+  const TypeTransactionXi T = LXi.DebuterTransaction();
+  for (int I = 0; I < 30; ++I) Operation();
+  T.Valider();
+  EXPECT_EQ(LIndex->ListeNumeros(), OrdreAttendu(LXi));
+  EXPECT_EQ(LIndex->NombreArticles(), static_cast<Integer>(LXi.NombreArticles()));
+  EXPECT_EQ(LIndex->ToString(), u"TIndexComparaison_ [Nom, !Age]");
+}
+
+TEST_F(IndexXi, UniqueRefuseUnDoublonNonUniqueGardeLesDeuxParNumero) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LUnique = LXi.CreerIndex(true, {u"Nom"});
+  auto* LMultiple = LXi.CreerIndex(false, {u"Age"});
+  ASSERT_EQ(LXi.Creer(Eleve(u"Martin", 12)), 1u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"Durand", 12)), 2u);
+
+  EXPECT_EQ(LXi.Creer(Eleve(u"MARTIN", 13)), 0u);  // equal ignoring case
+  EXPECT_EQ(LXi.HookRefusant(), LUnique);
+  EXPECT_EQ(LXi.DernierResultat(), cResultatCreationRefusee);
+  EXPECT_EQ(LXi.NombreArticles(), 2u);
+  EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{2, 1}));
+  EXPECT_EQ(LMultiple->ListeNumeros(), (TCardinalDynArray{1, 2}));
+
+  // A modification onto another key is refused; onto its own key (case changed) it is not.
+  EXPECT_FALSE(LXi.Modifier(2, Eleve(u"martin", 12)));
+  EXPECT_EQ(LXi.HookRefusant(), LUnique);
+  EXPECT_TRUE(LXi.Modifier(1, Eleve(u"MARTIN", 14)));
+  EXPECT_TRUE(LXi.Modifier(2, Eleve(u"Zola", 14)));
+  EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{1, 2}));
+  EXPECT_EQ(LMultiple->ListeNumeros(), (TCardinalDynArray{1, 2}));
+  ASSERT_EQ(LXi.Creer(Eleve(u"Abel", 14)), 3u);
+  EXPECT_EQ(LMultiple->ListeNumeros(), (TCardinalDynArray{1, 2, 3}));
+  EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{3, 1, 2}));
+}
+
+TEST_F(IndexXi, FiltreSurUnBooleen) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LActifs = LXi.CreerIndexFiltre(false, {u"Nom"}, u"Actif");
+  auto* LInactifs = LXi.CreerIndexFiltre(true, {u"Nom"}, u"!actif");
+  ASSERT_EQ(LXi.Creer(Eleve(u"B", 1, true)), 1u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"A", 1, false)), 2u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"C", 1, false)), 3u);
+  EXPECT_EQ(LActifs->ListeNumeros(), (TCardinalDynArray{1}));
+  EXPECT_EQ(LInactifs->ListeNumeros(), (TCardinalDynArray{2, 3}));
+  EXPECT_EQ(LActifs->RangDeNumero(2), 0);
+
+  ASSERT_TRUE(LXi.Modifier(2, Eleve(u"A", 1, true)));
+  EXPECT_EQ(LActifs->ListeNumeros(), (TCardinalDynArray{2, 1}));
+  EXPECT_EQ(LInactifs->ListeNumeros(), (TCardinalDynArray{3}));
+  ASSERT_TRUE(LXi.Modifier(2, Eleve(u"A", 1, false)));
+  EXPECT_EQ(LActifs->ListeNumeros(), (TCardinalDynArray{1}));
+  EXPECT_EQ(LInactifs->ListeNumeros(), (TCardinalDynArray{2, 3}));
+  // The unique filtered index refuses a duplicate among the indexed articles only.
+  EXPECT_EQ(LXi.Creer(Eleve(u"C", 1, false)), 0u);
+  EXPECT_EQ(LXi.Creer(Eleve(u"C", 1, true)), 4u);
+  EXPECT_TRUE(LActifs->Filtre() && LInactifs->EstUnique() && !LActifs->EstUnique());
+
+  // An empty filter name gives the unfiltered index; a filter field must be one byte.
+  EXPECT_EQ(LXi.CreerIndexFiltre(false, {u"Nom"}, u"")->NombreArticles(), 0);
+  EXPECT_THROW(LXi.CreerIndexFiltre(false, {u"Nom"}, u"Age"), EExceptionErreurCreationIndex);
+  EXPECT_THROW(LXi.CreerIndexFiltre(false, {u"Nom"}, u"Rien"), EExceptionErreurCreationIndex);
+}
+
+TEST_F(IndexXi, RangsEtRecherchesParCle) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Nom", u"Age"});
+  for (const auto& [N, A] : std::vector<std::pair<String, Integer>>{{u"B", 2}, {u"A", 1}, {u"B", 1}, {u"C", 9}, {u"B", 2}})
+    LXi.Creer(Eleve(N, A));
+  // Numbers 1..5 are pending: the first read merges them.
+  EXPECT_EQ(LIndex->EnAttente().Count(), 5);
+  EXPECT_EQ(LIndex->RangDeNumero(5), 4);
+  EXPECT_EQ(LIndex->EnAttente().Count(), 0);
+  EXPECT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 3, 1, 5, 4}));
+  // A just-created article has its final rank.
+  ASSERT_EQ(LXi.Creer(Eleve(u"B", 1)), 6u);
+  EXPECT_EQ(LIndex->RangDeNumero(6), 3);
+  EXPECT_EQ(LIndex->RangDeNumero(3), 2);
+  EXPECT_EQ(LIndex->RangDeNumero(1), 4);  // by the cache's next rank
+  EXPECT_EQ(LIndex->RangDeNumero(99), 0);
+
+  EXPECT_EQ(LIndex->NumeroDeRang(0), 0u);
+  EXPECT_EQ(LIndex->NumeroDeRang(7), 0u);
+  EXPECT_EQ(LIndex->NumeroDeRang(1), 2u);
+
+  bool LExiste;
+  EXPECT_EQ(LIndex->RangDeCle(Eleve(u"b", 0), 1, LExiste), 2);
+  EXPECT_TRUE(LExiste);
+  EXPECT_EQ(LIndex->NombreArticlesDeCle(Eleve(u"B", 0), 1), 4);
+  EXPECT_EQ(LIndex->ListeNumerosDeCle(Eleve(u"B", 0), 1), (TCardinalDynArray{3, 6, 1, 5}));
+  EXPECT_EQ(LIndex->NumeroDeCle(Eleve(u"B", 2), 0), 1u);
+  EXPECT_EQ(LIndex->ListeContenusDeCle(Eleve(u"B", 2)).size(), 2u);
+  EXPECT_EQ(LIndex->RangDeCle(Eleve(u"Bb", 0), 1, LExiste), 6);
+  EXPECT_FALSE(LExiste);
+  EXPECT_EQ(LIndex->NumeroDeCle(Eleve(u"Bb", 0), 1), 0u);
+  EXPECT_EQ(LIndex->RangDeCle(Eleve(u"Z", 0), 1, LExiste), 7);
+
+  EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, false), (TCardinalDynArray{2, 1, 1, 4}));
+  EXPECT_EQ(LIndex->TrierNumerosSelonIndex({4, 1, 99, 2, 1}, true), (TCardinalDynArray{2, 1, 4}));
+}
+
+TEST_F(IndexXi, Parcours) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Nom"});
+  for (const char16_t* N : {u"D", u"B", u"A", u"C"}) LXi.Creer(Eleve(N, 0));
+  const auto Parcourir = [&](TypeParcoursXi& P) {
+    std::vector<String> R;
+    TypeEleveIndex E;
+    while (P.SuivantEtLire(&E)) R.push_back(E.Nom);
+    return R;
+  };
+  TypeParcoursXi P;
+  P.Initialiser(LIndex);
+  EXPECT_EQ(Parcourir(P), (std::vector<String>{u"A", u"B", u"C", u"D"}));
+  EXPECT_TRUE(P.InitialiserSurCle(LIndex, &static_cast<const TypeEleveIndex&>(Eleve(u"B", 0)), 0));
+  EXPECT_EQ(Parcourir(P), (std::vector<String>{u"B", u"C", u"D"}));
+  EXPECT_FALSE(P.InitialiserSurCle(LIndex, &static_cast<const TypeEleveIndex&>(Eleve(u"Z", 0)), 0));
+  EXPECT_TRUE(Parcourir(P).empty());
+  EXPECT_EQ(P.FEtat, 2);
+  P.Initialiser(LXi.IndexCreation());
+  EXPECT_EQ(Parcourir(P), (std::vector<String>{u"D", u"B", u"A", u"C"}));
+
+  // Deleting the current article ends the traversal at the next step.
+  P.Initialiser(LIndex);
+  ASSERT_TRUE(P.Suivant());
+  ASSERT_TRUE(P.Suivant());
+  EXPECT_EQ(P.FNumero, 2u);
+  ASSERT_TRUE(LXi.Supprimer(2));
+  EXPECT_FALSE(P.Suivant());
+  EXPECT_EQ(P.FNumero, 0u);
+
+  // An article moved further on: the traversal goes on after it.
+  P.Initialiser(LIndex);
+  ASSERT_TRUE(P.Suivant());  // A (3)
+  ASSERT_TRUE(LXi.Modifier(3, Eleve(u"CC", 0)));
+  ASSERT_TRUE(P.Suivant());
+  EXPECT_EQ(LXi.Lire(P.FNumero).Nom, u"D");
+  // An empty table gives nothing.
+  TXi<TypeEleveIndex> LVide;
+  P.Initialiser(LVide.IndexCreation());
+  EXPECT_FALSE(P.Suivant());
+}
+
+TEST_F(IndexXi, AnnulationRestaureListeTrieeEtEnAttente) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Age"});
+  auto* LUnique = LXi.CreerIndex(true, {u"Nom"});
+  LXi.Creer(Eleve(u"A", 3));
+  LXi.Creer(Eleve(u"B", 1));
+  ASSERT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 1}));
+  LXi.Creer(Eleve(u"C", 2));  // pending
+  const std::vector<Cardinal> LListe = LIndex->ListeTriee().Items();
+  const std::vector<Cardinal> LAttente = LIndex->EnAttente().Items();
+  const TCardinalDynArray LUniques = LUnique->ListeNumeros();
+  ASSERT_EQ(LAttente, (std::vector<Cardinal>{3}));
+
+  const TypeTransactionXi T = LXi.DebuterTransaction();
+  LXi.Creer(Eleve(u"D", 0));
+  EXPECT_EQ(LIndex->NumeroDeRang(1), 4u);  // merges inside the level
+  ASSERT_TRUE(LXi.Modifier(1, Eleve(u"E", 0)));
+  ASSERT_TRUE(LXi.Supprimer(2));
+  LXi.Creer(Eleve(u"F", 5));
+  T.Annuler();
+  EXPECT_EQ(LIndex->ListeTriee().Items(), LListe);
+  EXPECT_EQ(LIndex->EnAttente().Items(), LAttente);
+  EXPECT_EQ(LUnique->ListeNumeros(), LUniques);
+  EXPECT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 3, 1}));
+
+  // Emptying the table inside a level is undone too.
+  const TypeTransactionXi T2 = LXi.DebuterTransaction();
+  LXi.Vider();
+  EXPECT_EQ(LIndex->NombreArticles(), 0);
+  T2.Annuler();
+  EXPECT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 3, 1}));
+}
+
+TEST_F(IndexXi, IndexCreationDepuisLesNumerosLibres) {
+  for (const int LNombreLibres : {0, 3, 12}) {
+    SCOPED_TRACE(LNombreLibres);
+    TXi<TypeEleveIndex> LXi;
+    for (int I = 0; I < 40; ++I) LXi.Creer(Eleve(u"x", I));
+    std::mt19937 LAlea(static_cast<unsigned>(LNombreLibres));
+    while (static_cast<int>(LXi.NumerosLibres().Count()) < LNombreLibres) LXi.Supprimer(1 + LAlea() % 39);
+    TIndexCreation_* LIndex = LXi.IndexCreation();
+    const TCardinalDynArray LNumeros = LXi.ListeNumeros();
+    ASSERT_EQ(LIndex->NombreArticles(), static_cast<Integer>(LNumeros.size()));
+    for (size_t R = 0; R < LNumeros.size(); ++R) {
+      EXPECT_EQ(LIndex->NumeroDeRang(static_cast<Integer>(R + 1)), LNumeros[R]);
+      EXPECT_EQ(LIndex->RangDeNumero(LNumeros[R]), static_cast<Integer>(R + 1));
+    }
+    EXPECT_EQ(LIndex->NumeroDeRang(0), 0u);
+    EXPECT_EQ(LIndex->NumeroDeRang(static_cast<Integer>(LNumeros.size()) + 1), 0u);
+    for (Cardinal F : LXi.NumerosLibres().Items()) EXPECT_EQ(LIndex->RangDeNumero(F), 0);
+    EXPECT_EQ(LIndex->RangDeNumero(0), 0);
+  }
+}
+
+TEST_F(IndexXi, DeclarationsRefuseesEtComparaisonPropre) {
+  TXi<TypeEleveIndex> LXi;
+  const size_t LHooks = LXi.Hooks().size();
+  EXPECT_THROW(LXi.CreerIndex(false, {u"Gros"}), EExceptionErreurCreationIndex);
+  EXPECT_THROW(LXi.CreerIndex(false, {u"Nom", u"Inconnu"}), EExceptionErreurCreationIndex);
+  EXPECT_EQ(LXi.Hooks().size(), LHooks);
+
+  // An index ordered by a comparison of the table's own: codes by their last digit.
+  auto* LIndex = LXi.CreerIndexAvecComparaison(true, [](const TypeEleveIndex& A, const TypeEleveIndex& B, Integer) {
+    return static_cast<Integer>(A.Code % 10) - static_cast<Integer>(B.Code % 10);
+  });
+  EXPECT_EQ(LXi.Creer(Eleve(u"a", 0, true, 13)), 1u);
+  EXPECT_EQ(LXi.Creer(Eleve(u"b", 0, true, 21)), 2u);
+  EXPECT_EQ(LXi.Creer(Eleve(u"c", 0, true, 3)), 0u);
+  EXPECT_EQ(LIndex->ListeNumeros(), (TCardinalDynArray{2, 1}));
+  EXPECT_TRUE(LIndex->ChampsCle().empty());
+  EXPECT_EQ(LIndex->ToString(), u"TIndexComparaison_");
+}
+
+TEST_F(IndexXi, AutoVerificationSignaleUnOrdreFaux) {
+  TXi<TypeEleveIndex> LXi;
+  bool LInverse = false;
+  LXi.CreerIndexAvecComparaison(true, [&](const TypeEleveIndex& A, const TypeEleveIndex& B, Integer) {
+    const Integer R = A.Age < B.Age ? -1 : (A.Age > B.Age ? 1 : 0);
+    return LInverse ? -R : R;
+  });
+  LXi.Creer(Eleve(u"a", 1));
+  LXi.Creer(Eleve(u"b", 2));
+  LInverse = true;
+  try {
+    LXi.Creer(Eleve(u"c", 3));
+    FAIL() << "no self-check";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Erreur de tri !");
+  }
+}
+
+TEST_F(IndexXi, DumpsDeDebogage) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LIndex = LXi.CreerIndex(false, {u"Nom"});
+  LXi.Creer(Eleve(u"Zoé", 7));
+  LXi.Creer(Eleve(u"Abel", 9));
+  const auto Decoder = [](const TBytes& B) {
+    EXPECT_GE(B.size(), 8u);
+    EXPECT_EQ((TBytes{B.begin(), B.begin() + 4}), (TBytes{0xEF, 0xBE, 0xAD, 0xDE}));
+    const uint32_t L = B[4] | B[5] << 8 | B[6] << 16 | static_cast<uint32_t>(B[7]) << 24;
+    EXPECT_EQ(L, B.size() - 8);
+    return TDebugStream::Decoder(B.data() + 8, static_cast<Int64>(B.size() - 8));
+  };
+  const auto LNoms = TDbgXi::NomsChamps(&LXi);
+  ASSERT_TRUE(LNoms.has_value());
+  EXPECT_EQ(Decoder(*LNoms).size(), 5u);
+
+  const auto LContenus = TDbgXi::Contenus(&LXi, LIndex, 1, 3);
+  ASSERT_TRUE(LContenus.has_value());
+  const TStringDynArray L = Decoder(*LContenus);
+  ASSERT_EQ(L.size(), 18u);
+  EXPECT_EQ((TStringDynArray{L.begin(), L.begin() + 7}), (TStringDynArray{u"2", u"Abel", u"9", u"True", u"0", u"0", u"1"}));
+  EXPECT_EQ(L[12], u"0");
+  EXPECT_EQ(L[13], u"<>");
+  const auto LCreation = TDbgXi::Contenus(&LXi, nullptr, 1, 1);
+  EXPECT_EQ(Decoder(*LCreation)[1], u"Zoé");
+  EXPECT_FALSE(TDbgXi::Rien().has_value());
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

@@ -1,0 +1,544 @@
+#include "tables/XiCS.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/Enregistrement.h"
+#include "core/OptionsLibrairies.h"
+#include "core/Unicode.h"
+#include "tables/PersistanceBidonPourIdentsAuto.h"
+#include "tables/Xi.h"
+
+namespace qv {
+namespace test {
+
+QV_ENUMERATION(TypeGenreCS, gcClasse, gcAucun, gcEleve)
+QV_ENUMERATION(TypePeriodeCS, pcTrimestre1, pcTrimestre2)
+
+using TOptionsCS = TTableauIndexe<TypePeriodeCS, Cardinal>;
+
+#define QV_CHAMPS_TypeClasseCS(C) C(Cardinal, Ident) C(String, Nom) C(Cardinal, NumeroClasseParente)
+QV_ENREGISTREMENT(TypeClasseCS)
+
+#define QV_CHAMPS_TypeEleveCS(C) \
+  C(Cardinal, Ident)             \
+  C(String, Nom)                 \
+  C(Cardinal, NumeroClasse)      \
+  C(Cardinal, IdentClasseOrigine) \
+  C(TypeGenreCS, Genre)          \
+  C(Cardinal, NumeroCible)       \
+  C(TOptionsCS, Options)
+QV_ENREGISTREMENT(TypeEleveCS)
+
+#define QV_CHAMPS_TypeSansIdentCS(C) C(Integer, ident) C(String, Nom)
+QV_ENREGISTREMENT(TypeSansIdentCS)
+
+class TXiClassesCS : public TXiClientServeur<TypeClasseCS> {
+  QV_CLASSE(TXiClassesCS)
+ public:
+  TXiClassesCS() { FIndexNom = CreerIndex(true, {u"Nom"}); }
+  void DeclarerReferences() override { DeclarerReferencement(u"NumeroClasseParente", this, true); }
+  TIndexComparaison<TypeClasseCS>* FIndexNom;
+};
+QV_DEFINIR_CLASSE(TXiClassesCS, TXiClientServeur<TypeClasseCS>)
+
+class TXiElevesCS : public TXiClientServeur<TypeEleveCS> {
+  QV_CLASSE(TXiElevesCS)
+ public:
+  explicit TXiElevesCS(TXiClassesCS* AClasses = nullptr) : FClasses(AClasses) {
+    FIndexClasse = CreerIndex(false, {u"NumeroClasse", u"Nom"});
+  }
+  void DeclarerReferences() override {
+    DeclarerReferencement(u"NumeroClasse", FClasses, false);
+    DeclarerReferencementParIdent(u"IdentClasseOrigine", FClasses, true);
+    DeclarerReferencementParGenre(InfoType<TypeGenreCS>(), false, u"NumeroCible", u"Genre", true);
+    DeclarerReferencement(u"Options[*]", FClasses, true);
+  }
+  TXiClassesCS* FClasses;
+  TIndexComparaison<TypeEleveCS>* FIndexClasse;
+};
+QV_DEFINIR_CLASSE(TXiElevesCS, TXiClientServeur<TypeEleveCS>)
+
+namespace {
+
+TypeClasseCS Classe(const String& ANom, Cardinal AParente = 0) { return TypeClasseCS{0, ANom, AParente}; }
+TypeEleveCS Eleve(const String& ANom, Cardinal AClasse) {
+  TypeEleveCS E;
+  E.Nom = ANom;
+  E.NumeroClasse = AClasse;
+  return E;
+}
+
+template <class E, class F>
+String MessageDe(F AFonction) {
+  try {
+    AFonction();
+  } catch (const E& LErreur) {
+    return LErreur.Message();
+  }
+  return u"(aucune exception)";
+}
+
+// Two tables declared as a base declares them: every table first, then the references.
+class XiCS : public testing::Test {
+ protected:
+  XiCS() : FEleves(&FClasses) {
+    FGenres.DefinirTable(InfoType<TypeGenreCS>(), gcClasse, &FClasses);
+    FGenres.DefinirTable(InfoType<TypeGenreCS>(), gcEleve, &FEleves);
+    for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{&FClasses, &FEleves}) {
+      T->SetAssocGenre(&FGenres);
+      T->DeclarerReferences();
+    }
+  }
+  ~XiCS() override { OptionsLibrairiesCourantes.debug = false; }
+
+  TAssocParGenreValeurEtTable FGenres;
+  TXiClassesCS FClasses;
+  TXiElevesCS FEleves;
+};
+
+TEST_F(XiCS, IdentsDonnesParLeCompteurEtJamaisModifies) {
+  TypeClasseCS A = Classe(u"6A"), B = Classe(u"6B");
+  EXPECT_EQ(FClasses.Creer(A), 1u);
+  EXPECT_EQ(A.Ident, 1u);  // written into the caller's record
+  EXPECT_EQ(FClasses.Creer(B), 2u);
+  EXPECT_EQ(B.Ident, 2u);
+
+  // A refused creation takes the counter back.
+  TypeClasseCS LDoublon = Classe(u"6a");
+  EXPECT_EQ(MessageDe<EExceptionCreationImpossible>([&] { FClasses.Creer(LDoublon); }),
+            u"Erreur : création de l'article impossible\n\rTXiClassesCS");
+  EXPECT_EQ(FClasses.CompteurIdent(), 2u);
+  EXPECT_EQ(FClasses.HookRefusant(), FClasses.FIndexNom);
+  EXPECT_EQ(FClasses.Creer(Classe(u"6C")), 3u);
+  EXPECT_EQ(FClasses.IdentDeNumero(3), 3u);
+
+  // Deleting and creating again gives a new ident to the reused number.
+  ASSERT_TRUE(FClasses.Supprimer(2));
+  EXPECT_EQ(FClasses.Creer(Classe(u"6D")), 2u);
+  EXPECT_EQ(FClasses.IdentDeNumero(2), 4u);
+  EXPECT_EQ(FClasses.NumeroDeIdent(4), 2u);
+  EXPECT_EQ(FClasses.NumeroDeIdent(2), 0u);
+  EXPECT_EQ(FClasses.NumeroDeIdent(0), 0u);
+  EXPECT_EQ(FClasses.ListeNumerosParIdent(), (TCardinalDynArray{1, 3, 2}));
+  EXPECT_THROW(FClasses.NumeroDeIdentExistant(2), EExceptionArticleInexistant);
+  EXPECT_THROW(FClasses.IdentDeNumeroExistant(9), EExceptionArticleInexistant);
+  EXPECT_EQ(FClasses.NumeroDeIdentExistant(0), 0u);
+  EXPECT_EQ(FClasses.NumeroDeIdentExistant(4), 2u);
+
+  // A modification keeps the ident; another ident is refused and changes nothing.
+  TypeClasseCS C = FClasses.Lire(1);
+  C.Nom = u"6E";
+  EXPECT_TRUE(FClasses.Modifier(1, C));
+  C.Ident = 7;
+  C.Nom = u"6F";
+  EXPECT_EQ(MessageDe<EExceptionModificationIdent>([&] { FClasses.Modifier(1, C); }),
+            u"Tentative de modification d'un champ protégé (ident)");
+  EXPECT_EQ(FClasses.Lire(1).Nom, u"6E");
+  EXPECT_EQ(FClasses.Lire(1).Ident, 1u);
+
+  // The table's refusal and an absent article.
+  C = FClasses.Lire(1);
+  C.Nom = u"6C";
+  EXPECT_EQ(MessageDe<EExceptionModificationImpossible>([&] { FClasses.Modifier(1, C); }),
+            u"Erreur : modification de l'article impossible");
+  EXPECT_THROW(FClasses.Modifier(9, C), EExceptionArticleInexistant);
+  EXPECT_THROW(FClasses.Supprimer(9), EExceptionArticleInexistant);
+}
+
+TEST_F(XiCS, CompteurSuitLesNiveauxDeTransaction) {
+  FClasses.Creer(Classe(u"6A"));
+  const TypeTransactionXi T = FClasses.DebuterTransaction();
+  FClasses.Creer(Classe(u"6B"));
+  FClasses.Creer(Classe(u"6C"));
+  EXPECT_EQ(FClasses.CompteurIdent(), 3u);
+  T.Annuler();
+  EXPECT_EQ(FClasses.CompteurIdent(), 1u);
+  EXPECT_EQ(FClasses.NombreArticles(), 1u);
+  EXPECT_EQ(FClasses.Creer(Classe(u"6B")), 2u);
+  EXPECT_EQ(FClasses.IdentDeNumero(2), 2u);
+}
+
+TEST_F(XiCS, ReferencesVerifieesALaCreationEtALaModification) {
+  FClasses.Creer(Classe(u"6A"));
+  FClasses.Creer(Classe(u"6B"));
+  EXPECT_EQ(FEleves.Creer(Eleve(u"Alice", 1)), 1u);
+
+  // Null not allowed.
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Creer(Eleve(u"Bob", 0)); }),
+            u"Erreur de référencement : TXiElevesCS : NumeroClasse -> TXiClassesCS");
+  // Absent articles, two references at once.
+  TypeEleveCS E = Eleve(u"Bob", 9);
+  E.IdentClasseOrigine = 5;
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Creer(E); }),
+            u"Erreur de référencement : TXiElevesCS : NumeroClasse -> TXiClassesCS, TXiElevesCS : (par_ident, null_ok) "
+            u"IdentClasseOrigine -> TXiClassesCS");
+  EXPECT_EQ(FEleves.NombreArticles(), 1u);
+  EXPECT_EQ(FEleves.CompteurIdent(), 1u);
+
+  // By ident, by genre, per element of an array indexed by an enumeration.
+  E = Eleve(u"Bob", 2);
+  E.IdentClasseOrigine = FClasses.IdentDeNumero(1);
+  E.Genre = gcEleve;
+  E.NumeroCible = 1;
+  E.Options[pcTrimestre2] = 2;
+  EXPECT_EQ(FEleves.Creer(E), 2u);
+  E.Options[pcTrimestre1] = 3;
+  EXPECT_THROW(FEleves.Creer(E), EExceptionReferencementInvalide);
+  E.Options[pcTrimestre1] = 0;
+  E.Genre = gcAucun;  // a genre without table: anything goes
+  E.NumeroCible = 99;
+  EXPECT_EQ(FEleves.Creer(E), 3u);
+
+  // A modification checks only the references whose value changes: class 2 forbidden after
+  // Bob was put in it.
+  FEleves.DeclarerValeurInterdite(u"NumeroClasse", 2);
+  TypeEleveCS LBob = FEleves.Lire(2);
+  LBob.Nom = u"Robert";
+  EXPECT_TRUE(FEleves.Modifier(2, LBob));
+  LBob.Genre = gcClasse;
+  LBob.NumeroCible = 7;
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Modifier(2, LBob); }),
+            u"Erreur de référencement : TXiElevesCS : (null_ok) NumeroCible -> Table du genre Genre");
+  TypeEleveCS LAlice = FEleves.Lire(1);
+  LAlice.NumeroClasse = 2;
+  EXPECT_THROW(FEleves.Modifier(1, LAlice), EExceptionReferencementInvalide);
+  EXPECT_EQ(FEleves.Lire(1).NumeroClasse, 1u);
+
+  // Null is accepted while checks are suspended; resuming checks every article and, with an
+  // invalid one, suspends again and raises.
+  FEleves.SuspendreVerifications(true);
+  EXPECT_EQ(FEleves.Creer(Eleve(u"Sans classe", 0)), 4u);
+  FEleves.SuspendreVerifications(true);  // already suspended: nothing
+  EXPECT_THROW(FEleves.SuspendreVerifications(false), EExceptionReferencementInvalide);
+  EXPECT_TRUE(FEleves.VerificationsSuspendues());
+  FEleves.Supprimer(4);
+  FEleves.Supprimer(2);  // both in the forbidden class
+  FEleves.Supprimer(3);
+  FEleves.SuspendreVerifications(false);
+  EXPECT_FALSE(FEleves.VerificationsSuspendues());
+}
+
+TEST_F(XiCS, ValeursInterdites) {
+  FClasses.Creer(Classe(u"6A"));
+  FClasses.Creer(Classe(u"Sortis"));
+  FEleves.DeclarerValeurInterdite(u"NumeroClasse", 2);
+  FEleves.DeclarerValeurInterditeParGenre(u"NumeroCible", gcClasse, 1);
+  EXPECT_THROW(FEleves.Creer(Eleve(u"Bob", 2)), EExceptionReferencementInvalide);
+  TypeEleveCS E = Eleve(u"Bob", 1);
+  E.Genre = gcClasse;
+  E.NumeroCible = 1;
+  EXPECT_THROW(FEleves.Creer(E), EExceptionReferencementInvalide);
+  E.NumeroCible = 2;
+  EXPECT_EQ(FEleves.Creer(E), 1u);
+  // Forbidden on each element of an array.
+  FEleves.DeclarerValeurInterdite(u"Options[*]", 1);
+  E.Options[pcTrimestre2] = 1;
+  EXPECT_THROW(FEleves.Creer(E), EExceptionReferencementInvalide);
+
+  EXPECT_EQ(MessageDe<Exception>([&] { FEleves.DeclarerValeurInterdite(u"Inconnu", 1); }),
+            u"Reference champ invalide : Inconnu");
+  EXPECT_EQ(MessageDe<Exception>([&] { FEleves.DeclarerValeurInterdite(u"Nom", 1); }),
+            u"Referencement non declare sur champ : Nom");
+  EXPECT_EQ(MessageDe<Exception>([&] { FEleves.DeclarerReferencement(u"Nom", &FClasses, true); }),
+            u"Reference champ invalide : Nom");
+  EXPECT_THROW(FEleves.DeclarerValeurInterditeParGenre(u"NumeroCible", 7, 1), ERangeError);
+}
+
+TEST_F(XiCS, SuppressionRefuseeTantQuUnArticleReference) {
+  FClasses.Creer(Classe(u"6A"));
+  FClasses.Creer(Classe(u"6B"));
+  FClasses.Creer(Classe(u"6C"));
+  FClasses.Modifier(3, TypeClasseCS{3, u"6C", 3});  // references itself
+  TypeEleveCS E = Eleve(u"Alice", 1);
+  E.IdentClasseOrigine = 2;
+  FEleves.Creer(E);
+
+  EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>([&] { FClasses.Supprimer(1); }),
+            u"Tentative de suppression d'un article référencé");
+  EXPECT_EQ(FClasses.NombreArticles(), 3u);
+  EXPECT_EQ(FEleves.NombreArticles(), 1u);
+  // Referenced by ident only.
+  EXPECT_THROW(FClasses.Supprimer(2), EExceptionReferencementArticleSurSuppression);
+  // Referenced only by itself.
+  EXPECT_TRUE(FClasses.Supprimer(3));
+
+  // With the debug option, the references and the referencing articles.
+  OptionsLibrairiesCourantes.debug = true;
+  try {
+    FClasses.Supprimer(1);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& LErreur) {
+    EXPECT_EQ(LErreur.Message(),
+              u"Tentative de suppression d'un article référencé : TXiElevesCS : NumeroClasse -> TXiClassesCS[1]");
+    EXPECT_EQ(LErreur.FReferencements.size(), 1u);
+    EXPECT_EQ(LErreur.FTable, &FClasses);
+    EXPECT_EQ(LErreur.FNumeroArticle, 1u);
+  }
+  OptionsLibrairiesCourantes.debug = false;
+
+  EXPECT_TRUE(FClasses.EstReference(1));
+  EXPECT_TRUE(FClasses.EstReferencePar(1, &FEleves));
+  EXPECT_FALSE(FClasses.EstReferencePar(1, &FClasses));
+  EXPECT_EQ(FClasses.NombreReferencements(2), 1);
+  EXPECT_EQ(FClasses.ListeNumerosReferencantPar(1, &FEleves).Count(), 1);
+
+  ASSERT_TRUE(FEleves.Supprimer(1));
+  EXPECT_TRUE(FClasses.Supprimer(1));
+  EXPECT_TRUE(FClasses.Supprimer(2));
+}
+
+TEST_F(XiCS, ReferencesParGenreEtParElement) {
+  FClasses.Creer(Classe(u"6A"));
+  FEleves.Creer(Eleve(u"Alice", 1));
+  TypeEleveCS E = Eleve(u"Bob", 1);
+  E.Genre = gcEleve;
+  E.NumeroCible = 1;  // Alice, in the same table
+  E.Options[pcTrimestre1] = 1;
+  FEleves.Creer(E);
+  EXPECT_THROW(FEleves.Supprimer(1), EExceptionReferencementArticleSurSuppression);
+  EXPECT_EQ(FClasses.NombreReferencements(1), 3);  // NumeroClasse twice, Options[pcTrimestre1]
+
+  bool LExiste;
+  EXPECT_EQ(FEleves.TableReferencee(u"NumeroCible", &E, LExiste), &FEleves);
+  EXPECT_TRUE(LExiste);
+  EXPECT_EQ(FEleves.TableReferencee(u"Options[pcTrimestre2]", &E, LExiste), &FClasses);
+  EXPECT_EQ(FEleves.TableReferencee(u"Nom", &E, LExiste), nullptr);
+  EXPECT_FALSE(LExiste);
+
+  const auto LAuto = FEleves.ChampsAutoReferences();
+  ASSERT_EQ(LAuto.size(), 1u);
+  EXPECT_EQ(LAuto[0]->FNomChamp, u"NumeroCible");
+  EXPECT_EQ(FEleves.ReferencementsDeclares().size(), 5u);
+
+  // Replacing every reference (numbers become idents here).
+  TypeEleveCS F = FEleves.Lire(2);
+  FEleves.RemplacerReferences(&F, true, [](TXiClientServeur_* ATable, Cardinal ANumero, bool) {
+    return ATable ? ATable->IdentDeNumero(ANumero) + 100 : 0;
+  });
+  EXPECT_EQ(F.NumeroClasse, 101u);
+  EXPECT_EQ(F.NumeroCible, 101u);
+  EXPECT_EQ(F.Options[pcTrimestre2], 100u);
+}
+
+TEST_F(XiCS, IndexDeRechercheDesReferences) {
+  // A declared index whose first key field is the reference's field is used.
+  const auto* LNumeroClasse = static_cast<TImplReferencement*>(FEleves.ReferencementsDeclares()[0]);
+  EXPECT_EQ(LNumeroClasse->IndexRecherche(), FEleves.FIndexClasse);
+  // Otherwise one is made for it.
+  const auto* LOrigine = static_cast<TImplReferencement*>(FEleves.ReferencementsDeclares()[1]);
+  EXPECT_EQ(LOrigine->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [IdentClasseOrigine]");
+  const auto* LGenre = static_cast<TImplReferencement*>(FEleves.ReferencementsDeclares()[2]);
+  EXPECT_EQ(LGenre->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [Genre, NumeroCible]");
+  EXPECT_EQ(LGenre->NbChamps(), 2);
+  // The self-reference of the classes.
+  EXPECT_EQ(FClasses.IndexUniqueSansReference(), FClasses.FIndexNom);
+  EXPECT_EQ(FClasses.ChampsAutoReferences().size(), 1u);
+}
+
+TEST_F(XiCS, ArticleCourant) {
+  for (const char16_t* N : {u"6D", u"6B", u"6A", u"6C"}) FClasses.Creer(Classe(N));
+  TGestionCourant<TypeClasseCS>& C = FClasses.Courant();
+  auto* LIndex = FClasses.FIndexNom;
+
+  // A move by rank tells whether the article's key is the one the buffer held.
+  EXPECT_TRUE(C.AccederAuPremier(LIndex));
+  EXPECT_EQ(C.Contenu.Nom, u"6A");
+  EXPECT_EQ(GetResultatDernierAcces(), 2);
+  EXPECT_TRUE(C.AccederAuPremier(LIndex));
+  EXPECT_EQ(GetResultatDernierAcces(), 1);
+  EXPECT_TRUE(C.Acceder(4));
+  EXPECT_EQ(GetResultatDernierAcces(), 1);
+  // Each thread reads its own.
+  Integer LAutreThread = -1;
+  std::thread([&] { LAutreThread = GetResultatDernierAcces(); }).join();
+  EXPECT_EQ(LAutreThread, 0);
+  EXPECT_TRUE(C.AccederAuPremier(LIndex));
+  EXPECT_TRUE(C.Avancer(LIndex));
+  EXPECT_EQ(C.Contenu.Nom, u"6B");
+  EXPECT_TRUE(C.AccederAuDernier(LIndex));
+  EXPECT_EQ(C.Contenu.Nom, u"6D");
+  EXPECT_FALSE(C.Avancer(LIndex));
+  EXPECT_EQ(C.NumeroArticleCourant(), 0u);
+  EXPECT_TRUE(C.Reculer(LIndex));  // from no article: the last one
+  EXPECT_EQ(C.Contenu.Nom, u"6D");
+  C.AccederAuPremier(LIndex);
+  EXPECT_FALSE(C.Reculer(LIndex));
+
+  // Search by the buffer's key: equal, next key, past the end.
+  C.Contenu = Classe(u"6b");
+  EXPECT_EQ(C.Chercher(LIndex), 2);
+  EXPECT_EQ(GetResultatDernierAcces(), 1);
+  C.Contenu = Classe(u"6BB");
+  EXPECT_EQ(C.Chercher(LIndex), 3);
+  EXPECT_EQ(GetResultatDernierAcces(), 2);
+  EXPECT_EQ(C.Contenu.Nom, u"6C");
+  C.Contenu = Classe(u"7");
+  EXPECT_EQ(C.Chercher(LIndex), 5);
+  EXPECT_EQ(GetResultatDernierAcces(), 0);
+  EXPECT_EQ(C.NumeroArticleCourant(), 0u);
+  EXPECT_EQ(C.Contenu, TypeClasseCS{});
+
+  // Saved positions.
+  EXPECT_FALSE(C.Restaurer());
+  C.Acceder(2);
+  for (int I = 0; I < 25; ++I) C.Sauver();  // grows past its first 10 entries
+  C.Acceder(3);
+  EXPECT_TRUE(C.Restaurer());
+  EXPECT_EQ(C.NumeroArticleCourant(), 2u);
+  EXPECT_EQ(C.PileSauvegarde().FCount, 24);
+
+  // The buffer follows the table's changes.
+  C.Acceder(2);
+  TypeClasseCS M = FClasses.Lire(2);
+  M.Nom = u"6BIS";
+  FClasses.Modifier(2, M);
+  EXPECT_EQ(C.Contenu.Nom, u"6BIS");
+  OptionsLibrairiesCourantes.xi.verifximodifie = true;
+  EXPECT_TRUE(C.NonModifie());
+  C.Contenu.Nom = u"brouillon";
+  EXPECT_FALSE(C.NonModifie());
+  EXPECT_TRUE(C.AnnulerModifications());
+  EXPECT_EQ(C.Contenu.Nom, u"6BIS");
+  EXPECT_TRUE(C.NonModifie());
+  OptionsLibrairiesCourantes.xi.verifximodifie = false;
+  FClasses.Supprimer(2);
+  EXPECT_EQ(C.NumeroArticleCourant(), 0u);
+  EXPECT_EQ(C.Contenu.Nom, u"");
+
+  // Creating from the buffer: no ident, no reference check.
+  C.Contenu = Classe(u"6Z", 99);
+  const Cardinal N = C.CreerEtAcceder();
+  EXPECT_NE(N, 0u);
+  EXPECT_EQ(C.NumeroArticleCourant(), N);
+  EXPECT_EQ(FClasses.Lire(N).Ident, 0u);
+  EXPECT_EQ(GetResultatDernierAcces(), 1);
+
+  // Rolling back re-reads the current article: one created in the level is gone.
+  const TypeTransactionXi T = FClasses.DebuterTransaction();
+  const Cardinal LNouveau = FClasses.Creer(Classe(u"8A"));
+  C.Acceder(LNouveau);
+  T.Annuler();
+  EXPECT_EQ(C.NumeroArticleCourant(), 0u);
+  EXPECT_EQ(C.Contenu, TypeClasseCS{});
+  C.Acceder(1);
+  const TypeTransactionXi T2 = FClasses.DebuterTransaction();
+  M = FClasses.Lire(1);
+  M.Nom = u"provisoire";
+  FClasses.Modifier(1, M);
+  T2.Annuler();
+  EXPECT_EQ(C.Contenu.Nom, u"6D");
+}
+
+// A persistence that records the calls and applies them through the table.
+class TPersistanceTrace : public TObjetInterfacable, public virtual IPersistanceXi {
+  QV_INTERFACES(TObjetInterfacable, IPersistanceXi)
+ public:
+  explicit TPersistanceTrace(TXiClientServeur_* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  Cardinal Creer(void* E) override {
+    FAppels.push_back("Creer");
+    return FTable->CreerEnMemoire(E);
+  }
+  bool Modifier(Cardinal N, const void* E) override {
+    FAppels.push_back("Modifier " + std::to_string(N));
+    return FTable->ModifierEnMemoire(N, E);
+  }
+  bool Supprimer(Cardinal N) override {
+    FAppels.push_back("Supprimer " + std::to_string(N));
+    return FTable->SupprimerEnMemoire(N);
+  }
+  String NomDonnee() override { return u"trace"; }
+  std::vector<std::string> FAppels;
+
+ private:
+  TXiClientServeur_* FTable;
+};
+
+TEST_F(XiCS, PersistanceRecoitLesChangementsVerifies) {
+  TRef<TPersistanceTrace> LTrace = Creer<TPersistanceTrace>(&FClasses);
+  FClasses.SetPersistance(TRef<IPersistanceXi>(LTrace.get()));
+  EXPECT_EQ(FClasses.GetPersistance().get(), static_cast<IPersistanceXi*>(LTrace.get()));
+  EXPECT_TRUE(Supports<IXiClientServeur>(static_cast<TObjIntf*>(&FClasses)));
+  TypeClasseCS A = Classe(u"6A");
+  EXPECT_EQ(FClasses.Creer(A), 1u);
+  EXPECT_EQ(A.Ident, 0u);  // the persistence gives the idents
+  EXPECT_THROW(FClasses.Creer(Classe(u"6B", 5)), EExceptionReferencementInvalide);
+  A.Nom = u"6AA";
+  FClasses.Modifier(1, A);
+  FClasses.Supprimer(1);
+  EXPECT_EQ(LTrace->FAppels, (std::vector<std::string>{"Creer", "Modifier 1", "Supprimer 1"}));
+  FClasses.SetPersistance(nullptr);
+
+  // The persistence that only gives idents.
+  FClasses.SetPersistance(Creer<TPersistanceBidonPourIdentsAuto>(&FClasses));
+  EXPECT_EQ(FClasses.GetPersistance()->NomDonnee(), u"TXiClassesCS_tmp");
+  TypeClasseCS B = Classe(u"6B");
+  EXPECT_EQ(FClasses.Creer(B), 1u);
+  EXPECT_EQ(B.Ident, 1u);
+  EXPECT_THROW(FClasses.Creer(Classe(u"6b")), EExceptionCreationImpossible);
+  EXPECT_EQ(FClasses.CompteurIdent(), 1u);
+  B.Nom = u"6C";
+  EXPECT_TRUE(FClasses.Modifier(1, B));
+  EXPECT_TRUE(FClasses.Supprimer(1));
+  EXPECT_EQ(FClasses.NombreArticles(), 0u);
+}
+
+TEST_F(XiCS, TableVideDeLaMemeClasseEtTablesDetruitesDansLOrdre) {
+  const std::unique_ptr<TXiClientServeur_> LVide = FClasses.CreerTableVide();
+  ASSERT_NE(LVide, nullptr);
+  EXPECT_EQ(LVide->ClasseObjet().NomClasse(), u"TXiClassesCS");
+  EXPECT_EQ(LVide->NombreArticles(), 0u);
+  EXPECT_EQ(FClasses.ToString(), u"TXiClassesCS");
+  EXPECT_EQ(TXiClientServeur<TypeClasseCS>().CreerTableVide()->ClasseObjet().NomClasse(),
+            u"TXiClientServeur<TypeClasseCS>");
+
+  // A destination destroyed first: the references forget it.
+  auto LClasses = std::make_unique<TXiClassesCS>();
+  auto LEleves = std::make_unique<TXiElevesCS>(LClasses.get());
+  LEleves->DeclarerReferences();
+  LClasses->Creer(Classe(u"6A"));
+  LEleves->Creer(Eleve(u"Alice", 1));
+  EXPECT_EQ(LClasses->ReferencementsVersTable().size(), 4u);
+  LClasses.reset();
+  EXPECT_EQ(LEleves->Creer(Eleve(u"Bob", 5)), 2u);
+  // And the other way round.
+  auto LClasses2 = std::make_unique<TXiClassesCS>();
+  auto LEleves2 = std::make_unique<TXiElevesCS>(LClasses2.get());
+  LEleves2->DeclarerReferences();
+  LEleves2.reset();
+  EXPECT_TRUE(LClasses2->ReferencementsVersTable().empty());
+  LClasses2->Creer(Classe(u"6A"));
+  EXPECT_TRUE(LClasses2->Supprimer(1));
+}
+
+TEST(XiCSSansIdent, ModesIdent) {
+  TXiClientServeur<TypeClasseCS> LSansIndex(0);
+  TypeClasseCS A = Classe(u"a");
+  EXPECT_EQ(LSansIndex.Creer(A), 1u);
+  EXPECT_EQ(A.Ident, 0u);
+  EXPECT_EQ(LSansIndex.IndexIdent(), nullptr);
+  EXPECT_EQ(LSansIndex.IdentDeNumero(1), 0u);
+  A.Ident = 9;  // no ident index: the field is an ordinary one
+  EXPECT_TRUE(LSansIndex.Modifier(1, A));
+
+  TXiClientServeur<TypeClasseCS> LNonUnique(2);
+  ASSERT_NE(LNonUnique.IndexIdent(), nullptr);
+  EXPECT_FALSE(LNonUnique.IndexIdent()->EstUnique());
+  EXPECT_EQ(LNonUnique.Creer(Classe(u"a")), 1u);
+  EXPECT_EQ(LNonUnique.IdentDeNumero(1), 1u);
+
+  // A record whose ident field is not a Cardinal has no ident.
+  TXiClientServeur<TypeSansIdentCS> LSansIdent;
+  EXPECT_EQ(LSansIdent.ChampIdent(), nullptr);
+  EXPECT_EQ(LSansIdent.IndexIdent(), nullptr);
+  TypeSansIdentCS S{5, u"x"};
+  EXPECT_EQ(LSansIdent.Creer(S), 1u);
+  EXPECT_EQ(S.ident, 5);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
