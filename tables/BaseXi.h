@@ -32,6 +32,7 @@
 #include "core/Classe.h"
 #include "core/ObjetInterfacable.h"
 #include "tables/ParametresBase.h"
+#include "core/ProxyServiceInvocable.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ObjetTransactionnel.h"
@@ -42,7 +43,6 @@ namespace qv {
 
 class TBaseXi;
 // The list of a base's service proxies (service proxies and their registry).
-class TListeProxiesServicesInvocables;
 
 // The base classes of query objects and of display-query objects; owned by their base.
 class TRequetesXi : public TObjetInterfacable {
@@ -162,6 +162,13 @@ class TBaseXi : public TObjIntf {
 
   Cardinal NumeroBase() const noexcept { return FNumeroBase; }
   TListeProxiesServicesInvocables* Services() const noexcept { return FServices; }
+  // The service of interface I from the base's proxies, asked for that interface; none when the
+  // base has no proxies, I is not registered or the service does not support it.
+  template <class I>
+  TRef<I> GetService() const {
+    if (!FServices || !FServices->ProxyRecense(I::IID)) return {};
+    return Supports<I>(FServices->GetService(I::IID));
+  }
   TCollectionSingletonsTransactionnels& Singletons() noexcept { return FSingletons; }
   IBaseTrans* GestionnaireTransactions() const noexcept { return FGestionnaireTransactions; }
   TAssocParGenreValeurEtTable& AssocGenre() noexcept { return FAssocGenre; }

@@ -410,3 +410,40 @@ TEST(MajGlobalesTablesXi, VariablesEtTableauxSuiventLesBases) {
 }  // namespace
 }  // namespace test
 }  // namespace qv
+
+#include "core/ProxyGeneriqueServiceInvocable.h"
+
+namespace qv {
+namespace {
+
+struct IServiceEssaiBase : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6F1D2C3B-4A59-4E68-8B7A-9C0D1E2F3A4B}");
+  virtual int Repondre() = 0;
+};
+
+class TServiceEssaiBase : public TObjetInterfacable, public virtual IServiceEssaiBase {
+  QV_INTERFACES(TObjetInterfacable, IServiceEssaiBase)
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+  int Repondre() override { return 42; }
+};
+
+TEST(BaseXiServices, GetServiceParInterfaceOuRien) {
+  TListeProxiesServicesInvocables Liste;
+  auto Base = TBaseXi::Creer<test::TBaseTest>(5);
+  EXPECT_FALSE(Base->GetService<IServiceEssaiBase>());  // no proxies yet
+  Base->SetServices(&Liste);
+  EXPECT_FALSE(Base->GetService<IServiceEssaiBase>());  // not registered
+  auto Proxy = Creer<TProxyAutoServiceInvocable>(true);
+  TRef<TServiceEssaiBase> Service = Creer<TServiceEssaiBase>(true);
+  Proxy->SetGuidService(IServiceEssaiBase::IID);
+  Proxy->SetImplementation(TRef<IInterface>(static_cast<IServiceEssaiBase*>(Service.get())));
+  Liste.DefinirProxy(IServiceEssaiBase::IID, Proxy.get());
+  TRef<IServiceEssaiBase> Trouve = Base->GetService<IServiceEssaiBase>();
+  ASSERT_TRUE(Trouve);
+  EXPECT_EQ(Trouve->Repondre(), 42);
+  Base->SetServices(nullptr);
+}
+
+}  // namespace
+}  // namespace qv
