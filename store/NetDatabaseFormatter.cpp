@@ -277,8 +277,14 @@ void TNetDatabaseFormatter::LireEntete(TRef<IErreur>& AErreur) {
   }
 
   TNetBase* Base = GetFichier()->GetNetBase();
+  const TypeVersion Version = FEnteteFichier.VersionBase.EnVersion();
+  // Only the main file sets the base's version: a new version rebuilds the base's other file
+  // objects, and another file may not remove itself while it is being read.
+  if (GetFichier() != static_cast<INetFichier*>(Base->GetFichier(0)) &&
+      VersionsDifferentes(TronquerVersion(Version, 3), TronquerVersion(Base->GetVersion(), 3)))
+    Refuser();
   if (AvecEnteteNetBase()) Base->SetIdentifiant(FEnteteBase.IdentifiantBase.EnChaine());
-  Base->SetVersion(FEnteteFichier.VersionBase.EnVersion(), true);
+  Base->SetVersion(Version, true);
   if (Base->AEtat(EB_LectureFlux)) Base->ViderTables();
 
   if (!MarqueurSuivant(MarqueurParametres)) Refuser();

@@ -1,7 +1,11 @@
 // The database object, its file objects, its stored data and the pieces between them: states,
 // versions, names, the network-request bracket, datum steps, formatter lists, contexts and
 // read providers.
+#include <algorithm>
 #include <filesystem>
+
+#include "core/DictionnaireExtensions.h"
+#include "core/I_JournalEvenements.h"
 
 #include "AideStore.h"
 
@@ -10,6 +14,27 @@ namespace test {
 namespace {
 
 class NetBase : public StoreTest {};
+
+// Keeps the entries it is given.
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  QV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+ public:
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const String& ACategorie, const String& APriorite, const String& AInfos, const String& ADetail,
+                        Cardinal ANiveau) override {
+    FEntrees.push_back(ACategorie + u"|" + APriorite + u"|" + AInfos + u"|" + ADetail + u"|" +
+                       Utf8VersString(std::to_string(ANiveau)));
+  }
+  void DeclarerCategorie(const String&, const String&, const String&, Boolean, Cardinal, Cardinal) override {}
+  void SetNiveauActivation(const String&, Cardinal) override {}
+  void SetActif(Integer, Boolean) override {}
+  TRef<IJournalEvenements> GetJournal(Integer) override { return {}; }
+  String GetNomFichier(Integer) override { return {}; }
+  TStream* GetFlux(Integer) override { return nullptr; }
+  void Afficher(Integer) override {}
+  std::vector<String> FEntrees;
+};
 
 TEST_F(NetBase, LesEtatsPreviennentLesTablesUneFoisEtLEnvoiPartielSuitLeBit8) {
   auto Base = NouvelleBase();
@@ -113,6 +138,36 @@ TEST_F(NetBase, UnFichierDUneVersionUlterieureNEstPasLu) {
   EXPECT_TRUE(Base->FichierParExtension(u".not")->EstALire());
 }
 
+TEST_F(NetBase, UnAutreFichierQueLePrincipalNeChangePasLaVersionDeLaBase) {
+  auto Base = NouvelleBase(CreerVersion({22, 0, 0, 0}), true);
+  Base->SetNomFichier(FDossier.Fichier("ecole.vlt"), false);
+  TNetFichier* Notes = Base->FichierParExtension(u".not");
+  TRef<IErreur> Erreur;
+  Notes->CreerFichier(GOF_LectureEcriture, Erreur);
+  Notes->Ecrire(nullptr, nullptr, Erreur);
+  ASSERT_FALSE(Erreur);
+  Notes->Fermer();
+  // The version in the header of the second file is not the base's: refused, the file objects
+  // of the base stay as they are.
+  TBytes Octets = LireOctetsFichier(Notes->GetNomComplet());
+  Octets[260] = 20;
+  EcrireOctetsFichier(Notes->GetNomComplet(), Octets);
+  Notes->Ouvrir(GOF_LectureSeule, false, Erreur);
+  ASSERT_FALSE(Erreur);
+  TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+  Fournisseur->Preparer({Notes});
+  try {
+    Notes->Lire(nullptr, nullptr, Erreur);
+    ADD_FAILURE();
+  } catch (const EExceptionLectureFichier& E) {
+    EXPECT_NE(MessagesErreur(const_cast<EExceptionLectureFichier&>(E).GetResultat().get()).find(u"LireEnteteFichier"),
+              String::npos);
+  }
+  Fournisseur->Restaurer({Notes});
+  EXPECT_EQ(Base->FichierParExtension(u".not"), Notes);
+  EXPECT_EQ(VersionEnChaine(Base->GetVersion(), u"."), u"22.0.0.0");
+}
+
 TEST_F(NetBase, LeTraitementReseauNeSEmboitePasEtUnFlushRefuseArreteLeServeur) {
   auto Base = NouvelleBase();
   std::vector<std::string> Journal;
@@ -135,10 +190,17 @@ TEST_F(NetBase, LeTraitementReseauNeSEmboitePasEtUnFlushRefuseArreteLeServeur) {
   Base->CommencerTraitementReseau();
   Base->Principal()->EcrireCommandes({}, Erreur);
   Base->Parametres()->FFlushRefuse = true;
+  TRef<TJournauxEssai> Journaux(Construire<TJournauxEssai>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux));
+  struct TRetrait {
+    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+  } Retrait;
   try {
     Base->TerminerTraitementReseau();
     FAIL();
   } catch (EExceptionArretServeurNecessaire& E) {
+    EXPECT_EQ(Journaux->FEntrees,
+              (std::vector<String>{u"Base|Anomalie|Erreur écriture fichier : fermeture base|Flush en erreur|1"}));
     EXPECT_EQ(E.Message(), u"Erreur écriture fichier : Flush");
     EXPECT_TRUE(Supports<IArretServeurNecessaire>(static_cast<IInterface*>(static_cast<IArretServeurNecessaire*>(&E))));
     EXPECT_FALSE(Base->EstChargee());
@@ -351,6 +413,7 @@ TEST_F(NetBase, LectureDesDonneesInconnuesEtDeNomsDeClassesDifferents) {
     Base->AjouterNetDonnee(u".vlt", std::make_unique<TDonneeEssai>(Base.get(), u"ABSENCES"));
     Base->Donnee(u"ABSENCES")->FValeurs = {5, 6};
     Base->Donnee(u"CLASSES")->FValeurs = {8};
+    Base->Donnee(u"ELEVES")->FValeurs = {3};
     TRef<IErreur> Erreur;
     Base->Principal()->CreerFichier(GOF_LectureEcriture, Erreur);
     Base->Principal()->Ecrire(nullptr, nullptr, Erreur);
@@ -365,6 +428,19 @@ TEST_F(NetBase, LectureDesDonneesInconnuesEtDeNomsDeClassesDifferents) {
                 .find(u"La netdonnee ABSENCES est écrite dans le fichier mais n'est plus connue (peut-être normal)"),
             String::npos);
   EXPECT_EQ(Base->Donnee(u"CLASSES")->FValeurs, (std::vector<Integer>{8}));
+
+  // A datum section whose class name is not the registered datum's is still read by its name.
+  TBytes Octets = LireOctetsFichier(Nom);
+  const std::string Classe = "TDonneeEssai";
+  auto Position = std::search(Octets.begin(), Octets.end(), Classe.begin(), Classe.end());
+  ASSERT_NE(Position, Octets.end());
+  std::copy_n("TAutreClasse", Classe.size(), Position);
+  EcrireOctetsFichier(Nom, Octets);
+  auto Renommee = NouvelleBase();
+  Renommee->SetNomFichier(Nom, false);
+  LireFichierPrincipal(*Renommee, nullptr, Erreur);
+  EXPECT_EQ(Renommee->Donnee(u"ELEVES")->FValeurs, (std::vector<Integer>{3}));
+  EXPECT_EQ(Renommee->Donnee(u"CLASSES")->FValeurs, (std::vector<Integer>{8}));
 
   // A datum whose reading fails gives its error; the others are read.
   auto Autre = NouvelleBase();
