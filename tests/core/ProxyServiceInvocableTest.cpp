@@ -152,11 +152,7 @@ class TGestionEssai : public TObjetInterfacable, public virtual IGestionDonneesA
   TRef<TGestionEssai> FContexte;
 };
 
-struct TContexteEssai : TObjetInterfacable, virtual IContexteSerialisation {
-  QV_INTERFACES(TObjetInterfacable, IContexteSerialisation)
-  TContexteEssai() : TObjetInterfacable(true) {}
-  TRef<IInterface> GetObjet(const String&) override { return {}; }
-};
+using TContexteEssai = TContexteSerialisation;
 
 // A proxy that is never called.
 class TProxyEssai : public TProxyServiceInvocable {

@@ -1,0 +1,56 @@
+#include "store/FournisseurFluxLecture.h"
+
+#include "core/RessourcesFlux.h"
+#include "store/ExceptionsNet.h"
+#include "store/FichierReseau.h"
+#include "store/NetFichier.h"
+
+namespace qv {
+
+TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
+
+void TFournisseurFluxLecture::Preparer(const std::vector<INetFichier*>& AFichiers) {
+  std::vector<std::unique_ptr<TFichierReseau>> Memoires;
+  Memoires.reserve(AFichiers.size());
+  for (INetFichier* Fichier : AFichiers) {
+    auto Flux = std::make_unique<TMemoryStream>();
+    Remplir(Fichier, *Flux);
+    Flux->SetPosition(0);
+    const TFichierReseau* Reel = Fichier->GetHandle();
+    const TClasseFormatterBinaire& Classe =
+        Reel ? Reel->ClasseFormatter() : TClasseFormatterBinaire::DeBinaryFormatter();
+    Memoires.push_back(TFichierReseau::CreerSurFlux(std::move(Flux), Classe));
+  }
+  FHandlesReels.clear();
+  for (size_t I = 0; I < AFichiers.size(); ++I)
+    FHandlesReels.push_back(AFichiers[I]->EchangerHandle(std::move(Memoires[I])));
+  FPrepare = true;
+}
+
+void TFournisseurFluxLecture::Restaurer(const std::vector<INetFichier*>& AFichiers) {
+  if (!FPrepare) return;
+  for (size_t I = 0; I < AFichiers.size() && I < FHandlesReels.size(); ++I)
+    AFichiers[I]->EchangerHandle(std::move(FHandlesReels[I]));
+  FHandlesReels.clear();
+  FPrepare = false;
+}
+
+void TFournisseurFluxLectureFichiersVerrouilles::Remplir(INetFichier* AFichier, TMemoryStream& AFlux) {
+  TFichierReseau* Handle = AFichier->GetHandle();
+  if (!Handle) throw EExceptionLectureFichier(Texte(SFichierNonVerrouille, {AFichier->GetNomComplet()}));
+  TStream* Source = Handle->Flux();
+  const Int64 Taille = Source->GetSize();
+  Int64 Copie = 0;
+  try {
+    Copie = Taille > 0 ? AFlux.CopyFrom(*Source, 0) : 0;
+  } catch (const std::exception&) {
+    Copie = -1;
+  }
+  if (Copie != Taille) throw EExceptionLectureFichier(Texte(SErreurLectureFlux));
+}
+
+void TFournisseurFluxLectureFluxAgglomere::Remplir(INetFichier*, TMemoryStream& AFlux) {
+  FFormatter->LireFluxAvecTaille(&AFlux);
+}
+
+}  // namespace qv

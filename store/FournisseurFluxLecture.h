@@ -1,0 +1,70 @@
+// Read-stream providers: before a base is read, each of its files gets a memory copy of its
+// content in place of its open handle, so that reading never works on the disk stream; after
+// the read, the real handles are put back.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/BinaryFormatter.h"
+#include "core/ResourceString.h"
+#include "store/I_NetFichier.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SFichierNonVerrouille, u"Fichier %s non verrouillé")
+
+struct IFournisseurFluxLecture : virtual IInterface {
+  static constexpr TGUID IID = GUID("{9D8C2F1C-8C9D-4605-9FC1-1A874942EE6A}");
+  // Fills a memory copy for each file in order, then gives every file its memory-backed
+  // handle, keeping the real ones. A failure while filling frees the copies made so far.
+  virtual void Preparer(const std::vector<INetFichier*>& AFichiers) = 0;
+  // Gives each file its real handle back and frees its memory copy.
+  virtual void Restaurer(const std::vector<INetFichier*>& AFichiers) = 0;
+};
+
+// Self-destroying.
+class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFournisseurFluxLecture {
+  QV_INTERFACES(TObjetInterfacable, IFournisseurFluxLecture)
+ public:
+  explicit TFournisseurFluxLecture(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  ~TFournisseurFluxLecture() override;
+
+  void Preparer(const std::vector<INetFichier*>& AFichiers) override;
+  void Restaurer(const std::vector<INetFichier*>& AFichiers) override;
+
+ protected:
+  // Fills AFlux with the content of AFichier.
+  virtual void Remplir(INetFichier* AFichier, TMemoryStream& AFlux) = 0;
+
+ private:
+  std::vector<std::unique_ptr<TFichierReseau>> FHandlesReels;
+  bool FPrepare = false;
+};
+
+// Copies each file's whole stream through its open handle (the handle keeps the file locked).
+class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
+ public:
+  using TFournisseurFluxLecture::TFournisseurFluxLecture;
+
+ protected:
+  // EExceptionLectureFichier "Fichier %s non verrouillé" without an open handle, or when fewer
+  // bytes were copied than the stream holds.
+  void Remplir(INetFichier* AFichier, TMemoryStream& AFlux) override;
+};
+
+// Reads each file's content as the next stream value (size, then bytes) of one agglomerated
+// stream.
+class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
+ public:
+  explicit TFournisseurFluxLectureFluxAgglomere(IBinaryFormatter* AFormatter)
+      : TFournisseurFluxLecture(true), FFormatter(AFormatter) {}
+
+ protected:
+  void Remplir(INetFichier* AFichier, TMemoryStream& AFlux) override;
+
+ private:
+  IBinaryFormatter* FFormatter;
+};
+
+}  // namespace qv

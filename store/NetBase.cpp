@@ -1,0 +1,433 @@
+#include "store/NetBase.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/DictionnaireExtensions.h"
+#include "core/JournalEvenements.h"
+#include "core/QVFactoryGUID.h"
+#include "core/QVFile.h"
+#include "core/QVPath.h"
+#include "core/Unicode.h"
+#include "store/I_InformationApplication.h"
+#include "store/NetFichier.h"
+#include "store/NetFichierParametres.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetBase, TObjetInterfacable)
+
+namespace {
+
+bool VersionVide(const TypeVersion& AVersion) {
+  for (Byte Numero : AVersion.Numeros)
+    if (Numero != 0) return false;
+  return true;
+}
+
+// Pascal's Trim: blanks and control characters at both ends.
+String Rogner(StringView ATexte) {
+  size_t Debut = 0;
+  size_t Fin = ATexte.size();
+  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
+  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
+  return String(ATexte.substr(Debut, Fin - Debut));
+}
+
+}  // namespace
+
+TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+                   TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
+                   const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, IBaseXiStockee* ABaseXi)
+    : TObjetInterfacable(false),
+      FGestionnaireEvenementsPartage(AGestionnaireEvenements),
+      FGestionnaireEvenements(std::make_unique<TMulticastEventsManager>()),
+      FEtats(AEtats),
+      FClasseFormatter(&AClasseFormatter),
+      FInstanciateur(AInstanciateur),
+      FNumero(ANumero) {
+  if (FInstanciateur) FInstanciateur->GetListeFormatters(FListeFormatters);
+  std::unique_ptr<TNetFichierParametres> Parametres = AClasseFichierParametres(this, AClasseFormatter);
+  Parametres->SetGestionnaireEvenements(AGestionnaireEvenements);
+  TRef<IErreur> Erreur;
+  Parametres->SetNomBase(FNomFichier, true, Erreur);
+  FFichierParametres = Parametres.get();
+  FFichiers.push_back(std::move(Parametres));
+  SetBaseXi(ABaseXi);
+}
+
+TNetBase::~TNetBase() {
+  FBaseSource = nullptr;
+  FNetXis.clear();
+  FNetDonnees.clear();
+  FFichiers.clear();
+  FFichierParametres = nullptr;
+  FNotifiant.reset();
+  FBaseXi = nullptr;
+  Signaler(evt_DestructionBase);
+  FGestionnaireEvenements.reset();
+}
+
+bool TNetBase::ObtenirInterface(const TGUID& AIID, void** AObjet) {
+  *AObjet = nullptr;
+  if (detail::ObtenirParmi<TNetBase, IInfosNetBase, IBaseDeDonnees, IControleBase>(this, AIID, AObjet) ||
+      TObjetInterfacable::ObtenirInterface(AIID, AObjet))
+    return true;
+  if (AIID == INetFichierParametres::IID && FFichierParametres)
+    return FFichierParametres->QueryInterface(AIID, AObjet) == S_OK;
+  return false;
+}
+
+void TNetBase::Signaler(TypeEvenementNetBase AEvenement) {
+  if (FGestionnaireEvenements) FGestionnaireEvenements->Event<TEvenementNetBase>().Declencher(this, AEvenement);
+}
+
+TypeVersion TNetBase::GetVersionProgramme() {
+  if (TRef<IInformationApplication> Information = Supports<IInformationApplication>(
+          TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID)))
+    return Information->GetVersion();
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Network requests
+
+bool TNetBase::ModificationsIgnorees() { return FNumero != 0; }
+
+bool TNetBase::TransactionEnCours() { return false; }
+
+bool TNetBase::CommencerTraitementReseau() {
+  if (FTraitementReseau) return false;
+  FTraitementReseau = true;
+  if (FNotifiant) FNotifiant->CommencerTraitementReseau();
+  return true;
+}
+
+void TNetBase::TerminerTraitementReseau() {
+  FTraitementReseau = false;
+  if (FNotifiant) FNotifiant->TerminerTraitementReseau();
+  for (size_t I = 0; I < FFichiers.size(); ++I) {
+    TNetFichier* Fichier = FFichiers[I].get();
+    if (!Fichier->BesoinFlush()) continue;
+    try {
+      Fichier->Flush();
+    } catch (EExceptionEcritureFichierPhysique& E) {
+      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
+                                   Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
+      Decharger();
+      TRef<IErreur> Groupe;
+      RegrouperErreur(E.GetErreur(), Groupe, Texte(SErreurEcritureFlush));
+      throw EExceptionArretServeurNecessaire(Groupe, Texte(SErreurEcritureFlush));
+    }
+  }
+}
+
+void TNetBase::SetEcritureDirecteEtDiffusionActives(bool AValeur) {
+  if (AValeur == FEcritureDirecteEtDiffusion) return;
+  FEcritureDirecteEtDiffusion = AValeur;
+  if (AValeur && FHookEcritureDirecte) FHookEcritureDirecte();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hooks
+
+bool TNetBase::EstChargee() { return AEtat(EB_Chargee); }
+
+void TNetBase::SetBaseXi(IBaseXiStockee* ABaseXi) { FBaseXi = ABaseXi; }
+
+void TNetBase::AvantLectureFichiers(TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+void TNetBase::ApresLectureFichiers(IProgression*, TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+void TNetBase::ApresEnregistrerSous(const String&, IProgression*) {}
+
+void TNetBase::InstancierNetDonnees() { InstancierParametres(); }
+
+void TNetBase::InstancierParametres() {}
+
+void TNetBase::CopierOrigine(TNetBase* ABase) {
+  if (ABase) FProduitOrigine = ABase->FProduitOrigine;
+}
+
+Integer TNetBase::VerifierLisible(Integer ACode, TNetFormatterClass, TRef<IErreur>& AErreur, const TypeVersion& AVersion) {
+  AErreur.Vider();
+  if (ACode == 1 && VersionSuperieure(TronquerVersion(AVersion, 3), TronquerVersion(GetVersionProgramme(), 3))) {
+    AErreur = NouvelleErreur(Texte(SLectureBaseUlterieureImpossible));
+    return -1;
+  }
+  return 0;
+}
+
+void TNetBase::ModesOuverture(TModeOuvertureFichierDynArray& AModes) { AModes = {GOF_LectureEcriture}; }
+
+void TNetBase::NomsComplementaires(std::vector<String>& ANoms) { ANoms.clear(); }
+
+void TNetBase::SignalerFichiersManquants(const std::vector<TNetFichier*>&) {}
+
+void TNetBase::SupprimerFichiers(const std::vector<String>& ANoms) {
+  for (const String& Nom : ANoms) {
+    if (TFile::Delete(Nom)) continue;
+    std::error_code Erreur;
+    std::filesystem::remove(detail::CheminSysteme(Nom), Erreur);
+  }
+}
+
+bool TNetBase::GereParametresUtilisateur(bool) { return false; }
+
+bool TNetBase::AvecParametresUtilisateurParDefaut() { return true; }
+
+void TNetBase::ControlerApresLecture() {}
+
+void TNetBase::ApresConversion(const TypeVersion&) {}
+
+bool TNetBase::ChoisirNomFichier(const String&, String&, bool&) { return false; }
+
+void TNetBase::PreparerSuppressionAnciensFichiers(std::vector<String>&) {}
+
+bool TNetBase::PreparerLecture() { return true; }
+
+bool TNetBase::TraiterApresChargement(const TypeVersion&, bool, IProgression*) { return true; }
+
+void TNetBase::Fermer(bool AEcrireParametres, Integer AGenre, IProgression* AProgression, Integer ANumero) {
+  if (AEcrireParametres && GereParametresUtilisateur(false)) {
+    try {
+      SauverParametresUtilisateur(AGenre, ANumero, AProgression);
+    } catch (...) {
+      // Closing goes on: the user parameters are a convenience, the base is what matters.
+    }
+  }
+  Decharger();
+}
+
+void TNetBase::SauverParametresUtilisateur(Integer, Integer, IProgression*) {}
+
+bool TNetBase::SupprimerFichiersBase() {
+  for (const auto& Fichier : FFichiers)
+    if (!Fichier->Supprimer()) return false;
+  String Nom;
+  NomFichierParametresUtilisateur(0, 0, Nom);
+  const std::filesystem::path Dossier = detail::CheminSysteme(ExtractFilePath(Nom));
+  std::error_code Erreur;
+  if (std::filesystem::is_directory(Dossier, Erreur)) {
+    for (const auto& Entree : std::filesystem::directory_iterator(Dossier, Erreur)) {
+      std::error_code ErreurSuppression;
+      if (Entree.is_regular_file(ErreurSuppression)) std::filesystem::remove(Entree.path(), ErreurSuppression);
+    }
+  }
+  return true;
+}
+
+bool TNetBase::GetMessageAbandonLecture(TypeCauseAbandonLecture, String& ATitre, String& AMessage) {
+  ATitre.clear();
+  AMessage.clear();
+  return false;
+}
+
+void TNetBase::ApresEchecOuverture() {}
+
+void TNetBase::ViderTables() {
+  if (FBaseXi) {
+    FBaseXi->ViderBase();
+    FBaseXi->ApresVidage();
+  }
+  if (FInstanciateur && !(AEtat(EB_LectureFlux) && !AEtat(EB_SourceImport))) FInstanciateur->SurVidage(this);
+}
+
+void TNetBase::DechargerDonnees() {
+  if (FInstanciateur) {
+    FInstanciateur->AvantFermeture(this);
+    FInstanciateur->SurFermeture(this);
+  }
+  RetirerEtat(EB_Chargee);
+  Signaler(evt_ChargementBaseChange);
+  SetNomFichier(String(), true);
+}
+
+void TNetBase::Decharger() {
+  if (FBaseXi && FGestionnaireEvenementsPartage)
+    FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifAvantFermeture);
+  DechargerDonnees();
+  if (FBaseXi) {
+    FBaseXi->ViderBase();
+    if (FGestionnaireEvenementsPartage)
+      FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifApresFermeture);
+  }
+}
+
+void TNetBase::NomFichierParametresUtilisateur(Integer AGenre, Integer ANumero, String& ANom) {
+  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
+  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
+         u".util";
+}
+
+void TNetBase::NomFichierParametresImpression(Integer AGenre, Integer ANumero, String& ANom) {
+  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
+  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
+         u".imp";
+}
+
+void TNetBase::InitialiserParametresUtilisateur(TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+void TNetBase::LireParametresUtilisateur(IBinaryFormatter*, IProgression*, TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+void TNetBase::EcrireParametresUtilisateur(IBinaryFormatter*, TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+void TNetBase::ApresLectureParametresUtilisateur(TRef<IErreur>& AErreur) { AErreur.Vider(); }
+
+bool TNetBase::SetNomFichier(const String& ANom, bool ANomSeul) {
+  const String Nom = ANom.empty() ? String() : TFile::ExpandName(ANom);
+  const String Ancien = FNomFichier;
+  if (ANomSeul) {
+    FNomFichier = Nom;
+  } else {
+    TRef<IErreur> Erreur;
+    for (size_t I = 0; I < FFichiers.size(); ++I) FFichiers[I]->SetNomBase(Nom, I == 0, Erreur);
+    FNomFichier = FFichiers[0]->GetNomComplet();
+  }
+  if (FNomFichier != Ancien) Signaler(evt_NomBaseChange);
+  return true;
+}
+
+void TNetBase::FichierDetruit(TNetFichier*) {}
+
+// ---------------------------------------------------------------------------------------------
+// Files
+
+TNetFichier* TNetBase::GetFichier(Integer AIndice) const {
+  return AIndice >= 0 && AIndice < NombreFichiers() ? FFichiers[static_cast<size_t>(AIndice)].get() : nullptr;
+}
+
+TNetFichier* TNetBase::FichierParExtension(const String& AExtension) const {
+  for (const auto& Fichier : FFichiers)
+    if (detail::MemeNomSansCasse(Fichier->GetExtension(), AExtension)) return Fichier.get();
+  return nullptr;
+}
+
+void TNetBase::DeplacerFichierApres(TNetFichier* AFichier, TNetFichier* AAutre) {
+  auto Trouver = [&](TNetFichier* F) {
+    return std::find_if(FFichiers.begin(), FFichiers.end(), [F](const auto& P) { return P.get() == F; });
+  };
+  auto It = Trouver(AFichier);
+  if (It == FFichiers.end() || AFichier == AAutre || Trouver(AAutre) == FFichiers.end()) return;
+  std::unique_ptr<TNetFichier> Deplace = std::move(*It);
+  FFichiers.erase(It);
+  FFichiers.insert(Trouver(AAutre) + 1, std::move(Deplace));
+}
+
+void TNetBase::FermerFichiers() {
+  for (const auto& Fichier : FFichiers) Fichier->Fermer();
+}
+
+bool TNetBase::TesterFichiersAccessibles(bool AReouvrir) {
+  for (const auto& Fichier : FFichiers) {
+    try {
+      Fichier->Reouvrir(AReouvrir);
+    } catch (...) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stored data
+
+TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee) {
+  TNetFichier* Fichier = FichierParExtension(AExtension);
+  if (!Fichier) {
+    std::unique_ptr<TNetFichier> Nouveau = CreerPossede<TNetFichier>(this, *FClasseFormatter, AExtension);
+    TRef<IErreur> Erreur;
+    Nouveau->SetNomBase(FNomFichier, false, Erreur);
+    Fichier = Nouveau.get();
+    FFichiers.push_back(std::move(Nouveau));
+  }
+  TCustomNetDonnee* Donnee = ANetDonnee.get();
+  std::unique_ptr<TCustomNetDonnee>& Place = FNetDonnees[Donnee->GetNom()];
+  if (Place) std::erase(FNetXis, dynamic_cast<TNetXi*>(Place.get()));
+  Place = std::move(ANetDonnee);
+  if (auto* Table = dynamic_cast<TNetXi*>(Donnee)) FNetXis.push_back(Table);
+  Fichier->AjouterNetDonnee(Donnee);
+  return Donnee;
+}
+
+TCustomNetDonnee* TNetBase::TrouverNetDonnee(const String& ANom) {
+  String Nom = ANom;
+  if (FTraducteur) FTraducteur->TraduireNomNetDonnee(ANom, FVersionOrigine, Nom);
+  const auto It = FNetDonnees.find(Nom);
+  return It == FNetDonnees.end() ? nullptr : It->second.get();
+}
+
+TNetXi* TNetBase::TrouverNetXi(const String& ANom) { return dynamic_cast<TNetXi*>(TrouverNetDonnee(ANom)); }
+
+TNetXi* TNetBase::GetNetXi(Integer AIndice) const {
+  return AIndice >= 0 && AIndice < NombreNetXi() ? FNetXis[static_cast<size_t>(AIndice)] : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// State and identity
+
+void TNetBase::AjouterEtat(Integer ABit) {
+  if (ABit < 0 || ABit > 31 || AEtat(ABit)) return;
+  for (TNetXi* Table : std::vector<TNetXi*>(FNetXis)) Table->EtatAjoute(ABit);
+  FEtats |= 1u << ABit;
+  if (ABit == EB_EnvoiPartiel)
+    for (const auto& Fichier : FFichiers) Fichier->SetEnvoiPartiel(true);
+}
+
+void TNetBase::RetirerEtat(Integer ABit) {
+  if (!AEtat(ABit)) return;
+  FEtats &= ~(1u << ABit);
+  if (ABit == EB_EnvoiPartiel)
+    for (const auto& Fichier : FFichiers) Fichier->SetEnvoiPartiel(false);
+  for (TNetXi* Table : std::vector<TNetXi*>(FNetXis)) Table->EtatRetire(ABit);
+}
+
+void TNetBase::SetVersion(const TypeVersion& AVersion, bool AAussiOrigine) {
+  if (VersionsDifferentes(TronquerVersion(AVersion, 3), TronquerVersion(FVersion, 3))) {
+    if (!VersionVide(FVersion) && VersionInferieure(FVersion, TronquerVersion(AVersion, 2))) NouvelIdentifiant();
+    FVersion = AVersion;
+    if (AAussiOrigine) FVersionOrigine = AVersion;
+    NouvelleVersionFichiers();
+  } else {
+    FVersion = AVersion;
+    if (AAussiOrigine) FVersionOrigine = AVersion;
+  }
+}
+
+void TNetBase::NouvelleVersionFichiers() {
+  FNetXis.clear();
+  FNetDonnees.clear();
+  FFichiers.erase(FFichiers.begin() + 1, FFichiers.end());
+  if (VersionVide(FVersion)) {
+    FVersionOrigine = TypeVersion{};
+    return;
+  }
+  InstancierNetDonnees();
+  if (VersionInferieure(TronquerVersion(FVersion, 3), TronquerVersion(GetVersionProgramme(), 3)))
+    AjouterEtat(EB_Conversion);
+  else
+    RetirerEtat(EB_Conversion);
+}
+
+String TNetBase::GetIdentifiant() const { return AEtat(EB_EcritureFlux) ? String() : FIdentifiant; }
+
+void TNetBase::NouvelIdentifiant() { FIdentifiant = TQVFactoryGUID::CreateGUID(); }
+
+String TNetBase::GetNomAffiche() const { return FNomAffiche.empty() ? ExtractFileName(FNomFichier) : FNomAffiche; }
+
+void TNetBase::SetListeFormatters(const TRef<IListeNetFormatterClass>& AListe) { FListeFormatters = AListe; }
+
+String TNetBase::TexteCauseAbandon(TypeCauseAbandonLecture ACause, const String& ANomProduit) {
+  switch (ACause) {
+    case VersionUlterieure: return Texte(SCauseVersionUlterieure);
+    case CommandeSurConversion:
+      return Texte(SCauseCommandeSurConversion) + u"\r\n" +
+             Texte(SCauseCommandeSurConversionSuite, {ANomProduit, ANomProduit});
+    default: return Texte(SCauseAutre);
+  }
+}
+
+}  // namespace qv

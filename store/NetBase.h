@@ -1,0 +1,311 @@
+// The database object: the persistent side of one base. The in-memory tables live in an
+// in-memory base (IBaseXiStockee); the TNetBase bound to it knows the files that hold them,
+// the stored data inside those files, the version of the base and the product that wrote it,
+// its state, and the bracket around each network request after which the appended commands
+// are flushed to disk.
+//
+// A base is an ordered list of file objects; file 0 is the parameter file, created with the
+// base; the others are created when stored data are registered for another extension. The
+// datum registry owns every stored datum of every file; a datum that is freed leaves its file
+// through its deletion event.
+//
+// Derived classes fill the hooks; opening, reading, writing and copying whole bases build on
+// the operations here.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/MulticastEvents.h"
+#include "core/ObjetInterfacable.h"
+#include "core/Progression.h"
+#include "core/ResourceString.h"
+#include "core/Version.h"
+#include "store/BaseXiStockee.h"
+#include "store/ExceptionsNet.h"
+#include "store/NetDonnee.h"
+#include "store/NetFormatter.h"
+
+namespace qv {
+
+class TNetBase;
+class TNetFichier;
+class TNetFichierParametres;
+class TNetXi;
+
+QV_RESOURCESTRING(SLectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible")
+QV_RESOURCESTRING(SCauseVersionUlterieure, u"Cette base est illisible car enregistrée avec une version ultérieure !")
+QV_RESOURCESTRING(SCauseCommandeSurConversion, u"La base n'est pas correctement compactée.")
+QV_RESOURCESTRING(SCauseCommandeSurConversionSuite,
+                  u"Veuillez l'enregistrer à nouveau avec la dernière version de %s pour pouvoir l'ouvrir dans %s.")
+QV_RESOURCESTRING(SCauseAutre, u"Votre installation ne vous permet pas de lire cette base !")
+QV_RESOURCESTRING(SJournalCategorieBase, u"Base")
+QV_RESOURCESTRING(SFlushEnErreur, u"Flush en erreur")
+QV_RESOURCESTRING(SErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base")
+QV_RESOURCESTRING(SErreurEcritureFlush, u"Erreur écriture fichier : Flush")
+
+// The state bits of a base (GetEtats gives them as one 32-bit set).
+enum : Integer {
+  EB_Lecture = 0,                    // the files are being read
+  EB_SansCommandes = 1,              // no modification command is recorded
+  EB_Creation = 2,                   // the files of a new base are being created
+  EB_Conversion = 3,                 // the base's version is below the program's
+  EB_DestinationImport = 7,          // the base receives an import from a teacher-edition base
+  EB_EnvoiPartiel = 8,               // partial sending of the files is on
+  EB_SansServices = 9,               // no service proxies are attached (clones)
+  EB_CibleEnregistrerSous = 10,      // the clone of a save-as creates its files
+  EB_LectureFlux = 11,               // the base is read from one agglomerated stream
+  EB_SourceImport = 12,              // that base is the source of an import
+  EB_EcritureFlux = 13,              // the base is written into a stream
+  EB_Ecriture = 14,                  // a full write to disk runs
+  EB_Chargee = 15,                   // the base is loaded
+  EB_ChangementFichiers = 16,        // a save-as switches the base to its new files
+  EB_SansNotificationSession = 17,   // after a full write the session is not told
+};
+
+QV_ENUMERATION(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_FinLectureDonnees,
+               evt_FinLectureBase, evt_FinLectureParametresUtilisateurs, evt_DestructionBase)
+using TEvenementNetBase = TGestionnaireEvenement<void(TNetBase*, TypeEvenementNetBase), struct TEvenementNetBase_>;
+
+QV_ENUMERATION(TypeOperationOuverture, cNotifAvantOuverture, cNotifApresOuverture, cNotifAvantFermeture,
+               cNotifApresFermeture)
+using TNotifOpenCloseBaseXi =
+    TGestionnaireEvenement<void(IBaseXiStockee*, TypeOperationOuverture), struct TNotifOpenCloseBaseXi_>;
+
+struct IBaseDeDonnees : virtual IInterface {
+  static constexpr TGUID IID = GUID("{C471BDE9-9AF7-48AC-BA18-829FF150D438}");
+  virtual bool ModificationsIgnorees() = 0;
+  virtual bool TransactionEnCours() = 0;
+  // False for a nested call.
+  virtual bool CommencerTraitementReseau() = 0;
+  virtual void TerminerTraitementReseau() = 0;
+};
+
+struct IControleBase : virtual IInterface {
+  static constexpr TGUID IID = GUID("{B4E15C7F-8012-4E48-85FA-F8595C7A3790}");
+  virtual bool GetGenerationCommandes() = 0;
+  virtual void SetGenerationCommandes(bool AValeur) = 0;
+  virtual bool EcritureDirecteEtDiffusionActives() = 0;
+  virtual void SetEcritureDirecteEtDiffusionActives(bool AValeur) = 0;
+};
+
+// The instantiator of a base, as the base calls it.
+struct IPersonnalisationNetBase : virtual IInterface {
+  static constexpr TGUID IID = GUID("{45DFB8A5-6756-4C53-9ECA-E6CB874A16B4}");
+  virtual void SurVidage(TNetBase* ANetBase) = 0;
+  virtual void SurFinLecture(TNetBase* ANetBase) = 0;
+  virtual void SurFermeture(TNetBase* ANetBase) = 0;
+  virtual void AvantFermeture(TNetBase* ANetBase) = 0;
+  virtual void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) = 0;
+  virtual bool NouvelIdentifiantSurCopie() = 0;
+};
+
+// The buffer that sends committed commands to the client programs, as the base brackets it.
+class INetNotifiantReseau {
+ public:
+  virtual ~INetNotifiantReseau() = default;
+  virtual void CommencerTraitementReseau() = 0;
+  // Sends what is queued.
+  virtual void TerminerTraitementReseau() = 0;
+};
+
+// Owned by the list of bases (never self-destroying).
+class TNetBase : public TObjetInterfacable,
+                 public virtual IInfosNetBase,
+                 public virtual IBaseDeDonnees,
+                 public virtual IControleBase {
+  QV_CLASSE(TNetBase)
+ public:
+  // The class of the parameter file: creates it for the base with the formatter class of the
+  // physical files.
+  using TClasseFichierParametres = std::unique_ptr<TNetFichierParametres> (*)(TNetBase* ABase,
+                                                                            const TClasseFormatterBinaire& AClasse);
+
+  TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+           TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
+           const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, IBaseXiStockee* ABaseXi);
+  ~TNetBase() override;
+
+  // IInfosNetBase, IBaseDeDonnees, IControleBase; INetFichierParametres is the parameter file's.
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override;
+
+  // IInfosNetBase
+  TypeVersion GetVersionOrigine() override { return FVersionOrigine; }
+  TypeVersion GetVersion() override { return FVersion; }
+  TypeVersion GetVersionProgramme() override;
+  Cardinal GetEtats() override { return FEtats; }
+  Integer GetNumeroBase() override { return FNumero; }
+
+  // IBaseDeDonnees
+  // Here: the base is not the served one (number 0).
+  bool ModificationsIgnorees() override;
+  bool TransactionEnCours() override;
+  bool CommencerTraitementReseau() override;
+  // Clears the flag, tells the notifier, then flushes every file that needs it. A flush that
+  // the disk refuses is journalled, unloads the base and raises
+  // EExceptionArretServeurNecessaire: the server cannot go on serving this base.
+  void TerminerTraitementReseau() override;
+  bool TraitementReseauEnCours() const { return FTraitementReseau; }
+
+  // IControleBase
+  bool GetGenerationCommandes() override { return FGenerationCommandes; }
+  void SetGenerationCommandes(bool AValeur) override { FGenerationCommandes = AValeur; }
+  bool EcritureDirecteEtDiffusionActives() override { return FEcritureDirecteEtDiffusion; }
+  // Calls the direct-write hook when it becomes true.
+  void SetEcritureDirecteEtDiffusionActives(bool AValeur) override;
+  void SetHookEcritureDirecte(std::function<void()> AHook) { FHookEcritureDirecte = std::move(AHook); }
+  const std::function<void()>& GetHookEcritureDirecte() const { return FHookEcritureDirecte; }
+
+  // Virtual operations (the hooks that derived bases fill).
+  virtual bool EstChargee();
+  virtual void SetBaseXi(IBaseXiStockee* ABaseXi);
+  virtual void AvantLectureFichiers(TRef<IErreur>& AErreur);
+  virtual void ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur);
+  virtual void ApresEnregistrerSous(const String& AAncienNom, IProgression* AProgression);
+  // Registers the stored data of the current version: the parameters here.
+  virtual void InstancierNetDonnees();
+  virtual void InstancierParametres();
+  virtual void CopierOrigine(TNetBase* ABase);
+  // Judges a format detection: -1 with "Lecture de base ultérieure impossible" when the file
+  // (code 1) is of a version above the program's (three numbers); 0 (no decision) otherwise.
+  virtual Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                                  const TypeVersion& AVersion);
+  virtual void ModesOuverture(TModeOuvertureFichierDynArray& AModes);
+  virtual void NomsComplementaires(std::vector<String>& ANoms);
+  virtual void SignalerFichiersManquants(const std::vector<TNetFichier*>& AFichiers);
+  // Deletes each file (a link as itself); failures are ignored.
+  virtual void SupprimerFichiers(const std::vector<String>& ANoms);
+  virtual bool GereParametresUtilisateur(bool AEnLecture);
+  virtual bool AvecParametresUtilisateurParDefaut();
+  // Raises EExceptionControlePostLecture to refuse a base after reading; nothing here.
+  virtual void ControlerApresLecture();
+  virtual void ApresConversion(const TypeVersion& AVersion);
+  // Cancelled here (false).
+  virtual bool ChoisirNomFichier(const String& ADossierInitial, String& ANom, bool& ASupprimerResiduels);
+  virtual void PreparerSuppressionAnciensFichiers(std::vector<String>& ANoms);
+  virtual bool PreparerLecture();
+  virtual bool TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau, IProgression* AProgression);
+  // When asked and the base manages user parameters, saves them (errors ignored); then unloads.
+  virtual void Fermer(bool AEcrireParametres, Integer AGenre, IProgression* AProgression, Integer ANumero);
+  // Saves the user parameters of that user; nothing here.
+  virtual void SauverParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression);
+  // Deletes every file of the base (stopping at the first that stays); when all went, the
+  // files of the user-parameter folder too.
+  virtual bool SupprimerFichiersBase();
+  virtual bool GetMessageAbandonLecture(TypeCauseAbandonLecture ACause, String& ATitre, String& AMessage);
+  virtual void ApresEchecOuverture();
+  // Empties every in-memory table and runs the after-emptying step; tells the instantiator
+  // unless the base is read from a stream received from a client.
+  virtual void ViderTables();
+  // Tells the instantiator, removes the loaded state, forgets the file name.
+  virtual void DechargerDonnees();
+  virtual void NomFichierParametresUtilisateur(Integer AGenre, Integer ANumero, String& ANom);
+  virtual void NomFichierParametresImpression(Integer AGenre, Integer ANumero, String& ANom);
+  virtual void InitialiserParametresUtilisateur(TRef<IErreur>& AErreur);
+  virtual void LireParametresUtilisateur(IBinaryFormatter* AFormatter, IProgression* AProgression, TRef<IErreur>& AErreur);
+  virtual void EcrireParametresUtilisateur(IBinaryFormatter* AFormatter, TRef<IErreur>& AErreur);
+  virtual void ApresLectureParametresUtilisateur(TRef<IErreur>& AErreur);
+  // The full path of the base (file 0 takes its extension with ASeulNom false, the other files
+  // the name with their own extension); evt_NomBaseChange when the name changed. True.
+  virtual bool SetNomFichier(const String& ANom, bool ANomSeul);
+  virtual void FichierDetruit(TNetFichier* AFichier);
+
+  // Files.
+  TNetFichier* GetFichier(Integer AIndice) const;
+  Integer NombreFichiers() const { return static_cast<Integer>(FFichiers.size()); }
+  TNetFichierParametres* GetFichierParametres() const { return FFichierParametres; }
+  // Case ignored; nil when none.
+  TNetFichier* FichierParExtension(const String& AExtension) const;
+  void DeplacerFichierApres(TNetFichier* AFichier, TNetFichier* AAutre);
+  void FermerFichiers();
+  // Each file's handle in order: a valid one passes, an invalid one is reopened in the opening
+  // mode obtained when AReouvrir, else fails; false at the first that fails.
+  bool TesterFichiersAccessibles(bool AReouvrir);
+
+  // Stored data. AjouterNetDonnee takes the datum over; its file (of that extension) is created
+  // when missing.
+  TCustomNetDonnee* AjouterNetDonnee(const String& AExtension, std::unique_ptr<TCustomNetDonnee> ANetDonnee);
+  // The name is first translated from the origin version while a read keeps a translator.
+  TCustomNetDonnee* TrouverNetDonnee(const String& ANom);
+  TNetXi* TrouverNetXi(const String& ANom);
+  TNetXi* GetNetXi(Integer AIndice) const;
+  Integer NombreNetXi() const { return static_cast<Integer>(FNetXis.size()); }
+  Integer NombreNetDonnees() const { return static_cast<Integer>(FNetDonnees.size()); }
+
+  // State and identity.
+  // Nothing for a bit set already or above 31; otherwise the stored tables are told first.
+  void AjouterEtat(Integer ABit);
+  // Nothing for a bit clear; otherwise the stored tables are told last.
+  void RetirerEtat(Integer ABit);
+  bool AEtat(Integer ABit) const { return ABit >= 0 && ABit < 32 && (FEtats >> ABit) & 1u; }
+  // A change in the first three numbers rebuilds the stored data for the new version.
+  void SetVersion(const TypeVersion& AVersion, bool AAussiOrigine);
+  // Empty while the base is written into a stream.
+  String GetIdentifiant() const;
+  void SetIdentifiant(const String& AIdentifiant) { FIdentifiant = AIdentifiant; }
+  void NouvelIdentifiant();
+  const String& GetNomFichier() const { return FNomFichier; }
+  String GetNomAffiche() const;
+  void SetNomAffiche(const String& ANom) { FNomAffiche = ANom; }
+  TypeProduitQuorvale GetProduitOrigine() const { return FProduitOrigine; }
+  void SetProduitOrigine(TypeProduitQuorvale AProduit) { FProduitOrigine = AProduit; }
+  TypeModeOuvertureFichier GetModeOuverture() const { return FModeOuverture; }
+  void SetModeOuverture(TypeModeOuvertureFichier AMode) { FModeOuverture = AMode; }
+  const TClasseFormatterBinaire& GetClasseFormatter() const { return *FClasseFormatter; }
+  const TRef<IListeNetFormatterClass>& GetListeFormatters() const { return FListeFormatters; }
+  void SetListeFormatters(const TRef<IListeNetFormatterClass>& AListe);
+  IBaseXiStockee* GetBaseXi() const { return FBaseXi; }
+  TNetBase* GetBaseSource() const { return FBaseSource; }
+  void SetBaseSource(TNetBase* ABase) { FBaseSource = ABase; }
+  static String TexteCauseAbandon(TypeCauseAbandonLecture ACause, const String& ANomProduit = {});
+
+  // The name translator of the formatter that reads (nil outside a read).
+  INetTranslateurNomNetDonnee* GetTraducteur() const { return FTraducteur; }
+  void SetTraducteur(INetTranslateurNomNetDonnee* ATraducteur) { FTraducteur = ATraducteur; }
+
+  // The network notifier (nil for a base that serves nobody).
+  void SetNotifiant(std::unique_ptr<INetNotifiantReseau> ANotifiant) { FNotifiant = std::move(ANotifiant); }
+  INetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
+
+  // Events: the shared manager (may be nil) and the base's own.
+  TMulticastEventsManager* GetGestionnaireEvenementsPartage() const { return FGestionnaireEvenementsPartage; }
+  TMulticastEventsManager& GetGestionnaireEvenements() { return *FGestionnaireEvenements; }
+  void Decharger();
+
+ protected:
+  void Signaler(TypeEvenementNetBase AEvenement);
+  // Empties the datum registry and the stored tables and removes every file but file 0.
+  void NouvelleVersionFichiers();
+
+ private:
+  TMulticastEventsManager* FGestionnaireEvenementsPartage;
+  std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
+  bool FTraitementReseau = false;
+  TNetFichierParametres* FFichierParametres = nullptr;
+  bool FGenerationCommandes = false;
+  bool FEcritureDirecteEtDiffusion = false;
+  std::unique_ptr<INetNotifiantReseau> FNotifiant;
+  std::function<void()> FHookEcritureDirecte;
+  Cardinal FEtats;
+  const TClasseFormatterBinaire* FClasseFormatter;
+  String FIdentifiant;
+  INetTranslateurNomNetDonnee* FTraducteur = nullptr;
+  TNetBase* FBaseSource = nullptr;
+  IBaseXiStockee* FBaseXi = nullptr;
+  TRef<IPersonnalisationNetBase> FInstanciateur;
+  TRef<IListeNetFormatterClass> FListeFormatters;
+  Integer FNumero;
+  TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
+  TypeVersion FVersion;
+  TypeVersion FVersionOrigine;
+  TypeProduitQuorvale FProduitOrigine = PQV_NONASSIGNE;
+  String FNomFichier;
+  String FNomAffiche;
+  std::vector<std::unique_ptr<TNetFichier>> FFichiers;
+  std::map<String, std::unique_ptr<TCustomNetDonnee>> FNetDonnees;
+  std::vector<TNetXi*> FNetXis;
+};
+
+}  // namespace qv

@@ -1,0 +1,381 @@
+#include "store/NetDatabaseFormatter.h"
+
+#include <limits>
+
+#include "core/RessourcesFlux.h"
+#include "store/NetBase.h"
+#include "store/NetFichierParametres.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetDatabaseFormatter, TNetFormatter)
+
+namespace {
+
+constexpr char16_t MarqueurParametres[] = u"PARAM";
+constexpr char16_t MarqueurDonnee[] = u"DATA";
+constexpr char16_t MarqueurCommande[] = u"CMD";
+
+void EcrireCardinalLE(Byte* ADestination, Cardinal AValeur) {
+  for (int I = 0; I < 4; ++I) ADestination[I] = static_cast<Byte>(AValeur >> (8 * I));
+}
+
+Cardinal LireCardinalLE(const Byte* ASource) {
+  return static_cast<Cardinal>(ASource[0]) | static_cast<Cardinal>(ASource[1]) << 8 |
+         static_cast<Cardinal>(ASource[2]) << 16 | static_cast<Cardinal>(ASource[3]) << 24;
+}
+
+// Switches the formatter's exceptions off for a scope.
+class TSansExceptions {
+ public:
+  explicit TSansExceptions(IFormatterTypesSimples* AFormatter)
+      : FFormatter(AFormatter), FAvant(AFormatter->GetAvecExceptions()) {
+    FFormatter->SetAvecExceptions(false);
+  }
+  ~TSansExceptions() { FFormatter->SetAvecExceptions(FAvant); }
+  TSansExceptions(const TSansExceptions&) = delete;
+  TSansExceptions& operator=(const TSansExceptions&) = delete;
+
+ private:
+  IFormatterTypesSimples* FFormatter;
+  bool FAvant;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Headers
+
+TypeNetVersion TypeNetVersion::DepuisVersion(const TypeVersion& AVersion) {
+  const TypeVersion Quatre = TronquerVersion(AVersion, 4);
+  TypeNetVersion R;
+  R.NomApplication = AVersion.NomApplication;
+  R.NoVersion = Quatre.Numeros[0];
+  R.NoSousVersion = Quatre.Numeros[1];
+  R.NoRelease = Quatre.Numeros[2];
+  R.NoSousRelease = Quatre.Numeros[3];
+  return R;
+}
+
+TypeVersion TypeNetVersion::EnVersion() const {
+  return CreerVersion({static_cast<Byte>(NoVersion), static_cast<Byte>(NoSousVersion), static_cast<Byte>(NoRelease),
+                       static_cast<Byte>(NoSousRelease)},
+                      NomApplication.TexteBorne());
+}
+
+void TypeEnteteNetFichier::EcrireOctets(Byte* ADestination) const {
+  ADestination[0] = static_cast<Byte>(Signature);
+  ADestination[1] = static_cast<Byte>(Signature >> 8);
+  ADestination[2] = VersionFichier;
+  ADestination[3] = SousVersionFichier;
+  VersionBase.NomApplication.EcrireOctets(ADestination + 4);
+  EcrireCardinalLE(ADestination + 260, VersionBase.NoVersion);
+  EcrireCardinalLE(ADestination + 264, VersionBase.NoSousVersion);
+  EcrireCardinalLE(ADestination + 268, VersionBase.NoRelease);
+  EcrireCardinalLE(ADestination + 272, VersionBase.NoSousRelease);
+}
+
+void TypeEnteteNetFichier::LireOctets(const Byte* ASource) {
+  Signature = static_cast<Word>(ASource[0] | (ASource[1] << 8));
+  VersionFichier = ASource[2];
+  SousVersionFichier = ASource[3];
+  VersionBase.NomApplication.LireOctets(ASource + 4);
+  VersionBase.NoVersion = LireCardinalLE(ASource + 260);
+  VersionBase.NoSousVersion = LireCardinalLE(ASource + 264);
+  VersionBase.NoRelease = LireCardinalLE(ASource + 268);
+  VersionBase.NoSousRelease = LireCardinalLE(ASource + 272);
+}
+
+void TypeEnteteNetBase::EcrireOctets(Byte* ADestination) const {
+  EcrireCardinalLE(ADestination, static_cast<Cardinal>(NombreNetDonnees));
+  IdentifiantBase.EcrireOctets(ADestination + 4);
+}
+
+void TypeEnteteNetBase::LireOctets(const Byte* ASource) {
+  NombreNetDonnees = static_cast<Integer>(LireCardinalLE(ASource));
+  IdentifiantBase.LireOctets(ASource + 4);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Class reference
+
+namespace {
+class TClasseNetDatabaseFormatterPropre final : public TClasseNetDatabaseFormatter {};
+}  // namespace
+
+const TClasseNetDatabaseFormatter& TClasseNetDatabaseFormatter::Instance() {
+  static const TClasseNetDatabaseFormatter& LInstance = *new TClasseNetDatabaseFormatterPropre;
+  return LInstance;
+}
+
+std::unique_ptr<TNetFormatter> TClasseNetDatabaseFormatter::Creer(INetFichier* AFichier, TStream* AFlux,
+                                                                  bool ALibererFlux) const {
+  return std::unique_ptr<TNetFormatter>(Construire<TNetDatabaseFormatter>(*this, AFichier, AFlux, ALibererFlux));
+}
+
+bool TClasseNetDatabaseFormatter::EstFormatGere(Word ASignature, const String&, TBinaryFormatter*) const {
+  return ASignature == GetSignature();
+}
+
+const TCustomFormatSerialisation* TClasseNetDatabaseFormatter::GetClasseFormatCommandes() const {
+  return &TFSFichierCommandes::Instance();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formatter
+
+TNetDatabaseFormatter::TNetDatabaseFormatter(const TClasseNetDatabaseFormatter& AClasse, INetFichier* AFichier,
+                                             TStream* AFlux, bool ALibererFlux)
+    : TNetFormatter(AClasse, AFichier, AFlux, ALibererFlux), FClasseDatabase(&AClasse) {}
+
+String TNetDatabaseFormatter::NomFichier() { return GetFichier() ? GetFichier()->GetNomComplet() : String(); }
+
+bool TNetDatabaseFormatter::LireOctets(void* ATampon, Integer ANombre) {
+  return GetFlux()->Read(ATampon, ANombre) == ANombre;
+}
+
+bool TNetDatabaseFormatter::MarqueurSuivant(StringView AMarqueur) {
+  String Marqueur;
+  Integer Resultat = -1;
+  try {
+    TSansExceptions Sans(this);
+    Resultat = LireChaine(Marqueur);
+  } catch (const std::exception&) {
+    Resultat = -1;
+  }
+  return Resultat >= 0 && Marqueur == AMarqueur;
+}
+
+Integer TNetDatabaseFormatter::LireTailleSection() {
+  Byte Octets[4];
+  if (!LireOctets(Octets, 4)) return -1;
+  const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
+  if (Taille < 0 || Taille > Reste()) return -1;
+  return Taille;
+}
+
+Int64 TNetDatabaseFormatter::ReserverTaille() {
+  const Int64 Position = GetFlux()->GetPosition();
+  const Byte Zero[4] = {0, 0, 0, 0};
+  if (Position < 0 || GetFlux()->Write(Zero, 4) != 4) throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+  return Position;
+}
+
+void TNetDatabaseFormatter::EcrireTaille(Int64 APosition) {
+  TStream* Flux = GetFlux();
+  const Int64 Fin = Flux->GetPosition();
+  const Int64 Taille = Fin - APosition - 4;
+  if (Fin < 0 || Taille < 0 || Taille > std::numeric_limits<Integer>::max())
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+  Byte Octets[4];
+  EcrireCardinalLE(Octets, static_cast<Cardinal>(Taille));
+  if (Flux->Seek(APosition, TSeekOrigin::soBeginning) != APosition || Flux->Write(Octets, 4) != 4 ||
+      Flux->Seek(Fin, TSeekOrigin::soBeginning) != Fin)
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void TNetDatabaseFormatter::EcrireEntete(TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  TNetBase* Base = GetFichier()->GetNetBase();
+  FEnteteFichier = TypeEnteteNetFichier{};
+  FEnteteFichier.Signature = FClasseDatabase->GetSignature();
+  FEnteteFichier.VersionFichier = 1;
+  FEnteteFichier.SousVersionFichier = 1;
+  FEnteteFichier.VersionBase = TypeNetVersion::DepuisVersion(Base->GetVersionProgramme());
+  std::array<Byte, TypeEnteteNetFichier::Taille> Octets{};
+  FEnteteFichier.EcrireOctets(Octets.data());
+  if (GetFlux()->Write(Octets.data(), TypeEnteteNetFichier::Taille) != TypeEnteteNetFichier::Taille)
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+
+  if (AvecEnteteNetBase()) {
+    FEnteteBase = TypeEnteteNetBase{};
+    FEnteteBase.NombreNetDonnees = Base->NombreNetDonnees();
+    const std::string Identifiant = StringVersAnsi(Base->GetIdentifiant());
+    FEnteteBase.IdentifiantBase.AffecterOctets(
+        std::string_view(Identifiant).substr(0, TypeEnteteNetBase::LongueurIdentifiant));
+    std::array<Byte, TypeEnteteNetBase::Taille> OctetsBase{};
+    FEnteteBase.EcrireOctets(OctetsBase.data());
+    if (GetFlux()->Write(OctetsBase.data(), TypeEnteteNetBase::Taille) != TypeEnteteNetBase::Taille)
+      throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+  }
+
+  if (TRef<INetFichierParametres> Parametres = Supports<INetFichierParametres>(GetFichier())) {
+    try {
+      EcrireChaine(MarqueurParametres);
+    } catch (const EStreamError&) {
+      throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+    }
+    const Int64 Position = ReserverTaille();
+    Parametres->EcrireParametres(this);
+    EcrireTaille(Position);
+  }
+}
+
+void TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  try {
+    EcrireChaine(MarqueurDonnee);
+    EcrireChaine(ANetDonnee->GetNom());
+    EcrireChaine(ANetDonnee->ClasseObjet().NomClasse());
+  } catch (const EStreamError&) {
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureFlux));
+  }
+  const Int64 Position = ReserverTaille();
+  try {
+    TFSComplet::Instance().Serialiser(static_cast<INetEnvoiPartiel*>(ANetDonnee), this);
+  } catch (EExceptionSerializationNetDonnee& E) {
+    AErreur = E.GetErreur();
+  } catch (...) {
+    EcrireTaille(Position);
+    throw;
+  }
+  EcrireTaille(Position);
+}
+
+void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  try {
+    TStream* Flux = GetFlux();
+    Flux->Seek(0, TSeekOrigin::soEnd);
+    EcrireChaine(MarqueurCommande);
+    const Int64 Position = ReserverTaille();
+    EcrireObjet(static_cast<ICommandeModification*>(ACommande), FClasseDatabase->GetClasseFormatCommandes());
+    EcrireTaille(Position);
+  } catch (EExceptionEcritureCommande&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionEcritureCommande(TRef<IResultat>(ErreurDeLException(E)));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TNetDatabaseFormatter::LireEntete(TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  FNombreNetDonneesLues = 0;
+  const String Erreur = Texte(SLireEnteteFichierErreur, {NomFichier()});
+  auto Refuser = [&]() { throw EExceptionLectureStream(Erreur); };
+
+  std::array<Byte, TypeEnteteNetFichier::Taille> Octets{};
+  if (!LireOctets(Octets.data(), TypeEnteteNetFichier::Taille)) Refuser();
+  FEnteteFichier.LireOctets(Octets.data());
+
+  if (AvecEnteteNetBase()) {
+    FEnteteBase = TypeEnteteNetBase{};
+    std::array<Byte, TypeEnteteNetBase::Taille> OctetsBase{};
+    if (FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier == 0) {
+      if (!LireOctets(OctetsBase.data(), 4)) Refuser();
+    } else if (!LireOctets(OctetsBase.data(), TypeEnteteNetBase::Taille)) {
+      Refuser();
+    }
+    FEnteteBase.LireOctets(OctetsBase.data());
+    if (FEnteteBase.IdentifiantBase.FLongueur > FEnteteBase.IdentifiantBase.Capacite) Refuser();
+  }
+
+  TNetBase* Base = GetFichier()->GetNetBase();
+  const TypeVersion Version = FEnteteFichier.VersionBase.EnVersion();
+  // Only the main file sets the base's version: a new version rebuilds the base's other file
+  // objects, and another file may not remove itself while it is being read.
+  if (GetFichier() != static_cast<INetFichier*>(Base->GetFichier(0)) &&
+      VersionsDifferentes(TronquerVersion(Version, 3), TronquerVersion(Base->GetVersion(), 3)))
+    Refuser();
+  if (AvecEnteteNetBase()) Base->SetIdentifiant(FEnteteBase.IdentifiantBase.EnChaine());
+  Base->SetVersion(Version, true);
+  if (Base->AEtat(EB_LectureFlux)) Base->ViderTables();
+
+  if (!MarqueurSuivant(MarqueurParametres)) Refuser();
+  const Integer Taille = LireTailleSection();
+  if (Taille < 0) Refuser();
+  const Int64 Debut = GetFlux()->GetPosition();
+  if (TRef<INetFichierParametres> Parametres = Supports<INetFichierParametres>(GetFichier()))
+    Parametres->LireParametres(this);
+  if (GetFlux()->GetPosition() != Debut + Taille) Refuser();
+}
+
+bool TNetDatabaseFormatter::NetDonneeSuivante() {
+  const Int64 Position = GetFlux()->GetPosition();
+  if (MarqueurSuivant(MarqueurDonnee)) return true;
+  GetFlux()->Seek(Position, TSeekOrigin::soBeginning);
+  if (AvecEnteteNetBase() && FNombreNetDonneesLues != FEnteteBase.NombreNetDonnees)
+    throw EExceptionLectureStream(Texte(SNombreTablesLuesDifferent));
+  return false;
+}
+
+void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) {
+  ANetDonnee = nullptr;
+  AErreur.Vider();
+  TypeEnteteNetDonnee Entete;
+  LireChaine(Entete.NomDonnee);
+  LireChaine(Entete.NomDeLaClasse);
+  ++FNombreNetDonneesLues;
+  const String Erreur = Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee});
+  const Integer Taille = LireTailleSection();
+  if (Taille < 0) throw EExceptionLectureStream(Erreur);
+  const Int64 Debut = GetFlux()->GetPosition();
+
+  // The datum is found by its name; the class name written beside it is not used.
+  TCustomNetDonnee* Donnee = GetFichier()->GetNetBase()->TrouverNetDonnee(Entete.NomDonnee);
+  if (Donnee) {
+    ANetDonnee = Donnee;
+    try {
+      TFSComplet::Instance().Deserialiser(static_cast<INetEnvoiPartiel*>(Donnee), this);
+    } catch (EExceptionDeserializationNetDonnee& E) {
+      AErreur = E.GetErreur();
+    }
+  } else {
+    GetFlux()->Seek(Debut + Taille, TSeekOrigin::soBeginning);
+    AErreur = NouvelleErreur(Texte(SNetDonneeInconnue, {Entete.NomDonnee}));
+  }
+  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+}
+
+bool TNetDatabaseFormatter::CommandeSuivante() {
+  TStream* Flux = GetFlux();
+  const Int64 Position = Flux->GetPosition();
+  if (MarqueurSuivant(MarqueurCommande)) return true;
+  Flux->Seek(Position, TSeekOrigin::soBeginning);
+  // Commands are the last sections: anything else after them is a damaged file.
+  if (Position != Flux->GetSize()) throw EExceptionLectureStream(Texte(SLireCommandeErreur, {NomFichier()}));
+  return false;
+}
+
+void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) {
+  ACommande.reset();
+  AErreur.Vider();
+  const String Erreur = Texte(SLireCommandeErreur, {NomFichier()});
+  const Integer Taille = LireTailleSection();
+  if (Taille < 0) throw EExceptionLectureStream(Erreur);
+  const Int64 Debut = GetFlux()->GetPosition();
+  TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
+  auto* Commande = dynamic_cast<TCommandeModification*>(Objet.get());
+  if (!Commande) throw EExceptionLectureStream(Erreur);
+  Objet.release();
+  ACommande.reset(Commande);
+  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+}
+
+Integer TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) {
+  TStream* Flux = GetFlux();
+  const Int64 Position = Flux->GetPosition();
+  Integer Resultat = -1;
+  try {
+    AProduit = FClasseDatabase->GetProduitOrigine();
+    std::array<Byte, TypeEnteteNetFichier::Taille> Octets{};
+    if (Flux->Seek(0, TSeekOrigin::soBeginning) == 0 && LireOctets(Octets.data(), TypeEnteteNetFichier::Taille)) {
+      TypeEnteteNetFichier Entete;
+      Entete.LireOctets(Octets.data());
+      AVersion = Entete.VersionBase.EnVersion();
+      Resultat = 1;
+    }
+  } catch (...) {
+    Resultat = -1;
+  }
+  Flux->Seek(Position, TSeekOrigin::soBeginning);
+  return Resultat;
+}
+
+}  // namespace qv

@@ -1,0 +1,178 @@
+// The base file: a base kept in one file, read and written by TNetDatabaseFormatter; the
+// product formatters derive from it and give their signature, product and extension.
+//
+// Layout. Integers are little-endian; sizes are signed 32-bit. A string is a signed 32-bit byte
+// count then that many bytes of UTF-8 text, without terminator ("" is 00 00 00 00).
+//
+// File header (TypeEnteteNetFichier), 276 bytes at offset 0:
+//
+//   offset  size  field
+//        0     2  Signature            the signature word of the class that wrote the file
+//                                      (0 for TNetDatabaseFormatter)
+//        2     1  VersionFichier       layout version, written 1
+//        3     1  SousVersionFichier   layout sub-version, written 1
+//        4   256  VersionBase.NomApplication   application name: length byte (0..255), then
+//                                      the characters in the ANSI code page, the rest zero
+//      260     4  VersionBase.NoVersion        first number of the program version (unsigned)
+//      264     4  VersionBase.NoSousVersion    second number
+//      268     4  VersionBase.NoRelease        third number
+//      272     4  VersionBase.NoSousRelease    fourth number
+//
+// A version is stored with exactly four numbers (a shorter one completed with zeros, a longer
+// one cut); read back, each stored number becomes one byte of the version.
+//
+// Base header (TypeEnteteNetBase), 44 bytes at offset 276:
+//
+//      276     4  NombreNetDonnees     number of stored data of the base when written (signed)
+//      280    40  IdentifiantBase      the base identifier (a GUID string, 38 characters in
+//                                      braces): length byte (at most 38 written, 39 read),
+//                                      then the characters in the ANSI code page, the rest zero
+//
+// A file of layout 1.0 (VersionFichier 1, SousVersionFichier 0) has only the 4-byte
+// NombreNetDonnees there, no identifier; such files are read, never written.
+//
+// Sections follow at offset 320 (280 in layout 1.0), each a head then S bytes, S counting the
+// bytes after the size field up to the end of the section:
+//
+//   "PARAM" S  <parameters>                 exactly one: the parameter blocks of the base
+//   "DATA"  name class S  <datum>           one per stored datum of the file, in its order:
+//                                           the datum's name and its class name (strings),
+//                                           then the datum in the complete form
+//   "CMD"   S  <command>                    zero or more, appended in commit order: one
+//                                           modification command as an object (the name of
+//                                           its class, then its content in the commands
+//                                           format)
+//
+//   head bytes: "PARAM" 05 00 00 00 50 41 52 41 4D   "DATA" 04 00 00 00 44 41 54 41
+//               "CMD"   03 00 00 00 43 4D 44
+//
+// Reading refuses a file whose headers, markers or sizes are broken, with
+// EExceptionLectureStream: no section may claim more bytes than the file holds, every reader
+// must consume exactly its section, the number of datum sections must match NombreNetDonnees,
+// and what follows the last command section must be the end of the file. Only a file cut
+// exactly between two command sections reads as a shorter valid file: the commands appended
+// after the cut are lost, and nothing in the layout could tell.
+#pragma once
+
+#include <array>
+
+#include "core/ResourceString.h"
+#include "store/NetFormatter.h"
+#include "store/Type_ChaineCourte.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SLireEnteteFichierErreur, u"LireEnteteFichier %s : Erreur chargement")
+QV_RESOURCESTRING(SNombreTablesLuesDifferent, u"Nombre de tables lues inférieur au nombre de tables écrites")
+QV_RESOURCESTRING(SDifferenceTailleNetDonnee, u"Différence de taille écrite et lue de la netdonnee %s")
+QV_RESOURCESTRING(SLireCommandeErreur, u"LireCommande %s : Erreur chargement")
+
+// The program version of a file.
+struct TypeNetVersion {
+  static constexpr Integer Taille = 272;
+  TypeChaineCourte255Ansi NomApplication;
+  Cardinal NoVersion = 0;
+  Cardinal NoSousVersion = 0;
+  Cardinal NoRelease = 0;
+  Cardinal NoSousRelease = 0;
+
+  static TypeNetVersion DepuisVersion(const TypeVersion& AVersion);
+  TypeVersion EnVersion() const;
+};
+
+struct TypeEnteteNetFichier {
+  static constexpr Integer Taille = 276;
+  Word Signature = 0;
+  Byte VersionFichier = 0;
+  Byte SousVersionFichier = 0;
+  TypeNetVersion VersionBase;
+
+  void EcrireOctets(Byte* ADestination) const;
+  void LireOctets(const Byte* ASource);
+};
+
+struct TypeEnteteNetBase {
+  static constexpr Integer Taille = 44;
+  static constexpr size_t LongueurIdentifiant = 38;
+  Integer NombreNetDonnees = 0;
+  TypeChaineCourteAnsi<39> IdentifiantBase;
+
+  void EcrireOctets(Byte* ADestination) const;
+  void LireOctets(const Byte* ASource);
+};
+
+// The two names of a datum section while it is read.
+struct TypeEnteteNetDonnee {
+  String NomDonnee;
+  String NomDeLaClasse;
+};
+
+// The class reference of TNetDatabaseFormatter and of the product formatters.
+class TClasseNetDatabaseFormatter : public TClasseNetFormatter {
+ public:
+  static const TClasseNetDatabaseFormatter& Instance();
+
+  String NomClasse() const override { return u"TNetDatabaseFormatter"; }
+  std::unique_ptr<TNetFormatter> Creer(INetFichier* AFichier, TStream* AFlux, bool ALibererFlux = false) const override;
+  // True when the file's signature is the class's.
+  bool EstFormatGere(Word ASignature, const String& AExtension, TBinaryFormatter* AFormatter) const override;
+  // The signature word the class writes: 0 here.
+  virtual Word GetSignature() const { return 0; }
+  // The format in which command sections hold their object.
+  virtual const TCustomFormatSerialisation* GetClasseFormatCommandes() const;
+
+ protected:
+  TClasseNetDatabaseFormatter() = default;
+  ~TClasseNetDatabaseFormatter() = default;
+};
+
+class TNetDatabaseFormatter : public TNetFormatter {
+  QV_CLASSE(TNetDatabaseFormatter)
+ public:
+  TNetDatabaseFormatter(const TClasseNetDatabaseFormatter& AClasse, INetFichier* AFichier, TStream* AFlux,
+                        bool ALibererFlux = false);
+
+  const TClasseNetDatabaseFormatter& ClasseDatabase() const { return *FClasseDatabase; }
+
+  // The file header, the base header and the parameter section.
+  void LireEntete(TRef<IErreur>& AErreur) override;
+  bool NetDonneeSuivante() override;
+  void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) override;
+  bool CommandeSuivante() override;
+  void LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) override;
+  void EcrireEntete(TRef<IErreur>& AErreur) override;
+  // A datum that cannot be written gives its error; its section keeps what was written.
+  void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur) override;
+  // At the end of the stream; any failure raises EExceptionEcritureCommande.
+  void EcrireCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) override;
+  Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) override;
+
+  // Whether the file has a base header: true here.
+  virtual bool AvecEnteteNetBase() { return true; }
+
+  const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
+  const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }
+  Integer NombreNetDonneesLues() const { return FNombreNetDonneesLues; }
+
+ protected:
+  // The size placeholder: a 4-byte zero whose position is returned.
+  Int64 ReserverTaille();
+  // Writes at APosition the number of bytes after the placeholder, and returns to the end.
+  void EcrireTaille(Int64 APosition);
+
+ private:
+  String NomFichier();
+  // Reads ANombre bytes; false when the stream holds fewer.
+  bool LireOctets(void* ATampon, Integer ANombre);
+  // Reads a section marker: the string, or nothing when none can be read here.
+  bool MarqueurSuivant(StringView AMarqueur);
+  // A section size that the rest of the stream can hold; -1 otherwise.
+  Integer LireTailleSection();
+
+  const TClasseNetDatabaseFormatter* FClasseDatabase;
+  TypeEnteteNetFichier FEnteteFichier;
+  TypeEnteteNetBase FEnteteBase;
+  Integer FNombreNetDonneesLues = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,536 @@
+#include "store/NetFichier.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/QVFactoryGUID.h"
+#include "core/QVFile.h"
+#include "core/QVPath.h"
+#include "core/Unicode.h"
+#include "store/CompresseurZip.h"
+#include "store/NetBase.h"
+#include "store/NetFichierParametres.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetFichier, TObjetInterfacable)
+
+namespace {
+
+// Runs AAction when the scope ends, whatever happens.
+template <class F>
+class TAuFinal {
+ public:
+  explicit TAuFinal(F AAction) : FAction(std::move(AAction)) {}
+  ~TAuFinal() { FAction(); }
+  TAuFinal(const TAuFinal&) = delete;
+  TAuFinal& operator=(const TAuFinal&) = delete;
+
+ private:
+  F FAction;
+};
+
+// Forces the entries of a folder to disk (a rename becomes durable); best effort.
+void ViderDossier(const String& ANomFichier) {
+  String Dossier = ExtractFilePath(ANomFichier);
+  if (Dossier.empty()) Dossier = u".";
+  const int Descripteur = ::open(detail::CheminSysteme(Dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Descripteur < 0) return;
+  ::fsync(Descripteur);
+  ::close(Descripteur);
+}
+
+}  // namespace
+
+TNetFichier::TNetFichier(TNetBase* ABase, const TClasseFormatterBinaire& AClasseFormatter, const String& AExtension)
+    : TObjetInterfacable(false),
+      FExtension(AExtension),
+      FClasseFormatter(&AClasseFormatter),
+      FBase(ABase),
+      FContexte(Construire<TContexteSerialisationNetBase>(ABase)) {}
+
+TNetFichier::~TNetFichier() {
+  if (FBase) FBase->FichierDetruit(this);
+  FFormatterLecture.reset();
+  FFormatterEcriture.reset();
+  for (TCustomNetDonnee* Donnee : FNetDonnees)
+    Donnee->EvenementSuppression().Remove(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerNetDonnee));
+  FNetDonnees.clear();
+  FHandle.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Partial sending
+
+void TNetFichier::ActiverEnvoiPartiel() {
+  for (TCustomNetDonnee* Donnee : FNetDonnees) Donnee->SetEnvoiPartiel(true);
+}
+
+void TNetFichier::DesactiverEnvoiPartiel() {
+  for (TCustomNetDonnee* Donnee : FNetDonnees) Donnee->SetEnvoiPartiel(false);
+}
+
+void TNetFichier::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    ActiverEnvoiPartiel();
+  else
+    DesactiverEnvoiPartiel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and disk
+
+void TNetFichier::SetExtension(const String& AExtension) {
+  FExtension = AExtension;
+  if (!FNomComplet.empty()) FNomComplet = ChangeFileExt(FNomComplet, AExtension);
+}
+
+void TNetFichier::SetNomBase(const String& ANom, bool APrendreExtension, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (ANom.empty()) return;
+  if (APrendreExtension) {
+    const String Extension = ExtractFileExt(ANom);
+    if (!Extension.empty()) FExtension = Extension;
+  }
+  FNomComplet = ChangeFileExt(ANom, FExtension);
+}
+
+bool TNetFichier::Existe() { return TFile::Exists(FNomComplet); }
+
+bool TNetFichier::Supprimer() {
+  if (!Existe()) return true;
+  return TFile::Delete(FNomComplet);
+}
+
+std::unique_ptr<TFichierReseau> TNetFichier::EchangerHandle(std::unique_ptr<TFichierReseau> AHandle) {
+  std::swap(FHandle, AHandle);
+  return AHandle;
+}
+
+TCustomNetDonnee* TNetFichier::GetNetDonnee(Integer AIndice) {
+  return AIndice >= 0 && AIndice < NombreNetDonnees() ? FNetDonnees[static_cast<size_t>(AIndice)] : nullptr;
+}
+
+bool TNetFichier::EstFichierParametres() { return static_cast<bool>(Supports<INetFichierParametres>(this)); }
+
+bool TNetFichier::EstALire() {
+  const TypeVersion VersionBase = TronquerVersion(FBase->GetVersion(), 3);
+  if (FNetDonnees.empty() || EstFichierParametres())
+    return VersionInferieureOuEgale(TronquerVersion(FVersionApparition, 3), VersionBase);
+  for (TCustomNetDonnee* Donnee : FNetDonnees)
+    if (VersionInferieureOuEgale(TronquerVersion(Donnee->GetVersionApparition(), 3), VersionBase)) return true;
+  return false;
+}
+
+void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
+  for (TCustomNetDonnee* Donnee : FNetDonnees)
+    if (Donnee == ANetDonnee) return;
+  FNetDonnees.push_back(ANetDonnee);
+  ANetDonnee->EvenementSuppression().Add(TOnDeleteCustomNetDonnee(this, &TNetFichier::RetirerNetDonnee));
+}
+
+void TNetFichier::RetirerNetDonnee(TCustomNetDonnee* ANetDonnee) {
+  std::erase(FNetDonnees, ANetDonnee);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Handle
+
+TypeModeOuvertureFichier TNetFichier::ModeReouverture() const {
+  return FOuvertUneFois ? FModeOuvert : FBase->GetModeOuverture();
+}
+
+void TNetFichier::Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (FHandle) return;
+  if (!Existe()) {
+    AErreur = NouvelleErreur(Texte(SFichierInexistant, {FNomComplet}));
+    return;
+  }
+  try {
+    FHandle = TFichierReseau::CreerSurFichier(FNomComplet, AReessayer, false, false, *FClasseFormatter, AMode);
+    FModeOuvert = AMode;
+    FOuvertUneFois = true;
+  } catch (const std::exception&) {
+    AErreur = NouvelleErreur(Texte(SImpossibleOuvrirFichier, {FNomComplet}));
+  }
+}
+
+void TNetFichier::CreerFichier(TypeModeOuvertureFichier AMode, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  FHandle.reset();
+  FHandle = TFichierReseau::CreerSurFichier(FNomComplet, false, true, true, *FClasseFormatter, AMode);
+  if (!FHandle) {
+    AErreur = NouvelleErreur(Texte(SImpossibleCreerFichier, {FNomComplet}));
+    return;
+  }
+  FModeOuvert = AMode;
+  FOuvertUneFois = true;
+}
+
+void TNetFichier::Fermer() { FHandle.reset(); }
+
+bool TNetFichier::EstOuvertValide() { return FHandle && FHandle->HandleValide(); }
+
+void TNetFichier::Reouvrir(bool AAutoriser) {
+  if (EstOuvertValide()) return;
+  if (!AAutoriser) throw EExceptionEcritureFichier(Texte(SFichierOuvertInvalide));
+  FHandle.reset();
+  TRef<IErreur> Erreur;
+  Ouvrir(ModeReouverture(), false, Erreur);
+  if (Erreur) {
+    TRef<IErreur> Groupe;
+    RegrouperErreur(Erreur, Groupe, Texte(SReouvertureImpossible));
+    throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
+  }
+}
+
+void TNetFichier::Flush() {
+  FBesoinFlush = false;
+  if (!FHandle) return;
+  if (TFileStream* Fichier = FHandle->FluxFichier()) {
+    try {
+      Fichier->Vider();
+    } catch (const std::exception& E) {
+      throw EExceptionEcritureFichierPhysique(TRef<IResultat>(ErreurDeLException(E)));
+    }
+  }
+}
+
+Int64 TNetFichier::Taille() {
+  const Int64 Taille = FHandle ? FHandle->Flux()->GetSize() : TFile::GetSize(FNomComplet);
+  return Taille + FClasseFormatter->TailleEnTete();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Copies
+
+void TNetFichier::TesterCopie(const String& ANom, bool AAvecExtension, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const String Cible = AAvecExtension ? ChangeFileExt(ANom, FExtension) : ANom;
+  if (!TFile::Exists(Cible)) return;
+  try {
+    TFichierReseau::CreerSurFichier(Cible, false, true, false, *FClasseFormatter, GOF_LectureEcriture);
+  } catch (const std::exception&) {
+    AErreur = NouvelleErreur(Texte(SImpossibleCopierFichier, {FNomComplet, Cible}));
+  }
+}
+
+void TNetFichier::CopierVers(const String& ANom, bool ACopieDisque, TRef<IErreur>& AErreur, bool AAvecExtension) {
+  AErreur.Vider();
+  const String Cible = AAvecExtension ? ChangeFileExt(ANom, FExtension) : ANom;
+  bool Fait = false;
+  try {
+    if (Existe() && ACopieDisque) {
+      Fait = CopierFichier(FNomComplet, Cible, true);
+    } else if (!ACopieDisque && FHandle) {
+      TFichierReseau::CreerCopie(*FHandle, nullptr, false, true, true, GOF_LectureEcriture, Cible);
+      Fait = true;
+    }
+  } catch (const std::exception&) {
+    Fait = false;
+  }
+  if (!Fait) AErreur = NouvelleErreur(Texte(SImpossibleCopierFichier, {FNomComplet, Cible}));
+}
+
+void TNetFichier::EcrireDansFormatter(IBinaryFormatter* AFormatter) {
+  const bool Ouvert = static_cast<bool>(FHandle);
+  if (!Ouvert) {
+    TRef<IErreur> Erreur;
+    Ouvrir(GOF_LectureSeule, true, Erreur);
+    if (Erreur) throw EExceptionLectureFichier(TRef<IResultat>(Erreur));
+  }
+  TAuFinal Fermeture([&] {
+    if (!Ouvert) FHandle.reset();
+  });
+  AFormatter->EcrireFluxAvecTaille(FHandle->Flux());
+}
+
+bool TNetFichier::AjouterAuZip(TCompresseurZip* AZip) {
+  if (!Existe() || !FHandle) return false;
+  AZip->AjouterFichierDepuisStream(FNomComplet, FHandle->Flux(), true);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TNetFichier::LireEntete(TRef<IErreur>& AErreur) { FFormatterLecture->LireEntete(AErreur); }
+
+void TNetFichier::LireDonnees(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const String Titre = Texte(SErreurLectureDonnees);
+  TRef<IErreur> Groupe;
+  try {
+    while (FFormatterLecture->NetDonneeSuivante()) {
+      TCustomNetDonnee* Donnee = nullptr;
+      TRef<IErreur> Erreur;
+      FFormatterLecture->LireNetDonnee(Donnee, Erreur);
+      if (Donnee && AListe) {
+        String Nom;
+        Donnee->GetNomClasse(Nom);
+        AListe->push_back(Nom);
+      }
+      RegrouperErreur(Erreur, Groupe, Titre);
+      if (AProgression) AProgression->Avancer(1);
+    }
+  } catch (EExceptionAbandonLecture& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionAbandonLecture(E.Cause(), Groupe);
+  } catch (EExceptionNet& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception& E) {
+    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  }
+  AErreur = Groupe;
+}
+
+void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const String Titre = Texte(STitreLectureCommandes, {FNomComplet});
+  TRef<IErreur> Groupe;
+  try {
+    bool Premiere = true;
+    while (FFormatterLecture->CommandeSuivante()) {
+      if (Premiere) {
+        Premiere = false;
+        // The commands were recorded against the layout the base is being converted from.
+        if (VersionInferieure(FBase->GetVersion(), TronquerVersion(FBase->GetVersionProgramme(), 3)))
+          throw EExceptionLectureCommandesSurConversion(TNetBase::TexteCauseAbandon(CommandeSurConversion));
+      }
+      TCommandeModificationPossedee Commande;
+      TRef<IErreur> Erreur;
+      FFormatterLecture->LireCommande(Commande, Erreur);
+      RegrouperErreur(Erreur, Groupe, Titre);
+      if (Commande) {
+        TRef<IErreur> Resultat;
+        Commande->Traiter(Resultat);
+        RegrouperErreur(Resultat, Groupe, Titre);
+      }
+    }
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionAbandonLecture(E.Cause(), Groupe);
+  } catch (EExceptionNet& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception& E) {
+    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  }
+  AErreur = Groupe;
+}
+
+void TNetFichier::Lire(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!EstALire()) {
+    AErreur = NouvelleErreur(Texte(SFichierPasALire, {FNomComplet, VersionEnChaine(FBase->GetVersion(), u".")}));
+    return;
+  }
+  const String Titre = Texte(STitreLectureFichier, {FNomComplet});
+  TRef<IErreur> Groupe;
+  try {
+    const TRef<IListeNetFormatterClass>& Liste = FBase->GetListeFormatters();
+    const TNetFormatterClass Classe = Liste ? Liste->ClassePourFichier(this) : nullptr;
+    if (!Classe) throw EExceptionFormatFichierInconnu(Texte(SFormatFichierInconnu));
+    if (FBase->AEtat(EB_LectureFlux) && EstFichierParametres()) FBase->SetProduitOrigine(Classe->GetProduitOrigine());
+
+    FFormatterLecture = Classe->Creer(this, FHandle->Flux());
+    FFormatterLecture->SetContexte(TRef<IInterface>(FContexte));
+    TAuFinal Fin([&] {
+      FBase->SetTraducteur(nullptr);
+      FFormatterLecture.reset();
+    });
+    if (!FBase->AEtat(EB_LectureFlux) || FBase->AEtat(EB_SourceImport)) FBase->SetTraducteur(FFormatterLecture.get());
+
+    TRef<IErreur> Erreur;
+    LireEntete(Erreur);
+    RegrouperErreur(Erreur, Groupe, Titre);
+    LireDonnees(AListe, AProgression, Erreur);
+    RegrouperErreur(Erreur, Groupe, Titre);
+    LireCommandes(Erreur);
+    RegrouperErreur(Erreur, Groupe, Titre);
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture&) {
+    throw;
+  } catch (EExceptionFichierManquant&) {
+    throw;
+  } catch (EExceptionFormatFichierInconnu& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionFormatFichierInconnu(TRef<IResultat>(Groupe));
+  } catch (EExceptionNet& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception& E) {
+    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
+    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  }
+  AErreur = Groupe;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+TNetFormatterClass TNetFichier::ClasseEcriture() {
+  const TRef<IListeNetFormatterClass>& Liste = FBase->GetListeFormatters();
+  return Liste ? Liste->GetClasseEcriture() : nullptr;
+}
+
+void TNetFichier::EcrireEntete(TRef<IErreur>& AErreur) { FFormatterEcriture->EcrireEntete(AErreur); }
+
+void TNetFichier::EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const String Titre = Texte(SErreurEcritureDonnee, {FNomComplet});
+  TRef<IErreur> Groupe;
+  try {
+    for (TCustomNetDonnee* Donnee : std::vector<TCustomNetDonnee*>(FNetDonnees)) {
+      TRef<IErreur> Erreur;
+      FFormatterEcriture->EcrireNetDonnee(Donnee, Erreur);
+      RegrouperErreur(Erreur, Groupe, Titre);
+      if (AProgression) AProgression->Avancer(1);
+    }
+  } catch (EExceptionNet& E) {
+    RegrouperErreur(E.GetErreur(), Groupe, Titre);
+    throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception& E) {
+    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
+    throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
+  }
+  AErreur = Groupe;
+}
+
+void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!ACible && !FHandle) Reouvrir(true);
+  bool Remplace = false;
+  {
+    // The image is built in memory, in place of the real handle for the time of the write.
+    std::unique_ptr<TFichierReseau> Reel =
+        EchangerHandle(TFichierReseau::CreerSurFlux(std::make_unique<TMemoryStream>(), *FClasseFormatter));
+    TAuFinal Fin([&] {
+      FFormatterEcriture.reset();
+      EchangerHandle(std::move(Reel));
+    });
+
+    const String Titre = Texte(STitreEcritureFichier, {FNomComplet});
+    const TNetFormatterClass Classe = ClasseEcriture();
+    if (!Classe) {
+      AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));
+      return;
+    }
+    auto& Image = static_cast<TMemoryStream&>(*FHandle->Flux());
+    FFormatterEcriture = Classe->Creer(this, &Image);
+    FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
+    Image.SetPosition(0);
+
+    TRef<IErreur> Groupe;
+    TRef<IErreur> Erreur;
+    EcrireEntete(Erreur);
+    RegrouperErreur(Erreur, Groupe, Titre);
+    EcrireDonnees(AProgression, Erreur);
+    RegrouperErreur(Erreur, Groupe, Titre);
+    AErreur = Groupe;
+
+    if (ACible) {
+      ACible->EcrireFluxAvecTaille(&Image);
+    } else if (!Groupe) {
+      // An image that could not be built whole never replaces what the disk holds.
+      Reel = RemplacerSurDisque(Image);
+      Remplace = true;
+    }
+  }
+  if (Remplace && EstFichierParametres()) Flush();
+}
+
+std::unique_ptr<TFichierReseau> TNetFichier::RemplacerSurDisque(const TMemoryStream& AImage) {
+  const String Temporaire = ExtractFilePath(FNomComplet) + TQVFactoryGUID::CreateGUID() + FExtension;
+  const TypeModeOuvertureFichier Mode = FOuvertUneFois ? FModeOuvert : GOF_LectureEcriture;
+  auto Echec = [&](const String& AMessage) {
+    TFile::Delete(Temporaire);
+    throw EExceptionEcritureFichierPhysique(AMessage);
+  };
+  std::unique_ptr<TFichierReseau> Nouveau;
+  try {
+    Nouveau = TFichierReseau::CreerSurFichier(Temporaire, false, false, true, *FClasseFormatter, Mode);
+    const Int64 Taille = static_cast<Int64>(AImage.Octets().size());
+    if (Nouveau->Flux()->Write(AImage.Memory(), Taille) != Taille) Echec(Texte(SEcritureIncomplete, {FNomComplet}));
+    Nouveau->FluxFichier()->Vider();
+  } catch (EExceptionEcritureFichierPhysique&) {
+    throw;
+  } catch (const std::exception& E) {
+    Nouveau.reset();
+    Echec(ErreurDeLException(E)->GetMessage());
+  }
+  std::error_code Code;
+  std::filesystem::rename(detail::CheminSysteme(Temporaire), detail::CheminSysteme(FNomComplet), Code);
+  if (Code) {
+    Nouveau.reset();
+    Echec(Texte(SEcritureIncomplete, {FNomComplet}));
+  }
+  ViderDossier(FNomComplet);
+  return Nouveau;
+}
+
+void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!FHandle)
+    throw EExceptionEcritureFichier(NouvelleErreur(Texte(SErreurEcritureCommandes, {FNomComplet})), String());
+
+  std::unique_ptr<TFichierReseau> Reel =
+      EchangerHandle(TFichierReseau::CreerSurFlux(std::make_unique<TMemoryStream>(), *FClasseFormatter));
+  TAuFinal Fin([&] {
+    FFormatterEcriture.reset();
+    EchangerHandle(std::move(Reel));
+    FBesoinFlush = true;
+  });
+
+  const TNetFormatterClass Classe = ClasseEcriture();
+  if (!Classe) {
+    AErreur = NouvelleErreur(Texte(SFormatFichierInconnu));
+    return;
+  }
+  auto& Image = static_cast<TMemoryStream&>(*FHandle->Flux());
+  TStream* Fichier = Reel->Flux();
+  Int64 TailleAvant = -1;
+  try {
+    FFormatterEcriture = Classe->Creer(this, &Image);
+    FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
+    for (TCommandeModification* Commande : ACommandes) {
+      TRef<IErreur> Erreur;
+      FFormatterEcriture->EcrireCommande(Commande, Erreur);
+      RegrouperErreur(Erreur, AErreur, Texte(SErreurEcritureCommandes, {FNomComplet}));
+    }
+    const Int64 Taille = static_cast<Int64>(Image.Octets().size());
+    TailleAvant = Fichier->GetSize();
+    if (Fichier->Seek(0, TSeekOrigin::soEnd) != TailleAvant ||
+        (Taille > 0 && Fichier->Write(Image.Memory(), Taille) != Taille))
+      throw EExceptionEcritureFichier(Texte(SEcritureIncomplete, {FNomComplet}));
+  } catch (...) {
+    // What was appended in part is cut off again: the file stays as it was.
+    if (TailleAvant >= 0) {
+      try {
+        Fichier->SetSize(TailleAvant);
+      } catch (...) {
+      }
+    }
+    try {
+      throw;
+    } catch (EExceptionEcritureFichier&) {
+      throw;
+    } catch (const std::exception& E) {
+      throw EExceptionEcritureFichier(TRef<IResultat>(ErreurDeLException(E)));
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,147 @@
+// One physical file of a base: its name (the base's name with its own extension), the stored
+// data it holds, its open handle; it reads itself, writes itself whole, appends modification
+// commands at its end, flushes, reopens, copies and deletes itself. The layout inside the file
+// is the formatter's (store/NetDatabaseFormatter.h).
+//
+// Writing a file whole never touches the file on disk until the new image is complete: the
+// image is built in memory, written into a new file beside it (locked as the handle was), forced
+// to disk, and renamed over the old one, whose handle is then given up. A crash leaves either
+// the old file or the new one. Appending commands writes them at the end in one operation; an
+// append that fails is cut off again, so that the file stays readable.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ObjetInterfacable.h"
+#include "core/ResourceString.h"
+#include "core/Version.h"
+#include "store/CommandeModification.h"
+#include "store/ContexteSerialisation.h"
+#include "store/FichierReseau.h"
+#include "store/I_NetFichier.h"
+#include "store/NetDonnee.h"
+#include "store/NetFormatter.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SFichierPasALire, u"Le fichier %s n'est pas à lire dans la version %s")
+QV_RESOURCESTRING(STitreLectureFichier, u"TNetFichier.Lire : Erreur de lecture %s")
+QV_RESOURCESTRING(SFormatFichierInconnu, u"TNetFichier.Lire : Format de fichier inconnu")
+QV_RESOURCESTRING(SErreurLectureDonnees, u"Erreur de lecture donnees")
+QV_RESOURCESTRING(STitreLectureCommandes, u"%s : Erreur de lecture")
+QV_RESOURCESTRING(STitreEcritureFichier, u"TNetFichier.Ecrire : Erreur sur écriture %s")
+QV_RESOURCESTRING(SAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
+QV_RESOURCESTRING(SErreurEcritureDonnee, u"%s : Erreur d'écriture")
+QV_RESOURCESTRING(SErreurEcritureCommandes, u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
+QV_RESOURCESTRING(SFichierOuvertInvalide, u"Fichier ouvert invalide")
+QV_RESOURCESTRING(SReouvertureImpossible, u"RéOuverture fichier impossible")
+QV_RESOURCESTRING(SImpossibleOuvrirFichier, u"Impossible d'ouvrir le fichier %s")
+QV_RESOURCESTRING(SFichierInexistant, u"Le fichier %s n'existe pas")
+QV_RESOURCESTRING(SImpossibleCopierFichier, u"Impossible de copier le fichier %s en %s")
+QV_RESOURCESTRING(SEcritureIncomplete, u"Écriture incomplète du fichier %s")
+
+// Owned by its base's file list (never self-destroying).
+class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, public virtual INetFichier {
+  QV_CLASSE(TNetFichier)
+  QV_INTERFACES(TObjetInterfacable, INetEnvoiPartiel, INetFichier)
+ public:
+  TNetFichier(TNetBase* ABase, const TClasseFormatterBinaire& AClasseFormatter, const String& AExtension);
+  // Tells the base, forgets its data, frees its formatters and its handle.
+  ~TNetFichier() override;
+
+  // INetEnvoiPartiel: every datum of the file follows.
+  void ActiverEnvoiPartiel() override;
+  void DesactiverEnvoiPartiel() override;
+  bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+  void SetEnvoiPartiel(bool AValeur) override;
+
+  // The steps of a read and of a write, through the formatter of the moment.
+  virtual void LireEntete(TRef<IErreur>& AErreur);
+  virtual void LireDonnees(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur);
+  virtual void LireCommandes(TRef<IErreur>& AErreur);
+  virtual void EcrireEntete(TRef<IErreur>& AErreur);
+  virtual void EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErreur);
+  // Appends the commands, in order, as command sections at the end of the file, and marks the
+  // file as needing a flush (always, even when nothing was appended).
+  virtual void EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur);
+
+  // INetFichier
+  void SetExtension(const String& AExtension) override;
+  String GetExtension() override { return FExtension; }
+  String GetNomComplet() override { return FNomComplet; }
+  // Nothing for an empty name; with APrendreExtension the name's extension (when it has one)
+  // becomes the file's; the full name is the name with the file's extension.
+  void SetNomBase(const String& ANom, bool APrendreExtension, TRef<IErreur>& AErreur) override;
+  bool Existe() override;
+  // True when the file does not exist; otherwise whether it could be deleted.
+  bool Supprimer() override;
+  TFichierReseau* GetHandle() override { return FHandle.get(); }
+  std::unique_ptr<TFichierReseau> EchangerHandle(std::unique_ptr<TFichierReseau> AHandle) override;
+  TNetBase* GetNetBase() override { return FBase; }
+  Integer NombreNetDonnees() override { return static_cast<Integer>(FNetDonnees.size()); }
+  TCustomNetDonnee* GetNetDonnee(Integer AIndice) override;
+  void CopierVers(const String& ANom, bool ACopieDisque, TRef<IErreur>& AErreur, bool AAvecExtension) override;
+  // The whole file as one stream value; a closed file is opened read-only for the time of it.
+  void EcrireDansFormatter(IBinaryFormatter* AFormatter) override;
+  bool AjouterAuZip(TCompresseurZip* AZip) override;
+  // A fresh empty file (an existing one is replaced), opened in AMode.
+  void CreerFichier(TypeModeOuvertureFichier AMode, TRef<IErreur>& AErreur) override;
+  // Nothing when open; "Impossible d'ouvrir le fichier %s" when it cannot be opened, "Le
+  // fichier %s n'existe pas" when it is missing.
+  void Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer, TRef<IErreur>& AErreur) override;
+  void Fermer() override;
+  // Clears the needs-flush flag and forces the file to disk; EExceptionEcritureFichierPhysique
+  // when the disk refuses.
+  void Flush() override;
+  // The stream's size (the size on disk when closed) plus the handle class's header size.
+  Int64 Taille() override;
+  void Lire(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur) override;
+  void Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) override;
+
+  // Whether the file is read in the base's version.
+  bool EstALire();
+  // Nothing when the handle is valid; otherwise, when allowed, opens the file again in the
+  // mode it was opened in, else raises EExceptionEcritureFichier "Fichier ouvert invalide".
+  void Reouvrir(bool AAutoriser);
+  bool EstOuvertValide();
+  void AjouterNetDonnee(TCustomNetDonnee* ANetDonnee);
+  void RetirerNetDonnee(TCustomNetDonnee* ANetDonnee);
+  // An existing target is replaced by an empty file; "Impossible de copier..." when it cannot.
+  void TesterCopie(const String& ANom, bool AAvecExtension, TRef<IErreur>& AErreur);
+
+  bool EstFichierParametres();
+  bool BesoinFlush() const { return FBesoinFlush; }
+  const TypeVersion& GetVersionApparition() const { return FVersionApparition; }
+  const TRef<IContexteSerialisation>& GetContexte() const { return FContexte; }
+  TNetFormatter* FormatterLecture() const { return FFormatterLecture.get(); }
+  TNetFormatter* FormatterEcriture() const { return FFormatterEcriture.get(); }
+  const TClasseFormatterBinaire& GetClasseFormatter() const { return *FClasseFormatter; }
+
+ protected:
+  void SetVersionApparition(const TypeVersion& AVersion) { FVersionApparition = AVersion; }
+  TNetFormatterClass ClasseEcriture();
+
+ private:
+  // Replaces the file on disk by AImage (new file, forced to disk, renamed over the old one);
+  // gives the new handle.
+  std::unique_ptr<TFichierReseau> RemplacerSurDisque(const TMemoryStream& AImage);
+  TypeModeOuvertureFichier ModeReouverture() const;
+
+  bool FEnvoiPartiel = false;
+  String FExtension;
+  const TClasseFormatterBinaire* FClasseFormatter;
+  String FNomComplet;
+  std::vector<TCustomNetDonnee*> FNetDonnees;
+  std::unique_ptr<TNetFormatter> FFormatterLecture;
+  std::unique_ptr<TNetFormatter> FFormatterEcriture;
+  TypeVersion FVersionApparition;
+  bool FBesoinFlush = false;
+  TNetBase* FBase;
+  TRef<IContexteSerialisation> FContexte;
+  std::unique_ptr<TFichierReseau> FHandle;
+  TypeModeOuvertureFichier FModeOuvert = GOF_Aucun;
+  bool FOuvertUneFois = false;
+};
+
+}  // namespace qv

@@ -1,0 +1,122 @@
+#include "AideStore.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/Serialisation.h"
+
+namespace qv {
+namespace test {
+
+QV_DEFINIR_CLASSE(TDonneeEssai, TNetXi)
+QV_DEFINIR_CLASSE(TCommandeEssai, TCommandeModification)
+QV_DEFINIR_CLASSE(TFichierParametresEssai, TNetFichierParametres)
+
+namespace {
+void EchecSi(const std::set<std::string>& AEchecs, const char* AEtape, TRef<IErreur>& AErreur) {
+  if (AEchecs.count(AEtape)) AErreur = NouvelleErreur(Utf8VersString(AEtape));
+}
+}  // namespace
+
+void TDonneeEssai::SerialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AFormatter->EcrireInteger(static_cast<Integer>(FValeurs.size()));
+  EchecSi(FEchecs, "entete", AErreur);
+}
+
+void TDonneeEssai::SerialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  for (Integer V : FValeurs) AFormatter->EcrireInteger(V);
+  EchecSi(FEchecs, "contenu", AErreur);
+}
+
+void TDonneeEssai::DeserialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AFormatter->LireInteger(FNombreAttendu);
+  VerifierNombreLisible(AFormatter, FNombreAttendu, 4);
+  EchecSi(FEchecs, "entete", AErreur);
+}
+
+void TDonneeEssai::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  FValeurs.assign(static_cast<size_t>(FNombreAttendu), 0);
+  for (Integer& V : FValeurs) AFormatter->LireInteger(V);
+  EchecSi(FEchecs, "contenu", AErreur);
+}
+
+void TDonneeEssai::ApresDeserialisation(TRef<IErreur>& AErreur) { EchecSi(FEchecs, "apres", AErreur); }
+
+void TDonneeEssai::AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
+  if (auto* Commande = dynamic_cast<TCommandeEssai*>(ACommande)) FValeurs.push_back(Commande->FValeur);
+  EchecSi(FEchecs, "commande", AErreur);
+}
+
+void TCommandeEssai::EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::EcrireFichierCommandes(AFormatter, AFormat);
+  AFormatter->EcrireInteger(FValeur);
+}
+
+void TCommandeEssai::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
+  AFormatter->LireInteger(FValeur);
+}
+
+void TFichierParametresEssai::LireParametres(IBinaryFormatter* AFormatter) {
+  AFormatter->LireChaine(FEtablissement);
+  AFormatter->LireCardinal(FAnnee);
+}
+
+void TFichierParametresEssai::EcrireParametres(IBinaryFormatter* AFormatter) {
+  AFormatter->EcrireChaine(FEtablissement);
+  AFormatter->EcrireCardinal(FAnnee);
+}
+
+void TFichierParametresEssai::Flush() {
+  if (FFlushRefuse) throw EExceptionEcritureFichierPhysique(String(u"disque plein"));
+  TNetFichierParametres::Flush();
+}
+
+void TBaseEssai::InstancierNetDonnees() {
+  TNetBase::InstancierNetDonnees();
+  AjouterNetDonnee(u".vlt", std::make_unique<TDonneeEssai>(this, u"ELEVES"));
+  AjouterNetDonnee(u".vlt", std::make_unique<TDonneeEssai>(this, u"CLASSES"));
+  if (FAvecNotes) {
+    auto Notes = std::make_unique<TDonneeEssai>(this, u"NOTES");
+    Notes->SetVersionApparition({22});
+    AjouterNetDonnee(u".not", std::move(Notes));
+  }
+}
+
+void LireFichierPrincipal(TNetBase& ABase, std::vector<String>* AListe, TRef<IErreur>& AErreur) {
+  TNetFichier* Fichier = ABase.GetFichier(0);
+  if (!Fichier->GetHandle()) {
+    Fichier->Ouvrir(GOF_LectureSeule, false, AErreur);
+    if (AErreur) return;
+  }
+  TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+  const std::vector<INetFichier*> Fichiers{Fichier};
+  Fournisseur->Preparer(Fichiers);
+  try {
+    Fichier->Lire(AListe, nullptr, AErreur);
+  } catch (...) {
+    Fournisseur->Restaurer(Fichiers);
+    throw;
+  }
+  Fournisseur->Restaurer(Fichiers);
+}
+
+TBytes LireOctetsFichier(const String& ANom) {
+  std::ifstream Flux(StringVersUtf8(ANom), std::ios::binary);
+  return TBytes(std::istreambuf_iterator<char>(Flux), std::istreambuf_iterator<char>());
+}
+
+void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets) {
+  std::ofstream Flux(StringVersUtf8(ANom), std::ios::binary | std::ios::trunc);
+  Flux.write(reinterpret_cast<const char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
+}
+
+String MessagesErreur(IResultat* AErreur) {
+  if (!AErreur) return {};
+  String R = AErreur->GetMessage();
+  for (const TRef<IResultat>& Enfant : AErreur->GetTousLesResultats()) R += u" | " + Enfant->GetMessage();
+  return R;
+}
+
+}  // namespace test
+}  // namespace qv

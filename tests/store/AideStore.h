@@ -1,0 +1,208 @@
+// A small base for the store tests: a parameter file with two values, stored data holding
+// integers, a command that appends one, a product formatter and its list, and a byte builder
+// for the expected files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../core/DossierTemporaire.h"
+#include "core/Initialisation.h"
+#include "core/Unicode.h"
+#include "store/FournisseurFluxLecture.h"
+#include "store/InitialisationStore.h"
+#include "store/NetBase.h"
+#include "store/NetDatabaseFormatter.h"
+#include "store/NetFichier.h"
+#include "store/NetFichierParametres.h"
+#include "store/NetXi.h"
+
+namespace qv {
+namespace test {
+
+// A stored datum: a count then that many integers. It can be told to fail a step.
+class TDonneeEssai : public TNetXi {
+  QV_CLASSE(TDonneeEssai)
+ public:
+  TDonneeEssai(IInterface* AProprietaire, const String& ANom) : TNetXi(false, AProprietaire, ANom) {}
+
+  void SerialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void SerialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void DeserialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void ApresDeserialisation(TRef<IErreur>& AErreur) override;
+  void GetNomClasse(String& ANom) override { ANom = u"TXiEssai" + GetNom(); }
+  void AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) override;
+  void ActiverEnvoiPartiel() override { FJournal.push_back("envoi+"); }
+  void DesactiverEnvoiPartiel() override { FJournal.push_back("envoi-"); }
+  void EtatAjoute(Integer ABit) override { FJournal.push_back("+" + std::to_string(ABit)); }
+  void EtatRetire(Integer ABit) override { FJournal.push_back("-" + std::to_string(ABit)); }
+
+  std::vector<Integer> FValeurs;
+  Integer FNombreAttendu = 0;
+  // Steps that give an error ("entete", "contenu", "apres").
+  std::set<std::string> FEchecs;
+  std::vector<std::string> FJournal;
+};
+
+// Appends FValeur to its datum.
+class TCommandeEssai : public TCommandeModification {
+  QV_CLASSE(TCommandeEssai)
+ public:
+  explicit TCommandeEssai(bool ALiberationAutomatique, TCustomNetDonnee* ADonnee = nullptr, Integer AValeur = 0)
+      : TCommandeModification(ALiberationAutomatique, ADonnee), FValeur(AValeur) {}
+  void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  Integer FValeur;
+};
+
+// The parameters: a name and a number.
+class TFichierParametresEssai : public TNetFichierParametres {
+  QV_CLASSE(TFichierParametresEssai)
+ public:
+  TFichierParametresEssai(TNetBase* ABase, const TClasseFormatterBinaire& AClasse)
+      : TNetFichierParametres(ABase, AClasse, u".vlt") {}
+  static std::unique_ptr<TNetFichierParametres> Fabriquer(TNetBase* ABase, const TClasseFormatterBinaire& AClasse) {
+    return CreerPossede<TFichierParametresEssai>(ABase, AClasse);
+  }
+  void LireParametres(IBinaryFormatter* AFormatter) override;
+  void EcrireParametres(IBinaryFormatter* AFormatter) override;
+  void Flush() override;
+
+  String FEtablissement;
+  Cardinal FAnnee = 0;
+  bool FFlushRefuse = false;
+};
+
+// The product formatter: signature "VL" (0x4C56), this product.
+class TClasseFormatterEssai : public TClasseNetDatabaseFormatter {
+ public:
+  static const TClasseFormatterEssai& Instance() {
+    static const TClasseFormatterEssai& L = *new TClasseFormatterEssai;
+    return L;
+  }
+  String NomClasse() const override { return u"TFormatterEssai"; }
+  Word GetSignature() const override { return 0x4C56; }
+  TypeProduitQuorvale GetProduitOrigine() const override { return PQV_VELTRAC; }
+};
+
+class TListeFormattersEssai : public TListeNetFormatterClass {
+ protected:
+  void DeclarerFormatters() override {
+    FClasseEcriture = &TClasseFormatterEssai::Instance();
+    FClassesDetection = {&TClasseFormatterEssai::Instance()};
+  }
+};
+
+class TInstanciateurEssai : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+  QV_INTERFACES(TObjetInterfacable, IPersonnalisationNetBase)
+ public:
+  TInstanciateurEssai() : TObjetInterfacable(true) {}
+  void SurVidage(TNetBase*) override { FJournal.push_back("SurVidage"); }
+  void SurFinLecture(TNetBase*) override { FJournal.push_back("SurFinLecture"); }
+  void SurFermeture(TNetBase*) override { FJournal.push_back("SurFermeture"); }
+  void AvantFermeture(TNetBase*) override { FJournal.push_back("AvantFermeture"); }
+  void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) override {
+    AListe = TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>());
+  }
+  bool NouvelIdentifiantSurCopie() override { return true; }
+  std::vector<std::string> FJournal;
+};
+
+class TNotifiantEssai : public INetNotifiantReseau {
+ public:
+  explicit TNotifiantEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+  void CommencerTraitementReseau() override { FJournal.push_back("Commencer"); }
+  void TerminerTraitementReseau() override { FJournal.push_back("Terminer"); }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
+// A single-file base of program version 21.0.0.15 ("VELTRAC") with the data "ELEVES" and
+// "CLASSES" in its main file, and, from version 22, "NOTES" in a file ".not".
+class TBaseEssai : public TNetBase {
+ public:
+  explicit TBaseEssai(TypeVersion AVersionProgramme = CreerVersion({21, 0, 0, 15}, u"VELTRAC"),
+                      Integer ANumero = 0)
+      : TBaseEssai(Construire<TInstanciateurEssai>(), std::move(AVersionProgramme), ANumero) {}
+  TBaseEssai(TInstanciateurEssai* AInstanciateur, TypeVersion AVersionProgramme, Integer ANumero)
+      : TNetBase(ANumero, &TFichierParametresEssai::Fabriquer, nullptr, AInstanciateur,
+                 TClasseFormatterBinaire::DeBinaryFormatter(), 0, nullptr),
+        FVersionProgramme(std::move(AVersionProgramme)),
+        FInstanciateur(AInstanciateur) {}
+
+  TypeVersion GetVersionProgramme() override { return FVersionProgramme; }
+  void InstancierNetDonnees() override;
+
+  TFichierParametresEssai* Parametres() const { return static_cast<TFichierParametresEssai*>(GetFichierParametres()); }
+  TDonneeEssai* Donnee(const char16_t* ANom) { return static_cast<TDonneeEssai*>(TrouverNetDonnee(ANom)); }
+  TNetFichier* Principal() const { return GetFichier(0); }
+
+  TypeVersion FVersionProgramme;
+  TInstanciateurEssai* FInstanciateur;
+  bool FAvecNotes = false;
+};
+
+inline std::unique_ptr<TBaseEssai> NouvelleBase(TypeVersion AVersionProgramme = CreerVersion({21, 0, 0, 15}, u"VELTRAC"),
+                                                bool AAvecNotes = false) {
+  auto Base = CreerPossede<TBaseEssai>(AVersionProgramme);
+  Base->FAvecNotes = AAvecNotes;
+  Base->SetVersion(AVersionProgramme, true);
+  return Base;
+}
+
+// Reads a base's main file as the server does: a memory copy through the open handle.
+void LireFichierPrincipal(TNetBase& ABase, std::vector<String>* AListe, TRef<IErreur>& AErreur);
+
+TBytes LireOctetsFichier(const String& ANom);
+void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets);
+String MessagesErreur(IResultat* AErreur);
+
+// Builds expected bytes.
+class TOctets {
+ public:
+  TOctets& Octet(Byte V) {
+    FOctets.push_back(V);
+    return *this;
+  }
+  TOctets& Mot(Word V) { return Octet(static_cast<Byte>(V)).Octet(static_cast<Byte>(V >> 8)); }
+  TOctets& Entier(Cardinal V) {
+    for (int I = 0; I < 4; ++I) Octet(static_cast<Byte>(V >> (8 * I)));
+    return *this;
+  }
+  TOctets& Zeros(size_t N) {
+    FOctets.insert(FOctets.end(), N, 0);
+    return *this;
+  }
+  TOctets& Ascii(const std::string& S) {
+    FOctets.insert(FOctets.end(), S.begin(), S.end());
+    return *this;
+  }
+  // A formatter string: byte count then UTF-8.
+  TOctets& Chaine(const std::string& S) { return Entier(static_cast<Cardinal>(S.size())).Ascii(S); }
+  // A section size then its content.
+  TOctets& Section(const TOctets& AContenu) {
+    Entier(static_cast<Cardinal>(AContenu.FOctets.size()));
+    FOctets.insert(FOctets.end(), AContenu.FOctets.begin(), AContenu.FOctets.end());
+    return *this;
+  }
+  size_t Taille() const { return FOctets.size(); }
+  TBytes FOctets;
+};
+
+class StoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    InitialiserStore();
+    DeclarerMetaInfoClasse<TCommandeEssai>();
+  }
+  DossierTemporaire FDossier;
+};
+
+}  // namespace test
+}  // namespace qv
