@@ -13,6 +13,7 @@
 #include "core/ParametreBooleen.h"
 #include "core/ParametreCardinal.h"
 #include "core/ParametreDateTime.h"
+#include "core/ParametreDomaine.h"
 #include "core/ParametreDuree.h"
 #include "core/ParametreInt64.h"
 #include "core/ParametreInteger.h"
@@ -84,6 +85,7 @@ void InitialiserCore() {
   TParametreDateTime::DeclarerMetaInfoClasse();
   TParametreObject::DeclarerMetaInfoClasse();
   TParametreInterface::DeclarerMetaInfoClasse();
+  TParametreDomaine::DeclarerMetaInfoClasse();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
