@@ -1,5 +1,6 @@
 #include "core/Initialisation.h"
 
+#include "core/ArrayOfString.h"
 #include "core/AttributsRTTI.h"
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
@@ -86,6 +87,9 @@ void InitialiserCore() {
   TParametreObject::DeclarerMetaInfoClasse();
   TParametreInterface::DeclarerMetaInfoClasse();
   TParametreDomaine::DeclarerMetaInfoClasse();
+
+  // The typed arrays, each linked to the meta-information of its element type.
+  TArrayOfString::DeclarerMetaInfoClasse();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
