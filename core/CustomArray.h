@@ -451,6 +451,7 @@ class TArrayDe : public TCustomArray {
     return std::vector<T>(Autre->FElements.begin(), Autre->FElements.begin() + Autre->FNombre);
   }
 
+ protected:
   std::vector<T> FElements;  // its length is the capacity
   Integer FNombre = 0;
 };

@@ -1,5 +1,7 @@
 #include "core/Initialisation.h"
 
+#include "core/ArrayOfNumero.h"
+#include "core/ArrayOfObject.h"
 #include "core/ArrayOfString.h"
 #include "core/AttributsRTTI.h"
 #include "core/Erreur.h"
@@ -24,6 +26,7 @@
 #include "core/ParametreSingle.h"
 #include "core/ParametreString.h"
 #include "core/Resultat.h"
+#include "core/TableauIndices.h"
 #include "core/ResultatBaseDor.h"
 #include "core/SerialisateurParametreInterface.h"
 #include "core/SerialisateurParametreObject.h"
@@ -90,6 +93,10 @@ void InitialiserCore() {
 
   // The typed arrays, each linked to the meta-information of its element type.
   TArrayOfString::DeclarerMetaInfoClasse();
+  TArrayOfCardinal::DeclarerMetaInfoClasse();
+  TArrayOfNumero::DeclarerMetaInfoClasse();
+  TArrayOfObject::DeclarerMetaInfoClasse();
+  DeclarerMetaInfoClasse<TTableauIndices>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
