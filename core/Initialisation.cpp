@@ -1,5 +1,8 @@
 #include "core/Initialisation.h"
 
+#include "core/ArrayOfNumero.h"
+#include "core/ArrayOfObject.h"
+#include "core/ArrayOfString.h"
 #include "core/AttributsRTTI.h"
 #include "core/Erreur.h"
 #include "core/ExceptionSerialisable.h"
@@ -13,6 +16,7 @@
 #include "core/ParametreBooleen.h"
 #include "core/ParametreCardinal.h"
 #include "core/ParametreDateTime.h"
+#include "core/ParametreDomaine.h"
 #include "core/ParametreDuree.h"
 #include "core/ParametreInt64.h"
 #include "core/ParametreInteger.h"
@@ -22,6 +26,7 @@
 #include "core/ParametreSingle.h"
 #include "core/ParametreString.h"
 #include "core/Resultat.h"
+#include "core/TableauIndices.h"
 #include "core/ResultatBaseDor.h"
 #include "core/SerialisateurParametreInterface.h"
 #include "core/SerialisateurParametreObject.h"
@@ -84,6 +89,14 @@ void InitialiserCore() {
   TParametreDateTime::DeclarerMetaInfoClasse();
   TParametreObject::DeclarerMetaInfoClasse();
   TParametreInterface::DeclarerMetaInfoClasse();
+  TParametreDomaine::DeclarerMetaInfoClasse();
+
+  // The typed arrays, each linked to the meta-information of its element type.
+  TArrayOfString::DeclarerMetaInfoClasse();
+  TArrayOfCardinal::DeclarerMetaInfoClasse();
+  TArrayOfNumero::DeclarerMetaInfoClasse();
+  TArrayOfObject::DeclarerMetaInfoClasse();
+  DeclarerMetaInfoClasse<TTableauIndices>();
 
   // Developer options: defaults, then the option files found in the option folder (once).
   static bool LOptionsLues = false;
