@@ -1,5 +1,7 @@
 #include "app/ApplicationServeur.h"
 
+#include "core/JournalEvenements.h"
+
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "core/Chaines.h"
@@ -19,13 +21,15 @@ QV_DEFINIR_CLASSE(TApplicationVeltracBase, TApplicationVeltrac)
 QV_DEFINIR_CLASSE(TApplicationServeur, TApplicationVeltracBase)
 
 namespace {
-// The event journal (TJournaux, IJournauxEvenements) is built in the base utilities layer; the
-// application publishes it, declares its categories and removes it here once it exists.
-void PublierJournauxEvenements() {}
-void DeclarerCategoriesJournal() {}
-void RetirerJournauxEvenements() {}
-// One entry of the event journal (category, kind, level, detail, title), once it exists.
-void AjouterEvenementJournal(const String&, const String&, Integer, const String&, const String&) {}
+// One entry of the event journal, when it is published (a diagnostic never raises).
+void AjouterEvenementJournal(const String& ACategorie, const String& APriorite, Cardinal ANiveau,
+                             const String& ADetail, const String& ATitre) {
+  try {
+    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+      Journaux->AjouterEvenement(ACategorie, APriorite, ATitre, ADetail, ANiveau);
+  } catch (...) {
+  }
+}
 
 void Publier(const TGUID& AGuid, const TRef<IInterface>& AObjet) {
   TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
@@ -53,12 +57,12 @@ TApplicationServeur* GetApplicationServeur() {
 
 void TApplicationVeltrac::Initialiser() {
   TApplicationCommuneQuorvale::Initialiser();
-  if (EstNiveauExterne()) PublierJournauxEvenements();
+  // The event journal, with the application's six categories.
+  if (EstNiveauExterne() && !GetJournauxEvenements()) PublierJournauxEvenements();
 }
 
 void TApplicationVeltrac::Demarrer() {
   TApplicationCommuneQuorvale::Demarrer();
-  DeclarerCategoriesJournal();
 }
 
 void TApplicationVeltrac::Finaliser() {
@@ -170,8 +174,7 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
     Detail = Utf8VersString(E.what());
   } catch (...) {
   }
-  AjouterEvenementJournal(u"Base", u"Anomalie", 1, Detail, Texte(STitreExceptionApplication));
-  // Until the journal exists, the developer's output keeps the line.
+  AjouterEvenementJournal(u"Base", Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
   EnvoyerSortieDebogage(Texte(STitreExceptionApplication) + u" : " + Detail);
 }
 
