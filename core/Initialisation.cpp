@@ -8,6 +8,8 @@
 #include "core/HooksTraduction.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
+#include "core/OrdreDeclencherException.h"
+#include "core/OrdreInvocationService.h"
 #include "core/OptionsCommunProduits.h"
 #include "core/OptionsLibrairies.h"
 #include "core/ParametreBooleen.h"
@@ -71,6 +73,9 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
+  // Network orders that every party reads.
+  TOrdreDeclencherException::DeclarerMetaInfoClasse();
+  TOrdreInvocationService::DeclarerMetaInfoClasse();
 
   // The parameter classes, each linked to the meta-information of its value type.
   TParametreCardinal::DeclarerMetaInfoClasse();
