@@ -35,6 +35,7 @@
 #include "core/SerialisateurParametreTableauTailleFixe.h"
 #include "core/SerialisateurParametreWideString.h"
 #include "core/ServiceInvocable.h"
+#include "core/TestEnvoiOrdresReseauAsynchroneEtSynchrone.h"
 
 namespace qv {
 
@@ -76,6 +77,7 @@ void InitialiserCore() {
   // Network orders that every party reads.
   TOrdreDeclencherException::DeclarerMetaInfoClasse();
   TOrdreInvocationService::DeclarerMetaInfoClasse();
+  DeclarerOrdresTestEnvoi();
 
   // The parameter classes, each linked to the meta-information of its value type.
   TParametreCardinal::DeclarerMetaInfoClasse();
