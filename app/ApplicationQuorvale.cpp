@@ -40,7 +40,6 @@ QV_RESOURCESTRING(SParametreManquant, u"Paramètre \"%s\" manquant")
 QV_RESOURCESTRING(SSeraServiceWindows, u"Au prochain démarrage de l'ordinateur %s sera exécuté comme un service Windows.")
 QV_RESOURCESTRING(SNeSeraPlusServiceWindows,
                   u"Au prochain démarrage de l'ordinateur %s ne sera plus exécuté comme un service Windows.")
-QV_RESOURCESTRING(SGenreClientDejaEnregistre, u"Genre de client %d déjà enregistré")
 QV_RESOURCESTRING(SRenouvelerPlusTard, u"Veuillez renouveler l'opération plus tard.")
 
 // ---------------------------------------------------------------------------------------------
@@ -392,27 +391,6 @@ TApplicationDBQuorvale::~TApplicationDBQuorvale() {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// TGestionnaireInterlocuteurs
-
-void TGestionnaireInterlocuteurs::Ajouter(std::initializer_list<Integer> AGenresClient,
-                                          const TRef<IInterface>& AInterlocuteur) {
-  for (Integer Genre : AGenresClient) {
-    if (FInterlocuteurs.contains(Genre)) throw EDuplicateKey(Texte(SGenreClientDejaEnregistre, {Genre}));
-    FInterlocuteurs.emplace(Genre, AInterlocuteur);
-  }
-}
-
-bool TGestionnaireInterlocuteurs::GetInterlocuteur(Integer AGenreClient, TRef<IInterface>& AInterlocuteur) {
-  const auto It = FInterlocuteurs.find(AGenreClient);
-  AInterlocuteur = It == FInterlocuteurs.end() ? TRef<IInterface>() : It->second;
-  return It != FInterlocuteurs.end();
-}
-
-TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs() {
-  return Supports<IGestionnaireInterlocuteurs>(
-      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireInterlocuteurs::IID));
-}
 
 // ---------------------------------------------------------------------------------------------
 // TApplicationCommuneQuorvale

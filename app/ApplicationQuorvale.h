@@ -27,6 +27,7 @@
 #include "core/Classe.h"
 #include "core/Erreur.h"
 #include "core/Exception.h"
+#include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/MulticastEvents.h"
 #include "core/ObjetInterfacable.h"
 
@@ -127,32 +128,6 @@ class TApplicationDBQuorvale : public TApplicationQuorvale {
  private:
   TMulticastEventsManager* FEvenementsAbonnes = nullptr;
 };
-
-// The registry of the interlocutors by client kind (1, 2, 4 and 8 in the server). The
-// interlocutor interface is the network layer's; the registry holds each one counted, as its
-// IInterface, and callers query the interface they need.
-struct IGestionnaireInterlocuteurs : virtual IInterface {
-  static constexpr TGUID IID = GUID("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
-  // Under every kind; a kind already present raises EDuplicateKey.
-  virtual void Ajouter(std::initializer_list<Integer> AGenresClient, const TRef<IInterface>& AInterlocuteur) = 0;
-  virtual bool GetInterlocuteur(Integer AGenreClient, TRef<IInterface>& AInterlocuteur) = 0;
-  virtual void Vider() = 0;
-};
-
-class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IGestionnaireInterlocuteurs {
-  QV_INTERFACES(TObjetInterfacable, IGestionnaireInterlocuteurs)
- public:
-  explicit TGestionnaireInterlocuteurs(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
-  void Ajouter(std::initializer_list<Integer> AGenresClient, const TRef<IInterface>& AInterlocuteur) override;
-  bool GetInterlocuteur(Integer AGenreClient, TRef<IInterface>& AInterlocuteur) override;
-  void Vider() override { FInterlocuteurs.clear(); }
-
- private:
-  std::map<Integer, TRef<IInterface>> FInterlocuteurs;
-};
-
-// The published registry of interlocutors, nil when none is.
-TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs();
 
 // Whether stored-table changes are recorded as modification commands.
 struct IModeCommit : virtual IInterface {

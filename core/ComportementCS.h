@@ -10,6 +10,11 @@ namespace qv {
 struct IResultat;
 struct IInterlocuteur;
 
+// The root of the interfaces through which a behaviour reaches the party that executes an order.
+struct IComportementCS : virtual IInterface {
+  static constexpr TGUID IID = GUID("{031A1462-D7F3-4FF9-9566-1D3F30E4EDA5}");
+};
+
 class TComportementCS {
  public:
   TComportementCS(const TComportementCS&) = delete;

@@ -11,6 +11,8 @@
 #include "core/HooksTraduction.h"
 #include "core/NetResultat.h"
 #include "core/ObjetSerialisable.h"
+#include "core/OrdreDeclencherException.h"
+#include "core/OrdreInvocationService.h"
 #include "core/OptionsCommunProduits.h"
 #include "core/OptionsLibrairies.h"
 #include "core/ParametreBooleen.h"
@@ -38,6 +40,7 @@
 #include "core/SerialisateurParametreTableauTailleFixe.h"
 #include "core/SerialisateurParametreWideString.h"
 #include "core/ServiceInvocable.h"
+#include "core/TestEnvoiOrdresReseauAsynchroneEtSynchrone.h"
 
 namespace qv {
 
@@ -76,6 +79,10 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauDynamique>();
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauOuvert>();
   DeclarerMetaInfoClasse<TSerialisateurParametreTableauTailleFixe>();
+  // Network orders that every party reads.
+  TOrdreDeclencherException::DeclarerMetaInfoClasse();
+  TOrdreInvocationService::DeclarerMetaInfoClasse();
+  DeclarerOrdresTestEnvoi();
 
   // The parameter classes, each linked to the meta-information of its value type.
   TParametreCardinal::DeclarerMetaInfoClasse();
