@@ -55,7 +55,7 @@ class TOrdreReseau : public TSerializable,
 
   void TraiterLocalement(TRef<IResultat>& AResultat) override;
 
-  // Executes the order with ACompotement, nil meaning the interlocutor's default; without
+  // Executes the order with AComportement, nil meaning the interlocutor's default; without
   // a behaviour the result is nil. The synchronous flag is set for the time of the call when
   // the behaviour is TComportementSynchrone or the synchronous-request flag is set.
   virtual void Executer(const TComportementCS* AComportement, Integer AAutorisationsSpeciales,
