@@ -12,7 +12,7 @@ TContexteSerialisationNetBase::TContexteSerialisationNetBase(TNetBase* ABase) : 
 TRef<IInterface> TContexteSerialisationNetBase::GetObjet(const String& ANom) {
   if (FBase)
     if (TCustomNetDonnee* Donnee = FBase->TrouverNetDonnee(ANom)) return TRef<IInterface>(static_cast<INetEnvoiPartiel*>(Donnee));
-  if (FBase && ANom == u"BaseXi") return TRef<IInterface>(FBase->GetBaseXi());
+  if (FBase && ANom == u"BaseXi") return TRef<IInterface>(static_cast<IInterface*>(FBase->GetBaseXi()));
   return TContexteSerialisation::GetObjet(ANom);
 }
 

@@ -40,7 +40,7 @@ String Rogner(StringView ATexte) {
 
 TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
                    TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
-                   const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, IBaseXiStockee* ABaseXi)
+                   const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, TBaseXi* ABaseXi)
     : TObjetInterfacable(false),
       FGestionnaireEvenementsPartage(AGestionnaireEvenements),
       FGestionnaireEvenements(std::make_unique<TMulticastEventsManager>()),
@@ -65,6 +65,10 @@ TNetBase::~TNetBase() {
   FFichiers.clear();
   FFichierParametres = nullptr;
   FNotifiant.reset();
+  // The base of tables outlives this object: it must not keep a list that is freed here.
+  DetacherServices(FBaseXi);
+  FSecondeListeProxies.reset();
+  FListeProxies.reset();
   FBaseXi = nullptr;
   Signaler(evt_DestructionBase);
   FGestionnaireEvenements.reset();
@@ -136,7 +140,11 @@ void TNetBase::SetEcritureDirecteEtDiffusionActives(bool AValeur) {
 
 bool TNetBase::EstChargee() { return AEtat(EB_Chargee); }
 
-void TNetBase::SetBaseXi(IBaseXiStockee* ABaseXi) { FBaseXi = ABaseXi; }
+void TNetBase::SetBaseXi(TBaseXi* ABaseXi) {
+  if (FBaseXi != ABaseXi) DetacherServices(FBaseXi);
+  FBaseXi = ABaseXi;
+  AttacherServices();
+}
 
 void TNetBase::AvantLectureFichiers(TRef<IErreur>& AErreur) { AErreur.Vider(); }
 
@@ -244,6 +252,8 @@ void TNetBase::DechargerDonnees() {
   RetirerEtat(EB_Chargee);
   Signaler(evt_ChargementBaseChange);
   SetNomFichier(String(), true);
+  if (FListeProxies) FListeProxies->Vider();
+  if (FSecondeListeProxies) FSecondeListeProxies->Vider();
 }
 
 void TNetBase::Decharger() {
@@ -417,6 +427,49 @@ String TNetBase::GetIdentifiant() const { return AEtat(EB_EcritureFlux) ? String
 void TNetBase::NouvelIdentifiant() { FIdentifiant = TQVFactoryGUID::CreateGUID(); }
 
 String TNetBase::GetNomAffiche() const { return FNomAffiche.empty() ? ExtractFileName(FNomFichier) : FNomAffiche; }
+
+void TNetBase::SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
+  if (AListe && AListe.get() == FListeProxies.get()) {
+    AListe.release();  // already ours
+    return;
+  }
+  if (!AListe && !FListeProxies) return;
+  std::unique_ptr<TListeProxiesServicesInvocables> Ancienne = std::move(FListeProxies);
+  FListeProxies = std::move(AListe);
+  AttacherServices();
+}
+
+void TNetBase::SetSecondeListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
+  if (AListe && AListe.get() == FSecondeListeProxies.get()) {
+    AListe.release();  // already ours
+    return;
+  }
+  std::unique_ptr<TListeProxiesServicesInvocables> Ancienne = std::move(FSecondeListeProxies);
+  FSecondeListeProxies = std::move(AListe);
+  AttacherServices();
+}
+
+void TNetBase::AttacherServices() {
+  if (!FBaseXi || AEtat(EB_SansServices)) return;
+  TListeProxiesServicesInvocables* Active = FSecondeListeProxies ? FSecondeListeProxies.get() : FListeProxies.get();
+  TSetupBaseXi::SetServices(FBaseXi, FUsagePremiereListe != 0 ? FListeProxies.get() : Active);
+}
+
+void TNetBase::DetacherServices(TBaseXi* ABaseXi) {
+  if (ABaseXi && ABaseXi->Services() &&
+      (ABaseXi->Services() == FListeProxies.get() || ABaseXi->Services() == FSecondeListeProxies.get()))
+    TSetupBaseXi::SetServices(ABaseXi, nullptr);
+}
+
+void TNetBase::AugmenterUsagePremiereListe() {
+  ++FUsagePremiereListe;
+  AttacherServices();
+}
+
+void TNetBase::DiminuerUsagePremiereListe() {
+  if (FUsagePremiereListe > 0) --FUsagePremiereListe;
+  AttacherServices();
+}
 
 void TNetBase::SetListeFormatters(const TRef<IListeNetFormatterClass>& AListe) { FListeFormatters = AListe; }
 

@@ -1,5 +1,5 @@
-// The database object: the persistent side of one base. The in-memory tables live in an
-// in-memory base (IBaseXiStockee); the TNetBase bound to it knows the files that hold them,
+// The database object: the persistent side of one base. The in-memory tables live in a base
+// of tables (TBaseXi); the TNetBase bound to it knows the files that hold them,
 // the stored data inside those files, the version of the base and the product that wrote it,
 // its state, and the bracket around each network request after which the appended commands
 // are flushed to disk.
@@ -20,13 +20,15 @@
 
 #include "core/MulticastEvents.h"
 #include "core/ObjetInterfacable.h"
+#include "core/ProxyServiceInvocable.h"
 #include "core/Progression.h"
 #include "core/ResourceString.h"
 #include "core/Version.h"
-#include "store/BaseXiStockee.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetDonnee.h"
 #include "store/NetFormatter.h"
+#include "tables/BaseXi.h"
+#include "tables/Type_PublishSubscribeStd.h"
 
 namespace qv {
 
@@ -69,10 +71,9 @@ QV_ENUMERATION(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange
                evt_FinLectureBase, evt_FinLectureParametresUtilisateurs, evt_DestructionBase)
 using TEvenementNetBase = TGestionnaireEvenement<void(TNetBase*, TypeEvenementNetBase), struct TEvenementNetBase_>;
 
-QV_ENUMERATION(TypeOperationOuverture, cNotifAvantOuverture, cNotifApresOuverture, cNotifAvantFermeture,
-               cNotifApresFermeture)
+// Opening and closing of the base of tables (TypeOperationOuverture is the table engine's).
 using TNotifOpenCloseBaseXi =
-    TGestionnaireEvenement<void(IBaseXiStockee*, TypeOperationOuverture), struct TNotifOpenCloseBaseXi_>;
+    TGestionnaireEvenement<void(TBaseXi*, TypeOperationOuverture), struct TNotifOpenCloseBaseXi_>;
 
 struct IBaseDeDonnees : virtual IInterface {
   static constexpr TGUID IID = GUID("{C471BDE9-9AF7-48AC-BA18-829FF150D438}");
@@ -125,7 +126,7 @@ class TNetBase : public TObjetInterfacable,
 
   TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
            TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
-           const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, IBaseXiStockee* ABaseXi);
+           const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, TBaseXi* ABaseXi);
   ~TNetBase() override;
 
   // IInfosNetBase, IBaseDeDonnees, IControleBase; INetFichierParametres is the parameter file's.
@@ -160,7 +161,8 @@ class TNetBase : public TObjetInterfacable,
 
   // Virtual operations (the hooks that derived bases fill).
   virtual bool EstChargee();
-  virtual void SetBaseXi(IBaseXiStockee* ABaseXi);
+  // Keeps the base of tables (not owned), then attaches the services to it.
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
   virtual void AvantLectureFichiers(TRef<IErreur>& AErreur);
   virtual void ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur);
   virtual void ApresEnregistrerSous(const String& AAncienNom, IProgression* AProgression);
@@ -256,7 +258,7 @@ class TNetBase : public TObjetInterfacable,
   const TClasseFormatterBinaire& GetClasseFormatter() const { return *FClasseFormatter; }
   const TRef<IListeNetFormatterClass>& GetListeFormatters() const { return FListeFormatters; }
   void SetListeFormatters(const TRef<IListeNetFormatterClass>& AListe);
-  IBaseXiStockee* GetBaseXi() const { return FBaseXi; }
+  TBaseXi* GetBaseXi() const { return FBaseXi; }
   TNetBase* GetBaseSource() const { return FBaseSource; }
   void SetBaseSource(TNetBase* ABase) { FBaseSource = ABase; }
   static String TexteCauseAbandon(TypeCauseAbandonLecture ACause, const String& ANomProduit = {});
@@ -269,6 +271,16 @@ class TNetBase : public TObjetInterfacable,
   void SetNotifiant(std::unique_ptr<INetNotifiantReseau> ANotifiant) { FNotifiant = std::move(ANotifiant); }
   INetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
 
+  // Service proxies. The base owns its list (and an optional second one, which is the active
+  // list when set). SetListeProxies takes the list over: nothing when it is the current list;
+  // otherwise it replaces it, attaches the services again and frees the previous list.
+  void SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+  TListeProxiesServicesInvocables* GetListeProxies() const { return FListeProxies.get(); }
+  TListeProxiesServicesInvocables* GetSecondeListeProxies() const { return FSecondeListeProxies.get(); }
+  // Gives the base of tables (unless the base has no services) the first list while work that
+  // must use it runs, else the active list; only when it differs from the one it has.
+  void AttacherServices();
+
   // Events: the shared manager (may be nil) and the base's own.
   TMulticastEventsManager* GetGestionnaireEvenementsPartage() const { return FGestionnaireEvenementsPartage; }
   TMulticastEventsManager& GetGestionnaireEvenements() { return *FGestionnaireEvenements; }
@@ -278,8 +290,19 @@ class TNetBase : public TObjetInterfacable,
   void Signaler(TypeEvenementNetBase AEvenement);
   // Empties the datum registry and the stored tables and removes every file but file 0.
   void NouvelleVersionFichiers();
+  // The second list, owned like the first; the previous one is freed once the services are
+  // attached again.
+  void SetSecondeListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe);
+  // Around work that must use the first list whatever the active one: raise, then lower (never
+  // below zero); each change attaches the services again.
+  void AugmenterUsagePremiereListe();
+  void DiminuerUsagePremiereListe();
+  Integer UsagePremiereListe() const { return FUsagePremiereListe; }
 
  private:
+  // A base of tables this base lets go of keeps none of its lists, which it may free.
+  void DetacherServices(TBaseXi* ABaseXi);
+
   TMulticastEventsManager* FGestionnaireEvenementsPartage;
   std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
   bool FTraitementReseau = false;
@@ -293,10 +316,13 @@ class TNetBase : public TObjetInterfacable,
   String FIdentifiant;
   INetTranslateurNomNetDonnee* FTraducteur = nullptr;
   TNetBase* FBaseSource = nullptr;
-  IBaseXiStockee* FBaseXi = nullptr;
+  TBaseXi* FBaseXi = nullptr;
   TRef<IPersonnalisationNetBase> FInstanciateur;
   TRef<IListeNetFormatterClass> FListeFormatters;
   Integer FNumero;
+  std::unique_ptr<TListeProxiesServicesInvocables> FListeProxies;
+  std::unique_ptr<TListeProxiesServicesInvocables> FSecondeListeProxies;
+  Integer FUsagePremiereListe = 0;
   TypeModeOuvertureFichier FModeOuverture = GOF_Aucun;
   TypeVersion FVersion;
   TypeVersion FVersionOrigine;

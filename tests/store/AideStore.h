@@ -77,7 +77,7 @@ class TFichierParametresEssai : public TNetFichierParametres {
   bool FFlushRefuse = false;
 };
 
-// The product formatter: signature "VL" (0x4C56), this product.
+// The product formatter: signature 2896 (bytes 50 0B), the single base file of this product.
 class TClasseFormatterEssai : public TClasseNetDatabaseFormatter {
  public:
   static const TClasseFormatterEssai& Instance() {
@@ -85,7 +85,7 @@ class TClasseFormatterEssai : public TClasseNetDatabaseFormatter {
     return L;
   }
   String NomClasse() const override { return u"TFormatterEssai"; }
-  Word GetSignature() const override { return 0x4C56; }
+  Word GetSignature() const override { return 2896; }
   TypeProduitQuorvale GetProduitOrigine() const override { return PQV_VELTRAC; }
 };
 

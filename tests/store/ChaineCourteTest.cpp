@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BinaryFormatter.h"
+#include "core/Unicode.h"
 
 namespace qv {
 namespace {
@@ -38,6 +39,46 @@ TEST(ChaineCourte, UnTexteEstCoupeALaCapaciteEtLaSuiteEstMiseAZero) {
   EXPECT_EQ(Ansi.EnChaine(), u"élèv");
   Ansi = u"é";
   EXPECT_EQ(Octets(Ansi), (TBytes{0x01, 0xE9, 0, 0, 0}));
+}
+
+// The capacity counts UTF-16 units: a character outside the basic plane takes two, and a cut
+// may fall between them. Each value goes through its bytes unchanged; its field form is an
+// ordinary string, in which a half pair left by the cut reads back as U+FFFD.
+TEST(ChaineCourte, LaCapaciteSeCompteEnUnitesUtf16) {
+  struct TCas {
+    const char16_t* Texte;
+    const char16_t* Attendu;
+    const char16_t* AttenduChamp;
+  };
+  const TCas Cas[] = {
+      {u"", u"", u""},
+      {u"abcde", u"abcde", u"abcde"},
+      {u"Montréal-Nord", u"Montr", u"Montr"},
+      {u"abc\U0001F600", u"abc\U0001F600", u"abc\U0001F600"},  // 5 units: kept whole
+      {u"abcd\U0001F600", u"abcd\xD83D", u"abcd\uFFFD"},       // 6 units: cut inside the pair
+      {u"\U0001D11E\U0001D11Ez", u"\U0001D11E\U0001D11Ez", u"\U0001D11E\U0001D11Ez"},
+      {u"\U0001D11E\U0001D11E\U0001D11E", u"\U0001D11E\U0001D11E\xD834", u"\U0001D11E\U0001D11E\uFFFD"},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Texte));
+    const TypeChaineCourte5 Valeur(C.Texte);
+    const String Attendu(C.Attendu);
+    EXPECT_EQ(Valeur.FLongueur, Attendu.size());
+    EXPECT_EQ(Valeur.EnChaine(), Attendu);
+
+    TypeChaineCourte5 DesOctets;
+    DesOctets.LireOctets(Octets(Valeur).data());
+    EXPECT_EQ(DesOctets, Valeur);
+
+    TBinaryFormatter Formatter(nullptr, true);
+    TypeChaineCourte5 Copie(Valeur);
+    const TInfoType* Info = InfoType<TypeChaineCourte5>();
+    Info->FSerialiseur(mSerialise, &Copie, &Formatter);
+    Formatter.GetFlux()->SetPosition(0);
+    TypeChaineCourte5 Lue(u"xxxxx");
+    Info->FSerialiseur(mDeserialise, &Lue, &Formatter);
+    EXPECT_EQ(Lue.EnChaine(), String(C.AttenduChamp));
+  }
 }
 
 TEST(ChaineCourte, FormeStockeeOctetParOctetEtAllerRetour) {

@@ -52,7 +52,7 @@ class FichierBase : public StoreTest {
   // The bytes BaseEcrite and AjouterCommandes({{ELEVES, 4}, {CLASSES, 11}}) give.
   static TOctets OctetsAttendus(bool AvecCommandes) {
     TOctets A;
-    A.Mot(0x4C56).Octet(1).Octet(1);                                   // signature, layout 1.1
+    A.Mot(2896).Octet(1).Octet(1);                                     // signature, layout 1.1
     A.Octet(7).Ascii("VELTRAC").Zeros(248);                            // application name
     A.Entier(21).Entier(0).Entier(0).Entier(15);                       // program version
     A.Entier(2).Octet(38).Ascii(StringVersUtf8(Identifiant)).Zeros(1);  // base header
@@ -77,6 +77,8 @@ TEST_F(FichierBase, UneBaseEcriteEtReluOctetPourOctet) {
     EXPECT_EQ(Octets, OctetsAttendus(true).FOctets);
     // The fixed offsets of the layout.
     ASSERT_GT(Octets.size(), 330u);
+    EXPECT_EQ(Octets[0], 0x50);                                       // signature 2896
+    EXPECT_EQ(Octets[1], 0x0B);
     EXPECT_EQ(Octets[276], 2);                                        // NombreNetDonnees
     EXPECT_EQ(Octets[280], 38);                                       // identifier length
     EXPECT_EQ(Octets[319], 0);                                        // the 40th byte of the field
@@ -159,20 +161,30 @@ TEST_F(FichierBase, DesOctetsEnTropOuDesTaillesHostilesSontRefuses) {
     Complet = LireOctetsFichier(Nom);
   }
   const size_t DebutDonnees = 320 + 9 + 4 + 4 + 12 + 4;  // after the parameter section
+  const size_t TailleEleves = DebutDonnees + 8 + 10 + 16;  // size field of the ELEVES section
+  const size_t TailleCommande = OctetsAttendus(false).Taille() + 4 + 3;
   struct TCas {
     const char* Nom;
     std::function<void(TBytes&)> Abimer;
     const char16_t* Message;
   };
   const TCas Cas[] = {
+      {"signature d'un autre format", [](TBytes& O) { O[0] = 0x34; O[1] = 0x12; }, u"Format de fichier inconnu"},
+      {"en-tête de fichier tronqué", [](TBytes& O) { O.resize(200); }, u"LireEnteteFichier"},
+      {"en-tête de base tronqué", [](TBytes& O) { O.resize(300); }, u"LireEnteteFichier"},
       {"octets après la dernière commande", [](TBytes& O) { O.push_back('x'); }, u"LireCommande"},
+      {"taille de commande plus courte que la commande", [=](TBytes& O) { --O[TailleCommande]; }, u"LireCommande"},
       {"taille de section de paramètres démesurée",
        [](TBytes& O) { O[329] = 0xFF; O[330] = 0xFF; O[331] = 0xFF; O[332] = 0x7F; }, u"LireEnteteFichier"},
       {"taille de section de paramètres négative", [](TBytes& O) { O[332] = 0x80; }, u"LireEnteteFichier"},
       {"marqueur de paramètres absent", [](TBytes& O) { O[324] = 'X'; }, u"LireEnteteFichier"},
       {"identifiant plus long que son champ", [](TBytes& O) { O[280] = 200; }, u"LireEnteteFichier"},
-      {"une donnée de plus que l'en-tête n'en annonce", [](TBytes& O) { O[276] = 1; }, u"Nombre de tables lues"},
-      {"une donnée de moins", [](TBytes& O) { O[276] = 3; }, u"Nombre de tables lues"},
+      {"une donnée de plus que l'en-tête n'en annonce", [](TBytes& O) { O[276] = 1; },
+       u"Nombre de tables lues inférieur au nombre de tables écrites"},
+      {"une donnée de moins", [](TBytes& O) { O[276] = 3; },
+       u"Nombre de tables lues inférieur au nombre de tables écrites"},
+      {"taille de donnée plus longue que son contenu", [=](TBytes& O) { O[TailleEleves] += 4; },
+       u"Différence de taille écrite et lue de la netdonnee ELEVES"},
       {"nombre d'éléments d'une donnée démesuré",
        [=](TBytes& O) { O[DebutDonnees + 8 + 10 + 16 + 4 + 3] = 0x40; }, u"Erreur de lecture du flux"},
   };
@@ -182,16 +194,20 @@ TEST_F(FichierBase, DesOctetsEnTropOuDesTaillesHostilesSontRefuses) {
     TBytes Octets = Complet;
     C.Abimer(Octets);
     EcrireOctetsFichier(Abime, Octets);
-    auto Base = NouvelleBase();
-    Base->SetNomFichier(Abime, false);
-    TRef<IErreur> Erreur;
-    try {
-      LireFichierPrincipal(*Base, nullptr, Erreur);
-      ADD_FAILURE() << "lu sans erreur";
-    } catch (const EExceptionLectureFichier& E) {
-      const String Messages = MessagesErreur(const_cast<EExceptionLectureFichier&>(E).GetResultat().get());
-      EXPECT_NE(Messages.find(C.Message), String::npos) << StringVersUtf8(Messages);
+    {
+      auto Base = NouvelleBase();
+      Base->SetNomFichier(Abime, false);
+      TRef<IErreur> Erreur;
+      try {
+        LireFichierPrincipal(*Base, nullptr, Erreur);
+        ADD_FAILURE() << "lu sans erreur";
+      } catch (EExceptionNet& E) {
+        const String Messages = MessagesErreur(E.GetResultat().get());
+        EXPECT_NE(Messages.find(C.Message), String::npos) << StringVersUtf8(Messages);
+      }
     }
+    // Refusing a file never touches it.
+    EXPECT_EQ(LireOctetsFichier(Abime), Octets);
   }
 }
 

@@ -5,7 +5,11 @@
 #include <filesystem>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/Enregistrement.h"
 #include "core/I_JournalEvenements.h"
+#include "store/ContexteSerialisation.h"
+#include "tables/BaseXi.h"
+#include "tables/Xi.h"
 
 #include "AideStore.h"
 
@@ -234,6 +238,125 @@ TEST_F(NetBase, EcritureDirecteEtVidage) {
             u"de VELTRAC pour pouvoir l'ouvrir dans VELTRAC.");
 }
 
+#define QV_CHAMPS_TypeEleveS(C) C(Cardinal, Ident) C(String, Nom)
+QV_ENREGISTREMENT(TypeEleveS)
+
+class TXiElevesS : public TXiClientServeur<TypeEleveS> {
+  QV_CLASSE(TXiElevesS)
+};
+QV_DEFINIR_CLASSE(TXiElevesS, TXiClientServeur<TypeEleveS>)
+
+// A base of tables with one table, that notes each emptying.
+class TBaseXiEssai : public TBaseXi {
+ public:
+  TBaseXiEssai() : TBaseXi(0) {}
+  void CreerTables() override { FEleves = AjouterTable(std::make_unique<TXiElevesS>()); }
+  void ApresVidage() override { ++FApresVidage; }
+  TXiElevesS* FEleves = nullptr;
+  Integer FApresVidage = 0;
+};
+
+// A proxy list that tells when it is freed.
+class TListeTracee : public TListeProxiesServicesInvocables {
+ public:
+  explicit TListeTracee(bool& ALiberee) : FLiberee(ALiberee) {}
+  ~TListeTracee() override { FLiberee = true; }
+  bool& FLiberee;
+};
+
+// A proxy that is never called.
+class TProxyEssai : public TProxyServiceInvocable {
+ public:
+  void Invoquer(Integer, IContexteSerialisation*, const TBytes&, TBytes&) override {}
+};
+
+// The hooks a transactional base uses on the proxy lists.
+class TBaseListes : public TBaseEssai {
+ public:
+  using TBaseEssai::TBaseEssai;
+  using TNetBase::AugmenterUsagePremiereListe;
+  using TNetBase::DiminuerUsagePremiereListe;
+  using TNetBase::SetSecondeListeProxies;
+  using TNetBase::UsagePremiereListe;
+};
+
+TEST_F(NetBase, LaBaseDeTablesEstVideeEtRecoitLaListeDeProxiesActive) {
+  const TGUID Service = GUID("{5C3B2A19-0D8E-4F7A-9B6C-1E2D3F4A5B6C}");
+  auto BaseXi = TBaseXi::Creer<TBaseXiEssai>();
+  bool PremiereLiberee = false, AutreLiberee = false, SecondeLiberee = false;
+  {
+    auto Base = CreerPossede<TBaseListes>();
+    Base->SetBaseXi(BaseXi.get());
+    EXPECT_EQ(Base->GetBaseXi(), BaseXi.get());
+    EXPECT_EQ(BaseXi->Services(), nullptr);
+    // The formatters of the base reach the base of tables through their context.
+    TContexteSerialisationNetBase Contexte(Base.get());
+    EXPECT_EQ(Contexte.GetObjet(u"BaseXi").get(), static_cast<IInterface*>(BaseXi.get()));
+
+    // Emptying the tables empties the in-memory base, then runs its after-emptying step.
+    BaseXi->FEleves->Creer(TypeEleveS{0, u"Alice"});
+    Base->ViderTables();
+    EXPECT_EQ(BaseXi->FEleves->NombreArticles(), 0u);
+    EXPECT_EQ(BaseXi->FApresVidage, 1);
+
+    // The first list is attached; replacing it frees the previous one once the new is attached.
+    auto* Premiere = new TListeTracee(PremiereLiberee);
+    Base->SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables>(Premiere));
+    EXPECT_EQ(BaseXi->Services(), Premiere);
+    Base->SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables>(Premiere));  // the same: nothing
+    EXPECT_FALSE(PremiereLiberee);
+    auto* Autre = new TListeTracee(AutreLiberee);
+    Base->SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables>(Autre));
+    EXPECT_TRUE(PremiereLiberee);
+    EXPECT_EQ(BaseXi->Services(), Autre);
+
+    // The second list, when set, is the active one, except around work that must use the first.
+    auto* Seconde = new TListeTracee(SecondeLiberee);
+    Base->SetSecondeListeProxies(std::unique_ptr<TListeProxiesServicesInvocables>(Seconde));
+    EXPECT_EQ(BaseXi->Services(), Seconde);
+    Base->AugmenterUsagePremiereListe();
+    Base->AugmenterUsagePremiereListe();
+    EXPECT_EQ(BaseXi->Services(), Autre);
+    Base->DiminuerUsagePremiereListe();
+    EXPECT_EQ(BaseXi->Services(), Autre);
+    Base->DiminuerUsagePremiereListe();
+    Base->DiminuerUsagePremiereListe();  // never below zero
+    EXPECT_EQ(Base->UsagePremiereListe(), 0);
+    EXPECT_EQ(BaseXi->Services(), Seconde);
+
+    // A base of tables the base lets go of keeps none of its lists.
+    auto AutreBaseXi = TBaseXi::Creer<TBaseXiEssai>();
+    Base->SetBaseXi(AutreBaseXi.get());
+    EXPECT_EQ(AutreBaseXi->Services(), Seconde);
+    EXPECT_EQ(BaseXi->Services(), nullptr);
+    Base->SetBaseXi(BaseXi.get());
+    EXPECT_EQ(AutreBaseXi->Services(), nullptr);
+    EXPECT_EQ(BaseXi->Services(), Seconde);
+
+    // Unloading empties the tables and both lists, which stay attached.
+    Autre->DefinirProxy(Service, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
+    Seconde->DefinirProxy(Service, TRef<IProxyServiceInvocable>(Creer<TProxyEssai>()));
+    BaseXi->FEleves->Creer(TypeEleveS{0, u"Bob"});
+    Base->Decharger();
+    EXPECT_EQ(BaseXi->FEleves->NombreArticles(), 0u);
+    EXPECT_FALSE(Autre->ProxyRecense(Service));
+    EXPECT_FALSE(Seconde->ProxyRecense(Service));
+    EXPECT_EQ(BaseXi->Services(), Seconde);
+  }
+  // The base of tables outlives the database object and keeps no freed list.
+  EXPECT_TRUE(AutreLiberee);
+  EXPECT_TRUE(SecondeLiberee);
+  EXPECT_EQ(BaseXi->Services(), nullptr);
+
+  // A base without services (a clone) attaches none.
+  auto Clone = CreerPossede<TBaseListes>();
+  Clone->AjouterEtat(EB_SansServices);
+  Clone->SetBaseXi(BaseXi.get());
+  bool CloneLiberee = false;
+  Clone->SetListeProxies(std::make_unique<TListeTracee>(CloneLiberee));
+  EXPECT_EQ(BaseXi->Services(), nullptr);
+}
+
 TEST_F(NetBase, LesEtapesDUneDonneeSontToutesFaitesEtLeursErreursRegroupees) {
   auto Base = NouvelleBase();
   TDonneeEssai* Eleves = Base->Donnee(u"ELEVES");
@@ -289,9 +412,9 @@ TEST_F(NetBase, LaListeDesFormattersReconnaitUnFichierParSaSignature) {
   TBinaryFormatter Formatter(nullptr, true);
   // Zero or one byte: signature 0, the plain database formatter's.
   EXPECT_EQ(Liste->ClassePourFormatter(&Formatter, u".vlt"), &TClasseNetDatabaseFormatter::Instance());
-  Formatter.EcrireByte(0x56);
+  Formatter.EcrireByte(0x50);
   EXPECT_EQ(Liste->ClassePourFormatter(&Formatter, u".vlt"), &TClasseNetDatabaseFormatter::Instance());
-  Formatter.EcrireByte(0x4C);
+  Formatter.EcrireByte(0x0B);
   Formatter.GetFlux()->SetPosition(1);
   EXPECT_EQ(Liste->ClassePourFormatter(&Formatter, u".vlt"), &TClasseFormatterEssai::Instance());
   EXPECT_EQ(Formatter.GetFlux()->GetPosition(), 1);
@@ -302,7 +425,7 @@ TEST_F(NetBase, LaListeDesFormattersReconnaitUnFichierParSaSignature) {
   // Of two classes that take the same signature, the earlier one in the list.
   class TAutreClasse : public TClasseNetDatabaseFormatter {
    public:
-    Word GetSignature() const override { return 0x4C56; }
+    Word GetSignature() const override { return 2896; }
   };
   static const TAutreClasse Autre;
   class TListeOrdonnee : public TListeNetFormatterClass {
@@ -313,7 +436,7 @@ TEST_F(NetBase, LaListeDesFormattersReconnaitUnFichierParSaSignature) {
   };
   TRef<IListeNetFormatterClass> Ordonnee(Construire<TListeOrdonnee>());
   Formatter.GetFlux()->SetPosition(0);
-  Formatter.EcrireWord(0x4C56);
+  Formatter.EcrireWord(2896);
   EXPECT_EQ(Ordonnee->ClassePourFormatter(&Formatter, u".vlt"), &Autre);
   EXPECT_EQ(Ordonnee->GetClasseEcriture(), nullptr);
 }
