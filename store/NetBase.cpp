@@ -10,7 +10,7 @@
 #include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "core/Unicode.h"
-#include "store/I_InformationApplication.h"
+#include "core/I_InformationApplication.h"
 #include "store/NetFichier.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetXi.h"
