@@ -5,7 +5,7 @@ PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
-  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libasio-dev
+  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libasio-dev libsqlite3-dev
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do
