@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/ServeurHttpEssai.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -323,32 +325,27 @@ TEST_F(ChangementDeLangue, LeDictionnaireSuitLeModuleChargePourLaLocale) {
 // from a table of paths (404 for the others) and the connection closed.
 class TServeurLangues {
  public:
-  explicit TServeurLangues(std::map<std::string, std::string> AReponses) : FReponses(std::move(AReponses)) {
-    FEcoute = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t L = sizeof A;
-    if (bind(FEcoute, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0 || listen(FEcoute, 8) != 0 ||
-        getsockname(FEcoute, reinterpret_cast<sockaddr*>(&A), &L) != 0)
-      throw std::runtime_error("serveur de test");
-    FPort = ntohs(A.sin_port);
-    FFil = std::thread([this] { Servir(); });
-  }
-  ~TServeurLangues() {
-    shutdown(FEcoute, SHUT_RDWR);
-    FFil.join();
-    close(FEcoute);
-  }
-  Word Port() const { return FPort; }
+  explicit TServeurLangues(std::map<std::string, std::string> AReponses)
+      : FReponses(std::move(AReponses)), FServeur([this](const test::TRequeteRecue& R) {
+          const size_t Debut = R.Ligne.find(' ') + 1;
+          const auto Trouvee = FReponses.find(R.Ligne.substr(Debut, R.Ligne.find(' ', Debut) - Debut));
+          return Trouvee != FReponses.end() ? Trouvee->second : Reponse("404 Not Found", "");
+        }) {}
+  Word Port() const { return FServeur.Port(); }
   // The request lines received, then each request's headers.
   std::vector<std::string> Requetes() {
-    std::lock_guard<std::mutex> V(FVerrou);
-    return FRequetes;
+    std::vector<std::string> R;
+    for (const auto& Q : FServeur.Recues()) R.push_back(Q.Ligne);
+    return R;
   }
   std::string Entetes() {
-    std::lock_guard<std::mutex> V(FVerrou);
-    return FEntetes;
+    std::string R;
+    for (const auto& Q : FServeur.Recues()) {
+      R += Q.Ligne + "\r\n";
+      for (const auto& E : Q.Entetes) R += E + "\r\n";
+      R += "\r\n";
+    }
+    return R;
   }
 
   static std::string Reponse(const std::string& AStatut, const std::string& ACorps, const std::string& AEntetes = "") {
@@ -357,37 +354,8 @@ class TServeurLangues {
   }
 
  private:
-  void Servir() {
-    for (;;) {
-      const int C = accept(FEcoute, nullptr, nullptr);
-      if (C < 0) return;
-      std::string Lu;
-      char T[4096];
-      ssize_t N;
-      while (Lu.find("\r\n\r\n") == std::string::npos && (N = recv(C, T, sizeof T, 0)) > 0)
-        Lu.append(T, static_cast<size_t>(N));
-      const std::string Ligne = Lu.substr(0, Lu.find("\r\n"));
-      const size_t Debut = Ligne.find(' ') + 1;
-      const std::string Chemin = Ligne.substr(Debut, Ligne.find(' ', Debut) - Debut);
-      {
-        std::lock_guard<std::mutex> V(FVerrou);
-        FRequetes.push_back(Ligne);
-        FEntetes += Lu;
-      }
-      const auto R = FReponses.find(Chemin);
-      const std::string Reponse = R != FReponses.end() ? R->second : TServeurLangues::Reponse("404 Not Found", "");
-      send(C, Reponse.data(), Reponse.size(), MSG_NOSIGNAL);
-      close(C);
-    }
-  }
-
   std::map<std::string, std::string> FReponses;
-  int FEcoute = -1;
-  Word FPort = 0;
-  std::thread FFil;
-  std::mutex FVerrou;
-  std::vector<std::string> FRequetes;
-  std::string FEntetes;
+  test::TServeurHttpTest FServeur;
 };
 
 TEST_F(ChangementDeLangue, MiseAJourVerifieeParEmpreinte) {
