@@ -55,10 +55,9 @@ void GestionnaireAssertionStandard(const String& AMessage, const String& AFichie
   throw EAssertionFailed(Texte(SAssertionEchec, {Message, AFichier, ALigne}));
 }
 
-__attribute__((noinline)) void EchecAssertion(const char16_t* AMessage, const char* AFichier, int ALigne) {
-  const void* Adresse = __builtin_return_address(0);
+void EchecAssertion(const char16_t* AMessage, const char* AFichier, int ALigne, const void* AAdresse) {
   GestionnaireAssertion()(AMessage ? String(AMessage) : String(), Utf8VersString(AFichier ? AFichier : ""), ALigne,
-                          Adresse);
+                          AAdresse);
 }
 
 TDialogueAssertion DefinirDialogueAssertion(TDialogueAssertion ADialogue) {

@@ -35,11 +35,16 @@ TGestionnaireAssertion GestionnaireAssertion();
 [[noreturn]] void GestionnaireAssertionStandard(const String& AMessage, const String& AFichier, Integer ALigne,
                                                 const void* AAdresse);
 
-// Calls the handler for a failed assertion at the caller's call site.
-void EchecAssertion(const char16_t* AMessage, const char* AFichier, int ALigne);
-#define QV_ASSERT(CONDITION, MESSAGE)                                   \
-  do {                                                                  \
-    if (!(CONDITION)) ::qv::EchecAssertion(MESSAGE, __FILE__, __LINE__); \
+// Calls the handler for a failed assertion. AAdresse identifies the assertion: the address of a
+// static object of its own, one per QV_ASSERT written in the source, so that an assertion keeps
+// one identity wherever the compiler inlines the code that holds it (a return address would not).
+void EchecAssertion(const char16_t* AMessage, const char* AFichier, int ALigne, const void* AAdresse);
+#define QV_ASSERT(CONDITION, MESSAGE)                                             \
+  do {                                                                            \
+    if (!(CONDITION)) {                                                           \
+      static const char LAssertion = 0;                                           \
+      ::qv::EchecAssertion(MESSAGE, __FILE__, __LINE__, &LAssertion);             \
+    }                                                                             \
   } while (false)
 
 // The assertion dialog: (title, text, question) answers 0 to go on, 1 to break, 2 to ignore the
