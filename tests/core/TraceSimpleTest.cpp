@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/EssaiTraces.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,39 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-THorodatage GHeureFixe;
-TDateTime HorlogeFixe() {
-  return EncodeDateTime(GHeureFixe.Annee, GHeureFixe.Mois, GHeureFixe.Jour, GHeureFixe.Heure, GHeureFixe.Minute,
-                        GHeureFixe.Seconde, GHeureFixe.Milliseconde);
-}
+using test::GHeureFixe;
 
-class TraceSimple : public ::testing::Test {
+class TraceSimple : public test::TEssaiTraces {
  protected:
-  void SetUp() override {
-    GHeureFixe = THorodatage{2024, 3, 5, 7, 8, 9, 45};
-    FHorlogePrecedente = DefinirHorloge(&HorlogeFixe);
-    const char* Env = std::getenv("QV_TEST_TMP");
-    const fs::path Base = Env && *Env ? fs::path(Env) : fs::path(::testing::TempDir());
-    FDossier = Base / "TraceSimple" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(FDossier);
-    fs::create_directories(FDossier);
-  }
-  void TearDown() override { DefinirHorloge(FHorlogePrecedente); }
-
-  String Chemin(const std::string& ANom) const { return Utf8VersString((FDossier / ANom).string()); }
-  std::string Lire(const std::string& ANom) const {
-    std::ifstream F(FDossier / ANom, std::ios::binary);
-    std::stringstream S;
-    S << F.rdbuf();
-    return S.str();
-  }
+  TraceSimple() : TEssaiTraces("TraceSimple") {}
   std::unique_ptr<TTraceSimple> Nouvelle(const String& ANom, const std::string& AFichier, bool ADatee = false,
                                          bool AControle = false) {
     return std::make_unique<TTraceSimple>(ANom, Chemin(AFichier), ADatee, 9, AControle);
   }
 
-  fs::path FDossier;
-  THorloge FHorlogePrecedente;
 };
 
 TEST_F(TraceSimple, NiveauxEtConditions) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/EssaiTraces.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,41 +19,16 @@ namespace fs = std::filesystem;
 
 const std::string KBom = "\xEF\xBB\xBF";
 
-THorodatage GHeureFixe;
-TDateTime HorlogeFixe() {
-  return EncodeDateTime(GHeureFixe.Annee, GHeureFixe.Mois, GHeureFixe.Jour, GHeureFixe.Heure, GHeureFixe.Minute,
-                        GHeureFixe.Seconde, GHeureFixe.Milliseconde);
-}
+using test::GHeureFixe;
 
-// A fixed clock and a clean folder for each test.
-class Trace : public ::testing::Test {
+class Trace : public test::TEssaiTraces {
  protected:
-  void SetUp() override {
-    GHeureFixe = THorodatage{2024, 3, 5, 7, 8, 9, 45};
-    FHorlogePrecedente = DefinirHorloge(&HorlogeFixe);
-    const char* Env = std::getenv("QV_TEST_TMP");
-    const fs::path Base = Env && *Env ? fs::path(Env) : fs::path(::testing::TempDir());
-    FDossier = Base / "Trace" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(FDossier);
-    fs::create_directories(FDossier);
-  }
-  void TearDown() override { DefinirHorloge(FHorlogePrecedente); }
-
-  String Chemin(const std::string& ANom) const { return Utf8VersString((FDossier / ANom).string()); }
-  std::string Lire(const std::string& ANom) const {
-    std::ifstream F(FDossier / ANom, std::ios::binary);
-    std::stringstream S;
-    S << F.rdbuf();
-    return S.str();
-  }
+  Trace() : TEssaiTraces("Trace") {}
   static std::string Memoire(TCustomTraceur& ATraceur) {
     auto* M = dynamic_cast<TMemoryStream*>(ATraceur.Stream());
     if (!M) return "<pas en mémoire>";
     return std::string(M->Octets().begin(), M->Octets().end());
   }
-
-  fs::path FDossier;
-  THorloge FHorlogePrecedente;
 };
 
 TEST_F(Trace, FichierAvecNumerosEtHorodatage) {
