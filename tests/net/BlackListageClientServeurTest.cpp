@@ -5,55 +5,38 @@
 #include <vector>
 
 #include "core/DateHeure.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/I_JournalEvenements.h"
-#include "core/ObjetInterfacable.h"
 #include "core/Unicode.h"
+
+#include "../core/JournauxEssai.h"
 
 namespace qv {
 namespace {
 
 std::string T(const String& ATexte) { return StringVersUtf8(ATexte); }
 
-// Keeps the events it is given, as "title|detail".
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
-  QV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
- public:
-  TJournauxEssai() : TObjetInterfacable(true) {}
-  void Initialiser() override {}
-  void AjouterEvenement(const String& ACategorie, const String& APriorite, const String& AInfos, const String& ADetail,
-                        Cardinal ANiveau) override {
-    EXPECT_EQ(T(ACategorie), "Sécurité");
-    EXPECT_EQ(T(APriorite), "Informations");
-    EXPECT_EQ(ANiveau, 1u);
-    FEntrees.push_back(T(AInfos) + "|" + T(ADetail));
-  }
-  void DeclarerCategorie(const String&, const String&, const String&, Boolean, Cardinal, Cardinal) override {}
-  void SetNiveauActivation(const String&, Cardinal) override {}
-  void SetActif(Integer, Boolean) override {}
-  TRef<IJournalEvenements> GetJournal(Integer) override { return {}; }
-  String GetNomFichier(Integer) override { return {}; }
-  TStream* GetFlux(Integer) override { return nullptr; }
-  void Afficher(Integer) override {}
-  std::vector<std::string> FEntrees;
-};
-
 // A fixed clock at 2012-03-05 12:00:05 that the tests move, and a published test journal.
 class Protection : public testing::Test {
  protected:
   void SetUp() override {
     FAncienne = DefinirHorloge([this] { return FMaintenant; });
-    TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(FJournaux));
   }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
-    DefinirHorloge(FAncienne);
+  void TearDown() override { DefinirHorloge(FAncienne); }
+  // The security journal's events, as "title|detail".
+  std::vector<std::string> EvenementsSecurite() const {
+    std::vector<std::string> R;
+    for (const String& E : FJournaux->FEntrees) {
+      const std::string L = T(E);
+      const std::string Debut = "Sécurité|Informations|", Fin = "|1";
+      EXPECT_TRUE(L.starts_with(Debut) && L.ends_with(Fin)) << L;
+      R.push_back(L.substr(Debut.size(), L.size() - Debut.size() - Fin.size()));
+    }
+    return R;
   }
   void Avancer(Integer AMillisecondes) { FMaintenant += static_cast<double>(AMillisecondes) / MSecsPerDay; }
 
   TDateTime FMaintenant = EncodeDateTime(2012, 3, 5, 12, 0, 5, 0);
   THorloge FAncienne;
-  TRef<TJournauxEssai> FJournaux{Construire<TJournauxEssai>()};
+  test::TJournauxEssaiPublies FJournaux;
 };
 
 class BlackListage : public Protection {
@@ -96,7 +79,7 @@ TEST_F(BlackListage, QuinziemeConnexionNonAuthentifieeBlackListeeJusquALaFinDuDe
   }
   EXPECT_EQ(Entree(u"192.168.1.7").PointBlackList, 280u);
   EXPECT_FALSE(Entree(u"192.168.1.7").EnBlacklist);
-  EXPECT_TRUE(FJournaux->FEntrees.empty());
+  EXPECT_TRUE(EvenementsSecurite().empty());
 
   Echec(EVENEMENT_CONNEXION, u"192.168.1.7");  // the 15th
   const TDateTime LBlacklistage = FMaintenant;
@@ -108,9 +91,8 @@ TEST_F(BlackListage, QuinziemeConnexionNonAuthentifieeBlackListeeJusquALaFinDuDe
   EXPECT_TRUE(E.EnBlacklist);
   EXPECT_EQ(E.PointBlackList, 300u);
   EXPECT_EQ(E.NombreEntreeEnBlackList, 1u);
-  ASSERT_EQ(FJournaux->FEntrees.size(), 1u);
-  EXPECT_EQ(FJournaux->FEntrees[0],
-            "Blacklistage|Trop de connexions (ceci concerne le poste  d'adresse IP 192.168.1.7");
+  EXPECT_EQ(EvenementsSecurite(), std::vector<std::string>{
+                                      "Blacklistage|Trop de connexions (ceci concerne le poste  d'adresse IP 192.168.1.7"});
 
   // Black-listed, it ignores further events: its points and its last event stay.
   Avancer(60000);
@@ -265,9 +247,9 @@ TEST_F(BlackListage, EntreesMachineEtSortieDeLaListe) {
   EXPECT_TRUE(Autorise(u"10.2.0.1", u"PC1"));
   EXPECT_EQ(Entree(u"10.2.0.1", u"PC1").PointBlackList, 200u);
   EXPECT_EQ(Entree(u"10.2.0.1").PointBlackList, 200u);
-  ASSERT_EQ(FJournaux->FEntrees.size(), 1u);
-  EXPECT_EQ(FJournaux->FEntrees[0],
-            "Déblacklistage|Délai de blacklistage dépassé (ceci concerne le poste PC1 d'adresse IP 10.2.0.1");
+  EXPECT_EQ(EvenementsSecurite(),
+            std::vector<std::string>{
+                "Déblacklistage|Délai de blacklistage dépassé (ceci concerne le poste PC1 d'adresse IP 10.2.0.1"});
 
   // By address only, machine identifiers are ignored: the points go to the address entry.
   FListe.EffacerBlacklist();
@@ -331,8 +313,8 @@ TEST_F(BlackListage, Rapports) {
             "No Black-Liste;10.4.0.1;<b>PC</b>;12:00:05;1;200;"
             "No Black-Liste;10.4.0.1;;12:00:05;0;200;"
             "No Black-Liste;10.4.0.2;;12:00:07;0;20;");
-  ASSERT_FALSE(FJournaux->FEntrees.empty());
-  EXPECT_EQ(FJournaux->FEntrees.back(),
+  ASSERT_FALSE(EvenementsSecurite().empty());
+  EXPECT_EQ(EvenementsSecurite().back(),
             "Déblacklistage|Purge de la blacklist (ceci concerne le poste <b>PC</b> d'adresse IP 10.4.0.1");
 }
 

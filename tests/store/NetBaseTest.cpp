@@ -11,6 +11,7 @@
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
 
+#include "../core/JournauxEssai.h"
 #include "AideStore.h"
 
 namespace qv {
@@ -18,27 +19,6 @@ namespace test {
 namespace {
 
 class NetBase : public StoreTest {};
-
-// Keeps the entries it is given.
-class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
-  QV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
- public:
-  TJournauxEssai() : TObjetInterfacable(true) {}
-  void Initialiser() override {}
-  void AjouterEvenement(const String& ACategorie, const String& APriorite, const String& AInfos, const String& ADetail,
-                        Cardinal ANiveau) override {
-    FEntrees.push_back(ACategorie + u"|" + APriorite + u"|" + AInfos + u"|" + ADetail + u"|" +
-                       Utf8VersString(std::to_string(ANiveau)));
-  }
-  void DeclarerCategorie(const String&, const String&, const String&, Boolean, Cardinal, Cardinal) override {}
-  void SetNiveauActivation(const String&, Cardinal) override {}
-  void SetActif(Integer, Boolean) override {}
-  TRef<IJournalEvenements> GetJournal(Integer) override { return {}; }
-  String GetNomFichier(Integer) override { return {}; }
-  TStream* GetFlux(Integer) override { return nullptr; }
-  void Afficher(Integer) override {}
-  std::vector<String> FEntrees;
-};
 
 TEST_F(NetBase, LesEtatsPreviennentLesTablesUneFoisEtLEnvoiPartielSuitLeBit8) {
   auto Base = NouvelleBase();
@@ -194,11 +174,7 @@ TEST_F(NetBase, LeTraitementReseauNeSEmboitePasEtUnFlushRefuseArreteLeServeur) {
   Base->CommencerTraitementReseau();
   Base->Principal()->EcrireCommandes({}, Erreur);
   Base->Parametres()->FFlushRefuse = true;
-  TRef<TJournauxEssai> Journaux(Construire<TJournauxEssai>());
-  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux));
-  struct TRetrait {
-    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
-  } Retrait;
+  TJournauxEssaiPublies Journaux;
   try {
     Base->TerminerTraitementReseau();
     FAIL();
