@@ -412,7 +412,7 @@ void TUtilitairesSqueletteNetFichier::ReconstituerFluxComplet(const TBytes& AFlu
           if (!Element) Refuser();
           const TypeInfosDonneesBrutes& Infos = Element->InfosDonneesBrute();
           auto CopierJusquA = [&](Integer ACourant, Integer AFin) {
-            if (AFin > static_cast<Integer>(Infos.size())) Refuser();  // the client has no such chunk
+            if (ACourant < AFin && AFin > static_cast<Integer>(Infos.size())) Refuser();  // the client has no such chunk
             for (Integer J = ACourant; J < AFin; ++J) {
               const TypeInfosDonneesBrute& Info = Infos[static_cast<size_t>(J)];
               AjouterZone(AFichier, Element->Debut() + Info.Debut, Info.Taille, Complet);
