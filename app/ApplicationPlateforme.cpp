@@ -13,44 +13,11 @@ namespace qv {
 QV_RESOURCESTRING(SExceptionInconnue, u"Exception inconnue")
 
 namespace {
-THorlogeStable& Horloge() {
-  static THorlogeStable L;
-  return L;
-}
 std::vector<void (*)()>& ProceduresInitialisation() {
   static auto* L = new std::vector<void (*)()>();
   return *L;
 }
 }  // namespace
-
-THorlogeStable DefinirHorlogeStable(THorlogeStable AHorloge) {
-  THorlogeStable Ancienne = std::move(Horloge());
-  Horloge() = std::move(AHorloge);
-  return Ancienne;
-}
-
-TInstantStable MaintenantStable() { return Horloge() ? Horloge()() : std::chrono::steady_clock::now(); }
-
-// ---------------------------------------------------------------------------------------------
-// TTimer
-
-TTimer::TTimer() { TApplicationPlateforme::Instance().FTimers.push_back(this); }
-
-TTimer::~TTimer() { std::erase(TApplicationPlateforme::Instance().FTimers, this); }
-
-void TTimer::SetEnabled(bool AEnabled) {
-  if (AEnabled == FEnabled) return;
-  FEnabled = AEnabled;
-  if (FEnabled) Armer();
-}
-
-void TTimer::SetInterval(Cardinal AInterval) {
-  if (AInterval == FInterval) return;
-  FInterval = AInterval;
-  if (FEnabled) Armer();
-}
-
-void TTimer::Armer() { FEcheance = MaintenantStable() + std::chrono::milliseconds(FInterval); }
 
 // ---------------------------------------------------------------------------------------------
 // TApplicationPlateforme
@@ -88,7 +55,7 @@ void TApplicationPlateforme::AnnulerTerminaison() {
 
 TTimer* TApplicationPlateforme::TimerEchu(TInstantStable AMaintenant) const {
   TTimer* Premier = nullptr;
-  for (TTimer* T : FTimers)
+  for (TTimer* T : TTimer::Timers())
     if (T->FEnabled && T->FEcheance <= AMaintenant && (!Premier || T->FEcheance < Premier->FEcheance)) Premier = T;
   return Premier;
 }
@@ -126,7 +93,7 @@ void TApplicationPlateforme::HandleMessage() {
 void TApplicationPlateforme::Attendre() {
   auto Delai = std::chrono::milliseconds(AttenteMaximaleMs);
   const TInstantStable Maintenant = MaintenantStable();
-  for (TTimer* T : FTimers)
+  for (TTimer* T : TTimer::Timers())
     if (T->FEnabled) {
       const auto Reste = std::chrono::ceil<std::chrono::milliseconds>(T->FEcheance - Maintenant);
       Delai = std::min(Delai, std::max(Reste, std::chrono::milliseconds(0)));

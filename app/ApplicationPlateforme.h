@@ -9,7 +9,7 @@
 // is ready, a due timer. The loop waits at most one second at a time, so that the idle-time
 // services of a headless server look at their due times at least once a second.
 //
-// Timers count time with the steady clock of this file, which tests replace by a fake one; the
+// Timers (core/Timer.h) count time with a steady clock that tests replace by a fake one; the
 // date-times of the program come from Now() (core/DateHeure.h).
 #pragma once
 
@@ -22,40 +22,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/Timer.h"
 #include "core/Types.h"
 
 namespace qv {
-
-using TInstantStable = std::chrono::steady_clock::time_point;
-using THorlogeStable = std::function<TInstantStable()>;
-// Installs a steady clock (an empty one restores the system's) and answers the one replaced.
-THorlogeStable DefinirHorlogeStable(THorlogeStable AHorloge);
-TInstantStable MaintenantStable();
-
-// A timer of the main thread: while enabled, OnTimer is called every Interval milliseconds
-// (counted from the enabling, from a change of interval, and from each firing).
-class TTimer {
- public:
-  TTimer();
-  ~TTimer();
-  TTimer(const TTimer&) = delete;
-  TTimer& operator=(const TTimer&) = delete;
-
-  bool Enabled() const { return FEnabled; }
-  void SetEnabled(bool AEnabled);
-  Cardinal Interval() const { return FInterval; }
-  void SetInterval(Cardinal AInterval);
-  TInstantStable Echeance() const { return FEcheance; }
-
-  std::function<void()> OnTimer;
-
- private:
-  friend class TApplicationPlateforme;
-  void Armer();
-  bool FEnabled = false;
-  Cardinal FInterval = 1000;
-  TInstantStable FEcheance{};
-};
 
 // A component owned by the application object (the forms it creates).
 class TComposant {
@@ -117,7 +87,6 @@ class TApplicationPlateforme {
   bool ComposantsEnDestruction() const { return FComposantsEnDestruction; }
 
  private:
-  friend class TTimer;
   TApplicationPlateforme();
   void Attendre();
   TTimer* TimerEchu(TInstantStable AMaintenant) const;
@@ -125,7 +94,6 @@ class TApplicationPlateforme {
   asio::io_context FContexte;
   asio::executor_work_guard<asio::io_context::executor_type> FTravail;
   std::atomic<bool> FTerminated{false};
-  std::vector<TTimer*> FTimers;
   std::vector<std::unique_ptr<TComposant>> FComposants;
   bool FComposantsEnDestruction = false;
 };

@@ -256,25 +256,9 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
 
 void TNetDatabaseFormatter::LireEntete(TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  FNombreNetDonneesLues = 0;
   const String Erreur = Texte(SLireEnteteFichierErreur, {NomFichier()});
   auto Refuser = [&]() { throw EExceptionLectureStream(Erreur); };
-
-  std::array<Byte, TypeEnteteNetFichier::Taille> Octets{};
-  if (!LireOctets(Octets.data(), TypeEnteteNetFichier::Taille)) Refuser();
-  FEnteteFichier.LireOctets(Octets.data());
-
-  if (AvecEnteteNetBase()) {
-    FEnteteBase = TypeEnteteNetBase{};
-    std::array<Byte, TypeEnteteNetBase::Taille> OctetsBase{};
-    if (FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier == 0) {
-      if (!LireOctets(OctetsBase.data(), 4)) Refuser();
-    } else if (!LireOctets(OctetsBase.data(), TypeEnteteNetBase::Taille)) {
-      Refuser();
-    }
-    FEnteteBase.LireOctets(OctetsBase.data());
-    if (FEnteteBase.IdentifiantBase.FLongueur > FEnteteBase.IdentifiantBase.Capacite) Refuser();
-  }
+  LireOctetsEntetes();
 
   TNetBase* Base = GetFichier()->GetNetBase();
   const TypeVersion Version = FEnteteFichier.VersionBase.EnVersion();
@@ -294,6 +278,27 @@ void TNetDatabaseFormatter::LireEntete(TRef<IErreur>& AErreur) {
   if (TRef<INetFichierParametres> Parametres = Supports<INetFichierParametres>(GetFichier()))
     Parametres->LireParametres(this);
   if (GetFlux()->GetPosition() != Debut + Taille) Refuser();
+}
+
+void TNetDatabaseFormatter::LireOctetsEntetes() {
+  FNombreNetDonneesLues = 0;
+  auto Refuser = [&]() { throw EExceptionLectureStream(Texte(SLireEnteteFichierErreur, {NomFichier()})); };
+
+  std::array<Byte, TypeEnteteNetFichier::Taille> Octets{};
+  if (!LireOctets(Octets.data(), TypeEnteteNetFichier::Taille)) Refuser();
+  FEnteteFichier.LireOctets(Octets.data());
+
+  if (AvecEnteteNetBase()) {
+    FEnteteBase = TypeEnteteNetBase{};
+    std::array<Byte, TypeEnteteNetBase::Taille> OctetsBase{};
+    if (FEnteteFichier.VersionFichier == 1 && FEnteteFichier.SousVersionFichier == 0) {
+      if (!LireOctets(OctetsBase.data(), 4)) Refuser();
+    } else if (!LireOctets(OctetsBase.data(), TypeEnteteNetBase::Taille)) {
+      Refuser();
+    }
+    FEnteteBase.LireOctets(OctetsBase.data());
+    if (FEnteteBase.IdentifiantBase.FLongueur > FEnteteBase.IdentifiantBase.Capacite) Refuser();
+  }
 }
 
 bool TNetDatabaseFormatter::NetDonneeSuivante() {

@@ -62,6 +62,9 @@
 
 namespace qv {
 
+class TSqueletteNetFichier;
+struct IDecoupeurDonneesBrutes;
+
 QV_RESOURCESTRING(SLireEnteteFichierErreur, u"LireEnteteFichier %s : Erreur chargement")
 QV_RESOURCESTRING(SNombreTablesLuesDifferent, u"Nombre de tables lues inférieur au nombre de tables écrites")
 QV_RESOURCESTRING(SDifferenceTailleNetDonnee, u"Différence de taille écrite et lue de la netdonnee %s")
@@ -150,6 +153,10 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // Whether the file has a base header: true here.
   virtual bool AvecEnteteNetBase() { return true; }
 
+  // The file taken apart into its skeleton (store/SqueletteNetFichier.h), the elements cut by
+  // ADecoupeur; a broken file raises as a read does. The stream's position is restored.
+  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur);
+
   const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
   const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }
   Integer NombreNetDonneesLues() const { return FNombreNetDonneesLues; }
@@ -162,6 +169,9 @@ class TNetDatabaseFormatter : public TNetFormatter {
 
  private:
   String NomFichier();
+  // The file header and the base header from the current position (the start of the file);
+  // a short or broken header raises EExceptionLectureStream.
+  void LireOctetsEntetes();
   // Reads ANombre bytes; false when the stream holds fewer.
   bool LireOctets(void* ATampon, Integer ANombre);
   // Reads a section marker: the string, or nothing when none can be read here.

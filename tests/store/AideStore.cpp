@@ -101,6 +101,38 @@ void LireFichierPrincipal(TNetBase& ABase, std::vector<String>* AListe, TRef<IEr
   Fournisseur->Restaurer(Fichiers);
 }
 
+std::unique_ptr<TBaseEssai> BaseEcrite(const String& ANom) {
+  auto Base = NouvelleBase();
+  Base->SetIdentifiant(IdentifiantEssai);
+  Base->SetNomFichier(ANom, false);
+  Base->Parametres()->FEtablissement = u"Lycée Hoche";
+  Base->Parametres()->FAnnee = 2011;
+  Base->Donnee(u"ELEVES")->FValeurs = {1, 2, 3};
+  Base->Donnee(u"CLASSES")->FValeurs = {10};
+  TRef<IErreur> Erreur;
+  Base->Principal()->CreerFichier(GOF_LectureEcriture, Erreur);
+  EXPECT_FALSE(Erreur);
+  Base->Principal()->Ecrire(nullptr, nullptr, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  return Base;
+}
+
+void AjouterCommandes(TBaseEssai& ABase, std::vector<std::pair<const char16_t*, Integer>> ACommandes) {
+  std::vector<TCommandeModificationPossedee> Possedees;
+  std::vector<TCommandeModification*> Commandes;
+  for (const auto& [Nom, Valeur] : ACommandes) {
+    Possedees.emplace_back(Construire<TCommandeEssai>(false, ABase.TrouverNetDonnee(Nom), Valeur));
+    Commandes.push_back(Possedees.back().get());
+  }
+  ASSERT_TRUE(ABase.CommencerTraitementReseau());
+  TRef<IErreur> Erreur;
+  ABase.Principal()->EcrireCommandes(Commandes, Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_TRUE(ABase.Principal()->BesoinFlush());
+  ABase.TerminerTraitementReseau();
+  EXPECT_FALSE(ABase.Principal()->BesoinFlush());
+}
+
 TBytes LireOctetsFichier(const String& ANom) {
   std::ifstream Flux(StringVersUtf8(ANom), std::ios::binary);
   return TBytes(std::istreambuf_iterator<char>(Flux), std::istreambuf_iterator<char>());

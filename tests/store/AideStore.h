@@ -158,6 +158,15 @@ inline std::unique_ptr<TBaseEssai> NouvelleBase(TypeVersion AVersionProgramme = 
 // Reads a base's main file as the server does: a memory copy through the open handle.
 void LireFichierPrincipal(TNetBase& ABase, std::vector<String>* AListe, TRef<IErreur>& AErreur);
 
+// The identifier of the bases BaseEcrite writes.
+inline const String IdentifiantEssai = u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}";
+
+// A base with its parameters ("Lycée Hoche", 2011) and two data (ELEVES 1 2 3, CLASSES 10),
+// written whole to ANom, which stays open for writing.
+std::unique_ptr<TBaseEssai> BaseEcrite(const String& ANom);
+// Appends one command per (datum, value), in one append, inside a network request.
+void AjouterCommandes(TBaseEssai& ABase, std::vector<std::pair<const char16_t*, Integer>> ACommandes);
+
 TBytes LireOctetsFichier(const String& ANom);
 void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets);
 String MessagesErreur(IResultat* AErreur);

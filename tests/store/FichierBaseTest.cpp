@@ -10,45 +10,10 @@ namespace qv {
 namespace test {
 namespace {
 
-const String Identifiant = u"{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}";
+const String& Identifiant = IdentifiantEssai;
 
 class FichierBase : public StoreTest {
  protected:
-  // A base with its parameters and two data, written whole to ANom, which stays open for
-  // writing.
-  std::unique_ptr<TBaseEssai> BaseEcrite(const String& ANom) {
-    auto Base = NouvelleBase();
-    Base->SetIdentifiant(Identifiant);
-    Base->SetNomFichier(ANom, false);
-    Base->Parametres()->FEtablissement = u"Lycée Hoche";
-    Base->Parametres()->FAnnee = 2011;
-    Base->Donnee(u"ELEVES")->FValeurs = {1, 2, 3};
-    Base->Donnee(u"CLASSES")->FValeurs = {10};
-    TRef<IErreur> Erreur;
-    Base->Principal()->CreerFichier(GOF_LectureEcriture, Erreur);
-    EXPECT_FALSE(Erreur);
-    Base->Principal()->Ecrire(nullptr, nullptr, Erreur);
-    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    return Base;
-  }
-
-  // Appends one command per (datum, value), in one append, inside a network request.
-  void AjouterCommandes(TBaseEssai& ABase, std::vector<std::pair<const char16_t*, Integer>> ACommandes) {
-    std::vector<TCommandeModificationPossedee> Possedees;
-    std::vector<TCommandeModification*> Commandes;
-    for (const auto& [Nom, Valeur] : ACommandes) {
-      Possedees.emplace_back(Construire<TCommandeEssai>(false, ABase.TrouverNetDonnee(Nom), Valeur));
-      Commandes.push_back(Possedees.back().get());
-    }
-    ASSERT_TRUE(ABase.CommencerTraitementReseau());
-    TRef<IErreur> Erreur;
-    ABase.Principal()->EcrireCommandes(Commandes, Erreur);
-    EXPECT_FALSE(Erreur);
-    EXPECT_TRUE(ABase.Principal()->BesoinFlush());
-    ABase.TerminerTraitementReseau();
-    EXPECT_FALSE(ABase.Principal()->BesoinFlush());
-  }
-
   // The bytes BaseEcrite and AjouterCommandes({{ELEVES, 4}, {CLASSES, 11}}) give.
   static TOctets OctetsAttendus(bool AvecCommandes) {
     TOctets A;
