@@ -26,7 +26,7 @@ void TResultatBaseInfosIndex::Deserialiser(IFormatter* AFormatter, const TCustom
 
 String TResultatBaseInfosIndex::MessageAvecCle(const String& AMessage) {
   if (FTexteCle.empty()) return AMessage;
-  const String Table = GetNetXi() ? GetNetXi()->GetNom() : String(u"???");
+  const String Table = GetNetXi() ? GetNetXi()->GetNom() : String(u"?\?\?");
   return AMessage + Texte(SResultatBaseInfosIndex, {FTexteCle, Table});
 }
 
