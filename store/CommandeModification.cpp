@@ -8,17 +8,10 @@ namespace qv {
 QV_DEFINIR_CLASSE(TNotificationReseau, TCommandeReseau)
 QV_DEFINIR_CLASSE(TCommandeModification, TNotificationReseau)
 
-namespace {
-
-// The client programs.
-constexpr Integer GenreClientProgrammes = 1;
-
 TRef<IInterlocuteur> InterlocuteurProgrammes() {
   const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
   return Gestionnaire ? Gestionnaire->GetInterlocuteur(GenreClientProgrammes) : TRef<IInterlocuteur>();
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Formats

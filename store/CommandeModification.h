@@ -53,6 +53,11 @@ struct IFSFichierCommandesAvantArticleNetXiSerialise : virtual IInterface {
                                                               const TCustomFormatSerialisation* AFormat) = 0;
 };
 
+// The client kind of the client programs, to which modification commands are sent, and its
+// interlocutor (nil when no manager or no interlocutor of that kind is registered).
+inline constexpr Integer GenreClientProgrammes = 1;
+TRef<IInterlocuteur> InterlocuteurProgrammes();
+
 // Marks the modification commands.
 struct ICommandeModification : virtual IInterface {
   static constexpr TGUID IID = GUID("{D1E52FDE-BA84-4981-9CA6-2605A28447B3}");

@@ -3,14 +3,12 @@
 #include <chrono>
 
 #include "core/ComportementAsynchrone.h"
-#include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/TraceSimple.h"
 
 namespace qv {
 
 namespace {
 
-constexpr Integer GenreClientProgrammes = 1;
 constexpr Integer NiveauTrace = 1;
 
 Cardinal TicksSysteme() {
@@ -105,10 +103,7 @@ void TNetNotifiantReseau::Envoyer(Integer n) {
     return;
   }
   if (FBuffer.empty()) return;
-  const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
-  const TRef<IInterlocuteur> Interlocuteur =
-      Gestionnaire ? Gestionnaire->GetInterlocuteur(GenreClientProgrammes) : TRef<IInterlocuteur>();
-  TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(Interlocuteur));
+  TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(InterlocuteurProgrammes()));
   auto* Notifications = static_cast<TNotificationsReseau*>(Lot.get());
   const size_t Maximum = n == 0 ? FBuffer.size() : static_cast<size_t>(n) + 1;
   while (!FBuffer.empty() && static_cast<size_t>(Notifications->NombreOrdres()) < Maximum) {
