@@ -1,10 +1,20 @@
 #include "store/CommandeModification.h"
 
+#include "core/I_GestionnaireInterlocuteurs.h"
 #include "store/ContexteSerialisation.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TCommandeModification, TObjetSerialisable)
+QV_DEFINIR_CLASSE(TNotificationReseau, TCommandeReseau)
+QV_DEFINIR_CLASSE(TCommandeModification, TNotificationReseau)
+
+TRef<IInterlocuteur> InterlocuteurProgrammes() {
+  const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
+  return Gestionnaire ? Gestionnaire->GetInterlocuteur(GenreClientProgrammes) : TRef<IInterlocuteur>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Formats
 
 const TFSFichierCommandes& TFSFichierCommandes::Instance() {
   struct TInstance final : TFSFichierCommandes {};
@@ -26,16 +36,54 @@ void TFSFichierCommandes::Deserialiser(IInterface* AObjet, IFormatter* AFormatte
     TFSComplet::Deserialiser(AObjet, AFormatter);
 }
 
+const TFSFichierCommandesPlusFormat& TFSFichierCommandesPlusFormat::Instance() {
+  struct TInstance final : TFSFichierCommandesPlusFormat {};
+  static const TFSFichierCommandesPlusFormat& LInstance = *new TInstance;
+  return LInstance;
+}
+
+void TFSFichierCommandesPlusFormat::Serialiser(IInterface*, IFormatter*) const {
+  throw Exception(Texte(SEcritureAncienFormat));
+}
+
+void TFSFichierCommandesPlusFormat::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) const {
+  if (TRef<IFSFichierCommandesPlusFormat> Objet = Supports<IFSFichierCommandesPlusFormat>(AObjet))
+    Objet->LireFichierCommandesPlusFormat(AFormatter, this);
+  else
+    TFSFichierCommandes::Deserialiser(AObjet, AFormatter);
+}
+
+const TFSFichierCommandesAvantArticleNetXiSerialise& TFSFichierCommandesAvantArticleNetXiSerialise::Instance() {
+  struct TInstance final : TFSFichierCommandesAvantArticleNetXiSerialise {};
+  static const TFSFichierCommandesAvantArticleNetXiSerialise& LInstance = *new TInstance;
+  return LInstance;
+}
+
+void TFSFichierCommandesAvantArticleNetXiSerialise::Serialiser(IInterface*, IFormatter*) const {
+  throw Exception(Texte(SEcritureAncienFormat));
+}
+
+void TFSFichierCommandesAvantArticleNetXiSerialise::Deserialiser(IInterface* AObjet, IFormatter* AFormatter) const {
+  if (TRef<IFSFichierCommandesAvantArticleNetXiSerialise> Objet =
+          Supports<IFSFichierCommandesAvantArticleNetXiSerialise>(AObjet))
+    Objet->LireFichierCommandesAvantArticleNetXiSerialise(AFormatter, this);
+  else
+    TFSFichierCommandes::Deserialiser(AObjet, AFormatter);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Command
+
+TCommandeModification::TCommandeModification(bool ALiberationAutomatique)
+    : TNotificationReseau(ALiberationAutomatique) {}
+
 TCommandeModification::TCommandeModification(bool ALiberationAutomatique, TCustomNetDonnee* ANetDonnee)
-    : TObjetSerialisable(ALiberationAutomatique), FNetDonnee(ANetDonnee) {
+    : TNotificationReseau(ALiberationAutomatique), FNetDonnee(ANetDonnee) {
+  SetInterlocuteur(InterlocuteurProgrammes());
   if (ANetDonnee) FNomNetDonnee = ANetDonnee->GetNom();
 }
 
-void TCommandeModification::EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
-  AFormatter->EcrireChaine(FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee);
-}
-
-void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+void TCommandeModification::LireNetDonnee(IFormatter* AFormatter) {
   FNetDonnee = nullptr;
   FNomNetDonnee.clear();
   AFormatter->LireChaine(FNomNetDonnee);
@@ -43,6 +91,40 @@ void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const T
     TRef<IInterface> Objet = Contexte->GetObjet(FNomNetDonnee);
     FNetDonnee = dynamic_cast<TCustomNetDonnee*>(Objet.get());
   }
+}
+
+void TCommandeModification::EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  AFormatter->EcrireChaine(FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee);
+}
+
+void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  LireNetDonnee(AFormatter);
+}
+
+void TCommandeModification::LireFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                           const TCustomFormatSerialisation* AFormat) {
+  String Ignore;
+  Byte Octet = 0;
+  AFormatter->LireChaine(Ignore);
+  AFormatter->LireByte(Octet);
+  LireFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::LireFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
+                                                                           const TCustomFormatSerialisation* AFormat) {
+  Byte Octet = 0;
+  AFormatter->LireByte(Octet);
+  LireFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TNotificationReseau::SerialiserRequete(AFormatter, AFormat);
+  AFormatter->EcrireChaine(FNetDonnee ? FNetDonnee->GetNom() : FNomNetDonnee);
+}
+
+void TCommandeModification::DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TNotificationReseau::DeserialiserRequete(AFormatter, AFormat);
+  LireNetDonnee(AFormatter);
 }
 
 void TCommandeModification::Traiter(TRef<IErreur>& AErreur) {
@@ -53,8 +135,78 @@ void TCommandeModification::Traiter(TRef<IErreur>& AErreur) {
     AErreur = NouvelleErreur(Texte(SNetDonneeInconnue, {FNomNetDonnee}));
 }
 
+void TCommandeModification::Traiter(TRef<IResultat>& AResultat) {
+  TRef<IErreur> Erreur;
+  Traiter(Erreur);
+  AResultat = Erreur;
+}
+
+void TCommandeModification::DeclarerExtensions(IMetaInfoClasse* AMetaInfo) {
+  TNotificationReseau::DeclarerExtensions(AMetaInfo);
+  if (!AMetaInfo || Supports<IAvecAliasCommande>(AMetaInfo)) return;
+  const TClasse* Classe = AMetaInfo->GetClasse();
+  if (!Classe || !Classe->EstInstanciable()) return;
+  // The class operation is asked of an instance of the class itself (its factory is attached
+  // above, so making it does not declare the class again).
+  TRef<IInterface> Prototype(Classe->Instancier(true));
+  auto* Commande = dynamic_cast<TCommandeModification*>(Prototype.get());
+  TRef<IMetaInfo> Alias = Commande ? Commande->GetMetaInfoAlias() : TRef<IMetaInfo>();
+  Prototype.Vider();
+  if (!Alias) return;
+  TRef<IInterfaceExtensible> AliasExtensible = Supports<IInterfaceExtensible>(Alias);
+  if (!AliasExtensible) return;
+
+  // Only the delegates count their links: the two meta-informations do not hold each other.
+  auto* Referencement = new TReferencementMutuelDInterfaces;
+  TRef<ILienInterfaces> LienCommande = Referencement->GetLien(IAvecAliasCommande::IID);
+  TRef<ILienInterfaces> LienAlias = Referencement->GetLien(IAliasCommande::IID);
+  LienCommande->SetInterface(AMetaInfo);
+  LienAlias->SetInterface(Alias.get());
+  AMetaInfo->AjouterExtension(IAvecAliasCommande::IID, Construire<TDelegueAvecAliasCommande>(LienAlias));
+  AliasExtensible->AjouterExtension(IAliasCommande::IID, Construire<TDelegueAliasCommande>(LienCommande));
+}
+
 void TLibererCommande::operator()(TCommandeModification* ACommande) const {
   if (ACommande) ACommande->Liberer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mutual references
+
+TRef<ILienInterfaces> TReferencementMutuelDInterfaces::GetLien(const TGUID& AGuid) {
+  const auto Trouve = FLiens.find(AGuid);
+  if (Trouve != FLiens.end()) return TRef<ILienInterfaces>(Trouve->second);
+  return TRef<ILienInterfaces>(Construire<TLienInterfaces>(this, AGuid));
+}
+
+void TReferencementMutuelDInterfaces::SetLien(const TGUID& AGuid, TLienInterfaces* ALien) {
+  if (ALien) {
+    FLiens[AGuid] = ALien;
+    return;
+  }
+  FLiens.erase(AGuid);
+  if (FLiens.empty()) delete this;
+}
+
+TLienInterfaces::TLienInterfaces(TReferencementMutuelDInterfaces* AReferencement, const TGUID& AGuid)
+    : TObjetInterfacable(true), FReferencement(AReferencement), FGuid(AGuid) {
+  FReferencement->SetLien(FGuid, this);
+}
+
+TLienInterfaces::~TLienInterfaces() { FReferencement->SetLien(FGuid, nullptr); }
+
+TRef<IInterface> TLienInterfaces::GetInterfaceLiee(const TGUID& AGuid) {
+  if (AGuid == FGuid) return GetInterface();
+  // Asking for a link creates it; one that nobody holds goes again at once.
+  return FReferencement->GetLien(AGuid)->GetInterface();
+}
+
+void TLienInterfaces::SetInterfaceLiee(const TGUID& AGuid, IInterface* AValeur) {
+  if (AGuid == FGuid) {
+    SetInterface(AValeur);
+    return;
+  }
+  FReferencement->GetLien(AGuid)->SetInterface(AValeur);
 }
 
 }  // namespace qv

@@ -3,6 +3,8 @@
 #include "core/Instanciateur.h"
 #include "store/CommandeModification.h"
 #include "store/ExceptionsNet.h"
+#include "store/NotificationsReseau.h"
+#include "store/ResultatsNetXi.h"
 
 namespace qv {
 
@@ -25,7 +27,13 @@ void InitialiserStore() {
   DeclarerMetaInfoClasse<EExceptionVerrouillageFichier>();
   DeclarerMetaInfoClasse<EExceptionControlePostLecture>();
   DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
-  DeclarerMetaInfoClasse<TCommandeModification>();
+  TCommandeModification::DeclarerMetaInfoClasse();
+  TNotificationsReseau::DeclarerMetaInfoClasse();
+  DeclarerMetaInfoClasse<TResultatBaseArticleInexistant>();
+  DeclarerMetaInfoClasse<TResultatBaseSuppressionImpossible>();
+  DeclarerMetaInfoClasse<TResultatBaseCreationImpossible>();
+  DeclarerMetaInfoClasse<TResultatBaseModificationImpossible>();
+  DeclarerMetaInfoClasse<TResultatBaseArticleParDefaut>();
 }
 
 }  // namespace qv

@@ -129,6 +129,18 @@ void TNetBase::TerminerTraitementReseau() {
   }
 }
 
+void TNetBase::CreerNotifiant(Integer aSeuil, Integer aNbNotifications, Integer aAutorisationsSpeciales) {
+  FNotifiant = std::make_unique<TNetNotifiantReseau>(aSeuil, aNbNotifications, aAutorisationsSpeciales);
+}
+
+void TNetBase::AjouterCommandesModif(TTableauOuvert<TCommandeModification*> ACommandes) {
+  if (FNotifiant) {
+    FNotifiant->AjouterCommandesModif(ACommandes);
+    return;
+  }
+  for (TCommandeModification* Commande : ACommandes) TLibererCommande()(Commande);
+}
+
 void TNetBase::SetEcritureDirecteEtDiffusionActives(bool AValeur) {
   if (AValeur == FEcritureDirecteEtDiffusion) return;
   FEcritureDirecteEtDiffusion = AValeur;

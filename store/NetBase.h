@@ -27,6 +27,7 @@
 #include "store/ExceptionsNet.h"
 #include "store/NetDonnee.h"
 #include "store/NetFormatter.h"
+#include "store/NetNotifiantReseau.h"
 #include "tables/BaseXi.h"
 #include "tables/Type_PublishSubscribeStd.h"
 
@@ -101,15 +102,6 @@ struct IPersonnalisationNetBase : virtual IInterface {
   virtual void AvantFermeture(TNetBase* ANetBase) = 0;
   virtual void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) = 0;
   virtual bool NouvelIdentifiantSurCopie() = 0;
-};
-
-// The buffer that sends committed commands to the client programs, as the base brackets it.
-class INetNotifiantReseau {
- public:
-  virtual ~INetNotifiantReseau() = default;
-  virtual void CommencerTraitementReseau() = 0;
-  // Sends what is queued.
-  virtual void TerminerTraitementReseau() = 0;
 };
 
 // Owned by the list of bases (never self-destroying).
@@ -268,8 +260,12 @@ class TNetBase : public TObjetInterfacable,
   void SetTraducteur(INetTranslateurNomNetDonnee* ATraducteur) { FTraducteur = ATraducteur; }
 
   // The network notifier (nil for a base that serves nobody).
-  void SetNotifiant(std::unique_ptr<INetNotifiantReseau> ANotifiant) { FNotifiant = std::move(ANotifiant); }
-  INetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
+  void CreerNotifiant(Integer aSeuil, Integer aNbNotifications, Integer aAutorisationsSpeciales);
+  void SetNotifiant(std::unique_ptr<TNetNotifiantReseau> ANotifiant) { FNotifiant = std::move(ANotifiant); }
+  TNetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
+  // The end of the commit road: the base takes the commands over and queues them in its
+  // notifier for the clients; without a notifier nobody hears them and they are freed.
+  void AjouterCommandesModif(TTableauOuvert<TCommandeModification*> ACommandes);
 
   // Service proxies. The base owns its list (and an optional second one, which is the active
   // list when set). SetListeProxies takes the list over: nothing when it is the current list;
@@ -309,7 +305,7 @@ class TNetBase : public TObjetInterfacable,
   TNetFichierParametres* FFichierParametres = nullptr;
   bool FGenerationCommandes = false;
   bool FEcritureDirecteEtDiffusion = false;
-  std::unique_ptr<INetNotifiantReseau> FNotifiant;
+  std::unique_ptr<TNetNotifiantReseau> FNotifiant;
   std::function<void()> FHookEcritureDirecte;
   Cardinal FEtats;
   const TClasseFormatterBinaire* FClasseFormatter;

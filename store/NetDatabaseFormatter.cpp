@@ -251,6 +251,19 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
   }
 }
 
+Integer TNetDatabaseFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  if (TRef<IAvecAliasCommande> AvecAlias = Supports<IAvecAliasCommande>(AMetaInfo))
+    if (TRef<IMetaInfo> Alias = AvecAlias->GetMetaInfoAlias()) return TNetFormatter::EcrireMetaInfo(Alias.get());
+  return TNetFormatter::EcrireMetaInfo(AMetaInfo);
+}
+
+Integer TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
+  const Integer Resultat = TNetFormatter::LireMetaInfo(AMetaInfo);
+  if (TRef<IAliasCommande> Alias = Supports<IAliasCommande>(AMetaInfo))
+    if (TRef<IMetaInfoClasse> Commande = Alias->GetMetaInfoCommande()) AMetaInfo = Commande;
+  return Resultat;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reading
 

@@ -40,8 +40,9 @@
 //                                           then the datum in the complete form
 //   "CMD"   S  <command>                    zero or more, appended in commit order: one
 //                                           modification command as an object (the name of
-//                                           its class, then its content in the commands
-//                                           format)
+//                                           its class, or of its alias when the class has
+//                                           one, "MA" for example, then its content in the
+//                                           commands format)
 //
 //   head bytes: "PARAM" 05 00 00 00 50 41 52 41 4D   "DATA" 04 00 00 00 44 41 54 41
 //               "CMD"   03 00 00 00 43 4D 44
@@ -149,6 +150,11 @@ class TNetDatabaseFormatter : public TNetFormatter {
   // At the end of the stream; any failure raises EExceptionEcritureCommande.
   void EcrireCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) override;
   Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) override;
+
+  // A command class that has an alias is written under its alias, and an alias read gives
+  // back its command class.
+  Integer EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
+  Integer LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) override;
 
   // Whether the file has a base header: true here.
   virtual bool AvecEnteteNetBase() { return true; }

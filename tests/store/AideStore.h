@@ -112,9 +112,9 @@ class TInstanciateurEssai : public TObjetInterfacable, public virtual IPersonnal
   std::vector<std::string> FJournal;
 };
 
-class TNotifiantEssai : public INetNotifiantReseau {
+class TNotifiantEssai : public TNetNotifiantReseau {
  public:
-  explicit TNotifiantEssai(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+  explicit TNotifiantEssai(std::vector<std::string>& AJournal) : TNetNotifiantReseau(20, 10, 0), FJournal(AJournal) {}
   void CommencerTraitementReseau() override { FJournal.push_back("Commencer"); }
   void TerminerTraitementReseau() override { FJournal.push_back("Terminer"); }
 
