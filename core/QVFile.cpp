@@ -216,4 +216,35 @@ bool CopierFichier(const String& ASource, const String& ACible, bool AEcraser) {
          !Erreur;
 }
 
+void ForcerDossierSurDisque(const String& ANomFichier) {
+  String Dossier = ExtractFilePath(ANomFichier);
+  if (Dossier.empty()) Dossier = u".";
+  const int Descripteur = ::open(detail::CheminSysteme(Dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (Descripteur < 0) return;
+  ::fsync(Descripteur);
+  ::close(Descripteur);
+}
+
+bool RemplacerParCopie(const String& ASource, const String& ACible) {
+  const String Temporaire = ExtractFilePath(ACible) + TQVFactoryGUID::CreateGUID() + ExtractFileExt(ACible);
+  bool Copie = false;
+  try {
+    TFileStream Source(ASource, fmOpenRead | fmShareDenyNone);
+    TFileStream Cible(Temporaire, fmCreate);
+    const Int64 Taille = Source.GetSize();
+    Copie = (Taille == 0 || Cible.CopyFrom(Source, 0) == Taille);
+    if (Copie) Cible.Vider();
+  } catch (const std::exception&) {
+    Copie = false;
+  }
+  std::error_code Erreur;
+  if (Copie) fs::rename(detail::CheminSysteme(Temporaire), detail::CheminSysteme(ACible), Erreur);
+  if (!Copie || Erreur) {
+    TFile::Delete(Temporaire);
+    return false;
+  }
+  ForcerDossierSurDisque(ACible);
+  return true;
+}
+
 }  // namespace qv

@@ -54,6 +54,14 @@ void AjouterSuffixeAuNomDeFichier(const String& ASuffixe, String& ANomFichier);
 void AjouterVersionAuNomDeFichier(const TypeVersion& AVersion, String& ANomFichier);
 // Copies the file; an existing target is replaced only with AEcraser.
 bool CopierFichier(const String& ASource, const String& ACible, bool AEcraser);
+// Forces the entries of the file's folder to disk, so that a rename or a creation there
+// survives a crash; best effort.
+void ForcerDossierSurDisque(const String& ANomFichier);
+// Copies the file into a new file beside the target (named by a new GUID and the target's
+// extension), forces it to disk, then renames it over the target: a crash at any moment leaves
+// the old target or the whole copy, never a part of it. False when any step fails (nothing is
+// left behind then).
+bool RemplacerParCopie(const String& ASource, const String& ACible);
 
 namespace detail {
 // A system time (seconds and nanoseconds since 1970 UTC) as a local date-time.

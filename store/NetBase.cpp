@@ -47,7 +47,8 @@ TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParam
       FEtats(AEtats),
       FClasseFormatter(&AClasseFormatter),
       FInstanciateur(AInstanciateur),
-      FNumero(ANumero) {
+      FNumero(ANumero),
+      FClasseFichierParametres(AClasseFichierParametres) {
   if (FInstanciateur) FInstanciateur->GetListeFormatters(FListeFormatters);
   std::unique_ptr<TNetFichierParametres> Parametres = AClasseFichierParametres(this, AClasseFormatter);
   Parametres->SetGestionnaireEvenements(AGestionnaireEvenements);
@@ -221,8 +222,6 @@ void TNetBase::Fermer(bool AEcrireParametres, Integer AGenre, IProgression* APro
   }
   Decharger();
 }
-
-void TNetBase::SauverParametresUtilisateur(Integer, Integer, IProgression*) {}
 
 bool TNetBase::SupprimerFichiersBase() {
   for (const auto& Fichier : FFichiers)

@@ -25,6 +25,7 @@
 #include "core/ResourceString.h"
 #include "core/Version.h"
 #include "store/ExceptionsNet.h"
+#include "store/InfosFichierEnregistrerSous.h"
 #include "store/NetDonnee.h"
 #include "store/NetFormatter.h"
 #include "store/NetNotifiantReseau.h"
@@ -37,6 +38,8 @@ class TNetBase;
 class TNetFichier;
 class TNetFichierParametres;
 class TNetXi;
+class TCompresseurZip;
+struct IFournisseurFluxLecture;
 
 QV_RESOURCESTRING(SLectureBaseUlterieureImpossible, u"Lecture de base ultérieure impossible")
 QV_RESOURCESTRING(SCauseVersionUlterieure, u"Cette base est illisible car enregistrée avec une version ultérieure !")
@@ -48,6 +51,21 @@ QV_RESOURCESTRING(SJournalCategorieBase, u"Base")
 QV_RESOURCESTRING(SFlushEnErreur, u"Flush en erreur")
 QV_RESOURCESTRING(SErreurEcritureFermetureBase, u"Erreur écriture fichier : fermeture base")
 QV_RESOURCESTRING(SErreurEcritureFlush, u"Erreur écriture fichier : Flush")
+QV_RESOURCESTRING(SFichierNExistePas, u"Le fichier n'existe pas !")
+QV_RESOURCESTRING(SFichierUtiliseAutreProcessus, u"Le fichier est utilisé par un autre processus")
+QV_RESOURCESTRING(SFichierInvalide, u"Fichier invalide")
+QV_RESOURCESTRING(SLectureDeLaBase, u"Lecture de la base %s")
+QV_RESOURCESTRING(SConversionDeLaBase, u"Conversion de la base de %s en %s")
+QV_RESOURCESTRING(SErreurLectureBase, u"Erreur lecture base")
+QV_RESOURCESTRING(SErreurEcritureBase, u"Erreur écriture base")
+QV_RESOURCESTRING(SChargementParametresUtilisateur, u"Chargement des paramètres utilisateur")
+QV_RESOURCESTRING(SEnregistrementBaseEnCours, u"Enregistrement base en cours")
+QV_RESOURCESTRING(SEnregistrementParametresUtilisateurs, u"Enregistrement des paramètres utilisateurs")
+QV_RESOURCESTRING(SCreationDeLaBase, u"Création de la base %s")
+QV_RESOURCESTRING(SCopieMemeFichierQueSource, u"Appel EnregistrerUneCopieSous avec même fichier que la base source")
+QV_RESOURCESTRING(SSuppressionHomonymesImpossible, u"Impossible de supprimer les fichiers de meme nom avant écriture")
+QV_RESOURCESTRING(SErreurCopieFichier, u"Erreur de copie du fichier %s en %s")
+QV_RESOURCESTRING(SErreurRenommageFichier, u"Erreur de renommage du fichier %s en %s")
 
 // The state bits of a base (GetEtats gives them as one 32-bit set).
 enum : Integer {
@@ -102,6 +120,35 @@ struct IPersonnalisationNetBase : virtual IInterface {
   virtual void AvantFermeture(TNetBase* ANetBase) = 0;
   virtual void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) = 0;
   virtual bool NouvelIdentifiantSurCopie() = 0;
+};
+
+// Told of the opening attempts of a base's files: each failed attempt (the mode tried, the
+// files that could not be had, the next mode to try or GOF_Aucun after the last), then the mode
+// obtained. It decides what to report when every mode failed (it may raise
+// EExceptionVerrouillageFichier).
+struct IGestionResultatVerrouillageFichier : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6E0B1F4C-2D7A-4B93-8C55-1A9E3F6D7B20}");
+  virtual void EchecVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeTente,
+                                 const std::vector<String>& AFichiersVerrouilles,
+                                 TypeModeOuvertureFichier AModeSuivant) = 0;
+  virtual void SuccesVerrouillage(TNetBase* ABase, TypeModeOuvertureFichier AModeObtenu) = 0;
+};
+
+// Rewrites a base file whose commands cannot be replayed (they were recorded against an older
+// layout): true when the file was rewritten.
+struct ICompactageNetBase : virtual IInterface {
+  static constexpr TGUID IID = GUID("{A7C3E2D1-5F60-4B8E-9D14-2B6F8E0C3A59}");
+  virtual bool Compacter(const String& ANomFichier, TypeProduitQuorvale AProduit, IProgression* AProgression,
+                         const TypeVersion& AVersion) = 0;
+};
+
+// The optional step of a creation that receives the new base once its tables are emptied.
+using TCreationNetBase = std::function<void(TNetBase*)>;
+
+// Options of OuvrirFichiers.
+enum : Integer {
+  OOF_SansFichierParametres = 1,  // the parameter file is left alone
+  OOF_SansFichiersOuverts = 2,    // files already open are left alone
 };
 
 // Owned by the list of bases (never self-destroying).
@@ -183,7 +230,7 @@ class TNetBase : public TObjetInterfacable,
   virtual bool TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau, IProgression* AProgression);
   // When asked and the base manages user parameters, saves them (errors ignored); then unloads.
   virtual void Fermer(bool AEcrireParametres, Integer AGenre, IProgression* AProgression, Integer ANumero);
-  // Saves the user parameters of that user; nothing here.
+  // Writes that user's parameter file (replaced whole) when its folder is usable.
   virtual void SauverParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression);
   // Deletes every file of the base (stopping at the first that stays); when all went, the
   // files of the user-parameter folder too.
@@ -277,6 +324,129 @@ class TNetBase : public TObjetInterfacable,
   // must use it runs, else the active list; only when it differs from the one it has.
   void AttacherServices();
 
+  // -------------------------------------------------------------------------------------------
+  // Opening and reading a base
+
+  // Detects the file with the list of formatter classes and lets VerifierLisible judge it;
+  // raises EExceptionNet with the error unless the file is accepted.
+  void ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, TypeProduitQuorvale& AProduit,
+                       TypeVersion& AVersion);
+  // The detection of the parameter file through its open handle: -3 without a parameter file,
+  // -1 without a handle, else the list's verdict.
+  Integer DetecterFichierOuvert(TNetFormatterClass& AClasse, TypeVersion& AVersion, TypeProduitQuorvale& AProduit);
+  // Whether the file can be read as a base of this class (its header and parameters are read);
+  // false for a missing file, and whenever anything raises. The base is left on that file,
+  // opened read-only.
+  bool EstFichierBaseLisible(const String& ANom);
+  // Opens the base in the first mode of AModes (ModesOuverture when empty) in which every file
+  // can be had, reads it, brings it to the program version and loads the user's parameters.
+  // AErreur is cleared and stays empty: every failure is an exception, after which the base is
+  // closed and unloaded. A file whose commands cannot be replayed is compacted once through the
+  // compaction hook and opened again.
+  void Ouvrir(const String& ANom, const TModeOuvertureFichierDynArray& AModes, TRef<IErreur>& AErreur,
+              IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage = nullptr, Integer ANumeroUtilisateur = 0,
+              Integer AGenreUtilisateur = 0, IProgression* AProgression = nullptr);
+  // Opens every file (AOptions: OOF_...) in the first mode in which none is locked; files
+  // created by a failed attempt are deleted again. The lock-result handler (AGestionnaire, else
+  // the base's own) is told of each attempt. When every mode fails, nothing is raised here and
+  // the opening mode stays as it was.
+  virtual void OuvrirFichiers(const TModeOuvertureFichierDynArray& AModes, Integer AOptions,
+                              IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage);
+  // Reads every file through the provider (memory copies); the errors of the steps are
+  // grouped under "Erreur lecture base" and reading goes on; exceptions stop it.
+  virtual void LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, TRef<IErreur>& AErreur);
+  // Reads the base again from its own files (errors dropped, exceptions passed on).
+  void RelireFichiers(IProgression* AProgression);
+  // Reads that user's parameter file when it exists (any failure ignored), else sets up the
+  // defaults.
+  void ChargerParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression);
+  virtual void LibelleConversion(const TypeVersion& AVersion, String& ATexte);
+  // Records the base among the recently opened ones; nothing here.
+  virtual void AjouterAuxBasesRecentes();
+  // The files left by the layout of the version the base was converted from, deleted after the
+  // next full write; nil when none.
+  const std::vector<String>* FichiersObsoletes() const { return FFichiersObsoletes.get(); }
+
+  // -------------------------------------------------------------------------------------------
+  // Writing, creating and copying a base
+
+  // Writes every file whole: to disk when ACible is nil (each file replaced at once, so that a
+  // crash leaves the old file or the new one), else into ACible, one stream value per file.
+  // Errors are grouped under "Erreur écriture base"; an exception becomes
+  // EExceptionEcritureFichier carrying them. The base stays loaded.
+  virtual void Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur,
+                      IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage = nullptr);
+  // Ecrire to disk, then the user parameters (AOption 2, or 1 when the base manages them).
+  void Enregistrer(Integer AGenre, Integer ANumero, TRef<IErreur>& AErreur,
+                   IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer AOption,
+                   IProgression* AProgression);
+  // Creates a new base ANom: set up in memory, files created, written and read back. AErreur
+  // stays empty; a failure is an exception, after which the base is closed and unloaded.
+  void Creer(const String& ANom, const TModeOuvertureFichierDynArray& AModes, TRef<IErreur>& AErreur,
+             IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage = nullptr, Integer ANumero = 0,
+             Integer AGenre = 0, IProgression* AProgression = nullptr, const TCreationNetBase& ACreation = {});
+  virtual void InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee, TRef<IErreur>& AErreur);
+  virtual void CreerFichiersBase(const String& ANom, const TModeOuvertureFichierDynArray& AModes,
+                                 TRef<IErreur>& AErreur, Integer ANumero, Integer AGenre,
+                                 IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage,
+                                 IProgression* AProgression);
+  // A base of the same class over the same in-memory base, without services (state 9) and
+  // without instantiator, registered for the same version. The caller frees it.
+  std::unique_ptr<TNetBase> Cloner();
+  // Saves the base under a name chosen by the user or given by AInfos, and goes on working on
+  // the new files; companion files go along. AErreur receives only the companion copy's error.
+  void EnregistrerSous(const TModeOuvertureFichierDynArray& AModes, IProgression* AProgression, TRef<IErreur>& AErreur,
+                       IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage,
+                       const TInfosFichierEnregistrerSous* AInfos, bool AAvecUtilisateurs, bool AExclusion,
+                       const std::vector<String>& AExtensions, Integer ANumero, Integer AGenre);
+  // Writes a copy of the base to ANom; the base stays on its own files. Errors are returned.
+  void EnregistrerUneCopieSous(const String& ANom, const std::vector<String>& AExtensions, TRef<IErreur>& AErreur,
+                               bool ASupprimerHomonymes, bool AAvecUtilisateurs, bool AExclusion);
+  void EnregistrerUneCopieSous(const String& ANom, bool ASupprimerHomonymes, TRef<IErreur>& AErreur);
+  // Copies the base files (and the chosen companions) to the base name ANom: on disk, or from
+  // the open streams when the base is open exclusively.
+  void CopierFichiers(const String& ANom, TRef<IErreur>& AErreur);
+  void CopierFichiersEtAnnexes(const String& ANom, const std::vector<String>& AExtensions, TRef<IErreur>& AErreur,
+                               bool AAvecUtilisateurs, bool AExclusion);
+  // Reads the base from one stream holding each file's content as a stream value, in file order.
+  void LireDepuisFlux(IBinaryFormatter* AFormatter, IProgression* AProgression, TRef<IErreur>& AErreur);
+  // Each file's raw bytes as one stream value, in file order; with AVerifier, every file must be
+  // accessible first (else EExceptionEcritureFichier before anything is written).
+  void EcrireFichiersDansFlux(IBinaryFormatter* AFormatter, bool AVerifier);
+  Int64 TailleTotale();
+  bool ZipperFichiers(TCompresseurZip* AZip, const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                      bool AExclusion);
+
+  // Companion files of a base name: the standard extensions, in order.
+  static std::vector<String> GetExtensionsFichiersAnnexes();
+  // The files of the base's folder named as the base with another extension (kept when their
+  // extension is in AExtensions, or, with AExclusion, when it is not; none for an empty list
+  // without exclusion), the base files left out; with AAvecUtilisateurs, the files of the
+  // user-parameter folder.
+  static std::vector<String> ListerFichiersAnnexes(const String& ANom, const std::vector<String>& AExtensions,
+                                                   const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
+                                                   bool AExclusion);
+  // Copies the base files given (checked first; named after ANouveau, with their own extension
+  // when there are several), then each listed file to its name under ANouveau.
+  static void CopierFichiersAnnexes(const String& AAncien, const String& ANouveau, TRef<IErreur>& AErreur,
+                                    bool ACopieDisque, const std::vector<String>& AListe,
+                                    const std::vector<TNetFichier*>& AFichiersBase);
+  // The companions of AAncien moved (ADeplacer) or copied to their names under ANouveau.
+  static void RenommerFichiersAnnexes(const String& AAncien, const String& ANouveau, TRef<IErreur>& AErreur,
+                                      const std::vector<String>& AExtensions, bool AAvecUtilisateurs, bool AExclusion,
+                                      bool ADeplacer);
+  static bool ZipperFichiersAnnexes(const String& ANom, TCompresseurZip* AZip, const std::vector<String>& AExtensions,
+                                    bool AAvecUtilisateurs, bool AExclusion);
+
+  // The lock-result handler and the compaction hook the instantiator gives the base.
+  void SetGestionnaireVerrouillage(const TRef<IGestionResultatVerrouillageFichier>& AGestionnaire) {
+    FGestionnaireVerrouillage = AGestionnaire;
+  }
+  const TRef<IGestionResultatVerrouillageFichier>& GetGestionnaireVerrouillage() const {
+    return FGestionnaireVerrouillage;
+  }
+  void SetCompactage(const TRef<ICompactageNetBase>& ACompactage) { FCompactage = ACompactage; }
+
   // Events: the shared manager (may be nil) and the base's own.
   TMulticastEventsManager* GetGestionnaireEvenementsPartage() const { return FGestionnaireEvenementsPartage; }
   TMulticastEventsManager& GetGestionnaireEvenements() { return *FGestionnaireEvenements; }
@@ -295,7 +465,22 @@ class TNetBase : public TObjetInterfacable,
   void DiminuerUsagePremiereListe();
   Integer UsagePremiereListe() const { return FUsagePremiereListe; }
 
+  // A new, empty base of this class (Cloner): derived classes that add state to their
+  // construction build themselves here.
+  virtual std::unique_ptr<TNetBase> NouvelleInstance(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+                                                     TMulticastEventsManager* AGestionnaireEvenements,
+                                                     const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats,
+                                                     TBaseXi* ABaseXi);
+  // The working session is told that the base was written whole; the session layer fills it.
+  virtual void InformerSessionEcriture();
+
  private:
+  void OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArray& AModes,
+                   IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
+                   Integer AGenreUtilisateur, IProgression* AProgression, bool ACompactageFait);
+  void PreparerProgressionLecture(IProgression* AProgression);
+  std::vector<INetFichier*> FichiersInterface() const;
+  void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);
 
@@ -328,6 +513,10 @@ class TNetBase : public TObjetInterfacable,
   std::vector<std::unique_ptr<TNetFichier>> FFichiers;
   std::map<String, std::unique_ptr<TCustomNetDonnee>> FNetDonnees;
   std::vector<TNetXi*> FNetXis;
+  TClasseFichierParametres FClasseFichierParametres;
+  TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;
+  TRef<ICompactageNetBase> FCompactage;
+  std::unique_ptr<std::vector<String>> FFichiersObsoletes;
 };
 
 }  // namespace qv

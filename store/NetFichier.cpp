@@ -1,12 +1,10 @@
 #include "store/NetFichier.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <system_error>
 
 #include "core/QVFactoryGUID.h"
+#include "core/AuFinal.h"
 #include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "core/Unicode.h"
@@ -17,33 +15,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TNetFichier, TObjetInterfacable)
-
-namespace {
-
-// Runs AAction when the scope ends, whatever happens.
-template <class F>
-class TAuFinal {
- public:
-  explicit TAuFinal(F AAction) : FAction(std::move(AAction)) {}
-  ~TAuFinal() { FAction(); }
-  TAuFinal(const TAuFinal&) = delete;
-  TAuFinal& operator=(const TAuFinal&) = delete;
-
- private:
-  F FAction;
-};
-
-// Forces the entries of a folder to disk (a rename becomes durable); best effort.
-void ViderDossier(const String& ANomFichier) {
-  String Dossier = ExtractFilePath(ANomFichier);
-  if (Dossier.empty()) Dossier = u".";
-  const int Descripteur = ::open(detail::CheminSysteme(Dossier).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (Descripteur < 0) return;
-  ::fsync(Descripteur);
-  ::close(Descripteur);
-}
-
-}  // namespace
 
 TNetFichier::TNetFichier(TNetBase* ABase, const TClasseFormatterBinaire& AClasseFormatter, const String& AExtension)
     : TObjetInterfacable(false),
@@ -227,7 +198,7 @@ void TNetFichier::CopierVers(const String& ANom, bool ACopieDisque, TRef<IErreur
   bool Fait = false;
   try {
     if (Existe() && ACopieDisque) {
-      Fait = CopierFichier(FNomComplet, Cible, true);
+      Fait = RemplacerParCopie(FNomComplet, Cible);
     } else if (!ACopieDisque && FHandle) {
       TFichierReseau::CreerCopie(*FHandle, nullptr, false, true, true, GOF_LectureEcriture, Cible);
       Fait = true;
@@ -477,7 +448,7 @@ std::unique_ptr<TFichierReseau> TNetFichier::RemplacerSurDisque(const TMemoryStr
     Nouveau.reset();
     Echec(Texte(SEcritureIncomplete, {FNomComplet}));
   }
-  ViderDossier(FNomComplet);
+  ForcerDossierSurDisque(FNomComplet);
   return Nouveau;
 }
 

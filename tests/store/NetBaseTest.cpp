@@ -592,6 +592,25 @@ TEST_F(NetBase, LesFournisseursDeFluxRemettentLesHandlesReels) {
   EXPECT_EQ(Fichier->GetHandle(), Reel);
 }
 
+TEST_F(NetBase, UnCloneNAttacheJamaisDeServicesALaBaseDeTables) {
+  auto BaseXi = TBaseXi::Creer<TBaseXiEssai>();
+  bool Liberee = false;
+  auto Base = CreerPossede<TBaseListes>();
+  Base->SetVersion(CreerVersion({21, 0, 0, 15}), true);
+  Base->SetBaseXi(BaseXi.get());
+  auto* Liste = new TListeTracee(Liberee);
+  Base->SetListeProxies(std::unique_ptr<TListeProxiesServicesInvocables>(Liste));
+  {
+    std::unique_ptr<TNetBase> Clone = Base->Cloner();
+    EXPECT_EQ(Clone->GetEtats(), 1u << EB_SansServices);
+    EXPECT_EQ(Clone->GetBaseXi(), BaseXi.get());
+    EXPECT_EQ(Clone->GetBaseSource(), Base.get());
+    EXPECT_EQ(BaseXi->Services(), Liste);
+  }
+  EXPECT_EQ(BaseXi->Services(), Liste);
+  EXPECT_FALSE(Liberee);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv

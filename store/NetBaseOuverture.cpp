@@ -1,0 +1,370 @@
+// Opening and reading a base: recognising its file, opening every file of the base in the first
+// mode that works, reading them through memory copies, bringing an older base up to the
+// program version and loading the user's parameters.
+#include <algorithm>
+#include <exception>
+
+#include "core/DictionnaireExtensions.h"
+#include "core/I_InformationApplication.h"
+#include "core/AuFinal.h"
+#include "core/QVFile.h"
+#include "core/QVPath.h"
+#include "store/FichierReseau.h"
+#include "store/FournisseurFluxLecture.h"
+#include "store/NetBase.h"
+#include "store/NetFichier.h"
+#include "store/NetFichierParametres.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+namespace {
+
+IProgressionEtapes* Etapes(IProgression* AProgression) { return dynamic_cast<IProgressionEtapes*>(AProgression); }
+
+}  // namespace
+
+std::vector<INetFichier*> TNetBase::FichiersInterface() const {
+  std::vector<INetFichier*> Fichiers;
+  Fichiers.reserve(FFichiers.size());
+  for (const auto& Fichier : FFichiers) Fichiers.push_back(Fichier.get());
+  return Fichiers;
+}
+
+void TNetBase::NotifierOuvertureBaseXi(TypeOperationOuverture AOperation) {
+  if (FGestionnaireEvenementsPartage && FBaseXi)
+    FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, AOperation);
+}
+
+void TNetBase::LibelleConversion(const TypeVersion& AVersion, String& ATexte) {
+  auto EnTexte = [](const TypeVersion& AUne) {
+    if (TRef<IInformationApplication> Information = Supports<IInformationApplication>(
+            TSingletonDictionnaireExtensions::GetExtension(IInformationApplication::IID))) {
+      String Texte;
+      Information->VersionEnTexte(AUne, 3, Texte, String());
+      return Texte;
+    }
+    return VersionEnChaine(AUne, u".");
+  };
+  ATexte = Texte(SConversionDeLaBase, {EnTexte(FVersionOrigine), EnTexte(AVersion)});
+}
+
+void TNetBase::AjouterAuxBasesRecentes() {}
+
+// ---------------------------------------------------------------------------------------------
+// Recognising a file
+
+void TNetBase::ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, TypeProduitQuorvale& AProduit,
+                               TypeVersion& AVersion) {
+  AClasse = nullptr;
+  AProduit = PQV_NONASSIGNE;
+  AVersion = TypeVersion{};
+  const Integer Code = FListeFormatters ? FListeFormatters->DetecterFichier(ANom, AClasse, AProduit, AVersion)
+                                        : (TFile::Exists(ANom) ? -1 : -3);
+  TRef<IErreur> Erreur;
+  const Integer Verdict = VerifierLisible(Code, AClasse, Erreur, AVersion);
+  if (Verdict == 1) return;
+  if (Verdict == 0) {
+    switch (Code) {
+      case -3: Erreur = NouvelleErreur(Texte(SFichierNExistePas)); break;
+      case -2: Erreur = NouvelleErreur(Texte(SFichierUtiliseAutreProcessus)); break;
+      default: Erreur = NouvelleErreur(Texte(SFichierInvalide)); break;
+    }
+  }
+  throw EExceptionNet(Erreur, Texte(SFichierInvalide));
+}
+
+Integer TNetBase::DetecterFichierOuvert(TNetFormatterClass& AClasse, TypeVersion& AVersion,
+                                        TypeProduitQuorvale& AProduit) {
+  AClasse = nullptr;
+  TNetFichierParametres* Parametres = GetFichierParametres();
+  if (!Parametres) return -3;
+  TFichierReseau* Handle = Parametres->GetHandle();
+  if (!Handle || !FListeFormatters) return -1;
+  return FListeFormatters->DetecterFormatter(Handle->Formatter(), Parametres->GetExtension(), AProduit, AVersion,
+                                             AClasse);
+}
+
+bool TNetBase::EstFichierBaseLisible(const String& ANom) {
+  if (!TFile::Exists(ANom)) return false;
+  try {
+    TNetFormatterClass Classe = nullptr;
+    TypeProduitQuorvale Produit = PQV_NONASSIGNE;
+    TypeVersion Version;
+    ControlerFormat(ANom, Classe, Produit, Version);
+    FProduitOrigine = Produit;
+    SetVersion(Version, false);
+    SetNomFichier(ANom, false);
+    OuvrirFichiers({GOF_LectureSeule}, 0, nullptr);
+    ViderTables();
+    TNetFichier* Principal = GetFichier(0);
+    const TNetFormatterClass ClasseLecture = FListeFormatters ? FListeFormatters->ClassePourFichier(Principal) : nullptr;
+    if (!ClasseLecture) throw EExceptionFormatFichierInconnu(Texte(SFormatFichierInconnu));
+    std::unique_ptr<TNetFormatter> Lecteur = ClasseLecture->Creer(Principal, Principal->GetHandle()->Flux());
+    Lecteur->SetContexte(TRef<IInterface>(Principal->GetContexte()));
+    Principal->GetHandle()->Flux()->SetPosition(0);
+    TRef<IErreur> Erreur;
+    Lecteur->LireEntete(Erreur);
+    if (Erreur) throw EExceptionLectureFichier(TRef<IResultat>(Erreur));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening the files
+
+void TNetBase::OuvrirFichiers(const TModeOuvertureFichierDynArray& AModes, Integer AOptions,
+                              IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage) {
+  IGestionResultatVerrouillageFichier* Gestionnaire =
+      AGestionnaireVerrouillage ? AGestionnaireVerrouillage : FGestionnaireVerrouillage.get();
+  const bool Creation = AEtat(EB_Creation) || AEtat(EB_CibleEnregistrerSous);
+  for (size_t IndiceMode = 0; IndiceMode < AModes.size(); ++IndiceMode) {
+    const TypeModeOuvertureFichier Mode = AModes[IndiceMode];
+    std::vector<TNetFichier*> Traites;
+    std::vector<TNetFichier*> Verrouilles;
+    std::vector<TNetFichier*> Crees;
+    std::vector<TNetFichier*> Manquants;
+    auto Creer = [&](TNetFichier* AFichier) {
+      TRef<IErreur> Erreur;
+      try {
+        AFichier->CreerFichier(Mode, Erreur);
+      } catch (const std::exception&) {
+        if (!Erreur) Erreur = NouvelleErreur(Texte(SImpossibleCreerFichier, {AFichier->GetNomComplet()}));
+      }
+      (Erreur ? Verrouilles : Crees).push_back(AFichier);
+    };
+    for (size_t I = 0; I < FFichiers.size(); ++I) {
+      TNetFichier* Fichier = FFichiers[I].get();
+      if ((AOptions & OOF_SansFichierParametres) && I == 0) continue;
+      if ((AOptions & OOF_SansFichiersOuverts) && Fichier->GetHandle()) continue;
+      Traites.push_back(Fichier);
+      Fichier->Fermer();
+      if (Fichier->Existe()) {
+        TRef<IErreur> Erreur;
+        Fichier->Ouvrir(Mode, false, Erreur);
+        if (Erreur) Verrouilles.push_back(Fichier);
+      } else if (Creation || (Fichier->EstALire() && AEtat(EB_Ecriture))) {
+        Creer(Fichier);
+      } else if (Fichier->EstALire()) {
+        Manquants.push_back(Fichier);
+      }
+    }
+    if (!Manquants.empty()) SignalerFichiersManquants(Manquants);
+    if (Verrouilles.empty()) {
+      FModeOuverture = Mode;
+      if (Gestionnaire) Gestionnaire->SuccesVerrouillage(this, Mode);
+      return;
+    }
+    // The files this attempt opened are let go, and those it created are removed again. Files
+    // the options left alone keep their handles.
+    for (TNetFichier* Fichier : Traites) Fichier->Fermer();
+    for (TNetFichier* Fichier : Crees) Fichier->Supprimer();
+    std::vector<String> Noms;
+    for (TNetFichier* Fichier : Verrouilles) Noms.push_back(Fichier->GetNomComplet());
+    if (Gestionnaire)
+      Gestionnaire->EchecVerrouillage(this, Mode, Noms, IndiceMode + 1 < AModes.size() ? AModes[IndiceMode + 1] : GOF_Aucun);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading the files
+
+void TNetBase::PreparerProgressionLecture(IProgression* AProgression) {
+  IProgressionEtapes* Progression = Etapes(AProgression);
+  if (!Progression) return;
+  String Titre;
+  if (VersionInferieure(FVersionOrigine, GetVersionProgramme()) || AEtat(EB_Conversion))
+    LibelleConversion(GetVersionProgramme(), Titre);
+  else
+    Titre = Texte(SLectureDeLaBase, {FNomFichier});
+  Progression->SetTitre(Titre);
+  Progression->SetMaximum(NombreFichiers() + NombreNetXi());
+}
+
+void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const String Titre = Texte(SErreurLectureBase);
+  NotifierOuvertureBaseXi(cNotifAvantOuverture);
+  if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->Reinitialiser();
+  TRef<IErreur> Erreur;
+  AvantLectureFichiers(Erreur);
+  RegrouperErreur(Erreur, AErreur, Titre);
+
+  RetirerEtat(EB_Chargee);
+  AjouterEtat(EB_Lecture);
+  // A read stopped by an exception leaves no reading state behind.
+  bool Termine = false;
+  TAuFinal FinLecture([&] {
+    if (!Termine) RetirerEtat(EB_Lecture);
+  });
+
+  const std::vector<INetFichier*> Fichiers = FichiersInterface();
+  std::vector<String> ClassesLues;
+  AFournisseur->Preparer(Fichiers);
+  {
+    TAuFinal Restauration([&] { AFournisseur->Restaurer(Fichiers); });
+    for (size_t I = 0; I < FFichiers.size(); ++I) {
+      FFichiers[I]->Lire(&ClassesLues, AProgression, Erreur);
+      RegrouperErreur(Erreur, AErreur, Titre);
+      if (AProgression) AProgression->Avancer(1);
+    }
+  }
+
+  const bool BaseRecue = AEtat(EB_LectureFlux) && !AEtat(EB_SourceImport);
+  if (FBaseXi) {
+    // Tables that no file held get their initial articles; then every table's after-load step.
+    for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
+      TXiClientServeur_* Table = FBaseXi->GetTableParIndice(I);
+      const String& Nom = Table->ClasseObjet().NomClasse();
+      if (std::none_of(ClassesLues.begin(), ClassesLues.end(),
+                       [&](const String& ALue) { return detail::MemeNomSansCasse(ALue, Nom); }))
+        FBaseXi->InitialiserArticlesInitiaux(&Table->ClasseObjet(), BaseRecue);
+    }
+    FBaseXi->DeclarerValeursInterditesDesTables();
+  }
+
+  Termine = true;
+  RetirerEtat(EB_Lecture);
+  if (BaseRecue && FInstanciateur) FInstanciateur->SurFinLecture(this);
+  Signaler(evt_FinLectureDonnees);
+  ApresLectureFichiers(AProgression, Erreur);
+  RegrouperErreur(Erreur, AErreur, Titre);
+
+  AjouterEtat(EB_Chargee);
+  Signaler(evt_ChargementBaseChange);
+  NotifierOuvertureBaseXi(cNotifApresOuverture);
+}
+
+void TNetBase::RelireFichiers(IProgression* AProgression) {
+  TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+  TRef<IErreur> Erreur;
+  LireFichiers(Fournisseur.get(), AProgression, Erreur);
+}
+
+void TNetBase::ChargerParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression) {
+  if (IProgressionEtapes* Progression = Etapes(AProgression))
+    Progression->SetTitre(Texte(SChargementParametresUtilisateur));
+  String Nom;
+  NomFichierParametresUtilisateur(AGenre, ANumero, Nom);
+  TRef<IErreur> Erreur;
+  if (TFile::Exists(Nom)) {
+    try {
+      std::unique_ptr<TFichierReseau> Handle = TFichierReseau::CreerSurFichier(
+          Nom, true, false, false, TClasseFormatterBinaire::DeBinaryFormatter(), GOF_LectureSeule);
+      LireParametresUtilisateur(Handle->Formatter(), AProgression, Erreur);
+      Signaler(evt_FinLectureParametresUtilisateurs);
+    } catch (...) {
+      // The user's parameters are a convenience: a file that cannot be read leaves the defaults.
+    }
+  } else {
+    InitialiserParametresUtilisateur(Erreur);
+  }
+  Signaler(evt_FinLectureParametresUtilisateurs);
+  ApresLectureParametresUtilisateur(Erreur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Open and read
+
+void TNetBase::Ouvrir(const String& ANom, const TModeOuvertureFichierDynArray& AModes, TRef<IErreur>& AErreur,
+                      IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
+                      Integer AGenreUtilisateur, IProgression* AProgression) {
+  AErreur.Vider();
+  OuvrirEssai(ANom, AModes, AGestionnaireVerrouillage, ANumeroUtilisateur, AGenreUtilisateur, AProgression, false);
+}
+
+void TNetBase::OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArray& AModes,
+                           IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
+                           Integer AGenreUtilisateur, IProgression* AProgression, bool ACompactageFait) {
+  FIdentifiant.clear();
+  FModeOuverture = GOF_Aucun;
+  bool ACompacter = false;
+  std::exception_ptr Echec;
+  try {
+    TNetFormatterClass Classe = nullptr;
+    TypeProduitQuorvale Produit = PQV_NONASSIGNE;
+    TypeVersion Version;
+    ControlerFormat(ANom, Classe, Produit, Version);
+    FProduitOrigine = Produit;
+    SetVersion(Version, true);
+
+    SetNomFichier(ANom, false);
+    TModeOuvertureFichierDynArray Modes = AModes;
+    if (Modes.empty()) ModesOuverture(Modes);
+    OuvrirFichiers(Modes, 0, AGestionnaireVerrouillage);
+
+    ViderTables();
+    PreparerLecture();
+    PreparerProgressionLecture(AProgression);
+
+    bool Lue = false;
+    try {
+      TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+      TRef<IErreur> Erreur;
+      LireFichiers(Fournisseur.get(), AProgression, Erreur);  // grouped errors never stop a load
+      if (GereParametresUtilisateur(true)) {
+        ChargerParametresUtilisateur(AGenreUtilisateur, ANumeroUtilisateur, AProgression);
+      } else if (AvecParametresUtilisateurParDefaut()) {
+        InitialiserParametresUtilisateur(Erreur);
+      }
+      Lue = true;
+    } catch (EExceptionLectureCommandesSurConversion&) {
+      ACompacter = true;
+    }
+
+    if (Lue) {
+      const TypeVersion VersionOrigine = FVersionOrigine;
+      const bool Convertie =
+          VersionsDifferentes(TronquerVersion(VersionOrigine, 3), TronquerVersion(GetVersionProgramme(), 3));
+      if (Convertie) {
+        FFichiersObsoletes = std::make_unique<std::vector<String>>();
+        for (const auto& Fichier : FFichiers) FFichiersObsoletes->push_back(Fichier->GetNomComplet());
+        PreparerSuppressionAnciensFichiers(*FFichiersObsoletes);
+      }
+      SetVersion(GetVersionProgramme(), false);
+      if (Convertie) {
+        try {
+          OuvrirFichiers({FModeOuverture}, OOF_SansFichierParametres, AGestionnaireVerrouillage);
+        } catch (...) {
+          FFichiersObsoletes.reset();
+          throw;
+        }
+        for (const auto& Fichier : FFichiers)
+          std::erase_if(*FFichiersObsoletes,
+                        [&](const String& ANomObsolete) { return ANomObsolete == Fichier->GetNomComplet(); });
+        if (FFichiersObsoletes->empty()) FFichiersObsoletes.reset();
+      }
+      ApresConversion(VersionOrigine);
+      ControlerApresLecture();
+      TraiterApresChargement(VersionOrigine, false, AProgression);
+      Signaler(evt_FinLectureBase);
+    }
+    if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->Terminer();
+    if (Lue) {
+      AjouterAuxBasesRecentes();
+      return;
+    }
+  } catch (...) {
+    Echec = std::current_exception();
+  }
+
+  const TypeProduitQuorvale Produit = FProduitOrigine;
+  const TypeVersion VersionOrigine = FVersionOrigine;
+  FermerFichiers();
+  Decharger();
+  ApresEchecOuverture();
+  if (Echec) std::rethrow_exception(Echec);
+
+  // The file holds commands recorded against the layout it is converted from: it is compacted
+  // once (its commands applied) and opened again.
+  if (ACompacter && !ACompactageFait && FCompactage &&
+      FCompactage->Compacter(ANom, Produit, AProgression, VersionOrigine)) {
+    OuvrirEssai(ANom, AModes, AGestionnaireVerrouillage, ANumeroUtilisateur, AGenreUtilisateur, AProgression, true);
+    return;
+  }
+  throw EExceptionAbandonLecture(ErreurInconnue, TRef<IErreur>());
+}
+
+}  // namespace qv
