@@ -2,6 +2,7 @@
 
 #include "core/Instanciateur.h"
 #include "store/CommandeModification.h"
+#include "store/CommandeModificationArticle.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -26,6 +27,7 @@ void InitialiserStore() {
   DeclarerMetaInfoClasse<EExceptionControlePostLecture>();
   DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
   DeclarerMetaInfoClasse<TCommandeModification>();
+  TCommandeModificationArticle::Declarer();
 }
 
 }  // namespace qv

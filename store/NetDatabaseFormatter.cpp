@@ -1,5 +1,7 @@
 #include "store/NetDatabaseFormatter.h"
 
+#include "store/AliasCommande.h"
+
 #include <limits>
 
 #include "core/RessourcesFlux.h"
@@ -242,7 +244,17 @@ void TNetDatabaseFormatter::EcrireCommande(TCommandeModification* ACommande, TRe
     Flux->Seek(0, TSeekOrigin::soEnd);
     EcrireChaine(MarqueurCommande);
     const Int64 Position = ReserverTaille();
-    EcrireObjet(static_cast<ICommandeModification*>(ACommande), FClasseDatabase->GetClasseFormatCommandes());
+    // A command class with an alias is named by it ("MA", "MP"), its content as usual.
+    if (TRef<IAvecAliasCommande> Alias = Supports<IAvecAliasCommande>(static_cast<ICommandeModification*>(ACommande))) {
+      {
+        TVerrouMetaInfo Verrou;
+        EcrireMetaInfo(Alias->GetMetaInfoAlias().get());
+      }
+      TCustomFormatSerialisation::SerialiserObjet(FClasseDatabase->GetClasseFormatCommandes(),
+                                                  static_cast<ICommandeModification*>(ACommande), this);
+    } else {
+      EcrireObjet(static_cast<ICommandeModification*>(ACommande), FClasseDatabase->GetClasseFormatCommandes());
+    }
     EcrireTaille(Position);
   } catch (EExceptionEcritureCommande&) {
     throw;

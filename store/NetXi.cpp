@@ -8,13 +8,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TCustomNetTable, TCustomNetDonnee)
 QV_DEFINIR_CLASSE(TNetXi, TCustomNetTable)
 
-namespace {
-
-// The message of an error result, empty without one.
-String MessageDe(const TRef<IErreur>& AErreur) { return AErreur ? AErreur->GetMessage() : String(); }
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // TCustomNetTable
 
