@@ -34,7 +34,7 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 void TArticleNetXiSerialise::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
   EcrireMarqueur(AFormatter);
   AFormatter->EcrireCardinal(FIdent);
-  AFormatter->EcrireInteger(FNetXi->Serialiseur()->TailleMemoire());
+  AFormatter->EcrireInteger(FNetXi->TailleEnregistrementNet());
   EcrireEnregistrement(AFormatter);
 }
 

@@ -6,8 +6,8 @@
 //   offset  size  field
 //        0     1  version       0 (the marker of every complete-form object)
 //        1     4  ident         the article's ident (UInt32), 0 when none
-//        5     4  record size   the in-memory byte size of the stored record type (Int32);
-//                               ignored when read
+//        5     4  record size   the byte size of the stored record type in the layout of the
+//                               original build (Int32); ignored when read
 //        9     .  stored record the stored table's record, written by its serialiser
 #pragma once
 

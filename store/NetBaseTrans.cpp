@@ -79,7 +79,8 @@ bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
-  TRef<TNetTransaction> Transaction = Creer<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  TRef<TNetTransaction> Transaction =
+      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
   AjouterParticipants(Transaction.get());
   return TRef<ITransactionBase>(Transaction.get());
 }

@@ -1,5 +1,7 @@
 #include "store/NetXi.h"
 
+#include <algorithm>
+
 #include "core/Format.h"
 #include "store/NetBase.h"
 
@@ -89,7 +91,10 @@ void TCustomNetTable::PreparerEnregistrementNet(const void* AXi, TConteneurParam
   EcrireEnregistrementNet(AXi, AConteneur->FAdresseValeur, AErreur, ANumero, AFlag);
 }
 
-Integer TCustomNetTable::TailleEnregistrementNet() { return Serialiseur()->Taille(); }
+Integer TCustomNetTable::TailleEnregistrementNet() {
+  ISerialisateurParametre* S = Serialiseur();
+  return FTailleNet > 0 ? FTailleNet : S->Taille();
+}
 
 void TCustomNetTable::AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte) {
   String Classe;
@@ -103,7 +108,8 @@ void TCustomNetTable::AjouterErreurSerialisation(TRef<IErreur>& AErreur, const S
 
 TRef<ISerialisateurParametre> TCustomNetTable::FabriquerSerialisateurParametre(const TInfoType* AType, Integer ATaille,
                                                                                const TypeFormatNetXi& AFormat) {
-  return CreerSerialisateurOuBrut(AType, ATaille, AFormat.ChampParChamp);
+  FTailleNet = ATaille > 0 ? ATaille : (AType ? AType->FTailleStockee : 0);
+  return CreerSerialisateurOuBrut(AType, FTailleNet, AFormat.ChampParChamp);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -153,7 +159,7 @@ void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoiPartiel.Vider(); }
 bool TNetXi::EstEnregistrementVide(TConteneurParametre* AConteneur) {
   if (!Format().EnregistrementsVides) return false;
   const auto* Octets = static_cast<const Byte*>(AConteneur->FAdresseValeur);
-  const Integer Taille = TailleEnregistrementNet();
+  const Integer Taille = std::min(TailleEnregistrementNet(), Serialiseur()->TailleMemoire());
   for (Integer I = 0; I < Taille; ++I)
     if (Octets[I] != 0xFF) return false;
   return true;
@@ -355,9 +361,10 @@ Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
   const Cardinal Ident = FTable->CompteurIdent() + 1;
   if (ChampIdent) *static_cast<Cardinal*>(ChampIdent->Valeur(AEnregistrement)) = Ident;
   AvantModification(cGenreCreation, 0, AEnregistrement);
+  // The level opens before the counter moves, so that a rollback gives its value back.
+  FTable->OuvrirNiveauEnAttente();
   const Cardinal Numero = FTable->CreerEnMemoire(AEnregistrement);
   if (Numero == 0) throw EExceptionCreationImpossible(FTable);
-  // The creation opened the table's level: a rollback gives the counter back.
   if (ChampIdent) FTable->SetCompteurIdent(Ident);
   ArticleModifie(cGenreCreation, Numero);
   ApresModification(cGenreCreation, Numero);

@@ -119,14 +119,16 @@ class TCustomNetTable : public TCustomNetDonnee {
   void AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte);
 
   // With ChampParChamp, the serialiser built from the type's description under the type's
-  // name; otherwise raw bytes of ATaille.
-  static TRef<ISerialisateurParametre> FabriquerSerialisateurParametre(const TInfoType* AType, Integer ATaille,
-                                                                       const TypeFormatNetXi& AFormat);
+  // name; otherwise raw bytes of ATaille. ATaille (the byte size of the stored record in the
+  // layout of the original build) becomes TailleEnregistrementNet.
+  TRef<ISerialisateurParametre> FabriquerSerialisateurParametre(const TInfoType* AType, Integer ATaille,
+                                                                const TypeFormatNetXi& AFormat);
 
  private:
   void Preparer();
 
   bool FPrepare = false;
+  Integer FTailleNet = 0;
   TypeFormatNetXi FFormat;
   TRef<ISerialisateurParametre> FSerialiseur;
   std::unique_ptr<TGestionnaireConteneurs> FGestionnaireConteneurs;

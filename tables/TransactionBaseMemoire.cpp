@@ -7,10 +7,10 @@ TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Inte
   FParent = FGestionnaire->GetTransactionCourante();
   if (FParent) FNiveau = FParent->Niveau() + 1;
   FSimulation = AMode != 0 || (FParent && FParent->EstSimulation());
-  // The tables first: when they cannot open their levels, the manager is left as it was.
   if (ABase) TSetupBaseXi::DebuterTransactionTables(ABase, FTransactionTables);
-  FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this));
 }
+
+void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }
 
 TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::OublierTransactionTables(FTransactionTables); }
 

@@ -26,7 +26,17 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
   QV_INTERFACES(TObjetInterfacable, ITransactionBase)
  public:
   // AMode non-zero asks for a simulation; otherwise the level simulates when its parent does.
+  // The level becomes current by Ouvrir, once built (a query made by the constructor would not
+  // see the interfaces of a derived level): use Debuter.
   TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase);
+  template <class T = TTransactionBaseMemoire, class... A>
+  static TRef<T> Debuter(A&&... AArguments) {
+    TRef<T> Transaction = Creer<T>(std::forward<A>(AArguments)...);
+    Transaction->Ouvrir();
+    return Transaction;
+  }
+  // Makes the level the manager's current transaction.
+  void Ouvrir();
   // Forgets the per-table state without committing or rolling back.
   ~TTransactionBaseMemoire() override;
 
