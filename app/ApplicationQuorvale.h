@@ -30,6 +30,7 @@
 #include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/MulticastEvents.h"
 #include "core/ObjetInterfacable.h"
+#include "core/I_ModeCommit.h"
 
 namespace qv {
 
@@ -129,18 +130,12 @@ class TApplicationDBQuorvale : public TApplicationQuorvale {
   TMulticastEventsManager* FEvenementsAbonnes = nullptr;
 };
 
-// Whether stored-table changes are recorded as modification commands.
-struct IModeCommit : virtual IInterface {
-  static constexpr TGUID IID = GUID("{1AA6C10B-46CB-48C3-9999-09DF1B9ED3DB}");
-  // True: no modification command is recorded.
-  virtual bool EstSansCommandes() = 0;
-};
-
+// The application's commit mode: commands are always produced.
 class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCommit {
   QV_INTERFACES(TObjetInterfacable, IModeCommit)
  public:
   explicit TModeCommitApplication(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
-  bool EstSansCommandes() override { return false; }
+  bool CommandesInhibees() override { return false; }
 };
 
 class TApplicationCommuneQuorvale : public TApplicationDBQuorvale {

@@ -103,17 +103,25 @@ void TCommandeModification::LireFichierCommandes(IFormatter* AFormatter, const T
 
 void TCommandeModification::LireFichierCommandesPlusFormat(IFormatter* AFormatter,
                                                            const TCustomFormatSerialisation* AFormat) {
+  SauterChampsPlusFormat(AFormatter);
+  LireFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::SauterChampsPlusFormat(IFormatter* AFormatter) {
   String Ignore;
   Byte Octet = 0;
   AFormatter->LireChaine(Ignore);
   AFormatter->LireByte(Octet);
-  LireFichierCommandes(AFormatter, AFormat);
+}
+
+void TCommandeModification::SauterChampsAvantArticleNetXiSerialise(IFormatter* AFormatter) {
+  Byte Octet = 0;
+  AFormatter->LireByte(Octet);
 }
 
 void TCommandeModification::LireFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
                                                                            const TCustomFormatSerialisation* AFormat) {
-  Byte Octet = 0;
-  AFormatter->LireByte(Octet);
+  SauterChampsAvantArticleNetXiSerialise(AFormatter);
   LireFichierCommandes(AFormatter, AFormat);
 }
 

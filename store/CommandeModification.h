@@ -168,6 +168,11 @@ class TCommandeModification : public TNotificationReseau,
   static void DeclarerExtensions(IMetaInfoClasse* AMetaInfo);
 
  protected:
+  // The fields the older base-file forms put between the class tag and the datum name, read
+  // and ignored.
+  static void SauterChampsPlusFormat(IFormatter* AFormatter);
+  static void SauterChampsAvantArticleNetXiSerialise(IFormatter* AFormatter);
+
   // As an order: Traiter above, its error as the result.
   void Traiter(TRef<IResultat>& AResultat) override;
 

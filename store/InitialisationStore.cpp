@@ -2,6 +2,7 @@
 
 #include "core/Instanciateur.h"
 #include "store/CommandeModification.h"
+#include "store/CommandeModificationArticle.h"
 #include "store/ExceptionsNet.h"
 #include "store/NotificationsReseau.h"
 #include "store/ResultatsNetXi.h"
@@ -34,6 +35,7 @@ void InitialiserStore() {
   DeclarerMetaInfoClasse<TResultatBaseCreationImpossible>();
   DeclarerMetaInfoClasse<TResultatBaseModificationImpossible>();
   DeclarerMetaInfoClasse<TResultatBaseArticleParDefaut>();
+  TCommandeModificationArticle::Declarer();
 }
 
 }  // namespace qv

@@ -498,6 +498,8 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       throw;
     } catch (EExceptionEcritureFichier&) {
       throw;
+    } catch (EExceptionEcritureCommande&) {
+      throw;  // a command that cannot be serialised is not a file error
     } catch (const std::exception& E) {
       throw EExceptionEcritureFichier(TRef<IResultat>(ErreurDeLException(E)));
     }

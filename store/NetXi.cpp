@@ -1,10 +1,511 @@
 #include "store/NetXi.h"
 
+#include <algorithm>
+
+#include "core/Format.h"
+#include "store/NetBase.h"
+
 namespace qv {
 
-QV_DEFINIR_CLASSE(TNetXi, TCustomNetDonnee)
+QV_DEFINIR_CLASSE(TCustomNetTable, TCustomNetDonnee)
+QV_DEFINIR_CLASSE(TNetXi, TCustomNetTable)
 
-void TNetXi::EtatAjoute(Integer) {}
-void TNetXi::EtatRetire(Integer) {}
+// ---------------------------------------------------------------------------------------------
+// TCustomNetTable
+
+TCustomNetTable::~TCustomNetTable() {
+  if (FConteneur && FSerialiseur) FSerialiseur->ViderConteneur(FConteneur.get(), true);
+  FConteneur.reset();
+  FGestionnaireConteneurs.reset();
+}
+
+void TCustomNetTable::Preparer() {
+  if (FPrepare) return;
+  FPrepare = true;
+  GetFormatEnregistrement(FFormat);
+  SerialiserEnregistrementNet(FFormat, FSerialiseur);
+  if (!FSerialiseur) throw EExceptionNet(Texte(SEnregistrementSansSerialiseur, {GetNom()}));
+  FGestionnaireConteneurs = std::make_unique<TGestionnaireConteneurs>();
+  FConteneur = CreerConteneur(*FGestionnaireConteneurs);
+}
+
+const TypeFormatNetXi& TCustomNetTable::Format() {
+  if (!FPrepare) {
+    TypeFormatNetXi Format;
+    GetFormatEnregistrement(Format);
+    FFormat = Format;
+  }
+  return FFormat;
+}
+
+ISerialisateurParametre* TCustomNetTable::Serialiseur() {
+  Preparer();
+  return FSerialiseur.get();
+}
+
+TConteneurParametre* TCustomNetTable::Conteneur() {
+  Preparer();
+  return FConteneur.get();
+}
+
+std::unique_ptr<TConteneurParametre> TCustomNetTable::CreerConteneur(TGestionnaireConteneurs& AGestionnaire) {
+  String Nom;
+  GetNomClasse(Nom);
+  return std::unique_ptr<TConteneurParametre>(Serialiseur()->CreerConteneur(AGestionnaire, Nom));
+}
+
+void TCustomNetTable::GetFormatEnregistrement(TypeFormatNetXi& AFormat) { AFormat = TypeFormatNetXi{}; }
+
+void TCustomNetTable::SerialiserEnregistrementNet(const TypeFormatNetXi&, TRef<ISerialisateurParametre>&) {
+  throw EAbstractError(u"SerialiserEnregistrementNet");
+}
+
+void TCustomNetTable::AvantAppliquerCommande(Integer, Cardinal) {}
+void TCustomNetTable::ApresAppliquerCommande(Integer, Cardinal) {}
+void TCustomNetTable::GetInterfaceAnnexe(TRef<IInterface>& AInterface) { AInterface = nullptr; }
+
+void TCustomNetTable::LireEnregistrementNet(const void*, void*, TRef<IErreur>&, Integer) {
+  throw EAbstractError(u"LireEnregistrementNet");
+}
+
+void TCustomNetTable::EcrireEnregistrementNet(const void*, void*, TRef<IErreur>&, Cardinal, Integer) {
+  throw EAbstractError(u"EcrireEnregistrementNet");
+}
+
+Integer TCustomNetTable::GetNombreArticles() { return 0; }
+void TCustomNetTable::EtatAjoute(Integer) {}
+void TCustomNetTable::EtatRetire(Integer) {}
+void TCustomNetTable::SurNouvelleBase() {}
+void TCustomNetTable::ApresLectureArticle(const void*, Cardinal, TRef<IErreur>& AErreur, void*) { AErreur.Vider(); }
+
+void TCustomNetTable::ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur,
+                                              Integer AFlag) {
+  AErreur.Vider();
+  LireEnregistrementNet(AConteneur->FAdresseValeur, AXi, AErreur, AFlag);
+}
+
+void TCustomNetTable::PreparerEnregistrementNet(const void* AXi, TConteneurParametre* AConteneur,
+                                                TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
+  AErreur.Vider();
+  Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
+  EcrireEnregistrementNet(AXi, AConteneur->FAdresseValeur, AErreur, ANumero, AFlag);
+}
+
+Integer TCustomNetTable::TailleEnregistrementNet() {
+  ISerialisateurParametre* S = Serialiseur();
+  return FTailleNet > 0 ? FTailleNet : S->Taille();
+}
+
+void TCustomNetTable::AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte) {
+  String Classe;
+  GetNomClasse(Classe);
+  RegrouperErreur(NouvelleErreur(ATexte), AErreur, Texte(SErreurConversionDeserialisation, {GetNom(), Classe}));
+}
+
+void TCustomNetTable::AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte) {
+  RegrouperErreur(NouvelleErreur(ATexte), AErreur, Texte(SErreurConversionSerialisation, {GetNom()}));
+}
+
+TRef<ISerialisateurParametre> TCustomNetTable::FabriquerSerialisateurParametre(const TInfoType* AType, Integer ATaille,
+                                                                               const TypeFormatNetXi& AFormat) {
+  FTailleNet = ATaille > 0 ? ATaille : (AType ? AType->FTailleStockee : 0);
+  return CreerSerialisateurOuBrut(AType, FTailleNet, AFormat.ChampParChamp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TNetXi: construction
+
+TNetXi::TNetXi(bool ALiberationAutomatique, IInterface* AProprietaire, const String& ANom, TXiClientServeur_* ATable,
+               TBaseXi* ABaseXi)
+    : TCustomNetTable(ALiberationAutomatique, AProprietaire, ANom), FTable(ATable), FBaseXi(ABaseXi) {
+  if (FTable && !AEtatBase(EB_SansServices)) {
+    FTable->SetPersistance(TRef<IPersistanceXi>(this));
+    FPersistanceAttachee = true;
+  }
+}
+
+TNetXi::~TNetXi() {
+  if (FPersistanceAttachee && FTable && FTable->GetPersistance().get() == static_cast<IPersistanceXi*>(this))
+    FTable->SetPersistance(nullptr);
+}
+
+bool TNetXi::AEtatBase(Integer ABit) const {
+  IInfosNetBase* Infos = GetInfosNetBase();
+  return Infos && ABit >= 0 && ABit < 32 && ((Infos->GetEtats() >> ABit) & 1u);
+}
+
+void TNetXi::GetNomClasse(String& ANom) {
+  if (FTable)
+    ANom = FTable->ClasseObjet().NomClasse();
+  else
+    ANom.clear();
+}
+
+Integer TNetXi::GetNombreArticles() { return FTable ? static_cast<Integer>(FTable->NombreArticles()) : 0; }
+
+void TNetXi::GetMessageArticleInexistant(String& ATexte) {
+  String Classe;
+  GetNomClasse(Classe);
+  ATexte = Texte(SArticleInexistantNetXi, {GetNom(), Classe});
+}
+
+void TNetXi::ListeNumeros(TCardinalDynArray& ANumeros) {
+  ANumeros = FTable ? FTable->ListeNumeros() : TCardinalDynArray{};
+}
+
+void TNetXi::ActiverEnvoiPartiel() { FIdentsEnvoiPartiel.Vider(); }
+void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoiPartiel.Vider(); }
+
+bool TNetXi::EstEnregistrementVide(TConteneurParametre* AConteneur) {
+  if (!Format().EnregistrementsVides) return false;
+  const auto* Octets = static_cast<const Byte*>(AConteneur->FAdresseValeur);
+  const Integer Taille = std::min(TailleEnregistrementNet(), Serialiseur()->TailleMemoire());
+  for (Integer I = 0; I < Taille; ++I)
+    if (Octets[I] != 0xFF) return false;
+  return true;
+}
+
+void TNetXi::SurArticleNonCree(const void*) {}
+void TNetXi::AvantModification(Integer, Cardinal, const void*) {}
+void TNetXi::ApresModification(Integer, Cardinal) {}
+void TNetXi::LireEnregistrementSpecifique(IFormatter*, void*) {}
+void TNetXi::EcrireEnregistrementSpecifique(IFormatter*, const void*) {}
+void TNetXi::ArticleModifie(Integer, Cardinal) { throw EAbstractError(u"ArticleModifie"); }
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void TNetXi::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  // Only the identifiers that name an article are counted: the count must match what is written.
+  if (GetEnvoiPartiel()) {
+    FNombreArticles = 0;
+    if (FTable)
+      for (auto It = FIdentsEnvoiPartiel.GetIterateur(); It.Valide();)
+        if (FTable->NumeroDeIdent(It.Suivant()) != 0) ++FNombreArticles;
+  } else {
+    FNombreArticles = GetNombreArticles();
+  }
+  TCustomNetTable::Serialiser(AFormatter, AFormat);
+}
+
+void TNetXi::SerialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!AFormatter || !FTable) return;
+  const String Titre = Texte(SErreurEcritureDonneesTable, {GetNom()});
+  Integer Ecrits = 0;
+  for (Cardinal Numero : FTable->ListeNumerosParIdent()) {
+    if (GetEnvoiPartiel() && !FIdentsEnvoiPartiel.Contient(FTable->IdentDeNumero(Numero))) continue;
+    TRef<IErreur> Erreur;
+    EcrireArticle(AFormatter, Numero, Erreur);
+    RegrouperErreur(Erreur, AErreur, Titre);
+    ++Ecrits;
+  }
+  if (Ecrits != FNombreArticles) throw EExceptionEcritureFichier(Titre);
+}
+
+void TNetXi::EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!FTable || !FTable->ArticleExiste(ANumero)) {
+    AErreur = NouvelleErreur(Texte(SDemandeEcritureArticleInexistant));
+    return;
+  }
+  TConteneurParametre* LConteneur = Conteneur();
+  bool Converti = true;
+  try {
+    TBufferTemporaire Article(FTable);
+    FTable->LireArticle(ANumero, Article.get());
+    TRef<IErreur> Erreur;
+    PreparerEnregistrementNet(Article.get(), LConteneur, Erreur, ANumero, 1);
+    if (Erreur) {
+      AErreur = Erreur;
+      Converti = false;
+    }
+  } catch (EExceptionSerialisationArticle& E) {
+    AErreur = NouvelleErreur(E.GetResultat() ? E.GetResultat()->GetMessage() : E.Message());
+    Converti = false;
+  } catch (const Exception& E) {
+    AErreur = NouvelleErreur(Texte(SExceptionEgal) + E.Message());
+    Converti = false;
+  }
+  if (AFormatter->EcrireCardinal(Converti ? CanariArticle : CanariArticleNonEcrit) < 0)
+    throw EExceptionEcritureFichier(Texte(SErreurEcritureDonneesTable, {GetNom()}));
+  if (Converti) EcrireEnregistrement(AFormatter, LConteneur);
+}
+
+void TNetXi::EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* AConteneur) {
+  try {
+    if (Format().EnregistrementSpecifique)
+      EcrireEnregistrementSpecifique(AFormatter, AConteneur->FAdresseValeur);
+    else
+      Serialiseur()->EcrireValeur(AConteneur, AFormatter, false);
+  } catch (EExceptionEcritureFichier&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionEcritureFichier(TRef<IResultat>(ErreurDeLException(E)));
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!AFormatter) return;
+  const String Titre = Texte(SLireDonneeErreurChargement, {GetNom()});
+  for (Integer I = 0; I < FNombreArticles; ++I) {
+    TRef<IErreur> Erreur;
+    LireArticle(AFormatter, Erreur);
+    RegrouperErreur(Erreur, AErreur, Titre);
+  }
+}
+
+void TNetXi::LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* AConteneur) {
+  try {
+    if (Format().EnregistrementSpecifique) {
+      Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
+      LireEnregistrementSpecifique(AFormatter, AConteneur->FAdresseValeur);
+    } else {
+      Serialiseur()->LireValeur(AConteneur, AFormatter, false);
+    }
+  } catch (EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
+  }
+}
+
+void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!FTable) throw EExceptionLectureFichier(Texte(SLireDonneeErreurChargement, {GetNom()}));
+  TBufferTemporaire Article(FTable);
+  const String TitreConversion = Texte(SLireArticleErreurConvertion, {GetNom()});
+  if (Format().Canaris) {
+    Cardinal Canari = 0;
+    bool Lu = false;
+    try {
+      Lu = AFormatter->LireCardinal(Canari) >= 0;
+    } catch (const std::exception&) {
+      Lu = false;
+    }
+    if (!Lu || (Canari != CanariArticle && Canari != CanariArticleNonEcrit))
+      throw EExceptionLectureFichier(Texte(SCanaryNonVerifie, {GetNom()}));
+    if (Canari == CanariArticleNonEcrit) {
+      AErreur = NouvelleErreur(Texte(SArticleNonEcrit, {GetNom()}));
+      return;
+    }
+  }
+  TConteneurParametre* LConteneur = Conteneur();
+  LireEnregistrement(AFormatter, LConteneur);
+  if (EstEnregistrementVide(LConteneur)) return;
+
+  FTable->ReinitialiserContenu(Article.get());
+  try {
+    TRef<IErreur> Erreur;
+    ChargerEnregistrementXi(LConteneur, Article.get(), Erreur, 0);
+    if (Erreur) {
+      if (Supports<IAbandonLectureArticle>(Erreur)) {
+        AErreur.Vider();
+        return;
+      }
+      RegrouperErreur(Erreur, AErreur, TitreConversion);
+    }
+  } catch (EExceptionDeserialisationArticle& E) {
+    RegrouperErreur(NouvelleErreur(E.GetResultat() ? E.GetResultat()->GetMessage() : E.Message()), AErreur,
+                    TitreConversion);
+    return;
+  }
+
+  const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
+  const Cardinal Ident = ChampIdent ? *static_cast<const Cardinal*>(ChampIdent->Valeur(Article.get())) : 0;
+  if (ChampIdent && Ident == 0) {
+    RegrouperErreur(NouvelleErreur(Texte(SLireArticleIdentZero, {GetNom()})), AErreur, TitreConversion);
+    SurArticleNonCree(Article.get());
+    return;
+  }
+  if (ChampIdent && FTable->CompteurIdent() < Ident) FTable->SetCompteurIdent(Ident);
+  const Cardinal Numero = FTable->CreerEnMemoire(Article.get());
+  if (Numero != 0) {
+    TRef<IErreur> Erreur;
+    ApresLectureArticle(LConteneur->FAdresseValeur, Numero, Erreur, Article.get());
+    RegrouperErreur(Erreur, AErreur, TitreConversion);
+  } else {
+    const String Refus = FTable->HookRefusant() ? FTable->HookRefusant()->ClasseObjet().NomClasse() : String();
+    RegrouperErreur(NouvelleErreur(Texte(SLireArticleErreurCreation, {GetNom(), Refus})), AErreur, TitreConversion);
+    SurArticleNonCree(Article.get());
+  }
+}
+
+void TNetXi::ApresDeserialisation(TRef<IErreur>& AErreur) {
+  TCustomNetTable::ApresDeserialisation(AErreur);
+  if (FTable && FBaseXi)
+    FBaseXi->InitialiserArticlesInitiaux(&FTable->ClasseObjet(), !(AEtatBase(EB_LectureFlux) && !AEtatBase(EB_SourceImport)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Changes made by the services
+
+Cardinal TNetXi::Creer(void* AEnregistrement) { return CreerArticle(AEnregistrement); }
+
+bool TNetXi::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+  ModifierArticle(ANumero, AEnregistrement);
+  return true;
+}
+
+bool TNetXi::Supprimer(Cardinal ANumero) {
+  SupprimerArticle(ANumero);
+  return true;
+}
+
+Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
+  const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
+  const Cardinal Ident = FTable->CompteurIdent() + 1;
+  if (ChampIdent) *static_cast<Cardinal*>(ChampIdent->Valeur(AEnregistrement)) = Ident;
+  AvantModification(cGenreCreation, 0, AEnregistrement);
+  // The level opens before the counter moves, so that a rollback gives its value back.
+  FTable->OuvrirNiveauEnAttente();
+  const Cardinal Numero = FTable->CreerEnMemoire(AEnregistrement);
+  if (Numero == 0) throw EExceptionCreationImpossible(FTable);
+  if (ChampIdent) FTable->SetCompteurIdent(Ident);
+  ArticleModifie(cGenreCreation, Numero);
+  ApresModification(cGenreCreation, Numero);
+  FTable->LireArticle(Numero, AEnregistrement);
+  return Numero;
+}
+
+void TNetXi::ModifierArticle(Cardinal ANumero, const void* AEnregistrement) {
+  AvantModification(cGenreModification, ANumero, AEnregistrement);
+  if (!FTable->ModifierEnMemoire(ANumero, AEnregistrement))
+    throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
+  ArticleModifie(cGenreModification, ANumero);
+  ApresModification(cGenreModification, ANumero);
+}
+
+void TNetXi::SupprimerArticle(Cardinal ANumero) {
+  std::exception_ptr Avant;
+  try {
+    AvantModification(cGenreSuppression, ANumero, nullptr);
+  } catch (...) {
+    Avant = std::current_exception();
+  }
+  // Recorded before the deletion, so that the command holds the article's last content.
+  ArticleModifie(cGenreSuppression, ANumero);
+  const bool Supprime = FTable->SupprimerEnMemoire(ANumero);
+  if (Avant) std::rethrow_exception(Avant);
+  if (!Supprime) throw EExceptionArticleInexistant(FTable, ANumero);
+  ApresModification(cGenreSuppression, ANumero);
+}
+
+void TNetXi::SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur) {
+  AIdent = 0;
+  if (!FTable || ANumero == 0 || !FTable->ArticleExiste(ANumero)) return;
+  AIdent = FTable->IdentDeNumero(ANumero);
+  TBufferTemporaire Article(FTable);
+  FTable->LireArticle(ANumero, Article.get());
+  TRef<IErreur> Erreur;
+  PreparerEnregistrementNet(Article.get(), AConteneur, Erreur, ANumero, 1);
+  if (Erreur) Erreur->Lever();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replaying a change
+
+void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGenre, Cardinal AIdent,
+                                   TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!FTable) return;
+  Cardinal Numero = 0;
+  if (AGenre == cGenreModification || AGenre == cGenreSuppression) {
+    Numero = FTable->NumeroDeIdent(AIdent);
+    if (Numero == 0) return;
+  } else if (AGenre != cGenreCreation) {
+    return;
+  }
+  const bool EnLecture = AEtatBase(EB_Lecture);
+  if (!EnLecture) {
+    try {
+      AvantAppliquerCommande(AGenre, Numero);
+    } catch (const std::exception&) {
+      // The replay goes on: the hook only prepares.
+    }
+  }
+  TBufferTemporaire Article(FTable);
+  if (Numero != 0)
+    FTable->LireArticle(Numero, Article.get());
+  else
+    FTable->ReinitialiserContenu(Article.get());
+  if (AGenre != cGenreSuppression) {
+    ChargerEnregistrementXi(AConteneur, Article.get(), AErreur, AGenre);
+    if (AErreur) return;
+    if (!EnLecture) {
+      try {
+        AvantModification(AGenre, Numero, Article.get());
+      } catch (const std::exception&) {
+        // The change is replayed whatever the hook says: it was committed elsewhere.
+      }
+    }
+  }
+  const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
+  const auto MonterCompteur = [&] {
+    if (!ChampIdent) return;
+    const Cardinal Ident = *static_cast<const Cardinal*>(ChampIdent->Valeur(Article.get()));
+    if (FTable->CompteurIdent() < Ident) {
+      FTable->OuvrirNiveauEnAttente();
+      FTable->SetCompteurIdent(Ident);
+    }
+  };
+  const auto CodeErreur = [&] { return std::abs(FTable->DernierResultat()); };
+  switch (AGenre) {
+    case cGenreCreation: {
+      MonterCompteur();
+      Numero = FTable->CreerEnMemoire(Article.get());
+      if (Numero == 0) {
+        SurArticleNonCree(Article.get());
+        AErreur = NouvelleErreur(Texte(SImpossibleCreerArticle, {GetNom(), CodeErreur()}));
+      } else if (EnLecture) {
+        ApresLectureArticle(AConteneur->FAdresseValeur, Numero, AErreur, Article.get());
+      } else {
+        ApresModification(cGenreCreation, Numero);
+      }
+      break;
+    }
+    case cGenreModification:
+      MonterCompteur();
+      if (!FTable->ModifierEnMemoire(Numero, Article.get())) {
+        AErreur = NouvelleErreur(Texte(SImpossibleModifierArticle, {GetNom(), CodeErreur()}));
+      } else if (EnLecture) {
+        ApresLectureArticle(AConteneur->FAdresseValeur, Numero, AErreur, Article.get());
+      } else {
+        ApresModification(cGenreModification, Numero);
+      }
+      break;
+    default:
+      if (EnLecture) SurArticleNonCree(Article.get());
+      if (!FTable->SupprimerEnMemoire(Numero))
+        AErreur = NouvelleErreur(Texte(SImpossibleSupprimerArticle, {GetNom(), CodeErreur()}));
+      else if (!EnLecture)
+        ApresModification(cGenreSuppression, 0);
+      break;
+  }
+  if (!EnLecture && !AErreur) ApresAppliquerCommande(AGenre, Numero);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record parameters of remote calls
+
+void TNetXi::LireEnregistrementDepuis(TConteneurParametre* AConteneur, IFormatter* AFormatter) {
+  TConteneurParametre* LConteneur = Conteneur();
+  LireEnregistrement(AFormatter, LConteneur);
+  TRef<IErreur> Erreur;
+  ChargerEnregistrementXi(LConteneur, AConteneur->FAdresseValeur, Erreur, 0);
+  if (Erreur) Erreur->Lever();
+}
+
+void TNetXi::EcrireEnregistrementVers(TConteneurParametre* AConteneur, IFormatter* AFormatter) {
+  TConteneurParametre* LConteneur = Conteneur();
+  TRef<IErreur> Erreur;
+  PreparerEnregistrementNet(AConteneur->FAdresseValeur, LConteneur, Erreur, 0, 0);
+  if (Erreur) Erreur->Lever();
+  EcrireEnregistrement(AFormatter, LConteneur);
+}
 
 }  // namespace qv

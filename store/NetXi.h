@@ -1,20 +1,219 @@
-// The stored form of one in-memory table, as the database object sees it; the stored tables
-// build on it (their layouts, their article serialisation and their commands).
+// Stored tables: the persistent form of one in-memory table inside a base file.
+//
+// Stored-table datum body (inside the datum section of the base file), little-endian:
+//
+//   table header                  written by SerialiserEntete of the concrete class; it
+//                                 carries the article count N (store/NetXiMonoFichier.h)
+//   N articles, in ascending identifier order (the table's ident index), each:
+//     canary   4 bytes            0x69547241 "ArTi" (CanariArticle) then the stored record, or
+//                                 0x63456E41 "AnEc" (CanariArticleNonEcrit) and nothing behind
+//                                 it: the article could not be converted to its stored layout
+//     record                      field by field (ChampParChamp) through the serialiser built
+//                                 from the stored record type's descriptor, or its raw bytes
+//
+// Files written here always carry canaries and field-by-field records (format flags 0, 1, 1,
+// 0); a file whose flags say otherwise has the stored records back to back. Article numbers
+// are not stored: a table read into an empty table numbers its articles 1 to N in file order.
+//
+// Attached to its table as the table's persistence (IPersistanceXi), the stored table also
+// receives every creation, change and deletion the services make (ArticleModifie records it
+// as a command in the transaction layer, store/NetXiTrans.h), and replays commands read back
+// (AppliquerModification).
 #pragma once
 
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/EnsembleCardinal.h"
+#include "core/ResourceString.h"
+#include "core/SerialisationAuto.h"
+#include "core/SerialisationGenerique.h"
 #include "store/NetDonnee.h"
+#include "tables/BaseXi.h"
+#include "tables/XiCS.h"
 
 namespace qv {
 
-class TNetXi : public TCustomNetDonnee {
-  QV_CLASSE(TNetXi)
+QV_RESOURCESTRING(SErreurEcritureDonneesTable, u"Erreur écriture données de la table %s")
+QV_RESOURCESTRING(SDemandeEcritureArticleInexistant, u"Demande écriture article inexistant")
+QV_RESOURCESTRING(SExceptionEgal, u"Exception = ")
+QV_RESOURCESTRING(SLireDonneeErreurChargement, u"LireDonnee %s : Erreur chargement")
+QV_RESOURCESTRING(SCanaryNonVerifie, u"%s - Canary article non vérifié (décalage ?)")
+QV_RESOURCESTRING(SArticleNonEcrit, u"%s - Article non écrit")
+QV_RESOURCESTRING(SLireArticleErreurConvertion, u"LireArticle %s : Erreur de convertion")
+QV_RESOURCESTRING(SLireArticleIdentZero, u"LireArticle %s : Ident = 0")
+QV_RESOURCESTRING(SLireArticleErreurCreation, u"LireArticle %s : Erreur de création - %s")
+QV_RESOURCESTRING(SImpossibleCreerArticle, u"Impossible de créer un article (%s) - Erreur = %d")
+QV_RESOURCESTRING(SImpossibleModifierArticle, u"Impossible de modifier unarticle (%s) - Erreur = %d")
+QV_RESOURCESTRING(SImpossibleSupprimerArticle, u"Impossible de supprimer un article (%s) - Erreur = %d")
+QV_RESOURCESTRING(SErreurConversionDeserialisation, u"Erreur conversion déserialisation %s (%s)")
+QV_RESOURCESTRING(SErreurConversionSerialisation, u"Erreur conversion sérialisation %s")
+QV_RESOURCESTRING(SArticleInexistantNetXi, u"Article inexistant %s (%s)")
+QV_RESOURCESTRING(SEnregistrementSansSerialiseur, u"%s : enregistrement stocké sans sérialiseur")
+
+inline constexpr Cardinal CanariArticle = 0x69547241;         // "ArTi"
+inline constexpr Cardinal CanariArticleNonEcrit = 0x63456E41;  // "AnEc"
+
+// Kinds of change, everywhere.
+inline constexpr Integer cGenreCreation = 0;
+inline constexpr Integer cGenreModification = 1;
+inline constexpr Integer cGenreSuppression = 2;
+
+// The format flags of a stored table: four one-byte Booleans.
+struct TypeFormatNetXi {
+  Boolean EnregistrementSpecifique = false;  // the table's own code reads and writes the record
+  Boolean Canaris = true;                    // each article is preceded by a canary
+  Boolean ChampParChamp = true;              // field by field, else raw bytes
+  Boolean EnregistrementsVides = false;      // a record all 0xFF is a blank slot
+};
+
+// An error of an older layout that drops the article read, silently.
+struct IAbandonLectureArticle : virtual IInterface {
+  static constexpr TGUID IID = GUID("{5A0F7E43-2C1B-4D8E-9E57-0B6C3B1D2F81}");
+};
+
+// The base of stored tables: format flags, the stored-record serialiser and the container
+// through which every article passes. The serialiser and the container are made on first use
+// (the flags and the serialiser come from virtual steps, which a constructor cannot run).
+class TCustomNetTable : public TCustomNetDonnee {
+  QV_CLASSE(TCustomNetTable)
  public:
   using TCustomNetDonnee::TCustomNetDonnee;
+  // Releases the container through the serialiser.
+  ~TCustomNetTable() override;
 
-  // The base's state bit ABit was just added (told before the bit is set) or removed (told
-  // after it is cleared); nothing here.
+  // The defaults: 0, 1, 1, 0.
+  virtual void GetFormatEnregistrement(TypeFormatNetXi& AFormat);
+  // The serialiser of the stored record type; each layout gives it through
+  // FabriquerSerialisateurParametre. Abstract: raises EAbstractError here.
+  virtual void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur);
+  virtual void AvantAppliquerCommande(Integer AGenre, Cardinal ANumero);
+  virtual void ApresAppliquerCommande(Integer AGenre, Cardinal ANumero);
+  virtual void GetInterfaceAnnexe(TRef<IInterface>& AInterface);
+  // Stored to in-memory, and in-memory to stored conversions. Abstract: EAbstractError here.
+  virtual void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
+  virtual void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
+                                       Integer AFlag);
+  virtual Integer GetNombreArticles();
+  // Told when the owner base gains or loses a state bit (before it is set, after it is cleared).
   virtual void EtatAjoute(Integer ABit);
   virtual void EtatRetire(Integer ABit);
+  virtual void SurNouvelleBase();
+  // After an article was created or replaced from stored data; nothing here.
+  virtual void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, void* AXi);
+
+  // LireEnregistrementNet on the container's stored record.
+  void ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
+  // Clears the container's stored record, then EcrireEnregistrementNet.
+  void PreparerEnregistrementNet(const void* AXi, TConteneurParametre* AConteneur, TRef<IErreur>& AErreur,
+                                 Cardinal ANumero, Integer AFlag);
+  Integer TailleEnregistrementNet();
+  const TypeFormatNetXi& Format();
+  ISerialisateurParametre* Serialiseur();
+  TConteneurParametre* Conteneur();
+  // A new container for the stored record, from the given manager (owned by the caller).
+  std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire);
+
+  void AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte);
+  void AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte);
+
+  // With ChampParChamp, the serialiser built from the type's description under the type's
+  // name; otherwise raw bytes of ATaille. ATaille (the byte size of the stored record in the
+  // layout of the original build) becomes TailleEnregistrementNet.
+  TRef<ISerialisateurParametre> FabriquerSerialisateurParametre(const TInfoType* AType, Integer ATaille,
+                                                                const TypeFormatNetXi& AFormat);
+
+ private:
+  void Preparer();
+
+  bool FPrepare = false;
+  Integer FTailleNet = 0;
+  TypeFormatNetXi FFormat;
+  TRef<ISerialisateurParametre> FSerialiseur;
+  std::unique_ptr<TGestionnaireConteneurs> FGestionnaireConteneurs;
+  std::unique_ptr<TConteneurParametre> FConteneur;
+};
+
+class TDictionnaireConvertisseurs;
+
+// The stored form of one in-memory table. Owned by its base (never self-destroying); attached
+// to its table as the table's persistence while it lives.
+class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
+  QV_CLASSE(TNetXi)
+  QV_INTERFACES(TCustomNetTable, IPersistanceXi)
+ public:
+  // ATable may be none. Unless the owner base is a clone without services, the stored table
+  // becomes the table's persistence.
+  TNetXi(bool ALiberationAutomatique, IInterface* AProprietaire, const String& ANom,
+         TXiClientServeur_* ATable = nullptr, TBaseXi* ABaseXi = nullptr);
+  ~TNetXi() override;
+
+  TXiClientServeur_* GetTable() const { return FTable; }
+  TBaseXi* GetBaseXi() const { return FBaseXi; }
+  Integer NombreArticlesLus() const { return FNombreArticles; }
+  void SetNombreArticlesLus(Integer ANombre) { FNombreArticles = ANombre; }
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs; }
+  void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
+  TypeEnsembleCardinal& IdentsEnvoiPartiel() { return FIdentsEnvoiPartiel; }
+
+  // TCustomNetDonnee
+  void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void ActiverEnvoiPartiel() override;
+  void DesactiverEnvoiPartiel() override;
+  void SerialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  void ApresDeserialisation(TRef<IErreur>& AErreur) override;
+  void GetNomClasse(String& ANom) override;
+  Integer GetNombreArticles() override;
+
+  // IPersistanceXi: the change through CreerArticle, ModifierArticle, SupprimerArticle; a
+  // refusal raises.
+  Cardinal Creer(void* AEnregistrement) override;
+  bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+  bool Supprimer(Cardinal ANumero) override;
+  String NomDonnee() override { return GetNom(); }
+
+  virtual bool EstEnregistrementVide(TConteneurParametre* AConteneur);
+  virtual void SurArticleNonCree(const void* AXi);
+  // Around each change (the transaction layer publishes the table events).
+  virtual void AvantModification(Integer AGenre, Cardinal ANumero, const void* AXi);
+  virtual void ApresModification(Integer AGenre, Cardinal ANumero);
+  virtual void LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* AConteneur);
+  virtual void EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* AConteneur);
+  virtual void LireEnregistrementSpecifique(IFormatter* AFormatter, void* ANet);
+  virtual void EcrireEnregistrementSpecifique(IFormatter* AFormatter, const void* ANet);
+  // Records the change as a command (after a creation or a modification, before a deletion).
+  // Abstract: EAbstractError here.
+  virtual void ArticleModifie(Integer AGenre, Cardinal ANumero);
+  virtual void GetMessageArticleInexistant(String& ATexte);
+  virtual void ListeNumeros(TCardinalDynArray& ANumeros);
+
+  // The changes, their result raised by the IPersistanceXi operations.
+  Cardinal CreerArticle(void* AEnregistrement);
+  void ModifierArticle(Cardinal ANumero, const void* AEnregistrement);
+  void SupprimerArticle(Cardinal ANumero);
+  // When the article exists, its ident and its stored form in the container; ident 0 otherwise.
+  void SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur);
+  // Replays one change: the container's stored record, the kind, the ident.
+  void AppliquerModification(TConteneurParametre* AConteneur, Integer AGenre, Cardinal AIdent,
+                             TRef<IErreur>& AErreur);
+  // A record parameter of a remote call, in the table's current stored layout.
+  void LireEnregistrementDepuis(TConteneurParametre* AConteneur, IFormatter* AFormatter);
+  void EcrireEnregistrementVers(TConteneurParametre* AConteneur, IFormatter* AFormatter);
+
+ protected:
+  void EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur);
+  void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  bool AEtatBase(Integer ABit) const;
+
+ private:
+  TXiClientServeur_* FTable;
+  TBaseXi* FBaseXi;
+  Integer FNombreArticles = 0;
+  TDictionnaireConvertisseurs* FConvertisseurs = nullptr;
+  TypeEnsembleCardinal FIdentsEnvoiPartiel;
+  bool FPersistanceAttachee = false;
 };
 
 }  // namespace qv

@@ -53,17 +53,21 @@ struct ITransactionBase : virtual IInterface {
 
 struct ITransactionNetBase : virtual ITransactionBase {
   static constexpr TGUID IID = GUID("{4EFC033F-B288-4A2A-9452-AB8150493605}");
-  // The level takes the commands over.
+  // The level takes the commands over (each a TCommandeModification not self-destroying), in
+  // order, behind those it holds.
   virtual void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) = 0;
 };
 
-// The transaction manager of a base.
+// The transaction manager of a base. A stored base adds the simulation bracket and the
+// hand-over of committed commands (INetBaseTrans, store/NetBaseTrans.h).
 struct IBaseTrans : virtual IInterface {
   static constexpr TGUID IID = GUID("{12C7EE41-6AF1-4B83-9EF8-69E560D0F7FF}");
   // AMode: cModeTransactionNormal or cModeTransactionSimulation.
   virtual TRef<ITransactionBase> DebuterTransaction(Integer AMode) = 0;
-  virtual TRef<ITransactionNetBase> GetTransactionCourante() = 0;
-  virtual void SetTransactionCourante(const TRef<ITransactionNetBase>& ATransaction) = 0;
+  // The current level (none outside transactions). A stored base answers its levels, which all
+  // have the ITransactionNetBase side.
+  virtual TRef<ITransactionBase> GetTransactionCourante() = 0;
+  virtual void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) = 0;
   virtual bool EstEnSimulation() = 0;
 };
 

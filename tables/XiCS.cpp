@@ -27,20 +27,6 @@ void AjouterSansDoublon(std::vector<TXiClientServeur_*>& AListe, TXiClientServeu
   if (ATable && std::find(AListe.begin(), AListe.end(), ATable) == AListe.end()) AListe.push_back(ATable);
 }
 
-// A scratch record of the table, given back on every path.
-class TBufferTemporaire {
- public:
-  explicit TBufferTemporaire(TXi_* AXi) : FXi(AXi), FBuffer(AXi->AllouerBufferTemporaire()) {}
-  ~TBufferTemporaire() { FXi->LibererBufferTemporaire(FBuffer); }
-  TBufferTemporaire(const TBufferTemporaire&) = delete;
-  TBufferTemporaire& operator=(const TBufferTemporaire&) = delete;
-  void* get() const noexcept { return FBuffer; }
-
- private:
-  TXi_* FXi;
-  void* FBuffer;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

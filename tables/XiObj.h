@@ -331,4 +331,18 @@ class TEnsembleNumerosArticles : public TEnsemble_Transactionnel {
   TWrapperCollection* FHook;
 };
 
+// A scratch record of the table, given back on every path.
+class TBufferTemporaire {
+ public:
+  explicit TBufferTemporaire(TXi_* AXi) : FXi(AXi), FBuffer(AXi->AllouerBufferTemporaire()) {}
+  ~TBufferTemporaire() { FXi->LibererBufferTemporaire(FBuffer); }
+  TBufferTemporaire(const TBufferTemporaire&) = delete;
+  TBufferTemporaire& operator=(const TBufferTemporaire&) = delete;
+  void* get() const noexcept { return FBuffer; }
+
+ private:
+  TXi_* FXi;
+  void* FBuffer;
+};
+
 }  // namespace qv

@@ -139,8 +139,8 @@ class TGestionnaireB : public TObjetInterfacable, public virtual IBaseTrans {
     if (AMode == cModeTransactionSimulation) ++FSimulations;
     return Creer<TTransactionB>(FBase, AMode == cModeTransactionSimulation);
   }
-  TRef<ITransactionNetBase> GetTransactionCourante() override { return nullptr; }
-  void SetTransactionCourante(const TRef<ITransactionNetBase>&) override {}
+  TRef<ITransactionBase> GetTransactionCourante() override { return nullptr; }
+  void SetTransactionCourante(const TRef<ITransactionBase>&) override {}
   bool EstEnSimulation() override { return FSimulations > 0; }
   Integer FSimulations = 0;
 

@@ -1,0 +1,57 @@
+#include "store/ArticleNetXiSerialise.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TArticleNetXiSerialise, TObjetSerialisable)
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(bool ALiberationAutomatique, TNetXi* ANetXi, Cardinal ANumero)
+    : TObjetSerialisable(ALiberationAutomatique),
+      FNetXi(ANetXi),
+      FGestionnaire(std::make_unique<TGestionnaireConteneurs>()),
+      FConteneur(ANetXi->CreerConteneur(*FGestionnaire)) {
+  if (ANumero != 0) FNetXi->SerialiserArticle(ANumero, FIdent, FConteneur.get());
+}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(bool ALiberationAutomatique, TNetXi* ANetXi, const void* AEnregistrementXi)
+    : TObjetSerialisable(ALiberationAutomatique),
+      FNetXi(ANetXi),
+      FGestionnaire(std::make_unique<TGestionnaireConteneurs>()),
+      FConteneur(ANetXi->CreerConteneur(*FGestionnaire)) {
+  TXiClientServeur_* Table = FNetXi->GetTable();
+  if (Table && Table->IndexIdent())
+    FIdent = *static_cast<const Cardinal*>(Table->ChampIdent()->Valeur(AEnregistrementXi));
+  TRef<IErreur> Erreur;
+  FNetXi->PreparerEnregistrementNet(AEnregistrementXi, FConteneur.get(), Erreur, 0, 1);
+  if (Erreur) Erreur->Lever();
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise() {
+  if (FConteneur) FNetXi->Serialiseur()->ViderConteneur(FConteneur.get(), true);
+  FConteneur.reset();
+  FGestionnaire.reset();
+}
+
+void TArticleNetXiSerialise::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  EcrireMarqueur(AFormatter);
+  AFormatter->EcrireCardinal(FIdent);
+  AFormatter->EcrireInteger(FNetXi->TailleEnregistrementNet());
+  EcrireEnregistrement(AFormatter);
+}
+
+void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  LireMarqueur(AFormatter);
+  Integer Taille = 0;
+  if (AFormatter->LireCardinal(FIdent) < 0 || AFormatter->LireInteger(Taille) < 0)
+    throw EExceptionLectureFichier(Texte(SLireArticleErreurConvertion, {FNetXi->GetNom()}));
+  LireEnregistrement(AFormatter);
+}
+
+void TArticleNetXiSerialise::EcrireEnregistrement(IFormatter* AFormatter) {
+  FNetXi->EcrireEnregistrement(AFormatter, FConteneur.get());
+}
+
+void TArticleNetXiSerialise::LireEnregistrement(IFormatter* AFormatter) {
+  FNetXi->LireEnregistrement(AFormatter, FConteneur.get());
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+// The stored form of one article at the moment of a change: the snapshot that an "MA" command
+// carries.
+//
+// Complete form (TFSComplet), little-endian:
+//
+//   offset  size  field
+//        0     1  version       0 (the marker of every complete-form object)
+//        1     4  ident         the article's ident (UInt32), 0 when none
+//        5     4  record size   the byte size of the stored record type in the layout of the
+//                               original build (Int32); ignored when read
+//        9     .  stored record the stored table's record, written by its serialiser
+#pragma once
+
+#include <memory>
+
+#include "core/ObjetSerialisable.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+// Not self-destroying: its command owns it.
+class TArticleNetXiSerialise : public TObjetSerialisable {
+  QV_CLASSE(TArticleNetXiSerialise)
+ public:
+  // ANumero 0, or a number that designates no article, gives ident 0 and an empty record.
+  TArticleNetXiSerialise(bool ALiberationAutomatique, TNetXi* ANetXi, Cardinal ANumero);
+  // Ident and stored record taken from the given in-memory record.
+  TArticleNetXiSerialise(bool ALiberationAutomatique, TNetXi* ANetXi, const void* AEnregistrementXi);
+  ~TArticleNetXiSerialise() override;
+
+  void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  virtual void EcrireEnregistrement(IFormatter* AFormatter);
+  virtual void LireEnregistrement(IFormatter* AFormatter);
+
+  TNetXi* GetNetXi() const { return FNetXi; }
+  Cardinal GetIdent() const { return FIdent; }
+  TConteneurParametre* GetConteneur() const { return FConteneur.get(); }
+
+ private:
+  TNetXi* FNetXi;
+  std::unique_ptr<TGestionnaireConteneurs> FGestionnaire;
+  std::unique_ptr<TConteneurParametre> FConteneur;
+  Cardinal FIdent = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,156 @@
+#include "store/CommandeModificationArticle.h"
+
+#include "core/Instanciateur.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TCommandeModificationArticle, TCommandeModification)
+
+namespace {
+
+constexpr TGUID GuidAliasMA = GUID("{51FE3DCF-49BA-482C-843B-55AB0950D83A}");
+
+}  // namespace
+
+TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique)
+    : TCommandeModification(ALiberationAutomatique) {}
+
+TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique, TNetXi* ANetXi, Integer AGenre,
+                                                           Cardinal ANumero)
+    : TCommandeModification(ALiberationAutomatique, ANetXi),
+      FGenre(static_cast<Byte>(AGenre & 127)),
+      FSnapshot(CreerPossede<TArticleNetXiSerialise>(false, ANetXi, ANumero)) {}
+
+TCommandeModificationArticle::~TCommandeModificationArticle() {
+  FSnapshot.reset();
+  FFormatterLu.reset();
+  FFluxLu.reset();
+}
+
+TNetXi* TCommandeModificationArticle::GetNetXi() const { return dynamic_cast<TNetXi*>(GetNetDonnee()); }
+
+TRef<IMetaInfo> TCommandeModificationArticle::GetMetaInfoMA() {
+  return TSingletonMetaInfo::GetMetaInfo(GuidAliasMA, u"MA");
+}
+
+void TCommandeModificationArticle::Declarer() { qv::DeclarerMetaInfoClasse<TCommandeModificationArticle>(); }
+
+void TCommandeModificationArticle::EcrireFichierCommandes(IFormatter* AFormatter,
+                                                          const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::EcrireFichierCommandes(AFormatter, AFormat);
+  EcrireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::SerialiserRequete(AFormatter, AFormat);
+  EcrireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  AFormatter->EcrireInteger(FGenre);
+  TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
+  if (!Binaire) throw EExceptionEcritureCommande(Texte(SEcritureAncienFormat));
+  TMemoryStream Flux;
+  {
+    const std::unique_ptr<TBinaryFormatter> Formatter(
+        Construire<TBinaryFormatter>(AFormatter->GetEncodage(), true, &Flux, false));
+    if (FSnapshot) {
+      FSnapshot->Serialiser(Formatter.get(), AFormat);
+    } else {
+      // A command read back and never decoded is written again as it was read.
+      Decoder();
+      if (FSnapshot) FSnapshot->Serialiser(Formatter.get(), AFormat);
+    }
+  }
+  Binaire->EcrireFluxAvecTaille(&Flux);
+}
+
+void TCommandeModificationArticle::LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
+  LireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
+  LireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::LireFichierCommandesPlusFormat(IFormatter* AFormatter,
+                                                                  const TCustomFormatSerialisation* AFormat) {
+  SauterChampsPlusFormat(AFormatter);
+  TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
+  LireCorpsAncien(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::LireFichierCommandesAvantArticleNetXiSerialise(
+    IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  SauterChampsAvantArticleNetXiSerialise(AFormatter);
+  TCommandeModification::LireFichierCommandes(AFormatter, AFormat);
+  LireCorpsAncien(AFormatter, AFormat);
+}
+
+void TCommandeModificationArticle::LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  Integer Genre = 0;
+  if (AFormatter->LireInteger(Genre) < 0) throw EReadError(Texte(SCommandeSansTable));
+  FGenre = static_cast<Byte>(Genre & 127);
+  FFormatterLu.reset();
+  FFluxLu.reset();
+  FSnapshot.reset();
+  TNetXi* NetXi = GetNetXi();
+  if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
+  auto Snapshot = CreerPossede<TArticleNetXiSerialise>(false, NetXi, Cardinal{0});
+  try {
+    Snapshot->Deserialiser(AFormatter, AFormat);
+  } catch (EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception& E) {
+    throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
+  }
+  FSnapshot = std::move(Snapshot);
+}
+
+void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  Integer Genre = 0;
+  if (AFormatter->LireInteger(Genre) < 0) throw EReadError(Texte(SCommandeSansTable));
+  FGenre = static_cast<Byte>(Genre & 127);
+  TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
+  if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
+  FSnapshot.reset();
+  FFluxLu = std::make_unique<TMemoryStream>();
+  if (Binaire->LireFluxAvecTaille(FFluxLu.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
+  FFluxLu->SetPosition(0);
+  FFormatterLu.reset(Construire<TBinaryFormatter>(AFormatter->GetEncodage(), true, FFluxLu.get(), false));
+  FFormatLu = AFormat;
+}
+
+void TCommandeModificationArticle::Decoder() {
+  if (FSnapshot) return;
+  TNetXi* NetXi = GetNetXi();
+  if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
+  auto Snapshot = CreerPossede<TArticleNetXiSerialise>(false, NetXi, Cardinal{0});
+  if (FFormatterLu) {
+    try {
+      Snapshot->Deserialiser(FFormatterLu.get(), FFormatLu);
+    } catch (EExceptionLectureFichier&) {
+      throw;
+    } catch (const std::exception& E) {
+      throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
+    }
+    FFormatterLu.reset();
+    FFluxLu.reset();
+  }
+  FSnapshot = std::move(Snapshot);
+}
+
+TConteneurParametre* TCommandeModificationArticle::GetConteneur() {
+  Decoder();
+  return FSnapshot->GetConteneur();
+}
+
+Cardinal TCommandeModificationArticle::GetIdent() {
+  Decoder();
+  return FSnapshot->GetIdent();
+}
+
+}  // namespace qv

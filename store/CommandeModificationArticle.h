@@ -1,0 +1,77 @@
+// The modification command of one article of a stored table, named "MA" in base files.
+//
+// In a base file (one "CMD" section, store/NetDatabaseFormatter.h), after the section marker
+// and size:
+//
+//   field          form     content
+//   class tag      String   "MA" (the alias meta-information {51FE3DCF-...})
+//   datum name     String   the stored table's datum name
+//   genre          Int32    0 creation, 1 modification, 2 deletion
+//   snapshot       Block    Int32 length L, then L bytes: the article's complete form
+//                           (store/ArticleNetXiSerialise.h), written by a separate binary
+//                           formatter with the same encoding
+//
+// A command read back keeps the snapshot bytes undecoded until its ident or record is first
+// asked for; decoding happens at most once.
+#pragma once
+
+#include <memory>
+
+#include "core/BinaryFormatter.h"
+#include "store/ArticleNetXiSerialise.h"
+#include "store/CommandeModification.h"
+
+namespace qv {
+
+class TNetXi;
+
+QV_RESOURCESTRING(SCommandeSansTable, u"Commande MA sans table stockée")
+
+class TCommandeModificationArticle : public TCommandeModification {
+  QV_CLASSE(TCommandeModificationArticle)
+ public:
+  // The virtual constructor: an empty command, filled by reading.
+  explicit TCommandeModificationArticle(bool ALiberationAutomatique);
+  // A local change: the snapshot of the article is taken at once (genre kept on 7 bits).
+  TCommandeModificationArticle(bool ALiberationAutomatique, TNetXi* ANetXi, Integer AGenre, Cardinal ANumero);
+  ~TCommandeModificationArticle() override;
+
+  Byte Genre() const { return FGenre; }
+  // The snapshot's record container and ident, decoded on first use.
+  TConteneurParametre* GetConteneur();
+  Cardinal GetIdent();
+  // Whether the snapshot exists (built locally, or decoded from the bytes read).
+  bool SnapshotDecode() const { return FSnapshot != nullptr; }
+  TNetXi* GetNetXi() const;
+
+  void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void LireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  // Older base files: the genre, then the snapshot's complete form without a length, decoded at
+  // once.
+  void LireFichierCommandesPlusFormat(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void LireFichierCommandesAvantArticleNetXiSerialise(IFormatter* AFormatter,
+                                                      const TCustomFormatSerialisation* AFormat) override;
+  // On the network: the order's request and the datum name, then the same body as in a file.
+  void SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+
+  // Written in base files under the alias "MA".
+  TRef<IMetaInfo> GetMetaInfoAlias() const override { return GetMetaInfoMA(); }
+  static TRef<IMetaInfo> GetMetaInfoMA();
+  // Registers the class, which links it with its alias.
+  static void Declarer();
+
+ private:
+  void Decoder();
+  void EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
+  void LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
+  void LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
+
+  Byte FGenre = 0;
+  std::unique_ptr<TMemoryStream> FFluxLu;
+  std::unique_ptr<TBinaryFormatter> FFormatterLu;
+  const TCustomFormatSerialisation* FFormatLu = nullptr;
+  std::unique_ptr<TArticleNetXiSerialise> FSnapshot;
+};
+
+}  // namespace qv

@@ -1,0 +1,240 @@
+#include "store/NetBaseTrans.h"
+
+#include "core/DictionnaireExtensions.h"
+#include "core/JournalEvenements.h"
+#include "store/NetFichier.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetBaseTrans, TNetBase)
+
+// ---------------------------------------------------------------------------------------------
+// TNetTransaction
+
+TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi)
+    : TTransactionBaseMemoire(ABase, AMode, ABaseXi), FBase(ABase) {
+  if (EstSimulation()) FBase->EntrerSimulation();
+}
+
+TNetTransaction::~TNetTransaction() = default;
+
+void TNetTransaction::AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) {
+  FCommandes.reserve(FCommandes.size() + ACommandes.size());
+  for (TCommandeModification* Commande : ACommandes)
+    if (Commande) FCommandes.emplace_back(Commande);
+}
+
+void TNetTransaction::AnnulerNiveau() {
+  TListeCommandes Commandes = std::move(FCommandes);
+  FCommandes.clear();
+  Commandes.clear();
+  TTransactionBaseMemoire::AnnulerNiveau();
+}
+
+void TNetTransaction::ValiderNiveau() {
+  TTransactionBaseMemoire::ValiderNiveau();
+  if (FCommandes.empty()) return;
+  if (TRef<ITransactionNetBase> Parent = Supports<ITransactionNetBase>(GetParent())) {
+    std::vector<TCommandeModification*> Commandes;
+    Commandes.reserve(FCommandes.size());
+    for (auto& Commande : FCommandes) Commandes.push_back(Commande.release());
+    FCommandes.clear();
+    Parent->AjouterCommandes(Commandes);
+  } else {
+    TListeCommandes Commandes = std::move(FCommandes);
+    FCommandes.clear();
+    FBase->CommitCommandes(Commandes, true, false);
+  }
+}
+
+void TNetTransaction::Terminer() {
+  TTransactionBaseMemoire::Terminer();
+  if (EstSimulation()) FBase->SortirSimulation();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TNetBaseTrans
+
+TNetBaseTrans::TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+                             TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
+                             const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, TBaseXi* ABaseXi,
+                             bool AAuxiliaire)
+    : TNetBase(ANumero, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur, AClasseFormatter, AEtats,
+               ABaseXi),
+      FAuxiliaire(AAuxiliaire) {
+  // The base's constructor ran its own step only: the base of tables gets its manager now.
+  if (ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(ABaseXi, this);
+}
+
+TNetBaseTrans::~TNetBaseTrans() {
+  FTransactionCourante = nullptr;
+  if (TBaseXi* Base = GetBaseXi(); Base && Base->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
+    TSetupBaseXi::SetGestionnaireTransactions(Base, nullptr);
+}
+
+bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
+  *AObjet = nullptr;
+  return detail::ObtenirParmi<TNetBaseTrans, IBaseTrans, INetBaseTrans>(this, AIID, AObjet) ||
+         TNetBase::ObtenirInterface(AIID, AObjet);
+}
+
+TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
+  TRef<TNetTransaction> Transaction =
+      TTransactionBaseMemoire::Debuter<TNetTransaction>(static_cast<INetBaseTrans*>(this), AMode, GetBaseXi());
+  AjouterParticipants(Transaction.get());
+  return TRef<ITransactionBase>(Transaction.get());
+}
+
+void TNetBaseTrans::AjouterParticipants(ITransactionBase*) {}
+
+TRef<ITransactionBase> TNetBaseTrans::GetTransactionCourante() { return TRef<ITransactionBase>(FTransactionCourante.get()); }
+
+void TNetBaseTrans::SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) {
+  FTransactionCourante = Supports<ITransactionNetBase>(ATransaction);
+}
+
+bool TNetBaseTrans::EstEnSimulation() {
+  return FAuxiliaire || (FTransactionCourante && FTransactionCourante->EstSimulation());
+}
+
+bool TNetBaseTrans::TransactionEnCours() { return FTransactionCourante != nullptr; }
+
+void TNetBaseTrans::TerminerTraitementReseau() {
+  while (TRef<ITransactionNetBase> Courante = FTransactionCourante) {
+    try {
+      Courante->Annuler();
+    } catch (...) {
+      // A level that could not end leaves the slot as it was: stop rather than loop.
+      if (FTransactionCourante == Courante) break;
+    }
+  }
+  TNetBase::TerminerTraitementReseau();
+}
+
+TRef<IModeCommit> TNetBaseTrans::GetModeCommit() {
+  return Supports<IModeCommit>(TSingletonDictionnaireExtensions::GetExtension(IModeCommit::IID));
+}
+
+bool TNetBaseTrans::DoitProduireCommandes() {
+  if (EstEnSimulation()) return false;
+  if (TRef<IModeCommit> Mode = GetModeCommit(); Mode && Mode->CommandesInhibees()) return false;
+  if (AEtat(EB_Lecture) || AEtat(EB_SansCommandes)) return false;
+  return EstChargee();
+}
+
+void TNetBaseTrans::AjouterCommande(TCommandeModificationPossedee ACommande, bool AForce) {
+  if (!ACommande) return;
+  if (FTransactionCourante) {
+    TCommandeModification* Commande = ACommande.release();
+    FTransactionCourante->AjouterCommandes({Commande});
+    return;
+  }
+  TListeCommandes Liste;
+  Liste.push_back(std::move(ACommande));
+  CommitCommandes(Liste, true, AForce);
+}
+
+void TNetBaseTrans::EcrireCommandes(const TListeCommandes& AListe) {
+  if (!FFichierCommandes) throw EExceptionEcritureFichier(Texte(SErreurEcritureArticleCS));
+  std::vector<TCommandeModification*> Commandes;
+  Commandes.reserve(AListe.size());
+  for (const auto& Commande : AListe) Commandes.push_back(Commande.get());
+  TFichierReseau* Handle = FFichierCommandes->GetHandle();
+  const Int64 TailleAvant = Handle ? Handle->Flux()->GetSize() : -1;
+  TRef<IErreur> Erreur;
+  FFichierCommandes->EcrireCommandes(Commandes, Erreur);
+  if (Erreur) throw EExceptionEcritureFichier(Erreur, Texte(SErreurEcritureArticleCS));
+  // A command acknowledged is on disk: the append is forced there before the commit returns.
+  // When the disk refuses, the append is cut off again so that a retry does not repeat it.
+  try {
+    FFichierCommandes->Flush();
+  } catch (...) {
+    if (TFichierReseau* H = FFichierCommandes->GetHandle(); H && TailleAvant >= 0) {
+      try {
+        H->Flux()->SetSize(TailleAvant);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+void TNetBaseTrans::ReouvrirFichierCommandes() {
+  if (!FFichierCommandes) throw EExceptionEcritureFichier(Texte(SErreurEcritureArticleCS));
+  FFichierCommandes->Fermer();
+  FFichierCommandes->Reouvrir(true);
+}
+
+void TNetBaseTrans::CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise, bool AForce) {
+  if (AListe.empty()) return;
+  const bool ForceHorsService = AForce && !EnService();
+  if (!EnService() && !ForceHorsService) {
+    // Nobody hears them and nothing is written: they are freed.
+    AListe.clear();
+    return;
+  }
+  try {
+    EcrireCommandes(AListe);
+  } catch (EExceptionEcritureCommande&) {
+    AListe.clear();
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(Texte(SEExceptionEcritureCommande)),
+                                           Texte(SEExceptionEcritureCommande));
+  } catch (EExceptionEcritureFichier& E) {
+    TRef<IErreur> Erreur = E.GetErreur();
+    String Message = Erreur ? Erreur->GetMessage() : String();
+    if (Message.empty()) Message = Texte(SErreurEcritureArticleCS);
+    if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+      Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie), Texte(SErreurEcritureArticleCS),
+                                 Message, 1);
+    if (!ARetryAutorise) throw;
+    try {
+      ReouvrirFichierCommandes();
+      // The second attempt keeps the forced flag: a forced change outside service is written
+      // on the second attempt as it would have been on the first.
+      CommitCommandes(AListe, false, AForce);
+    } catch (...) {
+      AListe.clear();
+      throw EExceptionArretServeurNecessaire(NouvelleErreur(Texte(STentativeReconnexionEnEchec)),
+                                             Texte(STentativeReconnexionEnEchec));
+    }
+    AListe.clear();
+    return;
+  } catch (EExceptionArretServeurNecessaire&) {
+    throw;
+  } catch (...) {
+    AListe.clear();
+    throw EExceptionArretServeurNecessaire(NouvelleErreur(Texte(SExceptionInattendueCommitCommandes)),
+                                           Texte(SExceptionInattendueCommitCommandes));
+  }
+  if (ForceHorsService) {
+    AListe.clear();
+    return;
+  }
+  // The base's notifier takes the commands over (a base without one frees them).
+  std::vector<TCommandeModification*> Commandes;
+  Commandes.reserve(AListe.size());
+  for (auto& Commande : AListe) Commandes.push_back(Commande.release());
+  AListe.clear();
+  AjouterCommandesModif(TTableauOuvert<TCommandeModification*>(Commandes));
+}
+
+void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
+  TBaseXi* Ancienne = GetBaseXi();
+  if (!AEtat(EB_SansServices) && Ancienne && Ancienne != ABaseXi &&
+      Ancienne->GestionnaireTransactions() == static_cast<IBaseTrans*>(this))
+    TSetupBaseXi::SetGestionnaireTransactions(Ancienne, nullptr);
+  TNetBase::SetBaseXi(ABaseXi);
+  if (ABaseXi) TSetupBaseXi::SetGestionnaireTransactions(ABaseXi, this);
+}
+
+void TNetBaseTrans::AvantLectureFichiers(TRef<IErreur>& AErreur) {
+  if (TBaseXi* Base = GetBaseXi()) Base->Publisher().ViderAbonnes();
+  TNetBase::AvantLectureFichiers(AErreur);
+}
+
+void TNetBaseTrans::FichierDetruit(TNetFichier* AFichier) {
+  if (AFichier == FFichierCommandes) FFichierCommandes = nullptr;
+  TNetBase::FichierDetruit(AFichier);
+}
+
+}  // namespace qv

@@ -1,0 +1,127 @@
+// The stored base with base transactions: every level opened through it is a TNetTransaction,
+// which also gathers the modification commands of the changes made inside it. A level that
+// commits hands its commands to its parent; the outermost commit hands them to the base, which
+// appends them to its command file (forced to disk before the commit returns) and queues them
+// for the connected clients. A rollback frees them; a simulation level produces none.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/I_ModeCommit.h"
+#include "core/ResourceString.h"
+#include "store/CommandeModification.h"
+#include "store/NetBase.h"
+#include "tables/TransactionBaseMemoire.h"
+
+namespace qv {
+
+class TNetFichier;
+
+QV_RESOURCESTRING(SErreurEcritureArticleCS, u"Erreur écriture article mode client/serveur")
+QV_RESOURCESTRING(SEExceptionEcritureCommande, u"EExceptionEcritureCommande")
+QV_RESOURCESTRING(STentativeReconnexionEnEchec, u"TentativeReconnexion en échec")
+QV_RESOURCESTRING(SExceptionInattendueCommitCommandes, u"Exception inattendue sur CommitCommandes")
+
+using TListeCommandes = std::vector<TCommandeModificationPossedee>;
+
+struct INetBaseTrans : virtual IBaseTrans {
+  static constexpr TGUID IID = GUID("{4BED4A90-2294-434F-B03A-3D1026A57E8B}");
+  // Raise and lower (never below 0) the base's simulation counter.
+  virtual void EntrerSimulation() = 0;
+  virtual void SortirSimulation() = 0;
+  // Hands committed commands over: takes the list's commands (the list is left empty).
+  virtual void CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise, bool AForce) = 0;
+};
+
+// One level of a stored base's transaction.
+class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransactionNetBase {
+  QV_INTERFACES(TTransactionBaseMemoire, ITransactionNetBase)
+ public:
+  // A simulation level raises the base's simulation counter until it ends.
+  TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi);
+  ~TNetTransaction() override;
+
+  void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) override;
+  Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
+  TCommandeModification* GetCommande(Integer AIndice) const { return FCommandes.at(static_cast<size_t>(AIndice)).get(); }
+
+ protected:
+  // Frees the pending commands.
+  void AnnulerNiveau() override;
+  // Hands the pending commands to the parent level, or, outermost, to the base.
+  void ValiderNiveau() override;
+  // Then leaves the simulation when the level is one.
+  void Terminer() override;
+
+ private:
+  TRef<INetBaseTrans> FBase;
+  TListeCommandes FCommandes;
+};
+
+// Owned by the list of bases, like every TNetBase.
+class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual INetBaseTrans {
+  QV_CLASSE(TNetBaseTrans)
+ public:
+  // AAuxiliaire: an auxiliary base, always in simulation (it produces no command).
+  TNetBaseTrans(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+                TMulticastEventsManager* AGestionnaireEvenements, IPersonnalisationNetBase* AInstanciateur,
+                const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats, TBaseXi* ABaseXi,
+                bool AAuxiliaire = false);
+  ~TNetBaseTrans() override;
+
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override;
+
+  // IBaseTrans
+  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override;
+  TRef<ITransactionBase> GetTransactionCourante() override;
+  void SetTransactionCourante(const TRef<ITransactionBase>& ATransaction) override;
+  bool EstEnSimulation() override;
+  // INetBaseTrans
+  void EntrerSimulation() override { AugmenterUsagePremiereListe(); }
+  void SortirSimulation() override { DiminuerUsagePremiereListe(); }
+  void CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise, bool AForce) override;
+
+  // IBaseDeDonnees: a current transaction exists.
+  bool TransactionEnCours() override;
+  // Ends every level left open (innermost first, by rolling it back), then the base's step.
+  void TerminerTraitementReseau() override;
+
+  // Whether a change made now must become a command.
+  bool DoitProduireCommandes();
+  // Gives the command to the current level, or hands it over at once outside transactions.
+  void AjouterCommande(TCommandeModificationPossedee ACommande, bool AForce);
+  // The extension published under IModeCommit (none when nothing is registered).
+  TRef<IModeCommit> GetModeCommit();
+  // Commands are produced while this holds (IControleBase's command generation).
+  bool CommandesActives() { return GetGenerationCommandes(); }
+  // The base is in service (direct write and broadcast active).
+  bool EnService() { return EcritureDirecteEtDiffusionActives(); }
+  bool EstAuxiliaire() const { return FAuxiliaire; }
+  Integer NiveauSimulation() const { return UsagePremiereListe(); }
+
+  TNetFichier* GetFichierCommandes() const { return FFichierCommandes; }
+  void SetFichierCommandes(TNetFichier* AFichier) { FFichierCommandes = AFichier; }
+
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+  // Every subscriber of the in-memory base's publisher goes, then the base's step.
+  void AvantLectureFichiers(TRef<IErreur>& AErreur) override;
+  // The command file forgets a file that goes.
+  void FichierDetruit(TNetFichier* AFichier) override;
+
+ protected:
+  // The extra participants of a new level. The base parameter objects' backup
+  // ("PARAMBASE") joins here.
+  virtual void AjouterParticipants(ITransactionBase* ATransaction);
+  // Closes and opens the command file again, after a failed append.
+  virtual void ReouvrirFichierCommandes();
+  // Appends the commands to the command file and forces it to disk.
+  virtual void EcrireCommandes(const TListeCommandes& AListe);
+
+ private:
+  TNetFichier* FFichierCommandes = nullptr;
+  TRef<ITransactionNetBase> FTransactionCourante;
+  bool FAuxiliaire;
+};
+
+}  // namespace qv

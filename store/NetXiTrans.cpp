@@ -1,0 +1,46 @@
+#include "store/NetXiTrans.h"
+
+#include "store/CommandeModificationArticle.h"
+#include "store/NetBaseTrans.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetXiTrans, TNetXi)
+
+TNetBaseTrans* TNetXiTrans::GetNetBaseTrans() const {
+  return dynamic_cast<TNetBaseTrans*>(static_cast<IInterface*>(GetProprietaire()));
+}
+
+void TNetXiTrans::ArticleModifie(Integer AGenre, Cardinal ANumero) {
+  TNetBaseTrans* Base = GetNetBaseTrans();
+  if (!Base || !Base->CommandesActives() || !Base->DoitProduireCommandes() || !Base->EnService()) return;
+  Base->AjouterCommande(
+      TCommandeModificationPossedee(Construire<TCommandeModificationArticle>(false, this, AGenre, ANumero)), false);
+}
+
+void TNetXiTrans::AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  auto* Commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  if (!Commande) return;
+  try {
+    const Cardinal Ident = Commande->GetIdent();
+    AppliquerModification(Commande->GetConteneur(), Commande->Genre(), Ident, AErreur);
+  } catch (const Exception& E) {
+    AErreur = NouvelleErreur(E.Message());
+  }
+}
+
+void TNetXiTrans::AvantModification(Integer AGenre, Cardinal ANumero, const void* AXi) {
+  static constexpr TypeOperation Operations[] = {cNotifAvantCreation, cNotifAvantModification, cNotifAvantSuppression};
+  if (AGenre < 0 || AGenre > 2 || !GetBaseXi() || !GetTable()) return;
+  GetBaseXi()->Publisher().Notifier(GetTable(), Operations[AGenre], const_cast<void*>(AXi), ANumero);
+}
+
+void TNetXiTrans::ApresModification(Integer AGenre, Cardinal ANumero) {
+  static constexpr TypeOperation Operations[] = {cNotifApresCreation, cNotifApresModification, cNotifApresSuppression};
+  if (AGenre < 0 || AGenre > 2 || !GetBaseXi() || !GetTable()) return;
+  Cardinal Zero = 0;
+  GetBaseXi()->Publisher().Notifier(GetTable(), Operations[AGenre], &Zero, AGenre == cGenreSuppression ? 0 : ANumero);
+}
+
+}  // namespace qv

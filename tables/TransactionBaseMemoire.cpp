@@ -1,0 +1,85 @@
+#include "tables/TransactionBaseMemoire.h"
+
+namespace qv {
+
+TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase)
+    : TObjetInterfacable(true), FGestionnaire(AGestionnaire) {
+  FParent = FGestionnaire->GetTransactionCourante();
+  if (FParent) FNiveau = FParent->Niveau() + 1;
+  FSimulation = AMode != 0 || (FParent && FParent->EstSimulation());
+  if (ABase) TSetupBaseXi::DebuterTransactionTables(ABase, FTransactionTables);
+}
+
+void TTransactionBaseMemoire::Ouvrir() { FGestionnaire->SetTransactionCourante(TRef<ITransactionBase>(this)); }
+
+TTransactionBaseMemoire::~TTransactionBaseMemoire() { TSetupBaseXi::OublierTransactionTables(FTransactionTables); }
+
+void TTransactionBaseMemoire::Annuler() { Finir(false); }
+
+void TTransactionBaseMemoire::Valider() { Finir(true); }
+
+void TTransactionBaseMemoire::Finir(bool AValider) {
+  const TRef<ITransactionBase> Garde(this);  // ending the level releases the manager's reference
+  if (FTermine) throw Exception(Texte(SGestionOubliFinTransaction));
+  TRef<ITransactionBase> Courante = FGestionnaire->GetTransactionCourante();
+  if (Courante && Courante->Niveau() == FNiveau) {
+    FinirNiveau(AValider);
+    return;
+  }
+  // Inner levels were left open: they go, innermost first, then this level is rolled back. A
+  // level that does not end leaves the slot as it was: stop rather than loop.
+  while ((Courante = FGestionnaire->GetTransactionCourante()) && Courante->Niveau() != FNiveau &&
+         Courante->Niveau() > FNiveau) {
+    try {
+      Courante->Annuler();
+    } catch (...) {
+      if (FGestionnaire->GetTransactionCourante() == Courante) break;
+    }
+  }
+  FinirNiveau(false);
+  throw Exception(Texte(SGestionOubliFinTransaction));
+}
+
+void TTransactionBaseMemoire::FinirNiveau(bool AValider) {
+  FTermine = true;
+  try {
+    if (AValider)
+      ValiderNiveau();
+    else
+      AnnulerNiveau();
+  } catch (...) {
+    Terminer();
+    throw;
+  }
+  Terminer();
+}
+
+void TTransactionBaseMemoire::AnnulerNiveau() {
+  TSetupBaseXi::AnnulerTransactionTables(FTransactionTables);
+  for (const auto& Infos : FInfosSupplementaires) Infos->Rollback();
+}
+
+void TTransactionBaseMemoire::ValiderNiveau() {
+  TSetupBaseXi::ValiderTransactionTables(FTransactionTables);
+  for (const auto& Infos : FInfosSupplementaires) Infos->Commit();
+}
+
+void TTransactionBaseMemoire::Terminer() { FGestionnaire->SetTransactionCourante(FParent); }
+
+TRef<ITransactionBase> TTransactionBaseMemoire::DebuterSousTransaction(Integer AMode) {
+  return FGestionnaire->DebuterTransaction(AMode);
+}
+
+void TTransactionBaseMemoire::AjouterInfosSupplementaires(
+    std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) {
+  for (auto& Infos : AInfos)
+    if (Infos) FInfosSupplementaires.push_back(std::move(Infos));
+}
+
+TInfosTransactionSupplementaire* TTransactionBaseMemoire::GetInfosSupplementaires(const String& ANom) {
+  for (const auto& Infos : FInfosSupplementaires)
+    if (Infos->FNom == ANom) return Infos.get();
+  return nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+// One level of a base transaction over the in-memory base: it opens one level on every table
+// of the base (and on its transactional singletons) and carries the extra participants that
+// roll back what the tables do not hold. Used as it is by managers without a store, and through
+// TNetTransaction (store/NetBaseTrans.h) by the stored base.
+//
+// Opening a level makes it the manager's current transaction, above the one that was current
+// (its parent). Each level is ended exactly once, innermost first, by Annuler or Valider; a
+// level ended while inner levels are still open rolls them back, rolls itself back and raises
+// "GestionOubliFinTransaction".
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/ObjetInterfacable.h"
+#include "core/ResourceString.h"
+#include "tables/BaseXi.h"
+#include "tables/I_TransactionBase.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SGestionOubliFinTransaction, u"GestionOubliFinTransaction")
+
+// Self-destroying: the manager's current-transaction slot and the callers hold it.
+class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITransactionBase {
+  QV_INTERFACES(TObjetInterfacable, ITransactionBase)
+ public:
+  // AMode non-zero asks for a simulation; otherwise the level simulates when its parent does.
+  // The level becomes current by Ouvrir, once built (a query made by the constructor would not
+  // see the interfaces of a derived level): use Debuter.
+  TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase);
+  template <class T = TTransactionBaseMemoire, class... A>
+  static TRef<T> Debuter(A&&... AArguments) {
+    TRef<T> Transaction = Creer<T>(std::forward<A>(AArguments)...);
+    Transaction->Ouvrir();
+    return Transaction;
+  }
+  // Makes the level the manager's current transaction.
+  void Ouvrir();
+  // Forgets the per-table state without committing or rolling back.
+  ~TTransactionBaseMemoire() override;
+
+  // ITransactionBase
+  Integer Niveau() override { return FNiveau; }
+  void Annuler() override;
+  void Valider() override;
+  TRef<ITransactionBase> DebuterSousTransaction(Integer AMode) override;
+  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override;
+  TInfosTransactionSupplementaire* GetInfosSupplementaires(const String& ANom) override;
+  TRef<ITransactionBase> GetParent() override { return FParent; }
+  bool EstSimulation() override { return FSimulation; }
+
+ protected:
+  // Rolls back (commits) the tables, then each extra participant in the order added.
+  virtual void AnnulerNiveau();
+  virtual void ValiderNiveau();
+  // Gives the current-transaction slot back to the parent.
+  virtual void Terminer();
+
+  IBaseTrans* Gestionnaire() const { return FGestionnaire.get(); }
+
+ private:
+  // The level must be the current one; otherwise the inner levels and this one are rolled back
+  // and "GestionOubliFinTransaction" is raised. Then the step, and Terminer in every case.
+  void Finir(bool AValider);
+  // The step, then Terminer even when the step raised.
+  void FinirNiveau(bool AValider);
+
+  Integer FNiveau = 0;
+  TRef<IBaseTrans> FGestionnaire;
+  TRef<ITransactionBase> FParent;
+  TypeTransactionBaseXi FTransactionTables;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfosSupplementaires;
+  bool FSimulation = false;
+  bool FTermine = false;
+};
+
+}  // namespace qv

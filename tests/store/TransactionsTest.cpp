@@ -1,0 +1,363 @@
+// Stored tables with base transactions: each committed change appends one "MA" command to the
+// base file, forced to disk; rolled-back and simulated changes append nothing; the commands
+// read back rebuild the table; a failed append is journalled and retried once.
+#include <gtest/gtest.h>
+
+#include "AideStore.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Enregistrement.h"
+#include "core/I_JournalEvenements.h"
+#include "store/CommandeModificationArticle.h"
+#include "store/NetBaseMonoFichier.h"
+#include "store/NetXiMonoFichier.h"
+#include "tables/Xi.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+#define QV_CHAMPS_TypeVilleStockee(C) C(Cardinal, Ident) C(String, Nom) C(Integer, Population)
+QV_ENREGISTREMENT(TypeVilleStockee)
+
+class TXiVillesS : public TXiClientServeur<TypeVilleStockee> {
+  QV_CLASSE(TXiVillesS)
+};
+QV_DEFINIR_CLASSE(TXiVillesS, TXiClientServeur<TypeVilleStockee>)
+
+class TBaseVilles : public TBaseXi {
+ public:
+  using TBaseXi::TBaseXi;
+  void CreerTables() override { FVilles = AjouterTable(std::make_unique<TXiVillesS>()); }
+  TXiVillesS* FVilles = nullptr;
+};
+
+// The stored layout is the in-memory record itself; a population of -1 cannot be converted.
+class TNetXiVilles : public TNetXiMonoFichier {
+  QV_CLASSE(TNetXiVilles)
+ public:
+  using TNetXiMonoFichier::TNetXiMonoFichier;
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
+    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeVilleStockee*>(nullptr)), 0, AFormat);
+  }
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
+    *static_cast<TypeVilleStockee*>(AXi) = *static_cast<const TypeVilleStockee*>(ANet);
+  }
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
+    const auto& Ville = *static_cast<const TypeVilleStockee*>(AXi);
+    if (Ville.Population == -1) AErreur = NouvelleErreur(u"inconvertible");
+    *static_cast<TypeVilleStockee*>(ANet) = Ville;
+  }
+};
+QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
+
+// A base of one stored table "VILLES"; its appends can be made to fail.
+class TNetBaseVilles : public TNetBaseMonoFichier {
+ public:
+  explicit TNetBaseVilles(TBaseVilles* ABase)
+      : TNetBaseMonoFichier(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr,
+                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  void InstancierNetDonnees() override {
+    auto* Base = static_cast<TBaseVilles*>(GetBaseXi());
+    FTable = InstancierTable<TNetXiVilles>(Base->FVilles, {}, u"VILLES");
+  }
+  void EcrireCommandes(const TListeCommandes& AListe) override {
+    ++FEcritures;
+    if (FEchecs > 0) {
+      --FEchecs;
+      throw EExceptionEcritureFichier(u"disque plein");
+    }
+    TNetBaseMonoFichier::EcrireCommandes(AListe);
+  }
+  void ReouvrirFichierCommandes() override {
+    ++FReouvertures;
+    TNetBaseMonoFichier::ReouvrirFichierCommandes();
+  }
+  TNetXiVilles* FTable = nullptr;
+  Integer FEchecs = 0;
+  Integer FEcritures = 0;
+  Integer FReouvertures = 0;
+};
+
+class TJournauxEssai : public TObjetInterfacable, public virtual IJournauxEvenements {
+  QV_INTERFACES(TObjetInterfacable, IJournauxEvenements)
+ public:
+  TJournauxEssai() : TObjetInterfacable(true) {}
+  void Initialiser() override {}
+  void AjouterEvenement(const String& C, const String& P, const String& I, const String& D, Cardinal) override {
+    FEvenements.push_back(StringVersUtf8(C + u"|" + P + u"|" + I + u"|" + D));
+  }
+  void DeclarerCategorie(const String&, const String&, const String&, Boolean, Cardinal, Cardinal) override {}
+  void SetNiveauActivation(const String&, Cardinal) override {}
+  void SetActif(Integer, Boolean) override {}
+  TRef<IJournalEvenements> GetJournal(Integer) override { return nullptr; }
+  String GetNomFichier(Integer) override { return {}; }
+  TStream* GetFlux(Integer) override { return nullptr; }
+  void Afficher(Integer) override {}
+  std::vector<std::string> FEvenements;
+};
+
+class Transactions : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    FBase = NouvelleBaseVilles("a");
+  }
+  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+
+  struct TPaire {
+    std::unique_ptr<TBaseVilles> FXi;
+    std::unique_ptr<TNetBaseVilles> FNet;
+    TXiVillesS* Villes() const { return FXi->FVilles; }
+  };
+
+  // A loaded base in service whose single file exists, empty.
+  TPaire NouvelleBaseVilles(const std::string& ANom) {
+    TPaire P;
+    P.FXi = TBaseXi::Creer<TBaseVilles>(0);
+    P.FNet.reset(Construire<TNetBaseVilles>(P.FXi.get()));
+    P.FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+    P.FNet->SetVersion(P.FNet->GetVersionProgramme(), true);
+    P.FNet->SetNomFichier(FDossier.Fichier((ANom + ".vlt").c_str()), false);
+    TRef<IErreur> Erreur;
+    P.FNet->GetFichier(0)->CreerFichier(GOF_LectureEcriture, Erreur);
+    EXPECT_FALSE(Erreur);
+    P.FNet->AjouterEtat(EB_Chargee);
+    P.FNet->SetGenerationCommandes(true);
+    P.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    return P;
+  }
+
+  TBytes Fichier(const TPaire& P) { return LireOctetsFichier(P.FNet->GetFichier(0)->GetNomComplet()); }
+
+  // Replays every command section of ASource's file on ACible's table.
+  void Rejouer(const TPaire& ASource, TPaire& ACible) {
+    TMemoryStream Flux;
+    const TBytes Octets = Fichier(ASource);
+    Flux.Write(Octets.data(), static_cast<Integer>(Octets.size()));
+    Flux.SetPosition(0);
+    TNetFichier* Fichier = ACible.FNet->GetFichier(0);
+    std::unique_ptr<TNetFormatter> Lecteur = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
+    Lecteur->SetContexte(TRef<IInterface>(Fichier->GetContexte()));
+    Integer Nombre = 0;
+    while (Lecteur->CommandeSuivante()) {
+      TCommandeModificationPossedee Commande;
+      TRef<IErreur> Erreur;
+      Lecteur->LireCommande(Commande, Erreur);
+      ASSERT_TRUE(Commande);
+      Commande->Traiter(Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+      ++Nombre;
+    }
+    FCommandesRejouees = Nombre;
+  }
+
+  static std::vector<std::string> Contenu(const TXiVillesS* ATable) {
+    std::vector<std::string> R;
+    for (Cardinal N : ATable->ListeNumerosParIdent()) {
+      TypeVilleStockee V;
+      ATable->LireArticle(N, &V);
+      R.push_back(std::to_string(V.Ident) + ":" + StringVersUtf8(V.Nom) + ":" + std::to_string(V.Population));
+    }
+    return R;
+  }
+
+  TPaire FBase;
+  Integer FCommandesRejouees = 0;
+};
+
+// One "CMD" section holding an "MA" command of the article (ident, name, population).
+TOctets SectionMA(Integer AGenre, Cardinal AIdent, const std::string& ANom, Integer APopulation) {
+  TOctets Snapshot;
+  Snapshot.Octet(0).Entier(AIdent).Entier(12).Entier(AIdent).Chaine(ANom).Entier(static_cast<Cardinal>(APopulation));
+  TOctets Corps;
+  Corps.Chaine("MA").Chaine("VILLES").Entier(static_cast<Cardinal>(AGenre)).Section(Snapshot);
+  TOctets Section;
+  Section.Chaine("CMD").Section(Corps);
+  return Section;
+}
+
+TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
+  TXiVillesS* Villes = FBase.Villes();
+  auto Valider = [&](auto AChangement) {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    AChangement();
+    T->Valider();
+  };
+  TOctets Attendu;
+  Valider([&] { Villes->Creer(TypeVilleStockee{0, u"Lyon", 5}); });
+  Attendu.FOctets = SectionMA(0, 1, "Lyon", 5).FOctets;
+  EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
+
+  Valider([&] { Villes->Modifier(1, TypeVilleStockee{1, u"Lyon", 6}); });
+  const TBytes M = SectionMA(1, 1, "Lyon", 6).FOctets;
+  Attendu.FOctets.insert(Attendu.FOctets.end(), M.begin(), M.end());
+  EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
+
+  // A deletion carries the deleted content.
+  Valider([&] { Villes->Supprimer(1); });
+  const TBytes S = SectionMA(2, 1, "Lyon", 6).FOctets;
+  Attendu.FOctets.insert(Attendu.FOctets.end(), S.begin(), S.end());
+  EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
+  EXPECT_FALSE(FBase.FNet->GetFichier(0)->BesoinFlush()) << "acknowledged commands are forced to disk";
+}
+
+TEST_F(Transactions, AnnulationEtSimulationNAjoutentRien) {
+  TXiVillesS* Villes = FBase.Villes();
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    T->Annuler();
+  }
+  EXPECT_EQ(Villes->CompteurIdent(), 0u) << "the rollback gives the ident counter back";
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionSimulation);
+    EXPECT_EQ(FBase.FNet->NiveauSimulation(), 1);
+    TRef<ITransactionBase> Interieure = T->DebuterSousTransaction(cModeTransactionNormal);
+    EXPECT_TRUE(Interieure->EstSimulation());
+    EXPECT_EQ(FBase.FNet->NiveauSimulation(), 2);
+    Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
+    Interieure->Valider();
+    T->Valider();
+    EXPECT_EQ(FBase.FNet->NiveauSimulation(), 0);
+  }
+  EXPECT_TRUE(Fichier(FBase).empty());
+}
+
+TEST_F(Transactions, NiveauInterieurPasseSesCommandesAuParentQuiPeutToutAnnuler) {
+  TXiVillesS* Villes = FBase.Villes();
+  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  TRef<ITransactionBase> I = T->DebuterSousTransaction(cModeTransactionNormal);
+  Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
+  I->Valider();
+  auto* Net = dynamic_cast<TNetTransaction*>(T.get());
+  ASSERT_TRUE(Net);
+  ASSERT_EQ(Net->NombreCommandes(), 2);
+  EXPECT_EQ(static_cast<TCommandeModificationArticle*>(Net->GetCommande(1))->GetIdent(), 2u);
+  T->Annuler();
+  EXPECT_TRUE(Fichier(FBase).empty());
+  EXPECT_EQ(Villes->NombreArticles(), 0u);
+}
+
+TEST_F(Transactions, RejouerLesCommandesDuFichierReconstruitLaTable) {
+  TXiVillesS* Villes = FBase.Villes();
+  for (const char16_t* Nom : {u"Lyon", u"Nice", u"Metz"}) {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, Nom, 1});
+    T->Valider();
+  }
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Modifier(2, TypeVilleStockee{2, u"Nice", 9});
+    Villes->Supprimer(1);
+    T->Valider();
+  }
+  TPaire Copie = NouvelleBaseVilles("b");
+  Rejouer(FBase, Copie);
+  EXPECT_EQ(FCommandesRejouees, 5);
+  EXPECT_EQ(Contenu(Copie.Villes()), Contenu(Villes));
+  EXPECT_EQ(Copie.Villes()->CompteurIdent(), 3u);
+  EXPECT_TRUE(Fichier(Copie).empty()) << "a replay records no command";
+}
+
+TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    T->Valider();
+  }
+  TMemoryStream Flux;
+  const TBytes Octets = Fichier(FBase);
+  Flux.Write(Octets.data(), static_cast<Integer>(Octets.size()));
+  Flux.SetPosition(0);
+  TNetFichier* F = FBase.FNet->GetFichier(0);
+  std::unique_ptr<TNetFormatter> Lecteur = TClasseNetDatabaseFormatter::Instance().Creer(F, &Flux);
+  Lecteur->SetContexte(TRef<IInterface>(F->GetContexte()));
+  ASSERT_TRUE(Lecteur->CommandeSuivante());
+  TCommandeModificationPossedee Commande;
+  TRef<IErreur> Erreur;
+  Lecteur->LireCommande(Commande, Erreur);
+  auto* MA = dynamic_cast<TCommandeModificationArticle*>(Commande.get());
+  ASSERT_TRUE(MA);
+  EXPECT_FALSE(MA->SnapshotDecode());
+  EXPECT_EQ(MA->Genre(), 0);
+  EXPECT_EQ(MA->GetIdent(), 1u);
+  EXPECT_TRUE(MA->SnapshotDecode());
+}
+
+TEST_F(Transactions, EchecDAjoutJournaliseRouvreEtReessaieUneFois) {
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+  FBase.FNet->FEchecs = 1;
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    T->Valider();
+  }
+  EXPECT_EQ(FBase.FNet->FEcritures, 2);
+  EXPECT_EQ(FBase.FNet->FReouvertures, 1);
+  EXPECT_EQ(Fichier(FBase), SectionMA(0, 1, "Lyon", 5).FOctets);
+  ASSERT_EQ(Journaux->FEvenements.size(), 1u);
+  EXPECT_EQ(Journaux->FEvenements[0], "Base|Anomalie|Erreur écriture article mode client/serveur|disque plein");
+
+  // A second failure stops the server.
+  FBase.FNet->FEchecs = 2;
+  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  FBase.Villes()->Creer(TypeVilleStockee{0, u"Nice", 3});
+  try {
+    T->Valider();
+    FAIL() << "no exception";
+  } catch (EExceptionArretServeurNecessaire& E) {
+    EXPECT_EQ(StringVersUtf8(E.Message()), "TentativeReconnexion en échec");
+  }
+  EXPECT_EQ(Fichier(FBase), SectionMA(0, 1, "Lyon", 5).FOctets);
+}
+
+TEST_F(Transactions, HorsServiceRienNEstEcritSaufUnChangementForce) {
+  FBase.FNet->SetEcritureDirecteEtDiffusionActives(false);
+  {
+    TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+    FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    T->Valider();
+  }
+  EXPECT_TRUE(Fichier(FBase).empty());
+  // Outside transactions a forced command is written and freed without notification.
+  FBase.FNet->AjouterCommande(
+      TCommandeModificationPossedee(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 1, 1)), true);
+  EXPECT_EQ(Fichier(FBase), SectionMA(1, 1, "Lyon", 5).FOctets);
+}
+
+TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
+  TXiVillesS* Villes = FBase.Villes();
+  for (Cardinal Ident : {7u, 3u, 5u}) {
+    Villes->SetCompteurIdent(Ident - 1);
+    Villes->Creer(TypeVilleStockee{0, u"V" + String(1, static_cast<char16_t>(u'0' + Ident)), static_cast<Integer>(Ident)});
+  }
+  Villes->SetCompteurIdent(7);
+  // An article that cannot be converted is written as "AnEc" and reported on reading.
+  TMemoryStream Flux;
+  {
+    const std::unique_ptr<TBinaryFormatter> E(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &Flux, false));
+    FBase.FNet->FTable->Serialiser(E.get(), &TFSComplet::Instance());
+  }
+  TOctets Attendu;
+  Attendu.Entier(7).Entier(3);
+  for (Cardinal Ident : {3u, 5u, 7u})
+    Attendu.Entier(CanariArticle).Entier(Ident).Chaine("V" + std::to_string(Ident)).Entier(Ident);
+  EXPECT_EQ(TBytes(Flux.Memory(), Flux.Memory() + Flux.GetSize()), Attendu.FOctets);
+
+  TPaire Copie = NouvelleBaseVilles("b");
+  Flux.SetPosition(0);
+  const std::unique_ptr<TBinaryFormatter> L(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &Flux, false));
+  Copie.FNet->FTable->Deserialiser(L.get(), &TFSComplet::Instance());
+  EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"3:V3:3", "5:V5:5", "7:V7:7"}));
+  TypeVilleStockee V;
+  Copie.Villes()->LireArticle(1, &V);
+  EXPECT_EQ(V.Ident, 3u);
+  EXPECT_EQ(Copie.Villes()->CompteurIdent(), 7u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
