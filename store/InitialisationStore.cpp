@@ -2,9 +2,18 @@
 
 #include "core/Instanciateur.h"
 #include "store/CommandeModification.h"
+#include "store/CommandeModificationParametreBase.h"
 #include "store/ExceptionsNet.h"
+#include "store/NetDonneeParametresBase.h"
+#include "tables/DictionnaireParametres.h"
 
 namespace qv {
+
+namespace {
+// A typed getter of the parameters dictionary refuses an unknown name as a read error of the
+// base files.
+void LeverNomParametresInconnu(const String& AMessage) { throw EExceptionLectureFichier(AMessage); }
+}  // namespace
 
 void InitialiserStore() {
   DeclarerMetaInfoClasse<EExceptionNet>();
@@ -26,6 +35,9 @@ void InitialiserStore() {
   DeclarerMetaInfoClasse<EExceptionControlePostLecture>();
   DeclarerMetaInfoClasse<EExceptionArretServeurNecessaire>();
   DeclarerMetaInfoClasse<TCommandeModification>();
+  DeclarerMetaInfoClasse<TCommandeModificationParametreBase>();
+  TCommandeModificationParametreBase::GetMetaInfoAlias();
+  SetLeverNomParametresInconnu(&LeverNomParametresInconnu);
 }
 
 }  // namespace qv
