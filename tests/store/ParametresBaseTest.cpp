@@ -243,7 +243,12 @@ TEST_F(ParametresBase, EachLevelRestoresTheStateItFirstSawAndChangesBecomeComman
   auto* Commande = static_cast<TCommandeModificationParametreBase*>(FBase->FCommises[0].get());
   EXPECT_EQ(Commande->GetNomParametres(), u"SITE");
   EXPECT_EQ(Commande->GetOperation(), TParametresSite::cOperationSite);
-  EXPECT_EQ(Commande->GetParametres().GetChaine(u"PL"), u"E");
+  TOctets Corps;
+  Corps.Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
+  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2005);
+  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("E");
+  EXPECT_EQ(OctetsCommande(Commande), Corps.FOctets);
 }
 
 TEST_F(ParametresBase, ABackupThatCannotBeWrittenRefusesTheChange) {
