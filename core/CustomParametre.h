@@ -102,6 +102,8 @@ class TCustomParametre : public TObjetSerialisable,
   virtual void Assigner(TCustomParametre* ASource);
 
   String GetNom() override { return FNom; }
+  // Renames the parameter (a reader that learns the name apart from the value).
+  void SetNom(const String& ANom) { FNom = ANom; }
   TCustomParametre* GetObjet() override { return this; }
   // Written and read with the parameter, copied and interpreted by nothing here.
   Integer GetAttribut() const { return FAttribut; }

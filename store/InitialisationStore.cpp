@@ -3,11 +3,20 @@
 #include "core/Instanciateur.h"
 #include "store/CommandeModification.h"
 #include "store/CommandeModificationArticle.h"
+#include "store/CommandeModificationParametreBase.h"
 #include "store/ExceptionsNet.h"
+#include "store/NetDonneeParametresBase.h"
 #include "store/NotificationsReseau.h"
 #include "store/ResultatsNetXi.h"
+#include "tables/DictionnaireParametres.h"
 
 namespace qv {
+
+namespace {
+// A typed getter of the parameters dictionary refuses an unknown name as a read error of the
+// base files.
+void LeverNomParametresInconnu(const String& AMessage) { throw EExceptionLectureFichier(AMessage); }
+}  // namespace
 
 void InitialiserStore() {
   DeclarerMetaInfoClasse<EExceptionNet>();
@@ -36,6 +45,8 @@ void InitialiserStore() {
   DeclarerMetaInfoClasse<TResultatBaseModificationImpossible>();
   DeclarerMetaInfoClasse<TResultatBaseArticleParDefaut>();
   TCommandeModificationArticle::Declarer();
+  DeclarerMetaInfoClasse<TCommandeModificationParametreBase>();
+  SetLeverNomParametresInconnu(&LeverNomParametresInconnu);
 }
 
 }  // namespace qv

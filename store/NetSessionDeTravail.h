@@ -13,7 +13,9 @@ namespace qv {
 
 struct ISessionDeTravail : virtual IInterface {
   static constexpr TGUID IID = GUID("{0B6E4F27-93A1-4C58-B2D7-6F1A8E3C5D90}");
+  // Ends the session (after the base was saved).
   virtual void Fermer() = 0;
+  // The base changed: it must be saved.
   virtual void Ouvrir() = 0;
   virtual bool EstOuverte() = 0;
 };

@@ -36,7 +36,6 @@
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ObjetTransactionnel.h"
-#include "tables/ParametresBaseObjet.h"
 #include "tables/XiCS.h"
 
 namespace qv {

@@ -1,5 +1,15 @@
 #include "tables/ParametresBase.h"
 
+#include "core/Instanciateur.h"
+#include "core/ParametreBooleen.h"
+#include "core/ParametreCardinal.h"
+#include "core/ParametreDateTime.h"
+#include "core/ParametreDomaine.h"
+#include "core/ParametreInt64.h"
+#include "core/ParametreInteger.h"
+#include "core/ParametreReal.h"
+#include "core/ParametreString.h"
+
 namespace qv {
 
 TStringDynArray TPublisherParametresBase::EvenementParametreBase(const TClasse& AParametreBase, TypeOperation AOperation,
@@ -21,6 +31,71 @@ bool TPublisherParametresBase::GestionAbonnementParametreBase(bool AAbonner, con
                                                               const TClasse& AParametreBase,
                                                               const String& ANomParametre, TypeOperation AOperation) {
   return AbonnerOuDesabonner(AAbonner, EvenementParametreBase(AParametreBase, AOperation, ANomParametre), ACallback);
+}
+
+TParametresBase::TParametresBase() : TObjetInterfacable(false) { DeclarerClassesParametres(); }
+
+void TParametresBase::DeclarerClassesParametres() {
+  TVerrouMetaInfo Verrou;
+  TParametreBooleen::DeclarerMetaInfoClasse();
+  TParametreInteger::DeclarerMetaInfoClasse();
+  TParametreCardinal::DeclarerMetaInfoClasse();
+  TParametreString::DeclarerMetaInfoClasse();
+  TParametreReal::DeclarerMetaInfoClasse();
+  TParametreDateTime::DeclarerMetaInfoClasse();
+  TParametreInt64::DeclarerMetaInfoClasse();
+  TParametreDomaine::DeclarerMetaInfoClasse();
+}
+
+void TParametresBase::AvantModification() {
+  if (FPersistance) FPersistance->AvantModification();
+}
+
+bool TParametresBase::ModificationHorsService() { return !FPersistance || FPersistance->ModificationHorsService(); }
+
+void TParametresBase::EnregistrerModification(Integer AOperation, TTableauOuvert<TRef<ICustomParametre>> AParametres,
+                                              Integer AIndiceMax, bool AForce) {
+  if (FPersistance) FPersistance->EnregistrerModification(AOperation, AParametres, AIndiceMax, AForce);
+}
+
+namespace {
+template <class TP, class T>
+TRef<ICustomParametre> CreerParametre(const T& AValeur, const String& ANom) {
+  return TRef<ICustomParametre>(Construire<TP>(ANom, AValeur));
+}
+}  // namespace
+
+TRef<ICustomParametre> TParametresBase::CreerParametreBooleen(Boolean AValeur, const String& ANom) {
+  return CreerParametre<TParametreBooleen>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreInteger(Integer AValeur, const String& ANom) {
+  return CreerParametre<TParametreInteger>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreCardinal(Cardinal AValeur, const String& ANom) {
+  return CreerParametre<TParametreCardinal>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreString(const String& AValeur, const String& ANom) {
+  return CreerParametre<TParametreString>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreReal(Double AValeur, const String& ANom) {
+  return CreerParametre<TParametreReal>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreDateTime(TDateTime AValeur, const String& ANom) {
+  return CreerParametre<TParametreDateTime>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreInt64(Int64 AValeur, const String& ANom) {
+  return CreerParametre<TParametreInt64>(AValeur, ANom);
+}
+TRef<ICustomParametre> TParametresBase::CreerParametreDomaine(const TypeDomaine& AValeur, const String& ANom) {
+  return CreerParametre<TParametreDomaine>(AValeur, ANom);
+}
+
+void TParametresBase::AjouterParametre(TParametresModification& ATableau, const TRef<ICustomParametre>& AParametre,
+                                       Integer& ANombre) {
+  if (ANombre < 0) ANombre = 0;
+  if (static_cast<size_t>(ANombre) >= ATableau.size()) ATableau.resize(static_cast<size_t>(ANombre) + 10);
+  ATableau[static_cast<size_t>(ANombre)] = AParametre;
+  ++ANombre;
 }
 
 }  // namespace qv

@@ -73,7 +73,10 @@ class TCompteurB : public TObjetTransactionnelDe<TCompteurB> {
 };
 QV_DEFINIR_CLASSE(TCompteurB, TObjetTransactionnel)
 
-class TParametresB : public TParametresBase {};
+class TParametresB : public TParametresBase {
+  void InitialiserValeurs() override {}
+  void AppliquerModification(Integer, const TDictionnaireParametres&) override {}
+};
 class TRequetesB : public TRequetesXi {};
 class TRequetesVisuB : public TRequetesVisu {};
 

@@ -1,0 +1,245 @@
+// Older stored layouts: each read from bytes of its layout into the current record through its
+// stored table's serialiser and conversion; the field-by-field and raw forms; grid records.
+#include "core/SerialisateurParametreRecord.h"
+#include "store/NetXiDor.h"
+#include "tables/ParametresDor_Grille.h"
+
+#include "../core/AideSerialisation.h"
+#include "AideStore.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// A stored table of an older layout, concrete: its datum steps do nothing.
+template <class TTable>
+class TTableAncienne : public TTable {
+ public:
+  TTableAncienne() : TTable(false, nullptr, u"ANCIENNE") {
+    this->SetResolveurIdent([](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
+      if (AIdent == 99) return false;  // no such article
+      ANumero = AIdent + 1000 * (static_cast<Cardinal>(ATable) + 1);
+      return true;
+    });
+  }
+  void SerialiserEntete(IFormatter*, TRef<IErreur>&) override {}
+  void SerialiserContenu(IFormatter*, TRef<IErreur>&) override {}
+  void DeserialiserEntete(IFormatter*, TRef<IErreur>&) override {}
+  void DeserialiserContenu(IFormatter*, TRef<IErreur>&) override {}
+};
+
+constexpr TypeOptionsSerialisationNet OptionsBrut{false, true, false, false};
+constexpr TypeOptionsSerialisationNet OptionsChampParChamp{false, true, true, false};
+
+// Reads one stored record from AOctets with the table's serialiser (which must consume every
+// byte) and converts it with mode AMode.
+template <class TTable>
+typename TTable::TypeEnregistrement LireAncien(const TBytes& AOctets, const TypeOptionsSerialisationNet& AOptions,
+                                               TRef<IErreur>& AErreur, Byte AMode = 0,
+                                               typename TTable::TypeEnregistrement AInitial = {}) {
+  auto Table = CreerPossede<TTableAncienne<TTable>>();
+  TRef<ISerialisateurParametre> Serialisateur = Table->SerialiserEnregistrementNet(AOptions);
+  EXPECT_TRUE(Serialisateur);
+  TGestionnaireConteneurs Gestionnaire;
+  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
+  Description->SetSerialisateur(Serialisateur.get());
+  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
+  const auto Formatter = essai::Lecteur(AOctets);
+  Serialisateur->LireValeur(Conteneur, Formatter.get(), false);
+  EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
+  typename TTable::TypeEnregistrement Enregistrement = AInitial;
+  Table->LireEnregistrementNet(Conteneur->FAdresseValeur, Enregistrement, AErreur, AMode);
+  Serialisateur->ViderConteneur(Conteneur, false);
+  return Enregistrement;
+}
+
+// Writes a stored record with the serialiser of the layout.
+template <class TNet, class F = TBinaryFormatter>
+TBytes EcrireAncien(const TNet& AValeur, bool AChampParChamp) {
+  const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
+  TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, AChampParChamp);
+  TGestionnaireConteneurs Gestionnaire;
+  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
+  Description->SetSerialisateur(Serialisateur.get());
+  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
+  Serialisateur->Copier(&AValeur, Conteneur->FAdresseValeur, false);
+  auto Formatter = essai::Ecrivain<F>();
+  Serialisateur->EcrireValeur(Conteneur, Formatter.get(), false);
+  Serialisateur->ViderConteneur(Conteneur, false);
+  return essai::Ecrits(*Formatter);
+}
+
+// A short text of width W: length byte, then the characters, then zeros to the width.
+TOctets& TexteCourt(TOctets& AOctets, const std::string& ATexte, size_t ALargeur) {
+  return AOctets.Octet(static_cast<Byte>(ATexte.size())).Ascii(ATexte).Zeros(ALargeur - 1 - ATexte.size());
+}
+// A TypeChaineCourteN: 16-bit length, then N UTF-16 units.
+TOctets& ChaineCourte(TOctets& AOctets, const std::string& ATexte, size_t ACapacite) {
+  AOctets.Mot(static_cast<Word>(ATexte.size()));
+  for (char C : ATexte) AOctets.Mot(static_cast<Byte>(C));
+  return AOctets.Zeros(2 * (ACapacite - ATexte.size()));
+}
+
+class NetXiDor : public StoreTest {};
+
+TEST_F(NetXiDor, LayoutsHaveTheirStatedSizes) {
+  const std::pair<const TInfoType*, Integer> Cas[] = {
+      {InfoTypeDe(static_cast<TypeNetLieuVltAvantDorvan*>(nullptr)), 20},
+      {InfoTypeDe(static_cast<TypeNetLieuVLTAvant12_0_0*>(nullptr)), 86},
+      {InfoTypeDe(static_cast<TypeNetLieuVLTAvant11_0_0*>(nullptr)), 52},
+      {InfoTypeDe(static_cast<TypeNetEtablissementBaseAvantKRT1602VLT2000*>(nullptr)), 41},
+      {InfoTypeDe(static_cast<TypeNetEtablissementBaseAvantKRT2000*>(nullptr)), 45},
+      {InfoTypeDe(static_cast<TypeNetFamilleGeneriqueVLTAvant11_0_0*>(nullptr)), 64},
+      {InfoTypeDe(static_cast<TypeNetFamilleGeneriqueVLTAvantDorvan*>(nullptr)), 111},
+  };
+  for (const auto& [Info, Taille] : Cas) EXPECT_EQ(Info->FTailleStockee, Taille) << StringVersUtf8(Info->FNom);
+  const auto* Etablissement = InfoTypeDe(static_cast<TypeNetEtablissementBaseAvantKRT2000*>(nullptr));
+  const std::vector<Integer> Decalages = {0, 4, 8, 9, 17, 21, 25, 29, 33, 37, 41};
+  ASSERT_EQ(Etablissement->FChamps->size(), Decalages.size());
+  for (size_t I = 0; I < Decalages.size(); ++I) EXPECT_EQ((*Etablissement->FChamps)[I].FDecalageStocke, Decalages[I]);
+
+  TRef<ISerialisateurParametre> Serialisateur =
+      CreerPossede<TTableAncienne<TNetEtablissementBaseAvantKRT2000>>()->SerialiserEnregistrementNet(OptionsChampParChamp);
+  auto* Record = dynamic_cast<TSerialisateurParametreRecord*>(Serialisateur.get());
+  ASSERT_TRUE(Record);
+  ASSERT_EQ(Record->Champs().NombreParametres(), 11);
+  EXPECT_EQ(Record->Champs().Parametres(0)->FNomComplet, u"TypeNetEtablissementBaseAvantKRT2000.Ident");
+  EXPECT_EQ(Record->Champs().Parametres(10)->FNomComplet, u"TypeNetEtablissementBaseAvantKRT2000.CheminExportationSocleEnt");
+}
+
+TEST_F(NetXiDor, PlacesAreReadFromEachOlderLayout) {
+  TypeLieu Attendu;
+  Attendu.Ident = 7;
+  Attendu.NumeroDepartement = 1003;  // ident 3 of the departments
+  Attendu.NumeroPays = 2004;         // ident 4 of the countries
+  Attendu.Libelle = u"Paris";
+  Attendu.CodeCommuneInsee = u"75056";
+  TRef<IErreur> Erreur;
+
+  TOctets Dorvan;  // field by field, strings in UTF-8: 12 + 9 + 9
+  Dorvan.Entier(7).Entier(3).Entier(4).Chaine("Paris").Chaine("75056");
+  EXPECT_EQ(Dorvan.Taille(), 30u);
+  EXPECT_EQ(LireAncien<TNetLieuVltAvantDorvan>(Dorvan.FOctets, OptionsChampParChamp, Erreur), Attendu);
+  EXPECT_FALSE(Erreur);
+
+  TOctets Avant12;
+  Avant12.Entier(7).Entier(3).Entier(4);
+  ChaineCourte(ChaineCourte(Avant12, "Paris", 30), "75056", 5);
+  ASSERT_EQ(Avant12.Taille(), 86u);
+  for (const auto& Options : {OptionsBrut, OptionsChampParChamp})
+    EXPECT_EQ(LireAncien<TNetLieuVLTAvant12_0_0>(Avant12.FOctets, Options, Erreur), Attendu);
+
+  TOctets Avant11;
+  Avant11.Entier(7).Entier(3).Entier(4);
+  TexteCourt(TexteCourt(Avant11, "Paris", 31), "75056", 9);
+  ASSERT_EQ(Avant11.Taille(), 52u);
+  for (const auto& Options : {OptionsBrut, OptionsChampParChamp})
+    EXPECT_EQ(LireAncien<TNetLieuVLTAvant11_0_0>(Avant11.FOctets, Options, Erreur), Attendu);
+
+  // A referenced article that does not exist: number 0 and an error.
+  TOctets Orphelin;
+  Orphelin.Entier(7).Entier(99).Entier(0);
+  TexteCourt(TexteCourt(Orphelin, "", 31), "", 9);
+  const TypeLieu Lu = LireAncien<TNetLieuVLTAvant11_0_0>(Orphelin.FOctets, OptionsBrut, Erreur);
+  EXPECT_EQ(Lu.NumeroDepartement, 0u);
+  EXPECT_EQ(Lu.NumeroPays, 0u);
+  ASSERT_TRUE(Erreur);
+  EXPECT_EQ(Erreur->GetMessage(), u"Departement : aucun article d'ident 99");
+}
+
+TEST_F(NetXiDor, TheFieldByFieldFormOfAPackedLayoutIsItsRawImage) {
+  TypeNetLieuVLTAvant11_0_0 Lieu;
+  Lieu.Ident = 1;
+  Lieu.Libelle.FTexte.Affecter(u"Nantes");
+  const TBytes Brut = EcrireAncien(Lieu, false);
+  EXPECT_EQ(Brut.size(), 52u);
+  EXPECT_EQ(EcrireAncien(Lieu, true), Brut);
+  EXPECT_EQ((EcrireAncien<TypeNetLieuVLTAvant11_0_0, TBinaryFormatterWithSize>(Lieu, true).size()), 72u);
+  EXPECT_EQ(EcrireAncien(TypeNetLieuVLTAvant12_0_0{}, true).size(), 86u);
+}
+
+TEST_F(NetXiDor, EstablishmentsAreReadFromBothOlderLayouts) {
+  TOctets Commun;
+  Commun.Entier(12).Entier(2).Octet(1);
+  const double Date = 40000.5;
+  const auto* D = reinterpret_cast<const Byte*>(&Date);
+  for (int I = 0; I < 8; ++I) Commun.Octet(D[I]);
+  Commun.Chaine("0750001A").Entier(2011).Entier(3).Chaine("C:\\Veltrac").Chaine("H1").Entier(5);
+
+  TypeEtablissementBase Attendu;
+  Attendu.Ident = 12;
+  Attendu.Rang = 2;
+  Attendu.Sensible = true;
+  Attendu.DateFichiersSconet = Date;
+  Attendu.NumeroRNESconet = u"0750001A";
+  Attendu.AnneeScolaireSconet = 2011;
+  Attendu.OrigineConstruction = 3;
+  Attendu.CheminExportationVeltrac = u"C:\\Veltrac";
+  Attendu.NumeroHebergement = u"H1";
+  Attendu.NumeroEtablissement = 3005;
+  TRef<IErreur> Erreur;
+  // Field by field: the 41 bytes of the layout with each string reference replaced by its form.
+  EXPECT_EQ(Commun.Taille(), 41u + 8 + 10 + 2);
+  EXPECT_EQ(LireAncien<TNetEtablissementBaseAvantKRT1602VLT2000>(Commun.FOctets, OptionsChampParChamp, Erreur), Attendu);
+  EXPECT_FALSE(Erreur);
+
+  TOctets Krt2000 = Commun;
+  Krt2000.Chaine("ENT");
+  Attendu.CheminExportationSocleEnt = u"ENT";
+  EXPECT_EQ(LireAncien<TNetEtablissementBaseAvantKRT2000>(Krt2000.FOctets, OptionsChampParChamp, Erreur), Attendu);
+}
+
+TEST_F(NetXiDor, GenericFamiliesAreReadFromBothOlderLayoutsUnlessModeTwo) {
+  TypeFamilleGenerique Attendu;
+  Attendu.Ident = 8;
+  Attendu.Genre = static_cast<TypeGenreFamilleGenerique>(3);
+  Attendu.NumeroProfesseur = 4021;
+  Attendu.Libelle = u"Langues";
+  TRef<IErreur> Erreur;
+
+  TOctets Avant11;
+  Avant11.Entier(8).Octet(1).Octet(3);
+  TexteCourt(Avant11, "Langues", 54).Entier(21);
+  ASSERT_EQ(Avant11.Taille(), 64u);
+  EXPECT_EQ(LireAncien<TNetFamilleGeneriqueVLTAvant11_0_0>(Avant11.FOctets, OptionsBrut, Erreur), Attendu);
+
+  TOctets Dorvan;
+  Dorvan.Entier(8).Octet(3);
+  ChaineCourte(Dorvan, "Langues", 50).Entier(21);
+  ASSERT_EQ(Dorvan.Taille(), 111u);
+  EXPECT_EQ(LireAncien<TNetFamilleGeneriqueVLTAvantDorvan>(Dorvan.FOctets, OptionsBrut, Erreur), Attendu);
+  EXPECT_FALSE(Erreur);
+
+  // Mode 2 reaches the conversion, which then leaves the record alone.
+  TypeFamilleGenerique Initial;
+  Initial.Libelle = u"inchangé";
+  EXPECT_EQ(LireAncien<TNetFamilleGeneriqueVLTAvantDorvan>(Dorvan.FOctets, OptionsBrut, Erreur, 2, Initial), Initial);
+}
+
+TEST_F(NetXiDor, CopyingAGridRecordGivesThatRecordAndLeavesTheSourceUnchanged) {
+  auto Grille = CreerPossede<TParametresGrille>();
+  Grille->InitialiserValeurs();
+  TypeParametresGrille Valeur;
+  for (Integer I = 0; I < 4; ++I) {
+    Valeur.Grilles[static_cast<size_t>(I)].Valeur1 = static_cast<Cardinal>(I + 1);
+    Valeur.Grilles[static_cast<size_t>(I)].Remplissage[static_cast<TypeSemaineGrille>(52)][static_cast<TypeJourGrille>(6)] =
+        static_cast<Cardinal>(100 + I);
+  }
+  Valeur.Grilles[3].Actif = true;
+  Grille->SetParametresGrille(Valeur);
+
+  TypeGrille Copie;
+  Grille->CopierGrille(3, Copie);
+  EXPECT_EQ(Copie, Valeur.Grilles[3]);
+  EXPECT_EQ(Copie.Remplissage[static_cast<TypeSemaineGrille>(52)][static_cast<TypeJourGrille>(6)], 103u);
+  EXPECT_EQ(Grille->GetParametresGrille(), Valeur);
+  EXPECT_THROW(Grille->CopierGrille(4, Copie), ERangeError);
+  // The record's stored layout: 2 Booleans, 2 Cardinals, then four grids of 3 + 364 Cardinals
+  // and a Boolean each, aligned.
+  EXPECT_EQ(InfoTypeDe(static_cast<TypeGrille*>(nullptr))->FTailleStockee, (3 + 364 + 1) * 4);
+  EXPECT_EQ(InfoTypeDe(static_cast<TypeParametresGrille*>(nullptr))->FTailleStockee, 12 + 4 * (3 + 364 + 1) * 4);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
