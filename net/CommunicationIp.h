@@ -239,11 +239,13 @@ class TCommunicationIp {
       EnregistrerEchecBlackListage;
 
  protected:
-  // A handler that calls a member of this component.
-  template <class F>
-  TypeTraitementOrdre Traitement(F AMembre) {
-    return [this, AMembre](const TypeAdresseSocket& A, const TypeInfosEchange& I, Cardinal, const Byte* D, Cardinal N) {
-      return (this->*AMembre)(A, I, D, N);
+  // A handler that calls a member of this component (of its own class or of a derived one).
+  template <class T>
+  TypeTraitementOrdre Traitement(bool (T::*AMembre)(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*,
+                                                   Cardinal)) {
+    T* Soi = static_cast<T*>(this);
+    return [Soi, AMembre](const TypeAdresseSocket& A, const TypeInfosEchange& I, Cardinal, const Byte* D, Cardinal N) {
+      return (Soi->*AMembre)(A, I, D, N);
     };
   }
   // Registers CM_ENVOYER_OrdreReseau and CM_REPONDRE_OrdreReseau (rows of both transports).

@@ -22,7 +22,7 @@ class TCommunicationEssai : public TCommunicationIp {
                        throw Exception(u"refus");
                      },
                      424, 424);
-    EnregistrerOrdre(0x7, u"ATTENDRE", Enregistrer(false), 0, 0);
+    EnregistrerOrdre(0x7, u"ATTENDRE", Traitement(&TCommunicationEssai::Attendre), 0, 0);
     EnregistrerOrdresReseau();
     EnregistrerEchecBlackListage = [this](const String& AEvenement, const String& AAdresse, const String& ARaison,
                                           const String& AMachine) {
@@ -36,6 +36,11 @@ class TCommunicationEssai : public TCommunicationIp {
   void ReceptionRequeteOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange&,
                                    const TypeEnteteRequeteOrdreReseau& AEntete, const Byte* AOrdre, size_t ATaille) override {
     FRequetes.push_back(AEntete.NomClasse.EnChaine() + u":" + String(AOrdre, AOrdre + ATaille));
+  }
+
+  // A handler that asks the decoding to wait.
+  bool Attendre(const TypeAdresseSocket& A, const TypeInfosEchange& I, const Byte* D, Cardinal N) {
+    return Enregistrer(false)(A, I, 0x7, D, N);
   }
 
   TypeTraitementOrdre Enregistrer(bool AResultat) {
