@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/FichierRegistre.h"
 #include "net/ExceptionsReseau.h"
+#include "net/VCLRegis.h"
 #include "tests/core/DossierTemporaire.h"
 
 namespace qv {
@@ -122,6 +124,33 @@ TEST(DefinitionProtocole, ApplicationQuiTientUnPort) {
   EXPECT_EQ(EActivationImpossible(TCP, PortPris).Message(),
             u"Impossible d'activer l'application sur le port TCP " + Utf8VersString(std::to_string(PortPris)) +
                 u". Vérifier qu'il n'est pas déjà utilisé par une autre application.");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(DefinitionProtocole, NiveauxDeTracesDuRegistre) {
+  DossierTemporaire Dossier;
+  const String Chemin = Utf8VersString(Dossier.Chemin().string());
+  TFichierRegistre Fichier(TFichierRegistre::NomFichier(TRacineRegistre::HKEY_LOCAL_MACHINE, Chemin));
+  TRegistreVCL Registre(Chemin);
+  Registre.Racine = CCleTracesReseau;
+  EXPECT_EQ(Registre.LireEntier(u"DebugME", 3), 3u);
+  EXPECT_TRUE(Registre.Erreur());
+  EXPECT_EQ(Registre.TexteErreur(),
+            u"Échec à l'ouverture de la clé de registre \"Software\\Quorvale\\Traces\". Erreur #2");
+
+  Fichier.EcrireValeur(CCleTracesReseau, u"DebugME", TValeurRegistre::Entier(7));
+  Fichier.EcrireValeur(CCleTracesReseau, u"Texte", TValeurRegistre::Chaine(u"7"));
+  EXPECT_EQ(Registre.LireEntier(u"DebugME", 3, RA_Registre64), 7u);
+  EXPECT_FALSE(Registre.Erreur());
+  for (const char16_t* Nom : {u"Reseau", u"Texte"}) {
+    EXPECT_EQ(Registre.LireEntier(Nom, 5), 5u);
+    EXPECT_EQ(Registre.TexteErreur(), u"Key \"" + String(Nom) + u"\" not found in path \"Software\\Quorvale\\Traces\"");
+  }
 }
 
 }  // namespace
