@@ -271,18 +271,22 @@ void TCommunicationIp::SignalerErreurEchange(const TypeAdresseSocket& AAdresse, 
   if (SurErreurEchange) SurErreurEchange(AAdresse, AIdentifiantMachine, ARaison);
 }
 
+bool TCommunicationIp::TailleOrdreContenue(const TypeAdresseSocket& AAdresse, Cardinal ATailleOrdre, Cardinal AReste,
+                                           Cardinal ACode) {
+  if (ATailleOrdre <= AReste) return true;
+  SignalerErreurEchange(AAdresse, u"", Texte(STailleOrdreErronee, {ATailleOrdre, 0, AReste, NomOrdre(ACode), ACode}));
+  return false;
+}
+
 bool TCommunicationIp::TraiterRequeteOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeInfosEchange& AInfos,
                                                  const Byte* ADonnees, Cardinal ATaille) {
   if (ATaille < TypeEnteteRequeteOrdreReseau::TailleOctets) return true;
   TypeEnteteRequeteOrdreReseau Entete;
   Entete.LireOctets(ADonnees);
   if (Entete.Mode > 1) return true;
-  const size_t Reste = ATaille - TypeEnteteRequeteOrdreReseau::TailleOctets;
-  if (Entete.TailleOrdre > Reste) {
-    SignalerErreurEchange(AAdresse, u"", Texte(STailleOrdreErronee, {Entete.TailleOrdre, 0, static_cast<Cardinal>(Reste),
-                                                                    u"CM_ENVOYER_OrdreReseau", CM_ENVOYER_OrdreReseau}));
+  if (!TailleOrdreContenue(AAdresse, Entete.TailleOrdre, ATaille - TypeEnteteRequeteOrdreReseau::TailleOctets,
+                           CM_ENVOYER_OrdreReseau))
     return true;
-  }
   ReceptionRequeteOrdreReseau(AAdresse, AInfos, Entete, ADonnees + TypeEnteteRequeteOrdreReseau::TailleOctets,
                               Entete.TailleOrdre);
   return true;
@@ -293,12 +297,9 @@ bool TCommunicationIp::TraiterReponseOrdreReseau(const TypeAdresseSocket& AAdres
   if (ATaille < TypeEnteteReponseOrdreReseau::TailleOctets) return true;
   TypeEnteteReponseOrdreReseau Entete;
   Entete.LireOctets(ADonnees);
-  const size_t Reste = ATaille - TypeEnteteReponseOrdreReseau::TailleOctets;
-  if (Entete.TailleOrdre > Reste) {
-    SignalerErreurEchange(AAdresse, u"", Texte(STailleOrdreErronee, {Entete.TailleOrdre, 0, static_cast<Cardinal>(Reste),
-                                                                    u"CM_REPONDRE_OrdreReseau", CM_REPONDRE_OrdreReseau}));
+  if (!TailleOrdreContenue(AAdresse, Entete.TailleOrdre, ATaille - TypeEnteteReponseOrdreReseau::TailleOctets,
+                           CM_REPONDRE_OrdreReseau))
     return true;
-  }
   ReceptionReponseOrdreReseau(AAdresse, AInfos, Entete, ADonnees + TypeEnteteReponseOrdreReseau::TailleOctets,
                               Entete.TailleOrdre);
   return true;

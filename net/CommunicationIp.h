@@ -250,6 +250,8 @@ class TCommunicationIp {
   }
   // Registers CM_ENVOYER_OrdreReseau and CM_REPONDRE_OrdreReseau (rows of both transports).
   void EnregistrerOrdresReseau();
+  // False, reported, when a payload's order size passes the bytes that follow its header.
+  bool TailleOrdreContenue(const TypeAdresseSocket& AAdresse, Cardinal ATailleOrdre, Cardinal AReste, Cardinal ACode);
   // The name of the transport in traces: "UDP", "TCP", else "???".
   const char16_t* NomTransport() const;
 

@@ -14,7 +14,9 @@
 #include <array>
 #include <cstddef>
 
+#include "core/AttributsRTTI.h"
 #include "core/ChiffrementChaine.h"
+#include "core/InfoType.h"
 #include "core/Types.h"
 
 namespace qv {
@@ -22,6 +24,7 @@ namespace qv {
 template <size_t N>
 struct TypeChaineCryptee {
   static_assert(N > 4 && (N - 4) % 2 == 0, "a seed, then whole UTF-16 units");
+  // The byte array is the whole record, at offset 0 (its descriptor says so).
   static constexpr size_t TailleOctets = N;
   static constexpr size_t NombreCaracteres = (N - 4) / 2;
 
@@ -50,5 +53,28 @@ struct TypeChaineCryptee {
  protected:
   void Chiffrer(StringView ATexte) { ChiffrerChaine(ATexte, FValeurCryptee.data(), static_cast<Integer>(N)); }
 };
+
+// The comparer of the table engine for a ciphered buffer type T: T::Comparer.
+template <class T>
+class TComparerChaineCryptee : public TComparerDecl {
+ public:
+  static const TComparerChaineCryptee& Instance() {
+    static const TComparerChaineCryptee LInstance;
+    return LInstance;
+  }
+  static Integer Comparer(const void* A, const void* B) {
+    return static_cast<const T*>(A)->Comparer(*static_cast<const T*>(B));
+  }
+  TComparateur_ GetComparateur() const override { return &Comparer; }
+
+ private:
+  TComparerChaineCryptee() = default;
+};
+
+namespace detail {
+// The descriptor of a ciphered buffer type: a record of its one byte array, with its comparer.
+TInfoType InfoTypeChaineCryptee(const char16_t* ANom, size_t ATaille, const TInfoType* ATableau,
+                                const TComparerDecl& AComparer);
+}  // namespace detail
 
 }  // namespace qv

@@ -20,25 +20,9 @@ void TypeLoginCrypte::DepuisAncienFormat(const void* AAncien, Integer AL) {
   SetValeur(AnsiVersString(DechiffrerChaineAnsi(AAncien, AL + 1)));
 }
 
-Integer ComparerLoginsCryptes(const void* A, const void* B) {
-  return static_cast<const TypeLoginCrypte*>(A)->Comparer(*static_cast<const TypeLoginCrypte*>(B));
-}
-
-const TComparerLoginCrypte& TComparerLoginCrypte::Instance() {
-  static const TComparerLoginCrypte LInstance;
-  return LInstance;
-}
-
 const TInfoType* InfoTypeDe(TypeLoginCrypte*) {
-  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
-  static const TInfoType LInfo = AvecAttributs(
-      detail::InfoTypeEnregistrement(
-          u"TypeLoginCrypte", static_cast<Integer>(sizeof(TypeLoginCrypte)),
-          {detail::TChampDeclare{u"FValeurCryptee", InfoTypeDe(static_cast<std::array<Byte, 68>*>(nullptr)),
-                                 offsetof(TypeLoginCrypte, FValeurCryptee)}},
-          false),
-      DefaultComparer(TComparerLoginCrypte::Instance()));
-  _Pragma("GCC diagnostic pop")
+  static const TInfoType LInfo = detail::InfoTypeChaineCryptee(
+      u"TypeLoginCrypte", sizeof(TypeLoginCrypte), InfoTypeDe(static_cast<std::array<Byte, 68>*>(nullptr)), TComparerLoginCrypte::Instance());
   return &LInfo;
 }
 

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "core/AttributsRTTI.h"
-#include "core/InfoType.h"
 #include "users/Type_ChaineCryptee.h"
 
 namespace qv {
@@ -22,15 +20,8 @@ struct TypeLoginCrypte : TypeChaineCryptee<68> {
 };
 
 // Comparer of the table engine: TypeLoginCrypte::Comparer on 68 bytes.
-Integer ComparerLoginsCryptes(const void* A, const void* B);
-class TComparerLoginCrypte : public TComparerDecl {
- public:
-  static const TComparerLoginCrypte& Instance();
-  TComparateur_ GetComparateur() const override { return &ComparerLoginsCryptes; }
-
- private:
-  TComparerLoginCrypte() = default;
-};
+using TComparerLoginCrypte = TComparerChaineCryptee<TypeLoginCrypte>;
+inline Integer ComparerLoginsCryptes(const void* A, const void* B) { return TComparerLoginCrypte::Comparer(A, B); }
 
 const TInfoType* InfoTypeDe(TypeLoginCrypte*);
 

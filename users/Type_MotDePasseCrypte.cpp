@@ -39,25 +39,9 @@ void TypeMotDePasseCrypte::DepuisAncienFormat(const void* AAncien, Integer AL, b
     SetValeurMajuscules(Texte);
 }
 
-Integer ComparerMotDePasseCryptes(const void* A, const void* B) {
-  return static_cast<const TypeMotDePasseCrypte*>(A)->Comparer(*static_cast<const TypeMotDePasseCrypte*>(B));
-}
-
-const TComparerMotDePasseCrypte& TComparerMotDePasseCrypte::Instance() {
-  static const TComparerMotDePasseCrypte LInstance;
-  return LInstance;
-}
-
 const TInfoType* InfoTypeDe(TypeMotDePasseCrypte*) {
-  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
-  static const TInfoType LInfo = AvecAttributs(
-      detail::InfoTypeEnregistrement(
-          u"TypeMotDePasseCrypte", static_cast<Integer>(sizeof(TypeMotDePasseCrypte)),
-          {detail::TChampDeclare{u"FValeurCryptee", InfoTypeDe(static_cast<std::array<Byte, 28>*>(nullptr)),
-                                 offsetof(TypeMotDePasseCrypte, FValeurCryptee)}},
-          false),
-      DefaultComparer(TComparerMotDePasseCrypte::Instance()));
-  _Pragma("GCC diagnostic pop")
+  static const TInfoType LInfo = detail::InfoTypeChaineCryptee(
+      u"TypeMotDePasseCrypte", sizeof(TypeMotDePasseCrypte), InfoTypeDe(static_cast<std::array<Byte, 28>*>(nullptr)), TComparerMotDePasseCrypte::Instance());
   return &LInfo;
 }
 

@@ -1,8 +1,6 @@
 // A password held ciphered in 28 bytes: at most 12 characters (users/Type_ChaineCryptee.h).
 #pragma once
 
-#include "core/AttributsRTTI.h"
-#include "core/InfoType.h"
 #include "users/Type_ChaineCryptee.h"
 
 namespace qv {
@@ -26,15 +24,8 @@ void DefinirMarqueMotDePasseVideAncienFormat(const String& AMarque);
 inline constexpr char16_t CMarqueMotDePasseVideParDefaut[] = u"<<MDP_VIDE>>";
 
 // Comparer of the table engine: TypeMotDePasseCrypte::Comparer on 28 bytes.
-Integer ComparerMotDePasseCryptes(const void* A, const void* B);
-class TComparerMotDePasseCrypte : public TComparerDecl {
- public:
-  static const TComparerMotDePasseCrypte& Instance();
-  TComparateur_ GetComparateur() const override { return &ComparerMotDePasseCryptes; }
-
- private:
-  TComparerMotDePasseCrypte() = default;
-};
+using TComparerMotDePasseCrypte = TComparerChaineCryptee<TypeMotDePasseCrypte>;
+inline Integer ComparerMotDePasseCryptes(const void* A, const void* B) { return TComparerMotDePasseCrypte::Comparer(A, B); }
 
 const TInfoType* InfoTypeDe(TypeMotDePasseCrypte*);
 
