@@ -2,7 +2,12 @@
 // 1 KB, 64 KB and 1 MB, beside raw zlib (compress2 / uncompress at the default level) and raw
 // OpenSSL AES-128-CBC on the same bytes in the same run. Prints MB/s of each, then the ratio of
 // each frame operation to the raw work it is made of (1.00: no cost beyond zlib and AES).
+//
+// Blocks up to 32 MB stay in the heap (mallopt): otherwise glibc maps and unmaps zlib's
+// 256 KB state at every call in some runs and not in others, and the page faults, not the
+// work, decide the figures.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -172,6 +177,8 @@ double EnSerie(std::initializer_list<double> ADebits) {
 }  // namespace qv
 
 int main(int argc, char** argv) {
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
   qv::InitialiserCore();
   benchmark::Initialize(&argc, argv);
   qv::TCollecteur Collecteur;
