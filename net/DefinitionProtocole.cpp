@@ -129,12 +129,13 @@ bool TXiOrdreReseau::AppelerTraitement(const TypeOrdreReseau& AOrdre, const Type
 }
 
 // ---------------------------------------------------------------------------------------------
-// Peers
+// Peers (every key compares unsigned on its field's width)
 
 TXiClientConnecte::TXiClientConnecte() {
   using T = const TypeClientIP&;
-  FIndexIdentConnexion = CreerIndexAvecComparaison(
-      true, [](T A, T B, Integer) { return Comparer3(A.IdentConnexion, B.IdentConnexion); });
+  FIndexIdentConnexion = CreerIndexAvecComparaison(true, [](T A, T B, Integer) {
+    return Comparer3(static_cast<Cardinal>(A.IdentConnexion), static_cast<Cardinal>(B.IdentConnexion));
+  });
   FIndexUtilisateur = CreerIndexAvecComparaison(false, [](T A, T B, Integer N) {
     const Integer R = Comparer3(B.GenreUtilisateur, A.GenreUtilisateur);  // descending
     return R != 0 || N == 1 ? R : Comparer3(A.IdentUtilisateur, B.IdentUtilisateur);
