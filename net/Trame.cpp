@@ -52,7 +52,9 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
 
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
   if (!AFlux.EstChiffre(CFluxEmission)) return ATrameClaire;
-  return ConstruireTrameChiffree(ATrameClaire, AFlux.Cle(CFluxEmission));
+  const String Cle = AFlux.Cle(CFluxEmission);
+  if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
+  return ConstruireTrameChiffree(ATrameClaire, Cle);
 }
 
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
@@ -153,11 +155,14 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
       AOrdre = OrdreDuCorps(Corps.data(), Corps.size());
       return TypeResultatDecodage::rdOrdre;
     }
-    if (!AFlux.EstChiffre(CFluxReception)) {
+    // No key: the reception is clear, or marked ciphered without a key text (whose key, the
+    // digest of nothing, anyone could use).
+    const String Cle = AFlux.EstChiffre(CFluxReception) ? AFlux.Cle(CFluxReception) : String();
+    if (Cle.empty()) {
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }
-    TChiffreurClientServeur Chiffreur(AFlux.Cle(CFluxReception));
+    TChiffreurClientServeur Chiffreur(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
     TBytes TrameClaire(TailleClaire);
     if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {

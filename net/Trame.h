@@ -25,8 +25,9 @@
 // The decoder reads a frame only when it is whole: an incomplete frame stays in the buffer,
 // read head put back, and is read again once more bytes have arrived. A size out of bounds is
 // refused before anything is allocated, and inflation stops at the largest order record (no
-// inflation bomb). A ciphered frame on a connection whose reception is clear, or whose block
-// fails its checks, is dropped and counted, and decoding goes on with the next frame.
+// inflation bomb). A ciphered frame on a connection that has no reception key (clear, or
+// marked ciphered with an empty key text), or whose block fails its checks, is dropped and
+// counted, and decoding goes on with the next frame.
 #pragma once
 
 #include <optional>
@@ -73,7 +74,7 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre);
 // The frame of format 2 carrying a clear frame ciphered with the key text.
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
 // The frame to send to a peer from the clear frame, ciphered when the emission entry of its
-// cipher context is.
+// cipher context is (EExceptionChiffrement when that entry has no key text).
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);

@@ -179,6 +179,17 @@ TEST(Trame, TramesChiffrees) {
     EXPECT_EQ(D->NombreTramesRejetees(), 1u);
   }
 
+  // A context marked ciphered without a key text has no key: its frames are dropped, and
+  // nothing is sent under the digest of an empty text.
+  TDecodeurTrames CleVide;
+  CleVide.Flux().DefinirChiffre(u"");
+  const TBytes SousCleVide = ConstruireTrameChiffree(Claire, u"");
+  CleVide.Ajouter(SousCleVide.data(), SousCleVide.size());
+  ASSERT_EQ(CleVide.Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+  EXPECT_EQ(Ordre.CodeOrdre, 0u);
+  EXPECT_EQ(CleVide.NombreTramesRejetees(), 1u);
+  EXPECT_THROW(TramePourFlux(Claire, CleVide.Flux()), EExceptionChiffrement);
+
   // Recorded sizes that disagree with the bytes received are an error of the frame.
   TBytes Incoherente = ConstruireTrameChiffree(Claire, Cle);
   EcrireCardinalLE(Incoherente.data() + 6 + 36, 3);
