@@ -39,33 +39,30 @@ void DefinirSeparateursCleIdentification(const TypeSeparateursCleIdentification&
   GSeparateurs = ASeparateurs;
 }
 
+namespace {
+
+String Joindre(std::initializer_list<StringView> AMorceaux) {
+  String R;
+  size_t Taille = 0;
+  for (StringView M : AMorceaux) Taille += M.size();
+  R.reserve(Taille);
+  for (StringView M : AMorceaux) R += M;
+  return R;
+}
+
+}  // namespace
+
 String TChiffreurClientServeur::CleIdentification(StringView ALogin, StringView ALoginEtendu) {
   const TypeSeparateursCleIdentification S = SeparateursCleIdentification();
-  String R;
-  R.reserve(ALogin.size() + ALoginEtendu.size() + 3);
-  R += S.Delimiteur;
-  R += ALogin;
-  R += S.SeparateurLogin;
-  R += ALoginEtendu;
-  R += S.Delimiteur;
-  return R;
+  const StringView D(&S.Delimiteur, 1), L(&S.SeparateurLogin, 1);
+  return Joindre({D, ALogin, L, ALoginEtendu, D});
 }
 
 String TChiffreurClientServeur::CleAuthentification(StringView ALogin, StringView AMotDePasse, StringView ALoginEtendu,
                                                     StringView AMotDePasseEtendu) {
   const TypeSeparateursCleIdentification S = SeparateursCleIdentification();
-  String R;
-  R.reserve(ALogin.size() + AMotDePasse.size() + ALoginEtendu.size() + AMotDePasseEtendu.size() + 5);
-  R += S.Delimiteur;
-  R += ALogin;
-  R += S.SeparateurMotDePasse;
-  R += AMotDePasse;
-  R += S.SeparateurLogin;
-  R += ALoginEtendu;
-  R += S.SeparateurMotDePasse;
-  R += AMotDePasseEtendu;
-  R += S.Delimiteur;
-  return R;
+  const StringView D(&S.Delimiteur, 1), L(&S.SeparateurLogin, 1), M(&S.SeparateurMotDePasse, 1);
+  return Joindre({D, ALogin, M, AMotDePasse, L, ALoginEtendu, M, AMotDePasseEtendu, D});
 }
 
 TChiffreurClientServeur::TChiffreurClientServeur(StringView ACle)
