@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/OctetsLE.h"
 #include "core/RessourcesFlux.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr char16_t MarqueurParametres[] = u"PARAM";
 constexpr char16_t MarqueurDonnee[] = u"DATA";
 constexpr char16_t MarqueurCommande[] = u"CMD";
-
-void EcrireCardinalLE(Byte* ADestination, Cardinal AValeur) {
-  for (int I = 0; I < 4; ++I) ADestination[I] = static_cast<Byte>(AValeur >> (8 * I));
-}
-
-Cardinal LireCardinalLE(const Byte* ASource) {
-  return static_cast<Cardinal>(ASource[0]) | static_cast<Cardinal>(ASource[1]) << 8 |
-         static_cast<Cardinal>(ASource[2]) << 16 | static_cast<Cardinal>(ASource[3]) << 24;
-}
 
 // Switches the formatter's exceptions off for a scope.
 class TSansExceptions {
@@ -57,6 +49,22 @@ TypeNetVersion TypeNetVersion::DepuisVersion(const TypeVersion& AVersion) {
   return R;
 }
 
+void TypeNetVersion::EcrireOctets(Byte* ADestination) const {
+  NomApplication.EcrireOctets(ADestination);
+  EcrireCardinalLE(ADestination + 256, NoVersion);
+  EcrireCardinalLE(ADestination + 260, NoSousVersion);
+  EcrireCardinalLE(ADestination + 264, NoRelease);
+  EcrireCardinalLE(ADestination + 268, NoSousRelease);
+}
+
+void TypeNetVersion::LireOctets(const Byte* ASource) {
+  NomApplication.LireOctets(ASource);
+  NoVersion = LireCardinalLE(ASource + 256);
+  NoSousVersion = LireCardinalLE(ASource + 260);
+  NoRelease = LireCardinalLE(ASource + 264);
+  NoSousRelease = LireCardinalLE(ASource + 268);
+}
+
 TypeVersion TypeNetVersion::EnVersion() const {
   return CreerVersion({static_cast<Byte>(NoVersion), static_cast<Byte>(NoSousVersion), static_cast<Byte>(NoRelease),
                        static_cast<Byte>(NoSousRelease)},
@@ -68,22 +76,14 @@ void TypeEnteteNetFichier::EcrireOctets(Byte* ADestination) const {
   ADestination[1] = static_cast<Byte>(Signature >> 8);
   ADestination[2] = VersionFichier;
   ADestination[3] = SousVersionFichier;
-  VersionBase.NomApplication.EcrireOctets(ADestination + 4);
-  EcrireCardinalLE(ADestination + 260, VersionBase.NoVersion);
-  EcrireCardinalLE(ADestination + 264, VersionBase.NoSousVersion);
-  EcrireCardinalLE(ADestination + 268, VersionBase.NoRelease);
-  EcrireCardinalLE(ADestination + 272, VersionBase.NoSousRelease);
+  VersionBase.EcrireOctets(ADestination + 4);
 }
 
 void TypeEnteteNetFichier::LireOctets(const Byte* ASource) {
   Signature = static_cast<Word>(ASource[0] | (ASource[1] << 8));
   VersionFichier = ASource[2];
   SousVersionFichier = ASource[3];
-  VersionBase.NomApplication.LireOctets(ASource + 4);
-  VersionBase.NoVersion = LireCardinalLE(ASource + 260);
-  VersionBase.NoSousVersion = LireCardinalLE(ASource + 264);
-  VersionBase.NoRelease = LireCardinalLE(ASource + 268);
-  VersionBase.NoSousRelease = LireCardinalLE(ASource + 272);
+  VersionBase.LireOctets(ASource + 4);
 }
 
 void TypeEnteteNetBase::EcrireOctets(Byte* ADestination) const {

@@ -71,7 +71,8 @@ QV_RESOURCESTRING(SNombreTablesLuesDifferent, u"Nombre de tables lues inférieur
 QV_RESOURCESTRING(SDifferenceTailleNetDonnee, u"Différence de taille écrite et lue de la netdonnee %s")
 QV_RESOURCESTRING(SLireCommandeErreur, u"LireCommande %s : Erreur chargement")
 
-// The program version of a file.
+// The program version of a file, also carried by the host records of the client/server
+// protocol: NomApplication (256 bytes), then the four numbers, little-endian (272 bytes).
 struct TypeNetVersion {
   static constexpr Integer Taille = 272;
   TypeChaineCourte255Ansi NomApplication;
@@ -82,6 +83,9 @@ struct TypeNetVersion {
 
   static TypeNetVersion DepuisVersion(const TypeVersion& AVersion);
   TypeVersion EnVersion() const;
+  void EcrireOctets(Byte* ADestination) const;
+  void LireOctets(const Byte* ASource);
+  friend bool operator==(const TypeNetVersion&, const TypeNetVersion&) = default;
 };
 
 struct TypeEnteteNetFichier {

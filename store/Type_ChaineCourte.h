@@ -320,19 +320,26 @@ using TypeChaineCourte65 = TypeChaineCourte<65>;
 using TypeChaineCourte80 = TypeChaineCourte<80>;
 using TypeChaineCourte100 = TypeChaineCourte<100>;
 using TypeChaineCourte127 = TypeChaineCourte<127>;
+using TypeChaineCourte128 = TypeChaineCourte<128>;
 using TypeChaineCourte150 = TypeChaineCourte<150>;
 using TypeChaineCourte160 = TypeChaineCourte<160>;
 using TypeChaineCourte200 = TypeChaineCourte<200>;
 using TypeChaineCourte254 = TypeChaineCourte<254>;
 using TypeChaineCourte255 = TypeChaineCourte<255>;
 
+using TypeChaineCourte3Ansi = TypeChaineCourteAnsi<3>;
+using TypeChaineCourte5Ansi = TypeChaineCourteAnsi<5>;
+using TypeChaineCourte8Ansi = TypeChaineCourteAnsi<8>;
+using TypeChaineCourte10Ansi = TypeChaineCourteAnsi<10>;
 using TypeChaineCourte12Ansi = TypeChaineCourteAnsi<12>;
 using TypeChaineCourte20Ansi = TypeChaineCourteAnsi<20>;
 using TypeChaineCourte30Ansi = TypeChaineCourteAnsi<30>;
 using TypeChaineCourte31Ansi = TypeChaineCourteAnsi<31>;
+using TypeChaineCourte32Ansi = TypeChaineCourteAnsi<32>;
 using TypeChaineCourte40Ansi = TypeChaineCourteAnsi<40>;
 using TypeChaineCourte50Ansi = TypeChaineCourteAnsi<50>;
 using TypeChaineCourte80Ansi = TypeChaineCourteAnsi<80>;
+using TypeChaineCourte200Ansi = TypeChaineCourteAnsi<200>;
 using TypeChaineCourte255Ansi = TypeChaineCourteAnsi<255>;
 
 }  // namespace qv

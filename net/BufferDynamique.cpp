@@ -1,0 +1,148 @@
+#include "net/BufferDynamique.h"
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace qv {
+
+void TBufferDynamique::ReleaseRef() {
+  if (--FRefCount == 0) delete this;
+}
+
+bool TBufferDynamique::Put(const void* ABuf, size_t ACount) {
+  if (ACount == 0) return true;
+  auto Morceau = std::make_unique<TypeBufferAvecEntete>();
+  Morceau->TailleDonnees = static_cast<Cardinal>(ACount);
+  Morceau->Donnees = std::make_unique_for_overwrite<Byte[]>(ACount);
+  std::memcpy(Morceau->Donnees.get(), ABuf, ACount);
+  TypeBufferAvecEntete* Nouveau = Morceau.get();
+  if (FDernier)
+    FDernier->Suivant = std::move(Morceau);
+  else
+    FTete = std::move(Morceau);
+  FDernier = Nouveau;
+  if (!FPremier) {
+    FPremier = Nouveau;
+    FSrc = 0;
+  }
+  // A head saved while the buffer was empty designates the first byte put after it.
+  if (EstSauve() && !FSauvePremier) {
+    FSauvePremier = Nouveau;
+    FSauveSrc = 0;
+  }
+  return true;
+}
+
+size_t TBufferDynamique::GetSize() const {
+  size_t Total = 0;
+  for (const TypeBufferAvecEntete* M = FPremier; M; M = M->Suivant.get()) Total += M->TailleDonnees;
+  return Total - static_cast<size_t>(FPremier ? FSrc : 0);
+}
+
+bool TBufferDynamique::Lire(void* ABuf, size_t ACount) const {
+  auto* Destination = static_cast<Byte*>(ABuf);
+  const TypeBufferAvecEntete* M = FPremier;
+  size_t Src = static_cast<size_t>(FSrc);
+  while (ACount > 0) {
+    if (!M) return false;
+    const size_t N = std::min<size_t>(ACount, M->TailleDonnees - Src);
+    if (Destination) {
+      std::memcpy(Destination, M->Donnees.get() + Src, N);
+      Destination += N;
+    }
+    ACount -= N;
+    Src += N;
+    if (Src == M->TailleDonnees) {
+      M = M->Suivant.get();
+      Src = 0;
+    }
+  }
+  return true;
+}
+
+bool TBufferDynamique::Sauter(size_t ACount) {
+  if (GetSize() < ACount) return false;
+  while (ACount > 0) {
+    const size_t N = std::min<size_t>(ACount, FPremier->TailleDonnees - static_cast<size_t>(FSrc));
+    ACount -= N;
+    FSrc += static_cast<Integer>(N);
+    Normaliser();
+  }
+  return true;
+}
+
+bool TBufferDynamique::Get(void* ABuf, size_t ACount) {
+  if (GetSize() < ACount) return false;
+  Lire(ABuf, ACount);
+  return Sauter(ACount);
+}
+
+void TBufferDynamique::Normaliser() {
+  if (FPremier && static_cast<Cardinal>(FSrc) == FPremier->TailleDonnees) {
+    FPremier = FPremier->Suivant.get();
+    FSrc = 0;
+  }
+  // Without a saved head nothing can go back: the chunks read are freed at once.
+  if (!EstSauve()) LibererJusqua(FPremier);
+}
+
+void TBufferDynamique::LibererJusqua(TypeBufferAvecEntete* APremier) {
+  while (FTete && FTete.get() != APremier) FTete = std::move(FTete->Suivant);
+  if (!FTete) FDernier = nullptr;
+}
+
+void TBufferDynamique::Sauver() {
+  FSauvePremier = FPremier;
+  FSauveSrc = FSrc;
+}
+
+void TBufferDynamique::Restaurer() {
+  if (!EstSauve()) return;
+  if (FSauvePremier) {
+    FPremier = FSauvePremier;
+    FSrc = FSauveSrc;
+  }
+  FSauvePremier = nullptr;
+  FSauveSrc = -1;
+}
+
+void TBufferDynamique::ReInitSauvegarde() {
+  FSauvePremier = nullptr;
+  FSauveSrc = -1;
+  LibererJusqua(FPremier);
+}
+
+void TBufferDynamique::Clear() {
+  FPremier = nullptr;
+  FSauvePremier = nullptr;
+  FSauveSrc = -1;
+  FSrc = 0;
+  LibererJusqua(nullptr);
+}
+
+bool TBufferDynamique::LireSocket(int ASocket) {
+  int Attente = 0;
+  if (ioctl(ASocket, FIONREAD, &Attente) != 0 || Attente <= 0) return false;
+  auto Donnees = std::make_unique_for_overwrite<Byte[]>(static_cast<size_t>(Attente));
+  const ssize_t Recus = recv(ASocket, Donnees.get(), static_cast<size_t>(Attente), MSG_DONTWAIT);
+  if (Recus <= 0) return false;
+  return Put(Donnees.get(), static_cast<size_t>(Recus));
+}
+
+bool TBufferDynamique::EcrireSocket(int ASocket) {
+  Byte Morceau[CTailleMorceauEmission];
+  while (!EstVide()) {
+    const size_t Offert = std::min(GetSize(), CTailleMorceauEmission);
+    Lire(Morceau, Offert);
+    const ssize_t Pris = send(ASocket, Morceau, Offert, MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (Pris <= 0) break;
+    Sauter(static_cast<size_t>(Pris));
+    if (static_cast<size_t>(Pris) < Offert) break;
+  }
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,116 @@
+// The chained byte buffer of one socket direction. Each block put in (one socket receive, one
+// frame to send) becomes one chunk; reads walk the chain and never copy the held bytes again.
+// A reader may save its read head before reading a record and put it back when the record is
+// not whole yet, so that it is read again, whole, once more bytes have arrived.
+//
+//   FSauvePremier ... FPremier ... FDernier
+//   consumed chunks   |FSrc        last chunk put
+//   (kept while a read head is saved)
+//
+// Not thread-safe; its reference count is a plain counter: the connection record and the
+// transport that feeds it both hold it through TRefBufferDynamique.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "core/Types.h"
+
+namespace qv {
+
+// One chunk of the chain: its successor and its bytes.
+struct TypeBufferAvecEntete {
+  std::unique_ptr<TypeBufferAvecEntete> Suivant;
+  Cardinal TailleDonnees = 0;
+  std::unique_ptr<Byte[]> Donnees;
+};
+
+class TBufferDynamique {
+ public:
+  // Empty; the reference count is 1.
+  TBufferDynamique() = default;
+  TBufferDynamique(const TBufferDynamique&) = delete;
+  TBufferDynamique& operator=(const TBufferDynamique&) = delete;
+
+  void AddRef() { ++FRefCount; }
+  // Frees the buffer when the count falls to zero.
+  void ReleaseRef();
+  Integer RefCount() const { return FRefCount; }
+
+  // Appends a copy of ACount bytes as one chunk (nothing for 0); true.
+  bool Put(const void* ABuf, size_t ACount);
+  // False, nothing moved, when fewer than ACount unread bytes are held; otherwise copies them
+  // and advances the read head (the chunks consumed stay held).
+  bool Get(void* ABuf, size_t ACount);
+  // Advances the read head by ACount bytes without copying them; false, nothing moved, when
+  // fewer are held.
+  bool Sauter(size_t ACount);
+  // Copies ACount unread bytes without moving the read head; false when fewer are held.
+  bool Lire(void* ABuf, size_t ACount) const;
+  // Unread bytes.
+  size_t GetSize() const;
+  bool EstVide() const { return FPremier == nullptr; }
+
+  // Remembers the read head; Restaurer puts it back (and forgets it), ReInitSauvegarde drops it
+  // and frees the chunks consumed since.
+  void Sauver();
+  void Restaurer();
+  void ReInitSauvegarde();
+  bool EstSauve() const { return FSauveSrc >= 0; }
+  // Frees every chunk; the read head and the saved one are reset.
+  void Clear();
+
+  // Appends what the socket holds as one chunk; false when nothing is waiting or the receive
+  // fails (nothing appended then).
+  bool LireSocket(int ASocket);
+  // Sends the unread bytes in pieces of at most CTailleMorceauEmission bytes, stopping when
+  // the socket takes less than offered (what it took is consumed, the rest stays); true.
+  bool EcrireSocket(int ASocket);
+
+  static constexpr size_t CTailleMorceauEmission = 1024;
+
+ private:
+  ~TBufferDynamique() { Clear(); }
+  // Frees the chunks before APremier (all when nil), from the head of the chain.
+  void LibererJusqua(TypeBufferAvecEntete* APremier);
+  // Moves the read head past the chunks already read in full.
+  void Normaliser();
+
+  std::unique_ptr<TypeBufferAvecEntete> FTete;  // owns the whole chain
+  TypeBufferAvecEntete* FPremier = nullptr;
+  TypeBufferAvecEntete* FDernier = nullptr;
+  TypeBufferAvecEntete* FSauvePremier = nullptr;
+  Integer FSauveSrc = -1;
+  Integer FSrc = 0;
+  Integer FRefCount = 1;
+};
+
+// A counted holder of a buffer: copying adds a reference, destruction releases one.
+class TRefBufferDynamique {
+ public:
+  TRefBufferDynamique() = default;
+  // Takes over the reference of a new buffer.
+  static TRefBufferDynamique Creer() { return TRefBufferDynamique(new TBufferDynamique()); }
+  TRefBufferDynamique(const TRefBufferDynamique& A) noexcept : FBuffer(A.FBuffer) {
+    if (FBuffer) FBuffer->AddRef();
+  }
+  TRefBufferDynamique(TRefBufferDynamique&& A) noexcept : FBuffer(A.FBuffer) { A.FBuffer = nullptr; }
+  TRefBufferDynamique& operator=(TRefBufferDynamique A) noexcept {
+    std::swap(FBuffer, A.FBuffer);
+    return *this;
+  }
+  ~TRefBufferDynamique() {
+    if (FBuffer) FBuffer->ReleaseRef();
+  }
+  TBufferDynamique* operator->() const { return FBuffer; }
+  TBufferDynamique& operator*() const { return *FBuffer; }
+  TBufferDynamique* get() const { return FBuffer; }
+  explicit operator bool() const { return FBuffer != nullptr; }
+  friend bool operator==(const TRefBufferDynamique& A, const TRefBufferDynamique& B) { return A.FBuffer == B.FBuffer; }
+
+ private:
+  explicit TRefBufferDynamique(TBufferDynamique* ABuffer) : FBuffer(ABuffer) {}
+  TBufferDynamique* FBuffer = nullptr;
+};
+
+}  // namespace qv

@@ -1,0 +1,236 @@
+#include "net/ChiffreurAES128.h"
+
+#include <openssl/bn.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+
+#include <cstring>
+
+#include "core/CryptographieMS.h"
+#include "core/Unicode.h"
+
+namespace qv {
+
+EExceptionChiffrement::EExceptionChiffrement(Cardinal ACode, const String& ATexteSysteme) : FCode(ACode) {
+  SetMessage(ACode == 0 ? Texte(SEchecOperationChiffrement) : Texte(SEchecOperationChiffrementCode, {ACode, ATexteSysteme}));
+}
+
+namespace {
+
+// The library's last error, cleared from this thread's queue.
+[[noreturn]] void LeverErreurBibliotheque() {
+  const unsigned long Code = ERR_get_error();
+  ERR_clear_error();
+  char Tampon[256] = {};
+  ERR_error_string_n(Code, Tampon, sizeof Tampon);
+  throw EExceptionChiffrement(static_cast<Cardinal>(Code), Utf8VersString(Tampon));
+}
+
+struct TLibererContexte {
+  void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
+};
+using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
+
+struct TLibererBN {
+  void operator()(BIGNUM* A) const { BN_clear_free(A); }
+};
+using TBN = std::unique_ptr<BIGNUM, TLibererBN>;
+
+TContexte NouveauContexte(const EVP_CIPHER* AAlgorithme, const Byte* ACle, const Byte* AVecteur, bool AChiffrer,
+                          bool APadding) {
+  TContexte Contexte(EVP_CIPHER_CTX_new());
+  if (!Contexte || EVP_CipherInit_ex(Contexte.get(), AAlgorithme, nullptr, ACle, AVecteur, AChiffrer ? 1 : 0) != 1 ||
+      EVP_CIPHER_CTX_set_padding(Contexte.get(), APadding ? 1 : 0) != 1)
+    LeverErreurBibliotheque();
+  return Contexte;
+}
+
+}  // namespace
+
+TChiffreurAES128::TChiffreurAES128(const TypeCleAES128& ACle, Cardinal AMode) { Initialiser(ACle, AMode); }
+
+TChiffreurAES128::TChiffreurAES128(StringView ACle, Cardinal AMode) {
+  TypeEmpreinteMD5 Empreinte;
+  CalculerMD5Chaine(ACle, Empreinte);
+  Initialiser(Empreinte, AMode);
+  OPENSSL_cleanse(Empreinte.data(), Empreinte.size());
+}
+
+TChiffreurAES128::TChiffreurAES128(Cardinal AMode) {
+  TypeCleAES128 Cle;
+  GenererOctetsAleatoires(Cle.data(), Cle.size());
+  Initialiser(Cle, AMode);
+  OPENSSL_cleanse(Cle.data(), Cle.size());
+}
+
+TChiffreurAES128::~TChiffreurAES128() { OPENSSL_cleanse(FCle.data(), FCle.size()); }
+
+void TChiffreurAES128::Initialiser(const TypeCleAES128& ACle, Cardinal AMode) {
+  if (AMode != CModeChiffrementCBC && AMode != CModeChiffrementECB) throw EExceptionChiffrement();
+  FCle = ACle;
+  FMode = AMode;
+  FVecteur.fill(0);
+  FChaine.fill(0);
+}
+
+const EVP_CIPHER* TChiffreurAES128::Algorithme() const {
+  return FMode == CModeChiffrementECB ? EVP_aes_128_ecb() : EVP_aes_128_cbc();
+}
+
+void TChiffreurAES128::SetVecteurInitialisation(const TypeVecteurAES128& AVecteur) {
+  FVecteur = AVecteur;
+  FChaine = AVecteur;
+}
+
+TypeVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation() {
+  TypeVecteurAES128 R;
+  GenererOctetsAleatoires(R.data(), R.size());
+  return R;
+}
+
+void TChiffreurAES128::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre) {
+  if (ATailleChiffre != TailleAvecPadding(ATailleAChiffrer) || ATailleAChiffrer > static_cast<size_t>(INT32_MAX) - 16)
+    throw EExceptionChiffrement();
+  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FVecteur.data(), true, true);
+  auto* Sortie = static_cast<unsigned char*>(AChiffre);
+  int Partiel = 0, Final = 0;
+  if (EVP_CipherUpdate(Contexte.get(), Sortie, &Partiel, static_cast<const unsigned char*>(AAChiffrer),
+                       static_cast<int>(ATailleAChiffrer)) != 1 ||
+      EVP_CipherFinal_ex(Contexte.get(), Sortie + Partiel, &Final) != 1)
+    LeverErreurBibliotheque();
+  if (static_cast<size_t>(Partiel) + static_cast<size_t>(Final) != ATailleChiffre) throw EExceptionChiffrement();
+}
+
+TBytes TChiffreurAES128::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer) {
+  TBytes R(TailleAvecPadding(ATailleAChiffrer));
+  Chiffrer(AAChiffrer, ATailleAChiffrer, R.data(), R.size());
+  return R;
+}
+
+TBytes TChiffreurAES128::ChiffrerChaine(StringView ATexte) {
+  const std::string Octets = StringVersUtf8(ATexte);
+  return Chiffrer(Octets.data(), Octets.size());
+}
+
+bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre, size_t ATailleBuffers,
+                                     size_t& ATailleDechiffre) {
+  ATailleDechiffre = 0;
+  if (ATailleBuffers == 0 || ATailleBuffers % 16 != 0 || ATailleBuffers > static_cast<size_t>(INT32_MAX)) return false;
+  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FVecteur.data(), false, true);
+  auto* Sortie = static_cast<unsigned char*>(ADechiffre);
+  int Partiel = 0, Final = 0;
+  // The library writes at most the input size less one block before the final step, which
+  // fills the rest; the output buffer is as large as the input.
+  if (EVP_CipherUpdate(Contexte.get(), Sortie, &Partiel, static_cast<const unsigned char*>(ADechiffrer),
+                       static_cast<int>(ATailleBuffers)) != 1 ||
+      EVP_CipherFinal_ex(Contexte.get(), Sortie + Partiel, &Final) != 1) {
+    ERR_clear_error();
+    return false;
+  }
+  ATailleDechiffre = static_cast<size_t>(Partiel) + static_cast<size_t>(Final);
+  return true;
+}
+
+TBytes TChiffreurAES128::Dechiffrer(const void* ADechiffrer, size_t ATaille) {
+  TBytes R(ATaille);
+  size_t Taille = 0;
+  if (!TryDechiffrer(ADechiffrer, R.data(), ATaille, Taille)) throw EExceptionChiffrement();
+  R.resize(Taille);
+  return R;
+}
+
+void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
+  if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
+  if (ATailleDonnees == 0) return;
+  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FChaine.data(), true, false);
+  auto* Donnees = static_cast<unsigned char*>(ADonnees);
+  int Taille = 0;
+  if (EVP_CipherUpdate(Contexte.get(), Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
+    LeverErreurBibliotheque();
+  if (static_cast<size_t>(Taille) != ATailleDonnees) throw EExceptionChiffrement();
+  std::memcpy(FChaine.data(), Donnees + ATailleDonnees - 16, 16);
+}
+
+void TChiffreurAES128::DechiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
+  if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
+  if (ATailleDonnees == 0) return;
+  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FChaine.data(), false, false);
+  auto* Donnees = static_cast<unsigned char*>(ADonnees);
+  TypeVecteurAES128 Suivant;
+  std::memcpy(Suivant.data(), Donnees + ATailleDonnees - 16, 16);
+  int Taille = 0;
+  if (EVP_CipherUpdate(Contexte.get(), Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
+    LeverErreurBibliotheque();
+  if (static_cast<size_t>(Taille) != ATailleDonnees) throw EExceptionChiffrement();
+  FChaine = Suivant;
+}
+
+// ---------------------------------------------------------------------------------------------
+// RSA key wrapping
+
+TypeEntierRsa2048 EntierRsaDepuisOctetsGrandBoutiste(const Byte* AOctets) {
+  TypeEntierRsa2048 R{};
+  for (size_t I = 0; I < 256; ++I) R[I / 4] |= static_cast<Cardinal>(AOctets[255 - I]) << (8 * (I % 4));
+  return R;
+}
+
+namespace {
+
+TBN VersBN(const TypeEntierRsa2048& AEntier) {
+  Byte Octets[256];
+  for (size_t I = 0; I < 256; ++I) Octets[255 - I] = static_cast<Byte>(AEntier[I / 4] >> (8 * (I % 4)));
+  TBN R(BN_bin2bn(Octets, 256, nullptr));
+  if (!R) LeverErreurBibliotheque();
+  return R;
+}
+
+// ABloc ^ AExposant mod AModule, all big-endian 256 bytes.
+void Exponentier(const TypeBlocRsa2048& ABloc, const TypeEntierRsa2048& AExposant, const TypeEntierRsa2048& AModule,
+                 TypeBlocRsa2048& AResultat) {
+  TBN Base(BN_bin2bn(ABloc.data(), 256, nullptr));
+  TBN Exposant = VersBN(AExposant);
+  TBN Module = VersBN(AModule);
+  TBN Resultat(BN_new());
+  std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> Contexte(BN_CTX_new(), &BN_CTX_free);
+  if (!Base || !Resultat || !Contexte) LeverErreurBibliotheque();
+  if (BN_is_zero(Module.get())) throw EExceptionChiffrement();
+  if (BN_mod_exp(Resultat.get(), Base.get(), Exposant.get(), Module.get(), Contexte.get()) != 1 ||
+      BN_bn2binpad(Resultat.get(), AResultat.data(), 256) != 256)
+    LeverErreurBibliotheque();
+}
+
+}  // namespace
+
+void EnvelopperCleRsa(const TypeCleAES128& ACle, const TypeVecteurAES128& AVecteur, const TypeEntierRsa2048& AExposant,
+                      const TypeEntierRsa2048& AModule, TypeBlocRsa2048& ABloc) {
+  TypeBlocRsa2048 Bloc{};
+  Bloc[1] = 0x02;
+  GenererOctetsAleatoires(Bloc.data() + 2, 205);
+  for (size_t I = 2; I < 207; ++I)
+    if (Bloc[I] == 0) Bloc[I] = 0xFF;
+  std::memcpy(Bloc.data() + 208, ACle.data(), 16);
+  std::memcpy(Bloc.data() + 224, AVecteur.data(), 16);
+  TypeEmpreinteMD5 Empreinte;
+  CalculerMD5(Bloc.data() + 208, 32, Empreinte);
+  std::memcpy(Bloc.data() + 240, Empreinte.data(), 16);
+  Exponentier(Bloc, AExposant, AModule, ABloc);
+  OPENSSL_cleanse(Bloc.data(), Bloc.size());
+}
+
+bool DesenvelopperCleRsa(const TypeBlocRsa2048& ABloc, const TypeEntierRsa2048& AExposant,
+                         const TypeEntierRsa2048& AModule, TypeCleAES128& ACle, TypeVecteurAES128& AVecteur) {
+  TypeBlocRsa2048 Bloc;
+  Exponentier(ABloc, AExposant, AModule, Bloc);
+  TypeEmpreinteMD5 Empreinte;
+  CalculerMD5(Bloc.data() + 208, 32, Empreinte);
+  const bool Valide = Bloc[0] == 0 && Bloc[1] == 2 && Bloc[207] == 0 &&
+                      std::memcmp(Empreinte.data(), Bloc.data() + 240, 16) == 0;
+  if (Valide) {
+    std::memcpy(ACle.data(), Bloc.data() + 208, 16);
+    std::memcpy(AVecteur.data(), Bloc.data() + 224, 16);
+  }
+  OPENSSL_cleanse(Bloc.data(), Bloc.size());
+  return Valide;
+}
+
+}  // namespace qv

@@ -1,0 +1,124 @@
+// The frames of the client/server protocol and their decoder. Frames follow one another on a
+// socket with nothing between them. Integers are little-endian.
+//
+// Frame:
+//
+//   offset  size
+//        0     1  Version   always 1
+//        1     1  Format    0 or 1: clear body (1 written); 2: ciphered body
+//        2     4  Taille    signed byte count n of the body, 0 to 209,715,200
+//        6     n  body      clear: the order record compressed as one zlib stream (RFC 1950,
+//                           default level); ciphered: a ciphered block (ChiffreurClientServeur.h)
+//                           whose clear text is a whole clear frame, header included
+//
+// Order record (the inflated body of a clear frame), at most 15 + 209,715,200 bytes:
+//
+//   offset  size
+//        0     1  Mode            1; ignored when read
+//        1     1  Reserve         0
+//        2     4  CodeOrdre       order code (unsigned)
+//        6     4  IdentConnexion  } TypeInfosEchange: the addressing of the order
+//       10     1  Genre           }
+//       11     4  TailleDonnees   byte count d of the data (unsigned)
+//       15     d  data
+//
+// The decoder reads a frame only when it is whole: an incomplete frame stays in the buffer,
+// read head put back, and is read again once more bytes have arrived. A size out of bounds is
+// refused before anything is allocated, and inflation stops at the largest order record (no
+// inflation bomb). A ciphered frame on a connection that has no reception key (clear, or
+// marked ciphered with an empty key text), or whose block fails its checks, is dropped and
+// counted, and decoding goes on with the next frame.
+#pragma once
+
+#include <optional>
+
+#include "core/ResourceString.h"
+#include "net/BufferDynamique.h"
+#include "net/DefinitionProtocole.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(STailleErronee, u"Taille erronée !")
+QV_RESOURCESTRING(SVersionNonSupportee, u"Version %d non supportée")
+QV_RESOURCESTRING(SFormatInconnu, u"Format %d inconnu")
+QV_RESOURCESTRING(SExceptionDecodageOrdre, u"Exception (%s) pendant le décodége de l'ordre")
+QV_RESOURCESTRING(SEchecCompression, u"Échec de la compression de l'ordre")
+QV_RESOURCESTRING(SFluxCompresseTronque, u"Flux compressé tronqué")
+QV_RESOURCESTRING(SFluxCompresseInvalide, u"Flux compressé invalide : %s")
+
+constexpr Byte CVersionTrame = 1;
+constexpr Byte CFormatTrameClair = 1;
+constexpr Byte CFormatTrameChiffre = 2;
+constexpr size_t CTailleEnteteTrame = 6;
+constexpr size_t CTailleEnteteOrdre = 15;
+// The largest body of a frame.
+constexpr Cardinal CTailleMaxTrame = CTailleMaxOrdre;
+
+// Raised by the decoding of a frame whose content is wrong (its message is reported).
+class EExceptionTrame : public Exception {
+  QV_EXCEPTION_MEMBRES(EExceptionTrame, Exception)
+};
+
+// One decoded order.
+struct TypeOrdreDecode {
+  Cardinal CodeOrdre = 0;
+  TypeInfosEchange Infos;
+  TBytes Donnees;
+};
+
+// The order record of an order.
+TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille);
+// The clear frame of an order record (compressed); raises EExceptionTrame when the compressor
+// fails or the body would pass the largest size.
+TBytes ConstruireTrameClaire(const TBytes& AOrdre);
+// The frame of format 2 carrying a clear frame ciphered with the key text.
+TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
+// The frame to send to a peer from the clear frame, ciphered when the emission entry of its
+// cipher context is (EExceptionChiffrement when that entry has no key text).
+TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
+// An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
+TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
+// The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille
+// erronée !" past the limit, EExceptionTrame with zlib's text for a corrupt stream.
+TBytes Decompresser(const Byte* ADonnees, size_t ATaille, size_t ALimite);
+
+enum class TypeResultatDecodage {
+  rdIncomplet,       // wait for more bytes
+  rdOrdre,           // an order (code 0 without data: a ciphered frame dropped)
+  rdErreurVersion,   // the buffer was emptied; FMessageErreur says why
+  rdErreurFormat,    // idem
+  rdErreurDecodage,  // idem
+};
+
+// Decodes the next frame of a receive buffer with the reception entry of a cipher context.
+// Errors empty the buffer and give the message to report; an out-of-memory failure empties it
+// and is raised again.
+TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFluxDonnees& AFlux, TypeOrdreDecode& AOrdre,
+                                  String& AMessageErreur, bool& ATrameRejetee);
+
+// Bytes in, orders out: what a socket loop feeds with the bytes it receives on one connection.
+class TDecodeurTrames {
+ public:
+  TDecodeurTrames() : FBuffer(TRefBufferDynamique::Creer()) { FFlux.InitialiserClair(); }
+  explicit TDecodeurTrames(TRefBufferDynamique ABuffer) : FBuffer(std::move(ABuffer)) { FFlux.InitialiserClair(); }
+
+  void Ajouter(const void* AOctets, size_t ATaille) { FBuffer->Put(AOctets, ATaille); }
+  // The next order, or rdIncomplet; an error empties the buffer (MessageErreur says why).
+  TypeResultatDecodage Suivant(TypeOrdreDecode& AOrdre);
+
+  TypeInfosFluxDonnees& Flux() { return FFlux; }
+  TBufferDynamique& Buffer() { return *FBuffer; }
+  const String& MessageErreur() const { return FMessageErreur; }
+  // Ciphered frames dropped (no key, or a block that failed its checks), and frames refused.
+  Cardinal NombreTramesRejetees() const { return FNombreTramesRejetees; }
+  Cardinal NombreErreurs() const { return FNombreErreurs; }
+
+ private:
+  TRefBufferDynamique FBuffer;
+  TypeInfosFluxDonnees FFlux;
+  String FMessageErreur;
+  Cardinal FNombreTramesRejetees = 0;
+  Cardinal FNombreErreurs = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,248 @@
+#include "net/Trame.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ChiffrementChaine.h"
+#include "core/OctetsLE.h"
+#include "net/ChiffreurClientServeur.h"
+
+namespace qv {
+namespace {
+
+TBytes Octets(const std::string& ATexte) { return TBytes(ATexte.begin(), ATexte.end()); }
+
+TBytes Trame(Cardinal ACode, const std::string& ADonnees, Integer AIdent = 7, TypeGenreEchange AGenre = GE_Unique) {
+  return ConstruireTrameClaire(ConstruireOrdre({AIdent, AGenre}, ACode, ADonnees.data(), ADonnees.size()));
+}
+
+// A frame header followed by a body.
+TBytes TrameBrute(Byte AVersion, Byte AFormat, Integer ATaille, const TBytes& ACorps = {}) {
+  TBytes R(6);
+  R[0] = AVersion;
+  R[1] = AFormat;
+  EcrireIntegerLE(R.data() + 2, ATaille);
+  R.insert(R.end(), ACorps.begin(), ACorps.end());
+  return R;
+}
+
+TEST(Trame, OctetsDeLaTrameEtDeLOrdre) {
+  const TBytes T = Trame(0x70003, "abc", -2, GE_TousLoguesSauf);
+  ASSERT_GE(T.size(), 6u);
+  EXPECT_EQ(T[0], 1);
+  EXPECT_EQ(T[1], 1);
+  EXPECT_EQ(static_cast<size_t>(LireIntegerLE(T.data() + 2)), T.size() - 6);
+  const TBytes Ordre = Decompresser(T.data() + 6, T.size() - 6, 1000);
+  EXPECT_EQ(Ordre, (TBytes{1, 0, 0x03, 0x00, 0x07, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, GE_TousLoguesSauf, 3, 0, 0, 0, 'a', 'b', 'c'}));
+}
+
+TEST(Trame, DecoupeeEnPlusieursLecturesOuGroupeesDansUneSeule) {
+  TBytes Flot = Trame(0x12, std::string(424, 'm'));
+  const TBytes Deuxieme = Trame(0x3, "");
+  const TBytes Troisieme = Trame(0x6, "hote", 9);
+  Flot.insert(Flot.end(), Deuxieme.begin(), Deuxieme.end());
+  Flot.insert(Flot.end(), Troisieme.begin(), Troisieme.end());
+
+  // Byte by byte: each order comes out once its last byte has arrived, not before.
+  TDecodeurTrames Decodeur;
+  std::vector<TypeOrdreDecode> Lus;
+  std::vector<size_t> Positions;
+  for (size_t I = 0; I < Flot.size(); ++I) {
+    Decodeur.Ajouter(&Flot[I], 1);
+    TypeOrdreDecode Ordre;
+    while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
+      Lus.push_back(Ordre);
+      Positions.push_back(I + 1);
+    }
+  }
+  ASSERT_EQ(Lus.size(), 3u);
+  EXPECT_EQ(Positions, (std::vector<size_t>{Flot.size() - Troisieme.size() - Deuxieme.size(), Flot.size() - Troisieme.size(),
+                                            Flot.size()}));
+  EXPECT_EQ(Lus[0].CodeOrdre, 0x12u);
+  EXPECT_EQ(Lus[0].Donnees, Octets(std::string(424, 'm')));
+  EXPECT_EQ(Lus[1].CodeOrdre, 0x3u);
+  EXPECT_TRUE(Lus[1].Donnees.empty());
+  EXPECT_EQ(Lus[2].Infos, (TypeInfosEchange{9, GE_Unique}));
+  EXPECT_TRUE(Decodeur.Buffer().EstVide());
+
+  // All in one read.
+  TDecodeurTrames EnUneFois;
+  EnUneFois.Ajouter(Flot.data(), Flot.size());
+  TypeOrdreDecode Ordre;
+  std::vector<Cardinal> Codes;
+  while (EnUneFois.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Codes.push_back(Ordre.CodeOrdre);
+  EXPECT_EQ(Codes, (std::vector<Cardinal>{0x12, 0x3, 0x6}));
+  EXPECT_EQ(EnUneFois.NombreTramesRejetees(), 0u);
+}
+
+TEST(Trame, EnTetesRefusesVidentLeBuffer) {
+  struct TCas {
+    TBytes Trame;
+    TypeResultatDecodage Resultat;
+    const char16_t* Message;
+  };
+  const TCas Cas[] = {
+      {TrameBrute(2, 1, 0), TypeResultatDecodage::rdErreurVersion, u"Version 2 non supportée"},
+      {TrameBrute(1, 3, 0), TypeResultatDecodage::rdErreurFormat, u"Format 3 inconnu"},
+      {TrameBrute(1, 1, -1), TypeResultatDecodage::rdErreurDecodage,
+       u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
+      {TrameBrute(1, 1, 209715201), TypeResultatDecodage::rdErreurDecodage,
+       u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
+      {TrameBrute(1, 2, 209715201), TypeResultatDecodage::rdErreurDecodage,
+       u"Exception (Taille erronée !) pendant le décodége de l'ordre"},
+      {TrameBrute(1, 0, 4, {1, 2, 3, 4}), TypeResultatDecodage::rdErreurDecodage, nullptr},  // not zlib
+  };
+  for (const TCas& C : Cas) {
+    TDecodeurTrames Decodeur;
+    TBytes Flot = C.Trame;
+    const TBytes Suivante = Trame(0x3, "");
+    Flot.insert(Flot.end(), Suivante.begin(), Suivante.end());
+    Decodeur.Ajouter(Flot.data(), Flot.size());
+    TypeOrdreDecode Ordre;
+    EXPECT_EQ(Decodeur.Suivant(Ordre), C.Resultat);
+    if (C.Message) {
+      EXPECT_EQ(Decodeur.MessageErreur(), C.Message);
+    }
+    EXPECT_TRUE(Decodeur.Buffer().EstVide());
+    EXPECT_EQ(Decodeur.NombreErreurs(), 1u);
+    // The stream resumes with the next frame the peer sends.
+    Decodeur.Ajouter(Suivante.data(), Suivante.size());
+    EXPECT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+    EXPECT_EQ(Ordre.CodeOrdre, 0x3u);
+  }
+
+  // A size at the limit is a frame still to come, nothing allocated for it.
+  TDecodeurTrames Decodeur;
+  const TBytes Grande = TrameBrute(1, 1, 209715200);
+  Decodeur.Ajouter(Grande.data(), Grande.size());
+  TypeOrdreDecode Ordre;
+  EXPECT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdIncomplet);
+  EXPECT_EQ(Decodeur.Buffer().GetSize(), 6u);
+}
+
+TEST(Trame, LInflationSArreteALaLimite) {
+  // 1 MB of zeros compresses to about 1 KB; a limit below it stops the inflation.
+  const TBytes Zeros(1 << 20);
+  uLongf Taille = compressBound(Zeros.size());
+  TBytes Compresse(Taille);
+  ASSERT_EQ(compress2(Compresse.data(), &Taille, Zeros.data(), Zeros.size(), 9), Z_OK);
+  Compresse.resize(Taille);
+  EXPECT_EQ(Decompresser(Compresse.data(), Compresse.size(), Zeros.size()).size(), Zeros.size());
+  try {
+    Decompresser(Compresse.data(), Compresse.size(), Zeros.size() - 1);
+    ADD_FAILURE() << "inflated past the limit";
+  } catch (const EExceptionTrame& E) {
+    EXPECT_EQ(E.Message(), u"Taille erronée !");
+  }
+  // A stream cut short, and an order record whose data size passes its bytes, are refused.
+  EXPECT_THROW(Decompresser(Compresse.data(), Compresse.size() / 2, Zeros.size()), EExceptionTrame);
+  TBytes Ordre = ConstruireOrdre({}, 1, "abc", 3);
+  Ordre[11] = 4;
+  EXPECT_THROW(LireOrdre(Ordre.data(), Ordre.size()), EExceptionTrame);
+}
+
+TEST(Trame, TramesChiffrees) {
+  const String Cle = u"Xy7kLm2NpQ4rSt6UvW8xYz3AbC5dEf7GhJ9kMn2PqR4sTu6VwX8yZa3BcD5e";
+  const TBytes Claire = Trame(0x70004, "réponse");
+  // A clear frame of c bytes gives a block of ((c OR 15) + 1) + 40 bytes.
+  const TBytes Chiffree = ConstruireTrameChiffree(Claire, Cle);
+  EXPECT_EQ(Chiffree[1], 2);
+  EXPECT_EQ(Chiffree.size(), 6 + ((Claire.size() | 15) + 1) + 40);
+
+  TDecodeurTrames Decodeur;
+  Decodeur.Flux().DefinirChiffre(Cle);
+  EXPECT_EQ(TramePourFlux(Claire, Decodeur.Flux())[1], 2);
+  Decodeur.Ajouter(Chiffree.data(), Chiffree.size());
+  TypeOrdreDecode Ordre;
+  ASSERT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+  EXPECT_EQ(Ordre.CodeOrdre, 0x70004u);
+  EXPECT_EQ(Ordre.Donnees, Octets("réponse"));
+
+  // Dropped and counted, the next frame decoded: a ciphered frame on a clear connection, and
+  // a block whose clear text does not match its digest.
+  TBytes Alteree = ConstruireTrameChiffree(Claire, Cle);
+  Alteree[6 + 16] ^= 1;  // the recorded digest
+  TDecodeurTrames SansCle;
+  for (TDecodeurTrames* D : {&SansCle, &Decodeur}) {
+    const TBytes& Rejetee = D == &SansCle ? Chiffree : Alteree;
+    D->Ajouter(Rejetee.data(), Rejetee.size());
+    const TBytes Suivante = Trame(0x3, "");
+    D->Ajouter(Suivante.data(), Suivante.size());
+    ASSERT_EQ(D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+    EXPECT_EQ(Ordre.CodeOrdre, 0u);
+    EXPECT_TRUE(Ordre.Donnees.empty());
+    ASSERT_EQ(D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+    EXPECT_EQ(Ordre.CodeOrdre, 0x3u);
+    EXPECT_EQ(D->NombreTramesRejetees(), 1u);
+  }
+
+  // A context marked ciphered without a key text has no key: its frames are dropped, and
+  // nothing is sent under the digest of an empty text.
+  TDecodeurTrames CleVide;
+  CleVide.Flux().DefinirChiffre(u"");
+  const TBytes SousCleVide = ConstruireTrameChiffree(Claire, u"");
+  CleVide.Ajouter(SousCleVide.data(), SousCleVide.size());
+  ASSERT_EQ(CleVide.Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+  EXPECT_EQ(Ordre.CodeOrdre, 0u);
+  EXPECT_EQ(CleVide.NombreTramesRejetees(), 1u);
+  EXPECT_THROW(TramePourFlux(Claire, CleVide.Flux()), EExceptionChiffrement);
+
+  // Recorded sizes that disagree with the bytes received are an error of the frame.
+  TBytes Incoherente = ConstruireTrameChiffree(Claire, Cle);
+  EcrireCardinalLE(Incoherente.data() + 6 + 36, 3);
+  Decodeur.Ajouter(Incoherente.data(), Incoherente.size());
+  EXPECT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdErreurDecodage);
+  EXPECT_EQ(Decodeur.MessageErreur(), u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre");
+}
+
+TEST(ChiffreurClientServeur, BlocEtClesDIdentification) {
+  TChiffreurClientServeur Chiffreur(u"clé");
+  const std::string Seize = "0123456789ABCDEF";
+  const TBytes Bloc = Chiffreur.Chiffrer(Seize.data(), Seize.size());
+  ASSERT_EQ(Bloc.size(), 72u);
+  EXPECT_EQ(LireCardinalLE(Bloc.data() + 32), 72u);
+  EXPECT_EQ(LireCardinalLE(Bloc.data() + 36), 16u);
+  EXPECT_EQ(TChiffreurClientServeur::TailleApresDechiffrement(Bloc.data(), Bloc.size()), 16u);
+  std::string Clair(16, '\0');
+  Chiffreur.Dechiffrer(Bloc.data(), Bloc.size(), Clair.data(), Clair.size());
+  EXPECT_EQ(Clair, Seize);
+  // A new vector for every block.
+  EXPECT_NE(Chiffreur.Chiffrer(Seize.data(), Seize.size()), Bloc);
+  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(Bloc.data(), 39), EExceptionChiffrement);
+  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(Bloc.data(), 71), EExceptionChiffrement);
+  TBytes Faux = Bloc;
+  Faux[20] ^= 0x80;
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()));
+  EXPECT_THROW(Chiffreur.Dechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()), EExceptionChiffrement);
+
+  // The credential forms key the cipher with the deciphered logins and passwords.
+  TypeLoginCrypte Login, Etendu;
+  TypeMotDePasseCrypte Mdp, MdpEtendu;
+  ChiffrerChaine(u"DURAND", Login.FValeurCryptee.data(), 68);
+  ChiffrerChaine(u"ENT-4521", Etendu.FValeurCryptee.data(), 68);
+  ChiffrerChaine(u"Secret", Mdp.FValeurCryptee.data(), 28);
+  ChiffrerChaine(u"", MdpEtendu.FValeurCryptee.data(), 28);
+  EXPECT_EQ(TChiffreurClientServeur::CleIdentification(u"DURAND", u"ENT-4521"), u"\x02" u"DURAND\x1F" u"ENT-4521\x02");
+  EXPECT_EQ(TChiffreurClientServeur::CleAuthentification(u"DURAND", u"Secret", u"ENT-4521", u""),
+            u"\x02" u"DURAND\x1E" u"Secret\x1F" u"ENT-4521\x1E\x02");
+  TChiffreurClientServeur ParIdentifiants(Login, Etendu);
+  TChiffreurClientServeur ParTexte(TChiffreurClientServeur::CleIdentification(u"DURAND", u"ENT-4521"));
+  const TBytes BlocIdent = ParIdentifiants.Chiffrer(Seize.data(), Seize.size());
+  EXPECT_TRUE(ParTexte.TryDechiffrer(BlocIdent.data(), BlocIdent.size(), Clair.data(), Clair.size()));
+  TChiffreurClientServeur ParMotsDePasse(Login, Mdp, Etendu, MdpEtendu);
+  TChiffreurClientServeur ParTexteComplet(TChiffreurClientServeur::CleAuthentification(u"DURAND", u"Secret", u"ENT-4521", u""));
+  const TBytes BlocAuth = ParMotsDePasse.Chiffrer(Seize.data(), Seize.size());
+  EXPECT_TRUE(ParTexteComplet.TryDechiffrer(BlocAuth.data(), BlocAuth.size(), Clair.data(), Clair.size()));
+  EXPECT_FALSE(ParTexte.TryDechiffrer(BlocAuth.data(), BlocAuth.size(), Clair.data(), Clair.size()));
+
+  // The separators are a setting.
+  DefinirSeparateursCleIdentification({u'[', u'/', u':'});
+  EXPECT_EQ(TChiffreurClientServeur::CleIdentification(u"A", u"B"), u"[A/B[");
+  DefinirSeparateursCleIdentification(CSeparateursCleIdentificationParDefaut);
+}
+
+}  // namespace
+}  // namespace qv
