@@ -10,19 +10,12 @@
 //       rewritten file on disk.
 // Prints both times and the ratio (store / SQLite). Both work in one temporary folder, under
 // the folder given as argument or the system's temporary folder ($TMPDIR).
-#include <sqlite3.h>
 #include <stdlib.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <random>
-#include <string>
-#include <vector>
 
-#include "core/Enregistrement.h"
+#include "bench/AideBanc.h"
 #include "core/Initialisation.h"
-#include "core/Unicode.h"
 #include "store/InitialisationStore.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetDatabaseFormatter.h"
@@ -34,18 +27,10 @@
 
 namespace qv {
 
-#define QV_CHAMPS_TypeEleveStocke(C) \
-  C(Cardinal, Ident)                 \
-  C(String, Nom)                     \
-  C(String, Prenom)                  \
-  C(Double, DateNaissance)           \
-  C(Cardinal, NumeroClasse)
-QV_ENREGISTREMENT(TypeEleveStocke)
-
-class TXiElevesBanc : public TXiClientServeur<TypeEleveStocke> {
+class TXiElevesBanc : public TXiClientServeur<TypeEleveBanc> {
   QV_CLASSE(TXiElevesBanc)
 };
-QV_DEFINIR_CLASSE(TXiElevesBanc, TXiClientServeur<TypeEleveStocke>)
+QV_DEFINIR_CLASSE(TXiElevesBanc, TXiClientServeur<TypeEleveBanc>)
 
 class TBaseElevesBanc : public TBaseXi {
  public:
@@ -60,13 +45,13 @@ class TNetXiElevesBanc : public TNetXiMonoFichier {
  public:
   using TNetXiMonoFichier::TNetXiMonoFichier;
   void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
-    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeEleveStocke*>(nullptr)), 0, AFormat);
+    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeEleveBanc*>(nullptr)), 0, AFormat);
   }
   void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
-    *static_cast<TypeEleveStocke*>(AXi) = *static_cast<const TypeEleveStocke*>(ANet);
+    *static_cast<TypeEleveBanc*>(AXi) = *static_cast<const TypeEleveBanc*>(ANet);
   }
   void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>&, Cardinal, Integer) override {
-    *static_cast<TypeEleveStocke*>(ANet) = *static_cast<const TypeEleveStocke*>(AXi);
+    *static_cast<TypeEleveBanc*>(ANet) = *static_cast<const TypeEleveBanc*>(AXi);
   }
 };
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
@@ -131,7 +116,7 @@ struct TBaseBanc {
 }  // namespace qv
 
 using namespace qv;
-using THorlogeBanc = std::chrono::steady_clock;
+using namespace qv::banc;
 namespace fs = std::filesystem;
 
 namespace {
@@ -139,33 +124,8 @@ namespace {
 constexpr int KTransactions = 10000;
 constexpr int KArticles = 200000;
 
-double Secondes(THorlogeBanc::time_point ADebut) {
-  return std::chrono::duration<double>(THorlogeBanc::now() - ADebut).count();
-}
-
-[[noreturn]] void Echec(const std::string& AMessage) {
-  std::fprintf(stderr, "bench_store : %s\n", AMessage.c_str());
-  std::exit(1);
-}
-
 void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
   if (AErreur) Echec(std::string(AEtape) + " : " + StringVersUtf8(AErreur->GetMessage()));
-}
-
-std::vector<TypeEleveStocke> Eleves(int ANombre, unsigned AGraine) {
-  std::mt19937 Alea(AGraine);
-  static const char* Noms[] = {"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard", "Petit", "Durand",
-                               "Leroy",  "Moreau",  "Simon",  "Laurent", "Lefèvre", "Michel", "Garcia", "David"};
-  static const char* Prenoms[] = {"Léa", "Hugo", "Chloé", "Lucas", "Emma", "Louis", "Inès", "Gabriel", "Zoé", "Jules"};
-  std::vector<TypeEleveStocke> R(ANombre);
-  for (int I = 0; I < ANombre; ++I) {
-    R[I].Ident = static_cast<Cardinal>(I + 1);
-    R[I].Nom = Utf8VersString(std::string(Noms[Alea() % 16]) + std::to_string(Alea() % 1000));
-    R[I].Prenom = Utf8VersString(Prenoms[Alea() % 10]);
-    R[I].DateNaissance = 38000 + Alea() % 2000;
-    R[I].NumeroClasse = 1 + Alea() % 40;
-  }
-  return R;
 }
 
 struct TTemps {
@@ -184,8 +144,8 @@ void CreerBase(TBaseBanc& ABase, const String& ANom, const std::function<void(TX
   if (!ABase.FNet->EstChargee()) Echec("base non chargée après création");
 }
 
-TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveStocke>& ATransactions,
-                    const std::vector<TypeEleveStocke>& AArticles) {
+TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveBanc>& ATransactions,
+                    const std::vector<TypeEleveBanc>& AArticles) {
   TTemps T;
   {
     // (a) In service: each committed change is appended as a command and flushed.
@@ -196,7 +156,7 @@ TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveStocke>
     Base.FNet->SetGenerationCommandes(true);
     Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
     const auto TailleAvant = fs::file_size(StringVersUtf8(Nom));
-    const auto Debut = THorlogeBanc::now();
+    const auto Debut = TChrono::now();
     for (const auto& E : ATransactions) {
       TRef<ITransactionBase> Transaction = Base.FXi->DebuterTransaction(cModeTransactionNormal);
       Base.Eleves()->Creer(E);
@@ -220,14 +180,14 @@ TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveStocke>
     // (b) Opening: detection, read of the file, the table rebuilt in memory.
     TBaseBanc Base;
     TRef<IErreur> Erreur;
-    const auto Debut = THorlogeBanc::now();
+    const auto Debut = TChrono::now();
     Base.FNet->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
     T.Ouverture = Secondes(Debut);
     Verifier(Erreur, "(b) ouverture");
     if (Base.Eleves()->NombreArticles() != AArticles.size()) Echec("(b) articles manquants après ouverture");
 
     // (c) Compaction: the base written whole over its file.
-    const auto DebutCompactage = THorlogeBanc::now();
+    const auto DebutCompactage = TChrono::now();
     EcrireNetBaseEntiere(Base.FNet.get(), Erreur);
     T.Compactage = Secondes(DebutCompactage);
     Verifier(Erreur, "(c) compactage");
@@ -244,15 +204,6 @@ TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveStocke>
 // ---------------------------------------------------------------------------------------------
 // SQLite
 
-void Executer(sqlite3* ABase, const char* ASql) {
-  char* Erreur = nullptr;
-  if (sqlite3_exec(ABase, ASql, nullptr, nullptr, &Erreur) != SQLITE_OK) {
-    const std::string Message = Erreur ? Erreur : "?";
-    sqlite3_free(Erreur);
-    Echec("SQLite : " + Message);
-  }
-}
-
 sqlite3* OuvrirSqlite(const fs::path& AFichier) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier.string());
@@ -267,13 +218,13 @@ void CreerTableSqlite(sqlite3* ABase) {
 
 // The rows' text as SQLite takes it, converted once, outside the timings.
 struct TLignesSqlite {
-  explicit TLignesSqlite(const std::vector<TypeEleveStocke>& AEleves) : FEleves(AEleves) {
+  explicit TLignesSqlite(const std::vector<TypeEleveBanc>& AEleves) : FEleves(AEleves) {
     for (const auto& E : AEleves) {
       FNoms.push_back(StringVersUtf8(E.Nom));
       FPrenoms.push_back(StringVersUtf8(E.Prenom));
     }
   }
-  const std::vector<TypeEleveStocke>& FEleves;
+  const std::vector<TypeEleveBanc>& FEleves;
   std::vector<std::string> FNoms, FPrenoms;
 };
 
@@ -282,7 +233,7 @@ void Inserer(sqlite3* ABase, const TLignesSqlite& ALignes) {
   sqlite3_stmt* Insertion = nullptr;
   sqlite3_prepare_v2(ABase, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)", -1, &Insertion, nullptr);
   for (size_t I = 0; I < ALignes.FEleves.size(); ++I) {
-    const TypeEleveStocke& E = ALignes.FEleves[I];
+    const TypeEleveBanc& E = ALignes.FEleves[I];
     sqlite3_bind_int64(Insertion, 1, E.Ident);
     sqlite3_bind_text(Insertion, 2, ALignes.FNoms[I].c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(Insertion, 3, ALignes.FPrenoms[I].c_str(), -1, SQLITE_STATIC);
@@ -299,15 +250,15 @@ String Texte16(sqlite3_stmt* ALecture, int AColonne) {
   return Texte ? String(Texte, static_cast<size_t>(sqlite3_column_bytes16(ALecture, AColonne)) / 2) : String();
 }
 
-TTemps MesurerSqlite(const fs::path& ADossier, const std::vector<TypeEleveStocke>& ATransactions,
-                     const std::vector<TypeEleveStocke>& AArticles) {
+TTemps MesurerSqlite(const fs::path& ADossier, const std::vector<TypeEleveBanc>& ATransactions,
+                     const std::vector<TypeEleveBanc>& AArticles) {
   TTemps T;
   {
     // (a) One INSERT per transaction (autocommit).
     sqlite3* Base = OuvrirSqlite(ADossier / "transactions.db");
     CreerTableSqlite(Base);
     const TLignesSqlite Lignes(ATransactions);
-    const auto Debut = THorlogeBanc::now();
+    const auto Debut = TChrono::now();
     Inserer(Base, Lignes);
     T.Transactions = Secondes(Debut);
     sqlite3_close(Base);
@@ -324,13 +275,13 @@ TTemps MesurerSqlite(const fs::path& ADossier, const std::vector<TypeEleveStocke
   }
   {
     // (b) Opening and reading every row into the records the tables hold.
-    const auto Debut = THorlogeBanc::now();
+    const auto Debut = TChrono::now();
     sqlite3* Base = OuvrirSqlite(Fichier);
-    std::vector<TypeEleveStocke> Lus;
+    std::vector<TypeEleveBanc> Lus;
     sqlite3_stmt* Lecture = nullptr;
     sqlite3_prepare_v2(Base, "SELECT ident, nom, prenom, naissance, classe FROM eleve", -1, &Lecture, nullptr);
     while (sqlite3_step(Lecture) == SQLITE_ROW) {
-      TypeEleveStocke E;
+      TypeEleveBanc E;
       E.Ident = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 0));
       E.Nom = Texte16(Lecture, 1);
       E.Prenom = Texte16(Lecture, 2);
@@ -343,7 +294,7 @@ TTemps MesurerSqlite(const fs::path& ADossier, const std::vector<TypeEleveStocke
     if (Lus.size() != AArticles.size()) Echec("SQLite : lignes manquantes");
 
     // (c) VACUUM, then the WAL copied into the database file.
-    const auto DebutCompactage = THorlogeBanc::now();
+    const auto DebutCompactage = TChrono::now();
     Executer(Base, "VACUUM");
     Executer(Base, "PRAGMA wal_checkpoint(TRUNCATE)");
     T.Compactage = Secondes(DebutCompactage);
@@ -371,8 +322,13 @@ int main(int argc, char** argv) {
   const auto Transactions = Eleves(KTransactions, 11);
   const auto Articles = Eleves(KArticles, 42);
   const double ChargeAvant = ChargeMachine();
-  const TTemps Store = MesurerStore(Dossier, Transactions, Articles);
-  const TTemps Sql = MesurerSqlite(Dossier, Transactions, Articles);
+  TTemps Store, Sql;
+  try {
+    Store = MesurerStore(Dossier, Transactions, Articles);
+    Sql = MesurerSqlite(Dossier, Transactions, Articles);
+  } catch (const std::exception& E) {
+    Echec(E.what());
+  }
   const double ChargeApres = ChargeMachine();
   std::error_code Ignoree;
   fs::remove_all(Dossier, Ignoree);
