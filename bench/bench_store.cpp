@@ -130,6 +130,7 @@ void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
 
 struct TTemps {
   double Transactions = 0, Ouverture = 0, Compactage = 0;
+  std::uintmax_t TailleCompactee = 0;  // bytes of the 200,000-article file after (c)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +193,7 @@ TTemps MesurerStore(const fs::path& ADossier, const std::vector<TypeEleveBanc>& 
     T.Compactage = Secondes(DebutCompactage);
     Verifier(Erreur, "(c) compactage");
   }
+  T.TailleCompactee = fs::file_size(StringVersUtf8(Nom));
   {
     TBaseBanc Relue;
     TRef<IErreur> Erreur;
@@ -300,6 +302,7 @@ TTemps MesurerSqlite(const fs::path& ADossier, const std::vector<TypeEleveBanc>&
     T.Compactage = Secondes(DebutCompactage);
     sqlite3_close(Base);
   }
+  T.TailleCompactee = fs::file_size(Fichier);
   return T;
 }
 
@@ -341,5 +344,7 @@ int main(int argc, char** argv) {
   Ligne("(a) 10,000 transactions of one article, each flushed", Store.Transactions, Sql.Transactions);
   Ligne("(b) opening a base of 200,000 articles into memory", Store.Ouverture, Sql.Ouverture);
   Ligne("(c) compacting that base (whole write / VACUUM)", Store.Compactage, Sql.Compactage);
+  std::printf("file of 200,000 articles after (c): store %.1f MB, SQLite %.1f MB\n", Store.TailleCompactee / 1e6,
+              Sql.TailleCompactee / 1e6);
   return 0;
 }
