@@ -5,58 +5,17 @@
 //   (c) 1,000,000 look-ups through the unique index.
 // Prints both times and the ratio (table engine / SQLite). Text keys compare in the French
 // collation in the engine (as the server sorts names) and bytewise in SQLite.
-#include <sqlite3.h>
-
-#include <chrono>
-#include <cstdio>
-#include <random>
-#include <string>
-#include <vector>
-
-#include "core/Enregistrement.h"
+#include "bench/AideBanc.h"
 #include "core/Initialisation.h"
-#include "core/Unicode.h"
 #include "tables/Xi.h"
 
-namespace qv {
-
-#define QV_CHAMPS_TypeEleveBanc(C) \
-  C(Cardinal, Ident)               \
-  C(String, Nom)                   \
-  C(String, Prenom)                \
-  C(Double, DateNaissance)         \
-  C(Cardinal, NumeroClasse)
-QV_ENREGISTREMENT(TypeEleveBanc)
-
-}  // namespace qv
-
 using namespace qv;
-using THorloge = std::chrono::steady_clock;
+using namespace qv::banc;
 
 namespace {
 
 constexpr int KArticles = 200000;
 constexpr int KRecherches = 1000000;
-
-double Secondes(THorloge::time_point ADebut) {
-  return std::chrono::duration<double>(THorloge::now() - ADebut).count();
-}
-
-std::vector<TypeEleveBanc> Eleves() {
-  std::mt19937 Alea(42);
-  static const char* Noms[] = {"Martin", "Bernard", "Dubois", "Thomas", "Robert", "Richard", "Petit", "Durand",
-                               "Leroy",  "Moreau",  "Simon",  "Laurent", "Lefèvre", "Michel", "Garcia", "David"};
-  static const char* Prenoms[] = {"Léa", "Hugo", "Chloé", "Lucas", "Emma", "Louis", "Inès", "Gabriel", "Zoé", "Jules"};
-  std::vector<TypeEleveBanc> R(KArticles);
-  for (int I = 0; I < KArticles; ++I) {
-    R[I].Ident = static_cast<Cardinal>(I + 1);
-    R[I].Nom = Utf8VersString(std::string(Noms[Alea() % 16]) + std::to_string(Alea() % 1000));
-    R[I].Prenom = Utf8VersString(Prenoms[Alea() % 10]);
-    R[I].DateNaissance = 38000 + Alea() % 2000;
-    R[I].NumeroClasse = 1 + Alea() % 40;
-  }
-  return R;
-}
 
 struct TTemps {
   double Insertion = 0, Annulation = 0, Recherches = 0;
@@ -68,7 +27,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
     TXi<TypeEleveBanc> Xi;
     auto* Unique = Xi.CreerIndex(true, {u"Ident"});
     Xi.CreerIndex(false, {u"Nom", u"Prenom"});
-    const auto Debut = THorloge::now();
+    const auto Debut = TChrono::now();
     const TypeTransactionXi Transaction = Xi.DebuterTransaction();
     for (const auto& E : AEleves) Xi.Creer(E);
     if (Passe == 0) {
@@ -77,7 +36,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
       std::mt19937 Alea(7);
       TypeEleveBanc Cle;
       Cardinal Somme = 0;
-      const auto DebutRecherches = THorloge::now();
+      const auto DebutRecherches = TChrono::now();
       for (int I = 0; I < KRecherches; ++I) {
         Cle.Ident = 1 + Alea() % KArticles;
         Somme += Unique->NumeroDeCle(&Cle, 1);
@@ -90,15 +49,6 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
     }
   }
   return T;
-}
-
-void Executer(sqlite3* ABase, const char* ASql) {
-  char* Erreur = nullptr;
-  if (sqlite3_exec(ABase, ASql, nullptr, nullptr, &Erreur) != SQLITE_OK) {
-    std::fprintf(stderr, "SQLite : %s\n", Erreur ? Erreur : "?");
-    sqlite3_free(Erreur);
-    std::exit(1);
-  }
 }
 
 TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
@@ -116,7 +66,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
     Executer(Base, "CREATE INDEX eleve_nom ON eleve(nom, prenom)");
     sqlite3_stmt* Insertion = nullptr;
     sqlite3_prepare_v2(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)", -1, &Insertion, nullptr);
-    const auto Debut = THorloge::now();
+    const auto Debut = TChrono::now();
     Executer(Base, "BEGIN");
     for (size_t I = 0; I < AEleves.size(); ++I) {
       sqlite3_bind_int64(Insertion, 1, AEleves[I].Ident);
@@ -135,7 +85,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
       sqlite3_prepare_v2(Base, "SELECT rowid FROM eleve WHERE ident = ?", -1, &Recherche, nullptr);
       std::mt19937 Alea(7);
       long long Somme = 0;
-      const auto DebutRecherches = THorloge::now();
+      const auto DebutRecherches = TChrono::now();
       for (int I = 0; I < KRecherches; ++I) {
         sqlite3_bind_int64(Recherche, 1, 1 + Alea() % KArticles);
         if (sqlite3_step(Recherche) == SQLITE_ROW) Somme += sqlite3_column_int64(Recherche, 0);
@@ -154,7 +104,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
 
 int main() {
   InitialiserCore();
-  const auto Donnees = Eleves();
+  const auto Donnees = Eleves(KArticles, 42);
   const TTemps Xi = MesurerTables(Donnees);
   const TTemps Sql = MesurerSqlite(Donnees);
   std::printf("%-52s %10s %10s %8s\n", "", "tables (s)", "SQLite (s)", "ratio");
