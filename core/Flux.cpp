@@ -200,8 +200,10 @@ void TFileStream::SetSize(Int64 ATaille) {
   if (GetPosition() > ATaille) SetPosition(ATaille);
 }
 
+// fdatasync: the data and what is needed to read it back (the size) reach the disk; the times
+// the file keeps need not.
 void TFileStream::Vider() {
-  if (::fsync(FDescripteur) != 0) throw EWriteError(Texte(SErreurEcritureFlux));
+  if (::fdatasync(FDescripteur) != 0) throw EWriteError(Texte(SErreurEcritureFlux));
 }
 
 }  // namespace qv
