@@ -1,5 +1,6 @@
 #include "net/InterlocuteurReseau.h"
 
+#include "core/DictionnaireExtensions.h"
 #include "core/Erreur.h"
 
 namespace qv {
@@ -52,6 +53,13 @@ TypeInfosEchange TInterlocuteurDiffusionTCP::AdresseOrdre(Integer AAutorisations
   if (AAutorisationsSpeciales & 0x40) return {0, GE_TousLogues};
   if (AAutorisationsSpeciales & 0x80) return {0, GE_TousLoguesAvecBasePublieeDemandee};
   return {0, GE_TousConnectes};
+}
+
+TRef<IServeurDonnees> GetServeurDonnees() {
+  TRef<IServeurDonnees> R;
+  if (TRef<IInterface> Extension = TSingletonDictionnaireExtensions::GetExtension(IServeurDonnees::IID))
+    R = Supports<IServeurDonnees>(Extension);
+  return R;
 }
 
 }  // namespace qv

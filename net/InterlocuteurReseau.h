@@ -125,4 +125,12 @@ class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
   static constexpr Byte CTransportTCPInterlocuteur = 1;
 };
 
+// The data server's interface, published in the dictionary of extensions; its operations are
+// the data server's.
+struct IServeurDonnees : virtual IInterface {
+  static constexpr TGUID IID = GUID("{3A068A49-3941-4B58-AC64-3D086254F36C}");
+};
+// The published data server, nil when none.
+TRef<IServeurDonnees> GetServeurDonnees();
+
 }  // namespace qv
