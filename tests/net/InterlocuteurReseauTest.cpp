@@ -59,7 +59,8 @@ TEST(InterlocuteurReseau, DiffusionTCPChoisitLAdressageParLesAutorisations) {
                    {0x80, GE_TousLoguesAvecBasePublieeDemandee}, {0, GE_TousConnectes}, {0x1, GE_TousConnectes}};
   for (const auto& C : Cas) {
     // Executed with the asynchronous behaviour, as the users-base change orders are.
-    auto Commande = Creer<TCommandeDiffusionEssai>(TRef<IInterlocuteur>(Diffusion));
+    const TObjetPossede Possede(Construire<TCommandeDiffusionEssai>(TRef<IInterlocuteur>(Diffusion)));
+    auto* Commande = dynamic_cast<TCommandeDiffusionEssai*>(Possede.get());
     TRef<IResultat> Resultat;
     Commande->Executer(&TComportementAsynchrone::Instance(), C.Autorisations, Resultat);
     EXPECT_FALSE(Resultat);
@@ -81,7 +82,8 @@ TEST(InterlocuteurReseau, ClientUniqueEtatsEtEnvoiSurConnexionClose) {
   // The UDP side off: not connected, yet sending still goes on while TCP is active.
   Composant->FUdp = false;
   EXPECT_FALSE(Reseau->EstConnecte());
-  auto Commande = Creer<TCommandeDiffusionEssai>(Udp);
+  const TObjetPossede Possede(Construire<TCommandeDiffusionEssai>(Udp));
+  auto* Commande = dynamic_cast<TCommandeDiffusionEssai*>(Possede.get());
   TRef<IResultat> Resultat;
   Commande->Executer(&TComportementSynchrone::Instance(), 0xFF, Resultat);
   ASSERT_EQ(Composant->FEnvois.size(), 1u);
@@ -99,7 +101,8 @@ TEST(InterlocuteurReseau, ClientUniqueEtatsEtEnvoiSurConnexionClose) {
   TRef<IInterlocuteurReseau> SansReseau = Supports<IInterlocuteurReseau>(SansComposant);
   EXPECT_FALSE(SansReseau->EstConnecte());
   EXPECT_FALSE(SansReseau->ModeExclusif());
-  auto Autre = Creer<TCommandeDiffusionEssai>(SansComposant);
+  const TObjetPossede PossedeAutre(Construire<TCommandeDiffusionEssai>(SansComposant));
+  auto* Autre = dynamic_cast<TCommandeDiffusionEssai*>(PossedeAutre.get());
   Autre->Executer(&TComportementAsynchrone::Instance(), 0, Resultat);
   ASSERT_TRUE(Resultat);
   EXPECT_EQ(Resultat->GetMessage(), u"Tentative d'envoi sur connexion close");
