@@ -8,6 +8,8 @@
 #include "core/Enregistrement.h"
 #include "core/I_JournalEvenements.h"
 #include "store/CommandeModificationArticle.h"
+#include "store/CommandeModificationParametreBase.h"
+#include "store/NetDonneeParametresBase.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiMonoFichier.h"
 #include "tables/Xi.h"
@@ -50,16 +52,28 @@ class TNetXiVilles : public TNetXiMonoFichier {
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 
-// A base of one stored table "VILLES"; its appends can be made to fail.
+// A base of one stored table "VILLES" and, when given a parameter object, the datum
+// "PARAMBASE" holding it as "SITE"; its appends can be made to fail.
 class TNetBaseVilles : public TNetBaseMonoFichier {
  public:
-  explicit TNetBaseVilles(TBaseVilles* ABase)
+  explicit TNetBaseVilles(TBaseVilles* ABase, TParametresSite* ASite = nullptr)
       : TNetBaseMonoFichier(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr,
-                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
+                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase),
+        FSite(ASite) {}
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   void InstancierNetDonnees() override {
     auto* Base = static_cast<TBaseVilles*>(GetBaseXi());
     FTable = InstancierTable<TNetXiVilles>(Base->FVilles, {}, u"VILLES");
+    if (!FSite) return;
+    auto Donnee = std::make_unique<TNetDonneeParametresBase>(static_cast<TNetBase*>(this));
+    Donnee->AjouterParametres(CreerPossede<TNetParametresSite>(this, FSite, u"SITE"));
+    DeclarerParametres(std::move(Donnee));
+  }
+  // A file of this product is accepted.
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
   void EcrireCommandes(const TListeCommandes& AListe) override {
     ++FEcritures;
@@ -73,6 +87,7 @@ class TNetBaseVilles : public TNetBaseMonoFichier {
     ++FReouvertures;
     TNetBaseMonoFichier::ReouvrirFichierCommandes();
   }
+  TParametresSite* FSite;
   TNetXiVilles* FTable = nullptr;
   Integer FEchecs = 0;
   Integer FEcritures = 0;
@@ -356,6 +371,62 @@ TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
   Copie.Villes()->LireArticle(1, &V);
   EXPECT_EQ(V.Ident, 3u);
   EXPECT_EQ(Copie.Villes()->CompteurIdent(), 7u);
+}
+
+// A base parameter object on a real stored base: the transaction's participant keeps its
+// backup, a rollback restores it and appends nothing, a commit appends one "MP" command, and
+// opening the file again replays it on the parameter object.
+TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouverture) {
+  using TEtat = std::tuple<String, Integer, Boolean>;
+  const String Nom = FDossier.Fichier("parametres.vlt");
+  struct TBaseParametree {
+    std::unique_ptr<TParametresSite> FSite = CreerPossede<TParametresSite>();  // outlives its stored side
+    std::unique_ptr<TBaseVilles> FXi = TBaseXi::Creer<TBaseVilles>(0);
+    std::unique_ptr<TNetBaseVilles> FNet;
+    TBaseParametree() {
+      FSite->InitialiserValeurs();
+      FNet.reset(Construire<TNetBaseVilles>(FXi.get(), FSite.get()));
+      FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+    }
+  };
+  TBaseParametree Base;
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(Nom, {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  ASSERT_TRUE(Base.FNet->EstChargee());
+  Base.FNet->SetGenerationCommandes(true);
+  Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+  EXPECT_FALSE(Base.FSite->GetPersistance()->EstBaseAuxiliaire());
+  const TBytes Cree = LireOctetsFichier(Nom);
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetSite(u"Annule", 1999, true);
+    T->Annuler();
+  }
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Défaut", 2000, false));
+  EXPECT_EQ(LireOctetsFichier(Nom), Cree);
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetSite(u"Hoche", 2011, true);
+    T->Valider();
+  }
+  TOctets Corps;
+  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
+  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
+  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  TOctets Attendu;
+  Attendu.FOctets = Cree;
+  Attendu.Chaine("CMD").Section(Corps);
+  const TBytes Apres = LireOctetsFichier(Nom);
+  EXPECT_EQ(Apres, Attendu.FOctets);
+
+  TBaseParametree Relue;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Relue.FNet->EstChargee());
+  EXPECT_EQ(Relue.FSite->Etat(), TEtat(u"Hoche", 2011, true));
+  EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "a replay records no command";
 }
 
 }  // namespace
