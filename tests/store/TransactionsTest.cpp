@@ -120,6 +120,18 @@ class Transactions : public StoreTest {
   }
   void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
 
+  // A base with the parameter object "SITE", for Creer and Ouvrir.
+  struct TBaseParametree {
+    std::unique_ptr<TParametresSite> FSite = CreerPossede<TParametresSite>();  // outlives its stored side
+    std::unique_ptr<TBaseVilles> FXi = TBaseXi::Creer<TBaseVilles>(0);
+    std::unique_ptr<TNetBaseVilles> FNet;
+    TBaseParametree() {
+      FSite->InitialiserValeurs();
+      FNet.reset(Construire<TNetBaseVilles>(FXi.get(), FSite.get()));
+      FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+    }
+  };
+
   struct TPaire {
     std::unique_ptr<TBaseVilles> FXi;
     std::unique_ptr<TNetBaseVilles> FNet;
@@ -379,16 +391,6 @@ TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
 TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouverture) {
   using TEtat = std::tuple<String, Integer, Boolean>;
   const String Nom = FDossier.Fichier("parametres.vlt");
-  struct TBaseParametree {
-    std::unique_ptr<TParametresSite> FSite = CreerPossede<TParametresSite>();  // outlives its stored side
-    std::unique_ptr<TBaseVilles> FXi = TBaseXi::Creer<TBaseVilles>(0);
-    std::unique_ptr<TNetBaseVilles> FNet;
-    TBaseParametree() {
-      FSite->InitialiserValeurs();
-      FNet.reset(Construire<TNetBaseVilles>(FXi.get(), FSite.get()));
-      FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
-    }
-  };
   TBaseParametree Base;
   TRef<IErreur> Erreur;
   Base.FNet->Creer(Nom, {}, Erreur);
@@ -427,6 +429,69 @@ TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouvert
   ASSERT_TRUE(Relue.FNet->EstChargee());
   EXPECT_EQ(Relue.FSite->Etat(), TEtat(u"Hoche", 2011, true));
   EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "a replay records no command";
+}
+
+// A crash during an append leaves the last command cut short: the file opens, at every cut,
+// with the commands before it and a journalled warning; the next append cuts the torn bytes
+// off first, so that the file opens with every acknowledged command.
+TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) {
+  const String Nom = FDossier.Fichier("villes.vlt");
+  std::vector<size_t> FinsCommandes;
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    ASSERT_FALSE(Erreur);
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    for (const char16_t* Ville : {u"Lyon", u"Nice", u"Metz"}) {
+      TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+      Base.FXi->FVilles->Creer(TypeVilleStockee{0, Ville, 1});
+      T->Valider();
+      FinsCommandes.push_back(LireOctetsFichier(Nom).size());
+    }
+  }
+  const TBytes Complet = LireOctetsFichier(Nom);
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+
+  const String Copie = FDossier.Fichier("coupee.vlt");
+  for (size_t Taille = FinsCommandes[1]; Taille <= FinsCommandes[2]; ++Taille) {
+    SCOPED_TRACE(Taille);
+    EcrireOctetsFichier(Copie, TBytes(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille)));
+    Journaux->FEvenements.clear();
+    TBaseParametree Relue;
+    TRef<IErreur> Erreur;
+    ASSERT_NO_THROW(Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur));
+    ASSERT_TRUE(Relue.FNet->EstChargee());
+    const bool Entiere = Taille == FinsCommandes[2];
+    EXPECT_EQ(Contenu(Relue.FXi->FVilles), Entiere ? (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Metz:1"})
+                                                   : (std::vector<std::string>{"1:Lyon:1", "2:Nice:1"}));
+    const bool Coupee = Taille != FinsCommandes[1] && !Entiere;
+    ASSERT_EQ(Journaux->FEvenements.size(), Coupee ? 1u : 0u);
+    if (Coupee) {
+      EXPECT_EQ(Journaux->FEvenements[0].rfind("Base|Avertissement|Commande incomplète en fin de fichier ignorée|", 0), 0u)
+          << Journaux->FEvenements[0];
+    }
+  }
+
+  // Opened for writing with a torn tail, the next commit goes after the last whole command.
+  EcrireOctetsFichier(Copie, TBytes(Complet.begin(), Complet.end() - 5));
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Ouvrir(Copie, {}, Erreur);
+    ASSERT_TRUE(Base.FNet->EstChargee());
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Brest", 2});
+    T->Valider();
+  }
+  TBaseParametree Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
+  EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Brest:2"}));
 }
 
 }  // namespace
