@@ -10,6 +10,7 @@
 #include "store/CommandeModificationArticle.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
+#include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiMonoFichier.h"
 #include "tables/Xi.h"
@@ -492,6 +493,40 @@ TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) 
   TRef<IErreur> Erreur;
   Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Brest:2"}));
+}
+
+class TSessionOuvrable : public TNetSessionDeTravail {
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+// The base answers ISessionDeTravail through a session of its session class: a change made
+// through a stored table opens it, and a whole write closes it (unless the base says not to).
+TEST_F(Transactions, LaSessionDeLaBaseSOuvreAuxChangementsEtSeFermeALEcriture) {
+  TBaseParametree Base;
+  Base.FNet->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionOuvrable>);
+  std::vector<bool> Signales;
+  Base.FNet->GetGestionnaireEvenements().Event<TSessionDeTravailChangeEvent>().Add(TSessionDeTravailChangeEvent(
+      CleIdentite, 1, [&Signales](ISessionDeTravail* S) { Signales.push_back(S->EstOuverte()); }));
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(FDossier.Fichier("session.vlt"), {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(static_cast<IInterface*>(Base.FNet.get()));
+  ASSERT_TRUE(Session);
+  EXPECT_FALSE(Session->EstOuverte());
+
+  Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  EXPECT_TRUE(Session->EstOuverte());
+  Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+  ASSERT_FALSE(Erreur);
+  EXPECT_FALSE(Session->EstOuverte());
+
+  Base.FXi->FVilles->Supprimer(1);
+  Base.FNet->AjouterEtat(EB_SansNotificationSession);
+  Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+  EXPECT_TRUE(Session->EstOuverte());
+  EXPECT_EQ(Signales, (std::vector<bool>{true, false, true}));
 }
 
 }  // namespace
