@@ -6,6 +6,7 @@
 #include "AideStore.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Enregistrement.h"
+#include "core/FSModeRequete.h"
 #include "core/I_JournalEvenements.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/CommandeModificationParametreBase.h"
@@ -527,6 +528,70 @@ TEST_F(Transactions, LaSessionDeLaBaseSOuvreAuxChangementsEtSeFermeALEcriture) {
   Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
   EXPECT_TRUE(Session->EstOuverte());
   EXPECT_EQ(Signales, (std::vector<bool>{true, false, true}));
+}
+
+// An "MA" command crosses the network in its request form (class name, not alias) and is
+// replayed on the other side; the two older file forms are read back into the same command.
+TEST_F(Transactions, UneCommandeMATraverseLeReseauEtSesAnciennesFormesSeLisent) {
+  FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 0, 1));
+  TOctets Snapshot;
+  Snapshot.Octet(0).Entier(1).Entier(12).Entier(1).Chaine("Lyon").Entier(5);
+
+  auto Ecrivain = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+  Ecrivain->EcrireObjet(static_cast<ICommandeModification*>(Commande.get()), &TFSModeRequete::Instance());
+  const TBytes Requete = static_cast<TMemoryStream*>(Ecrivain->GetFlux())->Octets();
+  const TBytes Tag = TOctets().Chaine("TCOMMANDEMODIFICATIONARTICLE").FOctets;
+  ASSERT_GT(Requete.size(), Tag.size() + 1);
+  EXPECT_EQ(TBytes(Requete.begin(), Requete.begin() + static_cast<std::ptrdiff_t>(Tag.size())), Tag);
+  TOctets Suite;
+  Suite.Chaine("VILLES").Entier(0).Section(Snapshot);
+  EXPECT_EQ(TBytes(Requete.begin() + static_cast<std::ptrdiff_t>(Tag.size()) + 1, Requete.end()), Suite.FOctets);
+
+  TPaire Autre = NouvelleBaseVilles("b");
+  auto Lecteur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+  Lecteur->GetFlux()->Write(Requete.data(), static_cast<Integer>(Requete.size()));
+  Lecteur->GetFlux()->SetPosition(0);
+  Lecteur->SetContexte(TRef<IInterface>(Autre.FNet->GetFichier(0)->GetContexte()));
+  TObjetPossede Objet = Lecteur->LireObjet(&TFSModeRequete::Instance());
+  auto* Lue = dynamic_cast<TCommandeModificationArticle*>(Objet.get());
+  ASSERT_NE(Lue, nullptr);
+  EXPECT_EQ(Lue->GetNetDonnee(), Autre.FNet->FTable);
+  TRef<IErreur> Erreur;
+  Lue->Traiter(Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Contenu(Autre.Villes()), (std::vector<std::string>{"1:Lyon:5"}));
+
+  struct TCas {
+    const char* FNom;
+    const TCustomFormatSerialisation* FFormat;
+    TOctets FAvantNom;  // the fields skipped between the alias and the datum name
+  };
+  const TCas Cas[] = {
+      {"plus format", &TFSFichierCommandesPlusFormat::Instance(), TOctets().Chaine("ancien").Octet(3)},
+      {"avant article", &TFSFichierCommandesAvantArticleNetXiSerialise::Instance(), TOctets().Octet(3)},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.FNom);
+    TOctets Octets;
+    Octets.Chaine("MA");
+    Octets.FOctets.insert(Octets.FOctets.end(), C.FAvantNom.FOctets.begin(), C.FAvantNom.FOctets.end());
+    Octets.Chaine("VILLES").Entier(1);
+    Octets.FOctets.insert(Octets.FOctets.end(), Snapshot.FOctets.begin(), Snapshot.FOctets.end());
+    TMemoryStream Flux;
+    Flux.Write(Octets.FOctets.data(), static_cast<Integer>(Octets.Taille()));
+    Flux.SetPosition(0);
+    TNetFichier* Fichier = FBase.FNet->GetFichier(0);
+    std::unique_ptr<TNetFormatter> Ancien = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
+    Ancien->SetContexte(TRef<IInterface>(Fichier->GetContexte()));
+    TObjetPossede Lu = Ancien->LireObjet(C.FFormat);
+    auto* MA = dynamic_cast<TCommandeModificationArticle*>(Lu.get());
+    ASSERT_NE(MA, nullptr);
+    EXPECT_EQ(Flux.GetPosition(), Flux.GetSize());
+    EXPECT_EQ(MA->Genre(), 1);
+    EXPECT_EQ(MA->GetIdent(), 1u);
+    EXPECT_EQ(MA->GetNetDonnee(), FBase.FNet->FTable);
+  }
 }
 
 }  // namespace
