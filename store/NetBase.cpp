@@ -61,6 +61,7 @@ TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParam
 
 TNetBase::~TNetBase() {
   FBaseSource = nullptr;
+  FSession.reset();
   FNetXis.clear();
   FNetDonnees.clear();
   FFichiers.clear();
@@ -77,12 +78,18 @@ TNetBase::~TNetBase() {
 
 bool TNetBase::ObtenirInterface(const TGUID& AIID, void** AObjet) {
   *AObjet = nullptr;
-  if (detail::ObtenirParmi<TNetBase, IInfosNetBase, IBaseDeDonnees, IControleBase>(this, AIID, AObjet) ||
+  if (detail::ObtenirParmi<TNetBase, IInfosNetBase, IBaseDeDonnees, IControleBase, ISessionDeTravail>(this, AIID,
+                                                                                                      AObjet) ||
       TObjetInterfacable::ObtenirInterface(AIID, AObjet))
     return true;
   if (AIID == INetFichierParametres::IID && FFichierParametres)
     return FFichierParametres->QueryInterface(AIID, AObjet) == S_OK;
   return false;
+}
+
+TNetSessionDeTravail& TNetBase::Session() {
+  if (!FSession) FSession = FClasseSession(FGestionnaireEvenements.get(), static_cast<IInfosNetBase*>(this), {});
+  return *FSession;
 }
 
 void TNetBase::Signaler(TypeEvenementNetBase AEvenement) {

@@ -29,6 +29,7 @@
 #include "store/NetDonnee.h"
 #include "store/NetFormatter.h"
 #include "store/NetNotifiantReseau.h"
+#include "store/NetSessionDeTravail.h"
 #include "tables/BaseXi.h"
 #include "tables/Type_PublishSubscribeStd.h"
 
@@ -155,7 +156,8 @@ enum : Integer {
 class TNetBase : public TObjetInterfacable,
                  public virtual IInfosNetBase,
                  public virtual IBaseDeDonnees,
-                 public virtual IControleBase {
+                 public virtual IControleBase,
+                 public virtual ISessionDeTravail {
   QV_CLASSE(TNetBase)
  public:
   // The class of the parameter file: creates it for the base with the formatter class of the
@@ -187,6 +189,16 @@ class TNetBase : public TObjetInterfacable,
   // the disk refuses is journalled, unloads the base and raises
   // EExceptionArretServeurNecessaire: the server cannot go on serving this base.
   void TerminerTraitementReseau() override;
+
+  // ISessionDeTravail, forwarded to the work session.
+  void Fermer() override { Session().Fermer(); }
+  void Ouvrir() override { Session().Ouvrir(); }
+  bool EstOuverte() override { return Session().EstOuverte(); }
+  // The work session, made on first use from the session class, with this base as container
+  // and the base's own events manager (which carries TSessionDeTravailChangeEvent).
+  TNetSessionDeTravail& Session();
+  // The class of the session made on first use (TNetSessionDeTravail by default).
+  void SetClasseSession(TNetSessionDeTravail::TClasse AClasse) { FClasseSession = AClasse; }
   bool TraitementReseauEnCours() const { return FTraitementReseau; }
 
   // IControleBase
@@ -471,7 +483,7 @@ class TNetBase : public TObjetInterfacable,
                                                      TMulticastEventsManager* AGestionnaireEvenements,
                                                      const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats,
                                                      TBaseXi* ABaseXi);
-  // The working session is told that the base was written whole; the session layer fills it.
+  // The work session is told that the base was written whole: it closes.
   virtual void InformerSessionEcriture();
 
  private:
@@ -491,6 +503,8 @@ class TNetBase : public TObjetInterfacable,
   bool FGenerationCommandes = false;
   bool FEcritureDirecteEtDiffusion = false;
   std::unique_ptr<TNetNotifiantReseau> FNotifiant;
+  TNetSessionDeTravail::TClasse FClasseSession = &TNetSessionDeTravail::Fabriquer<TNetSessionDeTravail>;
+  std::unique_ptr<TNetSessionDeTravail> FSession;
   std::function<void()> FHookEcritureDirecte;
   Cardinal FEtats;
   const TClasseFormatterBinaire* FClasseFormatter;

@@ -59,7 +59,7 @@ void CreerDossierDe(const String& ANomFichier) {
 // ---------------------------------------------------------------------------------------------
 // Whole write
 
-void TNetBase::InformerSessionEcriture() {}
+void TNetBase::InformerSessionEcriture() { static_cast<ISessionDeTravail*>(this)->Fermer(); }
 
 void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur,
                       IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage) {

@@ -2,6 +2,8 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "core/JournalEvenements.h"
+#include "store/CommandeModificationParametreBase.h"
+#include "store/NetDonneeParametresBase.h"
 #include "store/NetFichier.h"
 
 namespace qv {
@@ -74,7 +76,8 @@ TNetBaseTrans::~TNetBaseTrans() {
 
 bool TNetBaseTrans::ObtenirInterface(const TGUID& AIID, void** AObjet) {
   *AObjet = nullptr;
-  return detail::ObtenirParmi<TNetBaseTrans, IBaseTrans, INetBaseTrans>(this, AIID, AObjet) ||
+  return detail::ObtenirParmi<TNetBaseTrans, IBaseTrans, INetBaseTrans, IGestionNetModifParametreBase>(this, AIID,
+                                                                                                      AObjet) ||
          TNetBase::ObtenirInterface(AIID, AObjet);
 }
 
@@ -85,7 +88,23 @@ TRef<ITransactionBase> TNetBaseTrans::DebuterTransaction(Integer AMode) {
   return TRef<ITransactionBase>(Transaction.get());
 }
 
-void TNetBaseTrans::AjouterParticipants(ITransactionBase*) {}
+void TNetBaseTrans::AjouterParticipants(ITransactionBase* ATransaction) {
+  auto* Donnee = dynamic_cast<TNetDonneeParametresBase*>(TrouverNetDonnee(cNomNetDonneeParametresBase));
+  if (!Donnee || !ATransaction) return;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
+  Infos.push_back(std::make_unique<TInfosRollbackParametresBase>(&Donnee->GetDictionnaire()));
+  ATransaction->AjouterInfosSupplementaires(std::move(Infos));
+}
+
+void TNetBaseTrans::CreerCommandeModification(const String& ANom, Integer AOperation,
+                                              TTableauOuvert<TRef<ICustomParametre>> AParametres, bool AForce) {
+  if (!CommandesActives()) return;
+  auto* Donnee = dynamic_cast<TNetDonneeParametresBase*>(TrouverNetDonnee(cNomNetDonneeParametresBase));
+  if (!Donnee || !DoitProduireCommandes() || !(EnService() || AForce)) return;
+  AjouterCommande(TCommandeModificationPossedee(
+                      Construire<TCommandeModificationParametreBase>(false, Donnee, ANom, AOperation, AParametres)),
+                  AForce);
+}
 
 TRef<ITransactionBase> TNetBaseTrans::GetTransactionCourante() { return TRef<ITransactionBase>(FTransactionCourante.get()); }
 

@@ -11,6 +11,7 @@
 #include "core/I_ModeCommit.h"
 #include "core/ResourceString.h"
 #include "store/CommandeModification.h"
+#include "store/I_GestionNetModifParametreBase.h"
 #include "store/NetBase.h"
 #include "tables/TransactionBaseMemoire.h"
 
@@ -60,7 +61,10 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
 };
 
 // Owned by the list of bases, like every TNetBase.
-class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual INetBaseTrans {
+class TNetBaseTrans : public TNetBase,
+                      public virtual IBaseTrans,
+                      public virtual INetBaseTrans,
+                      public virtual IGestionNetModifParametreBase {
   QV_CLASSE(TNetBaseTrans)
  public:
   // AAuxiliaire: an auxiliary base, always in simulation (it produces no command).
@@ -81,6 +85,11 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual
   void EntrerSimulation() override { AugmenterUsagePremiereListe(); }
   void SortirSimulation() override { DiminuerUsagePremiereListe(); }
   void CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise, bool AForce) override;
+  // IGestionNetModifParametreBase: an "MP" command on the datum "PARAMBASE", given to the
+  // current level or handed over at once. Nothing without that datum (a command that names
+  // no datum could not be replayed).
+  void CreerCommandeModification(const String& ANom, Integer AOperation,
+                                 TTableauOuvert<TRef<ICustomParametre>> AParametres, bool AForce) override;
 
   // IBaseDeDonnees: a current transaction exists.
   bool TransactionEnCours() override;
@@ -110,8 +119,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans, public virtual
   void FichierDetruit(TNetFichier* AFichier) override;
 
  protected:
-  // The extra participants of a new level. The base parameter objects' backup
-  // ("PARAMBASE") joins here.
+  // The extra participants of a new level: the backups of the base parameter objects when the
+  // base holds the datum "PARAMBASE".
   virtual void AjouterParticipants(ITransactionBase* ATransaction);
   // Closes and opens the command file again, after a failed append.
   virtual void ReouvrirFichierCommandes();

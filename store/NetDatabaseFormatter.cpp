@@ -1,5 +1,6 @@
 #include "store/NetDatabaseFormatter.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/OctetsLE.h"
@@ -354,26 +355,62 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IE
 bool TNetDatabaseFormatter::CommandeSuivante() {
   TStream* Flux = GetFlux();
   const Int64 Position = Flux->GetPosition();
+  const Int64 Taille = Flux->GetSize();
+  if (FDebutQueueTronquee >= 0) return false;
+  FDebutCommande = Position;
   if (MarqueurSuivant(MarqueurCommande)) return true;
   Flux->Seek(Position, TSeekOrigin::soBeginning);
+  if (Position == Taille) return false;
+  if (DebutDeMarqueurCommande(Position, Taille)) {
+    QueueTronquee(Taille);
+    return false;
+  }
   // Commands are the last sections: anything else after them is a damaged file.
-  if (Position != Flux->GetSize()) throw EExceptionLectureStream(Texte(SLireCommandeErreur, {NomFichier()}));
-  return false;
+  throw EExceptionLectureStream(Texte(SLireCommandeErreur, {NomFichier()}));
+}
+
+bool TNetDatabaseFormatter::DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille) {
+  auto Marqueur = CreerPossede<TBinaryFormatter>(GetEncodage(), true);
+  Marqueur->EcrireChaine(MarqueurCommande);
+  const TBytes Attendu = static_cast<TMemoryStream*>(Marqueur->GetFlux())->Octets();
+  const Int64 Reste = ATaille - APosition;
+  if (Reste <= 0 || Reste >= static_cast<Int64>(Attendu.size())) return false;
+  TBytes Lus(static_cast<size_t>(Reste));
+  const bool Lu = LireOctets(Lus.data(), static_cast<Integer>(Reste));
+  GetFlux()->Seek(APosition, TSeekOrigin::soBeginning);
+  return Lu && std::equal(Lus.begin(), Lus.end(), Attendu.begin());
+}
+
+void TNetDatabaseFormatter::QueueTronquee(Int64 ATaille) {
+  FDebutQueueTronquee = FDebutCommande;
+  GetFlux()->Seek(ATaille, TSeekOrigin::soBeginning);
 }
 
 void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) {
   ACommande.reset();
   AErreur.Vider();
   const String Erreur = Texte(SLireCommandeErreur, {NomFichier()});
-  const Integer Taille = LireTailleSection();
+  TStream* Flux = GetFlux();
+  const Int64 FinFichier = Flux->GetSize();
+  Byte Octets[4];
+  if (FinFichier - Flux->GetPosition() < 4) {
+    QueueTronquee(FinFichier);
+    return;
+  }
+  if (!LireOctets(Octets, 4)) throw EExceptionLectureStream(Erreur);
+  const auto Taille = static_cast<Integer>(LireCardinalLE(Octets));
   if (Taille < 0) throw EExceptionLectureStream(Erreur);
-  const Int64 Debut = GetFlux()->GetPosition();
+  if (Taille > FinFichier - Flux->GetPosition()) {
+    QueueTronquee(FinFichier);
+    return;
+  }
+  const Int64 Debut = Flux->GetPosition();
   TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
   auto* Commande = dynamic_cast<TCommandeModification*>(Objet.get());
   if (!Commande) throw EExceptionLectureStream(Erreur);
   Objet.release();
   ACommande.reset(Commande);
-  if (GetFlux()->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+  if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
 }
 
 Integer TNetDatabaseFormatter::LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) {

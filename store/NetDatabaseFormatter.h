@@ -50,9 +50,13 @@
 // Reading refuses a file whose headers, markers or sizes are broken, with
 // EExceptionLectureStream: no section may claim more bytes than the file holds, every reader
 // must consume exactly its section, the number of datum sections must match NombreNetDonnees,
-// and what follows the last command section must be the end of the file. Only a file cut
-// exactly between two command sections reads as a shorter valid file: the commands appended
-// after the cut are lost, and nothing in the layout could tell.
+// and what follows the last command section must be the end of the file. One exception: a
+// last command section that the end of the file cuts short (a part of its head, or a size
+// that claims more bytes than remain) is what a crash during an append leaves. It is not a
+// command that was acknowledged: reading stops before it and the file reads as the commands
+// before it (DebutQueueTronquee gives where it starts); the writer cuts it off before its next
+// append. A file cut exactly between two command sections reads the same way, and nothing in
+// the layout could tell the commands appended after the cut.
 #pragma once
 
 #include <array>
@@ -170,6 +174,8 @@ class TNetDatabaseFormatter : public TNetFormatter {
   const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
   const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }
   Integer NombreNetDonneesLues() const { return FNombreNetDonneesLues; }
+  // Where the last command section cut short by the end of the file starts; -1 when none.
+  Int64 DebutQueueTronquee() const override { return FDebutQueueTronquee; }
 
  protected:
   // The size placeholder: a 4-byte zero whose position is returned.
@@ -178,6 +184,12 @@ class TNetDatabaseFormatter : public TNetFormatter {
   void EcrireTaille(Int64 APosition);
 
  private:
+  // True when the bytes from APosition to the end are the beginning of a command head.
+  bool DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille);
+  // Marks the command section at FDebutCommande as cut short and goes to the end.
+  void QueueTronquee(Int64 ATaille);
+  Int64 FDebutCommande = -1;
+  Int64 FDebutQueueTronquee = -1;
   String NomFichier();
   // The file header and the base header from the current position (the start of the file);
   // a short or broken header raises EExceptionLectureStream.

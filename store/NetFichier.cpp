@@ -5,6 +5,7 @@
 
 #include "core/QVFactoryGUID.h"
 #include "core/AuFinal.h"
+#include "core/JournalEvenements.h"
 #include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "core/Unicode.h"
@@ -265,6 +266,7 @@ void TNetFichier::LireDonnees(std::vector<String>* AListe, IProgression* AProgre
 
 void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
   AErreur.Vider();
+  FDebutQueueTronquee = -1;
   const String Titre = Texte(STitreLectureCommandes, {FNomComplet});
   TRef<IErreur> Groupe;
   try {
@@ -286,6 +288,12 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
         RegrouperErreur(Resultat, Groupe, Titre);
       }
     }
+    FDebutQueueTronquee = FFormatterLecture->DebutQueueTronquee();
+    if (FDebutQueueTronquee >= 0)
+      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
+                                   Texte(SCommandeTronqueeIgnoree),
+                                   Texte(SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);
   } catch (EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (EExceptionAbandonLecture& E) {
@@ -418,6 +426,7 @@ void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, T
       // An image that could not be built whole never replaces what the disk holds.
       Reel = RemplacerSurDisque(Image);
       Remplace = true;
+      FDebutQueueTronquee = -1;  // the new file ends with its last whole section
     }
   }
   if (Remplace && EstFichierParametres()) Flush();
@@ -474,6 +483,11 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
   TStream* Fichier = Reel->Flux();
   Int64 TailleAvant = -1;
   try {
+    // A command cut short by a crash during an earlier append goes before this one is added.
+    if (FDebutQueueTronquee >= 0) {
+      if (Fichier->GetSize() > FDebutQueueTronquee) Fichier->SetSize(FDebutQueueTronquee);
+      FDebutQueueTronquee = -1;
+    }
     FFormatterEcriture = Classe->Creer(this, &Image);
     FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
     for (TCommandeModification* Commande : ACommandes) {

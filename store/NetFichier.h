@@ -33,6 +33,8 @@ QV_RESOURCESTRING(STitreLectureCommandes, u"%s : Erreur de lecture")
 QV_RESOURCESTRING(STitreEcritureFichier, u"TNetFichier.Ecrire : Erreur sur écriture %s")
 QV_RESOURCESTRING(SAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée")
 QV_RESOURCESTRING(SErreurEcritureDonnee, u"%s : Erreur d'écriture")
+QV_RESOURCESTRING(SCommandeTronqueeIgnoree, u"Commande incomplète en fin de fichier ignorée")
+QV_RESOURCESTRING(SCommandeTronqueeDetail, u"%s : la dernière commande, à l'octet %d, est coupée par la fin du fichier (arrêt pendant un ajout) ; les commandes qui la précèdent sont lues")
 QV_RESOURCESTRING(SErreurEcritureCommandes, u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
 QV_RESOURCESTRING(SFichierOuvertInvalide, u"Fichier ouvert invalide")
 QV_RESOURCESTRING(SReouvertureImpossible, u"RéOuverture fichier impossible")
@@ -142,6 +144,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   std::unique_ptr<TFichierReseau> FHandle;
   TypeModeOuvertureFichier FModeOuvert = GOF_Aucun;
   bool FOuvertUneFois = false;
+  // Where the command section that the last read found cut short starts (-1: none): the next
+  // append cuts the file there first, so that it follows the last whole command.
+  Int64 FDebutQueueTronquee = -1;
 };
 
 }  // namespace qv

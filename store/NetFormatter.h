@@ -113,6 +113,10 @@ class TNetFormatter : public TBinaryFormatter,
   // The name unchanged here.
   void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override;
 
+  // Where a last command section cut short by the end of the file starts, once the commands
+  // were read; -1 when none (or this format cannot tell).
+  virtual Int64 DebutQueueTronquee() const { return -1; }
+
   // The version that wrote the file and the product that wrote it: 1 when read, -1 when not.
   virtual Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) = 0;
 

@@ -8,7 +8,7 @@
 #include "core/Collation.h"
 #include "store/ExceptionsNet.h"
 #include "store/I_GestionNetModifParametreBase.h"
-#include "store/NetBase.h"
+#include "store/NetBaseTrans.h"
 #include "store/NetSessionDeTravail.h"
 
 namespace qv {
@@ -59,6 +59,11 @@ bool TNetParametresBase::ModificationHorsService() {
     if (TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(static_cast<IInterface*>(FNetBase)))
       Session->Ouvrir();
   return true;
+}
+
+bool TNetParametresBase::EstBaseAuxiliaire() {
+  const auto* Base = dynamic_cast<const TNetBaseTrans*>(FNetBase);
+  return Base && Base->EstAuxiliaire();
 }
 
 String TNetParametresBase::GetNomBase() { return FNetBase ? FNetBase->GetNomFichier() : String(); }

@@ -60,8 +60,8 @@ class TNetParametresBase : public TObjetInterfacable, public virtual IPersistanc
   // True without base or with the base not in service; in that case a loaded base's work
   // session is told that the base changed.
   bool ModificationHorsService() override;
-  // The store keeps no auxiliary-base flag yet: false.
-  bool EstBaseAuxiliaire() override { return false; }
+  // The store was created as an auxiliary base (false without store).
+  bool EstBaseAuxiliaire() override;
   String GetNomBase() override;
   bool EstChargee() override;
 

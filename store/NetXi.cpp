@@ -356,6 +356,10 @@ bool TNetXi::Supprimer(Cardinal ANumero) {
   return true;
 }
 
+void TNetXi::OuvrirSession() {
+  if (TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(GetProprietaire())) Session->Ouvrir();
+}
+
 Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
   const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
   const Cardinal Ident = FTable->CompteurIdent() + 1;
@@ -367,6 +371,7 @@ Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
   if (Numero == 0) throw EExceptionCreationImpossible(FTable);
   if (ChampIdent) FTable->SetCompteurIdent(Ident);
   ArticleModifie(cGenreCreation, Numero);
+  OuvrirSession();
   ApresModification(cGenreCreation, Numero);
   FTable->LireArticle(Numero, AEnregistrement);
   return Numero;
@@ -377,6 +382,7 @@ void TNetXi::ModifierArticle(Cardinal ANumero, const void* AEnregistrement) {
   if (!FTable->ModifierEnMemoire(ANumero, AEnregistrement))
     throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
   ArticleModifie(cGenreModification, ANumero);
+  OuvrirSession();
   ApresModification(cGenreModification, ANumero);
 }
 
@@ -392,6 +398,7 @@ void TNetXi::SupprimerArticle(Cardinal ANumero) {
   const bool Supprime = FTable->SupprimerEnMemoire(ANumero);
   if (Avant) std::rethrow_exception(Avant);
   if (!Supprime) throw EExceptionArticleInexistant(FTable, ANumero);
+  OuvrirSession();
   ApresModification(cGenreSuppression, ANumero);
 }
 

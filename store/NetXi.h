@@ -189,10 +189,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void GetMessageArticleInexistant(String& ATexte);
   virtual void ListeNumeros(TCardinalDynArray& ANumeros);
 
-  // The changes, their result raised by the IPersistanceXi operations.
+  // The changes, their result raised by the IPersistanceXi operations; each one that succeeds
+  // opens the owner base's work session.
   Cardinal CreerArticle(void* AEnregistrement);
   void ModifierArticle(Cardinal ANumero, const void* AEnregistrement);
   void SupprimerArticle(Cardinal ANumero);
+  void OuvrirSession();
   // When the article exists, its ident and its stored form in the container; ident 0 otherwise.
   void SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur);
   // Replays one change: the container's stored record, the kind, the ident.

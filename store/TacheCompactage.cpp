@@ -12,12 +12,7 @@ namespace qv {
 
 void EcrireNetBaseEntiere(TNetBase* ANetBase, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  if (!ANetBase) return;
-  for (Integer I = 0; I < ANetBase->NombreFichiers(); ++I) {
-    TRef<IErreur> Erreur;
-    ANetBase->GetFichier(I)->Ecrire(nullptr, nullptr, Erreur);
-    if (Erreur && !AErreur) AErreur = Erreur;
-  }
+  if (ANetBase) ANetBase->Ecrire(nullptr, nullptr, AErreur);
 }
 
 TTacheCompactage::TTacheCompactage(TMulticastEventsManager* AGestionnaireEvenements, Integer ANumeroBase,

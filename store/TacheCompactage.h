@@ -25,8 +25,10 @@ QV_RESOURCESTRING(STraceCompactageDeclenchement, u" Taille déclenchement %d ko"
 QV_RESOURCESTRING(STraceCompactageCompactee, u" Taille compactée %d ko")
 QV_RESOURCESTRING(STraceCompactageInfos, u"Compactage Base")
 
-// Writes the base whole to its own files, each file replaced on disk only once its new image is
-// complete. An error of a file is given back; a failure to replace a file raises.
+// Writes the base whole to its own files through the base's whole write (TNetBase::Ecrire to
+// disk): each file replaced on disk only once its new image is complete, the work session and
+// the direct-write hook told as after any whole write. The grouped errors are given back; a
+// failure to replace a file raises.
 void EcrireNetBaseEntiere(TNetBase* ANetBase, TRef<IErreur>& AErreur);
 
 // Owned by whoever creates it (the server application); never self-destroying, since it lists

@@ -77,7 +77,7 @@ TEST_F(FichierBase, UneBaseEcriteEtReluOctetPourOctet) {
   EXPECT_EQ(std::search(Reecrit.begin(), Reecrit.end(), std::begin("CMD"), std::end("CMD") - 1), Reecrit.end());
 }
 
-TEST_F(FichierBase, UneBaseTronqueeAChaqueOctetEstRefuseeProprement) {
+TEST_F(FichierBase, UneBaseTronqueeAChaqueOctetEstRefuseeProprementSaufParmiSesCommandes) {
   const String Nom = FDossier.Fichier("ecole.vlt");
   TBytes Complet;
   {
@@ -105,12 +105,12 @@ TEST_F(FichierBase, UneBaseTronqueeAChaqueOctetEstRefuseeProprement) {
       Refuse = true;
       EXPECT_FALSE(E.Message().empty());
     }
-    if (Taille == FinDonnees || Taille == FinPremiereCommande) {
-      // Cut exactly between sections after the data: a valid file with the commands before
-      // the cut.
+    if (Taille >= FinDonnees) {
+      // Cut among the commands (what a crash during an append leaves): the file reads as the
+      // whole commands before the cut.
       EXPECT_FALSE(Refuse);
       EXPECT_FALSE(Erreur);
-      EXPECT_EQ(Base->Donnee(u"ELEVES")->FValeurs.size(), Taille == FinDonnees ? 3u : 4u);
+      EXPECT_EQ(Base->Donnee(u"ELEVES")->FValeurs.size(), Taille < FinPremiereCommande ? 3u : 4u);
     } else {
       EXPECT_TRUE(Refuse);
     }

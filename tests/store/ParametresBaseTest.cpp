@@ -19,66 +19,6 @@ namespace qv {
 namespace test {
 namespace {
 
-// A parameter object of three values, changed together by operation 5 ("PL", "PA", "PF").
-class TParametresSite : public TParametresBase {
- public:
-  static constexpr Integer cOperationSite = 5;
-
-  void InitialiserValeurs() override {
-    FLibelle = u"Défaut";
-    FAnnee = 2000;
-    FActif = false;
-  }
-  // The protocol of every setter.
-  void SetSite(const String& ALibelle, Integer AAnnee, Boolean AActif) {
-    if (ALibelle == FLibelle && AAnnee == FAnnee && AActif == FActif) return;
-    AvantModification();
-    FLibelle = ALibelle;
-    FAnnee = AAnnee;
-    FActif = AActif;
-    if (!ModificationHorsService()) {
-      TParametresModification Parametres;
-      Integer Nombre = 0;
-      AjouterParametre(Parametres, CreerParametreString(ALibelle, u"PL"), Nombre);
-      AjouterParametre(Parametres, CreerParametreInteger(AAnnee, u"PA"), Nombre);
-      AjouterParametre(Parametres, CreerParametreBooleen(AActif, u"PF"), Nombre);
-      EnregistrerModification(cOperationSite, Parametres, Nombre - 1, false);
-    }
-  }
-  void AppliquerModification(Integer AOperation, const TDictionnaireParametres& AParametres) override {
-    if (AOperation == cOperationSite)
-      SetSite(AParametres.GetChaine(u"PL"), AParametres.GetInteger(u"PA"), AParametres.GetBoolean(u"PF"));
-  }
-  std::tuple<String, Integer, Boolean> Etat() const { return {FLibelle, FAnnee, FActif}; }
-
-  String FLibelle;
-  Integer FAnnee = 0;
-  Boolean FActif = false;
-};
-
-// Its stored form: the name, the label, the canary, the year and the flag.
-class TNetParametresSite : public TNetParametresBase {
- public:
-  using TNetParametresBase::TNetParametresBase;
-  TParametresSite* Site() const { return static_cast<TParametresSite*>(FParametres); }
-  void Ecrire(IFormatter* AFormatter) override {
-    if (FEchecEcriture) throw EWriteError(u"disque plein");
-    TNetParametresBase::Ecrire(AFormatter);
-    AFormatter->EcrireChaine(Site()->FLibelle);
-    EcrireCanari(AFormatter);
-    AFormatter->EcrireInteger(Site()->FAnnee);
-    AFormatter->EcrireBooleen(Site()->FActif);
-  }
-  void Lire(IFormatter* AFormatter) override {
-    TNetParametresBase::Lire(AFormatter);
-    AFormatter->LireChaine(Site()->FLibelle);
-    VerifierCanari(AFormatter);
-    AFormatter->LireInteger(Site()->FAnnee);
-    AFormatter->LireBooleen(Site()->FActif);
-  }
-  bool FEchecEcriture = false;
-};
-
 class TBaseTransEssai;
 
 // One transaction level: its participants roll back or commit, its commands go to the

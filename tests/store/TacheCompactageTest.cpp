@@ -66,6 +66,11 @@ TEST_F(Compactage, UneBaseQuiADepasseSaBorneEstReecriteEtGardeSonContenu) {
   const String Nom = FDossier.Fichier("hoche.vlt");
   TBaseEssai* Base = BaseServie(BaseEcrite(Nom));
   ASSERT_NE(Base, nullptr);
+  // The skeleton manager of a served base hears of every whole write, compaction included.
+  Integer EcrituresEntieres = 0;
+  Base->SetHookEcritureDirecte([&] { ++EcrituresEntieres; });
+  Base->SetEcritureDirecteEtDiffusionActives(true);
+  EcrituresEntieres = 0;
   const Int64 Initiale = TailleSurDisque(Nom);
   auto Tache = CreerPossede<TTacheCompactage>(nullptr, 0, 15, 130, 2097152);
   EXPECT_EQ(Tache->TailleReference(), 0);
@@ -83,7 +88,9 @@ TEST_F(Compactage, UneBaseQuiADepasseSaBorneEstReecriteEtGardeSonContenu) {
   }
   while (TailleSurDisque(Nom) * 100 <= Initiale * 130) Modifier(*Base, ++Valeur);
   const Int64 Grossie = TailleSurDisque(Nom);
+  EXPECT_EQ(EcrituresEntieres, 0);
   Passe(*Tache);
+  EXPECT_EQ(EcrituresEntieres, 1);
 
   // Rewritten whole: the data with every command applied, no command section.
   const Int64 Compactee = TailleSurDisque(Nom);

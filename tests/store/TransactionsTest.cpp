@@ -6,8 +6,12 @@
 #include "AideStore.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Enregistrement.h"
+#include "core/FSModeRequete.h"
 #include "core/I_JournalEvenements.h"
 #include "store/CommandeModificationArticle.h"
+#include "store/CommandeModificationParametreBase.h"
+#include "store/NetDonneeParametresBase.h"
+#include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiMonoFichier.h"
 #include "tables/Xi.h"
@@ -50,16 +54,28 @@ class TNetXiVilles : public TNetXiMonoFichier {
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 
-// A base of one stored table "VILLES"; its appends can be made to fail.
+// A base of one stored table "VILLES" and, when given a parameter object, the datum
+// "PARAMBASE" holding it as "SITE"; its appends can be made to fail.
 class TNetBaseVilles : public TNetBaseMonoFichier {
  public:
-  explicit TNetBaseVilles(TBaseVilles* ABase)
+  explicit TNetBaseVilles(TBaseVilles* ABase, TParametresSite* ASite = nullptr)
       : TNetBaseMonoFichier(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr,
-                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
+                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase),
+        FSite(ASite) {}
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
   void InstancierNetDonnees() override {
     auto* Base = static_cast<TBaseVilles*>(GetBaseXi());
     FTable = InstancierTable<TNetXiVilles>(Base->FVilles, {}, u"VILLES");
+    if (!FSite) return;
+    auto Donnee = std::make_unique<TNetDonneeParametresBase>(static_cast<TNetBase*>(this));
+    Donnee->AjouterParametres(CreerPossede<TNetParametresSite>(this, FSite, u"SITE"));
+    DeclarerParametres(std::move(Donnee));
+  }
+  // A file of this product is accepted.
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
   void EcrireCommandes(const TListeCommandes& AListe) override {
     ++FEcritures;
@@ -73,6 +89,7 @@ class TNetBaseVilles : public TNetBaseMonoFichier {
     ++FReouvertures;
     TNetBaseMonoFichier::ReouvrirFichierCommandes();
   }
+  TParametresSite* FSite;
   TNetXiVilles* FTable = nullptr;
   Integer FEchecs = 0;
   Integer FEcritures = 0;
@@ -104,6 +121,18 @@ class Transactions : public StoreTest {
     FBase = NouvelleBaseVilles("a");
   }
   void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); }
+
+  // A base with the parameter object "SITE", for Creer and Ouvrir.
+  struct TBaseParametree {
+    std::unique_ptr<TParametresSite> FSite = CreerPossede<TParametresSite>();  // outlives its stored side
+    std::unique_ptr<TBaseVilles> FXi = TBaseXi::Creer<TBaseVilles>(0);
+    std::unique_ptr<TNetBaseVilles> FNet;
+    TBaseParametree() {
+      FSite->InitialiserValeurs();
+      FNet.reset(Construire<TNetBaseVilles>(FXi.get(), FSite.get()));
+      FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+    }
+  };
 
   struct TPaire {
     std::unique_ptr<TBaseVilles> FXi;
@@ -356,6 +385,213 @@ TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
   Copie.Villes()->LireArticle(1, &V);
   EXPECT_EQ(V.Ident, 3u);
   EXPECT_EQ(Copie.Villes()->CompteurIdent(), 7u);
+}
+
+// A base parameter object on a real stored base: the transaction's participant keeps its
+// backup, a rollback restores it and appends nothing, a commit appends one "MP" command, and
+// opening the file again replays it on the parameter object.
+TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouverture) {
+  using TEtat = std::tuple<String, Integer, Boolean>;
+  const String Nom = FDossier.Fichier("parametres.vlt");
+  TBaseParametree Base;
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(Nom, {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  ASSERT_TRUE(Base.FNet->EstChargee());
+  Base.FNet->SetGenerationCommandes(true);
+  Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+  EXPECT_FALSE(Base.FSite->GetPersistance()->EstBaseAuxiliaire());
+  const TBytes Cree = LireOctetsFichier(Nom);
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetSite(u"Annule", 1999, true);
+    T->Annuler();
+  }
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Défaut", 2000, false));
+  EXPECT_EQ(LireOctetsFichier(Nom), Cree);
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetSite(u"Hoche", 2011, true);
+    T->Valider();
+  }
+  TOctets Corps;
+  Corps.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(5).Entier(3);
+  Corps.Chaine("PA").Chaine("TPARAMETREINTEGER").Entier(2011);
+  Corps.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Corps.Chaine("PL").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  TOctets Attendu;
+  Attendu.FOctets = Cree;
+  Attendu.Chaine("CMD").Section(Corps);
+  const TBytes Apres = LireOctetsFichier(Nom);
+  EXPECT_EQ(Apres, Attendu.FOctets);
+
+  TBaseParametree Relue;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Relue.FNet->EstChargee());
+  EXPECT_EQ(Relue.FSite->Etat(), TEtat(u"Hoche", 2011, true));
+  EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "a replay records no command";
+}
+
+// A crash during an append leaves the last command cut short: the file opens, at every cut,
+// with the commands before it and a journalled warning; the next append cuts the torn bytes
+// off first, so that the file opens with every acknowledged command.
+TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) {
+  const String Nom = FDossier.Fichier("villes.vlt");
+  std::vector<size_t> FinsCommandes;
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    ASSERT_FALSE(Erreur);
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    for (const char16_t* Ville : {u"Lyon", u"Nice", u"Metz"}) {
+      TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+      Base.FXi->FVilles->Creer(TypeVilleStockee{0, Ville, 1});
+      T->Valider();
+      FinsCommandes.push_back(LireOctetsFichier(Nom).size());
+    }
+  }
+  const TBytes Complet = LireOctetsFichier(Nom);
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+
+  const String Copie = FDossier.Fichier("coupee.vlt");
+  for (size_t Taille = FinsCommandes[1]; Taille <= FinsCommandes[2]; ++Taille) {
+    SCOPED_TRACE(Taille);
+    EcrireOctetsFichier(Copie, TBytes(Complet.begin(), Complet.begin() + static_cast<std::ptrdiff_t>(Taille)));
+    Journaux->FEvenements.clear();
+    TBaseParametree Relue;
+    TRef<IErreur> Erreur;
+    ASSERT_NO_THROW(Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur));
+    ASSERT_TRUE(Relue.FNet->EstChargee());
+    const bool Entiere = Taille == FinsCommandes[2];
+    EXPECT_EQ(Contenu(Relue.FXi->FVilles), Entiere ? (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Metz:1"})
+                                                   : (std::vector<std::string>{"1:Lyon:1", "2:Nice:1"}));
+    const bool Coupee = Taille != FinsCommandes[1] && !Entiere;
+    ASSERT_EQ(Journaux->FEvenements.size(), Coupee ? 1u : 0u);
+    if (Coupee) {
+      EXPECT_EQ(Journaux->FEvenements[0].rfind("Base|Avertissement|Commande incomplète en fin de fichier ignorée|", 0), 0u)
+          << Journaux->FEvenements[0];
+    }
+  }
+
+  // Opened for writing with a torn tail, the next commit goes after the last whole command.
+  EcrireOctetsFichier(Copie, TBytes(Complet.begin(), Complet.end() - 5));
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Ouvrir(Copie, {}, Erreur);
+    ASSERT_TRUE(Base.FNet->EstChargee());
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Brest", 2});
+    T->Valider();
+  }
+  TBaseParametree Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
+  EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Brest:2"}));
+}
+
+class TSessionOuvrable : public TNetSessionDeTravail {
+ public:
+  using TNetSessionDeTravail::TNetSessionDeTravail;
+  bool PeutOuvrir() override { return true; }
+};
+
+// The base answers ISessionDeTravail through a session of its session class: a change made
+// through a stored table opens it, and a whole write closes it (unless the base says not to).
+TEST_F(Transactions, LaSessionDeLaBaseSOuvreAuxChangementsEtSeFermeALEcriture) {
+  TBaseParametree Base;
+  Base.FNet->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionOuvrable>);
+  std::vector<bool> Signales;
+  Base.FNet->GetGestionnaireEvenements().Event<TSessionDeTravailChangeEvent>().Add(TSessionDeTravailChangeEvent(
+      CleIdentite, 1, [&Signales](ISessionDeTravail* S) { Signales.push_back(S->EstOuverte()); }));
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(FDossier.Fichier("session.vlt"), {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(static_cast<IInterface*>(Base.FNet.get()));
+  ASSERT_TRUE(Session);
+  EXPECT_FALSE(Session->EstOuverte());
+
+  Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  EXPECT_TRUE(Session->EstOuverte());
+  Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+  ASSERT_FALSE(Erreur);
+  EXPECT_FALSE(Session->EstOuverte());
+
+  Base.FXi->FVilles->Supprimer(1);
+  Base.FNet->AjouterEtat(EB_SansNotificationSession);
+  Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+  EXPECT_TRUE(Session->EstOuverte());
+  EXPECT_EQ(Signales, (std::vector<bool>{true, false, true}));
+}
+
+// An "MA" command crosses the network in its request form (class name, not alias) and is
+// replayed on the other side; the two older file forms are read back into the same command.
+TEST_F(Transactions, UneCommandeMATraverseLeReseauEtSesAnciennesFormesSeLisent) {
+  FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 0, 1));
+  TOctets Snapshot;
+  Snapshot.Octet(0).Entier(1).Entier(12).Entier(1).Chaine("Lyon").Entier(5);
+
+  auto Ecrivain = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+  Ecrivain->EcrireObjet(static_cast<ICommandeModification*>(Commande.get()), &TFSModeRequete::Instance());
+  const TBytes Requete = static_cast<TMemoryStream*>(Ecrivain->GetFlux())->Octets();
+  const TBytes Tag = TOctets().Chaine("TCOMMANDEMODIFICATIONARTICLE").FOctets;
+  ASSERT_GT(Requete.size(), Tag.size() + 1);
+  EXPECT_EQ(TBytes(Requete.begin(), Requete.begin() + static_cast<std::ptrdiff_t>(Tag.size())), Tag);
+  TOctets Suite;
+  Suite.Chaine("VILLES").Entier(0).Section(Snapshot);
+  EXPECT_EQ(TBytes(Requete.begin() + static_cast<std::ptrdiff_t>(Tag.size()) + 1, Requete.end()), Suite.FOctets);
+
+  TPaire Autre = NouvelleBaseVilles("b");
+  auto Lecteur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+  Lecteur->GetFlux()->Write(Requete.data(), static_cast<Integer>(Requete.size()));
+  Lecteur->GetFlux()->SetPosition(0);
+  Lecteur->SetContexte(TRef<IInterface>(Autre.FNet->GetFichier(0)->GetContexte()));
+  TObjetPossede Objet = Lecteur->LireObjet(&TFSModeRequete::Instance());
+  auto* Lue = dynamic_cast<TCommandeModificationArticle*>(Objet.get());
+  ASSERT_NE(Lue, nullptr);
+  EXPECT_EQ(Lue->GetNetDonnee(), Autre.FNet->FTable);
+  TRef<IErreur> Erreur;
+  Lue->Traiter(Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Contenu(Autre.Villes()), (std::vector<std::string>{"1:Lyon:5"}));
+
+  struct TCas {
+    const char* FNom;
+    const TCustomFormatSerialisation* FFormat;
+    TOctets FAvantNom;  // the fields skipped between the alias and the datum name
+  };
+  const TCas Cas[] = {
+      {"plus format", &TFSFichierCommandesPlusFormat::Instance(), TOctets().Chaine("ancien").Octet(3)},
+      {"avant article", &TFSFichierCommandesAvantArticleNetXiSerialise::Instance(), TOctets().Octet(3)},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.FNom);
+    TOctets Octets;
+    Octets.Chaine("MA");
+    Octets.FOctets.insert(Octets.FOctets.end(), C.FAvantNom.FOctets.begin(), C.FAvantNom.FOctets.end());
+    Octets.Chaine("VILLES").Entier(1);
+    Octets.FOctets.insert(Octets.FOctets.end(), Snapshot.FOctets.begin(), Snapshot.FOctets.end());
+    TMemoryStream Flux;
+    Flux.Write(Octets.FOctets.data(), static_cast<Integer>(Octets.Taille()));
+    Flux.SetPosition(0);
+    TNetFichier* Fichier = FBase.FNet->GetFichier(0);
+    std::unique_ptr<TNetFormatter> Ancien = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
+    Ancien->SetContexte(TRef<IInterface>(Fichier->GetContexte()));
+    TObjetPossede Lu = Ancien->LireObjet(C.FFormat);
+    auto* MA = dynamic_cast<TCommandeModificationArticle*>(Lu.get());
+    ASSERT_NE(MA, nullptr);
+    EXPECT_EQ(Flux.GetPosition(), Flux.GetSize());
+    EXPECT_EQ(MA->Genre(), 1);
+    EXPECT_EQ(MA->GetIdent(), 1u);
+    EXPECT_EQ(MA->GetNetDonnee(), FBase.FNet->FTable);
+  }
 }
 
 }  // namespace
