@@ -149,8 +149,8 @@ void TQvClientServeur::SetTcp(std::unique_ptr<TCommunicationTcpServeur> ATcp) {
     FOrdresEnAttente.clear();
     if (SurDeconnexionServeur) SurDeconnexionServeur(AIdent);
   };
-  T.SurIdentConnexion = [this](TCommunicationTcp*, Integer, Integer AIdent) {
-    if (SurCommunicationPrete) SurCommunicationPrete(AIdent);
+  T.SurIdentConnexion = [this](TCommunicationTcp*, Integer AReference, Integer AIdent) {
+    IdentConnexionDonnee(AReference, AIdent);
   };
   T.SurChangementModeExclusif = [this](TCommunicationTcp*, bool AValeur, TypeGenreProcess AGenre, Integer AIdent,
                                        bool AValider, TypeActionExclusive AAction, Integer ADemandeur) {

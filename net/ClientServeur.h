@@ -156,6 +156,11 @@ class TQvClientServeur : public TTransportOrdresReseau {
   virtual bool IntercepterOrdre(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) {
     return false;
   }
+  // A connection identifier was given (AReference: the relay's, 0 for a direct connection);
+  // fires SurCommunicationPrete. The server sends the identifier to the connection first.
+  virtual void IdentConnexionDonnee(Integer /*AReference*/, Integer AIdentConnexion) {
+    if (SurCommunicationPrete) SurCommunicationPrete(AIdentConnexion);
+  }
   virtual void AvantEnvoiSynchrone() {}
   virtual void ApresEnvoiSynchrone() {}
   // The answer of the synchronous send under way (ends the wait).

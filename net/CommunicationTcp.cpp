@@ -558,7 +558,7 @@ bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
   if (FIdentReception == 0) return true;
   const TConnexionTcp* Recue = Connexion(FIdentReception);
   if (!Recue) return false;
-  if (Recue->FGenreClient != GP_Relais || AInfos.IdentConnexion == FIdentReception) {
+  if (Recue->FGenreClient != GP_Relais || AInfos.IdentConnexion == 0 || AInfos.IdentConnexion == FIdentReception) {
     AInfos.IdentConnexion = FIdentReception;
     return true;
   }
@@ -751,7 +751,7 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
   }
   if (Envoye < ATrame.size()) {
     AConnexion.FEmission->Put(ATrame.data() + Envoye, ATrame.size() - Envoye);
-    if (AConnexion.FEmission->GetSize() > CTailleMaxEnvoi) {
+    if (AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
       // A peer that does not read: dropped without order.
       AConnexion.FEmission->Clear();
       AConnexion.Fermer();

@@ -9,8 +9,8 @@
 // Sockets are Asio sockets on the main thread's event loop; each accept, read, write and close
 // arrives there as a completion. The sender of an order is the connection its frame arrived on:
 // the identifier written in the frame is replaced by it, except on a relay's connection, where
-// it must name a connection carried through that relay (other frames are dropped). A peer whose
-// frame breaks the decoding (version, format, size, compressed body) or whose send buffer
+// it may also name a connection carried through that relay (frames naming any other connection
+// are dropped). A peer whose frame breaks the decoding (version, format, size, compressed body) or whose send buffer
 // passes CTailleMaxEnvoi is disconnected without order.
 //
 // Payloads sent by this transport (little-endian, packed):
@@ -259,6 +259,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
 
   // -- Settings and events
   bool DeconnexionClientsTcpMorts = false;
+  // The largest send buffer of a connection (the tests lower it).
+  size_t TailleMaxEnvoi = CTailleMaxEnvoi;
   std::function<void(Cardinal AIdentProfilServeur, TypeGenreChangementClientsConnectes, Integer AIdentConnexion)>
       SurChangementClientsConnectes;
   std::function<void()> SurChangementClientsAContacter;
