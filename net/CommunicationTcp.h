@@ -10,8 +10,8 @@
 // arrives there as a completion. The sender of an order is the connection its frame arrived on:
 // the identifier written in the frame is replaced by it, except on a relay's connection, where
 // it may also name a connection carried through that relay (frames naming any other connection
-// are dropped). A peer whose frame breaks the decoding (version, format, size, compressed body) or whose send buffer
-// passes CTailleMaxEnvoi is disconnected without order.
+// are dropped). A peer whose frame breaks the decoding (version, format, size, compressed body)
+// or whose send buffer passes CTailleMaxEnvoi is disconnected without order.
 //
 // Payloads sent by this transport (little-endian, packed):
 //

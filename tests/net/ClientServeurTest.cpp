@@ -412,6 +412,7 @@ TEST_F(ClientServeurTcp, InactiviteSelonLeReglage) {
   }
   Maintenant += std::chrono::seconds(121);
   EXPECT_TRUE(Attendre([&] { return C.Ferme(); }));
+  Tcp().SurErreurEchange = nullptr;
 }
 
 TEST_F(ClientServeurTcp, PairQuiNeLitPasEstDeconnecte) {
@@ -493,6 +494,7 @@ TEST_F(ClientServeurTcp, ModeExclusifVerrouilleResteInchange) {
   EXPECT_TRUE(FComposant->ModeExclusif());
   EXPECT_EQ(Recevoir(C, CM_CHANGEMENT_MODE_EXCLUSIF).Donnees.size(), 8u);
   EXPECT_EQ(Changements, 1);
+  FComposant->SurChangementModeExclusif = nullptr;  // the deactivation leaves the mode
 }
 
 TEST(ClientServeurDivers, MasquageNotificateursEtNom) {
