@@ -350,6 +350,9 @@ void TCommunicationTcp::FinDesactivation() {
 
 TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
     : FContexte(AContexte), FClientsAContacter(std::make_unique<TXiClientAContacter>()) {
+  // A frame written before a close is already in the system's hands, which sends it before the
+  // end of the connection: no pause, which would stall every other connection of the loop.
+  FDelaiApresDeconnexionMs = 0;
   EnregistrerOrdresReseau();
   EnregistrerOrdre(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION",
                    Traitement(&TCommunicationTcpServeur::TraiterDemandeIdentConnexion), 20, 4);
