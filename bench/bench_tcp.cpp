@@ -4,6 +4,10 @@
 // the same frame's bytes straight back. The clients run in a thread of their own with the same
 // loop for both servers: each client sends its order, waits for the whole answer, sends again.
 // Prints both rates and the ratio of the component's to the echo's.
+//
+// Run as "bench_tcp --tas" to keep zlib's 256 KB compression state in the heap (mallopt, as
+// bench_trames does); by default glibc maps and unmaps it for every frame sent, and those page
+// faults are most of the component's cost per order.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -11,12 +15,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <malloc.h>
+
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -177,8 +184,13 @@ double Mesurer(Word APort, int ANombre, const TBytes& ARequete) {
 }  // namespace
 }  // namespace qv
 
-int main() {
+int main(int argc, char** argv) {
   using namespace qv;
+  const bool Tas = argc > 1 && std::string(argv[1]) == "--tas";
+  if (Tas) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  }
   InitialiserCore();
   TOrdreBanc::DeclarerMetaInfoClasse();
   auto Gestionnaire = Creer<TGestionnaireInterlocuteurs>();
@@ -193,7 +205,8 @@ int main() {
   TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
-  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each\n", Requete.size(), CDureeSecondes);
+  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each%s\n", Requete.size(),
+              CDureeSecondes, Tas ? ", zlib state kept in the heap" : "");
   std::printf("%-8s %16s %16s %8s\n", "clients", "component (/s)", "plain echo (/s)", "ratio");
   for (int N : {1, 50}) {
     const double Serveur = Mesurer(Composant.Tcp()->PortServeur(), N, Requete);
