@@ -21,6 +21,7 @@
 #include "core/Initialisation.h"
 #include "core/OctetsLE.h"
 #include "core/OrdreDeclencherException.h"
+#include "net/ChiffreurClientServeur.h"
 
 namespace qv {
 
@@ -495,6 +496,50 @@ TEST_F(ClientServeurTcp, ModeExclusifVerrouilleResteInchange) {
   EXPECT_EQ(Recevoir(C, CM_CHANGEMENT_MODE_EXCLUSIF).Donnees.size(), 8u);
   EXPECT_EQ(Changements, 1);
   FComposant->SurChangementModeExclusif = nullptr;  // the deactivation leaves the mode
+}
+
+TEST_F(ClientServeurTcp, ReponsesIdentificationEtAuthentification) {
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  TypeClientIP Client;
+  const Cardinal Numero = Tcp().ChercherClient(Ident, Client);
+  Client.IdentUtilisateur = 42;
+  Client.GenreUtilisateur = 2;
+  for (Byte I = 0; I < 16; ++I) Client.Masque[I] = static_cast<Byte>(31 - I);
+  Tcp().ModifierClient(Numero, Client, false);
+  TChiffreurClientServeur Chiffreur(Client.Login, Client.MotDePasse, Client.LoginEtendu, Client.MotDePasseEtendu);
+
+  Tcp().EnvoyerReponseIdentification(Ident, true);
+  const TypeOrdreDecode Identification = Recevoir(C, CM_REPONSE_IDENTIFICATION);
+  ASSERT_EQ(Identification.Donnees.size(), 154u);
+  EXPECT_EQ(Identification.Donnees[0], 2);
+  EXPECT_EQ(LireCardinalLE(Identification.Donnees.data() + 4), 42u);
+  EXPECT_EQ(Identification.Donnees[80], 0);
+  TypeChallenge Challenge{};
+  Chiffreur.Dechiffrer(Identification.Donnees.data() + 82, 72, Challenge.data(), Challenge.size());
+  ASSERT_TRUE(Tcp().ChercherClient(Ident, Client));
+  EXPECT_EQ(Challenge, Client.Challenge);
+
+  Byte Secret[16];
+  for (Byte I = 0; I < 16; ++I) Secret[I] = static_cast<Byte>(I * 3);
+  const String Cle = Tcp().EnvoyerReponseAuthentification(Ident, true, Secret);
+  EXPECT_EQ(Cle.size(), 60u);
+  const TypeOrdreDecode Authentification = Recevoir(C, CM_REPONSE_AUTHENTIFICATION);
+  ASSERT_EQ(Authentification.Donnees.size(), 342u);
+  const Byte* D = Authentification.Donnees.data();
+  EXPECT_EQ(D[0], 0);
+  EXPECT_TRUE(VerifierDonneesMasquees(Secret, Client.Masque, D + 12));
+  EXPECT_EQ(LireCardinalLE(D + 168), 168u);
+  Byte Clair[TypeChaineCourte60::TailleOctets];
+  Chiffreur.Dechiffrer(D + 172, 168, Clair, sizeof Clair);
+  TypeChaineCourte60 Recue;
+  Recue.LireOctets(Clair);
+  EXPECT_EQ(Recue.EnChaine(), Cle);
+  TypeChaineCourte60 EnClair;
+  EnClair.LireOctets(D + 44);
+  EXPECT_NE(EnClair.EnChaine(), Cle);  // a direct connection gets a decoy there
+  EXPECT_EQ(Tcp().EnvoyerReponseAuthentification(Ident, false, Secret), u"");
+  EXPECT_EQ(Recevoir(C, CM_REPONSE_AUTHENTIFICATION).Donnees[0], 3);
 }
 
 TEST(ClientServeurDivers, MasquageNotificateursEtNom) {
