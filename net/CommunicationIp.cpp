@@ -234,8 +234,10 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
     if (Resultat == TypeResultatDecodage::rdIncomplet) return true;
     if (Resultat != TypeResultatDecodage::rdOrdre) {
       SignalerErreurEchange(AAdresse, AHost, Message);
+      ErreurDecodage(AAdresse);
       return false;
     }
+    if (!AttribuerExpediteur(Ordre.Infos)) continue;
     if (!TraiterOrdreReseau(AAdresse, Ordre, AHost)) return false;
   }
   return true;

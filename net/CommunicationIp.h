@@ -211,6 +211,11 @@ class TCommunicationIp {
                                            const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) {}
   virtual void ReceptionReponseOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange&,
                                            const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) {}
+  // The sender of each decoded order: a transport that knows the connection the bytes came on
+  // puts it in AInfos, or gives false to drop the order. Here the frame's own identifier stays.
+  virtual bool AttribuerExpediteur(TypeInfosEchange& /*AInfos*/) { return true; }
+  // A frame broke the decoding (its bytes were dropped and the error reported).
+  virtual void ErreurDecodage(const TypeAdresseSocket& /*AAdresse*/) {}
 
   // -- Settings
   String FAdresseLocale = u"0.0.0.0";

@@ -1,0 +1,219 @@
+// Round trips per second of a small network order over loopback TCP, with 1 and 50 clients: the
+// server's TCP transport and client/server component (frame decoded, order read, processed,
+// answered, frame compressed) beside a plain Asio echo server on the same event loop that sends
+// the same frame's bytes straight back. The clients run in a thread of their own with the same
+// loop for both servers: each client sends its order, waits for the whole answer, sends again.
+// Prints both rates and the ratio of the component's to the echo's.
+//
+// Run as "bench_tcp --tas" to keep zlib's 256 KB compression state in the heap (mallopt, as
+// bench_trames does); by default glibc maps and unmaps it for every frame sent, and those page
+// faults are most of the component's cost per order.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <malloc.h>
+
+#include <asio/ip/tcp.hpp>
+#include <asio/write.hpp>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ApplicationPlateforme.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/I_GestionnaireInterlocuteurs.h"
+#include "core/Initialisation.h"
+#include "net/ClientServeur.h"
+
+namespace qv {
+
+#define QV_PROPRIETES_TOrdreBanc(P) P(1, Cardinal, Nombre)
+class TOrdreBanc : public TOrdreReseau {
+  QV_SERIALIZABLE(TOrdreBanc, TOrdreReseau)
+ public:
+  bool ParametreEnReponse(Integer APosition, const TCustomFormatSerialisation*&) override { return APosition <= 1; }
+
+ protected:
+  void Traiter(TRef<IResultat>& AResultat) override {
+    SetNombre(GetNombre() + 1);
+    AResultat.Vider();
+  }
+};
+QV_DEFINIR_CLASSE(TOrdreBanc, TOrdreReseau)
+
+namespace {
+
+using asio::ip::tcp;
+constexpr Integer CGenre = 3;
+constexpr double CDureeSecondes = 2.0;
+
+class TComposantBanc : public TQvClientServeur {
+ protected:
+  void ReceptionRequeteTcp(const TypeInfosEchange& I, const TypeEnteteRequeteOrdreReseau& E, const Byte* O,
+                           size_t N) override {
+    ReceptionOrdreTcp(I, E, O, N);
+  }
+  void ReceptionReponseTcp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
+  void ReceptionRequeteUdp(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) override {}
+  void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
+};
+
+// The plain echo server: every byte read is written back.
+class TSessionEcho : public std::enable_shared_from_this<TSessionEcho> {
+ public:
+  explicit TSessionEcho(tcp::socket ASocket) : FSocket(std::move(ASocket)) { FSocket.set_option(tcp::no_delay(true)); }
+  void Lire() {
+    FSocket.async_read_some(asio::buffer(FTampon), [Soi = shared_from_this()](const asio::error_code& E, size_t N) {
+      if (E) return;
+      asio::error_code Erreur;
+      asio::write(Soi->FSocket, asio::buffer(Soi->FTampon.data(), N), Erreur);
+      if (!Erreur) Soi->Lire();
+    });
+  }
+
+ private:
+  tcp::socket FSocket;
+  std::array<Byte, 65536> FTampon{};
+};
+
+class TServeurEcho {
+ public:
+  explicit TServeurEcho(asio::io_context& AContexte) : FAccepteur(AContexte, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    Accepter();
+  }
+  Word Port() const { return FAccepteur.local_endpoint().port(); }
+
+ private:
+  void Accepter() {
+    FAccepteur.async_accept([this](const asio::error_code& E, tcp::socket S) {
+      if (E) return;
+      std::make_shared<TSessionEcho>(std::move(S))->Lire();
+      Accepter();
+    });
+  }
+  tcp::acceptor FAccepteur;
+};
+
+// The frame of one small synchronous order, as a client sends it.
+TBytes TrameRequete() {
+  auto* Ordre = Construire<TOrdreBanc>(TRef<IInterlocuteur>());
+  Ordre->SetNombre(12345);
+  Ordre->SetSynchrone(true);
+  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(Ordre);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.NomClasse = Ordre->GetMetaInfoClasse()->GetNom();
+  Entete.GenreInterlocuteur = CGenre;
+  Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
+  delete Ordre;
+  TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.EcrireOctets(Donnees.data());
+  Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
+  return ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ENVOYER_OrdreReseau, Donnees.data(), Donnees.size()));
+}
+
+// N clients on blocking sockets driven by poll; each waits for one whole frame before sending
+// again. Gives the round trips per second.
+double Clients(Word APort, int ANombre, const TBytes& ARequete) {
+  std::vector<int> Sockets;
+  std::vector<TDecodeurTrames> Decodeurs(static_cast<size_t>(ANombre));
+  for (int I = 0; I < ANombre; ++I) {
+    const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int Un = 1;
+    ::setsockopt(S, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(APort);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) std::perror("connect");
+    Sockets.push_back(S);
+  }
+  auto Envoyer = [&](int S) {
+    if (::send(S, ARequete.data(), ARequete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ARequete.size()))
+      std::perror("send");
+  };
+  std::vector<pollfd> Attentes;
+  for (int S : Sockets) Attentes.push_back({S, POLLIN, 0});
+  // A first exchange each (connection identifiers and the like would come here), then the clock.
+  long long Allers = 0;
+  const auto Debut = std::chrono::steady_clock::now();
+  for (int S : Sockets) Envoyer(S);
+  Byte Tampon[65536];
+  for (;;) {
+    if (::poll(Attentes.data(), Attentes.size(), 1000) <= 0) break;
+    for (size_t I = 0; I < Attentes.size(); ++I) {
+      if (!(Attentes[I].revents & POLLIN)) continue;
+      const ssize_t N = ::recv(Sockets[I], Tampon, sizeof Tampon, 0);
+      if (N <= 0) continue;
+      Decodeurs[I].Ajouter(Tampon, static_cast<size_t>(N));
+      TypeOrdreDecode Ordre;
+      while (Decodeurs[I].Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
+        ++Allers;
+        Envoyer(Sockets[I]);
+      }
+    }
+    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count() >= CDureeSecondes) break;
+  }
+  const double Duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
+  for (int S : Sockets) ::close(S);
+  return static_cast<double>(Allers) / Duree;
+}
+
+// Runs the clients in their thread while the main thread runs the event loop.
+double Mesurer(Word APort, int ANombre, const TBytes& ARequete) {
+  std::atomic<bool> Fini{false};
+  double Resultat = 0;
+  std::thread Fil([&] {
+    Resultat = Clients(APort, ANombre, ARequete);
+    Fini = true;
+  });
+  while (!Fini) Application().HandleMessage();
+  Fil.join();
+  // Let the closes be seen.
+  for (int I = 0; I < 100; ++I) Application().ProcessMessages();
+  return Resultat;
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  using namespace qv;
+  const bool Tas = argc > 1 && std::string(argv[1]) == "--tas";
+  if (Tas) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  }
+  InitialiserCore();
+  TOrdreBanc::DeclarerMetaInfoClasse();
+  auto Gestionnaire = Creer<TGestionnaireInterlocuteurs>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(Gestionnaire));
+  Gestionnaire->EnregistrerInterlocuteur({CGenre}, TRef<IInterlocuteur>(Creer<TInterlocuteur>(CGenre, nullptr)));
+  Application().AttenteMaximaleMs = 1;
+
+  TComposantBanc Composant;
+  Composant.SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
+  Composant.Tcp()->FAdresseLocale = u"127.0.0.1";
+  if (!Composant.Activer(false, true)) return 1;
+  TServeurEcho Echo(ContexteReseau());
+  const TBytes Requete = TrameRequete();
+
+  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each%s\n", Requete.size(),
+              CDureeSecondes, Tas ? ", zlib state kept in the heap" : "");
+  std::printf("%-8s %16s %16s %8s\n", "clients", "component (/s)", "plain echo (/s)", "ratio");
+  for (int N : {1, 50}) {
+    const double Serveur = Mesurer(Composant.Tcp()->PortServeur(), N, Requete);
+    const double Plain = Mesurer(Echo.Port(), N, Requete);
+    std::printf("%-8d %16.0f %16.0f %8.2f\n", N, Serveur, Plain, Plain > 0 ? Serveur / Plain : 0.0);
+  }
+  Composant.Desactiver(0, false, true, true);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+  return 0;
+}

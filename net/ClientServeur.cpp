@@ -1,0 +1,321 @@
+#include "net/ClientServeur.h"
+
+#include <cstring>
+
+#include "app/ApplicationPlateforme.h"
+#include "app/ApplicationQuorvale.h"
+#include "core/Collation.h"
+#include "core/Erreur.h"
+#include "core/I_GestionnaireInterlocuteurs.h"
+#include "core/OctetsLE.h"
+#include "core/OrdreDeclencherException.h"
+
+namespace qv {
+
+asio::io_context& ContexteReseau() { return Application().Contexte(); }
+
+// ---------------------------------------------------------------------------------------------
+// Message and notifiers
+
+void TypeMessageStr::EcrireOctets(Byte* D) const {
+  std::memset(D, 0, TailleOctets);
+  D[0] = Genre;
+  EcrireIntegerLE(D + 4, Emetteur);
+  EcrireIntegerLE(D + 8, Destinataire);
+  std::memcpy(D + 12, UtilisateurEmet.FValeurCryptee.data(), 68);
+  std::memcpy(D + 80, UtilisateurDest.FValeurCryptee.data(), 68);
+  std::memcpy(D + 152, &Heure, 8);
+  Msg.EcrireOctets(D + 160);
+  EcrireCardinalLE(D + 416, PrmCard1);
+}
+
+void TypeMessageStr::LireOctets(const Byte* S) {
+  Genre = static_cast<TypeGenreMessageCS>(S[0]);
+  Emetteur = LireIntegerLE(S + 4);
+  Destinataire = LireIntegerLE(S + 8);
+  std::memcpy(UtilisateurEmet.FValeurCryptee.data(), S + 12, 68);
+  std::memcpy(UtilisateurDest.FValeurCryptee.data(), S + 80, 68);
+  std::memcpy(&Heure, S + 152, 8);
+  Msg.LireOctets(S + 160);
+  PrmCard1 = LireCardinalLE(S + 416);
+}
+
+void TNotifierChangement::Desenregistrer(const void* AComposant) {
+  for (auto It = FEntrees.begin(); It != FEntrees.end(); ++It)
+    if (It->first == AComposant) {
+      FEntrees.erase(It);
+      return;
+    }
+}
+
+void TNotifierChangement::Notifier(Integer AGenreChangement, Cardinal AIdent, void* ATable) const {
+  // A handler may unregister itself: the list is walked on a copy.
+  const auto Entrees = FEntrees;
+  for (const auto& [Composant, Handler] : Entrees)
+    if (Handler) Handler(AGenreChangement, AIdent, ATable);
+}
+
+TNotifierChangement& NotifierChangementUtilisateurs() {
+  static TNotifierChangement Liste;
+  return Liste;
+}
+TNotifierChangement& NotifierChangementGroupesUtilisateurs() {
+  static TNotifierChangement Liste;
+  return Liste;
+}
+TNotifierChangement& NotifierChangementProfilsServeurs() {
+  static TNotifierChangement Liste;
+  return Liste;
+}
+TNotifierChangement& NotifierChangementAffectationsUtilisateurs() {
+  static TNotifierChangement Liste;
+  return Liste;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Component
+
+namespace {
+
+// The class name at the head of an order's bytes, "" when unreadable.
+String NomClasseOrdre(const Byte* AOrdre, size_t ATaille) {
+  String Nom;
+  bool Synchrone = false;
+  LireEnteteRequete(AOrdre, ATaille, Nom, Synchrone);
+  return Nom;
+}
+
+}  // namespace
+
+TQvClientServeur::TQvClientServeur() {
+  auto Relais = [](std::function<void(Integer, Cardinal)>& AEvenement) {
+    return [&AEvenement](Integer AGenre, Cardinal AIdent, void*) {
+      if (AEvenement) AEvenement(AGenre, AIdent);
+    };
+  };
+  NotifierChangementProfilsServeurs().Enregistrer(this, Relais(SurChangementProfilsServeurs));
+  NotifierChangementUtilisateurs().Enregistrer(this, Relais(SurChangementUtilisateurs));
+  NotifierChangementGroupesUtilisateurs().Enregistrer(this, Relais(SurChangementGroupesUtilisateurs));
+  NotifierChangementAffectationsUtilisateurs().Enregistrer(this, Relais(SurChangementAffectationsUtilisateurs));
+}
+
+TQvClientServeur::~TQvClientServeur() {
+  if (FUdp) FUdp->Desactiver(0, true);
+  if (FTcp) FTcp->Desactiver(0, true);
+  FTcp.reset();
+  FUdp.reset();
+  NotifierChangementProfilsServeurs().Desenregistrer(this);
+  NotifierChangementUtilisateurs().Desenregistrer(this);
+  NotifierChangementGroupesUtilisateurs().Desenregistrer(this);
+  NotifierChangementAffectationsUtilisateurs().Desenregistrer(this);
+  for (auto& Attente : FOrdresEnAttente) delete Attente.FOrdre;
+}
+
+void TQvClientServeur::SetUdp(std::unique_ptr<TCommunicationIp> AUdp) {
+  FUdp = std::move(AUdp);
+  if (!FUdp) return;
+  FUdp->FGenreApplication = FGenreApplication;
+  FUdp->FNomApplication = FNomApplication;
+  FUdp->SurRequeteActivation = [this] { return !SurRequeteActivationUdp || SurRequeteActivationUdp(); };
+  FUdp->SurRequeteDesactivation = [this] { return !SurRequeteDesactivationUdp || SurRequeteDesactivationUdp(); };
+  FUdp->SurActivation = [this] {
+    if (SurActivationUdp) SurActivationUdp();
+  };
+  FUdp->SurDesactivation = [this] {
+    if (SurDesactivationUdp) SurDesactivationUdp();
+  };
+}
+
+void TQvClientServeur::SetTcp(std::unique_ptr<TCommunicationTcpServeur> ATcp) {
+  FTcp = std::move(ATcp);
+  if (!FTcp) return;
+  TCommunicationTcpServeur& T = *FTcp;
+  T.FGenreApplication = FGenreApplication;
+  T.FNomApplication = FNomApplication;
+  T.SurRequeteActivation = [this] { return !SurRequeteActivationTcp || SurRequeteActivationTcp(); };
+  T.SurRequeteDesactivation = [this] { return !SurRequeteDesactivationTcp || SurRequeteDesactivationTcp(); };
+  T.SurActivation = [this] {
+    if (SurActivationTcp) SurActivationTcp();
+  };
+  T.SurDesactivation = [this] {
+    FinAttente();
+    if (SurDesactivationTcp) SurDesactivationTcp();
+  };
+  T.SurConnexionClient = [this](TCommunicationTcp*, Integer AIdent, Integer) {
+    if (SurConnexionServeur) SurConnexionServeur(AIdent);
+  };
+  T.SurDeconnexionClient = [this](TCommunicationTcp*, Integer AIdent, Integer) {
+    for (auto& Attente : FOrdresEnAttente) delete Attente.FOrdre;
+    FOrdresEnAttente.clear();
+    if (SurDeconnexionServeur) SurDeconnexionServeur(AIdent);
+  };
+  T.SurIdentConnexion = [this](TCommunicationTcp*, Integer AReference, Integer AIdent) {
+    IdentConnexionDonnee(AReference, AIdent);
+  };
+  T.SurChangementModeExclusif = [this](TCommunicationTcp*, bool AValeur, TypeGenreProcess AGenre, Integer AIdent,
+                                       bool AValider, TypeActionExclusive AAction, Integer ADemandeur) {
+    if (SurChangementModeExclusif) SurChangementModeExclusif(AValeur, AGenre, AIdent, AValider, AAction, ADemandeur);
+  };
+  T.SurChangementVerrouModeExclusif = [this](TCommunicationTcp*, bool AValeur, TypeGenreProcess AGenre, Integer AIdent) {
+    if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(AValeur, AGenre, AIdent);
+  };
+  T.OnDeconnexionApplicatif = [this](TCommunicationTcp*, Integer AIdent, TypeModeDeconnexionApplicatif AMode,
+                                     TDateTime ADate) {
+    if (DeconnexionApplicatif) DeconnexionApplicatif(AIdent, AMode, ADate);
+  };
+  T.SurReceptionRequete = [this](const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,
+                                 const Byte* AOrdre, size_t ATaille) {
+    ReceptionRequeteTcp(AInfos, AEntete, AOrdre, ATaille);
+  };
+  T.SurReceptionReponse = [this](const TypeInfosEchange& AInfos, const TypeEnteteReponseOrdreReseau& AEntete,
+                                 const Byte* AOrdre, size_t ATaille) {
+    ReceptionReponseTcp(AInfos, AEntete, AOrdre, ATaille);
+  };
+  T.EnregistrerOrdre(CM_ENVOYER_MESSAGE, u"CM_ENVOYER_MESSAGE",
+                     [this](const TypeAdresseSocket& A, const TypeInfosEchange& I, Cardinal C, const Byte* D,
+                            Cardinal N) { return TraiterMessage(A, I, C, D, N); },
+                     TypeMessageStr::TailleOctets, TypeMessageStr::TailleOctets);
+}
+
+bool TQvClientServeur::Activer(bool AUdp, bool ATcp) {
+  if (AUdp && FUdp) FUdp->Activer();
+  if (ATcp && FTcp) FTcp->Activer();
+  return EstActif();
+}
+
+void TQvClientServeur::Desactiver(Integer AMode, bool AUdp, bool ATcp, bool AForcer) {
+  if (!AForcer) {
+    if (AUdp && SurRequeteDesactivationUdp && !SurRequeteDesactivationUdp()) return;
+    if (ATcp && SurRequeteDesactivationTcp && !SurRequeteDesactivationTcp()) return;
+  }
+  if (AUdp && FUdp) FUdp->Desactiver(AMode, true);
+  if (ATcp && FTcp && (!AUdp || !EstActifUdp())) FTcp->Desactiver(AMode, true);
+}
+
+void TQvClientServeur::SetGenreApplication(TypeGenreProcess AGenre) {
+  FGenreApplication = AGenre;
+  if (FUdp) FUdp->FGenreApplication = AGenre;
+  if (FTcp) FTcp->FGenreApplication = AGenre;
+}
+
+void TQvClientServeur::SetNomApplication(const String& ANom) {
+  FNomApplication = StringView(ANom).substr(0, TypeChaineCourte10Ansi::Capacite);
+  if (FUdp) FUdp->FNomApplication = FNomApplication;
+  if (FTcp) FTcp->FNomApplication = FNomApplication;
+}
+
+TCommunicationIp* TQvClientServeur::Transport(Byte AProtocole) const {
+  return AProtocole == CTransportUDP ? static_cast<TCommunicationIp*>(FUdp.get()) : FTcp.get();
+}
+
+void TQvClientServeur::EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeInfosEchange& AInfos,
+                                                    TOrdreReseau* AOrdre, Cardinal AAutorisationsSpeciales,
+                                                    TRef<IResultat>& AResultat) {
+  AResultat.Vider();
+  TCommunicationIp* T = Transport(AProtocole);
+  if (!T) return;
+  const TBytes Octets = EcrireRequete(AOrdre);
+  const TRef<IInterlocuteur>& Interlocuteur = AOrdre->GetInterlocuteur();
+  T->EnvoyerOrdreReseau(AInfos, AOrdre->GetMetaInfoClasse()->GetNom(), AAutorisationsSpeciales,
+                        Interlocuteur ? Interlocuteur->GetTypeClient() : 0, Octets.data(), Octets.size());
+}
+
+void TQvClientServeur::EnvoyerOrdreReseauSynchrone(Byte AProtocole, const TypeInfosEchange& AInfos,
+                                                   TOrdreReseau* AOrdre, Cardinal AAutorisationsSpeciales,
+                                                   TRef<IResultat>& AResultat) {
+  AResultat.Vider();
+  if (!AOrdre->GetSynchrone()) return;
+  if (FEnvoiEnCours || !FOrdresEnAttente.empty()) {
+    AResultat = TRef<IResultat>(Construire<TErreur>(true, Texte(SReentranceEnvoiSynchrone)));
+    return;
+  }
+  FEnvoiEnCours = true;
+  FReponseArrivee = false;
+  FReponse.clear();
+  struct TFin {
+    TQvClientServeur& F;
+    ~TFin() {
+      F.FReponse.clear();
+      F.FEnvoiEnCours = false;
+      F.ApresEnvoiSynchrone();
+    }
+  } Fin{*this};
+  AvantEnvoiSynchrone();
+  TRef<IResultat> Ignore;
+  EnvoyerOrdreReseauAsynchrone(AProtocole, AInfos, AOrdre, AAutorisationsSpeciales, Ignore);
+  TCommunicationIp* T = Transport(AProtocole);
+  while (!FReponseArrivee && T && T->Actif() && !Application().Terminated()) Application().HandleMessage();
+  // No answer: the lost-connection error.
+  LireReponse(AOrdre, FReponse, AResultat);
+}
+
+void TQvClientServeur::StockerReponse(const Byte* AOrdre, size_t ATaille) {
+  if (!FEnvoiEnCours) return;
+  FReponse.assign(AOrdre, AOrdre + ATaille);
+  FReponseArrivee = true;
+}
+
+void TQvClientServeur::RepondreOrdre(Byte AProtocole, TOrdreReseau* AOrdre, Integer AIdentConnexion) {
+  TCommunicationIp* T = Transport(AProtocole);
+  if (!T) return;
+  const TBytes Octets = TTransportOrdresReseau::RepondreOrdre(AOrdre);
+  T->RepondreOrdreReseau({AIdentConnexion, GE_Unique}, NomClasseOrdre(Octets.data(), Octets.size()), Octets.data(),
+                         Octets.size());
+}
+
+void TQvClientServeur::TraiterOrdre(TOrdreReseau* AOrdre, Byte AProtocole, bool& AFait) {
+  AvantTraitementOrdre(AOrdre);
+  try {
+    TRef<IResultat> Resultat;
+    AOrdre->TraiterLocalement(Resultat);
+  } catch (...) {
+    ApresTraitementOrdre(AOrdre);
+    throw;
+  }
+  ApresTraitementOrdre(AOrdre);
+  if (AOrdre->GetSynchrone()) RepondreOrdre(AProtocole, AOrdre, static_cast<Integer>(AOrdre->GetExpediteur()));
+  AFait = true;
+}
+
+void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& AInfos,
+                                      const TypeEnteteRequeteOrdreReseau& AEntete, const Byte* AOrdre, size_t ATaille) {
+  if (IntercepterOrdre(AInfos, AEntete, AOrdre, ATaille)) return;
+  TCommunicationIp* T = Transport(AProtocole);
+  if (!T) return;
+  const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
+  const TRef<IInterlocuteur> Interlocuteur =
+      Gestionnaire ? Gestionnaire->GetInterlocuteur(AEntete.GenreInterlocuteur) : TRef<IInterlocuteur>();
+  if (!Interlocuteur) return;  // a kind this party does not serve
+  const TypeInfosEchange Expediteur{AInfos.IdentConnexion, GE_Unique};
+  TBytes Reponse;
+  const String NomEntete = AEntete.NomClasse.EnChaine();
+  const String NomLu = NomClasseOrdre(AOrdre, ATaille);
+  if (MajusculesFr(NomLu) != MajusculesFr(NomEntete)) {
+    // The class authorised is not the class sent: not read, answered as unreadable.
+    const TObjetPossede Objet(Construire<TOrdreDeclencherException>(
+        Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));
+    Reponse = TTransportOrdresReseau::RepondreOrdre(dynamic_cast<TOrdreReseau*>(Objet.get()));
+  } else if (!TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille),
+                                                     static_cast<Cardinal>(AInfos.IdentConnexion), Reponse)) {
+    return;
+  }
+  T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
+}
+
+bool TQvClientServeur::TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte* ADonnees,
+                                      Cardinal) {
+  TypeMessageStr Message;
+  Message.LireOctets(ADonnees);
+  if (!SurReceptionMessage || !SurReceptionMessage(Message))
+    AfficherMessageTexte(Texte(SMessageDuServeur), Message.Msg.EnChaine(), TypeGenreMessage::Information);
+  return true;
+}
+
+void TQvClientServeur::EnvoyerMessage(const TypeInfosEchange& AInfos, const TypeMessageStr& AMessage) {
+  if (!FTcp) return;
+  Byte Donnees[TypeMessageStr::TailleOctets];
+  AMessage.EcrireOctets(Donnees);
+  FTcp->EnvoyerOrdre(AInfos, CM_ENVOYER_MESSAGE, Donnees, sizeof Donnees);
+}
+
+}  // namespace qv

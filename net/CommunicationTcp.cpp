@@ -1,0 +1,1079 @@
+#include "net/CommunicationTcp.h"
+
+#include <asio/ip/tcp.hpp>
+#include <asio/connect.hpp>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+#include "core/BinaryFormatter.h"
+#include "core/Codage.h"
+#include "core/CryptographieMS.h"
+#include "core/DateHeure.h"
+#include "core/Format.h"
+#include "core/JournalEvenements.h"
+#include "core/OctetsLE.h"
+#include "core/OrdreDeclencherException.h"
+#include "core/TransportOrdresReseau.h"
+#include "net/ChiffreurClientServeur.h"
+#include "net/ExceptionsReseau.h"
+#include "net/VCLRegis.h"
+
+namespace qv {
+
+using asio::ip::tcp;
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+void TypeEtatTraitementLong::EcrireOctets(Byte* D) const {
+  std::memset(D, 0, TailleOctets);
+  D[0] = Active ? 1 : 0;
+  InfosDemandeur.EcrireOctets(D + 1);
+}
+
+void TypeEtatTraitementLong::LireOctets(const Byte* S) {
+  Active = S[0] != 0;
+  InfosDemandeur.LireOctets(S + 1);
+}
+
+void MasquerDonnees(const Byte* ADonnees, const TypeMasqueCryptage& AMasque, Byte* AResultat) {
+  GenererOctetsAleatoires(AResultat, 32);
+  for (size_t I = 0; I < AMasque.size(); ++I) AResultat[AMasque[I] & 31] = ADonnees[I];
+}
+
+bool VerifierDonneesMasquees(const Byte* ADonnees, const TypeMasqueCryptage& AMasque, const Byte* AMasquees) {
+  for (size_t I = 0; I < AMasque.size(); ++I)
+    if (AMasquees[AMasque[I] & 31] != ADonnees[I]) return false;
+  return true;
+}
+
+bool LireEnteteRequete(const Byte* AOrdre, size_t ATaille, String& ANomClasse, bool& ASynchrone) {
+  try {
+    auto* Flux = new TMemoryStream;
+    Flux->Write(AOrdre, static_cast<Int64>(ATaille));
+    Flux->SetPosition(0);
+    auto Formateur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Flux, true);
+    Formateur->LireChaine(ANomClasse);
+    Boolean Synchrone = false;
+    Formateur->LireBooleen(Synchrone);
+    ASynchrone = Synchrone;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+namespace {
+
+String TexteBooleen(bool AValeur) { return AValeur ? Texte(SVrai) : Texte(SFaux); }
+
+TypeAdresseSocket AdresseDe(const tcp::endpoint& APoint) {
+  const auto Adresse = APoint.address();
+  return AdresseSocketIPv4(Adresse.is_v4() ? Adresse.to_v4().to_uint() : 0, APoint.port());
+}
+
+// A port text: a number, else a TCP service name.
+bool PortDeTexte(const String& ATexte, Word& APort) {
+  const std::string Texte = StringVersUtf8(ATexte);
+  char* Fin = nullptr;
+  const unsigned long Nombre = std::strtoul(Texte.c_str(), &Fin, 10);
+  if (!Texte.empty() && *Fin == 0 && Nombre <= 65535) {
+    APort = static_cast<Word>(Nombre);
+    return true;
+  }
+  return PortDeService(ATexte, "tcp", APort);
+}
+
+// The four bytes of an IPv4 socket address, for the traces.
+std::array<Integer, 4> Octets4(const TypeAdresseSocket& AAdresse) {
+  const Cardinal A = ntohl(AAdresse.sin_addr.s_addr);
+  return {Integer(A >> 24), Integer((A >> 16) & 255), Integer((A >> 8) & 255), Integer(A & 255)};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Sockets
+
+// One socket of the component: its reads, its send buffer and its inactivity timer. Completions
+// hold the object alive; once the component lets go of it (FServeur nil) they do nothing.
+class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
+ public:
+  TConnexionTcp(TCommunicationTcpServeur* AServeur, tcp::socket ASocket)
+      : FServeur(AServeur), FSocket(std::move(ASocket)), FHandle(static_cast<int>(FSocket.native_handle())) {
+    asio::error_code Erreur;
+    FSocket.non_blocking(true, Erreur);
+    FSocket.set_option(tcp::no_delay(true), Erreur);
+  }
+
+  void Lire() {
+    FSocket.async_read_some(asio::buffer(FTampon), [Soi = shared_from_this()](const asio::error_code& E, size_t N) {
+      TCommunicationTcpServeur* Serveur = Soi->FServeur;
+      if (!Serveur) return;
+      if (E) {
+        if (E != asio::error::eof && E != asio::error::operation_aborted && E != asio::error::connection_reset &&
+            E != asio::error::bad_descriptor)
+          Serveur->ErreurSocket(Soi.get(), eeReceive, E.value());
+        if (Soi->FServeur) Serveur->SocketFerme(*Soi);
+        return;
+      }
+      Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
+      if (Soi->FServeur) Soi->Lire();
+    });
+  }
+
+  // Writes what the send buffer holds; waits for the socket when it takes less.
+  void Vider() {
+    if (FEmission->EstVide() || !FSocket.is_open()) return;
+    FEmission->EcrireSocket(FHandle);
+    if (!FEmission->EstVide()) AttendreEcriture();
+  }
+
+  void AttendreEcriture() {
+    if (FEcritureEnAttente) return;
+    FEcritureEnAttente = true;
+    FSocket.async_wait(tcp::socket::wait_write, [Soi = shared_from_this()](const asio::error_code& E) {
+      Soi->FEcritureEnAttente = false;
+      if (!Soi->FServeur || E) return;
+      Soi->Vider();
+    });
+  }
+
+  void Fermer() {
+    asio::error_code Erreur;
+    if (!FSocket.is_open()) return;
+    FSocket.shutdown(tcp::socket::shutdown_both, Erreur);
+    FSocket.close(Erreur);
+  }
+
+  TCommunicationTcpServeur* FServeur;
+  tcp::socket FSocket;
+  int FHandle;
+  Integer FIdent = 0;
+  TypeGenreProcess FGenreClient = GP_Inconnu;
+  TRefBufferDynamique FReception = TRefBufferDynamique::Creer();
+  TRefBufferDynamique FEmission = TRefBufferDynamique::Creer();
+  TTimer FTimerInactivite;
+  bool FEcritureEnAttente = false;
+  std::array<Byte, 65536> FTampon{};
+};
+
+class TEcouteTcp : public std::enable_shared_from_this<TEcouteTcp> {
+ public:
+  TEcouteTcp(TCommunicationTcpServeur* AServeur, asio::io_context& AContexte) : FServeur(AServeur), FAccepteur(AContexte) {}
+
+  void Accepter() {
+    FAccepteur.async_accept([Soi = shared_from_this()](const asio::error_code& E, tcp::socket ASocket) {
+      if (!Soi->FServeur) return;
+      if (E) {
+        if (E == asio::error::operation_aborted) return;
+        Soi->FServeur->ErreurSocket(nullptr, eeAccept, E.value());
+      } else {
+        Soi->FServeur->CreerConnexion(std::move(ASocket), false);
+      }
+      if (Soi->FServeur && Soi->FAccepteur.is_open()) Soi->Accepter();
+    });
+  }
+
+  TCommunicationTcpServeur* FServeur;
+  tcp::acceptor FAccepteur;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TCommunicationTcp
+
+TCommunicationTcp::TCommunicationTcp() : TCommunicationIp(CTransportTCP) {
+  FTimerKeepAlive.SetInterval(CDelaiKeepAliveMs);
+  FTimerKeepAlive.OnTimer = [] {};  // nothing to do on the server
+}
+
+TCommunicationTcp::~TCommunicationTcp() = default;
+
+void TCommunicationTcp::SetKeepSocketTcpAlive(bool AValeur) {
+  FKeepSocketTcpAlive = AValeur;
+  FTimerKeepAlive.SetEnabled(AValeur && Actif());
+}
+
+TypeGenreProcess TCommunicationTcp::GenreClient(Integer AIdentConnexion) const {
+  TypeClientIP Client;
+  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return GP_Inconnu;
+  return Client.GenreClient;
+}
+
+bool TCommunicationTcp::LireFluxDonnees(Integer AIdentConnexion, TypeInfosFluxDonnees& AFlux) const {
+  TypeClientIP Client;
+  if (!FClientsConnectes || !FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client)) return false;
+  AFlux = Client.InfosFluxDonnees;
+  return true;
+}
+
+bool TCommunicationTcp::EcrireFluxDonnees(Integer AIdentConnexion, const TypeInfosFluxDonnees& AFlux) {
+  TypeClientIP Client;
+  const Cardinal Numero = FClientsConnectes ? FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client) : 0;
+  if (!Numero) return false;
+  Client.InfosFluxDonnees = AFlux;
+  return FClientsConnectes->Modifier(Numero, Client);
+}
+
+String TCommunicationTcp::NomGenre(TypeGenreProcess AGenre, Integer AIdentConnexion) const {
+  const TypeGenreProcess G = AGenre == GP_Serveur ? GP_Serveur : GenreClient(AIdentConnexion);
+  return CNomsGenresProcess[static_cast<size_t>(G) < CNomsGenresProcess.size() ? G : 0];
+}
+
+void TCommunicationTcp::Journaliser(const String& ATexte, const String& ASource) const {
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    Journaux->AjouterEvenement(String(CATEGORIE_SECURITE), Texte(SPrioriteInformations), ASource, ATexte, 1);
+}
+
+void TCommunicationTcp::ChangerModeExclusif(bool AValeur, TypeGenreProcess AGenre, Integer AIdentConnexion,
+                                            bool AValidation, TypeActionExclusive AAction, Integer AIdentDemandeur) {
+  TypeInfosEchange Destination;
+  if (AGenre == GP_Serveur) {
+    if (AValeur == FModeExclusif || FModeExclusifVerrouille) return;
+    FModeExclusif = AValeur;
+    Destination = AdresseTousLoguesBasePubliee();
+  } else {
+    TypeClientIP Client;
+    const Cardinal Numero = FClientsConnectes ? FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, Client) : 0;
+    if (!Numero || Client.ModeExclusif == AValeur || FModeExclusifVerrouille) return;
+    Client.ModeExclusif = AValeur;
+    FClientsConnectes->Modifier(Numero, Client);
+    Destination = AdresseConnexion(AIdentConnexion);
+  }
+  ActionModeExclusif = AAction;
+  IdentDemandeurModeExclusif = AIdentDemandeur;
+  ValidationModeExclusif = AValidation;
+  const String Action = LibelleActionExclusive(AAction);
+  const String Genre = NomGenre(AGenre, AIdentConnexion);
+  Journaliser(Format(Texte(SJournalModeExclusif), {Genre, AIdentConnexion, TexteBooleen(AValeur),
+                                                   TexteBooleen(AValidation), Action, AIdentDemandeur}),
+              Texte(SSourceModeExclusif));
+  if (FTraceDebugME)
+    FTraceDebugME->FormatterEtTracer(Texte(STraceModeExclusif), {Genre, AIdentConnexion, TexteBooleen(AValeur),
+                                                                 TexteBooleen(AValidation), Action, AIdentDemandeur},
+                                     1);
+  if (SurChangementModeExclusif)
+    SurChangementModeExclusif(this, AValeur, AGenre, AIdentConnexion, AValidation, AAction, AIdentDemandeur);
+  if (!Actif()) return;
+  Byte Donnees[8];
+  Donnees[0] = AGenre;
+  Donnees[1] = AValeur ? 1 : 0;
+  Donnees[2] = AValidation ? 1 : 0;
+  Donnees[3] = AAction;
+  EcrireIntegerLE(Donnees + 4, AIdentDemandeur);
+  EnvoyerOrdre(Destination, CM_CHANGEMENT_MODE_EXCLUSIF, Donnees, sizeof Donnees);
+}
+
+void TCommunicationTcp::ChangerVerrouModeExclusif(bool AValeur, TypeGenreProcess AGenre, Integer AIdentConnexion) {
+  // The locks held by logged-in clients on the published base.
+  auto Verrouillables = [this](auto AAction) {
+    if (!FClientsConnectes) return;
+    for (Cardinal Numero : FClientsConnectes->ListeNumeros()) {
+      TypeClientIP Client;
+      if (!FClientsConnectes->LireSiExiste(Numero, Client) || !EstStatutLogue(Client.Statut) ||
+          Client.GenreBaseDemandee != GBD_BasePubliee)
+        continue;
+      if (Client.GenreClient == GP_Client || Client.GenreClient == GP_ServeurHttp || Client.GenreClient == GP_ServiceWeb)
+        AAction(Numero, Client);
+    }
+  };
+  auto Reste = [&] {
+    Integer N = 0;
+    Verrouillables([&N](Cardinal, const TypeClientIP& C) { N += C.ModeExclusifVerrouille ? 1 : 0; });
+    return N;
+  };
+  auto Annoncer = [&](Integer AIdent, const TypeInfosEchange& ADestination) {
+    const String Genre = NomGenre(AGenre, AIdent);
+    const Integer N = Reste();
+    Journaliser(Format(Texte(SJournalVerrou), {Genre, AIdent, TexteBooleen(AValeur), N}), Texte(SSourceVerrou));
+    if (FTraceDebugME) FTraceDebugME->FormatterEtTracer(Texte(STraceVerrou), {Genre, AIdent, TexteBooleen(AValeur), N}, 1);
+    if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(this, AValeur, AGenre, AIdent);
+    const Byte Donnees[2] = {static_cast<Byte>(AGenre), static_cast<Byte>(AValeur ? 1 : 0)};
+    EnvoyerOrdre(ADestination, CM_CHANGEMENT_VERROU_MODE_EXCLUSIF, Donnees, sizeof Donnees);
+  };
+  if (AGenre == GP_Serveur) {
+    if (AValeur == FModeExclusifVerrouille) return;
+    FModeExclusifVerrouille = AValeur;
+    Annoncer(0, AdresseTousLoguesBasePubliee());
+    return;
+  }
+  std::vector<Integer> Changes;
+  Verrouillables([&](Cardinal Numero, TypeClientIP& C) {
+    if ((AIdentConnexion != 0 && C.IdentConnexion != AIdentConnexion) || C.ModeExclusifVerrouille == AValeur) return;
+    C.ModeExclusifVerrouille = AValeur;
+    FClientsConnectes->Modifier(Numero, C);
+    Changes.push_back(C.IdentConnexion);
+  });
+  for (Integer Ident : Changes)
+    Annoncer(Ident, AIdentConnexion != 0 ? AdresseConnexion(AIdentConnexion) : AdresseTousConnectes());
+  ChangerVerrouModeExclusif(Reste() > 0, GP_Serveur, 0);
+}
+
+void TCommunicationTcp::RecalculerTraitementLong() {
+  bool EnCours = false;
+  if (FClientsConnectes)
+    for (Cardinal Numero : FClientsConnectes->ListeNumeros()) {
+      TypeClientIP Client;
+      if (FClientsConnectes->LireSiExiste(Numero, Client) && EstStatutLogue(Client.Statut) &&
+          Client.TraitementLongEnCours)
+        EnCours = true;
+    }
+  ChangerTraitementLongServeur(EnCours);
+}
+
+void TCommunicationTcp::ChangerTraitementLongServeur(bool AValeur) {
+  if (AValeur == FTraitementLongEnCours) return;
+  FTraitementLongEnCours = AValeur;
+  if (SurChangementTraitementLong) SurChangementTraitementLong(this, AValeur, GP_Serveur, 0);
+  TypeEtatTraitementLong Etat;
+  Etat.Active = AValeur;
+  Byte Donnees[TypeEtatTraitementLong::TailleOctets];
+  Etat.EcrireOctets(Donnees);
+  EnvoyerOrdre(AdresseTousLogues(), CM_ETAT_TRAITEMENT_LONG, Donnees, sizeof Donnees);
+}
+
+void TCommunicationTcp::DebutActivation() {
+  FClientsConnectes = std::make_unique<TXiClientConnecte>();
+}
+
+void TCommunicationTcp::FinDesactivation() {
+  FTimerKeepAlive.SetEnabled(false);
+  ChangerVerrouModeExclusif(false, GP_Serveur, 0);
+  ChangerModeExclusif(false, GP_Serveur, 0);
+  FTraitementLongEnCours = false;
+  FTraceDebugME.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCommunicationTcpServeur
+
+TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
+    : FContexte(AContexte), FClientsAContacter(std::make_unique<TXiClientAContacter>()) {
+  // A frame written before a close is already in the system's hands, which sends it before the
+  // end of the connection: no pause, which would stall every other connection of the loop.
+  FDelaiApresDeconnexionMs = 0;
+  EnregistrerOrdresReseau();
+  EnregistrerOrdre(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION",
+                   Traitement(&TCommunicationTcpServeur::TraiterDemandeIdentConnexion), 20, 4);
+  EnregistrerOrdre(CM_ENVOYER_TRAITEMENT_LONG, u"CM_ENVOYER_TRAITEMENT_LONG",
+                   Traitement(&TCommunicationTcpServeur::TraiterTraitementLong), TypeEtatTraitementLong::TailleOctets,
+                   TypeEtatTraitementLong::TailleOctets);
+  FTimerContact.SetInterval(CDelaiContactMs);
+  FTimerContact.OnTimer = [this] { ContacterClients(); };
+}
+
+TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+  FDelaiApresDeconnexionMs = 0;
+  Desactiver(0, true);
+  FJeton.reset();
+  for (auto& [Ligne, Socket] : FContacts) {
+    asio::error_code Erreur;
+    if (Socket) Socket->close(Erreur);
+  }
+}
+
+Word TCommunicationTcpServeur::PortServeur() const {
+  if (!FEcoute || !FEcoute->FAccepteur.is_open()) return 0;
+  asio::error_code Erreur;
+  const auto Point = FEcoute->FAccepteur.local_endpoint(Erreur);
+  return Erreur ? 0 : Point.port();
+}
+
+bool TCommunicationTcpServeur::ActiverCommunication() {
+  DebutActivation();
+  Notifier(GCCC_Initialisation, 0);
+  FTimerContact.SetEnabled(true);
+  try {
+    Word Port = 0;
+    if (!PortDeTexte(FPortLocal, Port)) throw EConversionPortImpossible(FPortLocal);
+    FEcoute = std::make_shared<TEcouteTcp>(this, FContexte);
+    asio::error_code Erreur;
+    const auto Adresse = asio::ip::make_address(StringVersUtf8(FAdresseLocale), Erreur);
+    const tcp::endpoint Point(Erreur ? asio::ip::address(asio::ip::address_v4::any()) : Adresse, Port);
+    auto& A = FEcoute->FAccepteur;
+    A.open(Point.protocol(), Erreur);
+    if (!Erreur) A.set_option(tcp::acceptor::reuse_address(true), Erreur);
+    if (!Erreur) A.bind(Point, Erreur);
+    if (!Erreur) A.listen(asio::socket_base::max_listen_connections, Erreur);
+    if (Erreur) throw EActivationImpossible(TCP, Port);
+    FEcoute->Accepter();
+  } catch (...) {
+    if (FEcoute) FEcoute->FServeur = nullptr;
+    FEcoute.reset();
+    FTimerContact.SetEnabled(false);
+    FClientsConnectes.reset();
+    throw;
+  }
+  TCommunicationIp::ActiverCommunication();
+  FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive);
+  std::error_code Erreur;
+  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
+  if (!Erreur) {
+    TRegistreVCL Registre;
+    Registre.Racine = CCleTracesReseau;
+    const auto Niveau = static_cast<Integer>(Registre.LireEntier(u"DebugME", 0));
+    FTraceDebugME = std::make_unique<TTraceSimple>(u"DebugME",
+                                                   Utf8VersString(std::filesystem::path(Programme)
+                                                                      .replace_extension(".DebugME.traces")
+                                                                      .string()),
+                                                   true, 1, false);
+    if (Niveau > 0) FTraceDebugME->Activer(Niveau);
+  }
+  return true;
+}
+
+bool TCommunicationTcpServeur::DesactiverCommunication(Integer AMode) {
+  TCommunicationIp::DesactiverCommunication(AMode);
+  FinDesactivation();
+  FTimerContact.SetEnabled(false);
+  for (auto& [Ident, Connexion] : FConnexions) {
+    Connexion->FServeur = nullptr;
+    Connexion->Fermer();
+  }
+  FConnexions.clear();
+  FClientsConnectes.reset();
+  Notifier(GCCC_Finalisation, 0);
+  if (FEcoute) {
+    FEcoute->FServeur = nullptr;
+    asio::error_code Erreur;
+    FEcoute->FAccepteur.close(Erreur);
+    FEcoute.reset();
+  }
+  return true;
+}
+
+void TCommunicationTcpServeur::Notifier(TypeGenreChangementClientsConnectes AGenre, Integer AIdentConnexion,
+                                        Cardinal AProfil) {
+  RecalculerTraitementLong();
+  if (SurChangementClientsConnectes) SurChangementClientsConnectes(AProfil, AGenre, AIdentConnexion);
+}
+
+TConnexionTcp* TCommunicationTcpServeur::Connexion(Integer AIdentConnexion) const {
+  const auto It = FConnexions.find(AIdentConnexion);
+  return It == FConnexions.end() ? nullptr : It->second.get();
+}
+
+bool TCommunicationTcpServeur::AutoriserAdresseSocket(const TypeAdresseSocket& AAdresse, const String& AMachine,
+                                                      TDateTime& ALiberation) const {
+  ALiberation = 0;
+  return !AutoriserAdresse || AutoriserAdresse(TexteAdresseSocket(AAdresse), AMachine, ALiberation);
+}
+
+void TCommunicationTcpServeur::EchecBlackListage(const String& AEvenement, const TypeAdresseSocket& AAdresse,
+                                                 const String& ARaison, const String& AMachine) {
+  if (EnregistrerEchecBlackListage) EnregistrerEchecBlackListage(AEvenement, TexteAdresseSocket(AAdresse), ARaison, AMachine);
+}
+
+Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool AContact) {
+  CodeErreur = 0;
+  asio::error_code Erreur;
+  const tcp::endpoint Distant = ASocket.remote_endpoint(Erreur);
+  if (Erreur) return 0;
+  const TypeAdresseSocket Adresse = AdresseDe(Distant);
+  TDateTime Liberation = 0;
+  if (!AutoriserAdresseSocket(Adresse, u"", Liberation) ||
+      (SurDemandeCreationInfosDistant && !SurDemandeCreationInfosDistant(Adresse))) {
+    ASocket.close(Erreur);
+    return 0;
+  }
+  auto Connexion = std::make_shared<TConnexionTcp>(this, std::move(ASocket));
+  const Integer Ident = FProchainNumero;
+  TypeClientIP Client;
+  Client.Adresse = Adresse;
+  Client.SocketClient = Connexion->FHandle;
+  Client.ConnexionPrete = true;
+  Client.IdentConnexion = Ident;
+  Client.IdentConnexionParent = Ident;
+  Client.BuffersCommunication = {Connexion->FReception, Connexion->FEmission};
+  Client.HeureConnexion = Now();
+  Client.Proto = TCP;
+  Client.Statut = NonAutorise;
+  Client.TimerInactivite = &Connexion->FTimerInactivite;
+  Client.InfosFluxDonnees.InitialiserClair();
+  Cardinal Numero = 0;
+  try {
+    Numero = FClientsConnectes->Creer(Client);
+  } catch (const Exception&) {
+    Numero = 0;
+  }
+  if (!Numero) {
+    EchecBlackListage(Texte(SEvenementConnexion), Adresse,
+                      AContact ? Texte(SRaisonConnexionContactRefusee) : Texte(SRaisonConnexionClientRefusee));
+    Connexion->Fermer();
+    return 0;
+  }
+  Connexion->FIdent = Ident;
+  FConnexions[Ident] = Connexion;
+  const auto O = Octets4(Adresse);
+  if (FTraceDebugME)
+    FTraceDebugME->FormatterEtTracer(AContact ? u"Client contacté (adresse:%d.%d.%d.%d)"
+                                              : u"Connexion tcp acceptée (cnx #%d, adresse:%d.%d.%d.%d)",
+                                     AContact ? std::initializer_list<TVarRec>{O[0], O[1], O[2], O[3]}
+                                              : std::initializer_list<TVarRec>{Ident, O[0], O[1], O[2], O[3]},
+                                     1);
+  ++FProchainNumero;
+  Connexion->FTimerInactivite.SetInterval(CDelaiInactiviteMs);
+  Connexion->FTimerInactivite.OnTimer = [this, Ident] { Inactivite(Ident); };
+  Connexion->FTimerInactivite.SetEnabled(true);
+  Connexion->Lire();
+  if (!AutoriserAdresseSocket(Adresse, u"", Liberation)) {
+    DeconnecterClient(Numero, MDA_AdresseIpInterdite);
+    return 0;
+  }
+  EchecBlackListage(Texte(SEvenementConnexion), Adresse,
+                    AContact ? Texte(SRaisonConnexionContact) : Texte(SRaisonConnexionClient));
+  Client.PointsBlackListageConnexionARecuperer = true;
+  FClientsConnectes->Modifier(Numero, Client);
+  if (SurConnexionClient) SurConnexionClient(this, Ident, 0);
+  if (SurIdentConnexion) SurIdentConnexion(this, 0, Ident);
+  if (!AContact) Notifier(GCCC_Creation, Ident, Client.IdentProfilServeur);
+  return Ident;
+}
+
+void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AConnexion.FIdent, Client);
+  if (!Numero) return;
+  AConnexion.FTimerInactivite.SetEnabled(false);
+  AConnexion.FTimerInactivite.SetEnabled(true);
+  TDateTime Liberation = 0;
+  if (!AutoriserAdresseSocket(Client.Adresse, Client.Host, Liberation)) {
+    DeconnecterClient(Numero, MDA_AdresseIpBlacklistee, Liberation);
+    return;
+  }
+  AConnexion.FReception->Put(AOctets, ATaille);
+  FIdentReception = AConnexion.FIdent;
+  try {
+    TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
+  } catch (const std::exception& E) {
+    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+      Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
+                                 u"GestionExceptionErreurCommunication",
+                                 Format(u"Exception %s : %s", {Utf8VersString(typeid(E).name()), Utf8VersString(E.what())}),
+                                 1);
+    AConnexion.Fermer();
+  }
+  FIdentReception = 0;
+}
+
+bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
+  if (FIdentReception == 0) return true;
+  const TConnexionTcp* Recue = Connexion(FIdentReception);
+  if (!Recue) return false;
+  if (Recue->FGenreClient != GP_Relais || AInfos.IdentConnexion == 0 || AInfos.IdentConnexion == FIdentReception) {
+    AInfos.IdentConnexion = FIdentReception;
+    return true;
+  }
+  // A relay speaks only for the connections it carries.
+  return ChercherConnexionRacine(AInfos.IdentConnexion) == FIdentReception;
+}
+
+void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {
+  if (TConnexionTcp* C = Connexion(FIdentReception)) C->Fermer();
+}
+
+void TCommunicationTcpServeur::SocketFerme(TConnexionTcp& AConnexion) {
+  const auto Garde = AConnexion.shared_from_this();
+  if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.DeconnexionSocket() --->", 1);
+  AConnexion.Fermer();
+  const Integer Ident = AConnexion.FIdent;
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(Ident, Client);
+  if (Numero) RetirerClient(Numero, true);
+  AConnexion.FServeur = nullptr;
+  AConnexion.FTimerInactivite.SetEnabled(false);
+  FConnexions.erase(Ident);
+  MarquerContactSansTentative(Ident);
+  if (SurDeconnexionClient) SurDeconnexionClient(this, Ident, Client.IdentConnexionServeur);
+  if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.DeconnexionSocket() <---", 1);
+}
+
+void TCommunicationTcpServeur::RetirerClient(Cardinal ANumero, bool ANotifier) {
+  TypeClientIP Client;
+  if (!FClientsConnectes || !FClientsConnectes->LireSiExiste(ANumero, Client)) return;
+  if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() --->", 1);
+  for (Cardinal Fille : FClientsConnectes->NumerosConnexionsFilles(Client.IdentConnexion)) RetirerClient(Fille, ANotifier);
+  if (FTraceDebugME) FTraceDebugME->FormatterEtTracer(u"Suppression du client #%d --->", {Client.IdentConnexion}, 1);
+  FClientsConnectes->Supprimer(ANumero);
+  if (SurSuppressionInfosDistant) SurSuppressionInfosDistant(Client.IdentConnexion, Client.IdentConnexionServeur);
+  if (ANotifier) Notifier(GCCC_Suppression, Client.IdentConnexion, Client.IdentProfilServeur);
+  if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.ClientNumeroDeconnecte() <---", 1);
+}
+
+void TCommunicationTcpServeur::MarquerContactSansTentative(Integer AIdentConnexion) {
+  for (Cardinal Numero : FClientsAContacter->ListeNumeros()) {
+    TypeClientAContacter Contact;
+    if (FClientsAContacter->LireSiExiste(Numero, Contact) && Contact.IdentConnexion == Cardinal(AIdentConnexion) &&
+        AIdentConnexion != 0) {
+      Contact.IdentConnexion = 0;
+      Contact.CnxEnCours = false;
+      Contact.WinSocket = -1;
+      FClientsAContacter->Modifier(Numero, Contact);
+      FContacts.erase(Numero);
+    }
+  }
+}
+
+void TCommunicationTcpServeur::Inactivite(Integer AIdentConnexion) {
+  if (!DeconnexionClientsTcpMorts) return;
+  TTraceSimple::FormatterEtTracer(u"DebugDeconnexionClientsMorts", Texte(SClientInactif), {AIdentConnexion}, 1);
+  if (TConnexionTcp* C = Connexion(AIdentConnexion)) C->Fermer();
+}
+
+void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode) {
+  CodeErreur = ACode;
+  ErreurEvenement = AErreur;
+  const Integer Ident = AConnexion ? AConnexion->FIdent : 0;
+  if (SurErreurSocket) {
+    SurErreurSocket(this, Ident, AErreur, CodeErreur);
+    return;
+  }
+  if (AConnexion && AErreur != eeSend) AConnexion->Fermer();
+  if (AErreur == eeDisconnect) return;
+  static const std::array<const TResourceString*, 7> Textes = {&SErreurGenerale, &SErreurEnvoi, &SErreurLecture,
+                                                                 &SErreurConnexion, &SErreurFermeture,
+                                                                 &SErreurAcceptation, &SErreurInconnue};
+  TypeClientIP Client;
+  if (Ident) ChercherClient(Ident, Client);
+  const String Message = Format(Texte(SErreurReseau), {Texte(*Textes[AErreur]), Client.Host}) + u"\r\n" +
+                         Texte(SVerifierParametresCommunication);
+  if (AfficherErreur)
+    AfficherErreur(Message);
+  else
+    std::cerr << StringVersUtf8(Message) << '\n';
+}
+
+// -- Clients
+
+Cardinal TCommunicationTcpServeur::ChercherClient(Integer AIdentConnexion, TypeClientIP& AClient) const {
+  return FClientsConnectes ? FClientsConnectes->ChercherParIdentConnexion(AIdentConnexion, AClient) : 0;
+}
+
+Integer TCommunicationTcpServeur::ChercherConnexionRacine(Integer AIdentConnexion) const {
+  Integer Ident = AIdentConnexion;
+  // A chain longer than the table is a loop.
+  for (Cardinal Pas = 0; FClientsConnectes && Pas <= FClientsConnectes->NombreArticles(); ++Pas) {
+    TypeClientIP Client;
+    if (!ChercherClient(Ident, Client)) return 0;
+    if (Client.IdentConnexion == Client.IdentConnexionParent) return Ident;
+    Ident = Client.IdentConnexionParent;
+  }
+  return 0;
+}
+
+bool TCommunicationTcpServeur::ModifierClient(Cardinal ANumero, const TypeClientIP& AClient, bool ANotifier) {
+  if (!FClientsConnectes || !FClientsConnectes->Modifier(ANumero, AClient)) return false;
+  if (TConnexionTcp* C = Connexion(AClient.IdentConnexion)) C->FGenreClient = AClient.GenreClient;
+  if (ANotifier) Notifier(GCCC_Modification, AClient.IdentConnexion, AClient.IdentProfilServeur);
+  return true;
+}
+
+bool TCommunicationTcpServeur::ModifierBaseDemandee(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre,
+                                                    const String& ATexte) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
+  if (!Numero) return false;
+  Client.GenreBaseDemandee = AGenre;
+  Client.StrBaseDemandee = ATexte;
+  return ModifierClient(Numero, Client, true);
+}
+
+bool TCommunicationTcpServeur::UtilisateurConnecte(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur,
+                                                   Cardinal AStatuts) const {
+  if (!FClientsConnectes) return false;
+  for (Cardinal Numero : FClientsConnectes->ListeNumeros()) {
+    TypeClientIP Client;
+    if (FClientsConnectes->LireSiExiste(Numero, Client) && Client.GenreUtilisateur == AGenreUtilisateur &&
+        Client.IdentUtilisateur == AIdentUtilisateur && (AStatuts & (1u << Client.Statut)) != 0)
+      return true;
+  }
+  return false;
+}
+
+void TCommunicationTcpServeur::DeconnecterClient(Cardinal ANumero, TypeModeDeconnexionApplicatif AMode,
+                                                 TDateTime ADateLiberation) {
+  TypeClientIP Client;
+  if (!FClientsConnectes || !FClientsConnectes->LireSiExiste(ANumero, Client)) return;
+  if (AMode != MDA_Aucun) EnvoyerDeconnexion(AdresseConnexion(Client.IdentConnexion), AMode, ADateLiberation);
+  if (Client.IdentConnexion == Client.IdentConnexionParent)
+    if (TConnexionTcp* C = Connexion(Client.IdentConnexion)) {
+      C->Vider();
+      C->Fermer();
+      MarquerContactSansTentative(Client.IdentConnexion);
+    }
+}
+
+void TCommunicationTcpServeur::DeconnecterConnexion(Integer AIdentConnexion, TypeModeDeconnexionApplicatif AMode,
+                                                    TDateTime ADateLiberation) {
+  TypeClientIP Client;
+  if (const Cardinal Numero = ChercherClient(AIdentConnexion, Client)) DeconnecterClient(Numero, AMode, ADateLiberation);
+}
+
+// -- Writing
+
+void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
+  if (!FClientsConnectes) return;
+  auto Envoyer = [&](const TypeClientIP& AClient) {
+    TConnexionTcp* C = Connexion(AClient.IdentConnexion);
+    if (!C) return;
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees));
+  };
+  if (AInfos.Genre == GE_Unique) {
+    TypeClientIP Client;
+    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client)) Envoyer(Client);
+    return;
+  }
+  if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
+  for (const auto& [Ident, C] : FConnexions) {
+    TypeClientIP Client;
+    if (Ident == AInfos.IdentConnexion || !ChercherClient(Ident, Client) ||
+        Client.IdentConnexion != Client.IdentConnexionParent)
+      continue;
+    const bool Logue = EstStatutLogue(Client.Statut);
+    if ((AInfos.Genre == GE_TousLogues || AInfos.Genre == GE_TousLoguesSauf) && !Logue) continue;
+    if (AInfos.Genre == GE_TousLoguesAvecBasePublieeDemandee && (!Logue || Client.GenreBaseDemandee != GBD_BasePubliee))
+      continue;
+    Envoyer(Client);
+  }
+}
+
+void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  FTimerKeepAlive.SetEnabled(false);
+  if (!AConnexion.FSocket.is_open()) return;
+  size_t Envoye = 0;
+  if (!AConnexion.FEmission->EstVide()) AConnexion.FEmission->EcrireSocket(AConnexion.FHandle);
+  if (AConnexion.FEmission->EstVide()) {
+    asio::error_code Erreur;
+    Envoye = AConnexion.FSocket.write_some(asio::buffer(ATrame), Erreur);
+    if (Erreur && Erreur != asio::error::would_block && Erreur != asio::error::try_again) {
+      // The socket is going: its read sees the close.
+      FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
+      return;
+    }
+  }
+  if (Envoye < ATrame.size()) {
+    AConnexion.FEmission->Put(ATrame.data() + Envoye, ATrame.size() - Envoye);
+    if (AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
+      // A peer that does not read: dropped without order.
+      AConnexion.FEmission->Clear();
+      AConnexion.Fermer();
+    } else {
+      AConnexion.AttendreEcriture();
+    }
+  }
+  FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
+}
+
+// -- Handlers
+
+bool TCommunicationTcpServeur::TraiterEnvoyerHost(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                  const Byte* ADonnees, Cardinal ATaille) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AInfos.IdentConnexion, Client);
+  if (!Numero) return true;
+  const bool Direct = Client.IdentConnexion == Client.IdentConnexionParent;
+  TypeEnvoiHostClient Host;
+  if (Host.LireOctets(ADonnees, ATaille)) {
+    if (Direct) {
+      EchecBlackListage(Texte(SEvenementIdentificationMachine), Client.Adresse, Texte(SRaisonIdentificationMachine),
+                        Host.Host.EnChaine());
+      const bool GenreConnu = Host.Genre == GP_Serveur || Host.Genre == GP_Client || Host.Genre == GP_ServeurHttp ||
+                              Host.Genre == GP_Relais || Host.Genre == GP_ServiceWeb;
+      if (!GenreConnu || (GenreAutorise && !GenreAutorise(TexteAdresseSocket(Client.Adresse), Host.Genre))) {
+        DeconnecterConnexion(Client.IdentConnexion, MDA_AdresseIpInterditeACeTypeDeClient);
+        return false;
+      }
+    }
+    Client.GenreClient = Host.Genre;
+    Client.Host = Host.Host.EnChaine();
+    Client.Version = Host.Version;
+    ModifierClient(Numero, Client, false);
+    if (SurReceptionHost) SurReceptionHost(this, Client.IdentConnexion, Host);
+  }
+  if (!Direct) return true;
+  if (ATaille != TypeEnvoiHostClient::TailleOctetsAncienne) {
+    EnvoyerHost(AdresseConnexion(Client.IdentConnexion));
+    return true;
+  }
+  TypeEnvoiHostServeur Serveur;
+  if (RemplirHost) RemplirHost(this, Client.IdentConnexion, Serveur);
+  try {
+    Serveur.Host = NomMachineLocale();
+  } catch (const Exception&) {
+    Serveur.Host = u"";
+  }
+  Byte Ancien[109] = {};
+  Serveur.NomFichier.EcrireOctets(Ancien);
+  Serveur.Host.EcrireOctets(Ancien + 51);
+  EcrireWordLE(Ancien + 83, Serveur.PortTCP);
+  EcrireCardinalLE(Ancien + 89, Serveur.VersionBase.NoVersion);
+  EcrireCardinalLE(Ancien + 93, Serveur.VersionBase.NoSousVersion);
+  EcrireCardinalLE(Ancien + 97, Serveur.VersionBase.NoRelease);
+  EcrireCardinalLE(Ancien + 101, Serveur.VersionBase.NoSousRelease);
+  EcrireCardinalLE(Ancien + 105, Serveur.IdentProfilServeur);
+  EnvoyerOrdre(AdresseConnexion(Client.IdentConnexion), CM_ENVOYER_HOST, Ancien, sizeof Ancien);
+  return true;
+}
+
+bool TCommunicationTcpServeur::TraiterDemanderHost(const TypeAdresseSocket&, const TypeInfosEchange& AInfos, const Byte*,
+                                                   Cardinal) {
+  EnvoyerHost(AdresseConnexion(AInfos.IdentConnexion));
+  return true;
+}
+
+bool TCommunicationTcpServeur::TraiterDeconnexion(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                  const Byte* ADonnees, Cardinal ATaille) {
+  TypeClientIP Client;
+  if (!ChercherClient(AInfos.IdentConnexion, Client) || ATaille != TypeDeconnexionApplicatif::TailleOctets) return true;
+  TypeDeconnexionApplicatif Deconnexion;
+  Deconnexion.LireOctets(ADonnees);
+  if (OnDeconnexionApplicatif)
+    OnDeconnexionApplicatif(this, AInfos.IdentConnexion, Deconnexion.Mode, Deconnexion.DateLiberation);
+  return true;
+}
+
+bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                            const Byte* ADonnees, Cardinal ATaille) {
+  if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.TraiterDemandeIdentConnexion () --->", 1);
+  if (ATaille != 4 && ATaille != 20) return true;
+  const Cardinal Reference = LireCardinalLE(ADonnees);
+  TypeClientIP Client;
+  if (ATaille == 20) {
+    std::memcpy(static_cast<sockaddr_in*>(&Client.Adresse), ADonnees + 4, 16);
+  } else {
+    Client.Adresse = AdresseSocketIPv4(0, 0);
+  }
+  const Integer Ident = FProchainNumero;
+  Client.ConnexionPrete = true;
+  Client.IdentConnexion = Ident;
+  Client.IdentConnexionParent = AInfos.IdentConnexion;
+  Client.HeureConnexion = Now();
+  Client.Proto = TCP;
+  Client.Statut = NonAutorise;
+  Client.BuffersCommunication = {TRefBufferDynamique::Creer(), TRefBufferDynamique::Creer()};
+  Client.InfosFluxDonnees.InitialiserClair();
+  TypeClientIP Relais;
+  const bool RelaisConnu = ChercherClient(AInfos.IdentConnexion, Relais) != 0;
+  if (RelaisConnu) Client.IdentProfilServeur = Relais.IdentProfilServeur;
+  Cardinal Numero = 0;
+  try {
+    Numero = FClientsConnectes->Creer(Client);
+  } catch (const Exception&) {
+    Numero = 0;
+  }
+  if (!Numero) return true;
+  const auto O = Octets4(Client.Adresse);
+  if (FTraceDebugME)
+    FTraceDebugME->FormatterEtTracer(u"Client #%d connecté à travers un intermédiaire (adresse:%d.%d.%d.%d)",
+                                     {Ident, O[0], O[1], O[2], O[3]}, 1);
+  if (SurIdentConnexion) SurIdentConnexion(this, static_cast<Integer>(Reference), Ident);
+  ++FProchainNumero;
+  Notifier(GCCC_Creation, RelaisConnu ? Ident : 0, Client.IdentProfilServeur);
+  return true;
+}
+
+bool TCommunicationTcpServeur::TraiterTraitementLong(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                     const Byte* ADonnees, Cardinal) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AInfos.IdentConnexion, Client);
+  if (!Numero) return true;
+  TypeEtatTraitementLong Etat;
+  Etat.LireOctets(ADonnees);
+  if (Etat.Active == FTraitementLongEnCours) {
+    EnvoyerReponseTraitementLong(AInfos.IdentConnexion, false);
+    return true;
+  }
+  if (Client.TraitementLongEnCours != Etat.Active) {
+    Client.TraitementLongEnCours = Etat.Active;
+    FClientsConnectes->Modifier(Numero, Client);
+    if (SurChangementTraitementLong) SurChangementTraitementLong(this, Etat.Active, GP_Client, AInfos.IdentConnexion);
+    RecalculerTraitementLong();
+  }
+  EnvoyerReponseTraitementLong(AInfos.IdentConnexion, Etat.Active);
+  return true;
+}
+
+void TCommunicationTcpServeur::ReceptionRequeteOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                           const TypeEnteteRequeteOrdreReseau& AEntete,
+                                                           const Byte* AOrdre, size_t ATaille) {
+  const String NomClasse = AEntete.NomClasse.EnChaine();
+  if (!OrdreReseauAutorise ||
+      OrdreReseauAutorise(AInfos.IdentConnexion, NomClasse, AEntete.GenreInterlocuteur, AEntete.AutorisationsSpeciales)) {
+    if (SurReceptionRequete) SurReceptionRequete(AInfos, AEntete, AOrdre, ATaille);
+    return;
+  }
+  String Nom;
+  bool Synchrone = true;
+  if (LireEnteteRequete(AOrdre, ATaille, Nom, Synchrone) && !Synchrone) return;  // dropped
+  const TObjetPossede Reponse(
+      Construire<TOrdreDeclencherException>(Exception(Texte(SReponseForceeNonAutorisee)), TRef<IInterlocuteur>()));
+  auto* Ordre = dynamic_cast<TOrdreDeclencherException*>(Reponse.get());
+  const TBytes Octets = TTransportOrdresReseau::RepondreOrdre(Ordre);
+  RepondreOrdreReseau(AdresseConnexion(AInfos.IdentConnexion), Ordre->GetMetaInfoClasse()->GetNom(), Octets.data(),
+                      Octets.size());
+}
+
+void TCommunicationTcpServeur::ReceptionReponseOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                                           const TypeEnteteReponseOrdreReseau& AEntete,
+                                                           const Byte* AOrdre, size_t ATaille) {
+  if (SurReceptionReponse) SurReceptionReponse(AInfos, AEntete, AOrdre, ATaille);
+}
+
+// -- Orders sent
+
+void TCommunicationTcpServeur::EnvoyerReponseLogin(Integer AIdentConnexion, Word AValeur) {
+  Byte Donnees[2];
+  EcrireWordLE(Donnees, AValeur);
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_LOGIN, Donnees, sizeof Donnees);
+}
+
+void TCommunicationTcpServeur::EnvoyerIdentConnexion(Integer AIdentConnexion, Cardinal AReference, Cardinal AIdent) {
+  Byte Donnees[8];
+  EcrireCardinalLE(Donnees, AReference);
+  EcrireCardinalLE(Donnees + 4, AIdent);
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_ENVOYER_IDENT_CONNEXION, Donnees, sizeof Donnees);
+}
+
+void TCommunicationTcpServeur::EnvoyerReponseModeExclusif(Integer AIdentConnexion, bool AValeur) {
+  const Byte Valeur = AValeur ? 1 : 0;
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_MODE_EXCLUSIF, &Valeur, 1);
+}
+
+void TCommunicationTcpServeur::EnvoyerReponseQuitterModeExclusif(Integer AIdentConnexion, bool AValeur) {
+  const Byte Valeur = AValeur ? 1 : 0;
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_QUITTER_MODE_EXCLUSIF, &Valeur, 1);
+}
+
+void TCommunicationTcpServeur::EnvoyerReponseTraitementLong(Integer AIdentConnexion, bool AValeur) {
+  const Byte Valeur = AValeur ? 1 : 0;
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_TRAITEMENT_LONG, &Valeur, 1);
+}
+
+void TCommunicationTcpServeur::EnvoyerReponseIdentification(Integer AIdentConnexion, bool AIdentifie) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
+  if (!Numero) return;
+  Byte Donnees[154] = {};
+  Donnees[0] = Client.GenreUtilisateur;
+  EcrireCardinalLE(Donnees + 4, Client.IdentUtilisateur);
+  if (Client.IdentConnexion != Client.IdentConnexionParent)
+    std::memcpy(Donnees + 8, Client.Login.FValeurCryptee.data(), Client.Login.FValeurCryptee.size());
+  EcrireCardinalLE(Donnees + 76, Client.IdentEtendu);
+  Donnees[80] = AIdentifie ? 0 : 4;
+  GenererOctetsAleatoires(Client.Challenge.data(), Client.Challenge.size());
+  TChiffreurClientServeur Chiffreur(Client.Login, Client.MotDePasse, Client.LoginEtendu, Client.MotDePasseEtendu);
+  Chiffreur.Chiffrer(Client.Challenge.data(), Client.Challenge.size(), Donnees + 82, 72);
+  FClientsConnectes->Modifier(Numero, Client);
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_IDENTIFICATION, Donnees, sizeof Donnees);
+}
+
+String TCommunicationTcpServeur::EnvoyerReponseAuthentification(Integer AIdentConnexion, bool AAccepte,
+                                                                const Byte* ADonnees16) {
+  TypeClientIP Client;
+  if (!ChercherClient(AIdentConnexion, Client)) return u"";
+  Byte Donnees[342] = {};
+  Donnees[0] = AAccepte ? 0 : 3;
+  Donnees[1] = Client.GenreUtilisateur;
+  EcrireCardinalLE(Donnees + 4, Client.IdentUtilisateur);
+  EcrireCardinalLE(Donnees + 8, Client.IdentEtendu);
+  if (AAccepte && ADonnees16) MasquerDonnees(ADonnees16, Client.Masque, Donnees + 12);
+  const String Cle = TCustomCodage::GetRandomString(60, false, true, true);
+  TypeChaineCourte60 EnClair;
+  EnClair = Client.IdentConnexion != Client.IdentConnexionParent ? Cle
+                                                                   : TCustomCodage::GetRandomString(60, false, true, true);
+  EnClair.EcrireOctets(Donnees + 44);
+  EcrireCardinalLE(Donnees + 168, 168);
+  TypeChaineCourte60 CleChiffree;
+  CleChiffree = Cle;
+  Byte Clair[TypeChaineCourte60::TailleOctets];
+  CleChiffree.EcrireOctets(Clair);
+  TChiffreurClientServeur Chiffreur(Client.Login, Client.MotDePasse, Client.LoginEtendu, Client.MotDePasseEtendu);
+  Chiffreur.Chiffrer(Clair, sizeof Clair, Donnees + 172, 168);
+  EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_AUTHENTIFICATION, Donnees, sizeof Donnees);
+  return AAccepte ? Cle : String();
+}
+
+void TCommunicationTcpServeur::RecalculerModeExclusif(bool AExclusif, bool AVerrou) {
+  bool Exclusif = false, Verrou = false;
+  if (FClientsConnectes)
+    for (Cardinal Numero : FClientsConnectes->ListeNumeros()) {
+      TypeClientIP Client;
+      if (!FClientsConnectes->LireSiExiste(Numero, Client) || !EstStatutLogue(Client.Statut)) continue;
+      Exclusif = Exclusif || Client.ModeExclusif;
+      Verrou = Verrou || Client.ModeExclusifVerrouille;
+    }
+  if (AExclusif) ChangerModeExclusif(Exclusif, GP_Serveur, 0);
+  if (AVerrou) ChangerVerrouModeExclusif(Verrou, GP_Serveur, 0);
+}
+
+// -- Machines to contact
+
+void TCommunicationTcpServeur::AjouterClientAContacter(const TypeClientAContacter& AClient) {
+  TypeClientAContacter Client = AClient;
+  Client.CnxEnCours = false;
+  Client.IdentConnexion = 0;
+  Client.WinSocket = -1;
+  FClientsAContacter->Creer(Client);
+  if (SurChangementClientsAContacter) SurChangementClientsAContacter();
+}
+
+void TCommunicationTcpServeur::ContacterClients() {
+  bool Tentative = false;
+  const std::weak_ptr<char> Jeton = FJeton;
+  for (Cardinal Numero : FClientsAContacter->ListeNumeros()) {
+    TypeClientAContacter Contact;
+    if (!FClientsAContacter->LireSiExiste(Numero, Contact) || Contact.CnxEnCours || Contact.IdentConnexion != 0) continue;
+    Word Port = 0;
+    if (!PortDeTexte(Contact.Port.EnChaine(), Port)) continue;
+    String Adresse;
+    for (char16_t C : Contact.Adresse.EnChaine())
+      if (C != u' ') Adresse += C;
+    auto Socket = std::make_shared<tcp::socket>(FContexte);
+    auto Resolveur = std::make_shared<tcp::resolver>(FContexte);
+    FContacts[Numero] = Socket;
+    Contact.CnxEnCours = true;
+    FClientsAContacter->Modifier(Numero, Contact);
+    Tentative = true;
+    // Completions after the component is gone see its token expired and do nothing.
+    auto Echec = [this, Numero] {
+      FContacts.erase(Numero);
+      TypeClientAContacter C;
+      if (!FClientsAContacter->LireSiExiste(Numero, C)) return;
+      C.CnxEnCours = false;
+      FClientsAContacter->Modifier(Numero, C);
+      if (SurChangementClientsAContacter) SurChangementClientsAContacter();
+    };
+    Resolveur->async_resolve(
+        StringVersUtf8(Adresse), std::to_string(Port),
+        [this, Jeton, Numero, Socket, Resolveur, Echec](const asio::error_code& E, const tcp::resolver::results_type& R) {
+          if (Jeton.expired()) return;
+          if (E) {
+            Echec();
+            return;
+          }
+          asio::async_connect(*Socket, R, [this, Jeton, Numero, Socket, Echec](const asio::error_code& E2, const tcp::endpoint&) {
+            if (Jeton.expired()) return;
+            if (E2) {
+              Echec();
+              return;
+            }
+            if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.ClientContacte () --->", 1);
+            FContacts.erase(Numero);
+            const Integer Ident = Actif() ? CreerConnexion(std::move(*Socket), true) : 0;
+            TypeClientAContacter C;
+            if (FClientsAContacter->LireSiExiste(Numero, C)) {
+              C.CnxEnCours = false;
+              C.IdentConnexion = static_cast<Cardinal>(Ident);
+              if (TConnexionTcp* Cnx = Connexion(Ident)) C.WinSocket = Cnx->FHandle;
+              FClientsAContacter->Modifier(Numero, C);
+            }
+            if (SurChangementClientsAContacter) SurChangementClientsAContacter();
+            if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.ClientContacte () <---", 1);
+          });
+        });
+  }
+  if (Tentative && SurChangementClientsAContacter) SurChangementClientsAContacter();
+}
+
+}  // namespace qv

@@ -1,0 +1,573 @@
+// The TCP transport and the client/server component started on 127.0.0.1 (port 0), with test
+// clients on plain sockets in the test's own thread: the event loop is pumped until what a
+// client waits for has arrived.
+#include "net/ClientServeur.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+
+#include "app/ApplicationPlateforme.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Erreur.h"
+#include "core/I_GestionnaireInterlocuteurs.h"
+#include "core/Initialisation.h"
+#include "core/OctetsLE.h"
+#include "core/OrdreDeclencherException.h"
+#include "net/ChiffreurClientServeur.h"
+
+namespace qv {
+
+// Adds one to its number; the number travels back in the response.
+#define QV_PROPRIETES_TOrdreIncrementTcp(P) P(1, Cardinal, Nombre)
+class TOrdreIncrementTcp : public TOrdreReseau {
+  QV_SERIALIZABLE(TOrdreIncrementTcp, TOrdreReseau)
+ public:
+  bool ParametreEnReponse(Integer APosition, const TCustomFormatSerialisation*&) override { return APosition <= 1; }
+
+ protected:
+  void Traiter(TRef<IResultat>& AResultat) override {
+    if (GetNombre() == 666) throw Exception(u"nombre refusé");
+    SetNombre(GetNombre() + 1);
+    AResultat.Vider();
+  }
+};
+QV_DEFINIR_CLASSE(TOrdreIncrementTcp, TOrdreReseau)
+
+namespace {
+
+constexpr Integer CGenreEssai = 3;
+
+// The component as the server completes it: requests to its reception, answers stored, and the
+// identifier of a new connection sent to it.
+class TClientServeurEssai : public TQvClientServeur {
+ protected:
+  void ReceptionRequeteTcp(const TypeInfosEchange& I, const TypeEnteteRequeteOrdreReseau& E, const Byte* O,
+                           size_t N) override {
+    ReceptionOrdreTcp(I, E, O, N);
+  }
+  void ReceptionReponseTcp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte* O,
+                           size_t N) override {
+    StockerReponse(O, N);
+  }
+  void ReceptionRequeteUdp(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) override {}
+  void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
+  void IdentConnexionDonnee(Integer AReference, Integer AIdent) override {
+    Tcp()->EnvoyerIdentConnexion(AIdent, static_cast<Cardinal>(AReference), static_cast<Cardinal>(AIdent));
+    TQvClientServeur::IdentConnexionDonnee(AReference, AIdent);
+  }
+};
+
+// A peer on a plain non-blocking socket.
+class TClientEssai {
+ public:
+  explicit TClientEssai(Word APort) {
+    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(APort);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
+    ::fcntl(FSocket, F_SETFL, O_NONBLOCK);
+  }
+  ~TClientEssai() { ::close(FSocket); }
+  TClientEssai(const TClientEssai&) = delete;
+  TClientEssai& operator=(const TClientEssai&) = delete;
+
+  void EnvoyerBrut(const TBytes& AOctets) {
+    size_t Fait = 0;
+    while (Fait < AOctets.size()) {
+      const ssize_t N = ::send(FSocket, AOctets.data() + Fait, AOctets.size() - Fait, MSG_NOSIGNAL);
+      if (N > 0) Fait += static_cast<size_t>(N);
+      if (N < 0 && errno != EAGAIN) return;
+    }
+  }
+  void Envoyer(Cardinal ACode, const TBytes& ADonnees, Integer AIdent = 0) {
+    EnvoyerBrut(ConstruireTrameClaire(ConstruireOrdre({AIdent, GE_Unique}, ACode, ADonnees.data(), ADonnees.size())));
+  }
+  // A network order: the header names AClasse (its own class when empty).
+  void EnvoyerOrdre(TOrdreReseau& AOrdre, Integer AIdent = 0, const String& AClasse = u"") {
+    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
+    TypeEnteteRequeteOrdreReseau Entete;
+    Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
+    Entete.GenreInterlocuteur = CGenreEssai;
+    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
+    TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
+    Entete.EcrireOctets(Donnees.data());
+    Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
+    Envoyer(CM_ENVOYER_OrdreReseau, Donnees, AIdent);
+  }
+  // Reads what has arrived; false once the server closed the connection.
+  bool Lire() {
+    Byte Tampon[65536];
+    for (;;) {
+      const ssize_t N = ::recv(FSocket, Tampon, sizeof Tampon, MSG_DONTWAIT);
+      if (N == 0 || (N < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) FFerme = true;
+      if (N <= 0) break;
+      FDecodeur.Ajouter(Tampon, static_cast<size_t>(N));
+    }
+    TypeOrdreDecode Ordre;
+    while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) FRecus.push_back(Ordre);
+    return !FFerme;
+  }
+  // The first order received of that code, removed.
+  std::optional<TypeOrdreDecode> Prendre(Cardinal ACode) {
+    Lire();
+    for (auto It = FRecus.begin(); It != FRecus.end(); ++It)
+      if (It->CodeOrdre == ACode) {
+        TypeOrdreDecode R = *It;
+        FRecus.erase(It);
+        return R;
+      }
+    return std::nullopt;
+  }
+  bool Ferme() {
+    Lire();
+    return FFerme;
+  }
+
+  int FSocket = -1;
+  bool FFerme = false;
+  TDecodeurTrames FDecodeur;
+  std::vector<TypeOrdreDecode> FRecus;
+};
+
+class ClientServeurTcp : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    TOrdreIncrementTcp::DeclarerMetaInfoClasse();
+    FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(FGestionnaire));
+    FGestionnaire->EnregistrerInterlocuteur({CGenreEssai}, TRef<IInterlocuteur>(Creer<TInterlocuteur>(CGenreEssai, nullptr)));
+    Application().AttenteMaximaleMs = 5;
+    FComposant = std::make_unique<TClientServeurEssai>();
+    FComposant->SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
+    Tcp().FAdresseLocale = u"127.0.0.1";
+    Tcp().FDelaiApresDeconnexionMs = 0;
+    Tcp().RemplirHost = [](TCommunicationIp*, Integer, TypeEnvoiHostServeur& H) {
+      H.NomFichier = u"Essai.vlt";
+      H.PortTCP = 4242;
+      H.IdentProfilServeur = 7;
+    };
+    ASSERT_TRUE(FComposant->Activer(false, true));
+    FPort = Tcp().PortServeur();
+    ASSERT_NE(FPort, 0);
+  }
+  void TearDown() override {
+    FComposant.reset();
+    Application().ProcessMessages();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    DefinirHorlogeStable({});
+  }
+
+  TCommunicationTcpServeur& Tcp() { return *FComposant->Tcp(); }
+
+  // Runs the event loop until the condition holds (10 s at most).
+  static bool Attendre(const std::function<bool()>& ACondition) {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < Fin) {
+      if (ACondition()) return true;
+      Application().HandleMessage();
+    }
+    return ACondition();
+  }
+  static TypeOrdreDecode Recevoir(TClientEssai& AClient, Cardinal ACode) {
+    std::optional<TypeOrdreDecode> R;
+    EXPECT_TRUE(Attendre([&] { return (R = AClient.Prendre(ACode)).has_value(); })) << std::hex << ACode;
+    return R.value_or(TypeOrdreDecode{});
+  }
+  // The identifier the server gave the client (0x110002).
+  static Integer Identifiant(TClientEssai& AClient) {
+    const TypeOrdreDecode R = Recevoir(AClient, CM_ENVOYER_IDENT_CONNEXION);
+    return R.Donnees.size() == 8 ? LireIntegerLE(R.Donnees.data() + 4) : 0;
+  }
+  // The answer to an increment order, read back into a client-side order.
+  static Cardinal Reponse(const TypeOrdreDecode& AReponse, String& AClasse) {
+    TypeEnteteReponseOrdreReseau Entete;
+    if (AReponse.Donnees.size() < TypeEnteteReponseOrdreReseau::TailleOctets) return 0;
+    Entete.LireOctets(AReponse.Donnees.data());
+    AClasse = Entete.NomClasse.EnChaine();
+    const TBytes Octets(AReponse.Donnees.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.Donnees.end());
+    const TObjetPossede Ordre(Construire<TOrdreIncrementTcp>(TRef<IInterlocuteur>()));
+    auto* O = dynamic_cast<TOrdreIncrementTcp*>(Ordre.get());
+    TRef<IResultat> Resultat;
+    TTransportOrdresReseau::LireReponse(O, Octets, Resultat);
+    return O->GetNombre();
+  }
+  static std::unique_ptr<TOrdreIncrementTcp, void (*)(TOrdreIncrementTcp*)> Increment(Cardinal ANombre, bool ASynchrone) {
+    auto* O = Construire<TOrdreIncrementTcp>(TRef<IInterlocuteur>());
+    O->SetNombre(ANombre);
+    O->SetSynchrone(ASynchrone);
+    return {O, [](TOrdreIncrementTcp* P) { delete P; }};
+  }
+  static TBytes HostClient(TypeGenreProcess AGenre, size_t ATaille = TypeEnvoiHostClient::TailleOctets) {
+    TypeEnvoiHostClient H;
+    H.Genre = AGenre;
+    H.Host = u"poste-12";
+    H.Version.NoVersion = 3;
+    TBytes Octets(TypeEnvoiHostClient::TailleOctets);
+    H.EcrireOctets(Octets.data());
+    Octets.resize(ATaille);
+    if (ATaille == TypeEnvoiHostClient::TailleOctetsAncienne) EcrireCardinalLE(Octets.data() + 37, 3);
+    return Octets;
+  }
+
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire;
+  std::unique_ptr<TClientServeurEssai> FComposant;
+  Word FPort = 0;
+};
+
+TEST_F(ClientServeurTcp, ConnexionRecoitSonIdentifiantEtEchangeLesHosts) {
+  TClientEssai A(FPort), B(FPort);
+  const Integer IdentA = Identifiant(A), IdentB = Identifiant(B);
+  EXPECT_GT(IdentA, 0);
+  EXPECT_NE(IdentA, IdentB);
+
+  A.Envoyer(CM_ENVOYER_HOST, HostClient(GP_Client));
+  const TypeOrdreDecode Host = Recevoir(A, CM_ENVOYER_HOST);
+  ASSERT_EQ(Host.Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  TypeEnvoiHostServeur Serveur;
+  Serveur.LireOctets(Host.Donnees.data());
+  EXPECT_EQ(Serveur.NomFichier.EnChaine(), u"Essai.vlt");
+  EXPECT_EQ(Serveur.PortTCP, 4242);
+  EXPECT_EQ(Serveur.IdentProfilServeur, 7u);
+  EXPECT_EQ(Serveur.Host.EnChaine(), NomMachineLocale().substr(0, 31));
+  TypeClientIP Client;
+  ASSERT_TRUE(Tcp().ChercherClient(IdentA, Client));
+  EXPECT_EQ(Client.GenreClient, GP_Client);
+  EXPECT_EQ(Client.Host, u"poste-12");
+  EXPECT_EQ(Client.Version.NoVersion, 3u);
+
+  // The older record is answered with the older 109-byte one; another size changes nothing but
+  // still brings the 402 bytes back.
+  B.Envoyer(CM_ENVOYER_HOST, HostClient(GP_ServeurHttp, TypeEnvoiHostClient::TailleOctetsAncienne));
+  const TypeOrdreDecode Ancien = Recevoir(B, CM_ENVOYER_HOST);
+  ASSERT_EQ(Ancien.Donnees.size(), 109u);
+  EXPECT_EQ(LireWordLE(Ancien.Donnees.data() + 83), 4242);
+  EXPECT_EQ(LireCardinalLE(Ancien.Donnees.data() + 105), 7u);
+  ASSERT_TRUE(Tcp().ChercherClient(IdentB, Client));
+  EXPECT_EQ(Client.GenreClient, GP_ServeurHttp);
+  EXPECT_EQ(Client.Version.NoVersion, 3u);
+  B.Envoyer(CM_ENVOYER_HOST, HostClient(GP_Client, 100));
+  EXPECT_EQ(Recevoir(B, CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  ASSERT_TRUE(Tcp().ChercherClient(IdentB, Client));
+  EXPECT_EQ(Client.GenreClient, GP_ServeurHttp);
+}
+
+TEST_F(ClientServeurTcp, GenreRefuseDeconnecteLePair) {
+  Tcp().GenreAutorise = [](const String&, TypeGenreProcess AGenre) { return AGenre != GP_Relais; };
+  for (TypeGenreProcess Genre : {GP_Relais, GP_Controleur}) {
+    TClientEssai C(FPort);
+    Identifiant(C);
+    C.Envoyer(CM_ENVOYER_HOST, HostClient(Genre));
+    const TypeOrdreDecode D = Recevoir(C, CM_DECONNEXION);
+    ASSERT_EQ(D.Donnees.size(), 16u);
+    EXPECT_EQ(D.Donnees[0], MDA_AdresseIpInterditeACeTypeDeClient);
+    EXPECT_TRUE(Attendre([&] { return C.Ferme(); }));
+  }
+  EXPECT_TRUE(Attendre([&] { return Tcp().ClientsConnectes()->NombreArticles() == 0; }));
+}
+
+TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  String Classe;
+
+  // Synchronous: answered under its class; asynchronous: processed, not answered.
+  C.EnvoyerOrdre(*Increment(41, false));
+  C.EnvoyerOrdre(*Increment(10, true));
+  EXPECT_EQ(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), 11u);
+  EXPECT_EQ(Classe, u"TORDREINCREMENTTCP");
+  EXPECT_FALSE(C.Prendre(CM_REPONDRE_OrdreReseau));
+
+  // An order whose processing raises is answered with the exception order.
+  C.EnvoyerOrdre(*Increment(666, true));
+  auto Reponse666 = Recevoir(C, CM_REPONDRE_OrdreReseau);
+  EXPECT_THROW(Reponse(Reponse666, Classe), Exception);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+
+  // A header that names another class than the bytes is not read: answered with an exception.
+  C.EnvoyerOrdre(*Increment(1, false), 0, u"TAUTREORDRE");
+  EXPECT_THROW(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), Exception);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+
+  // Server to client: the request header and the order's bytes.
+  const auto Ordre = Increment(5, false);
+  TRef<IResultat> Resultat;
+  FComposant->EnvoyerOrdreReseauAsynchrone(CTransportTCP, {Ident, GE_Unique}, Ordre.get(), 0x10, Resultat);
+  const TypeOrdreDecode Requete = Recevoir(C, CM_ENVOYER_OrdreReseau);
+  ASSERT_GE(Requete.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.LireOctets(Requete.Donnees.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREINCREMENTTCP");
+  EXPECT_EQ(Entete.AutorisationsSpeciales, 0x10u);
+  String Nom;
+  bool Synchrone = true;
+  ASSERT_TRUE(LireEnteteRequete(Requete.Donnees.data() + TypeEnteteRequeteOrdreReseau::TailleOctets,
+                                Entete.TailleOrdre, Nom, Synchrone));
+  EXPECT_EQ(Nom, u"TORDREINCREMENTTCP");
+  EXPECT_FALSE(Synchrone);
+}
+
+TEST_F(ClientServeurTcp, OrdreNonAutorise) {
+  std::vector<Integer> Demandeurs;
+  Tcp().OrdreReseauAutorise = [&](Integer AIdent, const String&, Integer, Cardinal) {
+    Demandeurs.push_back(AIdent);
+    return false;
+  };
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  C.EnvoyerOrdre(*Increment(1, false), 999);  // dropped
+  C.EnvoyerOrdre(*Increment(1, true), 999);   // answered with the refusal
+  String Classe;
+  EXPECT_THROW(Reponse(Recevoir(C, CM_REPONDRE_OrdreReseau), Classe), Exception);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  EXPECT_FALSE(C.Prendre(CM_REPONDRE_OrdreReseau));
+  // The sender is the connection, whatever the frame says.
+  EXPECT_EQ(Demandeurs, (std::vector<Integer>{Ident, Ident}));
+}
+
+TEST_F(ClientServeurTcp, RelaisParlePourSesSeulsClients) {
+  std::vector<Integer> Demandeurs;
+  Tcp().OrdreReseauAutorise = [&](Integer AIdent, const String&, Integer, Cardinal) {
+    Demandeurs.push_back(AIdent);
+    return true;
+  };
+  auto PRelais = std::make_unique<TClientEssai>(FPort);
+  TClientEssai &Relais = *PRelais, Autre(FPort);
+  const Integer IdentRelais = Identifiant(Relais), IdentAutre = Identifiant(Autre);
+  Relais.Envoyer(CM_ENVOYER_HOST, HostClient(GP_Relais));
+  Recevoir(Relais, CM_ENVOYER_HOST);
+  TBytes Demande(4);
+  EcrireCardinalLE(Demande.data(), 77);
+  Relais.Envoyer(CM_DEMANDER_IDENT_CONNEXION, Demande);
+  const TypeOrdreDecode Donne = Recevoir(Relais, CM_ENVOYER_IDENT_CONNEXION);
+  ASSERT_EQ(Donne.Donnees.size(), 8u);
+  EXPECT_EQ(LireCardinalLE(Donne.Donnees.data()), 77u);
+  const Integer Porte = LireIntegerLE(Donne.Donnees.data() + 4);
+  EXPECT_EQ(Donne.Infos.IdentConnexion, Porte);  // the carried client's identifier in the frame
+  EXPECT_EQ(Tcp().ChercherConnexionRacine(Porte), IdentRelais);
+
+  String Classe;
+  Relais.EnvoyerOrdre(*Increment(1, true), Porte);
+  const TypeOrdreDecode R = Recevoir(Relais, CM_REPONDRE_OrdreReseau);
+  EXPECT_EQ(R.Infos.IdentConnexion, Porte);
+  EXPECT_EQ(Reponse(R, Classe), 2u);
+  Relais.EnvoyerOrdre(*Increment(1, true), IdentAutre);  // not its own: dropped
+  Relais.EnvoyerOrdre(*Increment(3, true), IdentRelais);
+  EXPECT_EQ(Reponse(Recevoir(Relais, CM_REPONDRE_OrdreReseau), Classe), 4u);
+  EXPECT_EQ(Demandeurs, (std::vector<Integer>{Porte, IdentRelais}));
+  EXPECT_FALSE(Autre.Prendre(CM_REPONDRE_OrdreReseau));
+
+  // The relay gone, its carried client goes with it.
+  PRelais.reset();
+  EXPECT_TRUE(Attendre([&] {
+    TypeClientIP C;
+    return !Tcp().ChercherClient(Porte, C) && !Tcp().ChercherClient(IdentRelais, C);
+  }));
+}
+
+TEST_F(ClientServeurTcp, DiffusionAuxLoguesSaufExpediteur) {
+  TClientEssai A(FPort), B(FPort), N(FPort);
+  const Integer IdentA = Identifiant(A), IdentB = Identifiant(B);
+  Identifiant(N);
+  for (Integer Ident : {IdentA, IdentB}) {
+    TypeClientIP Client;
+    const Cardinal Numero = Tcp().ChercherClient(Ident, Client);
+    Client.Statut = AutoriseModif;
+    Tcp().ModifierClient(Numero, Client, false);
+  }
+  Tcp().EnvoyerOrdre({IdentA, GE_TousLoguesSauf}, 0x7777);
+  Recevoir(B, 0x7777);
+  Tcp().EnvoyerOrdre({0, GE_TousConnectes}, 0x7778);
+  Recevoir(N, 0x7778);
+  Recevoir(A, 0x7778);
+  EXPECT_FALSE(A.Prendre(0x7777));
+  EXPECT_FALSE(N.Prendre(0x7777));
+}
+
+TEST_F(ClientServeurTcp, InactiviteSelonLeReglage) {
+  TInstantStable Maintenant = std::chrono::steady_clock::now();
+  DefinirHorlogeStable([&] { return Maintenant; });
+  int Lus = 0;
+  Tcp().SurErreurEchange = [&](const TypeAdresseSocket&, const String&, const String&) { ++Lus; };
+  TClientEssai C(FPort);
+  Identifiant(C);
+  for (bool Deconnecter : {false, true}) {
+    Tcp().DeconnexionClientsTcpMorts = Deconnecter;
+    Maintenant += std::chrono::seconds(100);
+    const int Avant = Lus;
+    C.Envoyer(0x7777, {});  // an order every 100 s keeps it (unknown: reported, which tells it was read)
+    Attendre([&] { return Lus > Avant; });
+    Maintenant += std::chrono::seconds(100);
+    Application().ProcessMessages();
+    EXPECT_FALSE(C.Ferme());
+  }
+  Maintenant += std::chrono::seconds(121);
+  EXPECT_TRUE(Attendre([&] { return C.Ferme(); }));
+  Tcp().SurErreurEchange = nullptr;
+}
+
+TEST_F(ClientServeurTcp, PairQuiNeLitPasEstDeconnecte) {
+  Tcp().TailleMaxEnvoi = 1 << 20;
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  std::mt19937 Alea(1);
+  TBytes Bloc(1 << 20);
+  for (Byte& O : Bloc) O = static_cast<Byte>(Alea());
+  for (int I = 0; I < 64 && Tcp().NombreConnexions() > 0; ++I) {
+    Tcp().EnvoyerOrdre({Ident, GE_Unique}, 0x7777, Bloc.data(), Bloc.size());
+    Application().ProcessMessages();
+  }
+  EXPECT_TRUE(Attendre([&] { return Tcp().NombreConnexions() == 0; }));
+}
+
+// 200 clients at once, one of them sending garbage: the garbage one is dropped and every other
+// one is served.
+TEST_F(ClientServeurTcp, DeuxCentsClientsEtUnPerturbateur) {
+  constexpr int N = 200;
+  std::vector<std::unique_ptr<TClientEssai>> Clients;
+  for (int I = 0; I < N; ++I) Clients.push_back(std::make_unique<TClientEssai>(FPort));
+  TClientEssai Perturbateur(FPort);
+  for (int I = 0; I < N; ++I) {
+    Clients[I]->EnvoyerOrdre(*Increment(1000 + I, true));
+    if (I == N / 2) Perturbateur.EnvoyerBrut(TBytes{1, 1, 0xFF, 0xFF, 0xFF, 0x7F, 'x', 'y'});
+  }
+  std::vector<Cardinal> Reponses(N, 0);
+  int Servis = 0;
+  String Classe;
+  EXPECT_TRUE(Attendre([&] {
+    for (int I = 0; I < N; ++I)
+      if (!Reponses[I])
+        if (auto R = Clients[I]->Prendre(CM_REPONDRE_OrdreReseau)) {
+          Reponses[I] = Reponse(*R, Classe);
+          ++Servis;
+        }
+    return Servis == N && Perturbateur.Ferme();
+  }));
+  for (int I = 0; I < N; ++I) EXPECT_EQ(Reponses[I], Cardinal(1001 + I)) << I;
+  EXPECT_TRUE(Attendre([&] { return Tcp().NombreConnexions() == size_t(N); }));
+  for (auto& C : Clients) EXPECT_FALSE(C->Ferme());
+}
+
+TEST_F(ClientServeurTcp, DesactivationAvecModeAvertitChaqueConnexion) {
+  TClientEssai A(FPort), B(FPort);
+  Identifiant(A);
+  Identifiant(B);
+  FComposant->Desactiver(MDA_ArretFonctionServeur);
+  EXPECT_FALSE(FComposant->EstActif());
+  for (TClientEssai* C : {&A, &B}) {
+    const TypeOrdreDecode D = Recevoir(*C, CM_DECONNEXION);
+    ASSERT_EQ(D.Donnees.size(), 16u);
+    EXPECT_EQ(D.Donnees[0], MDA_ArretFonctionServeur);
+    EXPECT_TRUE(Attendre([&] { return C->Ferme(); }));
+  }
+}
+
+TEST_F(ClientServeurTcp, ModeExclusifVerrouilleResteInchange) {
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  TypeClientIP Client;
+  const Cardinal Numero = Tcp().ChercherClient(Ident, Client);
+  Client.Statut = AutoriseModif;
+  Client.GenreBaseDemandee = GBD_BasePubliee;
+  Tcp().ModifierClient(Numero, Client, false);
+  int Changements = 0;
+  FComposant->SurChangementModeExclusif = [&](bool, TypeGenreProcess, Integer, bool, TypeActionExclusive, Integer) {
+    ++Changements;
+  };
+  Tcp().ChangerVerrouServeur(true);
+  const TypeOrdreDecode Verrou = Recevoir(C, CM_CHANGEMENT_VERROU_MODE_EXCLUSIF);
+  EXPECT_EQ(Verrou.Donnees, (TBytes{GP_Serveur, 1}));
+  Tcp().ChangerModeExclusifServeur(true);
+  EXPECT_FALSE(FComposant->ModeExclusif());
+  EXPECT_EQ(Changements, 0);
+  Tcp().ChangerVerrouServeur(false);
+  Tcp().ChangerModeExclusifServeur(true);
+  EXPECT_TRUE(FComposant->ModeExclusif());
+  EXPECT_EQ(Recevoir(C, CM_CHANGEMENT_MODE_EXCLUSIF).Donnees.size(), 8u);
+  EXPECT_EQ(Changements, 1);
+  FComposant->SurChangementModeExclusif = nullptr;  // the deactivation leaves the mode
+}
+
+TEST_F(ClientServeurTcp, ReponsesIdentificationEtAuthentification) {
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  TypeClientIP Client;
+  const Cardinal Numero = Tcp().ChercherClient(Ident, Client);
+  Client.IdentUtilisateur = 42;
+  Client.GenreUtilisateur = 2;
+  for (Byte I = 0; I < 16; ++I) Client.Masque[I] = static_cast<Byte>(31 - I);
+  Tcp().ModifierClient(Numero, Client, false);
+  TChiffreurClientServeur Chiffreur(Client.Login, Client.MotDePasse, Client.LoginEtendu, Client.MotDePasseEtendu);
+
+  Tcp().EnvoyerReponseIdentification(Ident, true);
+  const TypeOrdreDecode Identification = Recevoir(C, CM_REPONSE_IDENTIFICATION);
+  ASSERT_EQ(Identification.Donnees.size(), 154u);
+  EXPECT_EQ(Identification.Donnees[0], 2);
+  EXPECT_EQ(LireCardinalLE(Identification.Donnees.data() + 4), 42u);
+  EXPECT_EQ(Identification.Donnees[80], 0);
+  TypeChallenge Challenge{};
+  Chiffreur.Dechiffrer(Identification.Donnees.data() + 82, 72, Challenge.data(), Challenge.size());
+  ASSERT_TRUE(Tcp().ChercherClient(Ident, Client));
+  EXPECT_EQ(Challenge, Client.Challenge);
+
+  Byte Secret[16];
+  for (Byte I = 0; I < 16; ++I) Secret[I] = static_cast<Byte>(I * 3);
+  const String Cle = Tcp().EnvoyerReponseAuthentification(Ident, true, Secret);
+  EXPECT_EQ(Cle.size(), 60u);
+  const TypeOrdreDecode Authentification = Recevoir(C, CM_REPONSE_AUTHENTIFICATION);
+  ASSERT_EQ(Authentification.Donnees.size(), 342u);
+  const Byte* D = Authentification.Donnees.data();
+  EXPECT_EQ(D[0], 0);
+  EXPECT_TRUE(VerifierDonneesMasquees(Secret, Client.Masque, D + 12));
+  EXPECT_EQ(LireCardinalLE(D + 168), 168u);
+  Byte Clair[TypeChaineCourte60::TailleOctets];
+  Chiffreur.Dechiffrer(D + 172, 168, Clair, sizeof Clair);
+  TypeChaineCourte60 Recue;
+  Recue.LireOctets(Clair);
+  EXPECT_EQ(Recue.EnChaine(), Cle);
+  TypeChaineCourte60 EnClair;
+  EnClair.LireOctets(D + 44);
+  EXPECT_NE(EnClair.EnChaine(), Cle);  // a direct connection gets a decoy there
+  EXPECT_EQ(Tcp().EnvoyerReponseAuthentification(Ident, false, Secret), u"");
+  EXPECT_EQ(Recevoir(C, CM_REPONSE_AUTHENTIFICATION).Donnees[0], 3);
+}
+
+TEST(ClientServeurDivers, MasquageNotificateursEtNom) {
+  TypeMasqueCryptage Masque{};
+  Byte Donnees[16], Masquees[32];
+  for (Byte I = 0; I < 16; ++I) {
+    Donnees[I] = static_cast<Byte>(0xA0 + I);
+    Masque[I] = static_cast<Byte>(I * 7 + 32);  // only the low five bits count
+  }
+  MasquerDonnees(Donnees, Masque, Masquees);
+  EXPECT_TRUE(VerifierDonneesMasquees(Donnees, Masque, Masquees));
+  Masquees[Masque[3] & 31] ^= 1;
+  EXPECT_FALSE(VerifierDonneesMasquees(Donnees, Masque, Masquees));
+
+  TNotifierChangement Liste;
+  String Appels;
+  int A, B, C;
+  Liste.Enregistrer(&A, [&](Integer G, Cardinal I, void*) { Appels += Format(u"A%d/%d ", {G, I}); });
+  Liste.Enregistrer(&B, [&](Integer, Cardinal, void*) { Appels += u"B "; });
+  Liste.Enregistrer(&C, [&](Integer, Cardinal, void*) { Appels += u"C "; });
+  Liste.Desenregistrer(&B);
+  Liste.Notifier(2, 9, nullptr);
+  EXPECT_EQ(Appels, u"A2/9 C ");
+
+  TClientServeurEssai Composant;
+  Composant.SetNomApplication(u"ABCDEFGHIJKL");
+  EXPECT_EQ(Composant.NomApplication(), u"ABCDEFGHIJ");
+}
+
+}  // namespace
+}  // namespace qv
