@@ -16,6 +16,7 @@
 #include "core/OrdreDeclencherException.h"
 #include "core/TransportOrdresReseau.h"
 #include "net/ChiffreurClientServeur.h"
+#include "net/CommunicationUdp.h"
 #include "net/ExceptionsReseau.h"
 #include "net/VCLRegis.h"
 
@@ -1074,6 +1075,36 @@ void TCommunicationTcpServeur::ContacterClients() {
         });
   }
   if (Tentative && SurChangementClientsAContacter) SurChangementClientsAContacter();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void BrancherBlackListage(TCommunicationTcpServeur& ATransport, TClassBlackListageClientServeur& ABlackListage) {
+  BrancherBlackListage(static_cast<TCommunicationIp&>(ATransport), ABlackListage);
+  TClassBlackListageClientServeur* BlackListage = &ABlackListage;
+  ATransport.AutoriserAdresse = [BlackListage](const String& AAdresse, const String& AIdentifiantMachine,
+                                               TDateTime& ADateLiberation) {
+    TypeDuree Delai;
+    if (BlackListage->AutoriserEvenement(AAdresse, AIdentifiantMachine, Delai)) return true;
+    ADateLiberation = Now() + Delai;
+    return false;
+  };
+  ATransport.GenreAutorise = [BlackListage](const String& AAdresse, TypeGenreProcess AGenre) {
+    switch (AGenre) {
+      case GP_Serveur:
+        return BlackListage->EstUneIPServeurAutorise(AAdresse);
+      case GP_Client:
+        return BlackListage->EstUneIPClientAutorise(AAdresse);
+      case GP_ServeurHttp:
+        return BlackListage->EstUneIPServeurHttpAutorise(AAdresse);
+      case GP_Relais:
+        return BlackListage->EstUneIPRelaisAutorise(AAdresse);
+      case GP_ServiceWeb:
+        return BlackListage->EstUneIPServiceWebAutorise(AAdresse);
+      default:
+        return false;
+    }
+  };
 }
 
 }  // namespace qv

@@ -52,6 +52,7 @@
 #include "core/Timer.h"
 #include "core/TraceSimple.h"
 #include "core/Version.h"
+#include "net/BlackListageClientServeur.h"
 #include "net/CommunicationIp.h"
 
 namespace qv {
@@ -328,5 +329,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The connection whose bytes are being processed (0 outside a read).
   Integer FIdentReception = 0;
 };
+
+// Plugs the black-lister into the TCP transport: the peer's address is asked at the accept
+// and at every read (a refused peer is given the address's exit delay as its release date), a
+// peer's announced kind is checked against the addresses allowed for that kind, and the failed
+// events ("Connexion", "IdentificationMachine", "EchangeDonnées") are recorded.
+void BrancherBlackListage(TCommunicationTcpServeur& ATransport, TClassBlackListageClientServeur& ABlackListage);
 
 }  // namespace qv

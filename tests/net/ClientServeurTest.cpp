@@ -68,8 +68,15 @@ class TClientServeurEssai : public TQvClientServeur {
 // A peer on a plain non-blocking socket.
 class TClientEssai {
  public:
-  explicit TClientEssai(Word APort) {
+  // ASource: the loopback address the client speaks from (127.0.0.1 when none).
+  explicit TClientEssai(Word APort, const char* ASource = nullptr) {
     FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (ASource) {
+      sockaddr_in S{};
+      S.sin_family = AF_INET;
+      ::inet_pton(AF_INET, ASource, &S.sin_addr);
+      EXPECT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&S), sizeof S), 0);
+    }
     sockaddr_in A{};
     A.sin_family = AF_INET;
     A.sin_port = htons(APort);
@@ -166,6 +173,7 @@ class ClientServeurTcp : public testing::Test {
     Application().ProcessMessages();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     DefinirHorlogeStable({});
+    DefinirHorloge({});
   }
 
   TCommunicationTcpServeur& Tcp() { return *FComposant->Tcp(); }
@@ -274,6 +282,59 @@ TEST_F(ClientServeurTcp, GenreRefuseDeconnecteLePair) {
     EXPECT_TRUE(Attendre([&] { return C.Ferme(); }));
   }
   EXPECT_TRUE(Attendre([&] { return Tcp().ClientsConnectes()->NombreArticles() == 0; }));
+}
+
+// The black-lister plugged into the transport, on an injected clock: connections from one
+// address that never get further add the "Connexion" malus each; the one that brings the points
+// to the threshold (300) is dropped at its first read with the address's release date, later
+// ones are closed at once until the exit delay passes, and another address is served meanwhile.
+TEST_F(ClientServeurTcp, BlackListageDesConnexionsRepetees) {
+  TDateTime Maintenant = 45000.5;
+  DefinirHorloge([&] { return Maintenant; });
+  // (malus of "Connexion", the connection that reaches the threshold); 25 is the default.
+  for (const auto& [Malus, Noire] : {std::pair<Cardinal, size_t>{20, 15}, {25, 12}}) {
+    SCOPED_TRACE(Malus);
+    TClassBlackListageClientServeur BlackListage;
+    BlackListage.DeclarerEvenementsInitiaux();
+    BlackListage.DeclarerEvenement(EVENEMENT_CONNEXION, false, true, Malus, 0);
+    BrancherBlackListage(Tcp(), BlackListage);
+
+    std::vector<std::unique_ptr<TClientEssai>> Clients;
+    for (size_t I = 1; I < Noire; ++I) {
+      Clients.push_back(std::make_unique<TClientEssai>(FPort));
+      ASSERT_GT(Identifiant(*Clients.back()), 0) << I;
+    }
+    // Below the threshold the address is served.
+    Clients.back()->Envoyer(CM_DEMANDER_HOST, {});
+    EXPECT_EQ(Recevoir(*Clients.back(), CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+
+    TClientEssai Dernier(FPort);
+    ASSERT_GT(Identifiant(Dernier), 0);
+    Dernier.Envoyer(CM_DEMANDER_HOST, {});
+    const TypeOrdreDecode D = Recevoir(Dernier, CM_DECONNEXION);
+    ASSERT_EQ(D.Donnees.size(), TypeDeconnexionApplicatif::TailleOctets);
+    TypeDeconnexionApplicatif Deconnexion;
+    Deconnexion.LireOctets(D.Donnees.data());
+    EXPECT_EQ(Deconnexion.Mode, MDA_AdresseIpBlacklistee);
+    EXPECT_NEAR(Deconnexion.DateLiberation, Maintenant + BlackListage.FDelaiSortieBlackList[0].Valeur(), 1e-9);
+    EXPECT_TRUE(Attendre([&] { return Dernier.Ferme(); }));
+    EXPECT_TRUE(Dernier.Prendre(CM_ENVOYER_HOST) == std::nullopt);
+
+    TClientEssai Refuse(FPort);
+    EXPECT_TRUE(Attendre([&] { return Refuse.Ferme(); }));
+    EXPECT_TRUE(Refuse.FRecus.empty());
+
+    TClientEssai Autre(FPort, "127.0.0.2");
+    EXPECT_GT(Identifiant(Autre), 0);
+
+    Maintenant += BlackListage.FDelaiSortieBlackList[0].Valeur() + 1.0 / SecsPerDay;
+    TClientEssai Libere(FPort);
+    EXPECT_GT(Identifiant(Libere), 0);
+
+    Tcp().AutoriserAdresse = nullptr;
+    Tcp().GenreAutorise = nullptr;
+    Tcp().EnregistrerEchecBlackListage = nullptr;
+  }
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
