@@ -87,7 +87,7 @@ String NomClasseOrdre(const Byte* AOrdre, size_t ATaille) {
 
 }  // namespace
 
-TQvClientServeur::TQvClientServeur() {
+TQvClientServeur::TQvClientServeur() : TObjetInterfacable(false) {
   auto Relais = [](std::function<void(Integer, Cardinal)>& AEvenement) {
     return [&AEvenement](Integer AGenre, Cardinal AIdent, void*) {
       if (AEvenement) AEvenement(AGenre, AIdent);
@@ -111,7 +111,7 @@ TQvClientServeur::~TQvClientServeur() {
   for (auto& Attente : FOrdresEnAttente) delete Attente.FOrdre;
 }
 
-void TQvClientServeur::SetUdp(std::unique_ptr<TCommunicationIp> AUdp) {
+void TQvClientServeur::SetUdp(std::unique_ptr<TCommunicationUdpServeur> AUdp) {
   FUdp = std::move(AUdp);
   if (!FUdp) return;
   FUdp->FGenreApplication = FGenreApplication;
@@ -123,6 +123,14 @@ void TQvClientServeur::SetUdp(std::unique_ptr<TCommunicationIp> AUdp) {
   };
   FUdp->SurDesactivation = [this] {
     if (SurDesactivationUdp) SurDesactivationUdp();
+  };
+  FUdp->SurReceptionRequete = [this](const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,
+                                     const Byte* AOrdre, size_t ATaille) {
+    ReceptionRequeteUdp(AInfos, AEntete, AOrdre, ATaille);
+  };
+  FUdp->SurReceptionReponse = [this](const TypeInfosEchange& AInfos, const TypeEnteteReponseOrdreReseau& AEntete,
+                                     const Byte* AOrdre, size_t ATaille) {
+    ReceptionReponseUdp(AInfos, AEntete, AOrdre, ATaille);
   };
 }
 
@@ -209,19 +217,19 @@ TCommunicationIp* TQvClientServeur::Transport(Byte AProtocole) const {
 }
 
 void TQvClientServeur::EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeInfosEchange& AInfos,
-                                                    TOrdreReseau* AOrdre, Cardinal AAutorisationsSpeciales,
+                                                    TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales,
                                                     TRef<IResultat>& AResultat) {
   AResultat.Vider();
   TCommunicationIp* T = Transport(AProtocole);
   if (!T) return;
   const TBytes Octets = EcrireRequete(AOrdre);
   const TRef<IInterlocuteur>& Interlocuteur = AOrdre->GetInterlocuteur();
-  T->EnvoyerOrdreReseau(AInfos, AOrdre->GetMetaInfoClasse()->GetNom(), AAutorisationsSpeciales,
+  T->EnvoyerOrdreReseau(AInfos, AOrdre->GetMetaInfoClasse()->GetNom(), static_cast<Cardinal>(AAutorisationsSpeciales),
                         Interlocuteur ? Interlocuteur->GetTypeClient() : 0, Octets.data(), Octets.size());
 }
 
 void TQvClientServeur::EnvoyerOrdreReseauSynchrone(Byte AProtocole, const TypeInfosEchange& AInfos,
-                                                   TOrdreReseau* AOrdre, Cardinal AAutorisationsSpeciales,
+                                                   TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales,
                                                    TRef<IResultat>& AResultat) {
   AResultat.Vider();
   if (!AOrdre->GetSynchrone()) return;

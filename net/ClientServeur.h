@@ -25,8 +25,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/ObjetInterfacable.h"
+#include "core/Resultat.h"
 #include "core/TransportOrdresReseau.h"
 #include "net/CommunicationTcp.h"
+#include "net/CommunicationUdp.h"
 
 namespace qv {
 
@@ -73,26 +76,45 @@ TNotifierChangement& NotifierChangementGroupesUtilisateurs();
 TNotifierChangement& NotifierChangementProfilsServeurs();
 TNotifierChangement& NotifierChangementAffectationsUtilisateurs();
 
+// What the client/server component offers to the network interlocutors.
+struct ICommuniquantReseau : virtual IInterface {
+  static constexpr TGUID IID = GUID("{9ED433DF-DEEB-47A2-A762-50FB163D5590}");
+  // AProtocole: 0 UDP, 1 TCP.
+  virtual void EnvoyerOrdreReseauSynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
+                                           Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) = 0;
+  virtual void EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
+                                            Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) = 0;
+  virtual bool EstActifUdp() = 0;
+  virtual bool EstActifTcp() = 0;
+  // The server-wide exclusive mode.
+  virtual bool ModeExclusif() = 0;
+};
+
 struct TInfosOrdreEnAttente {
   TypeModeEnvoiOrdre FMode = MEO_Synchrone;
   TOrdreReseau* FOrdre = nullptr;
 };
 
-class TQvClientServeur : public TTransportOrdresReseau {
+// Not self-destroying: its owner frees it; the interlocutors hold it through ICommuniquantReseau
+// and are released before it.
+class TQvClientServeur : public TTransportOrdresReseau,
+                         public TObjetInterfacable,
+                         public virtual ICommuniquantReseau {
+  QV_INTERFACES(TObjetInterfacable, ICommuniquantReseau)
  public:
   TQvClientServeur();
   ~TQvClientServeur() override;
 
   // The transports, owned; setting one wires its events.
-  void SetUdp(std::unique_ptr<TCommunicationIp> AUdp);
+  void SetUdp(std::unique_ptr<TCommunicationUdpServeur> AUdp);
   void SetTcp(std::unique_ptr<TCommunicationTcpServeur> ATcp);
-  TCommunicationIp* Udp() const { return FUdp.get(); }
+  TCommunicationUdpServeur* Udp() const { return FUdp.get(); }
   TCommunicationTcpServeur* Tcp() const { return FTcp.get(); }
 
-  bool EstActifTcp() const { return FTcp && FTcp->Actif(); }
-  bool EstActifUdp() const { return FUdp && FUdp->Actif(); }
-  bool EstActif() const { return EstActifTcp() || EstActifUdp(); }
-  bool ModeExclusif() const { return FTcp && FTcp->GetModeExclusif(); }
+  bool EstActifTcp() override { return FTcp && FTcp->Actif(); }
+  bool EstActifUdp() override { return FUdp && FUdp->Actif(); }
+  bool EstActif() { return EstActifTcp() || EstActifUdp(); }
+  bool ModeExclusif() override { return FTcp && FTcp->GetModeExclusif(); }
   bool ModeExclusifVerrouille() const { return FTcp && FTcp->ModeExclusifVerrouille(); }
   // Starts the transports on the event loop (UDP first).
   bool Activer(bool AUdp = true, bool ATcp = true);
@@ -110,11 +132,11 @@ class TQvClientServeur : public TTransportOrdresReseau {
 
   // Sends the order (protocol 0 UDP, 1 TCP) without waiting; AResultat is emptied.
   void EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
-                                    Cardinal AAutorisationsSpeciales, TRef<IResultat>& AResultat);
+                                    Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
   // Sends the order and runs the event loop until its answer arrives (the derived class stores
   // it with StockerReponse) or the loop ends; raises the lost-connection error without answer.
   void EnvoyerOrdreReseauSynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
-                                   Cardinal AAutorisationsSpeciales, TRef<IResultat>& AResultat);
+                                   Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
   // Writes the order in response form (or the exception that writing raised) and answers the
   // connection with it.
   void RepondreOrdre(Byte AProtocole, TOrdreReseau* AOrdre, Integer AIdentConnexion);
@@ -175,7 +197,7 @@ class TQvClientServeur : public TTransportOrdresReseau {
   void FinAttente() { FReponseArrivee = true; }
   bool TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte*, Cardinal);
 
-  std::unique_ptr<TCommunicationIp> FUdp;
+  std::unique_ptr<TCommunicationUdpServeur> FUdp;
   std::unique_ptr<TCommunicationTcpServeur> FTcp;
   Cardinal FIdentProfilServeur = 0;
   bool FEnvoiEnCours = false;

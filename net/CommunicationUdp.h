@@ -118,6 +118,16 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
   bool TraiterEnvoyerHost(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
   bool TraiterDemanderHost(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
   bool TraiterDeconnexion(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
+  void ReceptionRequeteOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                   const TypeEnteteRequeteOrdreReseau& AEntete, const Byte* AOrdre,
+                                   size_t ATaille) override {
+    if (SurReceptionRequete) SurReceptionRequete(AInfos, AEntete, AOrdre, ATaille);
+  }
+  void ReceptionReponseOrdreReseau(const TypeAdresseSocket&, const TypeInfosEchange& AInfos,
+                                   const TypeEnteteReponseOrdreReseau& AEntete, const Byte* AOrdre,
+                                   size_t ATaille) override {
+    if (SurReceptionReponse) SurReceptionReponse(AInfos, AEntete, AOrdre, ATaille);
+  }
 
   // Removes the present peer of the key (its ident); ANotifier fires SurSuppressionInfosDistant
   // and SurChangementClientsPresents.
@@ -129,6 +139,11 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
 
   std::function<void()> SurChangementClientsPresents;
   std::function<void(const TypeAdresseSocket&, const TypeClientIP&)> SurDetectionServeurPresent;
+  // The request and answer orders handed to the client/server component.
+  std::function<void(const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t)>
+      SurReceptionRequete;
+  std::function<void(const TypeInfosEchange& AInfos, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t)>
+      SurReceptionReponse;
 
  protected:
   void DatagrammeRecu(const TypeAdresseSocket& AAdresse, const Byte* ADonnees, size_t ATaille) override;

@@ -8,27 +8,12 @@
 #include "core/Resultat.h"
 #include "core/Interlocuteur.h"
 #include "core/ResourceString.h"
+#include "net/ClientServeur.h"
 #include "net/DefinitionProtocole.h"
 
 namespace qv {
 
-class TOrdreReseau;
-
 QV_RESOURCESTRING(STentativeEnvoiConnexionClose, u"Tentative d'envoi sur connexion close")
-
-// What the client/server component offers to the interlocutors.
-struct ICommuniquantReseau : virtual IInterface {
-  static constexpr TGUID IID = GUID("{9ED433DF-DEEB-47A2-A762-50FB163D5590}");
-  // AProtocole: 0 UDP, 1 TCP.
-  virtual void EnvoyerOrdreReseauSynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
-                                           Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) = 0;
-  virtual void EnvoyerOrdreReseauAsynchrone(Byte AProtocole, const TypeInfosEchange& AInfos, TOrdreReseau* AOrdre,
-                                            Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) = 0;
-  virtual bool EstActifUdp() = 0;
-  virtual bool EstActifTcp() = 0;
-  // The server-wide exclusive mode.
-  virtual bool ModeExclusif() = 0;
-};
 
 struct IInterlocuteurReseau : virtual IInterface {
   static constexpr TGUID IID = GUID("{15410B8F-CC05-4502-9145-121E290C774E}");

@@ -15,13 +15,16 @@
 #include <random>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/BinaryFormatter.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/FSModeRequete.h"
 #include "core/Erreur.h"
 #include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/Initialisation.h"
 #include "core/OctetsLE.h"
 #include "core/OrdreDeclencherException.h"
 #include "net/ChiffreurClientServeur.h"
+#include "net/InterlocuteurReseau.h"
 
 namespace qv {
 
@@ -335,6 +338,45 @@ TEST_F(ClientServeurTcp, BlackListageDesConnexionsRepetees) {
     Tcp().GenreAutorise = nullptr;
     Tcp().EnregistrerEchecBlackListage = nullptr;
   }
+}
+
+// The component is the interlocutors' ICommuniquantReseau: an order executed through a
+// one-connection interlocutor reaches that connection's peer, and only it, as a request that
+// reads back whole.
+TEST_F(ClientServeurTcp, OrdreParUnInterlocuteurAtteintSonClient) {
+  TClientEssai A(FPort), B(FPort);
+  const Integer IdentA = Identifiant(A);
+  ASSERT_GT(Identifiant(B), 0);
+  TRef<IInterlocuteur> Interlocuteur =
+      CreerInterlocuteurClientUnique(CGenreEssai, TRef<ICommuniquantReseau>(FComposant.get()), CTransportTCP, IdentA);
+  ASSERT_TRUE(Supports<IInterlocuteurReseau>(Interlocuteur)->EstConnecte());
+  {
+    const TObjetPossede Possede(Construire<TOrdreIncrementTcp>(Interlocuteur));
+    auto* Ordre = dynamic_cast<TOrdreIncrementTcp*>(Possede.get());
+    Ordre->SetNombre(41);
+    Ordre->SetSynchrone(false);
+    TRef<IResultat> Resultat;
+    Ordre->Executer(&TComportementAsynchrone::Instance(), 0x40, Resultat);
+    EXPECT_FALSE(Resultat);
+  }
+  const TypeOrdreDecode R = Recevoir(A, CM_ENVOYER_OrdreReseau);
+  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.LireOctets(R.Donnees.data());
+  EXPECT_EQ(Entete.GenreInterlocuteur, CGenreEssai);
+  EXPECT_EQ(Entete.AutorisationsSpeciales, 0x40u);
+  ASSERT_EQ(Entete.TailleOrdre, R.Donnees.size() - TypeEnteteRequeteOrdreReseau::TailleOctets);
+  auto* Flux = new TMemoryStream;
+  Flux->Write(R.Donnees.data() + TypeEnteteRequeteOrdreReseau::TailleOctets, Entete.TailleOrdre);
+  Flux->SetPosition(0);
+  auto Lecteur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Flux, true);
+  const TObjetPossede Lu(Lecteur->LireObjet(&TFSModeRequete::Instance()));
+  auto* Recu = dynamic_cast<TOrdreIncrementTcp*>(Lu.get());
+  ASSERT_NE(Recu, nullptr);
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), Recu->GetMetaInfoClasse()->GetNom());
+  EXPECT_EQ(Recu->GetNombre(), 41u);
+  Application().ProcessMessages();
+  EXPECT_FALSE(B.Prendre(CM_ENVOYER_OrdreReseau).has_value());
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
