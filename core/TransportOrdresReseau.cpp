@@ -61,8 +61,15 @@ TBytes TTransportOrdresReseau::RepondreOrdre(TOrdreReseau* AOrdre) {
 }
 
 bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const TBytes& ARequete, Cardinal AExpediteur,
-                                            TBytes& AReponse) {
+                                            TBytes& AReponse, std::exception_ptr* AArret) {
   AReponse.clear();
+  if (AArret) *AArret = nullptr;
+  // Kept for the caller, or raised again here, when it asks the server to stop.
+  auto Arret = [&](const std::exception& E) {
+    if (!ArretServeurDemande(E)) return;
+    if (!AArret) throw;
+    *AArret = std::current_exception();
+  };
   const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
   const TRef<IInterlocuteur> Interlocuteur = Gestionnaire ? Gestionnaire->GetInterlocuteur(AGenreInterlocuteur)
                                                           : TRef<IInterlocuteur>();
@@ -78,6 +85,7 @@ bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const T
     // The sender's wish cannot be known: it is answered.
     Objet.reset();
     AReponse = RepondreException(E, Interlocuteur);
+    Arret(E);
     return true;
   }
 
@@ -96,9 +104,9 @@ bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const T
     ApresTraitementOrdre(Ordre);
   } catch (const std::exception& E) {
     Objet.reset();
-    if (!Synchrone) return false;
-    AReponse = RepondreException(E, Interlocuteur);
-    return true;
+    if (Synchrone) AReponse = RepondreException(E, Interlocuteur);
+    Arret(E);
+    return Synchrone;
   }
   if (!Synchrone) return false;
   AReponse = RepondreOrdre(Ordre);

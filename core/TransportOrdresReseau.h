@@ -9,6 +9,8 @@
 // exception, when the sender waits for a reply; so is a reply that cannot be written.
 #pragma once
 
+#include <exception>
+
 #include "core/OrdreReseau.h"
 
 namespace qv {
@@ -26,7 +28,11 @@ class TTransportOrdresReseau {
   // Receives a request from connection AExpediteur for client kind AGenreInterlocuteur.
   // False, with no reply, when no interlocutor is registered for the kind or the order does
   // not expect a reply; otherwise the reply's bytes are in AReponse.
-  bool ReceptionOrdre(Integer AGenreInterlocuteur, const TBytes& ARequete, Cardinal AExpediteur, TBytes& AReponse);
+  // An exception that asks the server to stop (ArretServeurDemande) is raised again once the
+  // reply is ready: into AArret when given (the caller sends the reply, then raises it), else
+  // at once.
+  bool ReceptionOrdre(Integer AGenreInterlocuteur, const TBytes& ARequete, Cardinal AExpediteur, TBytes& AReponse,
+                      std::exception_ptr* AArret = nullptr);
 
   // Reads the reply to AOrdre. A reply of the order's own class is read into it, and AResultat
   // is its ResultatTraiter. A reply of another order class is read as that order, processed in
@@ -43,6 +49,9 @@ class TTransportOrdresReseau {
   // Around the processing of each order received; the second also runs when it raises.
   virtual void AvantTraitementOrdre(TOrdreReseau* /*AOrdre*/) {}
   virtual void ApresTraitementOrdre(TOrdreReseau* /*AOrdre*/) {}
+  // Whether an exception raised while reading or processing a request asks the server to stop
+  // (the layer that defines such exceptions answers); none here.
+  virtual bool ArretServeurDemande(const std::exception& /*AException*/) const { return false; }
 };
 
 }  // namespace qv

@@ -9,6 +9,7 @@
 #include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/OctetsLE.h"
 #include "core/OrdreDeclencherException.h"
+#include "store/ExceptionsNet.h"
 
 namespace qv {
 
@@ -303,11 +304,22 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
     const TObjetPossede Objet(Construire<TOrdreDeclencherException>(
         Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));
     Reponse = TTransportOrdresReseau::RepondreOrdre(dynamic_cast<TOrdreReseau*>(Objet.get()));
-  } else if (!TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille),
-                                                     static_cast<Cardinal>(AInfos.IdentConnexion), Reponse)) {
+  } else {
+    std::exception_ptr Arret;
+    const bool Repondre = TTransportOrdresReseau::ReceptionOrdre(
+        AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille), static_cast<Cardinal>(AInfos.IdentConnexion),
+        Reponse, &Arret);
+    if (Repondre)
+      T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
+    // The sender has its answer; the server is asked to stop.
+    if (Arret) std::rethrow_exception(Arret);
     return;
   }
   T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
+}
+
+bool TQvClientServeur::ArretServeurDemande(const std::exception& AException) const {
+  return dynamic_cast<const IArretServeurNecessaire*>(&AException) != nullptr;
 }
 
 bool TQvClientServeur::TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte* ADonnees,

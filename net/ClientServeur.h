@@ -187,6 +187,9 @@ class TQvClientServeur : public TTransportOrdresReseau,
   virtual void ApresEnvoiSynchrone() {}
   // The answer of the synchronous send under way (ends the wait).
   void StockerReponse(const Byte* AOrdre, size_t ATaille);
+  // An exception that offers IArretServeurNecessaire: raised again out of the reception, after
+  // the answer.
+  bool ArretServeurDemande(const std::exception& AException) const override;
   // Processes the order and, for a synchronous one, answers the connection recorded in it.
   void TraiterOrdre(TOrdreReseau* AOrdre, Byte AProtocole, bool& AFait);
 

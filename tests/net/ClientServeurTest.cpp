@@ -25,6 +25,7 @@
 #include "core/OrdreDeclencherException.h"
 #include "net/ChiffreurClientServeur.h"
 #include "net/InterlocuteurReseau.h"
+#include "store/ExceptionsNet.h"
 
 namespace qv {
 
@@ -38,6 +39,7 @@ class TOrdreIncrementTcp : public TOrdreReseau {
  protected:
   void Traiter(TRef<IResultat>& AResultat) override {
     if (GetNombre() == 666) throw Exception(u"nombre refusé");
+    if (GetNombre() == 667) throw EExceptionArretServeurNecessaire(u"arrêt demandé");
     SetNombre(GetNombre() + 1);
     AResultat.Vider();
   }
@@ -377,6 +379,43 @@ TEST_F(ClientServeurTcp, OrdreParUnInterlocuteurAtteintSonClient) {
   EXPECT_EQ(Recu->GetNombre(), 41u);
   Application().ProcessMessages();
   EXPECT_FALSE(B.Prendre(CM_ENVOYER_OrdreReseau).has_value());
+}
+
+// An exception that asks the server to stop leaves the reception once the sender has its
+// answer (a synchronous order only); an ordinary one stays inside it.
+TEST_F(ClientServeurTcp, ArretServeurRelanceHorsDeLaReception) {
+  TClientEssai A(FPort);
+  const Integer Ident = Identifiant(A);
+  struct {
+    Cardinal Nombre;
+    bool Synchrone, Relancee;
+  } const Cas[] = {{667, true, true}, {667, false, true}, {666, true, false}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(testing::Message() << C.Nombre << " " << C.Synchrone);
+    auto Ordre = Increment(C.Nombre, C.Synchrone);
+    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(Ordre.get());
+    TypeEnteteRequeteOrdreReseau Entete;
+    Entete.NomClasse = Ordre->GetMetaInfoClasse()->GetNom();
+    Entete.GenreInterlocuteur = CGenreEssai;
+    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
+    bool Relancee = false;
+    try {
+      FComposant->ReceptionOrdreTcp({Ident, GE_Unique}, Entete, Octets.data(), Octets.size());
+    } catch (const EExceptionArretServeurNecessaire&) {
+      Relancee = true;
+    }
+    EXPECT_EQ(Relancee, C.Relancee);
+    if (C.Synchrone) {
+      TypeEnteteReponseOrdreReseau Reponse;
+      const TypeOrdreDecode R = Recevoir(A, CM_REPONDRE_OrdreReseau);
+      ASSERT_GE(R.Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+      Reponse.LireOctets(R.Donnees.data());
+      EXPECT_EQ(Reponse.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
+    } else {
+      Application().ProcessMessages();
+      EXPECT_FALSE(A.Prendre(CM_REPONDRE_OrdreReseau).has_value());
+    }
+  }
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
