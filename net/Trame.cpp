@@ -12,6 +12,43 @@
 
 namespace qv {
 
+namespace {
+
+// One deflate and one inflate stream per thread, made on first use and reset between frames:
+// zlib's state (some 256 KB for deflate) is then not allocated and freed for every frame, which
+// made the allocator map and unmap it each time. A reset stream gives the same bytes as a new one.
+struct TFluxZlib {
+  z_stream Compression{};
+  z_stream Decompression{};
+  bool CompressionPrete = false;
+  bool DecompressionPrete = false;
+  TFluxZlib() = default;
+  TFluxZlib(const TFluxZlib&) = delete;
+  TFluxZlib& operator=(const TFluxZlib&) = delete;
+  ~TFluxZlib() {
+    if (CompressionPrete) deflateEnd(&Compression);
+    if (DecompressionPrete) inflateEnd(&Decompression);
+  }
+  // False when zlib cannot make or reset the stream.
+  z_stream* Compresseur() {
+    if (!CompressionPrete) CompressionPrete = deflateInit(&Compression, Z_DEFAULT_COMPRESSION) == Z_OK;
+    else if (deflateReset(&Compression) != Z_OK) return nullptr;
+    return CompressionPrete ? &Compression : nullptr;
+  }
+  z_stream* Decompresseur() {
+    if (!DecompressionPrete) DecompressionPrete = inflateInit(&Decompression) == Z_OK;
+    else if (inflateReset(&Decompression) != Z_OK) return nullptr;
+    return DecompressionPrete ? &Decompression : nullptr;
+  }
+};
+
+TFluxZlib& FluxZlib() {
+  thread_local TFluxZlib Flux;
+  return Flux;
+}
+
+}  // namespace
+
 TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
   if (ATaille > CTailleMaxOrdre) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteOrdre + ATaille);
@@ -27,9 +64,15 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
 TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   uLongf Taille = compressBound(static_cast<uLong>(AOrdre.size()));
   TBytes R(CTailleEnteteTrame + Taille);
-  if (compress2(R.data() + CTailleEnteteTrame, &Taille, AOrdre.data(), static_cast<uLong>(AOrdre.size()),
-                Z_DEFAULT_COMPRESSION) != Z_OK)
-    throw EExceptionTrame(Texte(SEchecCompression));
+  z_stream* Flux = FluxZlib().Compresseur();
+  if (!Flux) throw EExceptionTrame(Texte(SEchecCompression));
+  // compressBound() leaves room for the whole stream: one call finishes it.
+  Flux->next_in = const_cast<Byte*>(AOrdre.data());
+  Flux->avail_in = static_cast<uInt>(AOrdre.size());
+  Flux->next_out = R.data() + CTailleEnteteTrame;
+  Flux->avail_out = static_cast<uInt>(Taille);
+  if (deflate(Flux, Z_FINISH) != Z_STREAM_END) throw EExceptionTrame(Texte(SEchecCompression));
+  Taille = Flux->total_out;
   if (Taille > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
   R.resize(CTailleEnteteTrame + Taille);
   R[0] = CVersionTrame;
@@ -69,12 +112,9 @@ TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
 }
 
 TBytes Decompresser(const Byte* ADonnees, size_t ATaille, size_t ALimite) {
-  z_stream Flux{};
-  if (inflateInit(&Flux) != Z_OK) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
-  struct TFin {
-    z_stream* F;
-    ~TFin() { inflateEnd(F); }
-  } Fin{&Flux};
+  z_stream* Decompresseur = FluxZlib().Decompresseur();
+  if (!Decompresseur) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
+  z_stream& Flux = *Decompresseur;
   Flux.next_in = const_cast<Byte*>(ADonnees);
   Flux.avail_in = static_cast<uInt>(ATaille);
   // One byte past the limit tells a stream that inflates beyond it.

@@ -39,6 +39,25 @@ TEST(Trame, OctetsDeLaTrameEtDeLOrdre) {
   EXPECT_EQ(Ordre, (TBytes{1, 0, 0x03, 0x00, 0x07, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, GE_TousLoguesSauf, 3, 0, 0, 0, 'a', 'b', 'c'}));
 }
 
+// The streams kept from one frame to the next give the bytes of a new stream each time (those
+// of compress2 at the default level), whatever came before, and a broken body does not spoil
+// the next inflation.
+TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
+  std::string Gros(300000, 'x');
+  for (size_t I = 0; I < Gros.size(); I += 7) Gros[I] = static_cast<char>(I * 31);
+  for (const std::string& Donnees : {std::string("abc"), Gros, std::string(), std::string("abc")}) {
+    const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Donnees.data(), Donnees.size());
+    uLongf Taille = compressBound(Ordre.size());
+    TBytes Attendu(Taille);
+    ASSERT_EQ(compress2(Attendu.data(), &Taille, Ordre.data(), Ordre.size(), Z_DEFAULT_COMPRESSION), Z_OK);
+    Attendu.resize(Taille);
+    const TBytes T = ConstruireTrameClaire(Ordre);
+    EXPECT_EQ(TBytes(T.begin() + 6, T.end()), Attendu) << Donnees.size();
+    EXPECT_THROW(Decompresser(Attendu.data(), Attendu.size() / 2, Ordre.size()), EExceptionTrame);
+    EXPECT_EQ(Decompresser(Attendu.data(), Attendu.size(), Ordre.size()), Ordre);
+  }
+}
+
 TEST(Trame, DecoupeeEnPlusieursLecturesOuGroupeesDansUneSeule) {
   TBytes Flot = Trame(0x12, std::string(424, 'm'));
   const TBytes Deuxieme = Trame(0x3, "");
