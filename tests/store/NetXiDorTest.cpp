@@ -248,6 +248,46 @@ TEST_F(NetXiDor, FormatFlagsFollowTheOriginProductAndVersion) {
   }
 }
 
+// A converter whose post-read step runs the given action.
+class TApresLecture : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  explicit TApresLecture(std::function<void()> AAction) : TObjetInterfacable(true), FAction(std::move(AAction)) {}
+  void TraiterPostLecture() override { FAction(); }
+
+ private:
+  std::function<void()> FAction;
+};
+
+TEST_F(NetXiDor, TheConverterDictionaryTranslatesNumbersAndRunsPostReadStepsInOrder) {
+  TDictionnaireConvertisseurs D;
+  D.AjouterTranslateurCardinal(u"Agents");
+  D.AjouterTranslation(u"Agents", 5, 50);
+  EXPECT_THROW(D.AjouterTranslation(u"Agents", 5, 51), EDuplicateKey);
+  EXPECT_THROW(D.AjouterTranslateurCardinal(u"Agents"), EDuplicateKey);
+  const std::tuple<const char16_t*, Cardinal, Cardinal> Cas[] = {
+      {u"Agents", 5, 50}, {u"Agents", 6, 0}, {u"Agents", 0, 0}, {u"Inconnu", 5, 0}};
+  for (const auto& [Nom, Ancienne, Nouvelle] : Cas) EXPECT_EQ(D.Translater(Nom, Ancienne), Nouvelle);
+
+  std::vector<std::string> Journal;
+  const auto Etape = [&](std::string ANom, bool ALeve = false) {
+    return TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(Construire<TApresLecture>([&Journal, ANom, ALeve] {
+      Journal.push_back(ANom);
+      if (ALeve) throw EExceptionNet(u"échec");
+    })));
+  };
+  D.AjouterTranslateur(u"B", Etape("B", true));
+  D.AjouterTranslateur(u"A", Etape("A"));
+  D.AjouterTranslateur(u"Retire", Etape("Retire"));
+  D.Retirer(u"Retire");
+  // No translator: nothing added, nothing translated.
+  D.AjouterTranslation(u"A", 1, 2);
+  EXPECT_EQ(D.Translater(u"A", 1), 0u);
+  D.TraiterPostLecture();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(D.Get(u"Retire"), nullptr);
+}
+
 // A base of one places table, whose stored form is the older layout of this product's bases
 // before 20 and, from 20, the in-memory record itself.
 class TXiLieuxEssai : public TXiClientServeur<TypeLieu> {
@@ -286,6 +326,12 @@ class TNetBaseLieux : public TNetBaseMonoFichier {
     TXiLieuxEssai* Lieux = static_cast<TBaseLieux*>(GetBaseXi())->FLieux;
     if (VersionInferieure(GetVersion(), CreerVersion({20}))) {
       auto* Ancienne = InstancierTable<TNetLieuVltAvantDorvan>(Lieux, {}, u"LIEUVLTAVANTDORVAN");
+      if (TDictionnaireConvertisseurs* C = Ancienne->GetConvertisseurs(); C && !C->Get(u"Lieux"))
+        C->AjouterTranslateur(u"Lieux", TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                            Construire<TApresLecture>([this, Lieux] {
+                                              FLieuxApresLecture = Lieux->NombreArticles();
+                                              FEnLecture = AEtat(EB_Lecture);
+                                            }))));
       Ancienne->SetResolveurIdent([](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
         ANumero = AIdent + (ATable == TypeReferenceAncienne::Pays ? 200 : 100);
         return true;
@@ -299,6 +345,8 @@ class TNetBaseLieux : public TNetBaseMonoFichier {
     const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
     return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
+  Integer FLieuxApresLecture = -1;
+  bool FEnLecture = false;
 };
 
 struct TPaireLieux {
@@ -356,6 +404,10 @@ TEST_F(NetXiDor, ABaseFileInAnOlderLayoutOpensWithItsArticlesConverted) {
     EXPECT_EQ(Base.Lieux(), Attendus);
     EXPECT_EQ(Base.FXi->FLieux->CompteurIdent(), 9u);
     EXPECT_NE(dynamic_cast<TNetLieuxCourant*>(Base.FNet->TrouverNetXi(u"LIEUVLTAVANTDORVAN")), nullptr);
+    // The conversion's post-read step ran once every table was read, and its dictionary is gone.
+    EXPECT_EQ(Base.FNet->FLieuxApresLecture, 2);
+    EXPECT_TRUE(Base.FNet->FEnLecture);
+    EXPECT_EQ(Base.FNet->GetConvertisseurs(), nullptr);
     Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
     ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   }
@@ -364,6 +416,7 @@ TEST_F(NetXiDor, ABaseFileInAnOlderLayoutOpensWithItsArticlesConverted) {
   Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
   ASSERT_TRUE(Relue.FNet->EstChargee());
   EXPECT_EQ(VersionEnChaine(Relue.FNet->GetVersionOrigine(), u"."), u"21.0.0.15");
+  EXPECT_EQ(Relue.FNet->FLieuxApresLecture, -1) << "a base in the program's version converts nothing";
   EXPECT_EQ(Relue.Lieux(), Attendus);
 
   // The older layout is never written: an article cannot be turned back into it.
