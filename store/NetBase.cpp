@@ -61,6 +61,7 @@ TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParam
 
 TNetBase::~TNetBase() {
   FBaseSource = nullptr;
+  FConvertisseurs.reset();
   FSession.reset();
   FNetXis.clear();
   FNetDonnees.clear();
@@ -376,7 +377,10 @@ TCustomNetDonnee* TNetBase::AjouterNetDonnee(const String& AExtension, std::uniq
   std::unique_ptr<TCustomNetDonnee>& Place = FNetDonnees[Donnee->GetNom()];
   if (Place) std::erase(FNetXis, dynamic_cast<TNetXi*>(Place.get()));
   Place = std::move(ANetDonnee);
-  if (auto* Table = dynamic_cast<TNetXi*>(Donnee)) FNetXis.push_back(Table);
+  if (auto* Table = dynamic_cast<TNetXi*>(Donnee)) {
+    Table->SetConvertisseurs(FConvertisseurs.get());
+    FNetXis.push_back(Table);
+  }
   Fichier->AjouterNetDonnee(Donnee);
   return Donnee;
 }
@@ -418,6 +422,8 @@ void TNetBase::SetVersion(const TypeVersion& AVersion, bool AAussiOrigine) {
     if (!VersionVide(FVersion) && VersionInferieure(FVersion, TronquerVersion(AVersion, 2))) NouvelIdentifiant();
     FVersion = AVersion;
     if (AAussiOrigine) FVersionOrigine = AVersion;
+    if (!VersionVide(FVersion) && VersionsDifferentes(FVersion, GetVersionProgramme()))
+      FConvertisseurs = std::make_unique<TDictionnaireConvertisseurs>();
     NouvelleVersionFichiers();
   } else {
     FVersion = AVersion;

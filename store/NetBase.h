@@ -39,6 +39,7 @@ class TNetBase;
 class TNetFichier;
 class TNetFichierParametres;
 class TNetXi;
+class TDictionnaireConvertisseurs;
 class TCompresseurZip;
 struct IFournisseurFluxLecture;
 
@@ -314,6 +315,10 @@ class TNetBase : public TObjetInterfacable,
   void SetBaseSource(TNetBase* ABase) { FBaseSource = ABase; }
   static String TexteCauseAbandon(TypeCauseAbandonLecture ACause, const String& ANomProduit = {});
 
+  // The converters of a conversion: made when the base takes a version other than the
+  // program's, given to each stored table registered, run after the read and freed at its end.
+  TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
+
   // The name translator of the formatter that reads (nil outside a read).
   INetTranslateurNomNetDonnee* GetTraducteur() const { return FTraducteur; }
   void SetTraducteur(INetTranslateurNomNetDonnee* ATraducteur) { FTraducteur = ATraducteur; }
@@ -531,6 +536,7 @@ class TNetBase : public TObjetInterfacable,
   TRef<IGestionResultatVerrouillageFichier> FGestionnaireVerrouillage;
   TRef<ICompactageNetBase> FCompactage;
   std::unique_ptr<std::vector<String>> FFichiersObsoletes;
+  std::unique_ptr<TDictionnaireConvertisseurs> FConvertisseurs;
 };
 
 }  // namespace qv

@@ -224,6 +224,7 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
     }
     FBaseXi->DeclarerValeursInterditesDesTables();
   }
+  if (FConvertisseurs) FConvertisseurs->TraiterPostLecture();
 
   Termine = true;
   RetirerEtat(EB_Lecture);
@@ -235,6 +236,9 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
   AjouterEtat(EB_Chargee);
   Signaler(evt_ChargementBaseChange);
   NotifierOuvertureBaseXi(cNotifApresOuverture);
+  // The conversion's converters are done with; no stored table keeps them.
+  for (TNetXi* Table : FNetXis) Table->SetConvertisseurs(nullptr);
+  FConvertisseurs.reset();
 }
 
 void TNetBase::RelireFichiers(IProgression* AProgression) {

@@ -113,6 +113,55 @@ TRef<ISerialisateurParametre> TCustomNetTable::FabriquerSerialisateurParametre(c
 }
 
 // ---------------------------------------------------------------------------------------------
+// Converters of an older base
+
+void TTranslateurCardinal::Ajouter(Cardinal AAncienne, Cardinal ANouvelle) {
+  if (!FValeurs.emplace(AAncienne, ANouvelle).second)
+    throw EDuplicateKey(Texte(SConvertisseurDuplique, {Format(u"%d", {AAncienne})}));
+}
+
+Cardinal TTranslateurCardinal::Translater(Cardinal AAncienne) {
+  if (AAncienne == 0) return 0;
+  const auto It = FValeurs.find(AAncienne);
+  return It == FValeurs.end() ? 0 : It->second;
+}
+
+IInterface* TDictionnaireConvertisseurs::Get(const String& ANom) const {
+  const auto It = FObjets.find(ANom);
+  return It == FObjets.end() ? nullptr : It->second.get();
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslateur(const String& ANom, const TRef<IInterface>& ATranslateur) {
+  if (!FObjets.emplace(ANom, ATranslateur).second) throw EDuplicateKey(Texte(SConvertisseurDuplique, {ANom}));
+  if (Supports<IConvertisseurPostLecture>(ATranslateur.get())) FPostLecture.push_back(ANom);
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom) {
+  AjouterTranslateur(ANom, TRef<IInterface>(static_cast<ITranslateurCardinal*>(Construire<TTranslateurCardinal>())));
+}
+
+void TDictionnaireConvertisseurs::AjouterTranslation(const String& ANom, Cardinal AAncienne, Cardinal ANouvelle) {
+  if (TRef<ITranslateurCardinal> T = Supports<ITranslateurCardinal>(Get(ANom))) T->Ajouter(AAncienne, ANouvelle);
+}
+
+Cardinal TDictionnaireConvertisseurs::Translater(const String& ANom, Cardinal AAncienne) const {
+  TRef<ITranslateurCardinal> T = Supports<ITranslateurCardinal>(Get(ANom));
+  return T ? T->Translater(AAncienne) : 0;
+}
+
+void TDictionnaireConvertisseurs::TraiterPostLecture() {
+  for (const String& Nom : FPostLecture) {
+    TRef<IConvertisseurPostLecture> C = Supports<IConvertisseurPostLecture>(Get(Nom));
+    if (!C) continue;
+    try {
+      C->TraiterPostLecture();
+    } catch (const std::exception&) {
+      // One converter's failure leaves the others to run: the base is read all the same.
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // TNetXi: construction
 
 TNetXi::TNetXi(bool ALiberationAutomatique, IInterface* AProprietaire, const String& ANom, TXiClientServeur_* ATable,

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/EnsembleCardinal.h"
+#include "core/ObjetInterfacable.h"
 #include "core/ResourceString.h"
 #include "core/SerialisationAuto.h"
 #include "core/SerialisationGenerique.h"
@@ -135,7 +136,63 @@ class TCustomNetTable : public TCustomNetDonnee {
   std::unique_ptr<TConteneurParametre> FConteneur;
 };
 
-class TDictionnaireConvertisseurs;
+// The conversion objects of one conversion of an older base, by name (store/NetXi.h), shared by
+// the stored tables of its older layouts while the base is read.
+
+// Old 32-bit values (article numbers or identifiers) to new ones.
+struct ITranslateurCardinal : virtual IInterface {
+  static constexpr TGUID IID = GUID("{3D6C1A57-8E42-4B0F-A1D9-5C27E8F04B63}");
+  // Raises EDuplicateKey when AAncienne is already there.
+  virtual void Ajouter(Cardinal AAncienne, Cardinal ANouvelle) = 0;
+  // The new value; 0 for 0 or an unknown value.
+  virtual Cardinal Translater(Cardinal AAncienne) = 0;
+};
+
+// A converter run once after the whole base was read.
+struct IConvertisseurPostLecture : virtual IInterface {
+  static constexpr TGUID IID = GUID("{8F1B4E26-07CA-4D5B-9B3E-6A0D2C7F1E94}");
+  virtual void TraiterPostLecture() = 0;
+};
+
+QV_RESOURCESTRING(SConvertisseurDuplique, u"Duplicates not allowed : %s")
+
+class TTranslateurCardinal : public TObjetInterfacable, public virtual ITranslateurCardinal {
+  QV_INTERFACES(TObjetInterfacable, ITranslateurCardinal)
+ public:
+  TTranslateurCardinal() : TObjetInterfacable(true) {}
+  void Ajouter(Cardinal AAncienne, Cardinal ANouvelle) override;
+  // Adds or overwrites.
+  void Remplacer(Cardinal AAncienne, Cardinal ANouvelle) { FValeurs[AAncienne] = ANouvelle; }
+  Cardinal Translater(Cardinal AAncienne) override;
+
+ private:
+  std::map<Cardinal, Cardinal> FValeurs;
+};
+
+// Owns its objects (each held by a counted reference); the names of those that run after the
+// read are kept in their order of registration.
+class TDictionnaireConvertisseurs {
+ public:
+  // Nil when absent.
+  IInterface* Get(const String& ANom) const;
+  // Raises EDuplicateKey when the name is taken.
+  void AjouterTranslateur(const String& ANom, const TRef<IInterface>& ATranslateur);
+  // Registers a new, empty TTranslateurCardinal.
+  void AjouterTranslateurCardinal(const String& ANom);
+  // Ajouter on the named object when it is a number translator; nothing otherwise.
+  void AjouterTranslation(const String& ANom, Cardinal AAncienne, Cardinal ANouvelle);
+  // 0 when there is no such object or it is no translator.
+  Cardinal Translater(const String& ANom, Cardinal AAncienne) const;
+  // Runs each post-read converter still registered, in order; one that raises does not stop the
+  // next.
+  void TraiterPostLecture();
+  // Removes an object (its post-read step then no longer runs).
+  void Retirer(const String& ANom) { FObjets.erase(ANom); }
+
+ private:
+  std::map<String, TRef<IInterface>> FObjets;
+  std::vector<String> FPostLecture;
+};
 
 // The stored form of one in-memory table. Owned by its base (never self-destroying); attached
 // to its table as the table's persistence while it lives.

@@ -1,40 +1,61 @@
-// Stored tables kept in an older record layout TNet and read into in-memory records T: the
-// generic TNetXiDorTypeAncien<T, TNet> and its seven instances (layouts and conversions in
-// store/NetXiDorTypesAnciens.h). Such a table is only read: nothing turns an in-memory record
-// back into an older layout.
+// Stored tables of the school base kept in a single base file, and the generic stored table of
+// an older record layout.
+//
+// TNetXiCommunProduits sets the format flags of the stored records from the product that wrote
+// the file and its version v (the owner base's, when the stored table is first used):
+//
+//   origin product       Canaris          ChampParChamp    EnregistrementsVides
+//   PQV_DORVAN (1)       true             true             false
+//   PQV_KRT (2)          v >= 16.0.0      v >= 15.0.0      v < 16
+//   PQV_VELTRAC (3)      v >= 11.0.0      v >= 11.0.0      v < 12
+//   PQV_ZQ (4)           v >= 8.0.2       v >= 8.0.0       v < 8
+//   any other            the defaults (true, true, false)
+//
+// "v >= a.b.c" compares the first three numbers of v; "v < n" compares the whole version with
+// the one-number version n.
+//
+// TNetXiDorTypeAncien<T, TNet> reads a table kept in an older record layout TNet and converts
+// each stored record into the in-memory record T (its seven instances' layouts and conversions
+// are in store/NetXiDorTypesAnciens.h). Such a table is only read: it has no conversion from T
+// back to TNet, and writing an article through it raises (EAbstractError), so that an older
+// layout is never written. Once read, the base is registered again in the program's version
+// and its tables are written in their current layouts.
 #pragma once
 
-#include <array>
-
 #include "core/SerialisationAuto.h"
-#include "store/NetXi.h"
 #include "store/NetXiDorTypesAnciens.h"
+#include "store/NetXiMonoFichier.h"
 
 namespace qv {
 
-// The serialisation options of a stored table: four one-byte flags; the third asks that stored
-// records be written and read field by field from their type information.
-using TypeOptionsSerialisationNet = std::array<Boolean, 4>;
-inline constexpr size_t cOptionChampParChamp = 2;
+class TNetXiCommunProduits : public TNetXiMonoFichier {
+  QV_CLASSE(TNetXiCommunProduits)
+ public:
+  using TNetXiMonoFichier::TNetXiMonoFichier;
+  // The defaults, then bytes 1 to 3 from the owner base's origin product and version.
+  void GetFormatEnregistrement(TypeFormatNetXi& AFormat) override;
+};
+
+// The format flags of the stored records of a file written by AProduit at version AVersion.
+TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const TypeVersion& AVersion);
 
 template <class T, class TNet>
-class TNetXiDorTypeAncien : public TNetXi {
+class TNetXiDorTypeAncien : public TNetXiCommunProduits {
  public:
   using TypeEnregistrement = T;
   using TypeEnregistrementNet = TNet;
 
-  using TNetXi::TNetXi;
+  using TNetXiCommunProduits::TNetXiCommunProduits;
 
   // The serialiser of a stored record in layout TNet: field by field (full names
-  // "<layout>.<field>") with the third option, else one buffer of the layout's byte size.
-  virtual TRef<ISerialisateurParametre> SerialiserEnregistrementNet(const TypeOptionsSerialisationNet& AOptions) {
+  // "<layout>.<field>") when the flags say so, else one buffer of the layout's byte size.
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) override {
     const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
-    return CreerSerialisateurOuBrut(Info, Info->FTailleStockee, AOptions[cOptionChampParChamp]);
+    ASerialiseur = this->FabriquerSerialisateurParametre(Info, Info->FTailleStockee, AFormat);
   }
-  // Fills AEnregistrement from the stored record at AAdresse (a TNet): the class's conversion,
-  // with the same arguments.
-  virtual void LireEnregistrementNet(const void* AAdresse, T& AEnregistrement, TRef<IErreur>& AErreur, Byte AMode) {
-    ConvertirNetEnXi(AAdresse, AEnregistrement, AErreur, AMode);
+  // The class's conversion, with the same arguments (the flag as the mode byte).
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+    ConvertirNetEnXi(ANet, *static_cast<T*>(AXi), AErreur, static_cast<Byte>(AFlag));
   }
   virtual void ConvertirNetEnXi(const void* AAdresse, T& AEnregistrement, TRef<IErreur>& AErreur, Byte AMode) = 0;
 

@@ -1,7 +1,9 @@
 // Older stored layouts: each read from bytes of its layout into the current record through its
 // stored table's serialiser and conversion; the field-by-field and raw forms; grid records.
 #include "core/SerialisateurParametreRecord.h"
+#include "store/NetBaseMonoFichier.h"
 #include "store/NetXiDor.h"
+#include "tables/Xi.h"
 #include "tables/ParametresDor_Grille.h"
 
 #include "../core/AideSerialisation.h"
@@ -28,17 +30,24 @@ class TTableAncienne : public TTable {
   void DeserialiserContenu(IFormatter*, TRef<IErreur>&) override {}
 };
 
-constexpr TypeOptionsSerialisationNet OptionsBrut{false, true, false, false};
-constexpr TypeOptionsSerialisationNet OptionsChampParChamp{false, true, true, false};
+const TypeFormatNetXi OptionsBrut{false, true, false, false};
+const TypeFormatNetXi OptionsChampParChamp{false, true, true, false};
+
+template <class TTable>
+TRef<ISerialisateurParametre> SerialiseurAncien(TTable& ATable, const TypeFormatNetXi& AOptions) {
+  TRef<ISerialisateurParametre> Serialisateur;
+  ATable.SerialiserEnregistrementNet(AOptions, Serialisateur);
+  return Serialisateur;
+}
 
 // Reads one stored record from AOctets with the table's serialiser (which must consume every
 // byte) and converts it with mode AMode.
 template <class TTable>
-typename TTable::TypeEnregistrement LireAncien(const TBytes& AOctets, const TypeOptionsSerialisationNet& AOptions,
+typename TTable::TypeEnregistrement LireAncien(const TBytes& AOctets, const TypeFormatNetXi& AOptions,
                                                TRef<IErreur>& AErreur, Byte AMode = 0,
                                                typename TTable::TypeEnregistrement AInitial = {}) {
   auto Table = CreerPossede<TTableAncienne<TTable>>();
-  TRef<ISerialisateurParametre> Serialisateur = Table->SerialiserEnregistrementNet(AOptions);
+  TRef<ISerialisateurParametre> Serialisateur = SerialiseurAncien(*Table, AOptions);
   EXPECT_TRUE(Serialisateur);
   TGestionnaireConteneurs Gestionnaire;
   auto Description = CreerPossede<TInfoParametreServiceInvocable>();
@@ -48,7 +57,7 @@ typename TTable::TypeEnregistrement LireAncien(const TBytes& AOctets, const Type
   Serialisateur->LireValeur(Conteneur, Formatter.get(), false);
   EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
   typename TTable::TypeEnregistrement Enregistrement = AInitial;
-  Table->LireEnregistrementNet(Conteneur->FAdresseValeur, Enregistrement, AErreur, AMode);
+  Table->LireEnregistrementNet(Conteneur->FAdresseValeur, &Enregistrement, AErreur, AMode);
   Serialisateur->ViderConteneur(Conteneur, false);
   return Enregistrement;
 }
@@ -99,7 +108,7 @@ TEST_F(NetXiDor, LayoutsHaveTheirStatedSizes) {
   for (size_t I = 0; I < Decalages.size(); ++I) EXPECT_EQ((*Etablissement->FChamps)[I].FDecalageStocke, Decalages[I]);
 
   TRef<ISerialisateurParametre> Serialisateur =
-      CreerPossede<TTableAncienne<TNetEtablissementBaseAvantKRT2000>>()->SerialiserEnregistrementNet(OptionsChampParChamp);
+      SerialiseurAncien(*CreerPossede<TTableAncienne<TNetEtablissementBaseAvantKRT2000>>(), OptionsChampParChamp);
   auto* Record = dynamic_cast<TSerialisateurParametreRecord*>(Serialisateur.get());
   ASSERT_TRUE(Record);
   ASSERT_EQ(Record->Champs().NombreParametres(), 11);
@@ -214,6 +223,209 @@ TEST_F(NetXiDor, GenericFamiliesAreReadFromBothOlderLayoutsUnlessModeTwo) {
   TypeFamilleGenerique Initial;
   Initial.Libelle = u"inchangé";
   EXPECT_EQ(LireAncien<TNetFamilleGeneriqueVLTAvantDorvan>(Dorvan.FOctets, OptionsBrut, Erreur, 2, Initial), Initial);
+}
+
+TEST_F(NetXiDor, FormatFlagsFollowTheOriginProductAndVersion) {
+  struct TCas {
+    TypeProduitQuorvale FProduit;
+    std::vector<Byte> FVersion;
+    bool FCanaris, FChampParChamp, FVides;
+  };
+  const TCas Cas[] = {
+      {PQV_VELTRAC, {10, 5}, false, false, true}, {PQV_VELTRAC, {11, 0, 0}, true, true, true},
+      {PQV_VELTRAC, {11}, true, true, true},      {PQV_VELTRAC, {12, 0}, true, true, false},
+      {PQV_KRT, {15, 2, 0}, false, true, true},    {PQV_KRT, {16, 0, 0}, true, true, false},
+      {PQV_ZQ, {8, 0, 1}, false, true, false},     {PQV_ZQ, {7, 9}, false, false, true},
+      {PQV_DORVAN, {5}, true, true, false},        {PQV_NONASSIGNE, {5}, true, true, false},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(std::to_string(C.FProduit) + " " + StringVersUtf8(VersionEnChaine(CreerVersion(C.FVersion), u".")));
+    const TypeFormatNetXi F = FormatEnregistrementProduit(C.FProduit, CreerVersion(C.FVersion));
+    EXPECT_FALSE(F.EnregistrementSpecifique);
+    EXPECT_EQ(F.Canaris, C.FCanaris);
+    EXPECT_EQ(F.ChampParChamp, C.FChampParChamp);
+    EXPECT_EQ(F.EnregistrementsVides, C.FVides);
+  }
+}
+
+// A converter whose post-read step runs the given action.
+class TApresLecture : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  explicit TApresLecture(std::function<void()> AAction) : TObjetInterfacable(true), FAction(std::move(AAction)) {}
+  void TraiterPostLecture() override { FAction(); }
+
+ private:
+  std::function<void()> FAction;
+};
+
+TEST_F(NetXiDor, TheConverterDictionaryTranslatesNumbersAndRunsPostReadStepsInOrder) {
+  TDictionnaireConvertisseurs D;
+  D.AjouterTranslateurCardinal(u"Agents");
+  D.AjouterTranslation(u"Agents", 5, 50);
+  EXPECT_THROW(D.AjouterTranslation(u"Agents", 5, 51), EDuplicateKey);
+  EXPECT_THROW(D.AjouterTranslateurCardinal(u"Agents"), EDuplicateKey);
+  const std::tuple<const char16_t*, Cardinal, Cardinal> Cas[] = {
+      {u"Agents", 5, 50}, {u"Agents", 6, 0}, {u"Agents", 0, 0}, {u"Inconnu", 5, 0}};
+  for (const auto& [Nom, Ancienne, Nouvelle] : Cas) EXPECT_EQ(D.Translater(Nom, Ancienne), Nouvelle);
+
+  std::vector<std::string> Journal;
+  const auto Etape = [&](std::string ANom, bool ALeve = false) {
+    return TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(Construire<TApresLecture>([&Journal, ANom, ALeve] {
+      Journal.push_back(ANom);
+      if (ALeve) throw EExceptionNet(u"échec");
+    })));
+  };
+  D.AjouterTranslateur(u"B", Etape("B", true));
+  D.AjouterTranslateur(u"A", Etape("A"));
+  D.AjouterTranslateur(u"Retire", Etape("Retire"));
+  D.Retirer(u"Retire");
+  // No translator: nothing added, nothing translated.
+  D.AjouterTranslation(u"A", 1, 2);
+  EXPECT_EQ(D.Translater(u"A", 1), 0u);
+  D.TraiterPostLecture();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(D.Get(u"Retire"), nullptr);
+}
+
+// A base of one places table, whose stored form is the older layout of this product's bases
+// before 20 and, from 20, the in-memory record itself.
+class TXiLieuxEssai : public TXiClientServeur<TypeLieu> {
+  QV_CLASSE(TXiLieuxEssai)
+};
+QV_DEFINIR_CLASSE(TXiLieuxEssai, TXiClientServeur<TypeLieu>)
+
+class TBaseLieux : public TBaseXi {
+ public:
+  using TBaseXi::TBaseXi;
+  void CreerTables() override { FLieux = AjouterTable(std::make_unique<TXiLieuxEssai>()); }
+  TXiLieuxEssai* FLieux = nullptr;
+};
+
+class TNetLieuxCourant : public TNetXiMonoFichier {
+ public:
+  using TNetXiMonoFichier::TNetXiMonoFichier;
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
+    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeLieu*>(nullptr)), 0, AFormat);
+  }
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
+    *static_cast<TypeLieu*>(AXi) = *static_cast<const TypeLieu*>(ANet);
+  }
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>&, Cardinal, Integer) override {
+    *static_cast<TypeLieu*>(ANet) = *static_cast<const TypeLieu*>(AXi);
+  }
+};
+
+class TNetBaseLieux : public TNetBaseMonoFichier {
+ public:
+  explicit TNetBaseLieux(TBaseLieux* ABase)
+      : TNetBaseMonoFichier(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr,
+                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  void InstancierNetDonnees() override {
+    TXiLieuxEssai* Lieux = static_cast<TBaseLieux*>(GetBaseXi())->FLieux;
+    if (VersionInferieure(GetVersion(), CreerVersion({20}))) {
+      auto* Ancienne = InstancierTable<TNetLieuVltAvantDorvan>(Lieux, {}, u"LIEUVLTAVANTDORVAN");
+      if (TDictionnaireConvertisseurs* C = Ancienne->GetConvertisseurs(); C && !C->Get(u"Lieux"))
+        C->AjouterTranslateur(u"Lieux", TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                            Construire<TApresLecture>([this, Lieux] {
+                                              FLieuxApresLecture = Lieux->NombreArticles();
+                                              FEnLecture = AEtat(EB_Lecture);
+                                            }))));
+      Ancienne->SetResolveurIdent([](TypeReferenceAncienne ATable, Cardinal AIdent, Cardinal& ANumero) {
+        ANumero = AIdent + (ATable == TypeReferenceAncienne::Pays ? 200 : 100);
+        return true;
+      });
+    } else {
+      InstancierTable<TNetLieuxCourant>(Lieux, {}, u"LIEUVLTAVANTDORVAN");
+    }
+  }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
+  Integer FLieuxApresLecture = -1;
+  bool FEnLecture = false;
+};
+
+struct TPaireLieux {
+  std::unique_ptr<TBaseLieux> FXi = TBaseXi::Creer<TBaseLieux>(0);
+  std::unique_ptr<TNetBaseLieux> FNet;
+  TPaireLieux() {
+    FNet.reset(Construire<TNetBaseLieux>(FXi.get()));
+    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+  }
+  std::vector<TypeLieu> Lieux() const {
+    std::vector<TypeLieu> R;
+    for (Cardinal N : FXi->FLieux->ListeNumerosParIdent()) {
+      TypeLieu L;
+      FXi->FLieux->LireArticle(N, &L);
+      R.push_back(L);
+    }
+    return R;
+  }
+};
+
+// A base file of version 19 holding the places in their older layout opens: the articles land
+// converted in the in-memory table, the base is then in the program's version with the current
+// layout, and it is written and read again as such.
+TEST_F(NetXiDor, ABaseFileInAnOlderLayoutOpensWithItsArticlesConverted) {
+  TOctets Corps;
+  Corps.Entier(9).Entier(2);  // ident counter, count
+  Corps.Entier(CanariArticle).Entier(7).Entier(3).Entier(4).Chaine("Paris").Chaine("75056");
+  Corps.Entier(CanariArticle).Entier(9).Entier(0).Entier(0).Chaine("Nantes").Chaine("44109");
+  TOctets Fichier;
+  Fichier.Mot(2896).Octet(1).Octet(1).Octet(7).Ascii("VELTRAC").Zeros(248);
+  Fichier.Entier(19).Entier(0).Entier(0).Entier(0);
+  Fichier.Entier(1).Octet(38).Ascii(StringVersUtf8(IdentifiantEssai)).Zeros(1);
+  Fichier.Chaine("PARAM").Section(TOctets().Chaine("Hoche").Entier(2011));
+  Fichier.Chaine("DATA").Chaine("LIEUVLTAVANTDORVAN").Chaine("TXiLieuxEssai").Section(Corps);
+  const String Nom = FDossier.Fichier("lieux.vlt");
+  EcrireOctetsFichier(Nom, Fichier.FOctets);
+
+  TypeLieu Paris;
+  Paris.Ident = 7;
+  Paris.NumeroDepartement = 103;
+  Paris.NumeroPays = 204;
+  Paris.Libelle = u"Paris";
+  Paris.CodeCommuneInsee = u"75056";
+  TypeLieu Nantes;
+  Nantes.Ident = 9;
+  Nantes.Libelle = u"Nantes";
+  Nantes.CodeCommuneInsee = u"44109";
+  const std::vector<TypeLieu> Attendus = {Paris, Nantes};
+  {
+    TPaireLieux Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    ASSERT_TRUE(Base.FNet->EstChargee());
+    EXPECT_EQ(Base.FNet->GetVersionOrigine().Numeros, (std::vector<Byte>{19, 0, 0, 0}));
+    EXPECT_EQ(Base.Lieux(), Attendus);
+    EXPECT_EQ(Base.FXi->FLieux->CompteurIdent(), 9u);
+    EXPECT_NE(dynamic_cast<TNetLieuxCourant*>(Base.FNet->TrouverNetXi(u"LIEUVLTAVANTDORVAN")), nullptr);
+    // The conversion's post-read step ran once every table was read, and its dictionary is gone.
+    EXPECT_EQ(Base.FNet->FLieuxApresLecture, 2);
+    EXPECT_TRUE(Base.FNet->FEnLecture);
+    EXPECT_EQ(Base.FNet->GetConvertisseurs(), nullptr);
+    Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  }
+  TPaireLieux Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Relue.FNet->EstChargee());
+  EXPECT_EQ(VersionEnChaine(Relue.FNet->GetVersionOrigine(), u"."), u"21.0.0.15");
+  EXPECT_EQ(Relue.FNet->FLieuxApresLecture, -1) << "a base in the program's version converts nothing";
+  EXPECT_EQ(Relue.Lieux(), Attendus);
+
+  // The older layout is never written: an article cannot be turned back into it.
+  auto Ancienne = CreerPossede<TTableAncienne<TNetLieuVltAvantDorvan>>();
+  TGestionnaireConteneurs Gestionnaire;
+  std::unique_ptr<TConteneurParametre> Conteneur = Ancienne->CreerConteneur(Gestionnaire);
+  TRef<IErreur> Conversion;
+  EXPECT_THROW(Ancienne->PreparerEnregistrementNet(&Paris, Conteneur.get(), Conversion, 1, 1), EAbstractError);
+  Ancienne->Serialiseur()->ViderConteneur(Conteneur.get(), true);
 }
 
 TEST_F(NetXiDor, CopyingAGridRecordGivesThatRecordAndLeavesTheSourceUnchanged) {

@@ -54,6 +54,24 @@ class TNetXiVilles : public TNetXiMonoFichier {
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 
+// An older form of the same table: raw packed records (ident, population), no canaries, and
+// records all 0xFF are blank slots.
+#define QV_CHAMPS_TypeVilleBrute(C) C(Cardinal, Ident) C(Integer, Population)
+QV_ENREGISTREMENT_COMPACT(TypeVilleBrute)
+
+class TNetXiVillesBrutes : public TNetXiMonoFichier {
+ public:
+  using TNetXiMonoFichier::TNetXiMonoFichier;
+  void GetFormatEnregistrement(TypeFormatNetXi& AFormat) override { AFormat = {false, false, false, true}; }
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
+    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeVilleBrute*>(nullptr)), 0, AFormat);
+  }
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
+    const auto& Net = *static_cast<const TypeVilleBrute*>(ANet);
+    *static_cast<TypeVilleStockee*>(AXi) = TypeVilleStockee{Net.Ident, u"", Net.Population};
+  }
+};
+
 // A base of one stored table "VILLES" and, when given a parameter object, the datum
 // "PARAMBASE" holding it as "SITE"; its appends can be made to fail.
 class TNetBaseVilles : public TNetBaseMonoFichier {
@@ -385,6 +403,104 @@ TEST_F(Transactions, TableEcriteParIdentEtRelueNumeroteeDansLOrdre) {
   Copie.Villes()->LireArticle(1, &V);
   EXPECT_EQ(V.Ident, 3u);
   EXPECT_EQ(Copie.Villes()->CompteurIdent(), 7u);
+}
+
+// Reads a stored table body (header, then the articles) into ACible's table: the messages of
+// the datum's grouped errors, empty when it reported none.
+String LireCorpsTable(TNetXi* ACible, const TBytes& AOctets) {
+  TMemoryStream Flux;
+  Flux.Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
+  Flux.SetPosition(0);
+  const std::unique_ptr<TBinaryFormatter> L(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &Flux, false));
+  try {
+    ACible->Deserialiser(L.get(), &TFSComplet::Instance());
+  } catch (EExceptionDeserializationNetDonnee& E) {
+    return MessagesErreur(E.GetResultat().get());
+  }
+  return {};
+}
+
+// An article that cannot be converted is written as "AnEc" and nothing else; the write reports
+// it, the table stays readable, and reading reports "Article non écrit" and goes on.
+TEST_F(Transactions, ArticleInconvertibleEcritAnEcPuisSignaleALaLecture) {
+  TXiVillesS* Villes = FBase.Villes();
+  FBase.FNet->SetGenerationCommandes(false);  // a command would need the stored form at once
+  Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  Villes->Creer(TypeVilleStockee{0, u"Perdue", -1});
+  Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
+  TMemoryStream Flux;
+  {
+    const std::unique_ptr<TBinaryFormatter> E(Construire<TBinaryFormatter>(&TEncoding::UTF8(), true, &Flux, false));
+    try {
+      FBase.FNet->FTable->Serialiser(E.get(), &TFSComplet::Instance());
+      ADD_FAILURE() << "the conversion failure is not reported";
+    } catch (EExceptionSerializationNetDonnee& Ex) {
+      EXPECT_NE(MessagesErreur(Ex.GetResultat().get()).find(u"Erreur écriture données de la table VILLES"), String::npos);
+    }
+  }
+  TOctets Attendu;
+  Attendu.Entier(3).Entier(3);
+  Attendu.Entier(CanariArticle).Entier(1).Chaine("Lyon").Entier(5);
+  Attendu.Ascii("AnEc");
+  Attendu.Entier(CanariArticle).Entier(3).Chaine("Nice").Entier(3);
+  const TBytes Ecrits(Flux.Memory(), Flux.Memory() + Flux.GetSize());
+  ASSERT_EQ(Ecrits, Attendu.FOctets);
+
+  TPaire Copie = NouvelleBaseVilles("b");
+  const String Erreurs = LireCorpsTable(Copie.FNet->FTable, Ecrits);
+  EXPECT_NE(Erreurs.find(u"VILLES - Article non écrit"), String::npos) << StringVersUtf8(Erreurs);
+  EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5", "3:Nice:3"}));
+}
+
+// Reading faults of a table body: a canary of another value, or cut short, stops the read at
+// once with the canary message; an article of ident 0 is reported and dropped, the next read.
+TEST_F(Transactions, CanariFauxOuCoupeArreteLaLectureEtIdentZeroEstEcarte) {
+  const auto Corps = [](Cardinal ANombre) {
+    TOctets O;
+    O.Entier(9).Entier(ANombre).Entier(CanariArticle).Entier(1).Chaine("Lyon").Entier(5);
+    return O;
+  };
+  struct TCas {
+    const char* FNom;
+    TOctets FOctets;
+  };
+  const TCas Canaris[] = {
+      {"autre valeur", Corps(2).Ascii("ArTj").Entier(2).Chaine("Nice").Entier(3)},
+      {"coupé", Corps(2).Ascii("Ar")},
+      {"absent", Corps(2)},
+  };
+  for (const TCas& C : Canaris) {
+    SCOPED_TRACE(C.FNom);
+    TPaire Copie = NouvelleBaseVilles(std::string("c") + C.FNom);
+    try {
+      LireCorpsTable(Copie.FNet->FTable, C.FOctets.FOctets);
+      ADD_FAILURE() << "read without error";
+    } catch (EExceptionLectureFichier& E) {
+      EXPECT_EQ(StringVersUtf8(E.Message()), "VILLES - Canary article non vérifié (décalage ?)");
+    }
+    EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5"}));
+  }
+
+  TOctets IdentZero = Corps(3);
+  IdentZero.Entier(CanariArticle).Entier(0).Chaine("Zero").Entier(1);
+  IdentZero.Entier(CanariArticle).Entier(4).Chaine("Nice").Entier(3);
+  TPaire Copie = NouvelleBaseVilles("z");
+  const String Erreurs = LireCorpsTable(Copie.FNet->FTable, IdentZero.FOctets);
+  EXPECT_NE(Erreurs.find(u"LireArticle VILLES : Ident = 0"), String::npos) << StringVersUtf8(Erreurs);
+  EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5", "4:Nice:3"}));
+  EXPECT_EQ(Copie.Villes()->CompteurIdent(), 9u);
+}
+
+// With blank slots allowed, a raw record all 0xFF creates no article and reports nothing.
+TEST_F(Transactions, EnregistrementToutFFEstUnEmplacementVide) {
+  auto Brute = CreerPossede<TNetXiVillesBrutes>(false, static_cast<IInfosNetBase*>(FBase.FNet.get()), u"VILLES",
+                                                FBase.Villes(), FBase.FXi.get());
+  TOctets Corps;
+  Corps.Entier(4).Entier(3).Entier(1).Entier(5);
+  for (int I = 0; I < 8; ++I) Corps.Octet(0xFF);
+  Corps.Entier(4).Entier(3);
+  EXPECT_EQ(StringVersUtf8(LireCorpsTable(Brute.get(), Corps.FOctets)), "");
+  EXPECT_EQ(Contenu(FBase.Villes()), (std::vector<std::string>{"1::5", "4::3"}));
 }
 
 // A base parameter object on a real stored base: the transaction's participant keeps its
