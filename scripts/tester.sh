@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
 export CCACHE_DIR="${CCACHE_DIR:-$PWD/.cache/ccache}"
+# Paths relative to the checkout, so that other checkouts and build folders share the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
 ./scripts/construire.sh build-tests -DCMAKE_BUILD_TYPE=Debug
 ctest --test-dir build-tests --output-on-failure -j "$(nproc)"
 ./scripts/construire.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
