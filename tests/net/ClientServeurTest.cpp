@@ -88,6 +88,16 @@ class TClientServeurEssai : public TQvClientServeur {
   }
 };
 
+// The data of a CM_ENVOYER_OrdreReseau carrying the order: the header names AClasse (its own
+// class when empty).
+TBytes RequeteOrdre(TOrdreReseau& AOrdre, const String& AClasse = u"") {
+  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
+  Entete.GenreInterlocuteur = CGenreEssai;
+  return DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
+}
+
 // A peer on a plain non-blocking socket.
 class TClientEssai {
  public:
@@ -122,17 +132,8 @@ class TClientEssai {
   void Envoyer(Cardinal ACode, const TBytes& ADonnees, Integer AIdent = 0) {
     EnvoyerBrut(ConstruireTrameClaire(ConstruireOrdre({AIdent, GE_Unique}, ACode, ADonnees.data(), ADonnees.size())));
   }
-  // A network order: the header names AClasse (its own class when empty).
   void EnvoyerOrdre(TOrdreReseau& AOrdre, Integer AIdent = 0, const String& AClasse = u"") {
-    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
-    TypeEnteteRequeteOrdreReseau Entete;
-    Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
-    Entete.GenreInterlocuteur = CGenreEssai;
-    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-    TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
-    Entete.EcrireOctets(Donnees.data());
-    Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
-    Envoyer(CM_ENVOYER_OrdreReseau, Donnees, AIdent);
+    Envoyer(CM_ENVOYER_OrdreReseau, RequeteOrdre(AOrdre, AClasse), AIdent);
   }
   // Reads what has arrived; false once the server closed the connection.
   bool Lire() {
@@ -743,17 +744,6 @@ TEST_F(ClientServeurTcp, OrdresSurUdpRoutesVersLeComposant) {
     })) << std::hex << ACode;
     return R.value_or(TypeOrdreDecode{});
   };
-  auto Requete = [](TOrdreReseau& AOrdre) {
-    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
-    TypeEnteteRequeteOrdreReseau Entete;
-    Entete.NomClasse = AOrdre.GetMetaInfoClasse()->GetNom();
-    Entete.GenreInterlocuteur = CGenreEssai;
-    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-    TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
-    Entete.EcrireOctets(Donnees.data());
-    Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
-    return Donnees;
-  };
 
   // The first datagram makes the client present peer 1, asked for its host record.
   Envoyer(CM_DEMANDER_HOST, 0, {});
@@ -761,7 +751,7 @@ TEST_F(ClientServeurTcp, OrdresSurUdpRoutesVersLeComposant) {
   ASSERT_EQ(FComposant->Udp()->ClientsPresents()->NombreArticles(), 1u);
 
   String Classe;
-  Envoyer(CM_ENVOYER_OrdreReseau, 1, Requete(*Increment(20, true)));
+  Envoyer(CM_ENVOYER_OrdreReseau, 1, RequeteOrdre(*Increment(20, true)));
   const TypeOrdreDecode R = Recevoir(CM_REPONDRE_OrdreReseau);
   EXPECT_EQ(Reponse(R, Classe), 21u);
   EXPECT_EQ(Classe, u"TORDREINCREMENTTCP");
@@ -771,11 +761,7 @@ TEST_F(ClientServeurTcp, OrdresSurUdpRoutesVersLeComposant) {
   const TBytes Octets{1, 2, 3, 4, 5};
   TypeEnteteReponseOrdreReseau Entete;
   Entete.NomClasse = u"TORDREINCREMENTTCP";
-  Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-  TBytes Donnees(TypeEnteteReponseOrdreReseau::TailleOctets);
-  Entete.EcrireOctets(Donnees.data());
-  Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
-  Envoyer(CM_REPONDRE_OrdreReseau, 1, Donnees);
+  Envoyer(CM_REPONDRE_OrdreReseau, 1, DonneesOrdreReseau(Entete, Octets.data(), Octets.size()));
   ASSERT_TRUE(Attendre([&] { return !FComposant->FReponsesUdp.empty(); }));
   EXPECT_EQ(FComposant->FReponsesUdp[0].Ident, 1);
   EXPECT_EQ(FComposant->FReponsesUdp[0].Classe, u"TORDREINCREMENTTCP");
