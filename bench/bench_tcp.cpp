@@ -111,11 +111,8 @@ TBytes TrameRequete() {
   TypeEnteteRequeteOrdreReseau Entete;
   Entete.NomClasse = Ordre->GetMetaInfoClasse()->GetNom();
   Entete.GenreInterlocuteur = CGenre;
-  Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
   delete Ordre;
-  TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
-  Entete.EcrireOctets(Donnees.data());
-  Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
+  const TBytes Donnees = DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
   return ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ENVOYER_OrdreReseau, Donnees.data(), Donnees.size()));
 }
 

@@ -180,10 +180,7 @@ bool TCommunicationIp::EnvoyerOrdreReseau(const TypeInfosEchange& AInfos, const 
   Entete.NomClasse = ANomClasse;
   Entete.AutorisationsSpeciales = AAutorisationsSpeciales;
   Entete.GenreInterlocuteur = AGenreInterlocuteur;
-  Entete.TailleOrdre = static_cast<Cardinal>(ATaille);
-  TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets + ATaille);
-  Entete.EcrireOctets(Donnees.data());
-  if (ATaille > 0) std::memcpy(Donnees.data() + TypeEnteteRequeteOrdreReseau::TailleOctets, ADonnees, ATaille);
+  const TBytes Donnees = DonneesOrdreReseau(Entete, ADonnees, ATaille);
   return EnvoyerOrdre(AInfos, CM_ENVOYER_OrdreReseau, Donnees.data(), Donnees.size());
 }
 
@@ -192,10 +189,7 @@ bool TCommunicationIp::RepondreOrdreReseau(const TypeInfosEchange& AInfos, const
   if (ATaille > CTailleMaxOrdre - TypeEnteteReponseOrdreReseau::TailleOctets) return false;
   TypeEnteteReponseOrdreReseau Entete;
   Entete.NomClasse = ANomClasse;
-  Entete.TailleOrdre = static_cast<Cardinal>(ATaille);
-  TBytes Donnees(TypeEnteteReponseOrdreReseau::TailleOctets + ATaille);
-  Entete.EcrireOctets(Donnees.data());
-  if (ATaille > 0) std::memcpy(Donnees.data() + TypeEnteteReponseOrdreReseau::TailleOctets, ADonnees, ATaille);
+  const TBytes Donnees = DonneesOrdreReseau(Entete, ADonnees, ATaille);
   return EnvoyerOrdre(AInfos, CM_REPONDRE_OrdreReseau, Donnees.data(), Donnees.size());
 }
 

@@ -40,6 +40,7 @@
 //      361   41  IdentifiantBase      TypeChaineCourteAnsi<40>
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -97,6 +98,17 @@ struct TypeEnteteReponseOrdreReseau {
   void EcrireOctets(Byte* ADestination) const;
   void LireOctets(const Byte* ASource);
 };
+
+// The data of a CM_ENVOYER_OrdreReseau or CM_REPONDRE_OrdreReseau: the header, with TailleOrdre
+// set to ATaille, then the order's bytes.
+template <class TEntete>
+TBytes DonneesOrdreReseau(TEntete AEntete, const void* AOrdre, size_t ATaille) {
+  AEntete.TailleOrdre = static_cast<Cardinal>(ATaille);
+  TBytes Donnees(TEntete::TailleOctets + ATaille);
+  AEntete.EcrireOctets(Donnees.data());
+  if (ATaille > 0) std::memcpy(Donnees.data() + TEntete::TailleOctets, AOrdre, ATaille);
+  return Donnees;
+}
 
 struct TypeDeconnexionApplicatif {
   static constexpr size_t TailleOctets = 16;

@@ -348,6 +348,9 @@ class TNetBase : public TObjetInterfacable,
   // raises EExceptionNet with the error unless the file is accepted.
   void ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, TypeProduitQuorvale& AProduit,
                        TypeVersion& AVersion);
+  // ControlerFormat, then the base takes the file's product and version (AAussiOrigine: the
+  // version of origin too).
+  void AdopterFormat(const String& ANom, bool AAussiOrigine);
   // The detection of the parameter file through its open handle: -3 without a parameter file,
   // -1 without a handle, else the list's verdict.
   Integer DetecterFichierOuvert(TNetFormatterClass& AClasse, TypeVersion& AVersion, TypeProduitQuorvale& AProduit);

@@ -521,37 +521,46 @@ void TNetBase::RenommerFichiersAnnexes(const String& AAncien, const String& ANou
   }
 }
 
-bool TNetBase::ZipperFichiersAnnexes(const String& ANom, TCompresseurZip* AZip, const std::vector<String>& AExtensions,
-                                     bool AAvecUtilisateurs, bool AExclusion) {
-  bool Tous = true;
+namespace {
+
+// Runs AAjout (which gives whether every file went in); an error that is not already the
+// store's comes out as EExceptionNet.
+template <class F>
+bool ZipperEnExceptionNet(F&& AAjout) {
   try {
-    for (const String& Nom : ListerFichiersAnnexes(ANom, AExtensions, {}, AAvecUtilisateurs, AExclusion))
-      Tous = AZip->AjouterFichier(Nom, true, Nom) && Tous;
+    return AAjout();
   } catch (const EExceptionNet&) {
     throw;
   } catch (const std::exception& E) {
     throw EExceptionNet(ErreurDeLException(E), String());
   }
-  return Tous;
+}
+
+}  // namespace
+
+bool TNetBase::ZipperFichiersAnnexes(const String& ANom, TCompresseurZip* AZip, const std::vector<String>& AExtensions,
+                                     bool AAvecUtilisateurs, bool AExclusion) {
+  return ZipperEnExceptionNet([&] {
+    bool Tous = true;
+    for (const String& Nom : ListerFichiersAnnexes(ANom, AExtensions, {}, AAvecUtilisateurs, AExclusion))
+      Tous = AZip->AjouterFichier(Nom, true, Nom) && Tous;
+    return Tous;
+  });
 }
 
 bool TNetBase::ZipperFichiers(TCompresseurZip* AZip, const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
                               bool AExclusion) {
-  bool Tous = true;
-  std::vector<String> NomsBase;
-  try {
+  return ZipperEnExceptionNet([&] {
+    bool Tous = true;
+    std::vector<String> NomsBase;
     for (const auto& Fichier : FFichiers) {
       NomsBase.push_back(Fichier->GetNomComplet());
       Tous = Fichier->AjouterAuZip(AZip) && Tous;
     }
     for (const String& Nom : ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion))
       Tous = AZip->AjouterFichier(Nom, true, Nom) && Tous;
-  } catch (const EExceptionNet&) {
-    throw;
-  } catch (const std::exception& E) {
-    throw EExceptionNet(ErreurDeLException(E), String());
-  }
-  return Tous;
+    return Tous;
+  });
 }
 
 }  // namespace qv

@@ -74,6 +74,15 @@ void TNetBase::ControlerFormat(const String& ANom, TNetFormatterClass& AClasse, 
   throw EExceptionNet(Erreur, Texte(SFichierInvalide));
 }
 
+void TNetBase::AdopterFormat(const String& ANom, bool AAussiOrigine) {
+  TNetFormatterClass Classe = nullptr;
+  TypeProduitQuorvale Produit = PQV_NONASSIGNE;
+  TypeVersion Version;
+  ControlerFormat(ANom, Classe, Produit, Version);
+  FProduitOrigine = Produit;
+  SetVersion(Version, AAussiOrigine);
+}
+
 Integer TNetBase::DetecterFichierOuvert(TNetFormatterClass& AClasse, TypeVersion& AVersion,
                                         TypeProduitQuorvale& AProduit) {
   AClasse = nullptr;
@@ -88,12 +97,7 @@ Integer TNetBase::DetecterFichierOuvert(TNetFormatterClass& AClasse, TypeVersion
 bool TNetBase::EstFichierBaseLisible(const String& ANom) {
   if (!TFile::Exists(ANom)) return false;
   try {
-    TNetFormatterClass Classe = nullptr;
-    TypeProduitQuorvale Produit = PQV_NONASSIGNE;
-    TypeVersion Version;
-    ControlerFormat(ANom, Classe, Produit, Version);
-    FProduitOrigine = Produit;
-    SetVersion(Version, false);
+    AdopterFormat(ANom, false);
     SetNomFichier(ANom, false);
     OuvrirFichiers({GOF_LectureSeule}, 0, nullptr);
     ViderTables();
@@ -287,12 +291,7 @@ void TNetBase::OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArr
   bool ACompacter = false;
   std::exception_ptr Echec;
   try {
-    TNetFormatterClass Classe = nullptr;
-    TypeProduitQuorvale Produit = PQV_NONASSIGNE;
-    TypeVersion Version;
-    ControlerFormat(ANom, Classe, Produit, Version);
-    FProduitOrigine = Produit;
-    SetVersion(Version, true);
+    AdopterFormat(ANom, true);
 
     SetNomFichier(ANom, false);
     TModeOuvertureFichierDynArray Modes = AModes;

@@ -12,6 +12,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <asio/ip/udp.hpp>
+#include <optional>
 #include <random>
 
 #include "app/ApplicationPlateforme.h"
@@ -62,13 +64,39 @@ class TClientServeurEssai : public TQvClientServeur {
                            size_t N) override {
     StockerReponse(O, N);
   }
-  void ReceptionRequeteUdp(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) override {}
-  void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
+  void ReceptionRequeteUdp(const TypeInfosEchange& I, const TypeEnteteRequeteOrdreReseau& E, const Byte* O,
+                           size_t N) override {
+    ReceptionOrdreUdp(I, E, O, N);
+  }
+  void ReceptionReponseUdp(const TypeInfosEchange& I, const TypeEnteteReponseOrdreReseau& E, const Byte* O,
+                           size_t N) override {
+    FReponsesUdp.push_back({I.IdentConnexion, E.NomClasse.EnChaine(), TBytes(O, O + N)});
+  }
+
+ public:
+  struct TReponseUdp {
+    Integer Ident;
+    String Classe;
+    TBytes Octets;
+  };
+  std::vector<TReponseUdp> FReponsesUdp;
+
+ protected:
   void IdentConnexionDonnee(Integer AReference, Integer AIdent) override {
     Tcp()->EnvoyerIdentConnexion(AIdent, static_cast<Cardinal>(AReference), static_cast<Cardinal>(AIdent));
     TQvClientServeur::IdentConnexionDonnee(AReference, AIdent);
   }
 };
+
+// The data of a CM_ENVOYER_OrdreReseau carrying the order: the header names AClasse (its own
+// class when empty).
+TBytes RequeteOrdre(TOrdreReseau& AOrdre, const String& AClasse = u"") {
+  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
+  Entete.GenreInterlocuteur = CGenreEssai;
+  return DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
+}
 
 // A peer on a plain non-blocking socket.
 class TClientEssai {
@@ -104,17 +132,8 @@ class TClientEssai {
   void Envoyer(Cardinal ACode, const TBytes& ADonnees, Integer AIdent = 0) {
     EnvoyerBrut(ConstruireTrameClaire(ConstruireOrdre({AIdent, GE_Unique}, ACode, ADonnees.data(), ADonnees.size())));
   }
-  // A network order: the header names AClasse (its own class when empty).
   void EnvoyerOrdre(TOrdreReseau& AOrdre, Integer AIdent = 0, const String& AClasse = u"") {
-    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
-    TypeEnteteRequeteOrdreReseau Entete;
-    Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
-    Entete.GenreInterlocuteur = CGenreEssai;
-    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-    TBytes Donnees(TypeEnteteRequeteOrdreReseau::TailleOctets);
-    Entete.EcrireOctets(Donnees.data());
-    Donnees.insert(Donnees.end(), Octets.begin(), Octets.end());
-    Envoyer(CM_ENVOYER_OrdreReseau, Donnees, AIdent);
+    Envoyer(CM_ENVOYER_OrdreReseau, RequeteOrdre(AOrdre, AClasse), AIdent);
   }
   // Reads what has arrived; false once the server closed the connection.
   bool Lire() {
@@ -682,6 +701,73 @@ TEST_F(ClientServeurTcp, ReponsesIdentificationEtAuthentification) {
   EXPECT_NE(EnClair.EnChaine(), Cle);  // a direct connection gets a decoy there
   EXPECT_EQ(Tcp().EnvoyerReponseAuthentification(Ident, false, Secret), u"");
   EXPECT_EQ(Recevoir(C, CM_REPONSE_AUTHENTIFICATION).Donnees[0], 3);
+}
+
+// The UDP presence transport set on the component: a request datagram from a present peer is
+// read, processed and answered to that peer; an answer datagram reaches the component's answer
+// reception with its bytes.
+TEST_F(ClientServeurTcp, OrdresSurUdpRoutesVersLeComposant) {
+  FComposant->SetUdp(std::make_unique<TCommunicationUdpServeur>());
+  FComposant->Udp()->FAdresseLocale = u"127.0.0.1";
+  FComposant->Udp()->FDelaiApresDeconnexionMs = 0;
+  ASSERT_TRUE(FComposant->Activer(true, false));
+  ASSERT_TRUE(FComposant->EstActifUdp());
+  const asio::ip::udp::endpoint Serveur(asio::ip::make_address_v4("127.0.0.1"), FComposant->Udp()->PortLie());
+  asio::ip::udp::socket Client(Application().Contexte());
+  Client.open(asio::ip::udp::v4());
+  Client.bind({asio::ip::make_address_v4("127.0.0.1"), 0});
+  Client.non_blocking(true);
+  TDecodeurTrames Decodeur;
+  std::vector<TypeOrdreDecode> Recus;
+  auto Envoyer = [&](Cardinal ACode, Integer AIdent, const TBytes& ADonnees) {
+    Client.send_to(asio::buffer(ConstruireTrameClaire(ConstruireOrdre({AIdent, GE_Unique}, ACode, ADonnees.data(),
+                                                                       ADonnees.size()))),
+                   Serveur);
+  };
+  auto Recevoir = [&](Cardinal ACode) {
+    std::optional<TypeOrdreDecode> R;
+    EXPECT_TRUE(Attendre([&] {
+      Byte Tampon[65536];
+      asio::ip::udp::endpoint Source;
+      asio::error_code Erreur;
+      const size_t N = Client.receive_from(asio::buffer(Tampon), Source, 0, Erreur);
+      if (!Erreur) Decodeur.Ajouter(Tampon, N);
+      TypeOrdreDecode Ordre;
+      while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Recus.push_back(Ordre);
+      for (auto It = Recus.begin(); It != Recus.end(); ++It)
+        if (It->CodeOrdre == ACode) {
+          R = *It;
+          Recus.erase(It);
+          return true;
+        }
+      return false;
+    })) << std::hex << ACode;
+    return R.value_or(TypeOrdreDecode{});
+  };
+
+  // The first datagram makes the client present peer 1, asked for its host record.
+  Envoyer(CM_DEMANDER_HOST, 0, {});
+  Recevoir(CM_DEMANDER_HOST);
+  ASSERT_EQ(FComposant->Udp()->ClientsPresents()->NombreArticles(), 1u);
+
+  String Classe;
+  Envoyer(CM_ENVOYER_OrdreReseau, 1, RequeteOrdre(*Increment(20, true)));
+  const TypeOrdreDecode R = Recevoir(CM_REPONDRE_OrdreReseau);
+  EXPECT_EQ(Reponse(R, Classe), 21u);
+  EXPECT_EQ(Classe, u"TORDREINCREMENTTCP");
+  EXPECT_EQ(R.Infos.IdentConnexion, 1);
+
+  // An answer datagram: handed over with the sender, its class and its bytes.
+  const TBytes Octets{1, 2, 3, 4, 5};
+  TypeEnteteReponseOrdreReseau Entete;
+  Entete.NomClasse = u"TORDREINCREMENTTCP";
+  Envoyer(CM_REPONDRE_OrdreReseau, 1, DonneesOrdreReseau(Entete, Octets.data(), Octets.size()));
+  ASSERT_TRUE(Attendre([&] { return !FComposant->FReponsesUdp.empty(); }));
+  EXPECT_EQ(FComposant->FReponsesUdp[0].Ident, 1);
+  EXPECT_EQ(FComposant->FReponsesUdp[0].Classe, u"TORDREINCREMENTTCP");
+  EXPECT_EQ(FComposant->FReponsesUdp[0].Octets, Octets);
+  // The TCP side is untouched.
+  EXPECT_TRUE(FComposant->EstActifTcp());
 }
 
 TEST(ClientServeurDivers, MasquageNotificateursEtNom) {

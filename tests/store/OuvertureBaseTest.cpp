@@ -266,6 +266,14 @@ class OuvertureBase : public StoreTest {
     return CreerPossede<TBaseMemoire>(&AMemoire, AVersion);
   }
 
+  // A base of that version opened on ANom (AErreur: the opening's error).
+  std::unique_ptr<TBaseMemoire> Ouverte(TMemoireEssai& AMemoire, const String& ANom, TRef<IErreur>& AErreur,
+                                        const TypeVersion& AVersion = V21) {
+    auto Base = Nouvelle(AMemoire, AVersion);
+    Base->Ouvrir(ANom, {}, AErreur);
+    return Base;
+  }
+
   // A base of that version created at ANom with values, then closed.
   void CreerBase(const String& ANom, const TypeVersion& AVersion = V21) {
     TMemoireEssai Memoire;
@@ -514,9 +522,8 @@ TEST_F(OuvertureBase, DesCommandesSurUneBaseAConvertirDemandentUnCompactageUniqu
   // A command appended by version 21.
   {
     TMemoireEssai Memoire;
-    auto Base = Nouvelle(Memoire, V21);
     TRef<IErreur> Erreur;
-    Base->Ouvrir(Nom, {}, Erreur);
+    auto Base = Ouverte(Memoire, Nom, Erreur, V21);
     TCommandeModificationPossedee Commande(Construire<TCommandeEssai>(false, Base->TrouverNetDonnee(u"ELEVES"), 4));
     Base->GetFichier(0)->EcrireCommandes({Commande.get()}, Erreur);
     ASSERT_FALSE(Erreur);
@@ -572,9 +579,8 @@ TEST_F(OuvertureBase, UneEcritureInterrompueAChaqueOctetLaisseLAncienneBaseEntie
   const TBytes AncienneAnc = LireOctetsFichier(FDossier.Fichier("ecole.anc"));
 
   TMemoireEssai Memoire;
-  auto Base = Nouvelle(Memoire);
   TRef<IErreur> Erreur;
-  Base->Ouvrir(Nom, {}, Erreur);
+  auto Base = Ouverte(Memoire, Nom, Erreur);
   Base->Valeurs(u"ELEVES") = {4, 5, 6, 7, 8, 9};
   const Int64 TailleNouvelle = static_cast<Int64>(Ancienne.size()) + 12;
 
@@ -644,9 +650,8 @@ TEST_F(OuvertureBase, EnregistrerSousPasseLaBaseSurSesNouveauxFichiersAvecSesAnn
   EcrireOctetsFichier(FDossier.Fichier("ecole/UTILISATEURS/01_00000003.util"), TBytes{4});
 
   TMemoireEssai Memoire;
-  auto Base = Nouvelle(Memoire);
   TRef<IErreur> Erreur;
-  Base->Ouvrir(Nom, {}, Erreur);
+  auto Base = Ouverte(Memoire, Nom, Erreur);
   Base->Valeurs(u"CLASSES") = {10, 11};
 
   // To the current name: only written, no file changes hands.
@@ -704,9 +709,8 @@ TEST_F(OuvertureBase, UnEnregistrerSousQuiNeChangeQueLExtensionSupprimeLAncienFi
   const String Nom = FDossier.Fichier("ecole.vlt");
   CreerBase(Nom, V21);
   TMemoireEssai Memoire;
-  auto Base = Nouvelle(Memoire, V22);
   TRef<IErreur> Erreur;
-  Base->Ouvrir(Nom, {}, Erreur);
+  auto Base = Ouverte(Memoire, Nom, Erreur, V22);
   TInfosFichierEnregistrerSous Infos;
   Infos.FChoixUtilisateur = false;
   Infos.FNomFichierControle = FDossier.Fichier("ecole.v22");
@@ -721,9 +725,8 @@ TEST_F(OuvertureBase, UneCopieSousUnAutreNomLaisseLaBaseSurSesFichiers) {
   EcrireOctetsFichier(FDossier.Fichier("ecole.sav"), TBytes{1});
   EcrireOctetsFichier(FDossier.Fichier("ecole.bak"), TBytes{2});
   TMemoireEssai Memoire;
-  auto Base = Nouvelle(Memoire);
   TRef<IErreur> Erreur;
-  Base->Ouvrir(Nom, {}, Erreur);
+  auto Base = Ouverte(Memoire, Nom, Erreur);
   Base->Valeurs(u"ELEVES") = {42};
 
   Base->EnregistrerUneCopieSous(FDossier.Fichier("ECOLE.VLT"), false, Erreur);
@@ -791,9 +794,8 @@ TEST_F(OuvertureBase, UneBasePasseParUnFluxEtEnRevient) {
   const String Nom = FDossier.Fichier("ecole.vlt");
   CreerBase(Nom);
   TMemoireEssai Memoire;
-  auto Base = Nouvelle(Memoire);
   TRef<IErreur> Erreur;
-  Base->Ouvrir(Nom, {}, Erreur);
+  auto Base = Ouverte(Memoire, Nom, Erreur);
 
   TBinaryFormatter Flux(nullptr, true);
   Base->EcrireFichiersDansFlux(&Flux, true);

@@ -177,15 +177,21 @@ class Transactions : public StoreTest {
 
   TBytes Fichier(const TPaire& P) { return LireOctetsFichier(P.FNet->GetFichier(0)->GetNomComplet()); }
 
+  // A reader of ASource's file bytes (copied into AFlux) with the context of ACible's file.
+  std::unique_ptr<TNetFormatter> LecteurCommandes(const TPaire& ASource, const TPaire& ACible, TMemoryStream& AFlux) {
+    const TBytes Octets = Fichier(ASource);
+    AFlux.Write(Octets.data(), static_cast<Integer>(Octets.size()));
+    AFlux.SetPosition(0);
+    TNetFichier* Cible = ACible.FNet->GetFichier(0);
+    std::unique_ptr<TNetFormatter> Lecteur = TClasseNetDatabaseFormatter::Instance().Creer(Cible, &AFlux);
+    Lecteur->SetContexte(TRef<IInterface>(Cible->GetContexte()));
+    return Lecteur;
+  }
+
   // Replays every command section of ASource's file on ACible's table.
   void Rejouer(const TPaire& ASource, TPaire& ACible) {
     TMemoryStream Flux;
-    const TBytes Octets = Fichier(ASource);
-    Flux.Write(Octets.data(), static_cast<Integer>(Octets.size()));
-    Flux.SetPosition(0);
-    TNetFichier* Fichier = ACible.FNet->GetFichier(0);
-    std::unique_ptr<TNetFormatter> Lecteur = TClasseNetDatabaseFormatter::Instance().Creer(Fichier, &Flux);
-    Lecteur->SetContexte(TRef<IInterface>(Fichier->GetContexte()));
+    const std::unique_ptr<TNetFormatter> Lecteur = LecteurCommandes(ASource, ACible, Flux);
     Integer Nombre = 0;
     while (Lecteur->CommandeSuivante()) {
       TCommandeModificationPossedee Commande;
@@ -315,12 +321,7 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
     T->Valider();
   }
   TMemoryStream Flux;
-  const TBytes Octets = Fichier(FBase);
-  Flux.Write(Octets.data(), static_cast<Integer>(Octets.size()));
-  Flux.SetPosition(0);
-  TNetFichier* F = FBase.FNet->GetFichier(0);
-  std::unique_ptr<TNetFormatter> Lecteur = TClasseNetDatabaseFormatter::Instance().Creer(F, &Flux);
-  Lecteur->SetContexte(TRef<IInterface>(F->GetContexte()));
+  const std::unique_ptr<TNetFormatter> Lecteur = LecteurCommandes(FBase, FBase, Flux);
   ASSERT_TRUE(Lecteur->CommandeSuivante());
   TCommandeModificationPossedee Commande;
   TRef<IErreur> Erreur;
