@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/AuFinal.h"
 #include "core/DateHeure.h"
 #include "core/Format.h"
 #include "core/Unicode.h"
@@ -283,7 +284,14 @@ void TCommunicationUdpServeur::DatagrammeRecu(const TypeAdresseSocket& AAdresse,
   const TRefBufferDynamique Buffer = Client.BuffersCommunication[CFluxReception];
   if (!Buffer.get()) return;
   Buffer->Put(ADonnees, ATaille);
+  FIdentReception = Client.IdentConnexion;
+  const TAuFinal Fin([this] { FIdentReception = 0; });
   TraiterReception(*Buffer, AAdresse, FInfosFluxDonnees, u"");
+}
+
+bool TCommunicationUdpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
+  if (FIdentReception != 0) AInfos.IdentConnexion = FIdentReception;
+  return true;
 }
 
 bool TCommunicationUdpServeur::TraiterDemanderPresence(const TypeAdresseSocket& AAdresse, const TypeInfosEchange&,

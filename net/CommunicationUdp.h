@@ -111,6 +111,9 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
   // The presence limiter allows the datagram.
   bool DemandeAutorisee() override { return FLimitation.AutoriserSignalerPresence(); }
   bool InfosPresent(const TypeAdresseSocket& AAdresse, bool AReception, TypeClientIP& AClient) override;
+  // The sender of an order is the present peer whose address the datagram came from, whatever
+  // identifier the frame names.
+  bool AttribuerExpediteur(TypeInfosEchange& AInfos) override;
   std::vector<TypeAdresseSocket> Destinations(const TypeInfosEchange& AInfos) const override;
 
   bool TraiterDemanderPresence(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal);
@@ -149,6 +152,8 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
   void DatagrammeRecu(const TypeAdresseSocket& AAdresse, const Byte* ADonnees, size_t ATaille) override;
 
  private:
+  // The present peer whose datagram is being processed (0 outside).
+  Integer FIdentReception = 0;
   void OublierTous();
   // The known peer of an address; false when none.
   bool PresentDeAdresse(const TypeAdresseSocket& AAdresse, TypeClientIP& AClient) const;

@@ -756,6 +756,13 @@ TEST_F(ClientServeurTcp, OrdresSurUdpRoutesVersLeComposant) {
   EXPECT_EQ(Reponse(R, Classe), 21u);
   EXPECT_EQ(Classe, u"TORDREINCREMENTTCP");
   EXPECT_EQ(R.Infos.IdentConnexion, 1);
+  // The sender is the peer the datagram came from, not the identifier the frame names.
+  for (Integer Autre : {0, 2, -7}) {
+    Envoyer(CM_ENVOYER_OrdreReseau, Autre, RequeteOrdre(*Increment(30, true)));
+    const TypeOrdreDecode RA = Recevoir(CM_REPONDRE_OrdreReseau);
+    EXPECT_EQ(Reponse(RA, Classe), 31u) << Autre;
+    EXPECT_EQ(RA.Infos.IdentConnexion, 1) << Autre;
+  }
 
   // An answer datagram: handed over with the sender, its class and its bytes.
   const TBytes Octets{1, 2, 3, 4, 5};
