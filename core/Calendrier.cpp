@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/ResourceString.h"
@@ -25,22 +26,8 @@ constexpr const char16_t* GJoursCourts[7] = {u"dim.", u"lun.", u"mar.", u"mer.",
 constexpr Integer CLundi = 2;
 
 // --- Day numbers ----------------------------------------------------------------------------
-// A day is the integer part of a TDateTime: days since 1899-12-30. The civil calendar is the
-// proleptic Gregorian one, years 1 to 9999.
-
-// Days from 1970-01-01 to the civil date (H. Hinnant's days_from_civil).
-constexpr Int64 JoursDepuis1970(Int64 Y, Int64 M, Int64 D) {
-  Y -= M <= 2;
-  const Int64 LEre = (Y >= 0 ? Y : Y - 399) / 400;
-  const Int64 LAnneeEre = Y - LEre * 400;
-  const Int64 LJourAnnee = (153 * (M + (M > 2 ? -3 : 9)) + 2) / 5 + D - 1;
-  const Int64 LJourEre = LAnneeEre * 365 + LAnneeEre / 4 - LAnneeEre / 100 + LJourAnnee;
-  return LEre * 146097 + LJourEre - 719468;
-}
-
-constexpr Int64 CDecalage1899 = JoursDepuis1970(1899, 12, 30);
-constexpr Int64 CPremierJour = JoursDepuis1970(1, 1, 1) - CDecalage1899;
-constexpr Int64 CDernierJour = JoursDepuis1970(9999, 12, 31) - CDecalage1899;
+// A day is the integer part of a TDateTime: days since 1899-12-30, years 1 to 9999; the
+// calendar conversions are DateHeure's.
 
 struct TDateCivile {
   Integer FAnnee, FMois, FJour;
@@ -48,22 +35,15 @@ struct TDateCivile {
 
 // The day of a date-time; a value outside years 1..9999 (or NaN) is refused.
 Int64 Jour(TDateTime ADate) {
-  if (!(ADate > CPremierJour - 1 && ADate < CDernierJour + 1)) throw EConvertError(Texte(SDateIncorrecte));
+  if (!(ADate > PremierJourDateTime - 1 && ADate < DernierJourDateTime + 1)) throw EConvertError(Texte(SDateIncorrecte));
   return static_cast<Int64>(std::trunc(ADate));
 }
 
 TDateCivile Decoder(Int64 AJour) {
-  if (AJour < CPremierJour || AJour > CDernierJour) throw EConvertError(Texte(SDateIncorrecte));
-  // H. Hinnant's civil_from_days.
-  const Int64 Z = AJour + CDecalage1899 + 719468;
-  const Int64 LEre = (Z >= 0 ? Z : Z - 146096) / 146097;
-  const Int64 LJourEre = Z - LEre * 146097;
-  const Int64 LAnneeEre = (LJourEre - LJourEre / 1460 + LJourEre / 36524 - LJourEre / 146096) / 365;
-  const Int64 LJourAnnee = LJourEre - (365 * LAnneeEre + LAnneeEre / 4 - LAnneeEre / 100);
-  const Int64 MP = (5 * LJourAnnee + 2) / 153;
-  const Int64 D = LJourAnnee - (153 * MP + 2) / 5 + 1;
-  const Int64 M = MP < 10 ? MP + 3 : MP - 9;
-  return {static_cast<Integer>(LAnneeEre + LEre * 400 + (M <= 2)), static_cast<Integer>(M), static_cast<Integer>(D)};
+  if (AJour < PremierJourDateTime || AJour > DernierJourDateTime) throw EConvertError(Texte(SDateIncorrecte));
+  Word LAnnee, LMois, LJour;
+  DecodeDate(static_cast<TDateTime>(AJour), LAnnee, LMois, LJour);
+  return {LAnnee, LMois, LJour};
 }
 
 TDateCivile Decoder(TDateTime ADate) { return Decoder(Jour(ADate)); }
@@ -76,11 +56,14 @@ Integer JoursDuMois(Integer AAnnee, Integer AMois) {
   return (AMois == 2 && EstBissextile(AAnnee)) ? 29 : LJours[AMois - 1];
 }
 
-// The day of a valid civil date; EConvertError when it does not exist.
+// The day of a valid civil date; EConvertError when it does not exist. The fields are checked
+// before they narrow to the Word ones of EncodeDate.
 Int64 Encoder(Integer AAnnee, Integer AMois, Integer AJour) {
-  if (AAnnee < 1 || AAnnee > 9999 || AMois < 1 || AMois > 12 || AJour < 1 || AJour > JoursDuMois(AAnnee, AMois))
+  TDateTime LDate;
+  if (AAnnee < 1 || AAnnee > 9999 || AMois < 1 || AMois > 12 || AJour < 1 || AJour > 31 ||
+      !TryEncodeDate(static_cast<Word>(AAnnee), static_cast<Word>(AMois), static_cast<Word>(AJour), LDate))
     throw EConvertError(Texte(SDateIncorrecte));
-  return JoursDepuis1970(AAnnee, AMois, AJour) - CDecalage1899;
+  return static_cast<Int64>(LDate);
 }
 
 // 1 = Sunday .. 7 = Saturday; day 0 (1899-12-30) was a Saturday.

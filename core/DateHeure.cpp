@@ -21,9 +21,6 @@ using namespace std::chrono;
 // 1899-12-30 as a count of days of the civil calendar.
 constexpr days KOrigine = sys_days(year(1899) / December / 30).time_since_epoch();
 
-constexpr Int64 KMinJours = -693593;  // 0001-01-01
-constexpr Int64 KMaxJours = 2958465;  // 9999-12-31
-
 // The day and the milliseconds of the time of day, as the stored value means them.
 struct TJourEtHeure {
   Int64 FJour;
@@ -31,8 +28,8 @@ struct TJourEtHeure {
 };
 
 TJourEtHeure Decomposer(TDateTime ADateTime) {
-  if (!std::isfinite(ADateTime) || ADateTime < static_cast<double>(KMinJours) - 1 ||
-      ADateTime > static_cast<double>(KMaxJours) + 1)
+  if (!std::isfinite(ADateTime) || ADateTime < static_cast<double>(PremierJourDateTime) - 1 ||
+      ADateTime > static_cast<double>(DernierJourDateTime) + 1)
     throw EConvertError(Texte(SDateHeureInvalide, {FormaterFlottantGeneral(ADateTime)}));
   const double Jour = std::trunc(ADateTime);
   Int64 Ms = std::llround(std::fabs(ADateTime - Jour) * MSecsPerDay);

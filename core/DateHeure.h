@@ -23,6 +23,9 @@ constexpr Integer SecsPerDay = MinsPerDay * 60;
 constexpr Integer MSecsPerDay = SecsPerDay * 1000;
 // 1970-01-01 as a TDateTime.
 constexpr TDateTime UnixDateDelta = 25569.0;
+// The first and last days a TDateTime may hold: 0001-01-01 and 9999-12-31.
+constexpr Int64 PremierJourDateTime = -693593;
+constexpr Int64 DernierJourDateTime = 2958465;
 
 // Calendar fields (year 1 to 9999).
 bool TryEncodeDate(Word AAnnee, Word AMois, Word AJour, TDateTime& ADate);

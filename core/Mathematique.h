@@ -15,7 +15,7 @@
 
 namespace qv {
 
-using Real = double;
+using Real = Double;  // the same type as Double (Types.h)
 using Extended = long double;  // the x87 80-bit format on the server's platform
 
 enum TypeArrondi : Byte { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };

@@ -8,13 +8,13 @@
 
 namespace qv {
 
-class TSerialisateurParametreString : public TSerialisateurParametre {
-  QV_CLASSE(TSerialisateurParametreString)
+// What the serialisers of String values share (TSerialisateurParametreString and
+// TSerialisateurParametreWideString): copying, emptying, writing and reading a String. Each
+// class still names its own container and its own class descriptor.
+class TSerialisateurParametreValeurString : public TSerialisateurParametre {
  public:
-  explicit TSerialisateurParametreString(bool ALiberationAutomatique = true, const TInfoType* AInfoType = nullptr)
-      : TSerialisateurParametre(ALiberationAutomatique, AInfoType) {}
+  using TSerialisateurParametre::TSerialisateurParametre;
 
-  TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const String& ANom) override;
   void Copier(const void* ASource, void* ADestination, bool ALiberer) override;
   void Vider(void* AAdresse, bool ALiberer) override;
   void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
@@ -23,6 +23,15 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   void ConstruireValeur(void* AAdresse) override { new (AAdresse) String(); }
   void DetruireValeur(void* AAdresse) override { static_cast<String*>(AAdresse)->~String(); }
   Int64 TailleMinimaleEcrite() override { return 4; }
+};
+
+class TSerialisateurParametreString : public TSerialisateurParametreValeurString {
+  QV_CLASSE(TSerialisateurParametreString)
+ public:
+  explicit TSerialisateurParametreString(bool ALiberationAutomatique = true, const TInfoType* AInfoType = nullptr)
+      : TSerialisateurParametreValeurString(ALiberationAutomatique, AInfoType) {}
+
+  TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const String& ANom) override;
 };
 
 }  // namespace qv

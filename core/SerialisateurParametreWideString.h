@@ -3,25 +3,19 @@
 // nothing). Serialised form: nothing more than its class.
 #pragma once
 
-#include "core/SerialisationGenerique.h"
+#include "core/SerialisateurParametreString.h"
 
 namespace qv {
 
-class TSerialisateurParametreWideString : public TSerialisateurParametre {
+// Its class descriptor's parent is TSerialisateurParametre, as for the string serialiser: only
+// the String handling is shared.
+class TSerialisateurParametreWideString : public TSerialisateurParametreValeurString {
   QV_CLASSE(TSerialisateurParametreWideString)
  public:
   explicit TSerialisateurParametreWideString(bool ALiberationAutomatique = true, const TInfoType* AInfoType = nullptr)
-      : TSerialisateurParametre(ALiberationAutomatique, AInfoType) {}
+      : TSerialisateurParametreValeurString(ALiberationAutomatique, AInfoType) {}
 
   TConteneurParametre* CreerConteneur(TGestionnaireConteneurs& AGestionnaire, const String& ANom) override;
-  void Copier(const void* ASource, void* ADestination, bool ALiberer) override;
-  void Vider(void* AAdresse, bool ALiberer) override;
-  void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
-  void LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
-  Integer Taille() override { return static_cast<Integer>(sizeof(String)); }
-  void ConstruireValeur(void* AAdresse) override { new (AAdresse) String(); }
-  void DetruireValeur(void* AAdresse) override { static_cast<String*>(AAdresse)->~String(); }
-  Int64 TailleMinimaleEcrite() override { return 4; }
 };
 
 }  // namespace qv

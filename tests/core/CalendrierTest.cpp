@@ -292,5 +292,18 @@ TEST(Calendrier, DateHorsLimitesRefusee) {
   EXPECT_THROW(C::LundiLePlusProche(-1e9), EConvertError);
 }
 
+// Days are whole days truncated towards 0, also before 1899-12-30 and at both ends of the range
+// (a time of day just before midnight stays on its day).
+TEST(Calendrier, JoursAuxLimitesEtAvant1899) {
+  EXPECT_EQ(C::PlusXSemainesEnChaine(J(1, 1, 1), 0), u"01/01/0001");
+  EXPECT_EQ(C::PlusXSemainesEnChaine(J(1, 1, 1) - 0.5, 0), u"01/01/0001");
+  EXPECT_EQ(C::PlusXSemainesEnChaine(J(9999, 12, 31) + 0.9999999, 0), u"31/12/9999");
+  EXPECT_EQ(C::PlusXSemainesEnChaine(-1.25, 0), u"29/12/1899");
+  EXPECT_EQ(C::PlusXSemainesEnChaine(J(2012, 3, 15) + 0.9999999, 0), u"15/03/2012");
+  EXPECT_THROW(C::PlusXSemainesEnChaine(J(9999, 12, 31), 1), EConvertError);
+  EXPECT_THROW(C::PlusXSemainesEnChaine(J(1, 1, 1), -1), EConvertError);
+  EXPECT_EQ(C::PremierJourDuMois(J(9998, 12, 1), 13, false), J(9999, 12, 1));
+}
+
 }  // namespace
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "core/SerialisateurParametreRecord.h"
 #include "core/SerialisateurParametreTableauDynamique.h"
 #include "core/SerialisateurParametreTableauOuvert.h"
+#include "core/SerialisateurParametreWideString.h"
 
 namespace qv {
 namespace {
@@ -272,6 +273,19 @@ TEST_F(SerialisationGenerique, InterfaceDUnAutreGuidLaisseLaValeur) {
   EXPECT_EQ(*static_cast<TRef<IErreur>*>(Conteneur->FAdresseValeur), Avant);
   S->LireValeur(Conteneur, Lecteur(Octets({3, 0, 0, 0, 'N', 'I', 'L'})).get(), false);
   EXPECT_FALSE(*static_cast<TRef<IErreur>*>(Conteneur->FAdresseValeur));
+}
+
+// The wide-string serialiser shares the string one's handling of a String but stays a class of
+// its own, child of TSerialisateurParametre.
+TEST_F(SerialisationGenerique, ChaineEtChaineLargeMemeForme) {
+  const String Valeur = u"\u00e9l\u00e8ve";
+  const TBytes Attendu = Ecrire(SerialisateurDe<String>().get(), Valeur);
+  TRef<TSerialisateurParametreWideString> W = Creer<TSerialisateurParametreWideString>(true, Info<String>());
+  EXPECT_OCTETS(Attendu, Ecrire(static_cast<ISerialisateurParametre*>(W.get()), Valeur));
+  EXPECT_EQ(Lire<String>(W.get(), Attendu), Valeur);
+  EXPECT_EQ(W->ClasseObjet().Parent(), &TSerialisateurParametre::Classe());
+  EXPECT_EQ(TSerialisateurParametreString::Classe().Parent(), &TSerialisateurParametre::Classe());
+  EXPECT_NE(&W->ClasseObjet(), &TSerialisateurParametreString::Classe());
 }
 
 TEST_F(SerialisationGenerique, ChercherParametreParNomCompletSansCasse) {

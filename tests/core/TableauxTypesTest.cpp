@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AideSerialisation.h"
 #include "core/ArrayOfNumero.h"
 #include "core/ArrayOfObject.h"
@@ -269,6 +271,27 @@ TEST(EnsembleInteger, OrdreSigne) {
   E.AjouterTableau({0, 10});
   EXPECT_TRUE(E.Contient(0));
   EXPECT_EQ(E.Count(), 5);
+}
+
+// A long array is merged rather than added value by value: the signed order and the capacity
+// must come out as the one-by-one insertions give them.
+TEST(EnsembleInteger, AjouterTableauLongCommeAjoutsUnParUn) {
+  TIntegerDynArray Valeurs;
+  for (Integer I = 0; I < 40; ++I) Valeurs.push_back((I % 2 ? -1 : 1) * (I * 7919 % 101) - (I % 5 == 0 ? 2147483600 : 0));
+  TypeEnsembleInteger Fusion, UnParUn;
+  Fusion.Initialiser();
+  UnParUn.Initialiser();
+  for (Integer V : {-3, 50, 7}) {
+    Fusion.Ajouter(V);
+    UnParUn.Ajouter(V);
+  }
+  Fusion.AjouterTableau(Valeurs);
+  for (Integer V : Valeurs) UnParUn.Ajouter(V);
+  EXPECT_EQ(Fusion.GetTableau(), UnParUn.GetTableau());
+  EXPECT_EQ(Fusion.Capacite(), UnParUn.Capacite());
+  const TIntegerDynArray T = Fusion.GetTableau();
+  EXPECT_TRUE(std::is_sorted(T.begin(), T.end()));
+  EXPECT_LT(T.front(), -2147483000);
 }
 
 }  // namespace
