@@ -15,19 +15,9 @@
 #include "core/OrdreInvocationService.h"
 #include "core/OptionsCommunProduits.h"
 #include "core/OptionsLibrairies.h"
-#include "core/ParametreBooleen.h"
-#include "core/ParametreCardinal.h"
-#include "core/ParametreDateTime.h"
 #include "core/ParametreDomaine.h"
-#include "core/ParametreDuree.h"
-#include "core/ParametreInt64.h"
-#include "core/ParametreInteger.h"
-#include "core/ParametreInterface.h"
-#include "core/ParametreObject.h"
-#include "core/ParametreReal.h"
-#include "core/ParametreSingle.h"
-#include "core/ParametreString.h"
 #include "core/Resultat.h"
+#include "core/Serialisable.h"
 #include "core/TableauIndices.h"
 #include "core/ResultatBaseDor.h"
 #include "core/SerialisateurParametreInterface.h"
@@ -85,17 +75,7 @@ void InitialiserCore() {
   DeclarerOrdresTestEnvoi();
 
   // The parameter classes, each linked to the meta-information of its value type.
-  TParametreCardinal::DeclarerMetaInfoClasse();
-  TParametreInteger::DeclarerMetaInfoClasse();
-  TParametreInt64::DeclarerMetaInfoClasse();
-  TParametreBooleen::DeclarerMetaInfoClasse();
-  TParametreSingle::DeclarerMetaInfoClasse();
-  TParametreReal::DeclarerMetaInfoClasse();
-  TParametreDuree::DeclarerMetaInfoClasse();
-  TParametreString::DeclarerMetaInfoClasse();
-  TParametreDateTime::DeclarerMetaInfoClasse();
-  TParametreObject::DeclarerMetaInfoClasse();
-  TParametreInterface::DeclarerMetaInfoClasse();
+  TSerializable::DeclarerClassesParametres();
   TParametreDomaine::DeclarerMetaInfoClasse();
 
   // The typed arrays, each linked to the meta-information of its element type.
