@@ -61,6 +61,31 @@ struct TOrdreObjet {
   }
 };
 
+namespace detail {
+// Binary search over ANombre ordered positions; AComparer(Milieu) compares the item sought with
+// the one at Milieu (-1, 0 or 1). Answers the insertion position when absent; when present, the
+// first position found with AArreterSurEgal, else the first of the equal ones.
+template <class TComparer>
+Integer ChercherDichotomie(Integer ANombre, TComparer AComparer, Boolean AArreterSurEgal, Boolean& ATrouve) {
+  ATrouve = false;
+  Integer Bas = 0, Haut = ANombre - 1;
+  while (Haut >= Bas) {
+    const Integer Milieu = (Bas + Haut) / 2;
+    const Integer C = AComparer(Milieu);
+    if (C <= 0) {
+      Haut = Milieu - 1;
+      if (C == 0) {
+        ATrouve = true;
+        if (AArreterSurEgal) return Milieu;
+      }
+    } else {
+      Bas = Milieu + 1;
+    }
+  }
+  return Bas;
+}
+}  // namespace detail
+
 template <class K, class V, class TTraits>
 class TAssociation_BASE : public TObjetInterfacable {
  public:
@@ -307,25 +332,9 @@ class TAssociation_BASE : public TObjetInterfacable {
   // The position of the key in the key index: on the key with one value per key, on its first
   // pair otherwise; the insertion position when absent.
   Integer ChercherClef(const K& AClef, Boolean& ATrouve) const {
-    ATrouve = false;
-    Integer Bas = 0, Haut = FNbCouples - 1;
-    while (Haut >= Bas) {
-      const Integer Milieu = (Bas + Haut) / 2;
-      const Integer C = TTraits::ComparerClefs(AClef, Couple(Milieu).FClef);
-      if (C <= 0) {
-        Haut = Milieu - 1;
-        if (C == 0) {
-          ATrouve = true;
-          if (ClefsUniques) {
-            Bas = Milieu;
-            break;
-          }
-        }
-      } else {
-        Bas = Milieu + 1;
-      }
-    }
-    return Bas;
+    return detail::ChercherDichotomie(
+        FNbCouples, [&](Integer AMilieu) { return TTraits::ComparerClefs(AClef, Couple(AMilieu).FClef); },
+        ClefsUniques, ATrouve);
   }
 
   // The position of the pair in the key index (key, then value).
@@ -338,19 +347,10 @@ class TAssociation_BASE : public TObjetInterfacable {
   }
   // The first pair holding the value, in the value index.
   Integer ChercherValeur(const V& AValeur, Boolean& ATrouve) const {
-    ATrouve = false;
-    Integer Bas = 0, Haut = FNbCouples - 1;
-    while (Haut >= Bas) {
-      const Integer Milieu = (Bas + Haut) / 2;
-      const Integer C = TTraits::ComparerValeurs(AValeur, FCouples[FIndexParValeur[Milieu]].FValeur);
-      if (C <= 0) {
-        Haut = Milieu - 1;
-        if (C == 0) ATrouve = true;
-      } else {
-        Bas = Milieu + 1;
-      }
-    }
-    return Bas;
+    return detail::ChercherDichotomie(
+        FNbCouples,
+        [&](Integer AMilieu) { return TTraits::ComparerValeurs(AValeur, FCouples[FIndexParValeur[AMilieu]].FValeur); },
+        false, ATrouve);
   }
 
   // Inserts the pair at a key-index position: the last freed slot, or a new one.
@@ -424,31 +424,18 @@ class TAssociation_BASE : public TObjetInterfacable {
  private:
   Integer Chercher(const std::vector<Integer>& AIndex, const K& AClef, const V& AValeur, Boolean& ATrouve,
                    bool AParValeur) const {
-    ATrouve = false;
-    Integer Bas = 0, Haut = FNbCouples - 1;
-    while (Haut >= Bas) {
-      const Integer Milieu = (Bas + Haut) / 2;
-      const TCouple& Autre = FCouples[AIndex[Milieu]];
-      Integer C;
-      if (AParValeur) {
-        C = TTraits::ComparerValeurs(AValeur, Autre.FValeur);
-        if (C == 0) C = TTraits::ComparerClefs(AClef, Autre.FClef);
-      } else {
-        C = TTraits::ComparerClefs(AClef, Autre.FClef);
-        if (C == 0) C = TTraits::ComparerValeurs(AValeur, Autre.FValeur);
-      }
-      if (C <= 0) {
-        Haut = Milieu - 1;
-        if (C == 0) {
-          ATrouve = true;
-          Bas = Milieu;
-          break;
-        }
-      } else {
-        Bas = Milieu + 1;
-      }
-    }
-    return Bas;
+    return detail::ChercherDichotomie(
+        FNbCouples,
+        [&](Integer AMilieu) {
+          const TCouple& Autre = FCouples[AIndex[AMilieu]];
+          if (AParValeur) {
+            const Integer C = TTraits::ComparerValeurs(AValeur, Autre.FValeur);
+            return C != 0 ? C : TTraits::ComparerClefs(AClef, Autre.FClef);
+          }
+          const Integer C = TTraits::ComparerClefs(AClef, Autre.FClef);
+          return C != 0 ? C : TTraits::ComparerValeurs(AValeur, Autre.FValeur);
+        },
+        true, ATrouve);
   }
 
   static void InsererDansIndex(std::vector<Integer>& AIndex, Integer ANombre, Integer APosition, Integer ASlot) {

@@ -157,47 +157,22 @@ class TMapping {
   }
 
   Integer ChercherClef(const K& AClef, Boolean& ATrouve) const {
-    ATrouve = false;
-    Integer Bas = 0, Haut = FNbAssocsIndexees - 1;
-    while (Haut >= Bas) {
-      const Integer Milieu = (Bas + Haut) / 2;
-      const Integer C = TTraits::ComparerClefs(AClef, Couple(Milieu).FClef);
-      if (C <= 0) {
-        Haut = Milieu - 1;
-        if (C == 0) {
-          ATrouve = true;
-          Bas = Milieu;
-          break;
-        }
-      } else {
-        Bas = Milieu + 1;
-      }
-    }
-    return Bas;
+    return detail::ChercherDichotomie(
+        FNbAssocsIndexees, [&](Integer AMilieu) { return TTraits::ComparerClefs(AClef, Couple(AMilieu).FClef); },
+        true, ATrouve);
   }
 
   Integer ChercherCoupleParValeur(const V& AValeur, const K& AClef, Boolean& ATrouve) const {
-    ATrouve = false;
     const TTableauPartage<Integer>& Index = IndexParValeur;
     const TTableauPartage<TCouple>& Store = Assocs;
-    Integer Bas = 0, Haut = FNbAssocsIndexees - 1;
-    while (Haut >= Bas) {
-      const Integer Milieu = (Bas + Haut) / 2;
-      const TCouple& Autre = Store[Index[Milieu]];
-      Integer C = TTraits::ComparerValeurs(AValeur, Autre.FValeur);
-      if (C == 0) C = TTraits::ComparerClefs(AClef, Autre.FClef);
-      if (C <= 0) {
-        Haut = Milieu - 1;
-        if (C == 0) {
-          ATrouve = true;
-          Bas = Milieu;
-          break;
-        }
-      } else {
-        Bas = Milieu + 1;
-      }
-    }
-    return Bas;
+    return detail::ChercherDichotomie(
+        FNbAssocsIndexees,
+        [&](Integer AMilieu) {
+          const TCouple& Autre = Store[Index[AMilieu]];
+          const Integer C = TTraits::ComparerValeurs(AValeur, Autre.FValeur);
+          return C != 0 ? C : TTraits::ComparerClefs(AClef, Autre.FClef);
+        },
+        true, ATrouve);
   }
 
   void Inserer(Integer APositionClef, const K& AClef, const V& AValeur) {
