@@ -48,6 +48,18 @@ TDateCivile Decoder(Int64 AJour) {
 
 TDateCivile Decoder(TDateTime ADate) { return Decoder(Jour(ADate)); }
 
+// The year and month of the month of rank ARang (1 for the first date's own month), counted on
+// from the first date's month into the next year; the day stays the first date's.
+TDateCivile MoisDeRang(TDateTime APremiereDate, Integer ARang) {
+  TDateCivile D = Decoder(APremiereDate);
+  D.FMois += ARang - 1;
+  if (D.FMois > 12) {
+    D.FMois -= 12;
+    ++D.FAnnee;
+  }
+  return D;
+}
+
 bool EstBissextile(Integer AAnnee) { return AAnnee % 4 == 0 && (AAnnee % 100 != 0 || AAnnee % 400 == 0); }
 
 Integer JoursDuMois(Integer AAnnee, Integer AMois) {
@@ -221,20 +233,12 @@ String TMethodesCalendrier::NumeroSemaineEnChaine(Integer ANumeroSemaine, TDateT
 }
 
 TypeNombreMois TMethodesCalendrier::NumeroDuMoisDeRang(TDateTime APremiereDate, Integer ARangMois) {
-  Integer LMois = Decoder(APremiereDate).FMois + ARangMois - 1;
-  if (LMois > 12) LMois -= 12;
-  return static_cast<TypeNombreMois>(LMois);
+  return static_cast<TypeNombreMois>(MoisDeRang(APremiereDate, ARangMois).FMois);
 }
 
 TDateTime TMethodesCalendrier::PremierJourDuMois(TDateTime APremiereDate, Integer ARangMois, Boolean AChercherLundi) {
-  const TDateCivile D = Decoder(APremiereDate);
-  Integer LAnnee = D.FAnnee;
-  Integer LMois = D.FMois + ARangMois - 1;
-  if (LMois > 12) {
-    LMois -= 12;
-    ++LAnnee;
-  }
-  Int64 LJour = Encoder(LAnnee, LMois, 1);
+  const TDateCivile M = MoisDeRang(APremiereDate, ARangMois);
+  Int64 LJour = Encoder(M.FAnnee, M.FMois, 1);
   if (AChercherLundi)
     while (JourDeLaSemaine(LJour) != CLundi) --LJour;
   return static_cast<TDateTime>(LJour);
@@ -263,16 +267,10 @@ String TMethodesCalendrier::StrNumeroMoisEnFrancais(Integer ANumeroDuMois, Boole
 
 void TMethodesCalendrier::CalculerSemainesDuMoisNumero(Integer AMois, TDateTime APremiereDate, Integer& ADebut,
                                                        Integer& AFin, Boolean ACorrigerHorsAnnee) {
-  const TDateCivile D = Decoder(APremiereDate);
-  Integer LAnnee = D.FAnnee;
-  Integer LMois = D.FMois + AMois - 1;
-  if (LMois > 12) {
-    LMois -= 12;
-    ++LAnnee;
-  }
+  const TDateCivile M = MoisDeRang(APremiereDate, AMois);
   const Int64 LPremier = Jour(APremiereDate);
-  const Int64 LDebutMois = Encoder(LAnnee, LMois, 1);
-  const Int64 LFinMois = LDebutMois + JoursDuMois(LAnnee, LMois) - 1;
+  const Int64 LDebutMois = Encoder(M.FAnnee, M.FMois, 1);
+  const Int64 LFinMois = LDebutMois + JoursDuMois(M.FAnnee, M.FMois) - 1;
   ADebut = static_cast<Integer>((LDebutMois - LPremier) / 7 + 1);
   if (ADebut < 1) ADebut = 1;
   AFin = static_cast<Integer>((LFinMois - LPremier) / 7 + 1);
@@ -317,17 +315,11 @@ void TMethodesCalendrier::CalculerSemainesEtMoisPourLaSemaineNumero(Integer ANum
 
 void TMethodesCalendrier::AnalyserMois(Integer AMoisRelatif, TDateTime APremiereDate, Word& AAnnee,
                                        TypeNombreMois& AMois, Integer& APremierJour, Integer& ADernierJour) {
-  const TDateCivile D = Decoder(APremiereDate);
-  Integer LAnnee = D.FAnnee;
-  Integer LMois = D.FMois + AMoisRelatif - 1;
-  if (LMois > 12) {
-    LMois -= 12;
-    ++LAnnee;
-  }
-  ADernierJour = AMoisRelatif == 13 ? D.FJour - 1 : JoursDuMois(LAnnee, LMois);
-  APremierJour = AMoisRelatif == 1 ? D.FJour : 1;
-  AAnnee = static_cast<Word>(LAnnee);
-  AMois = static_cast<TypeNombreMois>(LMois);
+  const TDateCivile M = MoisDeRang(APremiereDate, AMoisRelatif);
+  ADernierJour = AMoisRelatif == 13 ? M.FJour - 1 : JoursDuMois(M.FAnnee, M.FMois);
+  APremierJour = AMoisRelatif == 1 ? M.FJour : 1;
+  AAnnee = static_cast<Word>(M.FAnnee);
+  AMois = static_cast<TypeNombreMois>(M.FMois);
 }
 
 void TMethodesCalendrier::AnalyserMois(Integer AMoisRelatif, TDateTime APremiereDate, Word& AAnnee,
