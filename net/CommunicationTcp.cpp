@@ -797,22 +797,8 @@ bool TCommunicationTcpServeur::TraiterEnvoyerHost(const TypeAdresseSocket&, cons
     EnvoyerHost(AdresseConnexion(Client.IdentConnexion));
     return true;
   }
-  TypeEnvoiHostServeur Serveur;
-  if (RemplirHost) RemplirHost(this, Client.IdentConnexion, Serveur);
-  try {
-    Serveur.Host = NomMachineLocale();
-  } catch (const Exception&) {
-    Serveur.Host = u"";
-  }
-  Byte Ancien[109] = {};
-  Serveur.NomFichier.EcrireOctets(Ancien);
-  Serveur.Host.EcrireOctets(Ancien + 51);
-  EcrireWordLE(Ancien + 83, Serveur.PortTCP);
-  EcrireCardinalLE(Ancien + 89, Serveur.VersionBase.NoVersion);
-  EcrireCardinalLE(Ancien + 93, Serveur.VersionBase.NoSousVersion);
-  EcrireCardinalLE(Ancien + 97, Serveur.VersionBase.NoRelease);
-  EcrireCardinalLE(Ancien + 101, Serveur.VersionBase.NoSousRelease);
-  EcrireCardinalLE(Ancien + 105, Serveur.IdentProfilServeur);
+  Byte Ancien[TypeEnvoiHostServeur::TailleOctetsAncienne];
+  HostLocal(Client.IdentConnexion).EcrireOctetsAncien(Ancien);
   EnvoyerOrdre(AdresseConnexion(Client.IdentConnexion), CM_ENVOYER_HOST, Ancien, sizeof Ancien);
   return true;
 }
