@@ -65,19 +65,24 @@ bool TBufferDynamique::Lire(void* ABuf, size_t ACount) const {
 
 bool TBufferDynamique::Sauter(size_t ACount) {
   if (GetSize() < ACount) return false;
+  Avancer(ACount);
+  return true;
+}
+
+void TBufferDynamique::Avancer(size_t ACount) {
   while (ACount > 0) {
     const size_t N = std::min<size_t>(ACount, FPremier->TailleDonnees - static_cast<size_t>(FSrc));
     ACount -= N;
     FSrc += static_cast<Integer>(N);
     Normaliser();
   }
-  return true;
 }
 
 bool TBufferDynamique::Get(void* ABuf, size_t ACount) {
   if (GetSize() < ACount) return false;
   Lire(ABuf, ACount);
-  return Sauter(ACount);
+  Avancer(ACount);
+  return true;
 }
 
 void TBufferDynamique::Normaliser() {
@@ -139,7 +144,7 @@ bool TBufferDynamique::EcrireSocket(int ASocket) {
     Lire(Morceau, Offert);
     const ssize_t Pris = send(ASocket, Morceau, Offert, MSG_DONTWAIT | MSG_NOSIGNAL);
     if (Pris <= 0) break;
-    Sauter(static_cast<size_t>(Pris));
+    Avancer(static_cast<size_t>(Pris));
     if (static_cast<size_t>(Pris) < Offert) break;
   }
   return true;

@@ -75,6 +75,8 @@ class TBufferDynamique {
   void LibererJusqua(TypeBufferAvecEntete* APremier);
   // Moves the read head past the chunks already read in full.
   void Normaliser();
+  // Advances the read head by ACount bytes, which the caller knows are held.
+  void Avancer(size_t ACount);
 
   std::unique_ptr<TypeBufferAvecEntete> FTete;  // owns the whole chain
   TypeBufferAvecEntete* FPremier = nullptr;

@@ -297,6 +297,8 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
   if (!Interlocuteur) return;  // a kind this party does not serve
   const TypeInfosEchange Expediteur{AInfos.IdentConnexion, GE_Unique};
   TBytes Reponse;
+  bool Repondre = true;
+  std::exception_ptr Arret;
   const String NomEntete = AEntete.NomClasse.EnChaine();
   const String NomLu = NomClasseOrdre(AOrdre, ATaille);
   if (MajusculesFr(NomLu) != MajusculesFr(NomEntete)) {
@@ -305,17 +307,13 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
         Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));
     Reponse = TTransportOrdresReseau::RepondreOrdre(dynamic_cast<TOrdreReseau*>(Objet.get()));
   } else {
-    std::exception_ptr Arret;
-    const bool Repondre = TTransportOrdresReseau::ReceptionOrdre(
-        AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille), static_cast<Cardinal>(AInfos.IdentConnexion),
-        Reponse, &Arret);
-    if (Repondre)
-      T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
-    // The sender has its answer; the server is asked to stop.
-    if (Arret) std::rethrow_exception(Arret);
-    return;
+    Repondre = TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille),
+                                                      static_cast<Cardinal>(AInfos.IdentConnexion), Reponse, &Arret);
   }
-  T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
+  if (Repondre)
+    T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Reponse.data(), Reponse.size()), Reponse.data(), Reponse.size());
+  // The sender has its answer; the server is asked to stop.
+  if (Arret) std::rethrow_exception(Arret);
 }
 
 bool TQvClientServeur::ArretServeurDemande(const std::exception& AException) const {

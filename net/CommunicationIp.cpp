@@ -84,6 +84,18 @@ void TypeEnvoiHostServeur::EcrireOctets(Byte* D) const {
   IdentifiantBase.EcrireOctets(D + 361);
 }
 
+void TypeEnvoiHostServeur::EcrireOctetsAncien(Byte* D) const {
+  std::memset(D, 0, TailleOctetsAncienne);
+  NomFichier.EcrireOctets(D);
+  Host.EcrireOctets(D + 51);
+  EcrireWordLE(D + 83, PortTCP);
+  EcrireCardinalLE(D + 89, VersionBase.NoVersion);
+  EcrireCardinalLE(D + 93, VersionBase.NoSousVersion);
+  EcrireCardinalLE(D + 97, VersionBase.NoRelease);
+  EcrireCardinalLE(D + 101, VersionBase.NoSousRelease);
+  EcrireCardinalLE(D + 105, IdentProfilServeur);
+}
+
 void TypeEnvoiHostServeur::LireOctets(const Byte* S) {
   NomFichier.LireOctets(S);
   Host.LireOctets(S + 51);
@@ -201,16 +213,20 @@ void TCommunicationIp::EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeMo
   if (FDelaiApresDeconnexionMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(FDelaiApresDeconnexionMs));
 }
 
-void TCommunicationIp::EnvoyerHost(const TypeInfosEchange& AInfos) {
+TypeEnvoiHostServeur TCommunicationIp::HostLocal(Integer AIdentConnexion) {
   TypeEnvoiHostServeur Host;
-  if (RemplirHost) RemplirHost(this, AInfos.IdentConnexion, Host);
+  if (RemplirHost) RemplirHost(this, AIdentConnexion, Host);
   try {
     Host.Host = NomMachineLocale();
   } catch (const Exception&) {
     Host.Host = u"";
   }
+  return Host;
+}
+
+void TCommunicationIp::EnvoyerHost(const TypeInfosEchange& AInfos) {
   Byte Donnees[TypeEnvoiHostServeur::TailleOctets];
-  Host.EcrireOctets(Donnees);
+  HostLocal(AInfos.IdentConnexion).EcrireOctets(Donnees);
   EnvoyerOrdre(AInfos, CM_ENVOYER_HOST, Donnees, sizeof Donnees);
 }
 

@@ -38,6 +38,10 @@
 //       85  272  VersionBase          TypeNetVersion
 //      357    4  IdentProfilServeur   Cardinal
 //      361   41  IdentifiantBase      TypeChaineCourteAnsi<40>
+//     The older 109-byte record, answered to an older peer's 53-byte one:
+//        0  51  NomFichier     51 32 Host     83 2 PortTCP     85 4 zero
+//       89  16  NoVersion, NoSousVersion, NoRelease, NoSousRelease (Cardinals)
+//      105   4  IdentProfilServeur
 #pragma once
 
 #include <cstring>
@@ -139,6 +143,9 @@ struct TypeEnvoiHostServeur {
   TypeChaineCourteAnsi<40> IdentifiantBase;
   void EcrireOctets(Byte* ADestination) const;
   void LireOctets(const Byte* ASource);
+  // The older record of TailleOctetsAncienne bytes (no application name, no base identifier).
+  static constexpr size_t TailleOctetsAncienne = 109;
+  void EcrireOctetsAncien(Byte* ADestination) const;
 };
 
 // The transport kinds.
@@ -182,7 +189,7 @@ class TCommunicationIp {
   void EnvoyerDeconnexion(const TypeInfosEchange& AInfos, TypeModeDeconnexionApplicatif AMode,
                           TDateTime ADateLiberation);
   void DemanderHost(const TypeInfosEchange& AInfos) { EnvoyerOrdre(AInfos, CM_DEMANDER_HOST); }
-  // The server's host record, zeroed, filled by RemplirHost, then Host set to this machine.
+  // The server's host record (HostLocal) sent to AInfos.
   void EnvoyerHost(const TypeInfosEchange& AInfos);
 
   // Decodes and processes the orders of one connection's receive buffer while the component
@@ -256,6 +263,9 @@ class TCommunicationIp {
       EnregistrerEchecBlackListage;
 
  protected:
+  // The server's host record for a connection: zeroed, filled by RemplirHost, then Host set to
+  // this machine's name (empty when it cannot be read).
+  TypeEnvoiHostServeur HostLocal(Integer AIdentConnexion);
   // A handler that calls a member of this component (of its own class or of a derived one).
   template <class T>
   TypeTraitementOrdre Traitement(bool (T::*AMembre)(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*,

@@ -74,18 +74,6 @@ TypeAdresseSocket AdresseDe(const tcp::endpoint& APoint) {
   return AdresseSocketIPv4(Adresse.is_v4() ? Adresse.to_v4().to_uint() : 0, APoint.port());
 }
 
-// A port text: a number, else a TCP service name.
-bool PortDeTexte(const String& ATexte, Word& APort) {
-  const std::string Texte = StringVersUtf8(ATexte);
-  char* Fin = nullptr;
-  const unsigned long Nombre = std::strtoul(Texte.c_str(), &Fin, 10);
-  if (!Texte.empty() && *Fin == 0 && Nombre <= 65535) {
-    APort = static_cast<Word>(Nombre);
-    return true;
-  }
-  return PortDeService(ATexte, "tcp", APort);
-}
-
 // The four bytes of an IPv4 socket address, for the traces.
 std::array<Integer, 4> Octets4(const TypeAdresseSocket& AAdresse) {
   const Cardinal A = ntohl(AAdresse.sin_addr.s_addr);
@@ -387,7 +375,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
   FTimerContact.SetEnabled(true);
   try {
     Word Port = 0;
-    if (!PortDeTexte(FPortLocal, Port)) throw EConversionPortImpossible(FPortLocal);
+    if (!PortDeTexte(FPortLocal, "tcp", Port)) throw EConversionPortImpossible(FPortLocal);
     FEcoute = std::make_shared<TEcouteTcp>(this, FContexte);
     asio::error_code Erreur;
     const auto Adresse = asio::ip::make_address(StringVersUtf8(FAdresseLocale), Erreur);
@@ -797,22 +785,8 @@ bool TCommunicationTcpServeur::TraiterEnvoyerHost(const TypeAdresseSocket&, cons
     EnvoyerHost(AdresseConnexion(Client.IdentConnexion));
     return true;
   }
-  TypeEnvoiHostServeur Serveur;
-  if (RemplirHost) RemplirHost(this, Client.IdentConnexion, Serveur);
-  try {
-    Serveur.Host = NomMachineLocale();
-  } catch (const Exception&) {
-    Serveur.Host = u"";
-  }
-  Byte Ancien[109] = {};
-  Serveur.NomFichier.EcrireOctets(Ancien);
-  Serveur.Host.EcrireOctets(Ancien + 51);
-  EcrireWordLE(Ancien + 83, Serveur.PortTCP);
-  EcrireCardinalLE(Ancien + 89, Serveur.VersionBase.NoVersion);
-  EcrireCardinalLE(Ancien + 93, Serveur.VersionBase.NoSousVersion);
-  EcrireCardinalLE(Ancien + 97, Serveur.VersionBase.NoRelease);
-  EcrireCardinalLE(Ancien + 101, Serveur.VersionBase.NoSousRelease);
-  EcrireCardinalLE(Ancien + 105, Serveur.IdentProfilServeur);
+  Byte Ancien[TypeEnvoiHostServeur::TailleOctetsAncienne];
+  HostLocal(Client.IdentConnexion).EcrireOctetsAncien(Ancien);
   EnvoyerOrdre(AdresseConnexion(Client.IdentConnexion), CM_ENVOYER_HOST, Ancien, sizeof Ancien);
   return true;
 }
@@ -1026,7 +1000,7 @@ void TCommunicationTcpServeur::ContacterClients() {
     TypeClientAContacter Contact;
     if (!FClientsAContacter->LireSiExiste(Numero, Contact) || Contact.CnxEnCours || Contact.IdentConnexion != 0) continue;
     Word Port = 0;
-    if (!PortDeTexte(Contact.Port.EnChaine(), Port)) continue;
+    if (!PortDeTexte(Contact.Port.EnChaine(), "tcp", Port)) continue;
     String Adresse;
     for (char16_t C : Contact.Adresse.EnChaine())
       if (C != u' ') Adresse += C;

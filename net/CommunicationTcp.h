@@ -35,10 +35,7 @@
 //   0xC0003 long processing state, 403 bytes (TypeEtatTraitementLong): Active (Boolean) at 0,
 //           InfosDemandeur (TypeChaineCourte200) at 1.
 //   0x110002 a relay's connection identifier, 8 bytes: the relay's reference, the identifier.
-//   The older 109-byte host record answered to a 53-byte one:
-//        0  51  NomFichier     51 32 Host     83 2 PortTCP     85 4 zero
-//       89  16  NoVersion, NoSousVersion, NoRelease, NoSousRelease (Cardinals)
-//      105   4  IdentProfilServeur
+//   The older 109-byte host record (net/CommunicationIp.h) answered to a 53-byte one.
 //
 // Received: CM_DEMANDER_IDENT_CONNEXION (0x110001), 4 or 20 bytes: the relay's 32-bit
 // reference, then (20 bytes) the carried client's 16-byte socket address.

@@ -4,7 +4,6 @@
 
 #include <asio/ip/address_v4.hpp>
 #include <asio/socket_base.hpp>
-#include <charconv>
 #include <cstring>
 
 #include "app/ApplicationPlateforme.h"
@@ -17,18 +16,6 @@
 namespace qv {
 
 namespace {
-
-// A port text as a number: decimal, else the "udp" service of that name; false when neither.
-bool PortUdpDeTexte(const String& ATexte, Word& APort) {
-  const std::string Texte = StringVersUtf8(ATexte);
-  unsigned Valeur = 0;
-  const auto [Fin, Erreur] = std::from_chars(Texte.data(), Texte.data() + Texte.size(), Valeur);
-  if (!Texte.empty() && Erreur == std::errc() && Fin == Texte.data() + Texte.size() && Valeur <= 0xFFFF) {
-    APort = static_cast<Word>(Valeur);
-    return true;
-  }
-  return PortDeService(ATexte, "udp", APort);
-}
 
 // The IPv4 addresses of the machine's interfaces, in host order.
 std::vector<Cardinal> ListerAdressesLocales() {
@@ -77,12 +64,12 @@ Word TCommunicationUdp::PortLie() const {
 
 Word TCommunicationUdp::PortDiffusion() const {
   Word Port = 0;
-  return PortUdpDeTexte(FPortDistant, Port) ? Port : 0;
+  return PortDeTexte(FPortDistant, "udp", Port) ? Port : 0;
 }
 
 bool TCommunicationUdp::ActiverCommunication() {
   Word Port = 0;
-  if (!PortUdpDeTexte(FPortLocal, Port)) throw EConversionPortImpossible(FPortLocal);
+  if (!PortDeTexte(FPortLocal, "udp", Port)) throw EConversionPortImpossible(FPortLocal);
   asio::error_code Erreur;
   const asio::ip::address_v4 Adresse = asio::ip::make_address_v4(StringVersUtf8(FAdresseLocale), Erreur);
   if (Erreur) throw EConversionPortImpossible(FAdresseLocale);

@@ -4,6 +4,7 @@
 #include <netdb.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <climits>
 #include <cstring>
 
@@ -266,6 +267,17 @@ bool PortDeService(const String& ANomService, const char* AProtocole, Word& APor
     return false;
   APort = ntohs(static_cast<uint16_t>(Resultat->s_port));
   return true;
+}
+
+bool PortDeTexte(const String& ATexte, const char* AProtocole, Word& APort) {
+  const std::string Texte = StringVersUtf8(ATexte);
+  unsigned Valeur = 0;
+  const auto [Fin, Erreur] = std::from_chars(Texte.data(), Texte.data() + Texte.size(), Valeur);
+  if (!Texte.empty() && Erreur == std::errc() && Fin == Texte.data() + Texte.size() && Valeur <= 0xFFFF) {
+    APort = static_cast<Word>(Valeur);
+    return true;
+  }
+  return PortDeService(ATexte, AProtocole, APort);
 }
 
 }  // namespace qv

@@ -320,5 +320,8 @@ String NomMachineLocale();
 // The port of a service name for a protocol ("tcp", "udp") from the system's services
 // database; false when unknown.
 bool PortDeService(const String& ANomService, const char* AProtocole, Word& APort);
+// A port text: a decimal number up to 65535, else the service of that name for AProtocole;
+// false when neither.
+bool PortDeTexte(const String& ATexte, const char* AProtocole, Word& APort);
 
 }  // namespace qv

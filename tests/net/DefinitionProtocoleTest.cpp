@@ -83,6 +83,24 @@ TEST(DefinitionProtocole, ContexteDeChiffrementEtTextes) {
   EXPECT_FALSE(PortDeService(u"service-inexistant-qv", "tcp", Port));
 }
 
+// Both transports read their port settings here: a whole decimal number up to 65535, else a
+// service name, which an unknown name or a malformed number is not.
+TEST(DefinitionProtocole, PortDeTexte) {
+  struct {
+    const char16_t* Texte;
+    bool Lu;
+    Word Port;
+  } const Cas[] = {{u"0", true, 0},          {u"8080", true, 8080},   {u"65535", true, 65535},
+                   {u"65536", false, 0},     {u"", false, 0},         {u" 80", false, 0},
+                   {u"80a", false, 0},       {u"-1", false, 0},       {u"service-inexistant-qv", false, 0}};
+  for (const auto& C : Cas)
+    for (const char* Protocole : {"tcp", "udp"}) {
+      Word Port = 7;
+      EXPECT_EQ(PortDeTexte(C.Texte, Protocole, Port), C.Lu) << StringVersUtf8(C.Texte) << ' ' << Protocole;
+      EXPECT_EQ(Port, C.Lu ? C.Port : Word(7)) << StringVersUtf8(C.Texte);
+    }
+}
+
 TEST(DefinitionProtocole, ApplicationQuiTientUnPort) {
   // A process file system of our own: one TCP row on port 0x1F90 (8080), held by process 321.
   DossierTemporaire Dossier;
