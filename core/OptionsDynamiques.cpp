@@ -6,6 +6,7 @@
 
 #include "core/DateHeure.h"
 #include "core/Format.h"
+#include "core/Registre.h"
 #include "core/ResourceString.h"
 #include "core/SauvegardeurXML.h"
 #include "core/Unicode.h"
@@ -279,17 +280,14 @@ Boolean TOptionsWrapper::AffecterValeurParDefautAOptionNumero(Integer ANumero) {
 }
 
 String TOptionsWrapper::DossierOptions() {
-  std::string Dossier;
   const char* Reglage = std::getenv("QV_DOSSIER_OPTIONS");
   if (Reglage && *Reglage) {
-    Dossier = Reglage;
-  } else {
-    std::error_code Erreur;
-    const fs::path Executable = fs::read_symlink("/proc/self/exe", Erreur);
-    Dossier = Erreur ? std::string(".") : Executable.parent_path().string();
+    String Dossier = Utf8VersString(Reglage);
+    if (Dossier.back() != u'/') Dossier.push_back(u'/');
+    return Dossier;
   }
-  if (Dossier.empty() || Dossier.back() != '/') Dossier.push_back('/');
-  return Utf8VersString(Dossier);
+  const String& Programme = RepertoireApplication();
+  return Programme.empty() ? String(u"./") : Programme;
 }
 
 String TOptionsWrapper::FichierSauvegarde() const { return DossierOptions() + FNomOptions + u".xml"; }
