@@ -1,11 +1,12 @@
 #include "core/OptionsDynamiques.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/DateHeure.h"
 #include "core/Format.h"
+#include "core/Registre.h"
 #include "core/ResourceString.h"
 #include "core/SauvegardeurXML.h"
 #include "core/Unicode.h"
@@ -44,19 +45,15 @@ TOptionsWrapper::TSignalementErreur& Signalement() {
 
 String Decimal(long long A) { return Utf8VersString(std::to_string(A)); }
 
-// The date part in the short date format (dd/mm/yyyy with the regional separator).
+// The date part in the short date format (dd/mm/yyyy with the regional separator); a value that
+// is no date is shown as a number.
 String DateCourte(TDateTime AValeur) {
-  if (!std::isfinite(AValeur) || std::fabs(AValeur) > 3.0e6) return FormaterFlottantGeneral(AValeur);
-  // Days since 1899-12-30 to a civil date (days since 1970-01-01, then the proleptic calendar).
-  const long long Z = static_cast<long long>(std::trunc(AValeur)) - 25569 + 719468;
-  const long long Ere = (Z >= 0 ? Z : Z - 146096) / 146097;
-  const long long JourEre = Z - Ere * 146097;
-  const long long AnEre = (JourEre - JourEre / 1460 + JourEre / 36524 - JourEre / 146096) / 365;
-  const long long JourAn = JourEre - (365 * AnEre + AnEre / 4 - AnEre / 100);
-  const long long M5 = (5 * JourAn + 2) / 153;
-  const long long Jour = JourAn - (153 * M5 + 2) / 5 + 1;
-  const long long Mois = M5 < 10 ? M5 + 3 : M5 - 9;
-  const long long Annee = AnEre + Ere * 400 + (Mois <= 2 ? 1 : 0);
+  Word Annee, Mois, Jour;
+  try {
+    DecodeDate(AValeur, Annee, Mois, Jour);
+  } catch (const EConvertError&) {
+    return FormaterFlottantGeneral(AValeur);
+  }
   const String Sep(1, FormatSettings().DateSeparator);
   return Format(u"%.2d%s%.2d%s%.4d", {Jour, Sep, Mois, Sep, Annee});
 }
@@ -283,17 +280,14 @@ Boolean TOptionsWrapper::AffecterValeurParDefautAOptionNumero(Integer ANumero) {
 }
 
 String TOptionsWrapper::DossierOptions() {
-  std::string Dossier;
   const char* Reglage = std::getenv("QV_DOSSIER_OPTIONS");
   if (Reglage && *Reglage) {
-    Dossier = Reglage;
-  } else {
-    std::error_code Erreur;
-    const fs::path Executable = fs::read_symlink("/proc/self/exe", Erreur);
-    Dossier = Erreur ? std::string(".") : Executable.parent_path().string();
+    String Dossier = Utf8VersString(Reglage);
+    if (Dossier.back() != u'/') Dossier.push_back(u'/');
+    return Dossier;
   }
-  if (Dossier.empty() || Dossier.back() != '/') Dossier.push_back('/');
-  return Utf8VersString(Dossier);
+  const String& Programme = RepertoireApplication();
+  return Programme.empty() ? String(u"./") : Programme;
 }
 
 String TOptionsWrapper::FichierSauvegarde() const { return DossierOptions() + FNomOptions + u".xml"; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/ChiffrementChaine.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
 
@@ -26,8 +27,6 @@ using TV = TProprietes::TypeValeurProp;
 constexpr const char16_t* CNomsGenres[TP::NbTypesProp] = {
     u"Integer", u"Cardinal", u"Int64", u"Extended", u"String", u"Boolean", u"Proprietes", u"Set", u"Blob", u"TDateTime",
 };
-
-constexpr char16_t CHexa[] = u"0123456789ABCDEF";
 
 String Ascii(std::string_view A) { return String(A.begin(), A.end()); }
 
@@ -167,16 +166,6 @@ Boolean Booleen(StringView ATexte) {
   throw EConvertError(Texte(SSauvegardeurBooleenIncorrect, {ATexte}));
 }
 
-String VersHexa(const Byte* AOctets, size_t ATaille) {
-  String R;
-  R.reserve(ATaille * 2);
-  for (size_t I = 0; I < ATaille; ++I) {
-    R.push_back(CHexa[AOctets[I] >> 4]);
-    R.push_back(CHexa[AOctets[I] & 0xF]);
-  }
-  return R;
-}
-
 // Reads hexadecimal pairs into at most ATaille bytes; stops at the first character that is not a
 // hexadecimal digit. The bytes not reached are left as they are.
 void DepuisHexa(StringView ATexte, Byte* AOctets, size_t ATaille) {
@@ -313,9 +302,9 @@ void TSauvegardeurXML::Ecrire(const TProprietes& AProps) {
       case TP::tvBoolean: TexteVal = V.VBoolean ? u"-1" : u"0"; break;
       case TP::tvString: Element.AjouterTexte(V.VersString()); break;
       case TP::tvProprietes: EcrireXML(*V.VProprietes, Element); break;
-      case TP::tvSet: Element.AjouterTexte(VersHexa(V.VSet.data(), V.VSet.size())); break;
+      case TP::tvSet: Element.AjouterTexte(BinVersHexa(V.VSet.data(), static_cast<Integer>(V.VSet.size()))); break;
       case TP::tvBlob:
-        if (V.VTaille > 0) Element.AjouterTexte(VersHexa(V.VBuffer, static_cast<size_t>(V.VTaille)));
+        if (V.VTaille > 0) Element.AjouterTexte(BinVersHexa(V.VBuffer, V.VTaille));
         break;
     }
     Element.DefinirAttribut(u"nom", Nom);

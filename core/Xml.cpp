@@ -10,9 +10,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 
+#include "core/QVFile.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
 
@@ -277,10 +277,7 @@ void TDocumentXml::EnregistrerFichier(const String& ANomFichier) const {
   if (::close(Descripteur) != 0) EchecTemporaire(errno);
   if (::rename(Temporaire.c_str(), Nom.c_str()) != 0) EchecTemporaire(errno);
   // The new name is made durable with its folder.
-  std::string Dossier = std::filesystem::path(Nom).parent_path().string();
-  if (Dossier.empty()) Dossier = ".";
-  TFermeture D{::open(Dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (D.FDescripteur >= 0) ::fsync(D.FDescripteur);
+  ForcerDossierSurDisque(ANomFichier);
 }
 
 }  // namespace qv

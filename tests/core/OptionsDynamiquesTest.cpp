@@ -373,6 +373,19 @@ TEST_F(Options, LectureNonConfirmee) {
   EXPECT_TRUE(fs::exists(Fichier("Options Test.xml")));
 }
 
+// A date before 1899-12-30 counts its time of day forward; a value that is no date is shown as
+// a number.
+TEST_F(Options, DatesAffichees) {
+  const std::pair<TDateTime, String> Cas[] = {
+      {-1.25, u"29/12/1899"}, {2958465.5, u"31/12/9999"}, {1.0e7, u"10000000"}};
+  for (const auto& [Valeur, Attendu] : Cas) {
+    GDemo.Date = Valeur;
+    TOptionsWrapperDemo W;
+    W.Initialiser();
+    EXPECT_EQ(W.GetValeurOptionNumero(NumeroDe(W, u"MesOptions.Date")), Attendu) << static_cast<double>(Valeur);
+  }
+}
+
 TEST_F(Options, LiaisonALaMain) {
   GDemo.Arbre = std::make_unique<TProprietes>();
   GDemo.Arbre->Ajouter(u"x", TV::DepuisInteger(1));
