@@ -174,7 +174,7 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
     Detail = Utf8VersString(E.what());
   } catch (...) {
   }
-  AjouterEvenementJournal(u"Base", Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
   EnvoyerSortieDebogage(Texte(STitreExceptionApplication) + u" : " + Detail);
 }
 
