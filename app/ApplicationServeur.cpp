@@ -93,8 +93,8 @@ void TApplicationVeltracBase::Finaliser() {
 TApplicationServeur::TApplicationServeur() { DefinirIdentiteService(); }
 
 void TApplicationServeur::DefinirIdentiteService() {
-  SetIdentifiantService(u"ServeurVELTRAC" + S(std::to_string(21)) + S(std::to_string(0)) + u"Service");
-  SetTitreService(u"Serveur VELTRAC " + S(std::to_string(21)) + S(std::to_string(0)));
+  SetIdentifiantService(u"ServeurVELTRAC210Service");
+  SetTitreService(u"Serveur VELTRAC 210");
   SetDescriptionService(u"Service du Serveur VELTRAC");
   SetGroupeService(u"VELTRAC");
 }
@@ -174,7 +174,7 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
     Detail = Utf8VersString(E.what());
   } catch (...) {
   }
-  AjouterEvenementJournal(u"Base", Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
   EnvoyerSortieDebogage(Texte(STitreExceptionApplication) + u" : " + Detail);
 }
 

@@ -59,10 +59,7 @@ void TServiceTachesPlanifiees::ExecuterService(TRef<IErreur>& AErreur) {
       Tache->Traiter(Erreur);
     else
       Erreur = Creer<TErreur>(true, Texte(STacheNonITachePlanifiee));
-    if (Erreur) {
-      if (!AErreur) AErreur = Creer<TErreur>(true, Texte(SErreurServiceTachesPlanifiees));
-      AErreur->AjouterResultat(Erreur.get());
-    }
+    if (Erreur) RegrouperErreurSousTitre(Erreur, AErreur, Texte(SErreurServiceTachesPlanifiees));
   }
 }
 

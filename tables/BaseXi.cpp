@@ -1,9 +1,5 @@
 #include "tables/BaseXi.h"
 
-#include <string>
-
-#include "core/Unicode.h"
-
 namespace qv {
 
 // ---------------------------------------------------------------------------------------------
@@ -12,8 +8,7 @@ namespace qv {
 TStringDynArray TPublisherBaseXi::CheminEvenement(const TXi_* ATable, TypeOperation AOperation, Cardinal ANumero) {
   TStringDynArray R{cEvtXiCS};
   if (ATable) R.push_back(ATable->ClasseObjet().NomClasse());
-  if (AOperation != cNotifGenerique || ANumero != 0) R.push_back(MotOperation(AOperation));
-  if (ANumero != 0) R.push_back(Utf8VersString(std::to_string(ANumero)));
+  AjouterOperationEtArticle(R, AOperation, ANumero);
   return R;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Collation.h"
 #include "core/Enregistrement.h"
 #include "core/Format.h"
+#include "core/OctetsLE.h"
 #include "core/ResourceString.h"
 #include "core/ShortString.h"
 #include "core/Unicode.h"
@@ -374,7 +375,7 @@ void TDebugStream::AjouterChaine(StringView AChaine) {
   const std::string LOctets = StringVersUtf8(AChaine);
   const int32_t LLongueur = static_cast<int32_t>(LOctets.size());
   Byte LEntete[4];
-  for (int I = 0; I < 4; ++I) LEntete[I] = static_cast<Byte>(static_cast<uint32_t>(LLongueur) >> (8 * I));
+  EcrireIntegerLE(LEntete, LLongueur);
   WriteBuffer(LEntete, 4);
   if (LLongueur > 0) WriteBuffer(LOctets.data(), LLongueur);
 }
@@ -384,9 +385,7 @@ TStringDynArray TDebugStream::Decoder(const Byte* AOctets, Int64 ALongueur) {
   const auto Parcourir = [&](auto AVisiter) {
     Int64 P = 0;
     while (AOctets && ALongueur - P >= 4) {
-      uint32_t LBrut = 0;
-      for (int I = 0; I < 4; ++I) LBrut |= static_cast<uint32_t>(AOctets[P + I]) << (8 * I);
-      const Int64 LTaille = static_cast<int32_t>(LBrut);
+      const Int64 LTaille = LireIntegerLE(AOctets + P);
       P += 4;
       if (LTaille < 0 || LTaille > ALongueur - P) return;
       AVisiter(P, LTaille);

@@ -140,7 +140,7 @@ class TCollection_Transactionnelle {
 
   // Empties the collection; inside a level, the first clear keeps the items for a rollback.
   void Clear() {
-    if (FJournal && !FJournal->FTransactions.empty() && !FJournal->FTransactions.back().FullBackup) {
+    if (Enregistre()) {
       TypeOpRollback<T>* Op = FJournal->Nouvelle(opRestore, FCount);
       Op->Tableau = FItems;
       FJournal->FTransactions.back().FullBackup = Op;
@@ -257,7 +257,7 @@ class TCollection_Transactionnelle {
   // Journaled changes.
   void Inserer(Integer APos, T AValeur) {
     if (APos < 0 || APos > FCount) LeverErreurEtendue();
-    if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+    AgrandirSiPlein();  // before the record: a failed allocation leaves nothing to undo
     if (Enregistre()) Enregistrer(opDel, APos);
     InsererBrut(APos, AValeur);
   }
@@ -301,8 +301,11 @@ class TCollection_Transactionnelle {
     FCapacity = ACapacite;
     FCount = N;
   }
-  void InsererBrut(Integer APos, T AValeur) {
+  void AgrandirSiPlein() {
     if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);
+  }
+  void InsererBrut(Integer APos, T AValeur) {
+    AgrandirSiPlein();
     std::memmove(static_cast<void*>(FItems + APos + 1), FItems + APos, static_cast<size_t>(FCount - APos) * sizeof(T));
     FItems[APos] = AValeur;
     ++FCount;

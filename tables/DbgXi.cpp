@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/OctetsLE.h"
 #include "core/Unicode.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
@@ -16,11 +17,8 @@ constexpr uint32_t CMarqueDump = 0xDEADBEEF;
 TBytes Bloc(const TDebugStream& AFlux) {
   const TBytes& LOctets = AFlux.Octets();
   TBytes R(8 + LOctets.size());
-  const uint32_t LLongueur = static_cast<uint32_t>(LOctets.size());
-  for (int I = 0; I < 4; ++I) {
-    R[static_cast<size_t>(I)] = static_cast<Byte>(CMarqueDump >> (8 * I));
-    R[static_cast<size_t>(4 + I)] = static_cast<Byte>(LLongueur >> (8 * I));
-  }
+  EcrireCardinalLE(R.data(), CMarqueDump);
+  EcrireCardinalLE(R.data() + 4, static_cast<Cardinal>(LOctets.size()));
   std::copy(LOctets.begin(), LOctets.end(), R.begin() + 8);
   return R;
 }

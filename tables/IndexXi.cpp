@@ -177,22 +177,26 @@ Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
   return LExiste && R <= FListeTriee.Count() ? FListeTriee.Donnees()[R - 1] : 0;
 }
 
-Integer TIndexComparaison_::NombreArticlesDeCle(const void* ACle, Integer AN) {
+Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& APremier) {
   bool LExiste;
-  const Integer R = RangDeCle(ACle, AN, LExiste);
+  APremier = RangDeCle(ACle, AN, LExiste) - 1;
   if (!LExiste) return 0;
   const Cardinal* LItems = FListeTriee.Donnees();
-  Integer P = R - 1;
+  Integer P = APremier;
   while (P < FListeTriee.Count() && Comparer(Contenu(LItems[P]), ACle, AN) == 0) ++P;
-  return P - (R - 1);
+  return P - APremier;
+}
+
+Integer TIndexComparaison_::NombreArticlesDeCle(const void* ACle, Integer AN) {
+  Integer LPremier;
+  return PlageDeCle(ACle, AN, LPremier);
 }
 
 TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Integer AN) {
-  const Integer N = NombreArticlesDeCle(ACle, AN);
+  Integer LPremier;
+  const Integer N = PlageDeCle(ACle, AN, LPremier);
   if (N == 0) return {};
-  bool LExiste;
-  const Integer R = RangDeCle(ACle, AN, LExiste);
-  const Cardinal* LItems = FListeTriee.Donnees() + (R - 1);
+  const Cardinal* LItems = FListeTriee.Donnees() + LPremier;
   return TCardinalDynArray(LItems, LItems + N);
 }
 

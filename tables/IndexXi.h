@@ -207,6 +207,9 @@ class TIndexComparaison_ : public TIndexXi {
                    Integer ADebut = 0);
   // The rank of that article with that content and mode; 0 when it is not in the sorted list.
   Integer ChercherExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero);
+  // The articles with a key equal to ACle on AN key fields: their count, and in APremier the
+  // position of the first (searched once).
+  Integer PlageDeCle(const void* ACle, Integer AN, Integer& APremier);
   // Another article than ANumero next to position APos has a key equal to AContenu.
   bool AutreCleEgale(const void* AContenu, Integer APos, Cardinal ANumero) const;
   // Locates the entry of an article being changed.

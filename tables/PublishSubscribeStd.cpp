@@ -16,9 +16,13 @@ bool TPublisherStd::NotificationsSuspendues() { throw EAbstractError(Texte(SErre
 
 TStringDynArray TPublisherStd::EvenementApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID) {
   TStringDynArray L{cEvtApi, AObjetRef};
-  if (AOperation != cNotifGenerique || AID != 0) L.push_back(MotOperation(AOperation));
-  if (AID != 0) L.push_back(Decimal(AID));
+  AjouterOperationEtArticle(L, AOperation, AID);
   return L;
+}
+
+void TPublisherStd::AjouterOperationEtArticle(TStringDynArray& AChemin, TypeOperation AOperation, Cardinal AID) {
+  if (AOperation != cNotifGenerique || AID != 0) AChemin.push_back(MotOperation(AOperation));
+  if (AID != 0) AChemin.push_back(Decimal(AID));
 }
 
 TStringDynArray TPublisherStd::EvenementApi(TypeCheminEvenement AMots) {

@@ -18,6 +18,9 @@ class TPublisherStd : public TPublisher {
   // "API", AObjetRef; then the operation's word when it is not cNotifGenerique or AID is not 0;
   // then AID when it is not 0.
   static TStringDynArray EvenementApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID);
+  // Ends an event path: the operation's word when it is not cNotifGenerique or AID is not 0,
+  // then AID when it is not 0 (the API events and the table events share this form).
+  static void AjouterOperationEtArticle(TStringDynArray& AChemin, TypeOperation AOperation, Cardinal AID);
   // "API" followed by the words.
   static TStringDynArray EvenementApi(TypeCheminEvenement AMots);
   void NotifierApi(const String& AObjetRef, TypeOperation AOperation, Cardinal AID, void* AArg);

@@ -76,10 +76,7 @@ void TGestionCourant_::Sauver() {
 bool TGestionCourant_::Restaurer() {
   TypePile& P = FPileSauvegarde;
   if (P.FCount == 0) return false;
-  const Cardinal LNumero = P.FItems[static_cast<size_t>(--P.FCount)];
-  FIndexCourant = nullptr;
-  Positionner(LNumero);
-  Publier();
+  Acceder(P.FItems[static_cast<size_t>(--P.FCount)]);
   return true;
 }
 
@@ -99,12 +96,7 @@ bool TGestionCourant_::NonModifie() const {
   return LArticle && ContenuIdentique(FXi->ContenuArticle(LArticle));
 }
 
-bool TGestionCourant_::AnnulerModifications() {
-  FIndexCourant = nullptr;
-  Positionner(FNumeroArticleCourant);
-  Publier();
-  return FNumeroArticleCourant != 0;
-}
+bool TGestionCourant_::AnnulerModifications() { return Acceder(FNumeroArticleCourant); }
 
 // ---------------------------------------------------------------------------------------------
 // TXiCourant

@@ -128,7 +128,7 @@ void TXi_::RetirerHook(THookXi* AHook) {
 // Reads
 
 bool TXi_::ArticleExiste(Cardinal ANumero) const noexcept {
-  if (ANumero == 0 || ANumero > static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count())) return false;
+  if (ANumero == 0 || ANumero > NumeroLePlusHaut()) return false;
   return FNumerosLibres.Count() == 0 || Article(ANumero) != nullptr;
 }
 
@@ -174,7 +174,7 @@ TCardinalDynArray TXi_::ListeNumeros() const {
 }
 
 TXi_::TIterateurNumeros& TXi_::TIterateurNumeros::operator++() {
-  const Cardinal LMax = static_cast<Cardinal>(FXi->FNbArticles + FXi->FNumerosLibres.Count());
+  const Cardinal LMax = FXi->NumeroLePlusHaut();
   do {
     ++FNumero;
   } while (FNumero <= LMax && !FXi->ArticleExiste(FNumero));
@@ -192,8 +192,7 @@ TypeListeCardinal TXi_::FiltrerNumerosExistants(TTableauOuvert<Cardinal> ANumero
 }
 
 std::vector<THookXi*> TXi_::HooksRefusantCreation(const void* AEnregistrement) const {
-  const Cardinal LNumero = FNumerosLibres.Count() > 0 ? FNumerosLibres[0]
-                                                       : static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count() + 1);
+  const Cardinal LNumero = ProchainNumero();
   std::vector<THookXi*> L;
   const size_t N = FHooks.size();
   for (size_t I = 0; I < N && I < FHooks.size(); ++I)
@@ -222,8 +221,7 @@ bool TXi_::EstSupprimable(Cardinal) { return true; }
 Cardinal TXi_::Creer(const void* AEnregistrement) {
   FHookRefusant = nullptr;
   const bool LNumeroLibre = FNumerosLibres.Count() > 0;
-  const Cardinal LNumero =
-      LNumeroLibre ? FNumerosLibres[0] : static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count() + 1);
+  const Cardinal LNumero = ProchainNumero();
 
   // A notification pass asks the hooks registered when it began.
   const size_t LNbHooks = FHooks.size();
@@ -300,8 +298,7 @@ bool TXi_::Supprimer(Cardinal ANumero) {
 
   OuvrirNiveauEnAttente();
   // The free numbers stay the holes below the highest live number.
-  const Cardinal LPlusHaut = static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count());
-  if (ANumero < LPlusHaut) {
+  if (ANumero < NumeroLePlusHaut()) {
     FNumerosLibres.Add(ANumero);
   } else {
     // The highest goes: the free numbers just below it are no longer holes.

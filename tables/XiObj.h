@@ -264,6 +264,10 @@ class TXi_ : public TObjIntf {
  private:
   // Article n, which must exist.
   TArticleXi_* Article(Cardinal ANumero) const noexcept { return FListeArticles.Get(static_cast<Integer>(ANumero) - 1); }
+  // The highest number in use or held free.
+  Cardinal NumeroLePlusHaut() const noexcept { return static_cast<Cardinal>(FNbArticles + FNumerosLibres.Count()); }
+  // The number the next creation takes: the first free one, else the one after the highest.
+  Cardinal ProchainNumero() const { return FNumerosLibres.Count() > 0 ? FNumerosLibres[0] : NumeroLePlusHaut() + 1; }
   // An article leaves the table in the level AInfos (none: outside any level).
   void LibererArticle(TArticleXi_* AArticle, TInfosTransaction* AInfos);
   // The article's first change in the current level keeps a backup of its content.
