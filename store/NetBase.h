@@ -499,6 +499,10 @@ class TNetBase : public TObjetInterfacable,
                    IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
                    Integer AGenreUtilisateur, IProgression* AProgression, bool ACompactageFait);
   void PreparerProgressionLecture(IProgression* AProgression);
+  // The progress as one that shows a title and a maximum, when it offers that (nil otherwise),
+  // and the title set on it then.
+  static IProgressionEtapes* Etapes(IProgression* AProgression);
+  static void Titrer(IProgression* AProgression, const String& ATitre);
   std::vector<INetFichier*> FichiersInterface() const;
   void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
   // A base of tables this base lets go of keeps none of its lists, which it may free.

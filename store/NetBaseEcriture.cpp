@@ -28,12 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-IProgressionEtapes* Etapes(IProgression* AProgression) { return dynamic_cast<IProgressionEtapes*>(AProgression); }
-
-void Titrer(IProgression* AProgression, const String& ATitre) {
-  if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->SetTitre(ATitre);
-}
-
 bool DansListe(const std::vector<String>& AListe, const String& ANom) {
   return std::any_of(AListe.begin(), AListe.end(), [&](const String& AUn) { return detail::MemeNomSansCasse(AUn, ANom); });
 }

@@ -18,11 +18,13 @@
 
 namespace qv {
 
-namespace {
+IProgressionEtapes* TNetBase::Etapes(IProgression* AProgression) {
+  return dynamic_cast<IProgressionEtapes*>(AProgression);
+}
 
-IProgressionEtapes* Etapes(IProgression* AProgression) { return dynamic_cast<IProgressionEtapes*>(AProgression); }
-
-}  // namespace
+void TNetBase::Titrer(IProgression* AProgression, const String& ATitre) {
+  if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->SetTitre(ATitre);
+}
 
 std::vector<INetFichier*> TNetBase::FichiersInterface() const {
   std::vector<INetFichier*> Fichiers;
@@ -252,8 +254,7 @@ void TNetBase::RelireFichiers(IProgression* AProgression) {
 }
 
 void TNetBase::ChargerParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression) {
-  if (IProgressionEtapes* Progression = Etapes(AProgression))
-    Progression->SetTitre(Texte(SChargementParametresUtilisateur));
+  Titrer(AProgression, Texte(SChargementParametresUtilisateur));
   String Nom;
   NomFichierParametresUtilisateur(AGenre, ANumero, Nom);
   TRef<IErreur> Erreur;
