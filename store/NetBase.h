@@ -504,6 +504,8 @@ class TNetBase : public TObjetInterfacable,
   static IProgressionEtapes* Etapes(IProgression* AProgression);
   static void Titrer(IProgression* AProgression, const String& ATitre);
   std::vector<INetFichier*> FichiersInterface() const;
+  // The full names of the base's files, in their order.
+  std::vector<String> NomsFichiers() const;
   void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);

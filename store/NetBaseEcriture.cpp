@@ -249,9 +249,7 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& AModes, IPro
   std::vector<String> Annexes;
   if (AvaitNom) {
     NomFichierParametresUtilisateur(AGenre, ANumero, NomParametresUtilisateur);
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) NomsBase.push_back(Fichier->GetNomComplet());
-    Annexes = ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion);
+    Annexes = ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion);
   }
   const bool ObsoletesAuDebut = FFichiersObsoletes != nullptr;
 
@@ -376,11 +374,10 @@ void TNetBase::EnregistrerUneCopieSous(const String& ANom, const std::vector<Str
   TNetFichier* Principal = GetFichier(0);
   if (Principal && Principal->EstOuvertValide() &&
       !detail::MemeNomSansCasse(ChangeFileExt(Cible, u""), ChangeFileExt(FNomFichier, u""))) {
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) NomsBase.push_back(Fichier->GetNomComplet());
     TRef<IErreur> Ignoree;
     CopierFichiersAnnexes(FNomFichier, Cible, Ignoree, true,
-                          ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion), {});
+                          ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion),
+                          {});
   }
   AErreur = ErreurEcriture;
 }
@@ -398,13 +395,9 @@ void TNetBase::CopierFichiers(const String& ANom, TRef<IErreur>& AErreur) {
 void TNetBase::CopierFichiersEtAnnexes(const String& ANom, const std::vector<String>& AExtensions, TRef<IErreur>& AErreur,
                                        bool AAvecUtilisateurs, bool AExclusion) {
   std::vector<TNetFichier*> Fichiers;
-  std::vector<String> NomsBase;
-  for (const auto& Fichier : FFichiers) {
-    Fichiers.push_back(Fichier.get());
-    NomsBase.push_back(Fichier->GetNomComplet());
-  }
+  for (const auto& Fichier : FFichiers) Fichiers.push_back(Fichier.get());
   CopierFichiersAnnexes(FNomFichier, ANom, AErreur, FModeOuverture != GOF_LectureEcritureExclusive,
-                        ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion),
+                        ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion),
                         Fichiers);
 }
 
@@ -546,12 +539,8 @@ bool TNetBase::ZipperFichiers(TCompresseurZip* AZip, const std::vector<String>& 
                               bool AExclusion) {
   return ZipperEnExceptionNet([&] {
     bool Tous = true;
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) {
-      NomsBase.push_back(Fichier->GetNomComplet());
-      Tous = Fichier->AjouterAuZip(AZip) && Tous;
-    }
-    for (const String& Nom : ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion))
+    for (const auto& Fichier : FFichiers) Tous = Fichier->AjouterAuZip(AZip) && Tous;
+    for (const String& Nom : ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion))
       Tous = AZip->AjouterFichier(Nom, true, Nom) && Tous;
     return Tous;
   });

@@ -33,6 +33,13 @@ std::vector<INetFichier*> TNetBase::FichiersInterface() const {
   return Fichiers;
 }
 
+std::vector<String> TNetBase::NomsFichiers() const {
+  std::vector<String> Noms;
+  Noms.reserve(FFichiers.size());
+  for (const auto& Fichier : FFichiers) Noms.push_back(Fichier->GetNomComplet());
+  return Noms;
+}
+
 void TNetBase::NotifierOuvertureBaseXi(TypeOperationOuverture AOperation) {
   if (FGestionnaireEvenementsPartage && FBaseXi)
     FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, AOperation);
@@ -323,8 +330,7 @@ void TNetBase::OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArr
       const bool Convertie =
           VersionsDifferentes(TronquerVersion(VersionOrigine, 3), TronquerVersion(GetVersionProgramme(), 3));
       if (Convertie) {
-        FFichiersObsoletes = std::make_unique<std::vector<String>>();
-        for (const auto& Fichier : FFichiers) FFichiersObsoletes->push_back(Fichier->GetNomComplet());
+        FFichiersObsoletes = std::make_unique<std::vector<String>>(NomsFichiers());
         PreparerSuppressionAnciensFichiers(*FFichiersObsoletes);
       }
       SetVersion(GetVersionProgramme(), false);
