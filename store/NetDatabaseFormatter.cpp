@@ -14,10 +14,6 @@ QV_DEFINIR_CLASSE(TNetDatabaseFormatter, TNetFormatter)
 
 namespace {
 
-constexpr char16_t MarqueurParametres[] = u"PARAM";
-constexpr char16_t MarqueurDonnee[] = u"DATA";
-constexpr char16_t MarqueurCommande[] = u"CMD";
-
 // Switches the formatter's exceptions off for a scope.
 class TSansExceptions {
  public:
