@@ -92,12 +92,8 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef
     }
     if (!AEtat(EB_SansNotificationSession)) InformerSessionEcriture();
     if (SurDisque && FEcritureDirecteEtDiffusion && FHookEcritureDirecte) FHookEcritureDirecte();
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), AErreur, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), AErreur, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur));
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionEcritureFichier>(AErreur, Titre);
   }
 }
 
