@@ -286,16 +286,18 @@ void TNetBase::Decharger() {
   }
 }
 
-void TNetBase::NomFichierParametresUtilisateur(Integer AGenre, Integer ANumero, String& ANom) {
+String TNetBase::NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const {
   const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
-  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
-         u".util";
+  return Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
+         String(AExtension);
+}
+
+void TNetBase::NomFichierParametresUtilisateur(Integer AGenre, Integer ANumero, String& ANom) {
+  ANom = NomFichierDUtilisateur(AGenre, ANumero, u".util");
 }
 
 void TNetBase::NomFichierParametresImpression(Integer AGenre, Integer ANumero, String& ANom) {
-  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
-  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
-         u".imp";
+  ANom = NomFichierDUtilisateur(AGenre, ANumero, u".imp");
 }
 
 void TNetBase::InitialiserParametresUtilisateur(TRef<IErreur>& AErreur) { AErreur.Vider(); }

@@ -506,6 +506,8 @@ class TNetBase : public TObjetInterfacable,
   std::vector<INetFichier*> FichiersInterface() const;
   // The full names of the base's files, in their order.
   std::vector<String> NomsFichiers() const;
+  // A file of the user's (genre, number) in the base's UTILISATEURS folder, with that extension.
+  String NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const;
   void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);
