@@ -276,14 +276,10 @@ void TNetBase::DechargerDonnees() {
 }
 
 void TNetBase::Decharger() {
-  if (FBaseXi && FGestionnaireEvenementsPartage)
-    FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifAvantFermeture);
+  NotifierOuvertureBaseXi(cNotifAvantFermeture);
   DechargerDonnees();
-  if (FBaseXi) {
-    FBaseXi->ViderBase();
-    if (FGestionnaireEvenementsPartage)
-      FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifApresFermeture);
-  }
+  if (FBaseXi) FBaseXi->ViderBase();
+  NotifierOuvertureBaseXi(cNotifApresFermeture);
 }
 
 String TNetBase::NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const {
