@@ -85,4 +85,19 @@ void RegrouperErreur(const TRef<IErreur>& AElement, TRef<IErreur>& AGroupe, cons
 // The error of an exception: the one it carries, else a new error with its message.
 TRef<IErreur> ErreurDeLException(const std::exception& AException);
 
+// Called from a handler: the exception being handled ends a step. Its error (the one a store
+// exception carries, else one made from the exception) joins AGroupe under ATitre, and an E
+// carrying the group is raised instead.
+template <class E>
+[[noreturn]] void RelancerAvecGroupe(TRef<IErreur>& AGroupe, const String& ATitre) {
+  try {
+    throw;
+  } catch (EExceptionNet& X) {
+    RegrouperErreur(X.GetErreur(), AGroupe, ATitre);
+  } catch (const std::exception& X) {
+    RegrouperErreur(ErreurDeLException(X), AGroupe, ATitre);
+  }
+  throw E(TRef<IResultat>(AGroupe));
+}
+
 }  // namespace qv

@@ -276,26 +276,24 @@ void TNetBase::DechargerDonnees() {
 }
 
 void TNetBase::Decharger() {
-  if (FBaseXi && FGestionnaireEvenementsPartage)
-    FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifAvantFermeture);
+  NotifierOuvertureBaseXi(cNotifAvantFermeture);
   DechargerDonnees();
-  if (FBaseXi) {
-    FBaseXi->ViderBase();
-    if (FGestionnaireEvenementsPartage)
-      FGestionnaireEvenementsPartage->Event<TNotifOpenCloseBaseXi>().Declencher(FBaseXi, cNotifApresFermeture);
-  }
+  if (FBaseXi) FBaseXi->ViderBase();
+  NotifierOuvertureBaseXi(cNotifApresFermeture);
+}
+
+String TNetBase::NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const {
+  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
+  return Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
+         String(AExtension);
 }
 
 void TNetBase::NomFichierParametresUtilisateur(Integer AGenre, Integer ANumero, String& ANom) {
-  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
-  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
-         u".util";
+  ANom = NomFichierDUtilisateur(AGenre, ANumero, u".util");
 }
 
 void TNetBase::NomFichierParametresImpression(Integer AGenre, Integer ANumero, String& ANom) {
-  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
-  ANom = Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
-         u".imp";
+  ANom = NomFichierDUtilisateur(AGenre, ANumero, u".imp");
 }
 
 void TNetBase::InitialiserParametresUtilisateur(TRef<IErreur>& AErreur) { AErreur.Vider(); }

@@ -499,7 +499,15 @@ class TNetBase : public TObjetInterfacable,
                    IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage, Integer ANumeroUtilisateur,
                    Integer AGenreUtilisateur, IProgression* AProgression, bool ACompactageFait);
   void PreparerProgressionLecture(IProgression* AProgression);
+  // The progress as one that shows a title and a maximum, when it offers that (nil otherwise),
+  // and the title set on it then.
+  static IProgressionEtapes* Etapes(IProgression* AProgression);
+  static void Titrer(IProgression* AProgression, const String& ATitre);
   std::vector<INetFichier*> FichiersInterface() const;
+  // The full names of the base's files, in their order.
+  std::vector<String> NomsFichiers() const;
+  // A file of the user's (genre, number) in the base's UTILISATEURS folder, with that extension.
+  String NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const;
   void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);

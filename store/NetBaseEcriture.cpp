@@ -28,12 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-IProgressionEtapes* Etapes(IProgression* AProgression) { return dynamic_cast<IProgressionEtapes*>(AProgression); }
-
-void Titrer(IProgression* AProgression, const String& ATitre) {
-  if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->SetTitre(ATitre);
-}
-
 bool DansListe(const std::vector<String>& AListe, const String& ANom) {
   return std::any_of(AListe.begin(), AListe.end(), [&](const String& AUn) { return detail::MemeNomSansCasse(AUn, ANom); });
 }
@@ -98,12 +92,8 @@ void TNetBase::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef
     }
     if (!AEtat(EB_SansNotificationSession)) InformerSessionEcriture();
     if (SurDisque && FEcritureDirecteEtDiffusion && FHookEcritureDirecte) FHookEcritureDirecte();
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), AErreur, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), AErreur, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(AErreur));
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionEcritureFichier>(AErreur, Titre);
   }
 }
 
@@ -255,9 +245,7 @@ void TNetBase::EnregistrerSous(const TModeOuvertureFichierDynArray& AModes, IPro
   std::vector<String> Annexes;
   if (AvaitNom) {
     NomFichierParametresUtilisateur(AGenre, ANumero, NomParametresUtilisateur);
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) NomsBase.push_back(Fichier->GetNomComplet());
-    Annexes = ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion);
+    Annexes = ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion);
   }
   const bool ObsoletesAuDebut = FFichiersObsoletes != nullptr;
 
@@ -382,11 +370,10 @@ void TNetBase::EnregistrerUneCopieSous(const String& ANom, const std::vector<Str
   TNetFichier* Principal = GetFichier(0);
   if (Principal && Principal->EstOuvertValide() &&
       !detail::MemeNomSansCasse(ChangeFileExt(Cible, u""), ChangeFileExt(FNomFichier, u""))) {
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) NomsBase.push_back(Fichier->GetNomComplet());
     TRef<IErreur> Ignoree;
     CopierFichiersAnnexes(FNomFichier, Cible, Ignoree, true,
-                          ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion), {});
+                          ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion),
+                          {});
   }
   AErreur = ErreurEcriture;
 }
@@ -404,13 +391,9 @@ void TNetBase::CopierFichiers(const String& ANom, TRef<IErreur>& AErreur) {
 void TNetBase::CopierFichiersEtAnnexes(const String& ANom, const std::vector<String>& AExtensions, TRef<IErreur>& AErreur,
                                        bool AAvecUtilisateurs, bool AExclusion) {
   std::vector<TNetFichier*> Fichiers;
-  std::vector<String> NomsBase;
-  for (const auto& Fichier : FFichiers) {
-    Fichiers.push_back(Fichier.get());
-    NomsBase.push_back(Fichier->GetNomComplet());
-  }
+  for (const auto& Fichier : FFichiers) Fichiers.push_back(Fichier.get());
   CopierFichiersAnnexes(FNomFichier, ANom, AErreur, FModeOuverture != GOF_LectureEcritureExclusive,
-                        ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion),
+                        ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion),
                         Fichiers);
 }
 
@@ -552,12 +535,8 @@ bool TNetBase::ZipperFichiers(TCompresseurZip* AZip, const std::vector<String>& 
                               bool AExclusion) {
   return ZipperEnExceptionNet([&] {
     bool Tous = true;
-    std::vector<String> NomsBase;
-    for (const auto& Fichier : FFichiers) {
-      NomsBase.push_back(Fichier->GetNomComplet());
-      Tous = Fichier->AjouterAuZip(AZip) && Tous;
-    }
-    for (const String& Nom : ListerFichiersAnnexes(FNomFichier, AExtensions, NomsBase, AAvecUtilisateurs, AExclusion))
+    for (const auto& Fichier : FFichiers) Tous = Fichier->AjouterAuZip(AZip) && Tous;
+    for (const String& Nom : ListerFichiersAnnexes(FNomFichier, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclusion))
       Tous = AZip->AjouterFichier(Nom, true, Nom) && Tous;
     return Tous;
   });

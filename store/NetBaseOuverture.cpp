@@ -18,17 +18,26 @@
 
 namespace qv {
 
-namespace {
+IProgressionEtapes* TNetBase::Etapes(IProgression* AProgression) {
+  return dynamic_cast<IProgressionEtapes*>(AProgression);
+}
 
-IProgressionEtapes* Etapes(IProgression* AProgression) { return dynamic_cast<IProgressionEtapes*>(AProgression); }
-
-}  // namespace
+void TNetBase::Titrer(IProgression* AProgression, const String& ATitre) {
+  if (IProgressionEtapes* Progression = Etapes(AProgression)) Progression->SetTitre(ATitre);
+}
 
 std::vector<INetFichier*> TNetBase::FichiersInterface() const {
   std::vector<INetFichier*> Fichiers;
   Fichiers.reserve(FFichiers.size());
   for (const auto& Fichier : FFichiers) Fichiers.push_back(Fichier.get());
   return Fichiers;
+}
+
+std::vector<String> TNetBase::NomsFichiers() const {
+  std::vector<String> Noms;
+  Noms.reserve(FFichiers.size());
+  for (const auto& Fichier : FFichiers) Noms.push_back(Fichier->GetNomComplet());
+  return Noms;
 }
 
 void TNetBase::NotifierOuvertureBaseXi(TypeOperationOuverture AOperation) {
@@ -252,8 +261,7 @@ void TNetBase::RelireFichiers(IProgression* AProgression) {
 }
 
 void TNetBase::ChargerParametresUtilisateur(Integer AGenre, Integer ANumero, IProgression* AProgression) {
-  if (IProgressionEtapes* Progression = Etapes(AProgression))
-    Progression->SetTitre(Texte(SChargementParametresUtilisateur));
+  Titrer(AProgression, Texte(SChargementParametresUtilisateur));
   String Nom;
   NomFichierParametresUtilisateur(AGenre, ANumero, Nom);
   TRef<IErreur> Erreur;
@@ -322,8 +330,7 @@ void TNetBase::OuvrirEssai(const String& ANom, const TModeOuvertureFichierDynArr
       const bool Convertie =
           VersionsDifferentes(TronquerVersion(VersionOrigine, 3), TronquerVersion(GetVersionProgramme(), 3));
       if (Convertie) {
-        FFichiersObsoletes = std::make_unique<std::vector<String>>();
-        for (const auto& Fichier : FFichiers) FFichiersObsoletes->push_back(Fichier->GetNomComplet());
+        FFichiersObsoletes = std::make_unique<std::vector<String>>(NomsFichiers());
         PreparerSuppressionAnciensFichiers(*FFichiersObsoletes);
       }
       SetVersion(GetVersionProgramme(), false);

@@ -14,10 +14,6 @@ QV_DEFINIR_CLASSE(TNetDatabaseFormatter, TNetFormatter)
 
 namespace {
 
-constexpr char16_t MarqueurParametres[] = u"PARAM";
-constexpr char16_t MarqueurDonnee[] = u"DATA";
-constexpr char16_t MarqueurCommande[] = u"CMD";
-
 // Switches the formatter's exceptions off for a scope.
 class TSansExceptions {
  public:
@@ -73,15 +69,14 @@ TypeVersion TypeNetVersion::EnVersion() const {
 }
 
 void TypeEnteteNetFichier::EcrireOctets(Byte* ADestination) const {
-  ADestination[0] = static_cast<Byte>(Signature);
-  ADestination[1] = static_cast<Byte>(Signature >> 8);
+  EcrireWordLE(ADestination, Signature);
   ADestination[2] = VersionFichier;
   ADestination[3] = SousVersionFichier;
   VersionBase.EcrireOctets(ADestination + 4);
 }
 
 void TypeEnteteNetFichier::LireOctets(const Byte* ASource) {
-  Signature = static_cast<Word>(ASource[0] | (ASource[1] << 8));
+  Signature = LireWordLE(ASource);
   VersionFichier = ASource[2];
   SousVersionFichier = ASource[3];
   VersionBase.LireOctets(ASource + 4);

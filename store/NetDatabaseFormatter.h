@@ -184,6 +184,10 @@ class TNetDatabaseFormatter : public TNetFormatter {
   void EcrireTaille(Int64 APosition);
 
  private:
+  // The strings that open the file's sections.
+  static constexpr char16_t MarqueurParametres[] = u"PARAM";
+  static constexpr char16_t MarqueurDonnee[] = u"DATA";
+  static constexpr char16_t MarqueurCommande[] = u"CMD";
   // True when the bytes from APosition to the end are the beginning of a command head.
   bool DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille);
   // Marks the command section at FDebutCommande as cut short and goes to the end.

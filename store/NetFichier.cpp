@@ -254,12 +254,8 @@ void TNetFichier::LireDonnees(std::vector<String>* AListe, IProgression* AProgre
   } catch (EExceptionAbandonLecture& E) {
     RegrouperErreur(E.GetErreur(), Groupe, Titre);
     throw EExceptionAbandonLecture(E.Cause(), Groupe);
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionLectureFichier>(Groupe, Titre);
   }
   AErreur = Groupe;
 }
@@ -299,12 +295,8 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
   } catch (EExceptionAbandonLecture& E) {
     RegrouperErreur(E.GetErreur(), Groupe, Titre);
     throw EExceptionAbandonLecture(E.Cause(), Groupe);
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionLectureFichier>(Groupe, Titre);
   }
   AErreur = Groupe;
 }
@@ -344,15 +336,10 @@ void TNetFichier::Lire(std::vector<String>* AListe, IProgression* AProgression, 
     throw;
   } catch (EExceptionFichierManquant&) {
     throw;
-  } catch (EExceptionFormatFichierInconnu& E) {
-    RegrouperErreur(E.GetErreur(), Groupe, Titre);
-    throw EExceptionFormatFichierInconnu(TRef<IResultat>(Groupe));
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
-    throw EExceptionLectureFichier(TRef<IResultat>(Groupe));
+  } catch (EExceptionFormatFichierInconnu&) {
+    RelancerAvecGroupe<EExceptionFormatFichierInconnu>(Groupe, Titre);
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionLectureFichier>(Groupe, Titre);
   }
   AErreur = Groupe;
 }
@@ -378,12 +365,8 @@ void TNetFichier::EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErre
       RegrouperErreur(Erreur, Groupe, Titre);
       if (AProgression) AProgression->Avancer(1);
     }
-  } catch (EExceptionNet& E) {
-    RegrouperErreur(E.GetErreur(), Groupe, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
-  } catch (const std::exception& E) {
-    RegrouperErreur(ErreurDeLException(E), Groupe, Titre);
-    throw EExceptionEcritureFichier(TRef<IResultat>(Groupe));
+  } catch (const std::exception&) {
+    RelancerAvecGroupe<EExceptionEcritureFichier>(Groupe, Titre);
   }
   AErreur = Groupe;
 }

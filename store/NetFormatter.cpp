@@ -1,5 +1,6 @@
 #include "store/NetFormatter.h"
 
+#include "core/OctetsLE.h"
 #include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "store/FichierReseau.h"
@@ -101,7 +102,7 @@ TNetFormatterClass TListeNetFormatterClass::ClassePourFormatter(TBinaryFormatter
     const Int64 Position = Flux->GetPosition();
     Flux->SetPosition(0);
     Byte Octets[2] = {0, 0};
-    if (Flux->Read(Octets, 2) == 2) Signature = static_cast<Word>(Octets[0] | (Octets[1] << 8));
+    if (Flux->Read(Octets, 2) == 2) Signature = LireWordLE(Octets);
     Flux->SetPosition(Position);
   }
   for (TNetFormatterClass Classe : FClassesDetection)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "core/AuFinal.h"
 #include "core/ComportementAsynchrone.h"
 #include "core/TraceSimple.h"
 
@@ -58,13 +59,11 @@ void TNetNotifiantReseau::CommencerTraitementReseau() {
 }
 
 void TNetNotifiantReseau::TerminerTraitementReseau() {
-  // The order is over however the sending ends.
-  struct TFin {
-    bool& FEnCours;
-    ~TFin() { FEnCours = false; }
-  } Fin{FTraitementReseauEnCours};
-  Envoyer(0);
-  FTraitementReseauEnCours = false;
+  {
+    // The order is over however the sending ends.
+    TAuFinal Fin([&] { FTraitementReseauEnCours = false; });
+    Envoyer(0);
+  }
   Tracer();
 }
 
@@ -87,11 +86,7 @@ void TNetNotifiantReseau::AjouterCommandesModif(TTableauOuvert<TCommandeModifica
 
 void TNetNotifiantReseau::Envoyer(Integer n) {
   const Cardinal Debut = FCompteurTicks();
-  struct TChrono {
-    TNetNotifiantReseau& FNotifiant;
-    Cardinal FDebut;
-    ~TChrono() { FNotifiant.FTempsNotification += static_cast<Integer>(FNotifiant.FCompteurTicks() - FDebut); }
-  } Chrono{*this, Debut};
+  TAuFinal Chrono([&] { FTempsNotification += static_cast<Integer>(FCompteurTicks() - Debut); });
 
   TRef<IResultat> Resultat;  // ignored: nothing is retried
   if (n == 1) {

@@ -13,8 +13,6 @@ namespace qv {
 
 namespace {
 
-constexpr char16_t MarqueurParametres[] = u"PARAM";
-
 // The Length bytes at ADebut of AFlux; the stream's position is restored.
 TBytes LireZone(TStream* AFlux, Int64 ADebut, Int64 ALongueur) {
   const Int64 Position = AFlux->GetPosition();

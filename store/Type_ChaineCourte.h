@@ -34,6 +34,7 @@
 #include "core/Enregistrement.h"
 #include "core/Exception.h"
 #include "core/I_FormatterTypesSimples.h"
+#include "core/OctetsLE.h"
 #include "core/ResourceString.h"
 #include "core/ShortString.h"
 
@@ -95,17 +96,12 @@ struct TypeChaineCourte {
 
   // The 2 + 2N bytes of the stored form.
   void EcrireOctets(Byte* ADestination) const {
-    ADestination[0] = static_cast<Byte>(FLongueur);
-    ADestination[1] = static_cast<Byte>(FLongueur >> 8);
-    for (size_t I = 0; I < N; ++I) {
-      ADestination[2 + 2 * I] = static_cast<Byte>(FCaracteres[I]);
-      ADestination[3 + 2 * I] = static_cast<Byte>(FCaracteres[I] >> 8);
-    }
+    EcrireWordLE(ADestination, FLongueur);
+    for (size_t I = 0; I < N; ++I) EcrireWordLE(ADestination + 2 + 2 * I, FCaracteres[I]);
   }
   void LireOctets(const Byte* ASource) {
-    FLongueur = static_cast<Word>(ASource[0] | (ASource[1] << 8));
-    for (size_t I = 0; I < N; ++I)
-      FCaracteres[I] = static_cast<WideChar>(ASource[2 + 2 * I] | (ASource[3 + 2 * I] << 8));
+    FLongueur = LireWordLE(ASource);
+    for (size_t I = 0; I < N; ++I) FCaracteres[I] = static_cast<WideChar>(LireWordLE(ASource + 2 + 2 * I));
   }
   // The stored form as one raw transfer of the formatter (its byte count, or its failure).
   Integer EcrireBloc(IFormatterTypesSimples* AFormatter) const {
