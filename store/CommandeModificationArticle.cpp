@@ -91,29 +91,21 @@ void TCommandeModificationArticle::LireFichierCommandesAvantArticleNetXiSerialis
 }
 
 void TCommandeModificationArticle::LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
-  Integer Genre = 0;
-  if (AFormatter->LireInteger(Genre) < 0) throw EReadError(Texte(SCommandeSansTable));
-  FGenre = static_cast<Byte>(Genre & 127);
+  LireGenre(AFormatter);
   FFormatterLu.reset();
   FFluxLu.reset();
   FSnapshot.reset();
-  TNetXi* NetXi = GetNetXi();
-  if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
-  auto Snapshot = CreerPossede<TArticleNetXiSerialise>(false, NetXi, Cardinal{0});
-  try {
-    Snapshot->Deserialiser(AFormatter, AFormat);
-  } catch (EExceptionLectureFichier&) {
-    throw;
-  } catch (const std::exception& E) {
-    throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
-  }
-  FSnapshot = std::move(Snapshot);
+  DecoderDepuis(AFormatter, AFormat);
 }
 
-void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+void TCommandeModificationArticle::LireGenre(IFormatter* AFormatter) {
   Integer Genre = 0;
   if (AFormatter->LireInteger(Genre) < 0) throw EReadError(Texte(SCommandeSansTable));
   FGenre = static_cast<Byte>(Genre & 127);
+}
+
+void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  LireGenre(AFormatter);
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
   FSnapshot.reset();
@@ -126,19 +118,23 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
 
 void TCommandeModificationArticle::Decoder() {
   if (FSnapshot) return;
+  DecoderDepuis(FFormatterLu.get(), FFormatLu);
+  FFormatterLu.reset();
+  FFluxLu.reset();
+}
+
+void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TNetXi* NetXi = GetNetXi();
   if (!NetXi) throw EExceptionLectureFichier(Texte(SNetDonneeInconnue, {GetNomNetDonnee()}));
   auto Snapshot = CreerPossede<TArticleNetXiSerialise>(false, NetXi, Cardinal{0});
-  if (FFormatterLu) {
+  if (AFormatter) {
     try {
-      Snapshot->Deserialiser(FFormatterLu.get(), FFormatLu);
+      Snapshot->Deserialiser(AFormatter, AFormat);
     } catch (EExceptionLectureFichier&) {
       throw;
     } catch (const std::exception& E) {
       throw EExceptionLectureFichier(TRef<IResultat>(ErreurDeLException(E)));
     }
-    FFormatterLu.reset();
-    FFluxLu.reset();
   }
   FSnapshot = std::move(Snapshot);
 }

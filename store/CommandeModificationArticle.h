@@ -62,7 +62,11 @@ class TCommandeModificationArticle : public TCommandeModification {
   static void Declarer();
 
  private:
+  // Decodes the snapshot from the kept bytes, once.
   void Decoder();
+  // Builds the snapshot, read from AFormatter when given (empty otherwise).
+  void DecoderDepuis(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
+  void LireGenre(IFormatter* AFormatter);
   void EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
   void LireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
   void LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
