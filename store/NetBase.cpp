@@ -260,7 +260,7 @@ void TNetBase::ViderTables() {
     FBaseXi->ViderBase();
     FBaseXi->ApresVidage();
   }
-  if (FInstanciateur && !(AEtat(EB_LectureFlux) && !AEtat(EB_SourceImport))) FInstanciateur->SurVidage(this);
+  if (FInstanciateur && !EstBaseRecue(FEtats)) FInstanciateur->SurVidage(this);
 }
 
 void TNetBase::DechargerDonnees() {

@@ -88,6 +88,13 @@ enum : Integer {
   EB_SansNotificationSession = 17,   // after a full write the session is not told
 };
 
+// A base received whole as one stream (a base read from an agglomerated stream that is not the
+// source of an import): its initial-article managers prepare and create but do not complete,
+// its instantiator is told at the end of the read, and it keeps no name translator.
+constexpr bool EstBaseRecue(Cardinal AEtats) {
+  return ((AEtats >> EB_LectureFlux) & 1u) != 0 && ((AEtats >> EB_SourceImport) & 1u) == 0;
+}
+
 QV_ENUMERATION(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_FinLectureDonnees,
                evt_FinLectureBase, evt_FinLectureParametresUtilisateurs, evt_DestructionBase)
 using TEvenementNetBase = TGestionnaireEvenement<void(TNetBase*, TypeEvenementNetBase), struct TEvenementNetBase_>;

@@ -225,7 +225,7 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
     }
   }
 
-  const bool BaseRecue = AEtat(EB_LectureFlux) && !AEtat(EB_SourceImport);
+  const bool BaseRecue = EstBaseRecue(FEtats);
   if (FBaseXi) {
     // Tables that no file held get their initial articles; then every table's after-load step.
     for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {

@@ -321,7 +321,7 @@ void TNetFichier::Lire(std::vector<String>* AListe, IProgression* AProgression, 
       FBase->SetTraducteur(nullptr);
       FFormatterLecture.reset();
     });
-    if (!FBase->AEtat(EB_LectureFlux) || FBase->AEtat(EB_SourceImport)) FBase->SetTraducteur(FFormatterLecture.get());
+    if (!EstBaseRecue(FBase->GetEtats())) FBase->SetTraducteur(FFormatterLecture.get());
 
     TRef<IErreur> Erreur;
     LireEntete(Erreur);

@@ -386,8 +386,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
 
 void TNetXi::ApresDeserialisation(TRef<IErreur>& AErreur) {
   TCustomNetTable::ApresDeserialisation(AErreur);
-  if (FTable && FBaseXi)
-    FBaseXi->InitialiserArticlesInitiaux(&FTable->ClasseObjet(), !(AEtatBase(EB_LectureFlux) && !AEtatBase(EB_SourceImport)));
+  if (FTable && FBaseXi) {
+    IInfosNetBase* Infos = GetInfosNetBase();
+    FBaseXi->InitialiserArticlesInitiaux(&FTable->ClasseObjet(), Infos && EstBaseRecue(Infos->GetEtats()));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiMonoFichier.h"
+#include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/Xi.h"
 
 namespace qv {
@@ -611,6 +612,54 @@ TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) 
   TRef<IErreur> Erreur;
   Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Brest:2"}));
+}
+
+// Journals each call of the initial-article manager of the cities, with its flag or count.
+class TGestionnaireVilles : public TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireVilles(std::vector<std::string>& AJournal) : FJournal(AJournal) {}
+  void InitialiserArticlesSysteme(bool ARecue) override { FJournal.push_back("systeme " + std::to_string(ARecue)); }
+  void InitialiserArticlesPredefinis(bool ARecue) override {
+    FJournal.push_back("predefinis " + std::to_string(ARecue));
+  }
+  void CompleterArticlesInitiaux(Integer ANombre) override { FJournal.push_back("completer " + std::to_string(ANombre)); }
+
+ private:
+  std::vector<std::string>& FJournal;
+};
+
+// After a base file is read, the initial-article managers of its tables run to the end; a base
+// received whole as one stream has its built-in articles found or created but not completed.
+TEST_F(Transactions, ArticlesInitiauxCompletesApresUnFichierPasApresUneReception) {
+  const String Nom = FDossier.Fichier("initiaux.vlt");
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    ASSERT_FALSE(Erreur);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+    ASSERT_FALSE(Erreur);
+  }
+  std::vector<std::string> Journal;
+  TBaseParametree Lue;
+  Lue.FXi->DeclarerGestionnaireArticlesInitiaux(TXiVillesS::Classe(), Creer<TGestionnaireVilles>(Journal));
+  TRef<IErreur> Erreur;
+  Lue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Lue.FNet->EstChargee());
+  EXPECT_EQ(Journal, (std::vector<std::string>{"systeme 0", "predefinis 0", "completer 1"}));
+
+  TBinaryFormatter Flux(nullptr, true);
+  Lue.FNet->EcrireFichiersDansFlux(&Flux, true);
+  Flux.GetFlux()->SetPosition(0);
+  Journal.clear();
+  TBaseParametree Recue;
+  Recue.FXi->DeclarerGestionnaireArticlesInitiaux(TXiVillesS::Classe(), Creer<TGestionnaireVilles>(Journal));
+  Recue.FNet->SetVersion(Recue.FNet->GetVersionProgramme(), true);
+  Recue.FNet->LireDepuisFlux(&Flux, nullptr, Erreur);
+  ASSERT_TRUE(Recue.FNet->EstChargee()) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  EXPECT_EQ(Contenu(Recue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5"}));
+  EXPECT_EQ(Journal, (std::vector<std::string>{"systeme 1", "predefinis 1"}));
 }
 
 class TSessionOuvrable : public TNetSessionDeTravail {
