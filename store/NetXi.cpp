@@ -4,6 +4,8 @@
 
 #include "core/Format.h"
 #include "store/NetBase.h"
+#include "store/ResultatsNetXi.h"
+#include "tables/IndexXi.h"
 
 namespace qv {
 
@@ -395,15 +397,19 @@ void TNetXi::ApresDeserialisation(TRef<IErreur>& AErreur) {
 // ---------------------------------------------------------------------------------------------
 // Changes made by the services
 
-Cardinal TNetXi::Creer(void* AEnregistrement) { return CreerArticle(AEnregistrement); }
+Cardinal TNetXi::Creer(void* AEnregistrement) {
+  Cardinal Numero = 0;
+  if (TRef<IResultat> Refus = CreerArticle(AEnregistrement, Numero)) Refus->Lever();
+  return Numero;
+}
 
 bool TNetXi::Modifier(Cardinal ANumero, const void* AEnregistrement) {
-  ModifierArticle(ANumero, AEnregistrement);
+  if (TRef<IResultat> Refus = ModifierArticle(ANumero, AEnregistrement)) Refus->Lever();
   return true;
 }
 
 bool TNetXi::Supprimer(Cardinal ANumero) {
-  SupprimerArticle(ANumero);
+  if (TRef<IResultat> Refus = SupprimerArticle(ANumero)) Refus->Lever();
   return true;
 }
 
@@ -411,7 +417,22 @@ void TNetXi::OuvrirSession() {
   if (TRef<ISessionDeTravail> Session = Supports<ISessionDeTravail>(GetProprietaire())) Session->Ouvrir();
 }
 
-Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
+// The refusal of a creation or a modification: the key text is the text of the index that
+// refused, when the table's last result says a hook refused (ACodeCle) and names it.
+template <class TRefus>
+TRef<IResultat> TNetXi::RefusAvecCle(Integer ACodeCle) {
+  TRefus* Refus = Construire<TRefus>(true, this);
+  TRef<IResultat> Resultat(Refus);
+  const THookXi* Hook = FTable->HookRefusant();
+  if (FTable->DernierResultat() == ACodeCle && Hook) {
+    const auto* Index = dynamic_cast<const TIndexXi*>(Hook);
+    Refus->SetTexteCle(Index ? Index->ToString() : Hook->ClasseObjet().NomClasse());
+  }
+  return Resultat;
+}
+
+TRef<IResultat> TNetXi::CreerArticle(void* AEnregistrement, Cardinal& ANumero) {
+  ANumero = 0;
   const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
   const Cardinal Ident = FTable->CompteurIdent() + 1;
   if (ChampIdent) *static_cast<Cardinal*>(ChampIdent->Valeur(AEnregistrement)) = Ident;
@@ -419,25 +440,27 @@ Cardinal TNetXi::CreerArticle(void* AEnregistrement) {
   // The level opens before the counter moves, so that a rollback gives its value back.
   FTable->OuvrirNiveauEnAttente();
   const Cardinal Numero = FTable->CreerEnMemoire(AEnregistrement);
-  if (Numero == 0) throw EExceptionCreationImpossible(FTable);
+  if (Numero == 0) return RefusAvecCle<TResultatBaseCreationImpossible>(cResultatCreationRefusee);
   if (ChampIdent) FTable->SetCompteurIdent(Ident);
   ArticleModifie(cGenreCreation, Numero);
   OuvrirSession();
   ApresModification(cGenreCreation, Numero);
   FTable->LireArticle(Numero, AEnregistrement);
-  return Numero;
+  ANumero = Numero;
+  return nullptr;
 }
 
-void TNetXi::ModifierArticle(Cardinal ANumero, const void* AEnregistrement) {
+TRef<IResultat> TNetXi::ModifierArticle(Cardinal ANumero, const void* AEnregistrement) {
   AvantModification(cGenreModification, ANumero, AEnregistrement);
   if (!FTable->ModifierEnMemoire(ANumero, AEnregistrement))
-    throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
+    return RefusAvecCle<TResultatBaseModificationImpossible>(cResultatModificationRefusee);
   ArticleModifie(cGenreModification, ANumero);
   OuvrirSession();
   ApresModification(cGenreModification, ANumero);
+  return nullptr;
 }
 
-void TNetXi::SupprimerArticle(Cardinal ANumero) {
+TRef<IResultat> TNetXi::SupprimerArticle(Cardinal ANumero) {
   std::exception_ptr Avant;
   try {
     AvantModification(cGenreSuppression, ANumero, nullptr);
@@ -448,9 +471,10 @@ void TNetXi::SupprimerArticle(Cardinal ANumero) {
   ArticleModifie(cGenreSuppression, ANumero);
   const bool Supprime = FTable->SupprimerEnMemoire(ANumero);
   if (Avant) std::rethrow_exception(Avant);
-  if (!Supprime) throw EExceptionArticleInexistant(FTable, ANumero);
+  if (!Supprime) return TRef<IResultat>(Construire<TResultatBaseSuppressionImpossible>(true, this));
   OuvrirSession();
   ApresModification(cGenreSuppression, ANumero);
+  return nullptr;
 }
 
 void TNetXi::SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur) {

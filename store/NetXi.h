@@ -246,11 +246,13 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   virtual void GetMessageArticleInexistant(String& ATexte);
   virtual void ListeNumeros(TCardinalDynArray& ANumeros);
 
-  // The changes, their result raised by the IPersistanceXi operations; each one that succeeds
-  // opens the owner base's work session.
-  Cardinal CreerArticle(void* AEnregistrement);
-  void ModifierArticle(Cardinal ANumero, const void* AEnregistrement);
-  void SupprimerArticle(Cardinal ANumero);
+  // The changes; each one that succeeds opens the owner base's work session and gives nil. A
+  // refusal of the table gives its result (ResultatsNetXi.h), which the IPersistanceXi
+  // operations raise: a creation or modification refused by a unique index carries the index's
+  // text as key text and is raised as a cancellation; a refused deletion is an error.
+  TRef<IResultat> CreerArticle(void* AEnregistrement, Cardinal& ANumero);
+  TRef<IResultat> ModifierArticle(Cardinal ANumero, const void* AEnregistrement);
+  TRef<IResultat> SupprimerArticle(Cardinal ANumero);
   void OuvrirSession();
   // When the article exists, its ident and its stored form in the container; ident 0 otherwise.
   void SerialiserArticle(Cardinal ANumero, Cardinal& AIdent, TConteneurParametre* AConteneur);
@@ -267,6 +269,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   bool AEtatBase(Integer ABit) const;
 
  private:
+  template <class TRefus>
+  TRef<IResultat> RefusAvecCle(Integer ACodeCle);
+
   TXiClientServeur_* FTable;
   TBaseXi* FBaseXi;
   Integer FNombreArticles = 0;

@@ -14,6 +14,8 @@
 #include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiMonoFichier.h"
+#include "store/ResultatsNetXi.h"
+#include "tables/IndexXi.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/Xi.h"
 
@@ -26,6 +28,9 @@ QV_ENREGISTREMENT(TypeVilleStockee)
 
 class TXiVillesS : public TXiClientServeur<TypeVilleStockee> {
   QV_CLASSE(TXiVillesS)
+ public:
+  // A unique index of the names, for the tests of refused keys.
+  TIndexXi* IndexerNoms() { return CreerIndex(true, {u"Nom"}); }
 };
 QV_DEFINIR_CLASSE(TXiVillesS, TXiClientServeur<TypeVilleStockee>)
 
@@ -612,6 +617,86 @@ TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) 
   TRef<IErreur> Erreur;
   Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
   EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1", "2:Nice:1", "3:Brest:2"}));
+}
+
+// Refuses every deletion.
+class THookSansSuppression : public THookXi {
+ public:
+  using THookXi::THookXi;
+  bool AvantSuppression(Cardinal, const void*) override { return false; }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+};
+
+// A stored table reports its refusals with the store's results: a duplicate key on creation or
+// modification as a cancellation naming the key and the datum (the ident counter unchanged), a
+// refused deletion as an error. A replayed change for an ident that no article has does nothing.
+TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
+  const String Nom = FDossier.Fichier("refus.vlt");
+  TBaseParametree Base;
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(Nom, {}, Erreur);
+  ASSERT_FALSE(Erreur);
+  Base.FNet->SetGenerationCommandes(true);
+  Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+  TXiVillesS* Villes = Base.FXi->FVilles;
+  const TIndexXi* Index = Villes->IndexerNoms();
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
+    Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
+    T->Valider();
+  }
+  const TBytes Valides = LireOctetsFichier(Nom);
+  const String Cle = u": " + Index->ToString() + u" (VILLES)";
+  const auto Refus = [&](auto AChangement) -> TRef<IResultat> {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    TRef<IResultat> Resultat;
+    try {
+      AChangement();
+      ADD_FAILURE() << "accepted";
+    } catch (EResultat& E) {
+      Resultat = E.GetResultat();
+    }
+    T->Annuler();
+    return Resultat;
+  };
+  TRef<IResultat> R = Refus([&] { Villes->Creer(TypeVilleStockee{0, u"Lyon", 9}); });
+  ASSERT_NE(dynamic_cast<TResultatBaseCreationImpossible*>(R.get()), nullptr);
+  EXPECT_TRUE(R->EstAnnulation());
+  EXPECT_EQ(R->GetMessage(), u"Cet article existe déjà" + Cle);
+  EXPECT_EQ(Villes->CompteurIdent(), 2u);
+
+  R = Refus([&] { Villes->Modifier(2, TypeVilleStockee{2, u"Lyon", 3}); });
+  ASSERT_NE(dynamic_cast<TResultatBaseModificationImpossible*>(R.get()), nullptr);
+  EXPECT_TRUE(R->EstAnnulation());
+  EXPECT_EQ(R->GetMessage(), u"Modification impossible" + Cle);
+
+  auto Hook = std::make_unique<THookSansSuppression>(Villes);
+  Villes->AjouterHook(Hook.get());
+  R = Refus([&] { Villes->Supprimer(1); });
+  Villes->RetirerHook(Hook.get());
+  ASSERT_NE(dynamic_cast<TResultatBaseSuppressionImpossible*>(R.get()), nullptr);
+  EXPECT_FALSE(R->EstAnnulation());
+  EXPECT_EQ(R->GetMessage(), u"Suppression impossible");
+  EXPECT_EQ(Contenu(Villes), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3"}));
+  EXPECT_EQ(LireOctetsFichier(Nom), Valides) << "a refused change appends nothing";
+
+  // Commands for an ident that no article has are replayed without effect and without error.
+  TOctets Octets;
+  Octets.FOctets = Valides;
+  for (Integer Genre : {1, 2}) {
+    const TBytes Section = SectionMA(Genre, 99, "Brest", 1).FOctets;
+    Octets.FOctets.insert(Octets.FOctets.end(), Section.begin(), Section.end());
+  }
+  const String Copie = FDossier.Fichier("inconnu.vlt");
+  EcrireOctetsFichier(Copie, Octets.FOctets);
+  TBaseParametree Relue;
+  Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
+  ASSERT_TRUE(Relue.FNet->EstChargee());
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  EXPECT_EQ(Contenu(Relue.FXi->FVilles), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3"}));
 }
 
 // Journals each call of the initial-article manager of the cities, with its flag or count.
