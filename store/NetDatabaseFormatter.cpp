@@ -356,12 +356,11 @@ bool TNetDatabaseFormatter::CommandeSuivante() {
   if (MarqueurSuivant(MarqueurCommande)) return true;
   Flux->Seek(Position, TSeekOrigin::soBeginning);
   if (Position == Taille) return false;
-  if (DebutDeMarqueurCommande(Position, Taille)) {
-    QueueTronquee(Taille);
-    return false;
-  }
-  // Commands are the last sections: anything else after them is a damaged file.
-  throw EExceptionLectureStream(Texte(SLireCommandeErreur, {NomFichier()}));
+  // No command follows: the walk ends. Bytes that are not the beginning of a command head are
+  // no command either; both are left out and cut off before the next append.
+  FQueueInconnue = !DebutDeMarqueurCommande(Position, Taille);
+  QueueTronquee(Taille);
+  return false;
 }
 
 bool TNetDatabaseFormatter::DebutDeMarqueurCommande(Int64 APosition, Int64 ATaille) {

@@ -49,14 +49,16 @@
 //
 // Reading refuses a file whose headers, markers or sizes are broken, with
 // EExceptionLectureStream: no section may claim more bytes than the file holds, every reader
-// must consume exactly its section, the number of datum sections must match NombreNetDonnees,
-// and what follows the last command section must be the end of the file. One exception: a
-// last command section that the end of the file cuts short (a part of its head, or a size
-// that claims more bytes than remain) is what a crash during an append leaves. It is not a
-// command that was acknowledged: reading stops before it and the file reads as the commands
-// before it (DebutQueueTronquee gives where it starts); the writer cuts it off before its next
-// append. A file cut exactly between two command sections reads the same way, and nothing in
-// the layout could tell the commands appended after the cut.
+// must consume exactly its section, and the number of datum sections must match
+// NombreNetDonnees. The walk of the command sections ends where no "CMD" follows. A last
+// command section that the end of the file cuts short (a part of its head, or a size that
+// claims more bytes than remain) is what a crash during an append leaves. It is not a command
+// that was acknowledged: reading stops before it and the file reads as the commands before it
+// (DebutQueueTronquee gives where it starts); the writer cuts it off before its next append.
+// Bytes after the last command that do not begin a "CMD" section at all end the walk the same
+// way (QueueInconnue tells them apart, for the journal), and are cut off the same way. A file
+// cut exactly between two command sections reads as the commands before the cut, and nothing
+// in the layout could tell the commands appended after it.
 #pragma once
 
 #include <array>
@@ -176,6 +178,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
   Integer NombreNetDonneesLues() const { return FNombreNetDonneesLues; }
   // Where the last command section cut short by the end of the file starts; -1 when none.
   Int64 DebutQueueTronquee() const override { return FDebutQueueTronquee; }
+  bool QueueInconnue() const override { return FQueueInconnue; }
 
  protected:
   // The size placeholder: a 4-byte zero whose position is returned.
@@ -194,6 +197,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
   void QueueTronquee(Int64 ATaille);
   Int64 FDebutCommande = -1;
   Int64 FDebutQueueTronquee = -1;
+  bool FQueueInconnue = false;
   String NomFichier();
   // The file header and the base header from the current position (the start of the file);
   // a short or broken header raises EExceptionLectureStream.

@@ -286,10 +286,13 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
     }
     FDebutQueueTronquee = FFormatterLecture->DebutQueueTronquee();
     if (FDebutQueueTronquee >= 0)
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
-                                   Texte(SCommandeTronqueeIgnoree),
-                                   Texte(SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);
+      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
+        const bool Inconnue = FFormatterLecture->QueueInconnue();
+        Journaux->AjouterEvenement(
+            Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
+            Texte(Inconnue ? SQueueInconnueIgnoree : SCommandeTronqueeIgnoree),
+            Texte(Inconnue ? SQueueInconnueDetail : SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);
+      }
   } catch (EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (EExceptionAbandonLecture& E) {

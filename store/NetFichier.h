@@ -35,6 +35,8 @@ QV_RESOURCESTRING(SAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'
 QV_RESOURCESTRING(SErreurEcritureDonnee, u"%s : Erreur d'écriture")
 QV_RESOURCESTRING(SCommandeTronqueeIgnoree, u"Commande incomplète en fin de fichier ignorée")
 QV_RESOURCESTRING(SCommandeTronqueeDetail, u"%s : la dernière commande, à l'octet %d, est coupée par la fin du fichier (arrêt pendant un ajout) ; les commandes qui la précèdent sont lues")
+QV_RESOURCESTRING(SQueueInconnueIgnoree, u"Octets inconnus en fin de fichier ignorés")
+QV_RESOURCESTRING(SQueueInconnueDetail, u"%s : les octets qui suivent la dernière commande, à partir de l'octet %d, ne commencent pas une commande ; ils sont ignorés et seront retirés au prochain ajout")
 QV_RESOURCESTRING(SErreurEcritureCommandes, u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s")
 QV_RESOURCESTRING(SFichierOuvertInvalide, u"Fichier ouvert invalide")
 QV_RESOURCESTRING(SReouvertureImpossible, u"RéOuverture fichier impossible")

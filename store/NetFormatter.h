@@ -116,6 +116,9 @@ class TNetFormatter : public TBinaryFormatter,
   // Where a last command section cut short by the end of the file starts, once the commands
   // were read; -1 when none (or this format cannot tell).
   virtual Int64 DebutQueueTronquee() const { return -1; }
+  // True when the bytes from DebutQueueTronquee on do not begin a command at all (rather than
+  // a command cut short).
+  virtual bool QueueInconnue() const { return false; }
 
   // The version that wrote the file and the product that wrote it: 1 when read, -1 when not.
   virtual Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) = 0;

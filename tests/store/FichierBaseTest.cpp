@@ -137,7 +137,6 @@ TEST_F(FichierBase, DesOctetsEnTropOuDesTaillesHostilesSontRefuses) {
       {"signature d'un autre format", [](TBytes& O) { O[0] = 0x34; O[1] = 0x12; }, u"Format de fichier inconnu"},
       {"en-tête de fichier tronqué", [](TBytes& O) { O.resize(200); }, u"LireEnteteFichier"},
       {"en-tête de base tronqué", [](TBytes& O) { O.resize(300); }, u"LireEnteteFichier"},
-      {"octets après la dernière commande", [](TBytes& O) { O.push_back('x'); }, u"LireCommande"},
       {"taille de commande plus courte que la commande", [=](TBytes& O) { --O[TailleCommande]; }, u"LireCommande"},
       {"taille de section de paramètres démesurée",
        [](TBytes& O) { O[329] = 0xFF; O[330] = 0xFF; O[331] = 0xFF; O[332] = 0x7F; }, u"LireEnteteFichier"},

@@ -747,6 +747,52 @@ TEST_F(Transactions, ArticlesInitiauxCompletesApresUnFichierPasApresUneReception
   EXPECT_EQ(Journal, (std::vector<std::string>{"systeme 1", "predefinis 1"}));
 }
 
+// Bytes after the last command that do not begin a command end the walk: the base opens with
+// every command, a warning names the offset, and the next append cuts those bytes off first.
+TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisRetires) {
+  const String Nom = FDossier.Fichier("queue.vlt");
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    ASSERT_FALSE(Erreur);
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 1});
+    T->Valider();
+  }
+  const TBytes Valide = LireOctetsFichier(Nom);
+  TOctets AvecQueue;
+  AvecQueue.FOctets = Valide;
+  AvecQueue.Chaine("DATA").Ascii("reste");
+  EcrireOctetsFichier(Nom, AvecQueue.FOctets);
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+  {
+    TBaseParametree Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Ouvrir(Nom, {}, Erreur);
+    ASSERT_TRUE(Base.FNet->EstChargee());
+    EXPECT_EQ(Contenu(Base.FXi->FVilles), (std::vector<std::string>{"1:Lyon:1"}));
+    ASSERT_EQ(Journaux->FEvenements.size(), 1u);
+    EXPECT_EQ(Journaux->FEvenements[0],
+              "Base|Avertissement|Octets inconnus en fin de fichier ignorés|" + StringVersUtf8(Nom) +
+                  " : les octets qui suivent la dernière commande, à partir de l'octet " + std::to_string(Valide.size()) +
+                  ", ne commencent pas une commande ; ils sont ignorés et seront retirés au prochain ajout");
+    Base.FNet->SetGenerationCommandes(true);
+    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Nice", 2});
+    T->Valider();
+  }
+  TOctets Attendu;
+  Attendu.FOctets = Valide;
+  const TBytes Section = SectionMA(0, 2, "Nice", 2).FOctets;
+  Attendu.FOctets.insert(Attendu.FOctets.end(), Section.begin(), Section.end());
+  EXPECT_EQ(LireOctetsFichier(Nom), Attendu.FOctets);
+}
+
 class TSessionOuvrable : public TNetSessionDeTravail {
  public:
   using TNetSessionDeTravail::TNetSessionDeTravail;
