@@ -50,7 +50,7 @@ void TCommandeModificationArticle::SerialiserRequete(IFormatter* AFormatter, con
 void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   AFormatter->EcrireInteger(FGenre);
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
-  if (!Binaire) throw EExceptionEcritureCommande(Texte(SEcritureAncienFormat));
+  if (!Binaire) throw EExceptionEcritureCommande(Texte(SCommandeMAFormatterNonBinaire));
   TMemoryStream Flux;
   {
     const std::unique_ptr<TBinaryFormatter> Formatter(

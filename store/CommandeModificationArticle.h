@@ -26,6 +26,7 @@ namespace qv {
 class TNetXi;
 
 QV_RESOURCESTRING(SCommandeSansTable, u"Commande MA sans table stockée")
+QV_RESOURCESTRING(SCommandeMAFormatterNonBinaire, u"Une commande MA ne s'écrit qu'avec un formatter binaire")
 
 class TCommandeModificationArticle : public TCommandeModification {
   QV_CLASSE(TCommandeModificationArticle)

@@ -1,6 +1,7 @@
 #include "store/NetBaseTrans.h"
 
 #include "core/DictionnaireExtensions.h"
+#include "core/AuFinal.h"
 #include "core/JournalEvenements.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
@@ -27,9 +28,11 @@ void TNetTransaction::AjouterCommandes(TTableauOuvert<TCommandeModification*> AC
 }
 
 void TNetTransaction::AnnulerNiveau() {
-  TListeCommandes Commandes = std::move(FCommandes);
-  FCommandes.clear();
-  Commandes.clear();
+  // Tables and participants first; the level's commands are freed even when they fail.
+  TAuFinal Liberer([this] {
+    TListeCommandes Commandes = std::move(FCommandes);
+    FCommandes.clear();
+  });
   TTransactionBaseMemoire::AnnulerNiveau();
 }
 
@@ -119,15 +122,10 @@ bool TNetBaseTrans::EstEnSimulation() {
 bool TNetBaseTrans::TransactionEnCours() { return FTransactionCourante != nullptr; }
 
 void TNetBaseTrans::TerminerTraitementReseau() {
-  while (TRef<ITransactionNetBase> Courante = FTransactionCourante) {
-    try {
-      Courante->Annuler();
-    } catch (...) {
-      // A level that could not end leaves the slot as it was: stop rather than loop.
-      if (FTransactionCourante == Courante) break;
-    }
-  }
+  // A failed rollback is raised once every level is closed and the queued work is sent.
+  const std::exception_ptr Echec = AnnulerNiveauxOuverts(this, -1);
   TNetBase::TerminerTraitementReseau();
+  if (Echec) std::rethrow_exception(Echec);
 }
 
 TRef<IModeCommit> TNetBaseTrans::GetModeCommit() {

@@ -1,6 +1,43 @@
 #include "tables/TransactionBaseMemoire.h"
 
+#include "core/JournalEvenements.h"
+#include "core/Unicode.h"
+
 namespace qv {
+
+namespace {
+
+String MessageDe(std::exception_ptr AEchec) {
+  try {
+    std::rethrow_exception(AEchec);
+  } catch (const Exception& E) {
+    return E.Message();
+  } catch (const std::exception& E) {
+    return Utf8VersString(E.what());
+  } catch (...) {
+    return u"?";
+  }
+}
+
+}  // namespace
+
+std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiveau) {
+  std::exception_ptr Premier;
+  TRef<ITransactionBase> Courante;
+  while ((Courante = AGestionnaire->GetTransactionCourante()) && Courante->Niveau() > ANiveau) {
+    try {
+      Courante->Annuler();
+    } catch (...) {
+      const std::exception_ptr Echec = std::current_exception();
+      if (!Premier) Premier = Echec;
+      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+        Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), Texte(SEchecAnnulationNiveau),
+                                   MessageDe(Echec), 1);
+      if (AGestionnaire->GetTransactionCourante() == Courante) break;
+    }
+  }
+  return Premier;
+}
 
 TTransactionBaseMemoire::TTransactionBaseMemoire(IBaseTrans* AGestionnaire, Integer AMode, TBaseXi* ABase)
     : TObjetInterfacable(true), FGestionnaire(AGestionnaire) {
@@ -26,17 +63,11 @@ void TTransactionBaseMemoire::Finir(bool AValider) {
     FinirNiveau(AValider);
     return;
   }
-  // Inner levels were left open: they go, innermost first, then this level is rolled back. A
-  // level that does not end leaves the slot as it was: stop rather than loop.
-  while ((Courante = FGestionnaire->GetTransactionCourante()) && Courante->Niveau() != FNiveau &&
-         Courante->Niveau() > FNiveau) {
-    try {
-      Courante->Annuler();
-    } catch (...) {
-      if (FGestionnaire->GetTransactionCourante() == Courante) break;
-    }
-  }
+  // Inner levels were left open: they go, innermost first, then this level is rolled back; a
+  // failure of theirs is raised once this level is closed too.
+  const std::exception_ptr Echec = AnnulerNiveauxOuverts(FGestionnaire.get(), FNiveau);
   FinirNiveau(false);
+  if (Echec) std::rethrow_exception(Echec);
   throw Exception(Texte(SGestionOubliFinTransaction));
 }
 

@@ -9,6 +9,7 @@
 // "GestionOubliFinTransaction".
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,14 @@
 namespace qv {
 
 QV_RESOURCESTRING(SGestionOubliFinTransaction, u"GestionOubliFinTransaction")
+QV_RESOURCESTRING(SEchecAnnulationNiveau, u"Échec de l'annulation d'un niveau de transaction")
+
+// Rolls back, innermost first, the levels of AGestionnaire's current-transaction slot whose
+// level is above ANiveau (every level for -1). Each failure is journalled (category "Base",
+// priority "Anomalie") and the walk goes on; the first one is given back, for the caller to
+// raise once its own levels are closed. A level that cannot end leaves the slot as it was: the
+// walk stops there rather than loop.
+std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiveau);
 
 // Self-destroying: the manager's current-transaction slot and the callers hold it.
 class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITransactionBase {
@@ -61,7 +70,8 @@ class TTransactionBaseMemoire : public TObjetInterfacable, public virtual ITrans
 
  private:
   // The level must be the current one; otherwise the inner levels and this one are rolled back
-  // and "GestionOubliFinTransaction" is raised. Then the step, and Terminer in every case.
+  // and "GestionOubliFinTransaction" is raised, or, when an inner level's rollback failed, that
+  // failure (journalled). Then the step, and Terminer in every case.
   void Finir(bool AValider);
   // The step, then Terminer even when the step raised.
   void FinirNiveau(bool AValider);

@@ -793,6 +793,74 @@ TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisReti
   EXPECT_EQ(LireOctetsFichier(Nom), Attendu.FOctets);
 }
 
+// A participant that notes, at its rollback, the table and the level's pending commands; its
+// rollback can fail.
+class TParticipantVilles : public TInfosTransactionSupplementaire {
+ public:
+  TParticipantVilles(TXiVillesS* AVilles, TNetTransaction* ANiveau, std::vector<std::string>& AJournal)
+      : TInfosTransactionSupplementaire(u"VILLES"), FVilles(AVilles), FNiveau(ANiveau), FJournal(AJournal) {}
+  void Rollback() override {
+    FJournal.push_back(std::to_string(FVilles->NombreArticles()) + " articles, " +
+                       std::to_string(FNiveau->NombreCommandes()) + " commandes");
+    throw Exception(u"participant en panne");
+  }
+
+ private:
+  TXiVillesS* FVilles;
+  TNetTransaction* FNiveau;
+  std::vector<std::string>& FJournal;
+};
+
+// A formatter that does not answer IBinaryFormatter.
+class TFormatterNonBinaire : public TBinaryFormatter {
+ public:
+  using TBinaryFormatter::TBinaryFormatter;
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override {
+    return AIID != IBinaryFormatter::IID && TBinaryFormatter::ObtenirInterface(AIID, AObjet);
+  }
+};
+
+// At the end of a network order the levels left open are rolled back, tables first, then the
+// participants, then the commands are freed; a rollback that fails is journalled and raised
+// once every level is closed.
+TEST_F(Transactions, FinDeTraitementAnnuleTablesParticipantsPuisCommandesEtLeveLEchec) {
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+  std::vector<std::string> Vu;
+  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  TRef<ITransactionBase> I = T->DebuterSousTransaction(cModeTransactionNormal);
+  auto* Niveau = dynamic_cast<TNetTransaction*>(I.get());
+  ASSERT_TRUE(Niveau);
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> Infos;
+  Infos.push_back(std::make_unique<TParticipantVilles>(FBase.Villes(), Niveau, Vu));
+  I->AjouterInfosSupplementaires(std::move(Infos));
+  FBase.Villes()->Creer(TypeVilleStockee{0, u"Lyon", 5});
+  ASSERT_EQ(Niveau->NombreCommandes(), 1);
+  try {
+    FBase.FNet->TerminerTraitementReseau();
+    ADD_FAILURE() << "the failure is lost";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"participant en panne");
+  }
+  EXPECT_EQ(Vu, (std::vector<std::string>{"0 articles, 1 commandes"}));
+  EXPECT_EQ(Niveau->NombreCommandes(), 0) << "freed after the failed participant";
+  EXPECT_FALSE(FBase.FNet->GetTransactionCourante());
+  EXPECT_EQ(Journaux->FEvenements,
+            (std::vector<std::string>{"Base|Anomalie|Échec de l'annulation d'un niveau de transaction|participant en panne"}));
+  EXPECT_TRUE(Fichier(FBase).empty());
+
+  // An "MA" command written through a formatter that is not binary says so.
+  FBase.Villes()->Creer(TypeVilleStockee{0, u"Nice", 3});
+  TCommandeModificationPossedee Commande(Construire<TCommandeModificationArticle>(false, FBase.FNet->FTable, 0, 1));
+  const std::unique_ptr<TFormatterNonBinaire> NonBinaire(Construire<TFormatterNonBinaire>(nullptr, true));
+  try {
+    Commande->EcrireFichierCommandes(NonBinaire.get(), &TFSFichierCommandes::Instance());
+    ADD_FAILURE() << "written";
+  } catch (const EExceptionEcritureCommande& E) {
+    EXPECT_EQ(E.Message(), u"Une commande MA ne s'écrit qu'avec un formatter binaire");
+  }
+}
+
 class TSessionOuvrable : public TNetSessionDeTravail {
  public:
   using TNetSessionDeTravail::TNetSessionDeTravail;
