@@ -354,19 +354,32 @@ TEST_F(IndexXi, DumpsDeDebogage) {
     EXPECT_EQ(L, B.size() - 8);
     return TDebugStream::Decoder(B.data() + 8, static_cast<Int64>(B.size() - 8));
   };
+  // The names: one per field of the record, in declaration order, as the field descriptions
+  // give them.
   const auto LNoms = TDbgXi::NomsChamps(&LXi);
   ASSERT_TRUE(LNoms.has_value());
-  EXPECT_EQ(Decoder(*LNoms).size(), 5u);
+  TStringDynArray LNomsAttendus;
+  for (const TInfoChamp* C : LXi.GetInfosChamps()->GetListeChamps())
+    if (C->EstListe(mfStd)) LNomsAttendus.push_back(C->ToString());
+  ASSERT_EQ(LNomsAttendus.size(), 5u) << "Nom, Age, Actif, Code, Gros";
+  EXPECT_EQ(Decoder(*LNoms), LNomsAttendus);
 
+  // Each rank: the article's number, then the text of each of its five fields; a rank past the
+  // end: "0", then "<>" for each field.
+  const auto Rangs = [](std::initializer_list<TStringDynArray> AArticles) {
+    TStringDynArray R;
+    for (const TStringDynArray& A : AArticles) R.insert(R.end(), A.begin(), A.end());
+    return R;
+  };
+  const TStringDynArray Abel{u"2", u"Abel", u"9", u"True", u"0", u"0"};
+  const TStringDynArray Zoe{u"1", u"Zoé", u"7", u"True", u"0", u"0"};
+  const TStringDynArray Absent{u"0", u"<>", u"<>", u"<>", u"<>", u"<>"};
   const auto LContenus = TDbgXi::Contenus(&LXi, LIndex, 1, 3);
   ASSERT_TRUE(LContenus.has_value());
-  const TStringDynArray L = Decoder(*LContenus);
-  ASSERT_EQ(L.size(), 18u);
-  EXPECT_EQ((TStringDynArray{L.begin(), L.begin() + 7}), (TStringDynArray{u"2", u"Abel", u"9", u"True", u"0", u"0", u"1"}));
-  EXPECT_EQ(L[12], u"0");
-  EXPECT_EQ(L[13], u"<>");
+  EXPECT_EQ(Decoder(*LContenus), Rangs({Abel, Zoe, Absent})) << "the name index: Abel before Zoé";
   const auto LCreation = TDbgXi::Contenus(&LXi, nullptr, 1, 1);
-  EXPECT_EQ(Decoder(*LCreation)[1], u"Zoé");
+  ASSERT_TRUE(LCreation.has_value());
+  EXPECT_EQ(Decoder(*LCreation), Zoe) << "without index: the creation order";
   EXPECT_FALSE(TDbgXi::Rien().has_value());
 }
 

@@ -265,11 +265,46 @@ TEST_F(XiTransaction, AjoutDansLEnsembleAvantToutChangementAnnule) {
   VerifierAucuneTrace();
 }
 
+// A hook freed first by its table's destruction: it notes what the table and the number set
+// hold once the open levels were rolled back.
+class TTemoinDestruction : public THookXi {
+ public:
+  struct TEtat {
+    bool FVu = false;
+    bool FSansNiveau = false;
+    Cardinal FNombre = 0;
+    String FNom4;
+    bool FArticle3 = false;
+    std::vector<Cardinal> FEnsemble;
+  };
+  TTemoinDestruction(TXiVilles* AXi, TEnsembleNumerosArticles* AEnsemble, TEtat& AEtat)
+      : THookXi(AXi), FVilles(AXi), FEnsemble(AEnsemble), FEtat(AEtat) {}
+  ~TTemoinDestruction() override {
+    FEtat.FVu = true;
+    FEtat.FSansNiveau = FVilles->InfosTransaction() == nullptr && FVilles->NbTransactionsEnAttente() == 0;
+    FEtat.FNombre = FVilles->NombreArticles();
+    FEtat.FArticle3 = FVilles->ArticleExiste(3);
+    if (FVilles->ArticleExiste(4)) FEtat.FNom4 = FVilles->Lire(4).Nom;
+    for (Integer I = 0; I < FEnsemble->Count(); ++I) FEtat.FEnsemble.push_back((*FEnsemble)[I]);
+  }
+  std::unique_ptr<TObjIntf> InitTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjIntf*) override {}
+  void ValiderTransaction(TObjIntf*) override {}
+
+ private:
+  TXiVilles* FVilles;
+  TEnsembleNumerosArticles* FEnsemble;
+  TEtat& FEtat;
+};
+
 TEST_F(XiTransaction, DestructionAnnuleLesNiveauxOuverts) {
+  const String Nom = u"article avec un nom assez long pour le tas";
   auto* LXi = new TXiVilles;
-  for (int I = 0; I < 50; ++I) LXi->Creer(Ville(u"article avec un nom assez long pour le tas"));
-  auto* LEnsemble = new TEnsembleNumerosArticles(LXi);
+  for (int I = 0; I < 50; ++I) LXi->Creer(Ville(Nom));
+  auto* LEnsemble = new TEnsembleNumerosArticles(LXi);  // freed with the table
   LEnsemble->Add(3);
+  TTemoinDestruction::TEtat Etat;
+  LXi->AjouterHook(new TTemoinDestruction(LXi, LEnsemble, Etat));  // the last hook: freed first
   LXi->DebuterTransaction();
   LXi->Supprimer(3);
   LXi->Modifier(4, Ville(u"modifié dans le niveau, nom assez long pour le tas"));
@@ -278,6 +313,12 @@ TEST_F(XiTransaction, DestructionAnnuleLesNiveauxOuverts) {
   LXi->Vider();
   LXi->DebuterTransaction();
   delete LXi;  // the sanitizer build checks that nothing leaks
+  ASSERT_TRUE(Etat.FVu);
+  EXPECT_TRUE(Etat.FSansNiveau);
+  EXPECT_EQ(Etat.FNombre, 50u) << "the emptying and the creation are undone";
+  EXPECT_TRUE(Etat.FArticle3) << "the deletion is undone";
+  EXPECT_EQ(Etat.FNom4, Nom) << "the modification is undone";
+  EXPECT_EQ(Etat.FEnsemble, std::vector<Cardinal>{3}) << "the set follows the table";
 }
 
 TEST_F(XiTransaction, AnnulationApresBeaucoupDeChangements) {
