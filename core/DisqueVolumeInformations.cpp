@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/statvfs.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -121,6 +122,27 @@ Cardinal TypeDisqueDuSystemeDeFichiers(std::string_view AType) {
   return DRIVE_FIXED;
 }
 
+Cardinal TypeDisqueDuNombreMagique(unsigned long AMagique) {
+  switch (AMagique) {
+    case 0x6969:       // nfs
+    case 0x517B:       // smb
+    case 0xFF534D42:   // cifs
+    case 0xFE534D42:   // smb2
+    case 0x01021997:   // 9p
+    case 0x00C36400:   // ceph
+    case 0x65735546:   // fuse (sshfs, davfs and the like)
+      return DRIVE_REMOTE;
+    case 0x01021994:   // tmpfs
+    case 0x858458F6:   // ramfs
+      return DRIVE_RAMDISK;
+    case 0x9660:       // iso9660
+    case 0x15013346:   // udf
+      return DRIVE_CDROM;
+    default:
+      return DRIVE_FIXED;
+  }
+}
+
 }  // namespace detail
 
 TDisqueInfos::TDisqueInfos(const String& AChemin) : FStrLecteur(LecteurDuChemin(AChemin)) {}
@@ -189,8 +211,10 @@ Cardinal TDisqueInfos::GetTypeDisque(const String& AStrLecteur, bool AEstUnLecte
   struct statvfs Infos;
   if (::statvfs(StringVersUtf8(Lecteur).c_str(), &Infos) != 0) return DRIVE_NO_ROOT_DIR;
   TMontage Montage;
-  if (!MontageDuChemin(CheminResolu(Lecteur), Montage)) return DRIVE_UNKNOWN;
-  return detail::TypeDisqueDuSystemeDeFichiers(Montage.Type);
+  if (MontageDuChemin(CheminResolu(Lecteur), Montage)) return detail::TypeDisqueDuSystemeDeFichiers(Montage.Type);
+  struct statfs Systeme;
+  if (::statfs(StringVersUtf8(Lecteur).c_str(), &Systeme) != 0) return DRIVE_UNKNOWN;
+  return detail::TypeDisqueDuNombreMagique(static_cast<unsigned long>(Systeme.f_type));
 }
 
 }  // namespace qv

@@ -69,6 +69,9 @@ class TDisqueInfos {
 namespace detail {
 EDiskStatus StatutDisqueDeErreur(int AErreur);
 Cardinal TypeDisqueDuSystemeDeFichiers(std::string_view AType);
+// The same from the file system's magic number (statfs), for a mount that the process's mount
+// table does not list (in a chroot, the mounts outside the new root are not shown).
+Cardinal TypeDisqueDuNombreMagique(unsigned long AMagique);
 }  // namespace detail
 
 }  // namespace qv

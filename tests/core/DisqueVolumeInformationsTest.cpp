@@ -30,6 +30,11 @@ TEST(DisqueVolumeInformations, TypesDesSystemesDeFichiers) {
   EXPECT_EQ(detail::TypeDisqueDuSystemeDeFichiers("tmpfs"), DRIVE_RAMDISK);
   EXPECT_EQ(detail::TypeDisqueDuSystemeDeFichiers("iso9660"), DRIVE_CDROM);
   EXPECT_EQ(detail::TypeDisqueDuSystemeDeFichiers(""), DRIVE_UNKNOWN);
+  // A mount that the table does not list (in a chroot) is typed from its magic number.
+  EXPECT_EQ(detail::TypeDisqueDuNombreMagique(0xEF53), DRIVE_FIXED);  // ext4
+  EXPECT_EQ(detail::TypeDisqueDuNombreMagique(0x6969), DRIVE_REMOTE);  // nfs
+  EXPECT_EQ(detail::TypeDisqueDuNombreMagique(0x01021994), DRIVE_RAMDISK);  // tmpfs
+  EXPECT_EQ(detail::TypeDisqueDuNombreMagique(0x9660), DRIVE_CDROM);  // iso9660
 }
 
 TEST(DisqueVolumeInformations, EtatDUnLecteur) {

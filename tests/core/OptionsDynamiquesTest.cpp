@@ -415,10 +415,15 @@ TEST_F(Options, DossierDesOptions) {
   // By default, the executable's folder.
   const fs::path Executable = fs::read_symlink("/proc/self/exe");
   EXPECT_EQ(TOptionsWrapper::DossierOptions(), Utf8VersString(Executable.parent_path().string() + "/"));
-  setenv("QV_DOSSIER_OPTIONS", (Dossier.Chemin() / "absent").c_str(), 1);
+  // A folder given by QV_DOSSIER_OPTIONS is taken as it stands: saving into one that does not
+  // exist fails and creates nothing.
+  const fs::path Absent = Dossier.Chemin() / "absent";
+  setenv("QV_DOSSIER_OPTIONS", Absent.c_str(), 1);
+  EXPECT_EQ(TOptionsWrapper::DossierOptions(), Utf8VersString(Absent.string() + "/"));
   TOptionsWrapperTest W;
   W.Initialiser();
   EXPECT_THROW(W.ToFile(), EExceptionXML);
+  EXPECT_FALSE(fs::exists(Absent));
 }
 
 }  // namespace
