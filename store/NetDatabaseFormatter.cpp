@@ -7,6 +7,7 @@
 #include "core/RessourcesFlux.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
+#include "store/SqueletteNetFichier.h"
 
 namespace qv {
 
@@ -263,28 +264,37 @@ Integer TNetDatabaseFormatter::LireMetaInfo(TRef<IMetaInfo>& AMetaInfo) {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-void TNetDatabaseFormatter::LireEntete(TRef<IErreur>& AErreur) {
+void TNetDatabaseFormatter::LireEnteteFichier(TConstructeurSquelette* ASquelette, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   const String Erreur = Texte(SLireEnteteFichierErreur, {NomFichier()});
   auto Refuser = [&]() { throw EExceptionLectureStream(Erreur); };
+  FDebutQueueTronquee = -1;
+  FQueueInconnue = false;
   LireOctetsEntetes();
 
-  TNetBase* Base = GetFichier()->GetNetBase();
-  const TypeVersion Version = FEnteteFichier.VersionBase.EnVersion();
-  // Only the main file sets the base's version: a new version rebuilds the base's other file
-  // objects, and another file may not remove itself while it is being read.
-  if (GetFichier() != static_cast<INetFichier*>(Base->GetFichier(0)) &&
-      VersionsDifferentes(TronquerVersion(Version, 3), TronquerVersion(Base->GetVersion(), 3)))
-    Refuser();
-  if (AvecEnteteNetBase()) Base->SetIdentifiant(FEnteteBase.IdentifiantBase.EnChaine());
-  Base->SetVersion(Version, true);
-  if (Base->AEtat(EB_LectureFlux)) Base->ViderTables();
+  if (ASquelette) {
+    ASquelette->GererEnteteFichier(FEnteteFichier, AvecEnteteNetBase(), FEnteteBase);
+  } else {
+    TNetBase* Base = GetFichier()->GetNetBase();
+    const TypeVersion Version = FEnteteFichier.VersionBase.EnVersion();
+    // Only the main file sets the base's version: a new version rebuilds the base's other file
+    // objects, and another file may not remove itself while it is being read.
+    if (GetFichier() != static_cast<INetFichier*>(Base->GetFichier(0)) &&
+        VersionsDifferentes(TronquerVersion(Version, 3), TronquerVersion(Base->GetVersion(), 3)))
+      Refuser();
+    if (AvecEnteteNetBase()) Base->SetIdentifiant(FEnteteBase.IdentifiantBase.EnChaine());
+    Base->SetVersion(Version, true);
+    if (Base->AEtat(EB_LectureFlux)) Base->ViderTables();
+  }
 
+  const Int64 Marqueur = GetFlux()->GetPosition();
   if (!MarqueurSuivant(MarqueurParametres)) Refuser();
   const Integer Taille = LireTailleSection();
   if (Taille < 0) Refuser();
   const Int64 Debut = GetFlux()->GetPosition();
-  if (TRef<INetFichierParametres> Parametres = Supports<INetFichierParametres>(GetFichier()))
+  if (ASquelette)
+    ASquelette->GererParametresBase(this, Marqueur, Debut - Marqueur, Taille);
+  else if (TRef<INetFichierParametres> Parametres = Supports<INetFichierParametres>(GetFichier()))
     Parametres->LireParametres(this);
   if (GetFlux()->GetPosition() != Debut + Taille) Refuser();
 }
@@ -319,9 +329,11 @@ bool TNetDatabaseFormatter::NetDonneeSuivante() {
   return false;
 }
 
-void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) {
+void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstructeurSquelette* ASquelette,
+                                          TRef<IErreur>& AErreur) {
   ANetDonnee = nullptr;
   AErreur.Vider();
+  const Int64 PositionEntete = GetFlux()->GetPosition();
   TypeEnteteNetDonnee Entete;
   LireChaine(Entete.NomDonnee);
   LireChaine(Entete.NomDeLaClasse);
@@ -332,8 +344,10 @@ void TNetDatabaseFormatter::LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IE
   const Int64 Debut = GetFlux()->GetPosition();
 
   // The datum is found by its name; the class name written beside it is not used.
-  TCustomNetDonnee* Donnee = GetFichier()->GetNetBase()->TrouverNetDonnee(Entete.NomDonnee);
-  if (Donnee) {
+  TCustomNetDonnee* Donnee = ASquelette ? nullptr : GetFichier()->GetNetBase()->TrouverNetDonnee(Entete.NomDonnee);
+  if (ASquelette) {
+    ASquelette->GererNetDonnee(this, Entete.NomDonnee, PositionEntete, Debut - PositionEntete, Taille);
+  } else if (Donnee) {
     ANetDonnee = Donnee;
     try {
       TFSComplet::Instance().Deserialiser(static_cast<INetEnvoiPartiel*>(Donnee), this);
@@ -380,12 +394,14 @@ void TNetDatabaseFormatter::QueueTronquee(Int64 ATaille) {
   GetFlux()->Seek(ATaille, TSeekOrigin::soBeginning);
 }
 
-void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) {
+void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommande, TConstructeurSquelette* ASquelette,
+                                         TRef<IErreur>& AErreur) {
   ACommande.reset();
   AErreur.Vider();
   const String Erreur = Texte(SLireCommandeErreur, {NomFichier()});
   TStream* Flux = GetFlux();
   const Int64 FinFichier = Flux->GetSize();
+  const Int64 PositionEntete = Flux->GetPosition();
   Byte Octets[4];
   if (FinFichier - Flux->GetPosition() < 4) {
     QueueTronquee(FinFichier);
@@ -399,6 +415,11 @@ void TNetDatabaseFormatter::LireCommande(TCommandeModificationPossedee& ACommand
     return;
   }
   const Int64 Debut = Flux->GetPosition();
+  if (ASquelette) {
+    ASquelette->GererCommande(this, PositionEntete, Debut - PositionEntete, Taille);
+    if (Flux->GetPosition() != Debut + Taille) throw EExceptionLectureStream(Erreur);
+    return;
+  }
   TObjetPossede Objet = LireObjet(FClasseDatabase->GetClasseFormatCommandes());
   auto* Commande = dynamic_cast<TCommandeModification*>(Objet.get());
   if (!Commande) throw EExceptionLectureStream(Erreur);

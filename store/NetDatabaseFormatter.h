@@ -63,6 +63,7 @@
 
 #include <array>
 
+#include "core/InfoType.h"
 #include "core/ResourceString.h"
 #include "store/NetFormatter.h"
 #include "store/Type_ChaineCourte.h"
@@ -70,7 +71,13 @@
 namespace qv {
 
 class TSqueletteNetFichier;
+class TConstructeurSquelette;
 struct IDecoupeurDonneesBrutes;
+
+// The elements of a file's skeleton (store/SqueletteNetFichier.h).
+QV_ENUMERATION(TypeGenreElementSquelette, GES_EnteteNetFichier, GES_EnteteNetBase, GES_ParametresBase, GES_NetDonnee,
+               GES_Commandes)
+using TypeGenresElementSquelette = TEnsemble<TypeGenreElementSquelette>;
 
 QV_RESOURCESTRING(SLireEnteteFichierErreur, u"LireEnteteFichier %s : Erreur chargement")
 QV_RESOURCESTRING(SNombreTablesLuesDifferent, u"Nombre de tables lues inférieur au nombre de tables écrites")
@@ -121,6 +128,27 @@ struct TypeEnteteNetDonnee {
   String NomDeLaClasse;
 };
 
+// A formatter of a base kept in one file, which can take that file apart into its skeleton
+// (store/SqueletteNetFichier.h). With a skeleton builder given, the three reading operations
+// hand each part they meet to the builder (which steps over its content) instead of the base;
+// with none they read into the base, as INetFormatter's operations do.
+struct INetFormatterMonoFichier : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6B0F5E2D-8C1A-4E77-9D3B-2A4F81C7E905}");
+  // The file header, the base header and the parameter section.
+  virtual void LireEnteteFichier(TConstructeurSquelette* ASquelette, TRef<IErreur>& AErreur) = 0;
+  virtual void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstructeurSquelette* ASquelette,
+                             TRef<IErreur>& AErreur) = 0;
+  virtual void LireCommande(TCommandeModificationPossedee& ACommande, TConstructeurSquelette* ASquelette,
+                            TRef<IErreur>& AErreur) = 0;
+  // The whole file walked from offset 0 with those operations, the elements cut by ADecoupeur;
+  // a broken file raises as a read does. The stream's position is restored.
+  virtual std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur) = 0;
+  // The chosen parts of this file, as its skeleton describes them, copied to ACible
+  // (EcrireDepuisSquelette of store/SqueletteNetFichier.h).
+  virtual void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* ACible,
+                                     TypeGenresElementSquelette AGenres, const std::vector<String>& AExclus) = 0;
+};
+
 // The class reference of TNetDatabaseFormatter and of the product formatters.
 class TClasseNetDatabaseFormatter : public TClasseNetFormatter {
  public:
@@ -140,8 +168,9 @@ class TClasseNetDatabaseFormatter : public TClasseNetFormatter {
   ~TClasseNetDatabaseFormatter() = default;
 };
 
-class TNetDatabaseFormatter : public TNetFormatter {
+class TNetDatabaseFormatter : public TNetFormatter, public virtual INetFormatterMonoFichier {
   QV_CLASSE(TNetDatabaseFormatter)
+  QV_INTERFACES(TNetFormatter, INetFormatterMonoFichier)
  public:
   TNetDatabaseFormatter(const TClasseNetDatabaseFormatter& AClasse, INetFichier* AFichier, TStream* AFlux,
                         bool ALibererFlux = false);
@@ -149,11 +178,23 @@ class TNetDatabaseFormatter : public TNetFormatter {
   const TClasseNetDatabaseFormatter& ClasseDatabase() const { return *FClasseDatabase; }
 
   // The file header, the base header and the parameter section.
-  void LireEntete(TRef<IErreur>& AErreur) override;
+  void LireEntete(TRef<IErreur>& AErreur) override { LireEnteteFichier(nullptr, AErreur); }
   bool NetDonneeSuivante() override;
-  void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) override;
+  void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TRef<IErreur>& AErreur) override {
+    LireNetDonnee(ANetDonnee, nullptr, AErreur);
+  }
   bool CommandeSuivante() override;
-  void LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) override;
+  void LireCommande(TCommandeModificationPossedee& ACommande, TRef<IErreur>& AErreur) override {
+    LireCommande(ACommande, nullptr, AErreur);
+  }
+  // INetFormatterMonoFichier
+  void LireEnteteFichier(TConstructeurSquelette* ASquelette, TRef<IErreur>& AErreur) override;
+  void LireNetDonnee(TCustomNetDonnee*& ANetDonnee, TConstructeurSquelette* ASquelette, TRef<IErreur>& AErreur) override;
+  void LireCommande(TCommandeModificationPossedee& ACommande, TConstructeurSquelette* ASquelette,
+                    TRef<IErreur>& AErreur) override;
+  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur) override;
+  void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* ACible,
+                             TypeGenresElementSquelette AGenres, const std::vector<String>& AExclus) override;
   void EcrireEntete(TRef<IErreur>& AErreur) override;
   // A datum that cannot be written gives its error; its section keeps what was written.
   void EcrireNetDonnee(TCustomNetDonnee* ANetDonnee, TRef<IErreur>& AErreur) override;
@@ -168,10 +209,6 @@ class TNetDatabaseFormatter : public TNetFormatter {
 
   // Whether the file has a base header: true here.
   virtual bool AvecEnteteNetBase() { return true; }
-
-  // The file taken apart into its skeleton (store/SqueletteNetFichier.h), the elements cut by
-  // ADecoupeur; a broken file raises as a read does. The stream's position is restored.
-  std::unique_ptr<TSqueletteNetFichier> ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur);
 
   const TypeEnteteNetFichier& EnteteFichier() const { return FEnteteFichier; }
   const TypeEnteteNetBase& EnteteBase() const { return FEnteteBase; }

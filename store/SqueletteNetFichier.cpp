@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "core/AuFinal.h"
 #include "core/CryptographieMS.h"
 #include "core/OptionsLibrairies.h"
 #include "core/RessourcesFlux.h"
@@ -158,49 +159,35 @@ void TConstructeurSquelette::GererCommande(TBinaryFormatter* AFormatter, Int64 A
   Sauter(AFormatter, ATailleCommande);
 }
 
-// The formatter's walk over the file: the headers, then before each section marker the
-// builder learns its position, and each section is handed over whole.
+// The formatter's walk over the file through its reading operations, the builder given: the
+// headers, then before each section marker the builder learns its position, and each section is
+// handed over whole. The walk ends where a read of the base would.
 std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette(IDecoupeurDonneesBrutes* ADecoupeur) {
   TStream* Flux = GetFlux();
   const Int64 Position = Flux->GetPosition();
   auto Squelette = std::make_unique<TSqueletteNetFichier>();
   TConstructeurSquelette Constructeur(Squelette.get(), ADecoupeur);
-  try {
-    Flux->Seek(0, TSeekOrigin::soBeginning);
-    LireOctetsEntetes();
-    Constructeur.GererEnteteFichier(FEnteteFichier, AvecEnteteNetBase(), FEnteteBase);
-
-    Constructeur.FPositionSignature = Flux->GetPosition();
-    if (!MarqueurSuivant(MarqueurParametres)) throw EExceptionLectureStream(Texte(SLireEnteteFichierErreur, {NomFichier()}));
-    Integer Taille = LireTailleSection();
-    if (Taille < 0) throw EExceptionLectureStream(Texte(SLireEnteteFichierErreur, {NomFichier()}));
-    Constructeur.GererParametresBase(this, Constructeur.FPositionSignature,
-                                     Flux->GetPosition() - Constructeur.FPositionSignature, Taille);
-
-    for (Constructeur.FPositionSignature = Flux->GetPosition(); NetDonneeSuivante();
-         Constructeur.FPositionSignature = Flux->GetPosition()) {
-      const Int64 PositionEntete = Flux->GetPosition();
-      TypeEnteteNetDonnee Entete;
-      LireChaine(Entete.NomDonnee);
-      LireChaine(Entete.NomDeLaClasse);
-      ++FNombreNetDonneesLues;
-      Taille = LireTailleSection();
-      if (Taille < 0) throw EExceptionLectureStream(Texte(SDifferenceTailleNetDonnee, {Entete.NomDonnee}));
-      Constructeur.GererNetDonnee(this, Entete.NomDonnee, PositionEntete, Flux->GetPosition() - PositionEntete, Taille);
-    }
-    for (Constructeur.FPositionSignature = Flux->GetPosition(); CommandeSuivante();
-         Constructeur.FPositionSignature = Flux->GetPosition()) {
-      const Int64 PositionEntete = Flux->GetPosition();
-      Taille = LireTailleSection();
-      if (Taille < 0) throw EExceptionLectureStream(Texte(SLireCommandeErreur, {NomFichier()}));
-      Constructeur.GererCommande(this, PositionEntete, Flux->GetPosition() - PositionEntete, Taille);
-    }
-  } catch (...) {
-    Flux->Seek(Position, TSeekOrigin::soBeginning);
-    throw;
+  TAuFinal Retour([&] { Flux->Seek(Position, TSeekOrigin::soBeginning); });
+  Flux->Seek(0, TSeekOrigin::soBeginning);
+  TRef<IErreur> Erreur;
+  LireEnteteFichier(&Constructeur, Erreur);
+  for (Constructeur.FPositionSignature = Flux->GetPosition(); NetDonneeSuivante();
+       Constructeur.FPositionSignature = Flux->GetPosition()) {
+    TCustomNetDonnee* Donnee = nullptr;
+    LireNetDonnee(Donnee, &Constructeur, Erreur);
   }
-  Flux->Seek(Position, TSeekOrigin::soBeginning);
+  for (Constructeur.FPositionSignature = Flux->GetPosition(); CommandeSuivante();
+       Constructeur.FPositionSignature = Flux->GetPosition()) {
+    TCommandeModificationPossedee Commande;
+    LireCommande(Commande, &Constructeur, Erreur);
+  }
   return Squelette;
+}
+
+void TNetDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* ACible,
+                                                  TypeGenresElementSquelette AGenres,
+                                                  const std::vector<String>& AExclus) {
+  qv::EcrireDepuisSquelette(ASquelette, GetFlux(), ACible, AGenres, AExclus);
 }
 
 void EcrireDepuisSquelette(const TSqueletteNetFichier& ASquelette, TStream* AFichier, TStream* ACible,

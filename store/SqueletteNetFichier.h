@@ -48,10 +48,6 @@ namespace qv {
 
 QV_RESOURCESTRING(SProblemeIntegriteFluxReconstitue, u"Problème d'intégrité du flux reconstitué")
 
-QV_ENUMERATION(TypeGenreElementSquelette, GES_EnteteNetFichier, GES_EnteteNetBase, GES_ParametresBase, GES_NetDonnee,
-               GES_Commandes)
-using TypeGenresElementSquelette = TEnsemble<TypeGenreElementSquelette>;
-
 QV_ENUMERATION(TypeStatutFluxElementSquelette, SFES_CompletClient, SFES_PartielClient, SFES_CompletServeur,
                SFES_FiltrerServeur)
 

@@ -32,10 +32,16 @@ struct TFichier {
     Flux.SetPosition(0);
     auto Formatter = TClasseFormatterEssai::Instance().Creer(nullptr, &Flux);
     TRef<IDecoupeurDonneesBrutes> Decoupeur(Construire<TDecoupeurDonneesBrutesStandard>(8));
-    Squelette = static_cast<TNetDatabaseFormatter&>(*Formatter).ConstruireSquelette(Decoupeur.get());
+    MonoFichier = Supports<INetFormatterMonoFichier>(static_cast<INetFormatter*>(Formatter.get()));
+    EXPECT_TRUE(MonoFichier) << "a base-file formatter takes its file apart";
+    Squelette = MonoFichier->ConstruireSquelette(Decoupeur.get());
+    EXPECT_EQ(Flux.GetPosition(), 0);
+    Lecteur = std::move(Formatter);
   }
   TBytes Octets;
   TMemoryStream Flux;
+  std::unique_ptr<TNetFormatter> Lecteur;
+  TRef<INetFormatterMonoFichier> MonoFichier;
   std::unique_ptr<TSqueletteNetFichier> Squelette;
 };
 
@@ -108,8 +114,23 @@ TEST_F(TransfertDelta, LeSqueletteDecritLesSectionsDuFichier) {
 
   // Copied whole from its skeleton, the file is itself.
   TMemoryStream Copie;
-  EcrireDepuisSquelette(S, &F.Flux, &Copie, {}, {});
+  F.MonoFichier->EcrireDepuisSquelette(S, &Copie, {}, {});
   EXPECT_EQ(Copie.Octets(), F.Octets);
+
+  // The skeleton is walked by the formatter's reading operations, so it ends where a read does:
+  // bytes after the last command that begin no command are not part of it.
+  TBytes AvecQueue = F.Octets;
+  AvecQueue.insert(AvecQueue.end(), {'x', 'y', 'z'});
+  TFichier Q(AvecQueue);
+  ASSERT_EQ(Q.Squelette->GetNombreElements(), 4);
+  const TElementSquelette& CommandesQ = *Q.Squelette->GetElement(3);
+  EXPECT_EQ(CommandesQ.Debut() + CommandesQ.Taille(), static_cast<Int64>(F.Octets.size()));
+  TMemoryStream CopieQ;
+  Q.MonoFichier->EcrireDepuisSquelette(*Q.Squelette, &CopieQ, {}, {});
+  EXPECT_EQ(CopieQ.Octets(), F.Octets);
+
+  TBinaryFormatter Binaire(nullptr, true);
+  EXPECT_FALSE(Supports<INetFormatterMonoFichier>(static_cast<IFormatter*>(&Binaire)));
 }
 
 TEST_F(TransfertDelta, UneBaseChangeeEstReconstitueeDesSeulsMorceauxChanges) {
