@@ -156,6 +156,23 @@ class Transactions : public StoreTest {
       FNet.reset(Construire<TNetBaseVilles>(FXi.get(), FSite.get()));
       FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
     }
+    // Creates the base file ANom and puts the base in service: each commit appends its commands.
+    void CreerEnService(const String& ANom) {
+      TRef<IErreur> Erreur;
+      FNet->Creer(ANom, {}, Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+      MettreEnService();
+    }
+    void MettreEnService() {
+      FNet->SetGenerationCommandes(true);
+      FNet->SetEcritureDirecteEtDiffusionActives(true);
+    }
+    // Creates the cities in one committed transaction.
+    void CreerVilles(std::initializer_list<TypeVilleStockee> AVilles) {
+      TRef<ITransactionBase> T = FXi->DebuterTransaction(cModeTransactionNormal);
+      for (const TypeVilleStockee& Ville : AVilles) FXi->FVilles->Creer(Ville);
+      T->Valider();
+    }
   };
 
   struct TPaire {
@@ -564,15 +581,9 @@ TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) 
   std::vector<size_t> FinsCommandes;
   {
     TBaseParametree Base;
-    TRef<IErreur> Erreur;
-    Base.FNet->Creer(Nom, {}, Erreur);
-    ASSERT_FALSE(Erreur);
-    Base.FNet->SetGenerationCommandes(true);
-    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+    Base.CreerEnService(Nom);
     for (const char16_t* Ville : {u"Lyon", u"Nice", u"Metz"}) {
-      TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
-      Base.FXi->FVilles->Creer(TypeVilleStockee{0, Ville, 1});
-      T->Valider();
+      Base.CreerVilles({{0, Ville, 1}});
       FinsCommandes.push_back(LireOctetsFichier(Nom).size());
     }
   }
@@ -607,11 +618,8 @@ TEST_F(Transactions, UneDerniereCommandeCoupeeAChaqueOctetLaisseLesPrecedentes) 
     TRef<IErreur> Erreur;
     Base.FNet->Ouvrir(Copie, {}, Erreur);
     ASSERT_TRUE(Base.FNet->EstChargee());
-    Base.FNet->SetGenerationCommandes(true);
-    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
-    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
-    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Brest", 2});
-    T->Valider();
+    Base.MettreEnService();
+    Base.CreerVilles({{0, u"Brest", 2}});
   }
   TBaseParametree Relue;
   TRef<IErreur> Erreur;
@@ -635,19 +643,10 @@ class THookSansSuppression : public THookXi {
 TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
   const String Nom = FDossier.Fichier("refus.vlt");
   TBaseParametree Base;
-  TRef<IErreur> Erreur;
-  Base.FNet->Creer(Nom, {}, Erreur);
-  ASSERT_FALSE(Erreur);
-  Base.FNet->SetGenerationCommandes(true);
-  Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
+  Base.CreerEnService(Nom);
   TXiVillesS* Villes = Base.FXi->FVilles;
   const TIndexXi* Index = Villes->IndexerNoms();
-  {
-    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
-    Villes->Creer(TypeVilleStockee{0, u"Lyon", 5});
-    Villes->Creer(TypeVilleStockee{0, u"Nice", 3});
-    T->Valider();
-  }
+  Base.CreerVilles({{0, u"Lyon", 5}, {0, u"Nice", 3}});
   const TBytes Valides = LireOctetsFichier(Nom);
   const String Cle = u": " + Index->ToString() + u" (VILLES)";
   const auto Refus = [&](auto AChangement) -> TRef<IResultat> {
@@ -693,6 +692,7 @@ TEST_F(Transactions, RefusDUneTableStockeeEtRejeuDUnIdentInconnu) {
   const String Copie = FDossier.Fichier("inconnu.vlt");
   EcrireOctetsFichier(Copie, Octets.FOctets);
   TBaseParametree Relue;
+  TRef<IErreur> Erreur;
   Relue.FNet->Ouvrir(Copie, {GOF_LectureSeule}, Erreur);
   ASSERT_TRUE(Relue.FNet->EstChargee());
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
@@ -753,14 +753,8 @@ TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisReti
   const String Nom = FDossier.Fichier("queue.vlt");
   {
     TBaseParametree Base;
-    TRef<IErreur> Erreur;
-    Base.FNet->Creer(Nom, {}, Erreur);
-    ASSERT_FALSE(Erreur);
-    Base.FNet->SetGenerationCommandes(true);
-    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
-    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
-    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Lyon", 1});
-    T->Valider();
+    Base.CreerEnService(Nom);
+    Base.CreerVilles({{0, u"Lyon", 1}});
   }
   const TBytes Valide = LireOctetsFichier(Nom);
   TOctets AvecQueue;
@@ -780,11 +774,8 @@ TEST_F(Transactions, DesOctetsInconnusApresLaDerniereCommandeSontIgnoresPuisReti
               "Base|Avertissement|Octets inconnus en fin de fichier ignorés|" + StringVersUtf8(Nom) +
                   " : les octets qui suivent la dernière commande, à partir de l'octet " + std::to_string(Valide.size()) +
                   ", ne commencent pas une commande ; ils sont ignorés et seront retirés au prochain ajout");
-    Base.FNet->SetGenerationCommandes(true);
-    Base.FNet->SetEcritureDirecteEtDiffusionActives(true);
-    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
-    Base.FXi->FVilles->Creer(TypeVilleStockee{0, u"Nice", 2});
-    T->Valider();
+    Base.MettreEnService();
+    Base.CreerVilles({{0, u"Nice", 2}});
   }
   TOctets Attendu;
   Attendu.FOctets = Valide;
