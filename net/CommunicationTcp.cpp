@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/AuFinal.h"
 #include "core/BinaryFormatter.h"
 #include "core/Codage.h"
 #include "core/CryptographieMS.h"
@@ -107,7 +108,13 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
         if (Soi->FServeur) Serveur->SocketFerme(*Soi);
         return;
       }
-      Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
+      try {
+        Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
+      } catch (...) {
+        // A stop asked by an order goes on to the event loop; the connection keeps reading.
+        if (Soi->FServeur) Soi->Lire();
+        throw;
+      }
       if (Soi->FServeur) Soi->Lire();
     });
   }
@@ -533,9 +540,11 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
   }
   AConnexion.FReception->Put(AOctets, ATaille);
   FIdentReception = AConnexion.FIdent;
+  const TAuFinal Fin([this] { FIdentReception = 0; });
   try {
     TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
   } catch (const std::exception& E) {
+    if (EstArretServeurNecessaire(E)) throw;
     if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
       Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
                                  u"GestionExceptionErreurCommunication",
@@ -543,7 +552,6 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
                                  1);
     AConnexion.Fermer();
   }
-  FIdentReception = 0;
 }
 
 bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {

@@ -106,12 +106,21 @@ void TCommunicationUdp::ArmerReception() {
                                // The component, or this socket, may be gone by now.
                                if (Vivant.expired() || FSocket.get() != Socket) return;
                                if (AErreur == asio::error::operation_aborted) return;
+                               const auto Rearmer = [&] {
+                                 if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open()) ArmerReception();
+                               };
                                if (AErreur) {
                                  FDerniereErreurSocket = AErreur.value();
                                } else if (ATaille <= CTailleMaxDatagramme) {
-                                 Recevoir(ATaille);
+                                 try {
+                                   Recevoir(ATaille);
+                                 } catch (...) {
+                                   // A stop asked by an order goes on to the event loop.
+                                   Rearmer();
+                                   throw;
+                                 }
                                }  // a longer datagram is dropped whole
-                               if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open()) ArmerReception();
+                               Rearmer();
                              });
 }
 

@@ -400,41 +400,57 @@ TEST_F(ClientServeurTcp, OrdreParUnInterlocuteurAtteintSonClient) {
   EXPECT_FALSE(B.Prendre(CM_ENVOYER_OrdreReseau).has_value());
 }
 
-// An exception that asks the server to stop leaves the reception once the sender has its
-// answer (a synchronous order only); an ordinary one stays inside it.
-TEST_F(ClientServeurTcp, ArretServeurRelanceHorsDeLaReception) {
+// An exception that asks the server to stop, raised while an order that came on a socket is
+// processed, leaves the transport and reaches the event loop once the sender has its answer (a
+// synchronous order only); an ordinary one stays inside. The connection is served afterwards.
+TEST_F(ClientServeurTcp, ArretServeurSortDuTransport) {
   TClientEssai A(FPort);
-  const Integer Ident = Identifiant(A);
+  ASSERT_GT(Identifiant(A), 0);
+  Integer Arrets = 0;
+  // The event loop run until the condition holds, the stops that leave it counted.
+  const auto Pomper = [&Arrets](const std::function<bool()>& ACondition) {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      if (ACondition()) return true;
+      if (std::chrono::steady_clock::now() >= Fin) return false;
+      try {
+        Application().HandleMessage();
+      } catch (const EExceptionArretServeurNecessaire&) {
+        ++Arrets;
+      }
+    }
+  };
   struct {
     Cardinal Nombre;
-    bool Synchrone, Relancee;
-  } const Cas[] = {{667, true, true}, {667, false, true}, {666, true, false}};
+    bool Synchrone;
+    Integer Arrets;
+  } const Cas[] = {{667, true, 1}, {667, false, 1}, {666, true, 0}};
   for (const auto& C : Cas) {
     SCOPED_TRACE(testing::Message() << C.Nombre << " " << C.Synchrone);
-    auto Ordre = Increment(C.Nombre, C.Synchrone);
-    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(Ordre.get());
-    TypeEnteteRequeteOrdreReseau Entete;
-    Entete.NomClasse = Ordre->GetMetaInfoClasse()->GetNom();
-    Entete.GenreInterlocuteur = CGenreEssai;
-    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-    bool Relancee = false;
-    try {
-      FComposant->ReceptionOrdreTcp({Ident, GE_Unique}, Entete, Octets.data(), Octets.size());
-    } catch (const EExceptionArretServeurNecessaire&) {
-      Relancee = true;
-    }
-    EXPECT_EQ(Relancee, C.Relancee);
+    Arrets = 0;
+    A.EnvoyerOrdre(*Increment(C.Nombre, C.Synchrone));
+    std::optional<TypeOrdreDecode> R;
     if (C.Synchrone) {
+      ASSERT_TRUE(Pomper([&] { return (R || (R = A.Prendre(CM_REPONDRE_OrdreReseau))) && Arrets == C.Arrets; }));
       TypeEnteteReponseOrdreReseau Reponse;
-      const TypeOrdreDecode R = Recevoir(A, CM_REPONDRE_OrdreReseau);
-      ASSERT_GE(R.Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
-      Reponse.LireOctets(R.Donnees.data());
+      ASSERT_GE(R->Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+      Reponse.LireOctets(R->Donnees.data());
       EXPECT_EQ(Reponse.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
     } else {
-      Application().ProcessMessages();
-      EXPECT_FALSE(A.Prendre(CM_REPONDRE_OrdreReseau).has_value());
+      ASSERT_TRUE(Pomper([&] { return Arrets == C.Arrets; }));
     }
+    // Nothing more leaves the loop, and an asynchronous order is not answered.
+    Integer Tours = 0;
+    Pomper([&Tours] { return ++Tours > 20; });
+    EXPECT_EQ(Arrets, C.Arrets);
+    EXPECT_FALSE(A.Prendre(CM_REPONDRE_OrdreReseau).has_value());
   }
+  String Classe;
+  A.EnvoyerOrdre(*Increment(10, true));
+  std::optional<TypeOrdreDecode> R;
+  ASSERT_TRUE(Pomper([&] { return (R = A.Prendre(CM_REPONDRE_OrdreReseau)).has_value(); }));
+  EXPECT_EQ(Reponse(*R, Classe), 11u);
+  EXPECT_EQ(Arrets, 0);
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
