@@ -155,41 +155,32 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
                                   String& AMessageErreur, bool& ATrameRejetee) {
   ATrameRejetee = false;
   AOrdre = TypeOrdreDecode{};
-  ABuffer.Sauver();
   try {
+    // The header is only looked at: nothing is taken from the buffer before the whole frame is
+    // there, so that a frame arriving a byte at a time costs the same work per byte.
     Byte Entete[CTailleEnteteTrame];
-    if (!ABuffer.Get(Entete, 1)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    const size_t Recus = std::min(ABuffer.GetSize(), CTailleEnteteTrame);
+    if (Recus == 0) return TypeResultatDecodage::rdIncomplet;
+    ABuffer.Lire(Entete, Recus);
     if (Entete[0] != CVersionTrame) {
       ABuffer.Clear();
       AMessageErreur = Texte(SVersionNonSupportee, {Entete[0]});
       return TypeResultatDecodage::rdErreurVersion;
     }
-    if (!ABuffer.Get(Entete + 1, 1)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (Recus < 2) return TypeResultatDecodage::rdIncomplet;
     const Byte FormatTrame = Entete[1];
     if (FormatTrame > CFormatTrameChiffre) {
       ABuffer.Clear();
       AMessageErreur = Texte(SFormatInconnu, {FormatTrame});
       return TypeResultatDecodage::rdErreurFormat;
     }
-    if (!ABuffer.Get(Entete + 2, 4)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (Recus < CTailleEnteteTrame) return TypeResultatDecodage::rdIncomplet;
     const Integer Taille = LireIntegerLE(Entete + 2);
     if (Taille < 0 || static_cast<Cardinal>(Taille) > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
-    if (ABuffer.GetSize() < static_cast<size_t>(Taille)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (ABuffer.GetSize() - CTailleEnteteTrame < static_cast<size_t>(Taille)) return TypeResultatDecodage::rdIncomplet;
+    ABuffer.Sauter(CTailleEnteteTrame);
     TBytes Corps(static_cast<size_t>(Taille));
     ABuffer.Get(Corps.data(), Corps.size());
-    ABuffer.ReInitSauvegarde();
 
     if (FormatTrame != CFormatTrameChiffre) {
       AOrdre = OrdreDuCorps(Corps.data(), Corps.size());

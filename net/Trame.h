@@ -22,8 +22,8 @@
 //       11     4  TailleDonnees   byte count d of the data (unsigned)
 //       15     d  data
 //
-// The decoder reads a frame only when it is whole: an incomplete frame stays in the buffer,
-// read head put back, and is read again once more bytes have arrived. A size out of bounds is
+// The decoder reads a frame only when it is whole: until the bytes announced by its header are
+// all there, the header is only looked at and nothing is taken from the buffer. A size out of bounds is
 // refused before anything is allocated, and inflation stops at the largest order record (no
 // inflation bomb). A ciphered frame on a connection that has no reception key (clear, or
 // marked ciphered with an empty key text), or whose block fails its checks, is dropped and

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class TCommunicationEssai : public TCommunicationIp {
                      },
                      424, 424);
     EnregistrerOrdre(0x7, u"ATTENDRE", Traitement(&TCommunicationEssai::Attendre), 0, 0);
+    EnregistrerOrdre(0x8, u"GRAND", Enregistrer(true), CTailleIllimitee, 0);
     EnregistrerOrdresReseau();
     EnregistrerEchecBlackListage = [this](const String& AEvenement, const String& AAdresse, const String& ARaison,
                                           const String& AMachine) {
@@ -138,6 +140,34 @@ TEST(CommunicationIp, DecodageEtControleDesOrdres) {
   EXPECT_FALSE(Recevoir(Deux));
   EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/5/12", u"7/5/0"}));
   EXPECT_EQ(Buffer->GetSize(), Presence.size());
+}
+
+// A hostile peer announces a large frame and sends it one byte per receive: each receive costs
+// the same bounded work (chunks visited by the reads), small receives share chunks, and the
+// frame is decoded once, when its last byte has arrived.
+TEST(CommunicationIp, TrameRecueOctetParOctet) {
+  TCommunicationEssai Com;
+  ASSERT_TRUE(Com.Activer());
+  TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+  TypeInfosFluxDonnees Flux;
+  Flux.InitialiserClair();
+  TBytes Donnees(1 << 20);
+  std::mt19937 Aleas(17);
+  for (Byte& O : Donnees) O = static_cast<Byte>(Aleas());
+  const TBytes T = ConstruireTrameClaire(ConstruireOrdre({5, GE_Unique}, 0x8, Donnees.data(), Donnees.size()));
+  ASSERT_GT(T.size(), Donnees.size());
+  for (size_t I = 0; I + 1 < T.size(); ++I) {
+    Buffer->Put(&T[I], 1);
+    ASSERT_TRUE(Com.TraiterReception(*Buffer, CAdresse, Flux, u""));
+    ASSERT_LE(Buffer->NombrePas(), 4 * (I + 1)) << I;
+  }
+  EXPECT_TRUE(Com.FTraites.empty());
+  EXPECT_LE(Buffer->NombreMorceaux(), T.size() / TBufferDynamique::CTailleMinMorceau + 1);
+  Buffer->Put(&T.back(), 1);
+  EXPECT_TRUE(Com.TraiterReception(*Buffer, CAdresse, Flux, u""));
+  EXPECT_EQ(Com.FTraites, (std::vector<String>{u"8/5/1048576"}));
+  EXPECT_TRUE(Buffer->EstVide());
+  EXPECT_LE(Buffer->NombrePas(), 4 * T.size());
 }
 
 TEST(CommunicationIp, EnvoiDesOrdresEtDesOrdresReseau) {
