@@ -2,6 +2,7 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/connect.hpp>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -164,8 +165,9 @@ class TEcouteTcp : public std::enable_shared_from_this<TEcouteTcp> {
       if (!Soi->FServeur) return;
       if (E) {
         if (E == asio::error::operation_aborted) return;
-        Soi->FServeur->ErreurSocket(nullptr, eeAccept, E.value());
+        if (Soi->FServeur->EchecAcceptation(E.value())) return;
       } else {
+        Soi->FServeur->FEchecsAcceptation = 0;
         Soi->FServeur->CreerConnexion(std::move(ASocket), false);
       }
       if (Soi->FServeur && Soi->FAccepteur.is_open()) Soi->Accepter();
@@ -357,6 +359,10 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
                    TypeEtatTraitementLong::TailleOctets);
   FTimerContact.SetInterval(CDelaiContactMs);
   FTimerContact.OnTimer = [this] { ContacterClients(); };
+  FTimerPauseAcceptation.OnTimer = [this] {
+    FTimerPauseAcceptation.SetEnabled(false);
+    if (FEcoute && FEcoute->FAccepteur.is_open()) FEcoute->Accepter();
+  };
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
@@ -423,6 +429,8 @@ bool TCommunicationTcpServeur::DesactiverCommunication(Integer AMode) {
   TCommunicationIp::DesactiverCommunication(AMode);
   FinDesactivation();
   FTimerContact.SetEnabled(false);
+  FTimerPauseAcceptation.SetEnabled(false);
+  FEchecsAcceptation = 0;
   for (auto& [Ident, Connexion] : FConnexions) {
     Connexion->FServeur = nullptr;
     Connexion->Fermer();
@@ -618,7 +626,21 @@ void TCommunicationTcpServeur::Inactivite(Integer AIdentConnexion) {
   if (TConnexionTcp* C = Connexion(AIdentConnexion)) C->Fermer();
 }
 
-void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode) {
+bool TCommunicationTcpServeur::EchecAcceptation(Integer ACode) {
+  if (ACode != EMFILE && ACode != ENFILE && ACode != ENOBUFS && ACode != ENOMEM) {
+    // The failure of one connection (aborted before it was taken): the next one is taken.
+    ErreurSocket(nullptr, eeAccept, ACode);
+    return false;
+  }
+  ++FEchecsAcceptation;
+  ErreurSocket(nullptr, eeAccept, ACode, Texte(SPauseAcceptation, {DelaiPauseAcceptationMs, FEchecsAcceptation}));
+  FTimerPauseAcceptation.SetInterval(DelaiPauseAcceptationMs);
+  FTimerPauseAcceptation.SetEnabled(true);
+  return true;
+}
+
+void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode,
+                                            const String& AComplement) {
   CodeErreur = ACode;
   ErreurEvenement = AErreur;
   const Integer Ident = AConnexion ? AConnexion->FIdent : 0;
@@ -633,8 +655,9 @@ void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreu
                                                                  &SErreurAcceptation, &SErreurInconnue};
   TypeClientIP Client;
   if (Ident) ChercherClient(Ident, Client);
-  const String Message = Format(Texte(SErreurReseau), {Texte(*Textes[AErreur]), Client.Host}) + u"\r\n" +
-                         Texte(SVerifierParametresCommunication);
+  String Message = Format(Texte(SErreurReseau), {Texte(*Textes[AErreur]), Client.Host}) + u"\r\n" +
+                   Texte(SVerifierParametresCommunication);
+  if (!AComplement.empty()) Message += u"\r\n" + AComplement;
   if (AfficherErreur)
     AfficherErreur(Message);
   else

@@ -7,10 +7,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <asio/ip/udp.hpp>
 #include <optional>
@@ -252,6 +255,8 @@ class ClientServeurTcp : public testing::Test {
     return Octets;
   }
 
+  void DescripteursEpuises();
+
   TRef<TGestionnaireInterlocuteurs> FGestionnaire;
   std::unique_ptr<TClientServeurEssai> FComposant;
   Word FPort = 0;
@@ -451,6 +456,65 @@ TEST_F(ClientServeurTcp, ArretServeurSortDuTransport) {
   ASSERT_TRUE(Pomper([&] { return (R = A.Prendre(CM_REPONDRE_OrdreReseau)).has_value(); }));
   EXPECT_EQ(Reponse(*R, Classe), 11u);
   EXPECT_EQ(Arrets, 0);
+}
+
+// The process out of file descriptors: a connection waiting to be accepted makes the accept
+// fail; the accepting pauses (one report per pause, with the count) instead of failing again at
+// once, a connection already open is served meanwhile, and the waiting client is served once
+// descriptors are free again. Run in a child process, whose descriptor limit is lowered; the
+// pause is counted on an injected clock.
+TEST_F(ClientServeurTcp, DescripteursEpuisesSuspendentLAcceptation) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(DescripteursEpuises(), testing::ExitedWithCode(0), "");
+}
+
+void ClientServeurTcp::DescripteursEpuises() {
+  const auto Verifier = [](bool ACondition, const char* AQuoi) {
+    if (ACondition) return;
+    std::fprintf(stderr, "échec : %s\n", AQuoi);
+    std::_Exit(1);
+  };
+  TInstantStable Instant = MaintenantStable();
+  DefinirHorlogeStable([&Instant] { return Instant; });
+  Tcp().DelaiPauseAcceptationMs = 1000;
+  std::vector<String> Rapports;
+  Tcp().AfficherErreur = [&Rapports](const String& ATexte) { Rapports.push_back(ATexte); };
+  const auto Tourner = [](Integer ATours) {
+    for (Integer I = 0; I < ATours; ++I) Application().HandleMessage();
+  };
+
+  TClientEssai Ouvert(FPort);
+  Verifier(Identifiant(Ouvert) > 0, "connexion ouverte");
+  TClientEssai EnAttente(FPort);  // waits in the listening queue until the loop runs
+  rlimit Limite{};
+  getrlimit(RLIMIT_NOFILE, &Limite);
+  const rlim_t Initiale = Limite.rlim_cur;
+  Limite.rlim_cur = 256;
+  Verifier(setrlimit(RLIMIT_NOFILE, &Limite) == 0, "setrlimit");
+  std::vector<int> Occupes;
+  for (int D; (D = ::dup(0)) >= 0;) Occupes.push_back(D);
+  Verifier(errno == EMFILE, "descripteurs épuisés");
+
+  Tourner(50);
+  Verifier(Rapports.size() == 1, "un rapport pour la première pause");
+  Verifier(Rapports[0].find(u"suspendue 1000 ms (1 échec") != String::npos, "le compte dans le rapport");
+  Ouvert.Envoyer(CM_DEMANDER_HOST, {});
+  Verifier(Recevoir(Ouvert, CM_ENVOYER_HOST).Donnees.size() == TypeEnvoiHostServeur::TailleOctets,
+           "connexion ouverte servie pendant la pause");
+  Instant += std::chrono::milliseconds(1000);
+  Tourner(50);
+  Verifier(Rapports.size() == 2, "un rapport par pause");
+  Verifier(Rapports[1].find(u"(2 échec") != String::npos, "le compte des échecs consécutifs");
+
+  for (int D : Occupes) ::close(D);
+  Limite.rlim_cur = Initiale;
+  setrlimit(RLIMIT_NOFILE, &Limite);
+  Instant += std::chrono::milliseconds(1000);
+  Verifier(Identifiant(EnAttente) > 0, "client servi une fois les descripteurs libérés");
+  EnAttente.Envoyer(CM_DEMANDER_HOST, {});
+  Verifier(Recevoir(EnAttente, CM_ENVOYER_HOST).Donnees.size() == TypeEnvoiHostServeur::TailleOctets, "réponse");
+  Verifier(Rapports.size() == 2, "plus de rapport");
+  std::_Exit(0);
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
