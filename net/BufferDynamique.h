@@ -108,6 +108,11 @@ class TRefBufferDynamique {
   TRefBufferDynamique() = default;
   // Takes over the reference of a new buffer.
   static TRefBufferDynamique Creer() { return TRefBufferDynamique(new TBufferDynamique()); }
+  // A new reference to a buffer held elsewhere.
+  static TRefBufferDynamique Retenir(TBufferDynamique& ABuffer) {
+    ABuffer.AddRef();
+    return TRefBufferDynamique(&ABuffer);
+  }
   TRefBufferDynamique(const TRefBufferDynamique& A) noexcept : FBuffer(A.FBuffer) {
     if (FBuffer) FBuffer->AddRef();
   }

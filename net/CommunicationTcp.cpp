@@ -2,6 +2,7 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/connect.hpp>
+#include <asio/post.hpp>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -351,6 +352,7 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
   // A frame written before a close is already in the system's hands, which sends it before the
   // end of the connection: no pause, which would stall every other connection of the loop.
   FDelaiApresDeconnexionMs = 0;
+  TailleEtapeDecompression = CTailleEtapeDecompression;
   EnregistrerOrdresReseau();
   EnregistrerOrdre(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION",
                    Traitement(&TCommunicationTcpServeur::TraiterDemandeIdentConnexion), 20, 4);
@@ -547,8 +549,15 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
     return;
   }
   AConnexion.FReception->Put(AOctets, ATaille);
+  DecoderReception(AConnexion);
+}
+
+void TCommunicationTcpServeur::DecoderReception(TConnexionTcp& AConnexion) {
+  TypeClientIP Client;
+  if (!ChercherClient(AConnexion.FIdent, Client)) return;
+  const Integer Precedente = FIdentReception;
   FIdentReception = AConnexion.FIdent;
-  const TAuFinal Fin([this] { FIdentReception = 0; });
+  const TAuFinal Fin([this, Precedente] { FIdentReception = Precedente; });
   try {
     TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
   } catch (const std::exception& E) {
@@ -574,6 +583,17 @@ bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
   return ChercherConnexionRacine(AInfos.IdentConnexion) == FIdentReception;
 }
 
+void TCommunicationTcpServeur::Planifier(std::function<void()> AAction) { asio::post(FContexte, std::move(AAction)); }
+
+void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&,
+                                                  const TypeInfosFluxDonnees&, const String&) {
+  for (const auto& [Ident, C] : FConnexions)
+    if (C->FReception.get() == &ABuffer) {
+      DecoderReception(*C);
+      return;
+    }
+}
+
 void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {
   if (TConnexionTcp* C = Connexion(FIdentReception)) C->Fermer();
 }
@@ -588,6 +608,7 @@ void TCommunicationTcpServeur::SocketFerme(TConnexionTcp& AConnexion) {
   if (Numero) RetirerClient(Numero, true);
   AConnexion.FServeur = nullptr;
   AConnexion.FTimerInactivite.SetEnabled(false);
+  AbandonnerDecompression(*AConnexion.FReception);
   FConnexions.erase(Ident);
   MarquerContactSansTentative(Ident);
   if (SurDeconnexionClient) SurDeconnexionClient(this, Ident, Client.IdentConnexionServeur);

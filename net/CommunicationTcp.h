@@ -299,6 +299,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
                                    const Byte*, size_t) override;
   bool AttribuerExpediteur(TypeInfosEchange& AInfos) override;
   void ErreurDecodage(const TypeAdresseSocket& AAdresse) override;
+  void Planifier(std::function<void()> AAction) override;
+  void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
+                          const String&) override;
 
  private:
   friend class TConnexionTcp;
@@ -309,6 +312,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // A socket connected (accepted, or a machine contacted); false when it was refused.
   Integer CreerConnexion(asio::ip::tcp::socket ASocket, bool AContact);
   void Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
+  // Decodes what the connection's receive buffer holds, with the connection's context.
+  void DecoderReception(TConnexionTcp& AConnexion);
   void Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void SocketFerme(TConnexionTcp& AConnexion);
   void RetirerClient(Cardinal ANumero, bool ANotifier);

@@ -517,6 +517,32 @@ void ClientServeurTcp::DescripteursEpuises() {
   std::_Exit(0);
 }
 
+// A small frame inflating to 32 MB is inflated in steps between the loop's other events: a
+// well-behaved client is answered while it is being inflated, and the order sent behind it on
+// its own connection is answered after it.
+TEST_F(ClientServeurTcp, ClientServiPendantUneDecompression) {
+  Tcp().TailleEtapeDecompression = 64 << 10;
+  TClientEssai Lourd(FPort), Sage(FPort);
+  ASSERT_GT(Identifiant(Lourd), 0);
+  ASSERT_GT(Identifiant(Sage), 0);
+  const TBytes Zeros(32 << 20, 0);
+  TBytes Octets = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ENVOYER_HOST, Zeros.data(), Zeros.size()));
+  const TBytes Demande = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_HOST, nullptr, 0));
+  Octets.insert(Octets.end(), Demande.begin(), Demande.end());
+  Lourd.EnvoyerBrut(Octets);
+  ASSERT_TRUE(Attendre([&] { return Tcp().NombreDecompressionsEnCours() == 1; }));
+
+  Sage.Envoyer(CM_DEMANDER_HOST, {});
+  EXPECT_EQ(Recevoir(Sage, CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  EXPECT_EQ(Tcp().NombreDecompressionsEnCours(), 1u);
+  EXPECT_FALSE(Lourd.Prendre(CM_ENVOYER_HOST).has_value());
+
+  // The large order (too long for its code: reported, not handled), then the one behind it.
+  EXPECT_EQ(Recevoir(Lourd, CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  EXPECT_EQ(Tcp().NombreDecompressionsEnCours(), 0u);
+  EXPECT_FALSE(Lourd.Ferme());
+}
+
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
   TClientEssai C(FPort);
   const Integer Ident = Identifiant(C);
