@@ -148,8 +148,9 @@ struct TypeEnvoiHostServeur {
   void EcrireOctetsAncien(Byte* ADestination) const;
 };
 
-// The bytes of an order record inflated in one step on the event loop by the transports.
-constexpr size_t CTailleEtapeDecompression = 1 << 20;
+// The bytes of an order record inflated in one step on the event loop by the transports. A
+// frame waiting behind another one's inflation holds at most about twice that much.
+constexpr size_t CTailleEtapeDecompression = 256 << 10;
 
 // The transport kinds.
 constexpr Byte CTransportUDP = 0;
