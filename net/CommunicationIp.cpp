@@ -247,7 +247,8 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
       ABuffer.Clear();
       return EchecDecodage(AAdresse, AHost, Fin->Message);
     }
-    if (FActif && AttribuerExpediteur(Fin->Ordre.Infos) && !TraiterOrdreReseau(AAdresse, Fin->Ordre, AHost)) return false;
+    if (FActif && AttribuerExpediteur(Fin->Ordre.Infos) && !TraiterOrdreReseau(AAdresse, Fin->Ordre, AHost))
+      return false;
   }
   while (FActif) {
     TypeOrdreDecode Ordre;

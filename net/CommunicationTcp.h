@@ -319,7 +319,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void RetirerClient(Cardinal ANumero, bool ANotifier);
   void Notifier(TypeGenreChangementClientsConnectes AGenre, Integer AIdentConnexion, Cardinal AProfil = 0);
   // AComplement: a line added to the message shown.
-  void ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode, const String& AComplement = u"");
+  void ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode,
+                    const String& AComplement = u"");
   // A failed accept; true when the accepting pauses (the pause timer accepts again).
   bool EchecAcceptation(Integer ACode);
   void Inactivite(Integer AIdentConnexion);

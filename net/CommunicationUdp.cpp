@@ -113,7 +113,8 @@ void TCommunicationUdp::ArmerReception() {
                                if (Vivant.expired() || FSocket.get() != Socket) return;
                                if (AErreur == asio::error::operation_aborted) return;
                                const auto Rearmer = [&] {
-                                 if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open()) ArmerReception();
+                                 if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open())
+                                   ArmerReception();
                                };
                                if (AErreur) {
                                  FDerniereErreurSocket = AErreur.value();

@@ -170,7 +170,8 @@ class TDecompressionOrdre::TInflation {
 
 TDecompressionOrdre::TDecompressionOrdre(TBytes ASource, size_t ADebut, size_t ATaille)
     : FSource(std::move(ASource)),
-      FInflation(std::make_unique<TInflation>(FSource.data() + ADebut, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre)) {}
+      FInflation(
+          std::make_unique<TInflation>(FSource.data() + ADebut, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre)) {}
 
 TDecompressionOrdre::~TDecompressionOrdre() = default;
 

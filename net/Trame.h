@@ -23,11 +23,12 @@
 //       15     d  data
 //
 // The decoder reads a frame only when it is whole: until the bytes announced by its header are
-// all there, the header is only looked at and nothing is taken from the buffer. A size out of bounds is
-// refused before anything is allocated, and inflation stops at the largest order record (no
-// inflation bomb). A ciphered frame on a connection that has no reception key (clear, or
-// marked ciphered with an empty key text), or whose block fails its checks, is dropped and
-// counted, and decoding goes on with the next frame.
+// all there, the header is only looked at and nothing is taken from the buffer. A size out of
+// bounds is refused before anything is allocated, and inflation stops at the largest order
+// record (no inflation bomb); a record may be inflated in steps (TDecompressionOrdre). A
+// ciphered frame on a connection that has no reception key (clear, or marked ciphered with an
+// empty key text), or whose block fails its checks, is dropped and counted, and decoding goes on
+// with the next frame.
 #pragma once
 
 #include <memory>

@@ -223,7 +223,8 @@ TEST(CommunicationIp, DecompressionEnEtapes) {
     if (Corrompue) {
       EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/6/12"}));
       ASSERT_EQ(Com.FEchecs.size(), 1u);
-      EXPECT_NE(Com.FEchecs[0].find(u"pendant le décodége de l'ordre"), String::npos) << StringVersUtf8(Com.FEchecs[0]);
+      EXPECT_NE(Com.FEchecs[0].find(u"pendant le décodége de l'ordre"), String::npos)
+          << StringVersUtf8(Com.FEchecs[0]);
     } else {
       EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/6/12", u"8/5/8388608", u"1/5/12", u"1/5/12"}));
       EXPECT_TRUE(Com.FEchecs.empty());
