@@ -14,9 +14,19 @@ void TBufferDynamique::ReleaseRef() {
 
 bool TBufferDynamique::Put(const void* ABuf, size_t ACount) {
   if (ACount == 0) return true;
+  FTaille += ACount;
+  if (EstSauve()) FSauveTaille += ACount;
+  // Into the room left in the last chunk while it still holds unread bytes.
+  if (FPremier && FDernier->Capacite - FDernier->TailleDonnees >= ACount) {
+    std::memcpy(FDernier->Donnees.get() + FDernier->TailleDonnees, ABuf, ACount);
+    FDernier->TailleDonnees += static_cast<Cardinal>(ACount);
+    return true;
+  }
   auto Morceau = std::make_unique<TypeBufferAvecEntete>();
+  const size_t Capacite = std::max(ACount, CTailleMinMorceau);
   Morceau->TailleDonnees = static_cast<Cardinal>(ACount);
-  Morceau->Donnees = std::make_unique_for_overwrite<Byte[]>(ACount);
+  Morceau->Capacite = static_cast<Cardinal>(Capacite);
+  Morceau->Donnees = std::make_unique_for_overwrite<Byte[]>(Capacite);
   std::memcpy(Morceau->Donnees.get(), ABuf, ACount);
   TypeBufferAvecEntete* Nouveau = Morceau.get();
   if (FDernier)
@@ -36,10 +46,10 @@ bool TBufferDynamique::Put(const void* ABuf, size_t ACount) {
   return true;
 }
 
-size_t TBufferDynamique::GetSize() const {
-  size_t Total = 0;
-  for (const TypeBufferAvecEntete* M = FPremier; M; M = M->Suivant.get()) Total += M->TailleDonnees;
-  return Total - static_cast<size_t>(FPremier ? FSrc : 0);
+size_t TBufferDynamique::NombreMorceaux() const {
+  size_t N = 0;
+  for (const TypeBufferAvecEntete* M = FTete.get(); M; M = M->Suivant.get()) ++N;
+  return N;
 }
 
 bool TBufferDynamique::Lire(void* ABuf, size_t ACount) const {
@@ -48,6 +58,7 @@ bool TBufferDynamique::Lire(void* ABuf, size_t ACount) const {
   size_t Src = static_cast<size_t>(FSrc);
   while (ACount > 0) {
     if (!M) return false;
+    ++FNombrePas;
     const size_t N = std::min<size_t>(ACount, M->TailleDonnees - Src);
     if (Destination) {
       std::memcpy(Destination, M->Donnees.get() + Src, N);
@@ -70,7 +81,9 @@ bool TBufferDynamique::Sauter(size_t ACount) {
 }
 
 void TBufferDynamique::Avancer(size_t ACount) {
+  FTaille -= ACount;
   while (ACount > 0) {
+    ++FNombrePas;
     const size_t N = std::min<size_t>(ACount, FPremier->TailleDonnees - static_cast<size_t>(FSrc));
     ACount -= N;
     FSrc += static_cast<Integer>(N);
@@ -102,6 +115,7 @@ void TBufferDynamique::LibererJusqua(TypeBufferAvecEntete* APremier) {
 void TBufferDynamique::Sauver() {
   FSauvePremier = FPremier;
   FSauveSrc = FSrc;
+  FSauveTaille = FTaille;
 }
 
 void TBufferDynamique::Restaurer() {
@@ -109,6 +123,7 @@ void TBufferDynamique::Restaurer() {
   if (FSauvePremier) {
     FPremier = FSauvePremier;
     FSrc = FSauveSrc;
+    FTaille = FSauveTaille;
   }
   FSauvePremier = nullptr;
   FSauveSrc = -1;
@@ -121,6 +136,7 @@ void TBufferDynamique::ReInitSauvegarde() {
 }
 
 void TBufferDynamique::Clear() {
+  FTaille = 0;
   FPremier = nullptr;
   FSauvePremier = nullptr;
   FSauveSrc = -1;

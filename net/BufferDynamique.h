@@ -1,5 +1,8 @@
-// The chained byte buffer of one socket direction. Each block put in (one socket receive, one
-// frame to send) becomes one chunk; reads walk the chain and never copy the held bytes again.
+// The chained byte buffer of one socket direction. A block put in (one socket receive, one
+// frame to send) is copied into the room left in the last chunk, or else into a new chunk of at
+// least CTailleMinMorceau bytes, so that many small receives share one chunk; reads walk the
+// chain and never copy the held bytes again. The count of unread bytes is kept, so that asking
+// it costs nothing whatever the number of chunks.
 // A reader may save its read head before reading a record and put it back when the record is
 // not whole yet, so that it is read again, whole, once more bytes have arrived.
 //
@@ -18,10 +21,11 @@
 
 namespace qv {
 
-// One chunk of the chain: its successor and its bytes.
+// One chunk of the chain: its successor, its bytes and the room it has for them.
 struct TypeBufferAvecEntete {
   std::unique_ptr<TypeBufferAvecEntete> Suivant;
   Cardinal TailleDonnees = 0;
+  Cardinal Capacite = 0;
   std::unique_ptr<Byte[]> Donnees;
 };
 
@@ -37,7 +41,7 @@ class TBufferDynamique {
   void ReleaseRef();
   Integer RefCount() const { return FRefCount; }
 
-  // Appends a copy of ACount bytes as one chunk (nothing for 0); true.
+  // Appends a copy of ACount bytes (nothing for 0); true.
   bool Put(const void* ABuf, size_t ACount);
   // False, nothing moved, when fewer than ACount unread bytes are held; otherwise copies them
   // and advances the read head (the chunks consumed stay held).
@@ -48,7 +52,7 @@ class TBufferDynamique {
   // Copies ACount unread bytes without moving the read head; false when fewer are held.
   bool Lire(void* ABuf, size_t ACount) const;
   // Unread bytes.
-  size_t GetSize() const;
+  size_t GetSize() const { return FTaille; }
   bool EstVide() const { return FPremier == nullptr; }
 
   // Remembers the read head; Restaurer puts it back (and forgets it), ReInitSauvegarde drops it
@@ -68,6 +72,13 @@ class TBufferDynamique {
   bool EcrireSocket(int ASocket);
 
   static constexpr size_t CTailleMorceauEmission = 1024;
+  // The smallest chunk made: the room that small blocks put in one after the other share.
+  static constexpr size_t CTailleMinMorceau = 4096;
+
+  // What the buffer costs: the chunks it holds, and the chunks visited by the reads since it
+  // was made (the memory and the work per byte received are checked on them).
+  size_t NombreMorceaux() const;
+  size_t NombrePas() const { return FNombrePas; }
 
  private:
   ~TBufferDynamique() { Clear(); }
@@ -84,6 +95,10 @@ class TBufferDynamique {
   TypeBufferAvecEntete* FSauvePremier = nullptr;
   Integer FSauveSrc = -1;
   Integer FSrc = 0;
+  // Unread bytes from the read head, and from the saved one.
+  size_t FTaille = 0;
+  size_t FSauveTaille = 0;
+  mutable size_t FNombrePas = 0;
   Integer FRefCount = 1;
 };
 
@@ -93,6 +108,11 @@ class TRefBufferDynamique {
   TRefBufferDynamique() = default;
   // Takes over the reference of a new buffer.
   static TRefBufferDynamique Creer() { return TRefBufferDynamique(new TBufferDynamique()); }
+  // A new reference to a buffer held elsewhere.
+  static TRefBufferDynamique Retenir(TBufferDynamique& ABuffer) {
+    ABuffer.AddRef();
+    return TRefBufferDynamique(&ABuffer);
+  }
   TRefBufferDynamique(const TRefBufferDynamique& A) noexcept : FBuffer(A.FBuffer) {
     if (FBuffer) FBuffer->AddRef();
   }

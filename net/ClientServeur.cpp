@@ -317,7 +317,7 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
 }
 
 bool TQvClientServeur::ArretServeurDemande(const std::exception& AException) const {
-  return dynamic_cast<const IArretServeurNecessaire*>(&AException) != nullptr;
+  return EstArretServeurNecessaire(AException);
 }
 
 bool TQvClientServeur::TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte* ADonnees,

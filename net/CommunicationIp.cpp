@@ -1,5 +1,6 @@
 #include "net/CommunicationIp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -154,6 +155,7 @@ bool TCommunicationIp::ActiverCommunication() {
 
 bool TCommunicationIp::DesactiverCommunication(Integer AMode) {
   if (AMode != 0) EnvoyerDeconnexion(AdresseTous(), static_cast<TypeModeDeconnexionApplicatif>(AMode), 0);
+  FDecompressions.clear();
   FActif = false;
   return true;
 }
@@ -235,22 +237,99 @@ void TCommunicationIp::EnvoyerHost(const TypeInfosEchange& AInfos) {
 
 bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse,
                                         const TypeInfosFluxDonnees& AFlux, const String& AHost) {
+  // A frame of this buffer being inflated: the bytes behind it wait; once it is over its order
+  // comes first.
+  if (const auto It = DecompressionDe(ABuffer); It != FDecompressions.end()) {
+    if ((*It)->Resultat == TypeResultatDecodage::rdDecompressionEnCours) return true;
+    const std::unique_ptr<TDecompressionEnCours> Fin = std::move(*It);
+    FDecompressions.erase(It);
+    if (Fin->Resultat != TypeResultatDecodage::rdOrdre) {
+      ABuffer.Clear();
+      return EchecDecodage(AAdresse, AHost, Fin->Message);
+    }
+    if (FActif && AttribuerExpediteur(Fin->Ordre.Infos) && !TraiterOrdreReseau(AAdresse, Fin->Ordre, AHost))
+      return false;
+  }
   while (FActif) {
     TypeOrdreDecode Ordre;
     String Message;
     bool Rejetee = false;
-    const TypeResultatDecodage Resultat = DecoderTrame(ABuffer, AFlux, Ordre, Message, Rejetee);
+    std::unique_ptr<TDecompressionOrdre> EnCours;
+    const TypeResultatDecodage Resultat = DecoderTrame(ABuffer, AFlux, Ordre, Message, Rejetee,
+                                                       TailleEtapeDecompression > 0 ? &EnCours : nullptr,
+                                                       TailleEtapeDecompression);
     if (Rejetee) ++FNombreTramesRejetees;
     if (Resultat == TypeResultatDecodage::rdIncomplet) return true;
-    if (Resultat != TypeResultatDecodage::rdOrdre) {
-      SignalerErreurEchange(AAdresse, AHost, Message);
-      ErreurDecodage(AAdresse);
-      return false;
+    if (Resultat == TypeResultatDecodage::rdDecompressionEnCours) {
+      auto D = std::make_unique<TDecompressionEnCours>();
+      D->Buffer = TRefBufferDynamique::Retenir(ABuffer);
+      D->Adresse = AAdresse;
+      D->Flux = AFlux;
+      D->Host = AHost;
+      D->Decompression = std::move(EnCours);
+      D->Numero = ++FNumeroDecompression;
+      FDecompressions.push_back(std::move(D));
+      PlanifierEtape();
+      return true;
     }
+    if (Resultat != TypeResultatDecodage::rdOrdre) return EchecDecodage(AAdresse, AHost, Message);
     if (!AttribuerExpediteur(Ordre.Infos)) continue;
     if (!TraiterOrdreReseau(AAdresse, Ordre, AHost)) return false;
   }
   return true;
+}
+
+bool TCommunicationIp::EchecDecodage(const TypeAdresseSocket& AAdresse, const String& AHost, const String& AMessage) {
+  SignalerErreurEchange(AAdresse, AHost, AMessage);
+  ErreurDecodage(AAdresse);
+  return false;
+}
+
+std::vector<std::unique_ptr<TCommunicationIp::TDecompressionEnCours>>::iterator TCommunicationIp::DecompressionDe(
+    const TBufferDynamique& ABuffer) {
+  return std::find_if(FDecompressions.begin(), FDecompressions.end(),
+                      [&ABuffer](const auto& D) { return D->Buffer.get() == &ABuffer; });
+}
+
+void TCommunicationIp::AbandonnerDecompression(const TBufferDynamique& ABuffer) {
+  if (const auto It = DecompressionDe(ABuffer); It != FDecompressions.end()) FDecompressions.erase(It);
+}
+
+void TCommunicationIp::PlanifierEtape() {
+  if (FEtapePlanifiee || FDecompressions.empty()) return;
+  FEtapePlanifiee = true;
+  Planifier([this, Vivant = std::weak_ptr<char>(FVivant)] {
+    if (!Vivant.expired()) EtapeDecompression();
+  });
+}
+
+void TCommunicationIp::EtapeDecompression() {
+  FEtapePlanifiee = false;
+  if (FDecompressions.empty()) return;
+  TDecompressionEnCours* D = FDecompressions.front().get();
+  D->Resultat = PoursuivreDecompression(*D->Decompression, D->Ordre, D->Message, TailleEtapeDecompression);
+  if (D->Resultat == TypeResultatDecodage::rdDecompressionEnCours) {
+    PlanifierEtape();
+    return;
+  }
+  D->Decompression.reset();
+  // Copies: the reception takes the entry.
+  const TRefBufferDynamique Buffer = D->Buffer;
+  const TypeAdresseSocket Adresse = D->Adresse;
+  const TypeInfosFluxDonnees Flux = D->Flux;
+  const String Host = D->Host;
+  // When its connection is gone nobody takes the order: dropped here.
+  const auto Oublier = [this, Numero = D->Numero] {
+    std::erase_if(FDecompressions, [Numero](const auto& E) { return E->Numero == Numero; });
+    PlanifierEtape();
+  };
+  try {
+    ReprendreReception(*Buffer, Adresse, Flux, Host);
+  } catch (...) {
+    Oublier();
+    throw;
+  }
+  Oublier();
 }
 
 bool TCommunicationIp::TraiterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeOrdreDecode& AOrdre,

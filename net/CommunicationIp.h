@@ -148,6 +148,10 @@ struct TypeEnvoiHostServeur {
   void EcrireOctetsAncien(Byte* ADestination) const;
 };
 
+// The bytes of an order record inflated in one step on the event loop by the transports. A
+// frame waiting behind another one's inflation holds at most about twice that much.
+constexpr size_t CTailleEtapeDecompression = 256 << 10;
+
 // The transport kinds.
 constexpr Byte CTransportUDP = 0;
 constexpr Byte CTransportTCP = 1;
@@ -194,8 +198,15 @@ class TCommunicationIp {
 
   // Decodes and processes the orders of one connection's receive buffer while the component
   // is active; false when the decoding stopped on an error or a handler asked to wait.
+  // A frame whose record inflates past TailleEtapeDecompression bytes is inflated in steps run
+  // by Planifier, one inflation at a time for the whole component; the bytes of the buffer that
+  // follow it wait, and its order is processed first when the reception resumes
+  // (ReprendreReception), so that a connection's orders keep their order.
   bool TraiterReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse, const TypeInfosFluxDonnees& AFlux,
                         const String& AHost);
+  // Forgets the inflation under way for a buffer (its connection goes).
+  void AbandonnerDecompression(const TBufferDynamique& ABuffer);
+  size_t NombreDecompressionsEnCours() const { return FDecompressions.size(); }
   // One decoded order: checked against the table, then handled.
   bool TraiterOrdreReseau(const TypeAdresseSocket& AAdresse, const TypeOrdreDecode& AOrdre, const String& AHost);
 
@@ -235,6 +246,14 @@ class TCommunicationIp {
   virtual bool AttribuerExpediteur(TypeInfosEchange& /*AInfos*/) { return true; }
   // A frame broke the decoding (its bytes were dropped and the error reported).
   virtual void ErreurDecodage(const TypeAdresseSocket& /*AAdresse*/) {}
+  // Runs an action later, between the other events of the event loop; here at once.
+  virtual void Planifier(std::function<void()> AAction) { AAction(); }
+  // The inflation of a frame received in ABuffer is over: the decoding of the buffer resumes
+  // with the context of its connection (here the one it was received with).
+  virtual void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse,
+                                  const TypeInfosFluxDonnees& AFlux, const String& AHost) {
+    TraiterReception(ABuffer, AAdresse, AFlux, AHost);
+  }
 
   // -- Settings
   String FAdresseLocale = u"0.0.0.0";
@@ -244,6 +263,8 @@ class TCommunicationIp {
   TypeChaineCourte10Ansi FNomApplication;
   Byte FTypeTransport;
   Cardinal FDelaiApresDeconnexionMs = 100;
+  // The bytes inflated in one step (0: a record is inflated whole at once).
+  size_t TailleEtapeDecompression = 0;
 
   // -- Events (each optional)
   std::function<void(const TypeAdresseSocket&, const String& AIdentifiantMachine, const String& ARaison)> SurErreurEchange;
@@ -283,6 +304,31 @@ class TCommunicationIp {
   const char16_t* NomTransport() const;
 
  private:
+  // An inflation under way, with the reception it came from; Resultat tells when it is over.
+  struct TDecompressionEnCours {
+    TRefBufferDynamique Buffer;
+    TypeAdresseSocket Adresse;
+    TypeInfosFluxDonnees Flux;
+    String Host;
+    std::unique_ptr<TDecompressionOrdre> Decompression;
+    TypeResultatDecodage Resultat = TypeResultatDecodage::rdDecompressionEnCours;
+    TypeOrdreDecode Ordre;
+    String Message;
+    size_t Numero = 0;
+  };
+  std::vector<std::unique_ptr<TDecompressionEnCours>>::iterator DecompressionDe(const TBufferDynamique& ABuffer);
+  void PlanifierEtape();
+  // One step of the first inflation; once it is over, the reception of its buffer resumes.
+  void EtapeDecompression();
+  // A frame broke the decoding: reported, the connection told; false.
+  bool EchecDecodage(const TypeAdresseSocket& AAdresse, const String& AHost, const String& AMessage);
+
+  // In the order they began; the first one goes on.
+  std::vector<std::unique_ptr<TDecompressionEnCours>> FDecompressions;
+  bool FEtapePlanifiee = false;
+  size_t FNumeroDecompression = 0;
+  // Checked by the steps planned: the component may be gone when they run.
+  std::shared_ptr<char> FVivant = std::make_shared<char>();
   bool FActif = false;
   std::unique_ptr<TXiOrdreReseau> FTableOrdres;
   Cardinal FNombreTramesRejetees = 0;

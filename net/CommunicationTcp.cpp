@@ -2,10 +2,13 @@
 
 #include <asio/ip/tcp.hpp>
 #include <asio/connect.hpp>
+#include <asio/post.hpp>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "core/AuFinal.h"
 #include "core/BinaryFormatter.h"
 #include "core/Codage.h"
 #include "core/CryptographieMS.h"
@@ -107,7 +110,13 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
         if (Soi->FServeur) Serveur->SocketFerme(*Soi);
         return;
       }
-      Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
+      try {
+        Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
+      } catch (...) {
+        // A stop asked by an order goes on to the event loop; the connection keeps reading.
+        if (Soi->FServeur) Soi->Lire();
+        throw;
+      }
       if (Soi->FServeur) Soi->Lire();
     });
   }
@@ -157,8 +166,9 @@ class TEcouteTcp : public std::enable_shared_from_this<TEcouteTcp> {
       if (!Soi->FServeur) return;
       if (E) {
         if (E == asio::error::operation_aborted) return;
-        Soi->FServeur->ErreurSocket(nullptr, eeAccept, E.value());
+        if (Soi->FServeur->EchecAcceptation(E.value())) return;
       } else {
+        Soi->FServeur->FEchecsAcceptation = 0;
         Soi->FServeur->CreerConnexion(std::move(ASocket), false);
       }
       if (Soi->FServeur && Soi->FAccepteur.is_open()) Soi->Accepter();
@@ -342,6 +352,7 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
   // A frame written before a close is already in the system's hands, which sends it before the
   // end of the connection: no pause, which would stall every other connection of the loop.
   FDelaiApresDeconnexionMs = 0;
+  TailleEtapeDecompression = CTailleEtapeDecompression;
   EnregistrerOrdresReseau();
   EnregistrerOrdre(CM_DEMANDER_IDENT_CONNEXION, u"CM_DEMANDER_IDENT_CONNEXION",
                    Traitement(&TCommunicationTcpServeur::TraiterDemandeIdentConnexion), 20, 4);
@@ -350,6 +361,10 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
                    TypeEtatTraitementLong::TailleOctets);
   FTimerContact.SetInterval(CDelaiContactMs);
   FTimerContact.OnTimer = [this] { ContacterClients(); };
+  FTimerPauseAcceptation.OnTimer = [this] {
+    FTimerPauseAcceptation.SetEnabled(false);
+    if (FEcoute && FEcoute->FAccepteur.is_open()) FEcoute->Accepter();
+  };
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
@@ -416,6 +431,8 @@ bool TCommunicationTcpServeur::DesactiverCommunication(Integer AMode) {
   TCommunicationIp::DesactiverCommunication(AMode);
   FinDesactivation();
   FTimerContact.SetEnabled(false);
+  FTimerPauseAcceptation.SetEnabled(false);
+  FEchecsAcceptation = 0;
   for (auto& [Ident, Connexion] : FConnexions) {
     Connexion->FServeur = nullptr;
     Connexion->Fermer();
@@ -532,10 +549,19 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
     return;
   }
   AConnexion.FReception->Put(AOctets, ATaille);
+  DecoderReception(AConnexion);
+}
+
+void TCommunicationTcpServeur::DecoderReception(TConnexionTcp& AConnexion) {
+  TypeClientIP Client;
+  if (!ChercherClient(AConnexion.FIdent, Client)) return;
+  const Integer Precedente = FIdentReception;
   FIdentReception = AConnexion.FIdent;
+  const TAuFinal Fin([this, Precedente] { FIdentReception = Precedente; });
   try {
     TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
   } catch (const std::exception& E) {
+    if (EstArretServeurNecessaire(E)) throw;
     if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
       Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
                                  u"GestionExceptionErreurCommunication",
@@ -543,7 +569,6 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
                                  1);
     AConnexion.Fermer();
   }
-  FIdentReception = 0;
 }
 
 bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
@@ -556,6 +581,17 @@ bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
   }
   // A relay speaks only for the connections it carries.
   return ChercherConnexionRacine(AInfos.IdentConnexion) == FIdentReception;
+}
+
+void TCommunicationTcpServeur::Planifier(std::function<void()> AAction) { asio::post(FContexte, std::move(AAction)); }
+
+void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&,
+                                                  const TypeInfosFluxDonnees&, const String&) {
+  for (const auto& [Ident, C] : FConnexions)
+    if (C->FReception.get() == &ABuffer) {
+      DecoderReception(*C);
+      return;
+    }
 }
 
 void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {
@@ -572,6 +608,7 @@ void TCommunicationTcpServeur::SocketFerme(TConnexionTcp& AConnexion) {
   if (Numero) RetirerClient(Numero, true);
   AConnexion.FServeur = nullptr;
   AConnexion.FTimerInactivite.SetEnabled(false);
+  AbandonnerDecompression(*AConnexion.FReception);
   FConnexions.erase(Ident);
   MarquerContactSansTentative(Ident);
   if (SurDeconnexionClient) SurDeconnexionClient(this, Ident, Client.IdentConnexionServeur);
@@ -610,7 +647,21 @@ void TCommunicationTcpServeur::Inactivite(Integer AIdentConnexion) {
   if (TConnexionTcp* C = Connexion(AIdentConnexion)) C->Fermer();
 }
 
-void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode) {
+bool TCommunicationTcpServeur::EchecAcceptation(Integer ACode) {
+  if (ACode != EMFILE && ACode != ENFILE && ACode != ENOBUFS && ACode != ENOMEM) {
+    // The failure of one connection (aborted before it was taken): the next one is taken.
+    ErreurSocket(nullptr, eeAccept, ACode);
+    return false;
+  }
+  ++FEchecsAcceptation;
+  ErreurSocket(nullptr, eeAccept, ACode, Texte(SPauseAcceptation, {DelaiPauseAcceptationMs, FEchecsAcceptation}));
+  FTimerPauseAcceptation.SetInterval(DelaiPauseAcceptationMs);
+  FTimerPauseAcceptation.SetEnabled(true);
+  return true;
+}
+
+void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode,
+                                            const String& AComplement) {
   CodeErreur = ACode;
   ErreurEvenement = AErreur;
   const Integer Ident = AConnexion ? AConnexion->FIdent : 0;
@@ -625,8 +676,9 @@ void TCommunicationTcpServeur::ErreurSocket(TConnexionTcp* AConnexion, TypeErreu
                                                                  &SErreurAcceptation, &SErreurInconnue};
   TypeClientIP Client;
   if (Ident) ChercherClient(Ident, Client);
-  const String Message = Format(Texte(SErreurReseau), {Texte(*Textes[AErreur]), Client.Host}) + u"\r\n" +
-                         Texte(SVerifierParametresCommunication);
+  String Message = Format(Texte(SErreurReseau), {Texte(*Textes[AErreur]), Client.Host}) + u"\r\n" +
+                   Texte(SVerifierParametresCommunication);
+  if (!AComplement.empty()) Message += u"\r\n" + AComplement;
   if (AfficherErreur)
     AfficherErreur(Message);
   else

@@ -69,6 +69,8 @@ constexpr size_t CTailleMaxEnvoi = 0xC800000;
 constexpr Cardinal CDelaiInactiviteMs = 120000;
 constexpr Cardinal CDelaiContactMs = 10000;
 constexpr Cardinal CDelaiKeepAliveMs = 60000;
+// The pause of the accepting after an accept that failed for want of descriptors or memory.
+constexpr Cardinal CDelaiPauseAcceptationMs = 500;
 constexpr size_t CTailleBlocBuffer = 512;
 
 QV_RESOURCESTRING(SReponseForceeNonAutorisee, u" Réponse forcée sur requete non autorisée")
@@ -89,6 +91,8 @@ QV_RESOURCESTRING(SErreurConnexion, u"Connexion impossible")
 QV_RESOURCESTRING(SErreurFermeture, u"Erreur fermeture de connexion")
 QV_RESOURCESTRING(SErreurAcceptation, u"Problème acceptation connexion cliente")
 QV_RESOURCESTRING(SErreurInconnue, u"Erreur inconnue")
+QV_RESOURCESTRING(SPauseAcceptation,
+                  u"Acceptation des connexions suspendue %d ms (%d échec(s) d'acceptation consécutif(s)).")
 QV_RESOURCESTRING(SJournalModeExclusif,
                   u"GenreProcess = %s, IdentConnexion = %d, Valeur = %s, Validation = %s, Action = %s, "
                   u"IdentDemandeur = %d")
@@ -259,6 +263,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   bool DeconnexionClientsTcpMorts = false;
   // The largest send buffer of a connection (the tests lower it).
   size_t TailleMaxEnvoi = CTailleMaxEnvoi;
+  // An accept that fails for want of resources (the process's descriptors, memory) would fail
+  // again at once while the connection waits: the accepting pauses that long (ms), the open
+  // connections being served meanwhile, and the failure is reported once per pause.
+  Cardinal DelaiPauseAcceptationMs = CDelaiPauseAcceptationMs;
   std::function<void(Cardinal AIdentProfilServeur, TypeGenreChangementClientsConnectes, Integer AIdentConnexion)>
       SurChangementClientsConnectes;
   std::function<void()> SurChangementClientsAContacter;
@@ -291,6 +299,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
                                    const Byte*, size_t) override;
   bool AttribuerExpediteur(TypeInfosEchange& AInfos) override;
   void ErreurDecodage(const TypeAdresseSocket& AAdresse) override;
+  void Planifier(std::function<void()> AAction) override;
+  void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
+                          const String&) override;
 
  private:
   friend class TConnexionTcp;
@@ -301,11 +312,17 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // A socket connected (accepted, or a machine contacted); false when it was refused.
   Integer CreerConnexion(asio::ip::tcp::socket ASocket, bool AContact);
   void Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
+  // Decodes what the connection's receive buffer holds, with the connection's context.
+  void DecoderReception(TConnexionTcp& AConnexion);
   void Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void SocketFerme(TConnexionTcp& AConnexion);
   void RetirerClient(Cardinal ANumero, bool ANotifier);
   void Notifier(TypeGenreChangementClientsConnectes AGenre, Integer AIdentConnexion, Cardinal AProfil = 0);
-  void ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode);
+  // AComplement: a line added to the message shown.
+  void ErreurSocket(TConnexionTcp* AConnexion, TypeErreurSocket AErreur, Integer ACode,
+                    const String& AComplement = u"");
+  // A failed accept; true when the accepting pauses (the pause timer accepts again).
+  bool EchecAcceptation(Integer ACode);
   void Inactivite(Integer AIdentConnexion);
   bool AutoriserAdresseSocket(const TypeAdresseSocket& AAdresse, const String& AMachine, TDateTime& ALiberation) const;
   void EchecBlackListage(const String& AEvenement, const TypeAdresseSocket& AAdresse, const String& ARaison,
@@ -321,6 +338,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::map<Cardinal, std::shared_ptr<asio::ip::tcp::socket>> FContacts;
   Integer FProchainNumero = 1;
   TTimer FTimerContact;
+  TTimer FTimerPauseAcceptation;
+  // Accepts failed in a row for want of resources.
+  Cardinal FEchecsAcceptation = 0;
   // Held while the component lives: the completions of the contacts check it.
   std::shared_ptr<char> FJeton = std::make_shared<char>();
   // The connection whose bytes are being processed (0 outside a read).

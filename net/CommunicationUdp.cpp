@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 
 #include <asio/ip/address_v4.hpp>
+#include <asio/post.hpp>
 #include <asio/socket_base.hpp>
 #include <cstring>
 
@@ -42,6 +43,7 @@ void TypeDemandePresence::EcrireOctets(Byte* D) const {
 
 TCommunicationUdp::TCommunicationUdp() : TCommunicationIp(CTransportUDP) {
   FInfosFluxDonnees.InitialiserClair();
+  TailleEtapeDecompression = CTailleEtapeDecompression;
   EnregistrerOrdre(CM_SIGNALER_PRESENCE, u"CM_SIGNALER_PRESENCE",
                    Traitement(&TCommunicationUdp::TraiterSignalerPresence), 0, 0);
   EnregistrerOrdresReseau();
@@ -98,6 +100,10 @@ bool TCommunicationUdp::DesactiverCommunication(Integer AMode) {
   return true;
 }
 
+void TCommunicationUdp::Planifier(std::function<void()> AAction) {
+  asio::post(Application().Contexte(), std::move(AAction));
+}
+
 void TCommunicationUdp::ArmerReception() {
   std::weak_ptr<bool> Vivant = FVivant;
   asio::ip::udp::socket* Socket = FSocket.get();
@@ -106,12 +112,22 @@ void TCommunicationUdp::ArmerReception() {
                                // The component, or this socket, may be gone by now.
                                if (Vivant.expired() || FSocket.get() != Socket) return;
                                if (AErreur == asio::error::operation_aborted) return;
+                               const auto Rearmer = [&] {
+                                 if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open())
+                                   ArmerReception();
+                               };
                                if (AErreur) {
                                  FDerniereErreurSocket = AErreur.value();
                                } else if (ATaille <= CTailleMaxDatagramme) {
-                                 Recevoir(ATaille);
+                                 try {
+                                   Recevoir(ATaille);
+                                 } catch (...) {
+                                   // A stop asked by an order goes on to the event loop.
+                                   Rearmer();
+                                   throw;
+                                 }
                                }  // a longer datagram is dropped whole
-                               if (!Vivant.expired() && FSocket.get() == Socket && Socket->is_open()) ArmerReception();
+                               Rearmer();
                              });
 }
 
@@ -271,9 +287,22 @@ void TCommunicationUdpServeur::DatagrammeRecu(const TypeAdresseSocket& AAdresse,
   const TRefBufferDynamique Buffer = Client.BuffersCommunication[CFluxReception];
   if (!Buffer.get()) return;
   Buffer->Put(ADonnees, ATaille);
-  FIdentReception = Client.IdentConnexion;
-  const TAuFinal Fin([this] { FIdentReception = 0; });
-  TraiterReception(*Buffer, AAdresse, FInfosFluxDonnees, u"");
+  DecoderReception(*Buffer, AAdresse, Client.IdentConnexion);
+}
+
+void TCommunicationUdpServeur::DecoderReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse,
+                                                Integer AIdentConnexion) {
+  const Integer Precedente = FIdentReception;
+  FIdentReception = AIdentConnexion;
+  const TAuFinal Fin([this, Precedente] { FIdentReception = Precedente; });
+  TraiterReception(ABuffer, AAdresse, FInfosFluxDonnees, u"");
+}
+
+void TCommunicationUdpServeur::ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse,
+                                                  const TypeInfosFluxDonnees&, const String&) {
+  TypeClientIP Client;
+  if (PresentDeAdresse(AAdresse, Client) && Client.BuffersCommunication[CFluxReception].get() == &ABuffer)
+    DecoderReception(ABuffer, AAdresse, Client.IdentConnexion);
 }
 
 bool TCommunicationUdpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {

@@ -64,6 +64,7 @@ class TCommunicationUdp : public TCommunicationIp {
   void EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) override;
   bool ActiverCommunication() override;
   bool DesactiverCommunication(Integer AMode) override;
+  void Planifier(std::function<void()> AAction) override;
 
   // -- Added steps
   // Whether an incoming datagram may be processed.
@@ -115,6 +116,9 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
   // identifier the frame names.
   bool AttribuerExpediteur(TypeInfosEchange& AInfos) override;
   std::vector<TypeAdresseSocket> Destinations(const TypeInfosEchange& AInfos) const override;
+  // The peer still present with that buffer: its datagrams are decoded again.
+  void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse, const TypeInfosFluxDonnees&,
+                          const String&) override;
 
   bool TraiterDemanderPresence(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal);
   bool TraiterSignalerPresence(const TypeAdresseSocket&, const TypeInfosEchange&, const Byte*, Cardinal) override;
@@ -154,6 +158,8 @@ class TCommunicationUdpServeur : public TCommunicationUdp {
  private:
   // The present peer whose datagram is being processed (0 outside).
   Integer FIdentReception = 0;
+  // Decodes what the peer's receive buffer holds.
+  void DecoderReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse, Integer AIdentConnexion);
   void OublierTous();
   // The known peer of an address; false when none.
   bool PresentDeAdresse(const TypeAdresseSocket& AAdresse, TypeClientIP& AClient) const;

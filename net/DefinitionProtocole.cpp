@@ -12,6 +12,7 @@
 #include "core/Exception.h"
 #include "core/OctetsLE.h"
 #include "core/Unicode.h"
+#include "store/ExceptionsNet.h"
 
 namespace qv {
 
@@ -83,6 +84,10 @@ void TypeInfosFluxDonnees::DefinirEntree(Integer AEntree, Byte AFormat, StringVi
   TypeChaineCourte60(ACle).EcrireOctets(Entree + 1);
 }
 
+bool EstArretServeurNecessaire(const std::exception& AException) {
+  return dynamic_cast<const IArretServeurNecessaire*>(&AException) != nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The order table
 
@@ -124,7 +129,8 @@ bool TXiOrdreReseau::AppelerTraitement(const TypeOrdreReseau& AOrdre, const Type
   if (!AOrdre.TraitementOrdre) return false;
   try {
     return AOrdre.TraitementOrdre(AAdresse, AInfos, AOrdre.OrdreID, AParametre, ATaille);
-  } catch (const Exception&) {
+  } catch (const Exception& E) {
+    if (EstArretServeurNecessaire(E)) throw;
     return false;
   }
 }

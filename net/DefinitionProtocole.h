@@ -21,6 +21,7 @@
 #include <netinet/in.h>
 
 #include <array>
+#include <exception>
 #include <functional>
 
 #include "core/InfoType.h"
@@ -149,6 +150,10 @@ struct TypeMsgErreurSocketTCP {
   friend bool operator==(const TypeMsgErreurSocketTCP&, const TypeMsgErreurSocketTCP&) = default;
 };
 
+// Whether an exception asks the server to stop (it offers IArretServeurNecessaire): such an
+// exception leaves the processing of an order and the transport, up to the event loop.
+bool EstArretServeurNecessaire(const std::exception& AException);
+
 // ---------------------------------------------------------------------------------------------
 // The order table
 
@@ -184,7 +189,8 @@ class TXiOrdreReseau : public TXi<TypeOrdreReseau> {
                     Cardinal ATailleMin);
   bool ChercherOrdre(Cardinal AOrdreID, TypeOrdreReseau& AOrdre) const;
   // The entry's handler with its arguments; false when it has none, and when it raises an
-  // Exception (swallowed; what is not an Exception passes through).
+  // Exception (swallowed). What is not an Exception passes through, and so does an exception
+  // that asks the server to stop (EstArretServeurNecessaire): it must reach the event loop.
   static bool AppelerTraitement(const TypeOrdreReseau& AOrdre, const TypeAdresseSocket& AAdresse,
                                 const TypeInfosEchange& AInfos, const Byte* AParametre, Cardinal ATaille);
 

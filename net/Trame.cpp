@@ -111,89 +111,150 @@ TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
   return R;
 }
 
-TBytes Decompresser(const Byte* ADonnees, size_t ATaille, size_t ALimite) {
-  z_stream* Decompresseur = FluxZlib().Decompresseur();
-  if (!Decompresseur) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
-  z_stream& Flux = *Decompresseur;
-  Flux.next_in = const_cast<Byte*>(ADonnees);
-  Flux.avail_in = static_cast<uInt>(ATaille);
-  // One byte past the limit tells a stream that inflates beyond it.
-  const size_t Plafond = ALimite + 1;
-  TBytes R(std::min<size_t>(Plafond, std::max<size_t>(4 * ATaille, 4096)));
-  size_t Produit = 0;
-  for (;;) {
-    if (Produit == R.size()) {
-      if (R.size() >= Plafond) throw EExceptionTrame(Texte(STailleErronee));
-      R.resize(std::min(Plafond, R.size() * 2));
-    }
-    Flux.next_out = R.data() + Produit;
-    Flux.avail_out = static_cast<uInt>(std::min<size_t>(R.size() - Produit, UINT32_MAX));
-    const uInt Avant = Flux.avail_out;
-    const int Code = inflate(&Flux, Z_NO_FLUSH);
-    Produit += Avant - Flux.avail_out;
-    if (Produit > ALimite) throw EExceptionTrame(Texte(STailleErronee));
-    if (Code == Z_STREAM_END) break;
-    if (Code == Z_BUF_ERROR && Flux.avail_in == 0) throw EExceptionTrame(Texte(SFluxCompresseTronque));
-    if (Code != Z_OK && Code != Z_BUF_ERROR)
-      throw EExceptionTrame(Texte(SFluxCompresseInvalide, {Utf8VersString(Flux.msg ? Flux.msg : "")}));
+// A zlib stream being inflated into a growing buffer, at most ALimite bytes. It works on the
+// thread's shared stream until Detacher gives it one of its own.
+class TDecompressionOrdre::TInflation {
+ public:
+  TInflation(const Byte* ADonnees, size_t ATaille, size_t ALimite) : FLimite(ALimite), FPlafond(ALimite + 1) {
+    FFlux = FluxZlib().Decompresseur();
+    if (!FFlux) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
+    FFlux->next_in = const_cast<Byte*>(ADonnees);
+    FFlux->avail_in = static_cast<uInt>(ATaille);
+    FResultat.resize(std::min<size_t>(FPlafond, std::max<size_t>(4 * ATaille, 4096)));
   }
-  R.resize(Produit);
-  return R;
+  ~TInflation() {
+    if (FPropre) inflateEnd(FPropre.get());
+  }
+  TInflation(const TInflation&) = delete;
+  TInflation& operator=(const TInflation&) = delete;
+
+  // At most ABudget more bytes; true once the stream has ended.
+  bool Avancer(size_t ABudget) {
+    // One byte past the limit tells a stream that inflates beyond it.
+    const size_t Fin = ABudget >= FPlafond - FProduit ? FPlafond : FProduit + ABudget;
+    for (;;) {
+      if (FProduit >= Fin) return false;
+      if (FProduit == FResultat.size()) FResultat.resize(std::min(FPlafond, FResultat.size() * 2));
+      FFlux->next_out = FResultat.data() + FProduit;
+      FFlux->avail_out = static_cast<uInt>(std::min<size_t>(std::min(FResultat.size(), Fin) - FProduit, UINT32_MAX));
+      const uInt Avant = FFlux->avail_out;
+      const int Code = inflate(FFlux, Z_NO_FLUSH);
+      FProduit += Avant - FFlux->avail_out;
+      if (FProduit > FLimite) throw EExceptionTrame(Texte(STailleErronee));
+      if (Code == Z_STREAM_END) {
+        FResultat.resize(FProduit);
+        return true;
+      }
+      if (Code == Z_BUF_ERROR && FFlux->avail_in == 0) throw EExceptionTrame(Texte(SFluxCompresseTronque));
+      if (Code != Z_OK && Code != Z_BUF_ERROR)
+        throw EExceptionTrame(Texte(SFluxCompresseInvalide, {Utf8VersString(FFlux->msg ? FFlux->msg : "")}));
+    }
+  }
+
+  void Detacher() {
+    if (FPropre) return;
+    auto Propre = std::make_unique<z_stream>();
+    if (inflateCopy(Propre.get(), FFlux) != Z_OK) throw std::bad_alloc();
+    FPropre = std::move(Propre);
+    FFlux = FPropre.get();
+  }
+
+  TBytes FResultat;
+
+ private:
+  size_t FLimite, FPlafond;
+  size_t FProduit = 0;
+  z_stream* FFlux = nullptr;
+  std::unique_ptr<z_stream> FPropre;
+};
+
+TDecompressionOrdre::TDecompressionOrdre(TBytes ASource, size_t ADebut, size_t ATaille)
+    : FSource(std::move(ASource)),
+      FInflation(
+          std::make_unique<TInflation>(FSource.data() + ADebut, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre)) {}
+
+TDecompressionOrdre::~TDecompressionOrdre() = default;
+
+bool TDecompressionOrdre::Avancer(size_t ABudget) { return FInflation->Avancer(ABudget); }
+
+TypeOrdreDecode TDecompressionOrdre::Ordre() const {
+  return LireOrdre(FInflation->FResultat.data(), FInflation->FResultat.size());
+}
+
+void TDecompressionOrdre::Detacher() { FInflation->Detacher(); }
+
+TBytes Decompresser(const Byte* ADonnees, size_t ATaille, size_t ALimite) {
+  TDecompressionOrdre::TInflation Inflation(ADonnees, ATaille, ALimite);
+  Inflation.Avancer(SIZE_MAX);
+  return std::move(Inflation.FResultat);
 }
 
 namespace {
 
-// The order of a clear body.
-TypeOrdreDecode OrdreDuCorps(const Byte* ACorps, size_t ATaille) {
-  const TBytes Ordre = Decompresser(ACorps, ATaille, CTailleEnteteOrdre + CTailleMaxOrdre);
-  return LireOrdre(Ordre.data(), Ordre.size());
-}
+String MessageDecodage(const Exception& E) { return Texte(SExceptionDecodageOrdre, {E.Message()}); }
 
 }  // namespace
 
+TypeResultatDecodage PoursuivreDecompression(TDecompressionOrdre& ADecompression, TypeOrdreDecode& AOrdre,
+                                             String& AMessageErreur, size_t ABudget) {
+  AOrdre = TypeOrdreDecode{};
+  try {
+    if (!ADecompression.Avancer(ABudget)) return TypeResultatDecodage::rdDecompressionEnCours;
+    AOrdre = ADecompression.Ordre();
+    return TypeResultatDecodage::rdOrdre;
+  } catch (const Exception& E) {
+    AOrdre = TypeOrdreDecode{};
+    AMessageErreur = MessageDecodage(E);
+    return TypeResultatDecodage::rdErreurDecodage;
+  }
+}
+
 TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFluxDonnees& AFlux, TypeOrdreDecode& AOrdre,
-                                  String& AMessageErreur, bool& ATrameRejetee) {
+                                  String& AMessageErreur, bool& ATrameRejetee,
+                                  std::unique_ptr<TDecompressionOrdre>* AEnCours, size_t ABudget) {
+  // The record inflated at once, or as far as the budget goes and left in AEnCours.
+  const auto Inflater = [&](TBytes ASource, size_t ADebut, size_t ATaille) {
+    auto Decompression = std::make_unique<TDecompressionOrdre>(std::move(ASource), ADebut, ATaille);
+    if (Decompression->Avancer(AEnCours ? ABudget : SIZE_MAX)) {
+      AOrdre = Decompression->Ordre();
+      return TypeResultatDecodage::rdOrdre;
+    }
+    Decompression->Detacher();
+    *AEnCours = std::move(Decompression);
+    return TypeResultatDecodage::rdDecompressionEnCours;
+  };
   ATrameRejetee = false;
   AOrdre = TypeOrdreDecode{};
-  ABuffer.Sauver();
   try {
+    // The header is only looked at: nothing is taken from the buffer before the whole frame is
+    // there, so that a frame arriving a byte at a time costs the same work per byte.
     Byte Entete[CTailleEnteteTrame];
-    if (!ABuffer.Get(Entete, 1)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    const size_t Recus = std::min(ABuffer.GetSize(), CTailleEnteteTrame);
+    if (Recus == 0) return TypeResultatDecodage::rdIncomplet;
+    ABuffer.Lire(Entete, Recus);
     if (Entete[0] != CVersionTrame) {
       ABuffer.Clear();
       AMessageErreur = Texte(SVersionNonSupportee, {Entete[0]});
       return TypeResultatDecodage::rdErreurVersion;
     }
-    if (!ABuffer.Get(Entete + 1, 1)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (Recus < 2) return TypeResultatDecodage::rdIncomplet;
     const Byte FormatTrame = Entete[1];
     if (FormatTrame > CFormatTrameChiffre) {
       ABuffer.Clear();
       AMessageErreur = Texte(SFormatInconnu, {FormatTrame});
       return TypeResultatDecodage::rdErreurFormat;
     }
-    if (!ABuffer.Get(Entete + 2, 4)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (Recus < CTailleEnteteTrame) return TypeResultatDecodage::rdIncomplet;
     const Integer Taille = LireIntegerLE(Entete + 2);
     if (Taille < 0 || static_cast<Cardinal>(Taille) > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
-    if (ABuffer.GetSize() < static_cast<size_t>(Taille)) {
-      ABuffer.Restaurer();
-      return TypeResultatDecodage::rdIncomplet;
-    }
+    if (ABuffer.GetSize() - CTailleEnteteTrame < static_cast<size_t>(Taille)) return TypeResultatDecodage::rdIncomplet;
+    ABuffer.Sauter(CTailleEnteteTrame);
     TBytes Corps(static_cast<size_t>(Taille));
     ABuffer.Get(Corps.data(), Corps.size());
-    ABuffer.ReInitSauvegarde();
 
     if (FormatTrame != CFormatTrameChiffre) {
-      AOrdre = OrdreDuCorps(Corps.data(), Corps.size());
-      return TypeResultatDecodage::rdOrdre;
+      const size_t TailleCorps = Corps.size();
+      return Inflater(std::move(Corps), 0, TailleCorps);
     }
     // No key: the reception is clear, or marked ciphered without a key text (whose key, the
     // digest of nothing, anyone could use).
@@ -213,15 +274,14 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
     const Integer TailleCorps = LireIntegerLE(TrameClaire.data() + 2);
     if (TailleCorps < 0 || static_cast<size_t>(TailleCorps) > TailleClaire - CTailleEnteteTrame)
       throw EExceptionTrame(Texte(STailleErronee));
-    AOrdre = OrdreDuCorps(TrameClaire.data() + CTailleEnteteTrame, static_cast<size_t>(TailleCorps));
-    return TypeResultatDecodage::rdOrdre;
+    return Inflater(std::move(TrameClaire), CTailleEnteteTrame, static_cast<size_t>(TailleCorps));
   } catch (const std::bad_alloc&) {
     ABuffer.Clear();
     throw;
   } catch (const Exception& E) {
     ABuffer.Clear();
     AOrdre = TypeOrdreDecode{};
-    AMessageErreur = Texte(SExceptionDecodageOrdre, {E.Message()});
+    AMessageErreur = MessageDecodage(E);
     return TypeResultatDecodage::rdErreurDecodage;
   }
 }

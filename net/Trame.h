@@ -22,14 +22,16 @@
 //       11     4  TailleDonnees   byte count d of the data (unsigned)
 //       15     d  data
 //
-// The decoder reads a frame only when it is whole: an incomplete frame stays in the buffer,
-// read head put back, and is read again once more bytes have arrived. A size out of bounds is
-// refused before anything is allocated, and inflation stops at the largest order record (no
-// inflation bomb). A ciphered frame on a connection that has no reception key (clear, or
-// marked ciphered with an empty key text), or whose block fails its checks, is dropped and
-// counted, and decoding goes on with the next frame.
+// The decoder reads a frame only when it is whole: until the bytes announced by its header are
+// all there, the header is only looked at and nothing is taken from the buffer. A size out of
+// bounds is refused before anything is allocated, and inflation stops at the largest order
+// record (no inflation bomb); a record may be inflated in steps (TDecompressionOrdre). A
+// ciphered frame on a connection that has no reception key (clear, or marked ciphered with an
+// empty key text), or whose block fails its checks, is dropped and counted, and decoding goes on
+// with the next frame.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "core/ResourceString.h"
@@ -88,13 +90,49 @@ enum class TypeResultatDecodage {
   rdErreurVersion,   // the buffer was emptied; FMessageErreur says why
   rdErreurFormat,    // idem
   rdErreurDecodage,  // idem
+  rdDecompressionEnCours,  // the frame was taken; its record is still being inflated
+};
+
+// The inflation of one order record in steps, each producing a bounded count of bytes, so that a
+// small frame inflating to a large record never holds the thread for long. It keeps the frame's
+// bytes, and a zlib stream of its own once it is left for later (Detacher).
+class TDecompressionOrdre {
+ public:
+  // The zlib stream is the ATaille bytes of ASource from ADebut.
+  TDecompressionOrdre(TBytes ASource, size_t ADebut, size_t ATaille);
+  ~TDecompressionOrdre();
+  TDecompressionOrdre(const TDecompressionOrdre&) = delete;
+  TDecompressionOrdre& operator=(const TDecompressionOrdre&) = delete;
+
+  // Inflates at most ABudget more bytes; true once the record is whole. EExceptionTrame as
+  // Decompresser (past the largest order record, corrupt or truncated stream).
+  bool Avancer(size_t ABudget);
+  // The order of the whole record; EExceptionTrame when the record does not hold one.
+  TypeOrdreDecode Ordre() const;
+  // Lets go of the thread's shared zlib stream, the state copied into a stream of its own,
+  // before the inflation is left for a later step.
+  void Detacher();
+
+  // The stream and its output (also serves Decompresser).
+  class TInflation;
+
+ private:
+  TBytes FSource;
+  std::unique_ptr<TInflation> FInflation;
 };
 
 // Decodes the next frame of a receive buffer with the reception entry of a cipher context.
 // Errors empty the buffer and give the message to report; an out-of-memory failure empties it
-// and is raised again.
+// and is raised again. With AEnCours, a record that is not whole after ABudget inflated bytes is
+// left there, detached, and rdDecompressionEnCours given: PoursuivreDecompression goes on.
 TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFluxDonnees& AFlux, TypeOrdreDecode& AOrdre,
-                                  String& AMessageErreur, bool& ATrameRejetee);
+                                  String& AMessageErreur, bool& ATrameRejetee,
+                                  std::unique_ptr<TDecompressionOrdre>* AEnCours = nullptr, size_t ABudget = 0);
+// One more step of an inflation left by DecoderTrame: rdDecompressionEnCours while it goes on,
+// rdOrdre and the order once whole, rdErreurDecodage and the message to report when it fails
+// (the caller empties the connection's buffer); an out-of-memory failure is raised.
+TypeResultatDecodage PoursuivreDecompression(TDecompressionOrdre& ADecompression, TypeOrdreDecode& AOrdre,
+                                             String& AMessageErreur, size_t ABudget);
 
 // Bytes in, orders out: what a socket loop feeds with the bytes it receives on one connection.
 class TDecodeurTrames {

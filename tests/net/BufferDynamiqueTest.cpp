@@ -28,6 +28,16 @@ TEST(BufferDynamique, LectureAcrossChunksSauvegardeEtRestauration) {
   EXPECT_EQ(Buffer->GetSize(), 9u);
   EXPECT_EQ(Lire(*Buffer, 5), "abcde");
 
+  // Bytes put after a save are counted from the saved head too (they share its chunk).
+  Buffer->Sauver();
+  EXPECT_EQ(Lire(*Buffer, 2), "fg");
+  Buffer->Put("XY", 2);
+  Buffer->Restaurer();
+  EXPECT_EQ(Buffer->GetSize(), 6u);
+  EXPECT_EQ(Buffer->NombreMorceaux(), 1u);
+  EXPECT_EQ(Lire(*Buffer, 6), "fghiXY");
+  Buffer->Put("fghi", 4);
+
   // Too few bytes: refused, the read head stays.
   EXPECT_EQ(Lire(*Buffer, 10), "<refusé>");
   EXPECT_EQ(Buffer->GetSize(), 4u);

@@ -7,10 +7,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <asio/ip/udp.hpp>
 #include <optional>
@@ -252,6 +255,8 @@ class ClientServeurTcp : public testing::Test {
     return Octets;
   }
 
+  void DescripteursEpuises();
+
   TRef<TGestionnaireInterlocuteurs> FGestionnaire;
   std::unique_ptr<TClientServeurEssai> FComposant;
   Word FPort = 0;
@@ -400,41 +405,142 @@ TEST_F(ClientServeurTcp, OrdreParUnInterlocuteurAtteintSonClient) {
   EXPECT_FALSE(B.Prendre(CM_ENVOYER_OrdreReseau).has_value());
 }
 
-// An exception that asks the server to stop leaves the reception once the sender has its
-// answer (a synchronous order only); an ordinary one stays inside it.
-TEST_F(ClientServeurTcp, ArretServeurRelanceHorsDeLaReception) {
+// An exception that asks the server to stop, raised while an order that came on a socket is
+// processed, leaves the transport and reaches the event loop once the sender has its answer (a
+// synchronous order only); an ordinary one stays inside. The connection is served afterwards.
+TEST_F(ClientServeurTcp, ArretServeurSortDuTransport) {
   TClientEssai A(FPort);
-  const Integer Ident = Identifiant(A);
+  ASSERT_GT(Identifiant(A), 0);
+  Integer Arrets = 0;
+  // The event loop run until the condition holds, the stops that leave it counted.
+  const auto Pomper = [&Arrets](const std::function<bool()>& ACondition) {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      if (ACondition()) return true;
+      if (std::chrono::steady_clock::now() >= Fin) return false;
+      try {
+        Application().HandleMessage();
+      } catch (const EExceptionArretServeurNecessaire&) {
+        ++Arrets;
+      }
+    }
+  };
   struct {
     Cardinal Nombre;
-    bool Synchrone, Relancee;
-  } const Cas[] = {{667, true, true}, {667, false, true}, {666, true, false}};
+    bool Synchrone;
+    Integer Arrets;
+  } const Cas[] = {{667, true, 1}, {667, false, 1}, {666, true, 0}};
   for (const auto& C : Cas) {
     SCOPED_TRACE(testing::Message() << C.Nombre << " " << C.Synchrone);
-    auto Ordre = Increment(C.Nombre, C.Synchrone);
-    const TBytes Octets = TTransportOrdresReseau::EcrireRequete(Ordre.get());
-    TypeEnteteRequeteOrdreReseau Entete;
-    Entete.NomClasse = Ordre->GetMetaInfoClasse()->GetNom();
-    Entete.GenreInterlocuteur = CGenreEssai;
-    Entete.TailleOrdre = static_cast<Cardinal>(Octets.size());
-    bool Relancee = false;
-    try {
-      FComposant->ReceptionOrdreTcp({Ident, GE_Unique}, Entete, Octets.data(), Octets.size());
-    } catch (const EExceptionArretServeurNecessaire&) {
-      Relancee = true;
-    }
-    EXPECT_EQ(Relancee, C.Relancee);
+    Arrets = 0;
+    A.EnvoyerOrdre(*Increment(C.Nombre, C.Synchrone));
+    std::optional<TypeOrdreDecode> R;
     if (C.Synchrone) {
+      ASSERT_TRUE(Pomper([&] { return (R || (R = A.Prendre(CM_REPONDRE_OrdreReseau))) && Arrets == C.Arrets; }));
       TypeEnteteReponseOrdreReseau Reponse;
-      const TypeOrdreDecode R = Recevoir(A, CM_REPONDRE_OrdreReseau);
-      ASSERT_GE(R.Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
-      Reponse.LireOctets(R.Donnees.data());
+      ASSERT_GE(R->Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+      Reponse.LireOctets(R->Donnees.data());
       EXPECT_EQ(Reponse.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
     } else {
-      Application().ProcessMessages();
-      EXPECT_FALSE(A.Prendre(CM_REPONDRE_OrdreReseau).has_value());
+      ASSERT_TRUE(Pomper([&] { return Arrets == C.Arrets; }));
     }
+    // Nothing more leaves the loop, and an asynchronous order is not answered.
+    Integer Tours = 0;
+    Pomper([&Tours] { return ++Tours > 20; });
+    EXPECT_EQ(Arrets, C.Arrets);
+    EXPECT_FALSE(A.Prendre(CM_REPONDRE_OrdreReseau).has_value());
   }
+  String Classe;
+  A.EnvoyerOrdre(*Increment(10, true));
+  std::optional<TypeOrdreDecode> R;
+  ASSERT_TRUE(Pomper([&] { return (R = A.Prendre(CM_REPONDRE_OrdreReseau)).has_value(); }));
+  EXPECT_EQ(Reponse(*R, Classe), 11u);
+  EXPECT_EQ(Arrets, 0);
+}
+
+// The process out of file descriptors: a connection waiting to be accepted makes the accept
+// fail; the accepting pauses (one report per pause, with the count) instead of failing again at
+// once, a connection already open is served meanwhile, and the waiting client is served once
+// descriptors are free again. Run in a child process, whose descriptor limit is lowered; the
+// pause is counted on an injected clock.
+TEST_F(ClientServeurTcp, DescripteursEpuisesSuspendentLAcceptation) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(DescripteursEpuises(), testing::ExitedWithCode(0), "");
+}
+
+void ClientServeurTcp::DescripteursEpuises() {
+  const auto Verifier = [](bool ACondition, const char* AQuoi) {
+    if (ACondition) return;
+    std::fprintf(stderr, "échec : %s\n", AQuoi);
+    std::_Exit(1);
+  };
+  TInstantStable Instant = MaintenantStable();
+  DefinirHorlogeStable([&Instant] { return Instant; });
+  Tcp().DelaiPauseAcceptationMs = 1000;
+  std::vector<String> Rapports;
+  Tcp().AfficherErreur = [&Rapports](const String& ATexte) { Rapports.push_back(ATexte); };
+  const auto Tourner = [](Integer ATours) {
+    for (Integer I = 0; I < ATours; ++I) Application().HandleMessage();
+  };
+
+  TClientEssai Ouvert(FPort);
+  Verifier(Identifiant(Ouvert) > 0, "connexion ouverte");
+  TClientEssai EnAttente(FPort);  // waits in the listening queue until the loop runs
+  rlimit Limite{};
+  getrlimit(RLIMIT_NOFILE, &Limite);
+  const rlim_t Initiale = Limite.rlim_cur;
+  Limite.rlim_cur = 256;
+  Verifier(setrlimit(RLIMIT_NOFILE, &Limite) == 0, "setrlimit");
+  std::vector<int> Occupes;
+  for (int D; (D = ::dup(0)) >= 0;) Occupes.push_back(D);
+  Verifier(errno == EMFILE, "descripteurs épuisés");
+
+  Tourner(50);
+  Verifier(Rapports.size() == 1, "un rapport pour la première pause");
+  Verifier(Rapports[0].find(u"suspendue 1000 ms (1 échec") != String::npos, "le compte dans le rapport");
+  Ouvert.Envoyer(CM_DEMANDER_HOST, {});
+  Verifier(Recevoir(Ouvert, CM_ENVOYER_HOST).Donnees.size() == TypeEnvoiHostServeur::TailleOctets,
+           "connexion ouverte servie pendant la pause");
+  Instant += std::chrono::milliseconds(1000);
+  Tourner(50);
+  Verifier(Rapports.size() == 2, "un rapport par pause");
+  Verifier(Rapports[1].find(u"(2 échec") != String::npos, "le compte des échecs consécutifs");
+
+  for (int D : Occupes) ::close(D);
+  Limite.rlim_cur = Initiale;
+  setrlimit(RLIMIT_NOFILE, &Limite);
+  Instant += std::chrono::milliseconds(1000);
+  Verifier(Identifiant(EnAttente) > 0, "client servi une fois les descripteurs libérés");
+  EnAttente.Envoyer(CM_DEMANDER_HOST, {});
+  Verifier(Recevoir(EnAttente, CM_ENVOYER_HOST).Donnees.size() == TypeEnvoiHostServeur::TailleOctets, "réponse");
+  Verifier(Rapports.size() == 2, "plus de rapport");
+  std::_Exit(0);
+}
+
+// A small frame inflating to 32 MB is inflated in steps between the loop's other events: a
+// well-behaved client is answered while it is being inflated, and the order sent behind it on
+// its own connection is answered after it.
+TEST_F(ClientServeurTcp, ClientServiPendantUneDecompression) {
+  Tcp().TailleEtapeDecompression = 64 << 10;
+  TClientEssai Lourd(FPort), Sage(FPort);
+  ASSERT_GT(Identifiant(Lourd), 0);
+  ASSERT_GT(Identifiant(Sage), 0);
+  const TBytes Zeros(32 << 20, 0);
+  TBytes Octets = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ENVOYER_HOST, Zeros.data(), Zeros.size()));
+  const TBytes Demande = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_HOST, nullptr, 0));
+  Octets.insert(Octets.end(), Demande.begin(), Demande.end());
+  Lourd.EnvoyerBrut(Octets);
+  ASSERT_TRUE(Attendre([&] { return Tcp().NombreDecompressionsEnCours() == 1; }));
+
+  Sage.Envoyer(CM_DEMANDER_HOST, {});
+  EXPECT_EQ(Recevoir(Sage, CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  EXPECT_EQ(Tcp().NombreDecompressionsEnCours(), 1u);
+  EXPECT_FALSE(Lourd.Prendre(CM_ENVOYER_HOST).has_value());
+
+  // The large order (too long for its code: reported, not handled), then the one behind it.
+  EXPECT_EQ(Recevoir(Lourd, CM_ENVOYER_HOST).Donnees.size(), TypeEnvoiHostServeur::TailleOctets);
+  EXPECT_EQ(Tcp().NombreDecompressionsEnCours(), 0u);
+  EXPECT_FALSE(Lourd.Ferme());
 }
 
 TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/OctetsLE.h"
+#include "core/Unicode.h"
 
 namespace qv {
 namespace {
@@ -23,6 +26,7 @@ class TCommunicationEssai : public TCommunicationIp {
                      },
                      424, 424);
     EnregistrerOrdre(0x7, u"ATTENDRE", Traitement(&TCommunicationEssai::Attendre), 0, 0);
+    EnregistrerOrdre(0x8, u"GRAND", Enregistrer(true), CTailleIllimitee, 0);
     EnregistrerOrdresReseau();
     EnregistrerEchecBlackListage = [this](const String& AEvenement, const String& AAdresse, const String& ARaison,
                                           const String& AMachine) {
@@ -30,6 +34,18 @@ class TCommunicationEssai : public TCommunicationIp {
     };
   }
   String GetPortLocal() const override { return u"0"; }
+  // Steps kept to be run by the test, one at a time.
+  void Planifier(std::function<void()> AAction) override { FPlanifiees.push_back(std::move(AAction)); }
+  size_t ExecuterPlanifiees() {
+    size_t N = 0;
+    for (; !FPlanifiees.empty(); ++N) {
+      const std::function<void()> Action = std::move(FPlanifiees.front());
+      FPlanifiees.erase(FPlanifiees.begin());
+      Action();
+    }
+    return N;
+  }
+  std::vector<std::function<void()>> FPlanifiees;
   void EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) override {
     FEmises.push_back({AInfos, ATrame});
   }
@@ -138,6 +154,90 @@ TEST(CommunicationIp, DecodageEtControleDesOrdres) {
   EXPECT_FALSE(Recevoir(Deux));
   EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/5/12", u"7/5/0"}));
   EXPECT_EQ(Buffer->GetSize(), Presence.size());
+}
+
+// A hostile peer announces a large frame and sends it one byte per receive: each receive costs
+// the same bounded work (chunks visited by the reads), small receives share chunks, and the
+// frame is decoded once, when its last byte has arrived.
+TEST(CommunicationIp, TrameRecueOctetParOctet) {
+  TCommunicationEssai Com;
+  ASSERT_TRUE(Com.Activer());
+  TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+  TypeInfosFluxDonnees Flux;
+  Flux.InitialiserClair();
+  TBytes Donnees(1 << 20);
+  std::mt19937 Aleas(17);
+  for (Byte& O : Donnees) O = static_cast<Byte>(Aleas());
+  const TBytes T = ConstruireTrameClaire(ConstruireOrdre({5, GE_Unique}, 0x8, Donnees.data(), Donnees.size()));
+  ASSERT_GT(T.size(), Donnees.size());
+  for (size_t I = 0; I + 1 < T.size(); ++I) {
+    Buffer->Put(&T[I], 1);
+    ASSERT_TRUE(Com.TraiterReception(*Buffer, CAdresse, Flux, u""));
+    ASSERT_LE(Buffer->NombrePas(), 4 * (I + 1)) << I;
+  }
+  EXPECT_TRUE(Com.FTraites.empty());
+  EXPECT_LE(Buffer->NombreMorceaux(), T.size() / TBufferDynamique::CTailleMinMorceau + 1);
+  Buffer->Put(&T.back(), 1);
+  EXPECT_TRUE(Com.TraiterReception(*Buffer, CAdresse, Flux, u""));
+  EXPECT_EQ(Com.FTraites, (std::vector<String>{u"8/5/1048576"}));
+  EXPECT_TRUE(Buffer->EstVide());
+  EXPECT_LE(Buffer->NombrePas(), 4 * T.size());
+}
+
+// A small frame whose record inflates to 8 MB is inflated in steps of 1 MB, run apart: another
+// connection's order is processed meanwhile, and the order that follows it on its own
+// connection waits for it. A stream found corrupt at its last step empties its connection's
+// buffer and is reported then.
+TEST(CommunicationIp, DecompressionEnEtapes) {
+  TCommunicationEssai Com;
+  Com.TailleEtapeDecompression = 1 << 20;
+  ASSERT_TRUE(Com.Activer());
+  TypeInfosFluxDonnees Flux;
+  Flux.InitialiserClair();
+  TRefBufferDynamique A = TRefBufferDynamique::Creer(), B = TRefBufferDynamique::Creer();
+  const TBytes Zeros(8 << 20, 0);
+  const TBytes Grande = ConstruireTrameClaire(ConstruireOrdre({5, GE_Unique}, 0x8, Zeros.data(), Zeros.size()));
+  ASSERT_LT(Grande.size(), 64u << 10);
+  const TBytes Presence = Trame(CM_DEMANDER_PRESENCE, 12);
+  for (const bool Corrompue : {false, true}) {
+    SCOPED_TRACE(Corrompue);
+    Com.FTraites.clear();
+    TBytes Octets = Grande;
+    if (Corrompue) Octets.back() ^= 0xFF;  // the stream's checksum: seen at its end only
+    Octets.insert(Octets.end(), Presence.begin(), Presence.end());
+    A->Put(Octets.data(), Octets.size());
+    EXPECT_TRUE(Com.TraiterReception(*A, CAdresse, Flux, u"poste-12"));
+    EXPECT_EQ(Com.NombreDecompressionsEnCours(), 1u);
+    EXPECT_EQ(A->GetSize(), Presence.size());
+    const TBytes Autre = Trame(CM_DEMANDER_PRESENCE, 12, 6);
+    B->Put(Autre.data(), Autre.size());
+    EXPECT_TRUE(Com.TraiterReception(*B, CAdresse, Flux, u"poste-13"));
+    // More bytes on the connection wait too.
+    A->Put(Presence.data(), Presence.size());
+    EXPECT_TRUE(Com.TraiterReception(*A, CAdresse, Flux, u"poste-12"));
+    EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/6/12"}));
+
+    EXPECT_GE(Com.ExecuterPlanifiees(), 8u);
+    EXPECT_EQ(Com.NombreDecompressionsEnCours(), 0u);
+    EXPECT_TRUE(A->EstVide());
+    if (Corrompue) {
+      EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/6/12"}));
+      ASSERT_EQ(Com.FEchecs.size(), 1u);
+      EXPECT_NE(Com.FEchecs[0].find(u"pendant le décodége de l'ordre"), String::npos)
+          << StringVersUtf8(Com.FEchecs[0]);
+    } else {
+      EXPECT_EQ(Com.FTraites, (std::vector<String>{u"1/6/12", u"8/5/8388608", u"1/5/12", u"1/5/12"}));
+      EXPECT_TRUE(Com.FEchecs.empty());
+    }
+  }
+  // A connection that goes drops its inflation.
+  A->Put(Grande.data(), Grande.size());
+  EXPECT_TRUE(Com.TraiterReception(*A, CAdresse, Flux, u"poste-12"));
+  Com.AbandonnerDecompression(*A);
+  EXPECT_EQ(Com.NombreDecompressionsEnCours(), 0u);
+  Com.FTraites.clear();
+  Com.ExecuterPlanifiees();
+  EXPECT_TRUE(Com.FTraites.empty());
 }
 
 TEST(CommunicationIp, EnvoiDesOrdresEtDesOrdresReseau) {

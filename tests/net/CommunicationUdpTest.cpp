@@ -194,6 +194,27 @@ TEST_F(PresenceUdp, ExpirationDeconnexionEtAdressages) {
   EXPECT_EQ(FSupprimes, (std::vector<Integer>{1, 2}));
 }
 
+// A datagram whose first frame inflates to 8 MB: inflated in steps on the loop, then the frame
+// behind it in the same datagram is answered.
+TEST_F(PresenceUdp, DatagrammeDecompresseEnEtapes) {
+  Envoyer(CM_DEMANDER_PRESENCE, Demande("VELTRAC"));
+  Echanger();
+  const TBytes Zeros(8 << 20, 0);
+  TBytes Octets = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_HOST, Zeros.data(), Zeros.size()));
+  const TBytes Demande = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_HOST, nullptr, 0));
+  Octets.insert(Octets.end(), Demande.begin(), Demande.end());
+  ASSERT_LE(Octets.size(), CTailleMaxDatagramme);
+  EnvoyerBrut(Octets);
+  bool EnCours = false;
+  for (Integer Tours = 0; Tours < 1000 && !EnCours; ++Tours) {
+    Application().HandleMessage();
+    EnCours = FServeur.NombreDecompressionsEnCours() == 1;
+  }
+  EXPECT_TRUE(EnCours);
+  EXPECT_EQ(Compter(Echanger(), CM_ENVOYER_HOST), 1u);
+  EXPECT_EQ(FServeur.NombreDecompressionsEnCours(), 0u);
+}
+
 TEST_F(PresenceUdp, DatagrammesHorsBornesIgnores) {
   // Too long, empty, and garbage datagrams: no crash, no peer for the first two.
   EnvoyerBrut(TBytes(CTailleMaxDatagramme + 1, 0x01));
