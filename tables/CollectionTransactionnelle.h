@@ -281,6 +281,8 @@ class TCollection_Transactionnelle {
   void AjouterApresClear(T AValeur) { FItems[FCount++] = AValeur; }
 
   const T* Elements() const noexcept { return FItems; }
+  // The items, changed in place without recording (for a subclass, while no level is open).
+  T* ElementsModifiables() noexcept { return FItems; }
 
   void VerifierPosition(Integer APos) const {
     if (APos < 0 || APos >= FCount) LeverErreurEtendue();
