@@ -369,6 +369,37 @@ Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation A
   Integer Lo = ADebut, Hi = FListeTriee.Count();
   AEgal = false;
   bool LDernierEgal = false;
+  if (FNbChampsCodes > 0) {
+    // The inline prefixes first: the entries whose prefix is below the key's come before it,
+    // those whose prefix is above come after; what follows only searches the entries that share
+    // the key's prefix (usually one or a few). The lower bound is computed without branches, so
+    // that the processor does not guess the way at each step.
+    const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
+    const TEntreeIndex* B = LItems + Lo;
+    Integer N = Hi - Lo;
+    while (N > 1) {
+      const Integer H = N / 2;
+      B = (B[H - 1].FPrefixe & M) < P ? B + H : B;
+      N -= H;
+    }
+    if (N == 1 && (B->FPrefixe & M) < P) ++B;
+    Lo = static_cast<Integer>(B - LItems);
+    // The end of the entries with the key's prefix, by doubling steps, then halving.
+    Integer LPas = 1, LAvant = Lo;
+    while (LAvant + LPas - 1 < Hi && (LItems[LAvant + LPas - 1].FPrefixe & M) == P) {
+      LAvant += LPas;
+      LPas *= 2;
+    }
+    Integer LFin = std::min(Hi, LAvant + LPas - 1);
+    while (LAvant < LFin) {
+      const Integer C = LAvant + (LFin - LAvant) / 2;
+      if ((LItems[C].FPrefixe & M) == P)
+        LAvant = C + 1;
+      else
+        LFin = C;
+    }
+    Hi = LAvant;
+  }
   while (Lo < Hi) {
     const Integer M = Lo + (Hi - Lo) / 2;
     const TEntreeIndex& E = LItems[M];
@@ -468,15 +499,31 @@ void TIndexComparaison_::Fusionner() {
   VerifierTriSiDemande();
   // Every key is coded once, before any search: the searches then read a store that no longer
   // grows.
-  std::vector<TEntreeIndex> LEntrees;
-  LEntrees.reserve(static_cast<size_t>(N));
+  // The sort sees 8 more bytes of each form beside the entry: keys that share their first 8
+  // bytes (names of one family) are told apart without reading the store.
+  struct TEntreeTri {
+    TEntreeIndex FEntree;
+    uint64_t FSuivants;  // bytes 8 to 15 of the form, zero-padded
+  };
+  std::vector<TEntreeTri> LTri;
+  LTri.reserve(static_cast<size_t>(N));
   for (Cardinal LNumero : FEnAttente) {
     Coder(Contenu(LNumero), 0, FOctetsFusion);
-    LEntrees.push_back(NouvelleEntree(LNumero, FOctetsFusion));
+    const uint64_t LSuivants = FOctetsFusion.size() > 8 ? Prefixe(FOctetsFusion.data() + 8, FOctetsFusion.size() - 8) : 0;
+    LTri.push_back({NouvelleEntree(LNumero, FOctetsFusion), LSuivants});
   }
   FEnAttente.Clear();
-  const auto LOrdre = [this](const TEntreeIndex& A, const TEntreeIndex& B) { return ComparerEntrees(A, B); };
-  TMergeSort<TEntreeIndex, decltype(LOrdre)>::Sort(std::span<TEntreeIndex>(LEntrees), LOrdre);
+  // Forms coded on the same fields: where 16 zero-padded bytes differ, the forms differ the same
+  // way.
+  const auto LOrdre = [this](const TEntreeTri& A, const TEntreeTri& B) {
+    if (A.FEntree.FPrefixe != B.FEntree.FPrefixe) return A.FEntree.FPrefixe < B.FEntree.FPrefixe ? -1 : 1;
+    if (A.FSuivants != B.FSuivants) return A.FSuivants < B.FSuivants ? -1 : 1;
+    return ComparerEntrees(A.FEntree, B.FEntree);
+  };
+  TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
+  std::vector<TEntreeIndex> LEntrees(LTri.size());
+  for (size_t I = 0; I < LTri.size(); ++I) LEntrees[I] = LTri[I].FEntree;
+  LTri = {};
   bool LEgal;
   if (N < CSeuilFusionReconstruite) {
     Integer LDebut = 0;
