@@ -10,7 +10,10 @@
 // the timing window, as SQLite's indexes are complete after each statement. SQLite runs
 // prepared statements inside one transaction; every step's result is checked, and both sides'
 // look-up results are summed and compared, so nothing is skipped or optimised away.
-// Prints both times and the ratio (table engine / SQLite).
+// Times are the thread's processor time, so that other work on a shared machine does not count
+// on either side. Prints both times and the ratio (table engine / SQLite).
+#include <time.h>
+
 #include "bench/AideBanc.h"
 #include "core/Collation.h"
 #include "core/Initialisation.h"
@@ -24,6 +27,13 @@ namespace {
 constexpr int KArticles = 200000;
 constexpr int KRecherches = 1000000;
 
+double Maintenant() {
+  timespec T;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
+}
+double Secondes(double ADebut) { return Maintenant() - ADebut; }
+
 struct TTemps {
   double Insertion = 0, Annulation = 0, Recherches = 0;
   long long SommeRecherches = 0;
@@ -35,7 +45,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
     TXi<TypeEleveBanc> Xi;
     auto* Unique = Xi.CreerIndex(true, {u"Ident"});
     auto* Noms = Xi.CreerIndex(false, {u"Nom", u"Prenom"});
-    const auto Debut = TChrono::now();
+    const auto Debut = Maintenant();
     const TypeTransactionXi Transaction = Xi.DebuterTransaction();
     for (const auto& E : AEleves)
       if (Xi.Creer(E) == 0) Echec("tables : création refusée");
@@ -46,7 +56,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
       T.Insertion = Secondes(Debut);
       std::mt19937 Alea(7);
       TypeEleveBanc Cle;
-      const auto DebutRecherches = TChrono::now();
+      const auto DebutRecherches = Maintenant();
       for (int I = 0; I < KRecherches; ++I) {
         Cle.Ident = 1 + Alea() % KArticles;
         T.SommeRecherches += Unique->NumeroDeCle(&Cle, 1);
@@ -90,7 +100,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
     Executer(Base, "CREATE UNIQUE INDEX eleve_ident ON eleve(ident)");
     Executer(Base, "CREATE INDEX eleve_nom ON eleve(nom COLLATE FR, prenom COLLATE FR)");
     sqlite3_stmt* Insertion = Preparer(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)");
-    const auto Debut = TChrono::now();
+    const auto Debut = Maintenant();
     Executer(Base, "BEGIN");
     for (const auto& E : AEleves) {
       sqlite3_bind_int64(Insertion, 1, E.Ident);
@@ -107,7 +117,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
     if (Passe == 0) {
       sqlite3_stmt* Recherche = Preparer(Base, "SELECT rowid FROM eleve WHERE ident = ?");
       std::mt19937 Alea(7);
-      const auto DebutRecherches = TChrono::now();
+      const auto DebutRecherches = Maintenant();
       for (int I = 0; I < KRecherches; ++I) {
         sqlite3_bind_int64(Recherche, 1, 1 + Alea() % KArticles);
         Etape(Base, Recherche, SQLITE_ROW);

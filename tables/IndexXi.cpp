@@ -338,6 +338,52 @@ void TIndexComparaison_::CompacterSiUtile() {
   FOctetsMorts = 0;
 }
 
+namespace {
+// The summary: one entry in so many; built from this many entries, after this many searches.
+constexpr Integer CPasSommaire = 16;
+constexpr Integer CTailleSommaire = 1024;
+constexpr Integer CRecherchesAvantSommaire = 32;
+
+// The first of AN values, from AValeurs, not below APrefixe on the bytes of AMasque (their
+// number when none). Computed without branches, so that the processor does not guess the way at
+// each step.
+template <class T, class F>
+size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
+  const T* B = AValeurs;
+  while (AN > 1) {
+    const size_t H = AN / 2;
+    B = (APrefixeDe(B[H - 1]) & AMasque) < APrefixe ? B + H : B;
+    AN -= H;
+  }
+  if (AN == 1 && (APrefixeDe(*B) & AMasque) < APrefixe) ++B;
+  return static_cast<size_t>(B - AValeurs);
+}
+}  // namespace
+
+Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
+  const TEntreeIndex* LItems = Elements();
+  Integer Lo = ADebut, Hi = Count();
+  if (ADebut == 0 && Hi >= CTailleSommaire) {
+    if (FSommaire.empty() && ++FRecherchesSansSommaire > CRecherchesAvantSommaire) {
+      FSommaire.reserve(static_cast<size_t>(Hi / CPasSommaire + 1));
+      for (Integer I = 0; I < Hi; I += CPasSommaire) FSommaire.push_back(LItems[I].FPrefixe);
+    }
+    if (!FSommaire.empty()) {
+      // Summary entry b-1 is below the key, b is not: the bound lies after the first's entry,
+      // up to the second's.
+      const auto B = static_cast<Integer>(
+          BorneInferieure(FSommaire.data(), FSommaire.size(), APrefixe, AMasque, [](uint64_t P) { return P; }));
+      Lo = B > 0 ? (B - 1) * CPasSommaire + 1 : 0;
+      Hi = std::min(Hi, B * CPasSommaire);
+      // The stretch's few cache lines are asked for at once rather than one step after another.
+      for (Integer I = Lo; I < Hi; I += static_cast<Integer>(64 / sizeof(TEntreeIndex))) __builtin_prefetch(LItems + I);
+      if (Hi > Lo) __builtin_prefetch(LItems + Hi - 1);
+    }
+  }
+  return Lo + static_cast<Integer>(BorneInferieure(LItems + Lo, static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
+                                                   [](const TEntreeIndex& E) { return E.FPrefixe; }));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Searches
 
@@ -375,15 +421,7 @@ Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation A
     // the key's prefix (usually one or a few). The lower bound is computed without branches, so
     // that the processor does not guess the way at each step.
     const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
-    const TEntreeIndex* B = LItems + Lo;
-    Integer N = Hi - Lo;
-    while (N > 1) {
-      const Integer H = N / 2;
-      B = (B[H - 1].FPrefixe & M) < P ? B + H : B;
-      N -= H;
-    }
-    if (N == 1 && (B->FPrefixe & M) < P) ++B;
-    Lo = static_cast<Integer>(B - LItems);
+    Lo = FListeTriee.PremierPrefixe(Lo, P, M);
     // The end of the entries with the key's prefix, by doubling steps, then halving.
     Integer LPas = 1, LAvant = Lo;
     while (LAvant + LPas - 1 < Hi && (LItems[LAvant + LPas - 1].FPrefixe & M) == P) {

@@ -166,10 +166,34 @@ class TIndexComparaison_ : public TIndexXi {
     Cardinal Numero(Integer APos) const noexcept { return Elements()[APos].FNumero; }
     // The numbers, in order.
     std::vector<Cardinal> Items() const;
-    void Insert(Integer APos, const TEntreeIndex& AEntree) { Inserer(APos, AEntree); }
-    void MovePos(Integer APos1, Integer APos2) { Deplacer(APos1, APos2); }
-    void Put(Integer APos, const TEntreeIndex& AEntree) { Ecraser(APos, AEntree); }
+    void Insert(Integer APos, const TEntreeIndex& AEntree) {
+      Changer();
+      Inserer(APos, AEntree);
+    }
+    void MovePos(Integer APos1, Integer APos2) {
+      Changer();
+      Deplacer(APos1, APos2);
+    }
+    void Put(Integer APos, const TEntreeIndex& AEntree) {
+      Changer();
+      Ecraser(APos, AEntree);
+    }
     void Assign(const std::vector<TEntreeIndex>& AEntrees);
+    TEntreeIndex Delete(Integer APos) {
+      Changer();
+      return TCollection_Transactionnelle::Delete(APos);
+    }
+    void Clear() {
+      Changer();
+      TCollection_Transactionnelle::Clear();
+    }
+    void Rollback() {
+      Changer();
+      TCollection_Transactionnelle::Rollback();
+    }
+    // The first position from ADebut whose prefix, on the bytes of AMasque, is not below
+    // APrefixe (Count() when none).
+    Integer PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque);
     // The key store's places rewritten, APlace(old place) giving the new one; only while no
     // level is open, since undo operations keep the places they saw.
     template <class F>
@@ -177,6 +201,18 @@ class TIndexComparaison_ : public TIndexXi {
       for (Integer I = 0; I < Count(); ++I)
         if (ElementsModifiables()[I].FSuite != 0) ElementsModifiables()[I].FSuite = APlace(ElementsModifiables()[I].FSuite);
     }
+
+   private:
+    // Every change drops the summary.
+    void Changer() noexcept {
+      FSommaire.clear();
+      FRecherchesSansSommaire = 0;
+    }
+    // The prefix of every CPasSommaire-th entry, built once enough searches have run on an
+    // unchanged long list: a search first looks in it (small enough to stay in the processor's
+    // caches), then in the one stretch of entries it points to.
+    std::vector<uint64_t> FSommaire;
+    Integer FRecherchesSansSommaire = 0;
   };
 
   // Where the entry of the article being changed was found.
