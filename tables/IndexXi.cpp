@@ -73,18 +73,6 @@ void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte
     case cdCardinal: AjouterBigEndian(Lire<uint32_t>(AValeur), AOctets); break;
     case cdEntier: AjouterBigEndian(Lire<uint32_t>(AValeur) ^ 0x80000000u, AOctets); break;
     case cdEntier64: AjouterBigEndian(Lire<uint64_t>(AValeur) ^ (uint64_t{1} << 63), AOctets); break;
-    case cdTexteSansCasse:
-      AjouterCleTri(*reinterpret_cast<const String*>(AValeur), STX_SansCasse, AOctets);
-      break;
-    case cdTexteComplet:
-      AjouterCleTri(*reinterpret_cast<const String*>(AValeur), STX_Complete, AOctets);
-      break;
-    case cdCourtSansCasse:
-      AjouterCleTri(reinterpret_cast<const ShortString*>(AValeur)->VersString(), STX_SansCasse, AOctets);
-      break;
-    case cdCourtComplet:
-      AjouterCleTri(reinterpret_cast<const ShortString*>(AValeur)->VersString(), STX_Complete, AOctets);
-      break;
     case cdGUID: {
       const auto* P = reinterpret_cast<const Byte*>(AValeur);
       AOctets.insert(AOctets.end(), P, P + 16);
@@ -93,6 +81,9 @@ void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte
     default: break;
   }
 }
+
+// The bytes of texts' collation keys an index keeps for texts met again.
+constexpr size_t CTailleClesConnues = size_t{4} << 20;
 
 // The first 8 bytes, zero-padded, as a number whose order is theirs.
 uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
@@ -253,7 +244,11 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
     for (Integer I = 0; I < LCodes; ++I) {
       const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
       const size_t LDebut = AOctets.size();
-      AjouterOctetsChamp(FCodages[static_cast<size_t>(I)], LContenu + E.FOffset, AOctets);
+      const Byte C = FCodages[static_cast<size_t>(I)];
+      if (C >= cdTexteSansCasse && C <= cdCourtComplet)
+        AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
+      else
+        AjouterOctetsChamp(C, LContenu + E.FOffset, AOctets);
       if (E.FDescendant)
         for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
     }
@@ -264,6 +259,33 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
   K.FPrefixe = Prefixe(AOctets.data(), AOctets.size());
   if (K.FLongueur < 8) K.FMasque = K.FLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - K.FLongueur));
   return K;
+}
+
+void TIndexComparaison_::AjouterCleTexte(size_t AChamp, Byte ACodage, const std::byte* AValeur,
+                                         std::vector<Byte>& AOctets) const {
+  const bool LCourt = ACodage == cdCourtSansCasse || ACodage == cdCourtComplet;
+  const TypeSensibiliteTexte LSensibilite =
+      ACodage == cdTexteSansCasse || ACodage == cdCourtSansCasse ? STX_SansCasse : STX_Complete;
+  String LCourte;
+  if (LCourt) LCourte = reinterpret_cast<const ShortString*>(AValeur)->VersString();
+  const String& LTexte = LCourt ? LCourte : *reinterpret_cast<const String*>(AValeur);
+  if (FClesConnues.size() <= AChamp) FClesConnues.resize(AChamp + 1);
+  auto& LConnues = FClesConnues[AChamp];
+  if (const auto I = LConnues.find(LTexte); I != LConnues.end()) {
+    const Byte* P = FClesTextes.data() + I->second.first;
+    AOctets.insert(AOctets.end(), P, P + I->second.second);
+    return;
+  }
+  const size_t LDebut = AOctets.size();
+  AjouterCleTri(LTexte, LSensibilite, AOctets);
+  // Bounded: past that many texts, the keys are computed again from nothing.
+  if (FClesTextes.size() > CTailleClesConnues) {
+    for (auto& L : FClesConnues) L.clear();
+    FClesTextes.clear();
+  }
+  LConnues.emplace(LTexte, std::make_pair(static_cast<uint32_t>(FClesTextes.size()),
+                                          static_cast<uint32_t>(AOctets.size() - LDebut)));
+  FClesTextes.insert(FClesTextes.end(), AOctets.begin() + static_cast<std::ptrdiff_t>(LDebut), AOctets.end());
 }
 
 const Byte* TIndexComparaison_::Suite(Cardinal ASuite, size_t& ALongueur) const noexcept {
@@ -380,6 +402,8 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
       if (Hi > Lo) __builtin_prefetch(LItems + Hi - 1);
     }
   }
+  // Without the summary: a key above every entry (creations in key order) needs no search.
+  if (FSommaire.empty() && Hi > Lo && (LItems[Hi - 1].FPrefixe & AMasque) < APrefixe) return Hi;
   return Lo + static_cast<Integer>(BorneInferieure(LItems + Lo, static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
                                                    [](const TEntreeIndex& E) { return E.FPrefixe; }));
 }
@@ -559,13 +583,10 @@ void TIndexComparaison_::Fusionner() {
     return ComparerEntrees(A.FEntree, B.FEntree);
   };
   TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
-  std::vector<TEntreeIndex> LEntrees(LTri.size());
-  for (size_t I = 0; I < LTri.size(); ++I) LEntrees[I] = LTri[I].FEntree;
-  LTri = {};
   bool LEgal;
   if (N < CSeuilFusionReconstruite) {
     Integer LDebut = 0;
-    for (const TEntreeIndex& E : LEntrees) {
+    for (const auto& [E, LSuivants] : LTri) {
       const Integer R = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut);
       FListeTriee.Insert(R - 1, E);
       LDebut = R;
@@ -576,9 +597,9 @@ void TIndexComparaison_::Fusionner() {
     const Integer C = FListeTriee.Count();
     const TEntreeIndex* LItems = FListeTriee.Donnees();
     std::vector<TEntreeIndex> LFusion;
-    LFusion.reserve(static_cast<size_t>(C) + LEntrees.size());
+    LFusion.reserve(static_cast<size_t>(C) + LTri.size());
     Integer LDebut = 0;
-    for (const TEntreeIndex& E : LEntrees) {
+    for (const auto& [E, LSuivants] : LTri) {
       const Integer P = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut) - 1;
       LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
       LFusion.push_back(E);

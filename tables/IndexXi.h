@@ -40,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -295,6 +296,8 @@ class TIndexComparaison_ : public TIndexXi {
   // key store when it is longer than 8 bytes.
   TEntreeIndex NouvelleEntree(Cardinal ANumero, const std::vector<Byte>& AOctets);
   const Byte* Suite(Cardinal ASuite, size_t& ALongueur) const noexcept;
+  // Appends the collation key of the text field AChamp (of that coding), computed once per text.
+  void AjouterCleTexte(size_t AChamp, Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) const;
   // The order of the entry's key and the key searched, on the key's FN fields.
   Integer ComparerCle(const TEntreeIndex& AEntree, const TCleCodee& ACle) const;
   // The entry's indexing mode.
@@ -357,6 +360,11 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<Byte> FOctetsRecherche;
   std::vector<Byte> FOctetsNouveau;
   std::vector<Byte> FOctetsFusion;
+  // The collation keys of the texts met, per key field: computing one is the dearest step of
+  // coding a key, and names repeat (first names most). Each text gives where its key lies in
+  // FClesTextes, and its length.
+  mutable std::vector<std::unordered_map<String, std::pair<uint32_t, uint32_t>>> FClesConnues;
+  mutable std::vector<Byte> FClesTextes;
 };
 
 // The index made by a reference declaration when no declared index fits.
