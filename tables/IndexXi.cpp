@@ -361,7 +361,8 @@ void TIndexComparaison_::CompacterSiUtile() {
 }
 
 namespace {
-// The summary: one entry in so many; built from this many entries, after this many searches.
+// The summary: one entry in so many; built from this many entries, after at least this many
+// searches.
 constexpr Integer CPasSommaire = 16;
 constexpr Integer CTailleSommaire = 1024;
 constexpr Integer CRecherchesAvantSommaire = 32;
@@ -386,7 +387,9 @@ Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut
   const TEntreeIndex* LItems = Elements();
   Integer Lo = ADebut, Hi = Count();
   if (ADebut == 0 && Hi >= CTailleSommaire) {
-    if (FSommaire.empty() && ++FRecherchesSansSommaire > CRecherchesAvantSommaire) {
+    // Built after enough searches that reading one entry in CPasSommaire costs each of them
+    // little.
+    if (FSommaire.empty() && ++FRecherchesSansSommaire > std::max(CRecherchesAvantSommaire, Hi / (CPasSommaire * 8))) {
       FSommaire.reserve(static_cast<size_t>(Hi / CPasSommaire + 1));
       for (Integer I = 0; I < Hi; I += CPasSommaire) FSommaire.push_back(LItems[I].FPrefixe);
     }

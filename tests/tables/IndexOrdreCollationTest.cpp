@@ -102,6 +102,39 @@ TEST_F(IndexOrdreCollation, EntiersSignesEtNonSignes) {
   EXPECT_FALSE(LExiste);
 }
 
+// Long lists searched many times without change are searched through a summary of their
+// entries: the answers stay those of the plain search, on whole and partial keys, before and
+// after changes.
+TEST_F(IndexOrdreCollation, RecherchesRepeteesSurUneLongueListe) {
+  OptionsLibrairiesCourantes.xi.verifindexes = false;  // 3000 articles
+  TXi<TypePersonneCle> LXi;
+  auto* LCode = LXi.CreerIndex(true, {u"Code"});
+  auto* LNom = LXi.CreerIndex(false, {u"Nom", u"Code"});
+  constexpr Cardinal KNombre = 3000;
+  for (Cardinal I = 1; I <= KNombre; ++I) LXi.Creer(TypePersonneCle{CNoms[I % CNoms.size()], 0, 3 * I});
+  const auto Verifier = [&](Cardinal AManquant) {
+    for (int LTour = 0; LTour < 3; ++LTour)
+      for (Cardinal I = 1; I <= KNombre; I += 7) {
+        const Cardinal LAttendu = I == AManquant ? 0 : I;
+        ASSERT_EQ(LCode->NumeroDeCle(TypePersonneCle{u"", 0, 3 * I}), LAttendu) << I;
+        bool LExiste;
+        ASSERT_EQ(LCode->RangDeCle(TypePersonneCle{u"", 0, 3 * I + 1}, 0, LExiste),
+                  static_cast<Integer>(I + 1 - (AManquant != 0 && AManquant <= I ? 1 : 0)));
+        ASSERT_FALSE(LExiste);
+      }
+    for (const String& N : CNoms) {
+      Integer LAttendus = 0;
+      for (Cardinal A : LXi) LAttendus += ComparerTextes(LXi.Lire(A).Nom, N, STX_SansCasse) == 0 ? 1 : 0;
+      ASSERT_EQ(LNom->NombreArticlesDeCle(TypePersonneCle{N, 0, 0}, 1), LAttendus) << StringVersUtf8(N);
+    }
+  };
+  Verifier(0);
+  ASSERT_TRUE(LXi.Supprimer(1500));
+  Verifier(1500);
+  ASSERT_EQ(LXi.Creer(TypePersonneCle{u"Zoé", 0, 3 * 1500}), 1500u);
+  Verifier(0);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv
