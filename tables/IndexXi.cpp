@@ -261,6 +261,28 @@ TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, In
   return K;
 }
 
+namespace {
+// A text's place in the tables of known keys (FNV-1a over its UTF-16 units).
+uint32_t HachageTexte(StringView ATexte) noexcept {
+  uint32_t H = 2166136261u;
+  for (char16_t C : ATexte) H = (H ^ static_cast<uint32_t>(C)) * 16777619u;
+  return H;
+}
+
+template <class T>
+T LireA(const std::vector<Byte>& AOctets, size_t APlace) noexcept {
+  T R;
+  std::memcpy(&R, AOctets.data() + APlace, sizeof(T));
+  return R;
+}
+
+template <class T>
+void AjouterBrut(T AValeur, std::vector<Byte>& AOctets) {
+  const auto* P = reinterpret_cast<const Byte*>(&AValeur);
+  AOctets.insert(AOctets.end(), P, P + sizeof(T));
+}
+}  // namespace
+
 void TIndexComparaison_::AjouterCleTexte(size_t AChamp, Byte ACodage, const std::byte* AValeur,
                                          std::vector<Byte>& AOctets) const {
   const bool LCourt = ACodage == cdCourtSansCasse || ACodage == cdCourtComplet;
@@ -270,21 +292,50 @@ void TIndexComparaison_::AjouterCleTexte(size_t AChamp, Byte ACodage, const std:
   if (LCourt) LCourte = reinterpret_cast<const ShortString*>(AValeur)->VersString();
   const String& LTexte = LCourt ? LCourte : *reinterpret_cast<const String*>(AValeur);
   if (FClesConnues.size() <= AChamp) FClesConnues.resize(AChamp + 1);
-  auto& LConnues = FClesConnues[AChamp];
-  if (const auto I = LConnues.find(LTexte); I != LConnues.end()) {
-    const Byte* P = FClesTextes.data() + I->second.first;
-    AOctets.insert(AOctets.end(), P, P + I->second.second);
-    return;
-  }
+  TTableCles& LTable = FClesConnues[AChamp];
+  // A record of FClesTextes: hash, number of units, the units, key length, the key.
+  const uint32_t H = HachageTexte(LTexte);
+  const size_t LOctetsTexte = LTexte.size() * sizeof(char16_t);
+  const size_t LMasque = LTable.FPlaces.size() - 1;
+  size_t LCase = H & LMasque;
+  if (!LTable.FPlaces.empty())
+    for (; LTable.FPlaces[LCase] != 0; LCase = (LCase + 1) & LMasque) {
+      const size_t P = LTable.FPlaces[LCase] - 1;
+      if (LireA<uint32_t>(FClesTextes, P) != H || LireA<uint32_t>(FClesTextes, P + 4) != LTexte.size() ||
+          std::memcmp(FClesTextes.data() + P + 8, LTexte.data(), LOctetsTexte) != 0)
+        continue;
+      const size_t LCle = P + 8 + LOctetsTexte;
+      const Byte* LOctets = FClesTextes.data() + LCle + 4;
+      AOctets.insert(AOctets.end(), LOctets, LOctets + LireA<uint32_t>(FClesTextes, LCle));
+      return;
+    }
   const size_t LDebut = AOctets.size();
   AjouterCleTri(LTexte, LSensibilite, AOctets);
-  // Bounded: past that many texts, the keys are computed again from nothing.
+  // Bounded: past so many bytes, the keys are computed again from nothing.
   if (FClesTextes.size() > CTailleClesConnues) {
-    for (auto& L : FClesConnues) L.clear();
+    for (TTableCles& T : FClesConnues) T = TTableCles{};
     FClesTextes.clear();
   }
-  LConnues.emplace(LTexte, std::make_pair(static_cast<uint32_t>(FClesTextes.size()),
-                                          static_cast<uint32_t>(AOctets.size() - LDebut)));
+  // At most half full: the table doubles, each record put back at its hash's place.
+  if ((LTable.FNombre + 1) * 2 > LTable.FPlaces.size()) {
+    std::vector<uint32_t> LPlaces(std::max<size_t>(64, LTable.FPlaces.size() * 2), 0);
+    for (uint32_t LPlace : LTable.FPlaces) {
+      if (LPlace == 0) continue;
+      size_t C = LireA<uint32_t>(FClesTextes, LPlace - 1) & (LPlaces.size() - 1);
+      while (LPlaces[C] != 0) C = (C + 1) & (LPlaces.size() - 1);
+      LPlaces[C] = LPlace;
+    }
+    LTable.FPlaces = std::move(LPlaces);
+  }
+  size_t C = H & (LTable.FPlaces.size() - 1);
+  while (LTable.FPlaces[C] != 0) C = (C + 1) & (LTable.FPlaces.size() - 1);
+  LTable.FPlaces[C] = static_cast<uint32_t>(FClesTextes.size() + 1);
+  ++LTable.FNombre;
+  AjouterBrut(H, FClesTextes);
+  AjouterBrut(static_cast<uint32_t>(LTexte.size()), FClesTextes);
+  const auto* LUnites = reinterpret_cast<const Byte*>(LTexte.data());
+  FClesTextes.insert(FClesTextes.end(), LUnites, LUnites + LOctetsTexte);
+  AjouterBrut(static_cast<uint32_t>(AOctets.size() - LDebut), FClesTextes);
   FClesTextes.insert(FClesTextes.end(), AOctets.begin() + static_cast<std::ptrdiff_t>(LDebut), AOctets.end());
 }
 

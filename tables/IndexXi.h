@@ -40,7 +40,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -361,9 +360,14 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<Byte> FOctetsNouveau;
   std::vector<Byte> FOctetsFusion;
   // The collation keys of the texts met, per key field: computing one is the dearest step of
-  // coding a key, and names repeat (first names most). Each text gives where its key lies in
-  // FClesTextes, and its length.
-  mutable std::vector<std::unordered_map<String, std::pair<uint32_t, uint32_t>>> FClesConnues;
+  // coding a key, and names repeat (first names most). Each field's table is open-addressed by
+  // the text's hash and gives 1 + the place of the text's record (text and key) in FClesTextes;
+  // 0 marks a free case.
+  struct TTableCles {
+    std::vector<uint32_t> FPlaces;  // a power of two cases, or none
+    uint32_t FNombre = 0;
+  };
+  mutable std::vector<TTableCles> FClesConnues;
   mutable std::vector<Byte> FClesTextes;
 };
 
