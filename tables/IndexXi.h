@@ -269,8 +269,8 @@ class TIndexComparaison_ : public TIndexXi {
   const TEnsemble_Transactionnel& EnAttente() const noexcept { return FEnAttente; }
 
  private:
-  // A key searched: its byte form on its first FCodes fields (those of its FN compared fields
-  // that have one), with its first 8 bytes as an entry holds them, and the record it comes from.
+  // A key searched: the byte form of its compared fields that have one (the leading ones), its
+  // first 8 bytes as an entry holds them, and the record it comes from.
   struct TCleCodee {
     uint64_t FPrefixe = 0;
     uint64_t FMasque = ~uint64_t{0};  // the prefix's bytes that belong to the key
