@@ -1,11 +1,21 @@
 // The table engine against SQLite in memory, on the same work, in one run:
-//   (a) 200,000 student-like articles inserted into a table with one unique and one non-unique
-//       index inside one transaction, committed;
+//   (a) 200,000 student-like articles inserted into a table with one unique index (Ident) and
+//       one non-unique index (Nom, Prenom) inside one transaction, both indexes complete, then
+//       committed;
 //   (b) the same, rolled back;
 //   (c) 1,000,000 look-ups through the unique index.
-// Prints both times and the ratio (table engine / SQLite). Text keys compare in the French
-// collation in the engine (as the server sorts names) and bytewise in SQLite.
+// Both sides order text keys by the same French ICU collator, ignoring case (the engine's
+// comparer of String fields; SQLite is given it as a collation over UTF-16 text, the encoding of
+// its base, so that it converts nothing). The engine's pending index entries are merged inside
+// the timing window, as SQLite's indexes are complete after each statement. SQLite runs
+// prepared statements inside one transaction; every step's result is checked, and both sides'
+// look-up results are summed and compared, so nothing is skipped or optimised away.
+// Times are the thread's processor time, so that other work on a shared machine does not count
+// on either side. Prints both times and the ratio (table engine / SQLite).
+#include <time.h>
+
 #include "bench/AideBanc.h"
+#include "core/Collation.h"
 #include "core/Initialisation.h"
 #include "tables/Xi.h"
 
@@ -17,8 +27,16 @@ namespace {
 constexpr int KArticles = 200000;
 constexpr int KRecherches = 1000000;
 
+double Maintenant() {
+  timespec T;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
+}
+double Secondes(double ADebut) { return Maintenant() - ADebut; }
+
 struct TTemps {
   double Insertion = 0, Annulation = 0, Recherches = 0;
+  long long SommeRecherches = 0;
 };
 
 TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
@@ -26,74 +44,88 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
   for (int Passe = 0; Passe < 2; ++Passe) {
     TXi<TypeEleveBanc> Xi;
     auto* Unique = Xi.CreerIndex(true, {u"Ident"});
-    Xi.CreerIndex(false, {u"Nom", u"Prenom"});
-    const auto Debut = TChrono::now();
+    auto* Noms = Xi.CreerIndex(false, {u"Nom", u"Prenom"});
+    const auto Debut = Maintenant();
     const TypeTransactionXi Transaction = Xi.DebuterTransaction();
-    for (const auto& E : AEleves) Xi.Creer(E);
+    for (const auto& E : AEleves)
+      if (Xi.Creer(E) == 0) Echec("tables : création refusée");
+    // Both indexes complete, as SQLite's are.
+    if (Noms->NombreArticles() != KArticles || Unique->NombreArticles() != KArticles) Echec("tables : index incomplet");
     if (Passe == 0) {
       Transaction.Valider();
       T.Insertion = Secondes(Debut);
       std::mt19937 Alea(7);
       TypeEleveBanc Cle;
-      Cardinal Somme = 0;
-      const auto DebutRecherches = TChrono::now();
+      const auto DebutRecherches = Maintenant();
       for (int I = 0; I < KRecherches; ++I) {
         Cle.Ident = 1 + Alea() % KArticles;
-        Somme += Unique->NumeroDeCle(&Cle, 1);
+        T.SommeRecherches += Unique->NumeroDeCle(&Cle, 1);
       }
       T.Recherches = Secondes(DebutRecherches);
-      if (Somme == 0) std::printf("(aucun article trouvé)\n");
     } else {
       Transaction.Annuler();
       T.Annulation = Secondes(Debut);
+      if (Xi.NombreArticles() != 0 || Noms->NombreArticles() != 0) Echec("tables : annulation incomplète");
     }
   }
   return T;
 }
 
+// The engine's order of String keys (TBaseComparer::ComparerTexte), over SQLite's UTF-16 text.
+int CollationFr(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
+  return ComparerTextes(StringView(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),
+                        StringView(static_cast<const char16_t*>(ATexte2), static_cast<size_t>(ALongueur2) / 2),
+                        STX_SansCasse);
+}
+
+void Etape(sqlite3* ABase, sqlite3_stmt* AInstruction, int AAttendu) {
+  if (sqlite3_step(AInstruction) != AAttendu) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+}
+
+sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
+  sqlite3_stmt* R = nullptr;
+  if (sqlite3_prepare_v2(ABase, ASql, -1, &R, nullptr) != SQLITE_OK) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+  return R;
+}
+
 TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
   TTemps T;
-  std::vector<std::string> Noms, Prenoms;
-  for (const auto& E : AEleves) {
-    Noms.push_back(StringVersUtf8(E.Nom));
-    Prenoms.push_back(StringVersUtf8(E.Prenom));
-  }
   for (int Passe = 0; Passe < 2; ++Passe) {
     sqlite3* Base = nullptr;
-    sqlite3_open(":memory:", &Base);
+    if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
+    Executer(Base, "PRAGMA encoding = 'UTF-16le'");
+    if (sqlite3_create_collation(Base, "FR", SQLITE_UTF16_ALIGNED, nullptr, &CollationFr) != SQLITE_OK)
+      Echec("SQLite : collation");
     Executer(Base, "CREATE TABLE eleve(ident INTEGER, nom TEXT, prenom TEXT, naissance REAL, classe INTEGER)");
     Executer(Base, "CREATE UNIQUE INDEX eleve_ident ON eleve(ident)");
-    Executer(Base, "CREATE INDEX eleve_nom ON eleve(nom, prenom)");
-    sqlite3_stmt* Insertion = nullptr;
-    sqlite3_prepare_v2(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)", -1, &Insertion, nullptr);
-    const auto Debut = TChrono::now();
+    Executer(Base, "CREATE INDEX eleve_nom ON eleve(nom COLLATE FR, prenom COLLATE FR)");
+    sqlite3_stmt* Insertion = Preparer(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)");
+    const auto Debut = Maintenant();
     Executer(Base, "BEGIN");
-    for (size_t I = 0; I < AEleves.size(); ++I) {
-      sqlite3_bind_int64(Insertion, 1, AEleves[I].Ident);
-      sqlite3_bind_text(Insertion, 2, Noms[I].c_str(), -1, SQLITE_STATIC);
-      sqlite3_bind_text(Insertion, 3, Prenoms[I].c_str(), -1, SQLITE_STATIC);
-      sqlite3_bind_double(Insertion, 4, AEleves[I].DateNaissance);
-      sqlite3_bind_int64(Insertion, 5, AEleves[I].NumeroClasse);
-      sqlite3_step(Insertion);
+    for (const auto& E : AEleves) {
+      sqlite3_bind_int64(Insertion, 1, E.Ident);
+      sqlite3_bind_text16(Insertion, 2, E.Nom.data(), static_cast<int>(E.Nom.size() * 2), SQLITE_STATIC);
+      sqlite3_bind_text16(Insertion, 3, E.Prenom.data(), static_cast<int>(E.Prenom.size() * 2), SQLITE_STATIC);
+      sqlite3_bind_double(Insertion, 4, E.DateNaissance);
+      sqlite3_bind_int64(Insertion, 5, E.NumeroClasse);
+      Etape(Base, Insertion, SQLITE_DONE);
       sqlite3_reset(Insertion);
     }
     Executer(Base, Passe == 0 ? "COMMIT" : "ROLLBACK");
     (Passe == 0 ? T.Insertion : T.Annulation) = Secondes(Debut);
     sqlite3_finalize(Insertion);
     if (Passe == 0) {
-      sqlite3_stmt* Recherche = nullptr;
-      sqlite3_prepare_v2(Base, "SELECT rowid FROM eleve WHERE ident = ?", -1, &Recherche, nullptr);
+      sqlite3_stmt* Recherche = Preparer(Base, "SELECT rowid FROM eleve WHERE ident = ?");
       std::mt19937 Alea(7);
-      long long Somme = 0;
-      const auto DebutRecherches = TChrono::now();
+      const auto DebutRecherches = Maintenant();
       for (int I = 0; I < KRecherches; ++I) {
         sqlite3_bind_int64(Recherche, 1, 1 + Alea() % KArticles);
-        if (sqlite3_step(Recherche) == SQLITE_ROW) Somme += sqlite3_column_int64(Recherche, 0);
+        Etape(Base, Recherche, SQLITE_ROW);
+        T.SommeRecherches += sqlite3_column_int64(Recherche, 0);
         sqlite3_reset(Recherche);
       }
       T.Recherches = Secondes(DebutRecherches);
       sqlite3_finalize(Recherche);
-      if (Somme == 0) std::printf("(aucune ligne trouvée)\n");
     }
     sqlite3_close(Base);
   }
@@ -107,10 +139,14 @@ int main() {
   const auto Donnees = Eleves(KArticles, 42);
   const TTemps Xi = MesurerTables(Donnees);
   const TTemps Sql = MesurerSqlite(Donnees);
-  std::printf("%-52s %10s %10s %8s\n", "", "tables (s)", "SQLite (s)", "ratio");
-  const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-52s %10.3f %10.3f %8.2f\n", ANom, A, B, A / B); };
-  Ligne("(a) 200,000 insertions, 2 index, 1 transaction, commit", Xi.Insertion, Sql.Insertion);
-  Ligne("(b) 200,000 insertions, 2 index, 1 transaction, rollback", Xi.Annulation, Sql.Annulation);
+  // Article n and row n hold ident n: both sides found the same articles.
+  if (Xi.SommeRecherches != Sql.SommeRecherches) Echec("les deux moteurs n'ont pas trouvé les mêmes articles");
+  std::printf("%-58s %10s %10s %8s\n", "", "tables (s)", "SQLite (s)", "ratio");
+  const auto Ligne = [](const char* ANom, double A, double B) {
+    std::printf("%-58s %10.3f %10.3f %8.3f\n", ANom, A, B, A / B);
+  };
+  Ligne("(a) 200,000 insertions, 2 index built, 1 transaction, commit", Xi.Insertion, Sql.Insertion);
+  Ligne("(b) 200,000 insertions, 2 index built, 1 transaction, rollback", Xi.Annulation, Sql.Annulation);
   Ligne("(c) 1,000,000 look-ups by the unique index", Xi.Recherches, Sql.Recherches);
   return 0;
 }

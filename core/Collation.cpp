@@ -105,6 +105,25 @@ void TrierTextes(std::vector<String>& ATextes, TypeSensibiliteTexte ASensibilite
   std::sort(ATextes.begin(), ATextes.end(), TOrdreTextes{ASensibilite, true});
 }
 
+void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::vector<Byte>& ACle) {
+  const icu::Collator& C = Collateur(ASensibilite);
+  const auto* LTexte = reinterpret_cast<const UChar*>(ATexte.data());
+  const auto LLongueur = static_cast<int32_t>(ATexte.size());
+  const size_t LDebut = ACle.size();
+  // Most keys fit in the room guessed first; a longer one is asked for again at its size.
+  size_t LPlace = ATexte.size() * 3 + 16;
+  for (;;) {
+    ACle.resize(LDebut + LPlace);
+    const int32_t N = C.getSortKey(LTexte, LLongueur, ACle.data() + LDebut, static_cast<int32_t>(LPlace));
+    if (N <= 0) throw Exception(Texte(SCollationIndisponible, {u"getSortKey"}));
+    if (static_cast<size_t>(N) <= LPlace) {
+      ACle.resize(LDebut + static_cast<size_t>(N));
+      return;
+    }
+    LPlace = static_cast<size_t>(N);
+  }
+}
+
 String MajusculesFr(StringView ATexte) {
   return ParCodePoint(ATexte, [](UChar32 C) { return u_toupper(C); });
 }

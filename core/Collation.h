@@ -46,6 +46,12 @@ struct TOrdreTextes {
 
 void TrierTextes(std::vector<String>& ATextes, TypeSensibiliteTexte ASensibilite = STX_SansCasseNiAccents);
 
+// Appends the text's collation key at that sensitivity (not STX_Ordinal): bytes whose unsigned
+// order (memcmp, a shorter key first when it is the other's beginning) is exactly
+// ComparerTextes's, equal for texts it finds equal. The key ends with a zero byte and holds no
+// other, so keys placed one after the other still compare field by field.
+void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::vector<Byte>& ACle);
+
 // Upper and lower case of French text, one character at a time (simple Unicode case mapping):
 // the length in UTF-16 units never changes ("ß" stays "ß", "œ" becomes "Œ", "é" becomes "É").
 String MajusculesFr(StringView ATexte);

@@ -4,7 +4,7 @@
 // beside a table.
 //
 // Outside any level a collection records nothing. InitTrans opens a level; from then on every
-// change adds one undo operation to the collection's journal (TJournalRollback), newest first:
+// change appends one undo operation to the collection's journal (TJournalRollback, a flat array):
 //
 //   genre        recorded when                        undo
 //   opInsert     an item was deleted at a position     insert the value at the position
@@ -49,51 +49,49 @@ enum TypeGenreRollback : Byte {
 template <class T>
 struct TypeOpRollback {
   TypeGenreRollback Genre;
-  TypeOpRollback* Next;  // older operation
-  Integer Position;      // opRestore: the former count
+  Integer Position;  // opRestore: the former count
   union {
-    T Valeur;          // opInsert, opSet: the former item
-    Integer Source;    // opMove: the former position
-    T* Tableau;        // opRestore: the former item array
+    T Valeur;        // opInsert, opSet: the former item
+    Integer Source;  // opMove: the former position
+    T* Tableau;      // opRestore: the former item array
   };
 };
 
-// The undo journal of one collection; its operations come from its own block allocator
-// (first block of 3).
+// The undo journal of one collection: its operations in one flat array, oldest first, so that
+// recording one is an append to memory already in use rather than an allocation.
 template <class T>
-class TJournalRollback : public TAllocateurObjets<TypeOpRollback<T>> {
+class TJournalRollback {
  public:
   // One open level.
   struct TTransaction {
-    TypeOpRollback<T>* PrevOp;      // the newest operation when the level began
-    TypeOpRollback<T>* FullBackup;  // the level's full backup, or none
+    size_t PrevOp;               // the number of operations when the level began
+    std::ptrdiff_t FullBackup;   // the position of the level's full backup, or -1
   };
 
-  TJournalRollback() : TAllocateurObjets<TypeOpRollback<T>>(3) {}
-  ~TJournalRollback() override {
-    for (TypeOpRollback<T>* Op = FOp; Op; Op = Op->Next)
-      if (Op->Genre == opRestore) delete[] Op->Tableau;
+  TJournalRollback() = default;
+  TJournalRollback(const TJournalRollback&) = delete;
+  TJournalRollback& operator=(const TJournalRollback&) = delete;
+  ~TJournalRollback() {
+    for (TypeOpRollback<T>& Op : FOps)
+      if (Op.Genre == opRestore) delete[] Op.Tableau;
   }
 
-  TypeOpRollback<T>* Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
-    TypeOpRollback<T>* Op = this->AllouerObjet();
-    Op->Genre = AGenre;
-    Op->Position = APosition;
-    Op->Next = FOp;
-    FOp = Op;
-    return Op;
+  TypeOpRollback<T>& Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
+    FOps.push_back(TypeOpRollback<T>{AGenre, APosition, {}});
+    return FOps.back();
   }
-  // Gives an operation back, freeing the array of a full backup still held.
-  void Abandonner(TypeOpRollback<T>* AOp) noexcept {
-    if (AOp->Genre == opRestore) {
-      delete[] AOp->Tableau;
+  // Forgets the newest operation, freeing the array of a full backup still held.
+  void Abandonner() noexcept {
+    TypeOpRollback<T>& Op = FOps.back();
+    if (Op.Genre == opRestore) {
+      delete[] Op.Tableau;
       --FNbBackups;
     }
-    this->DetruireObjet(AOp);
+    FOps.pop_back();
   }
 
   Integer FNbBackups = 0;
-  TypeOpRollback<T>* FOp = nullptr;
+  std::vector<TypeOpRollback<T>> FOps;
   std::vector<TTransaction> FTransactions;  // innermost last
 };
 
@@ -141,9 +139,8 @@ class TCollection_Transactionnelle {
   // Empties the collection; inside a level, the first clear keeps the items for a rollback.
   void Clear() {
     if (Enregistre()) {
-      TypeOpRollback<T>* Op = FJournal->Nouvelle(opRestore, FCount);
-      Op->Tableau = FItems;
-      FJournal->FTransactions.back().FullBackup = Op;
+      FJournal->Nouvelle(opRestore, FCount).Tableau = FItems;
+      FJournal->FTransactions.back().FullBackup = static_cast<std::ptrdiff_t>(FJournal->FOps.size()) - 1;
       ++FJournal->FNbBackups;
     } else {
       delete[] FItems;
@@ -163,14 +160,14 @@ class TCollection_Transactionnelle {
   // Deletes and returns the item at APos.
   T Delete(Integer APos) {
     VerifierPosition(APos);
-    if (Enregistre()) Enregistrer(opInsert, APos)->Valeur = FItems[APos];
+    if (Enregistre()) Enregistrer(opInsert, APos).Valeur = FItems[APos];
     return SupprimerBrut(APos);
   }
 
   // Levels.
   void InitTrans() {
     if (!FJournal) FJournal = std::make_unique<TJournalRollback<T>>();
-    FJournal->FTransactions.push_back({FJournal->FOp, nullptr});
+    FJournal->FTransactions.push_back({FJournal->FOps.size(), -1});
   }
   void Commit() {
     if (!FJournal || FJournal->FTransactions.empty()) return;
@@ -179,13 +176,14 @@ class TCollection_Transactionnelle {
       return;
     }
     auto& LNiveau = FJournal->FTransactions.back();
-    if (LNiveau.FullBackup) {
+    if (LNiveau.FullBackup >= 0) {
       auto& LExterieur = FJournal->FTransactions[FJournal->FTransactions.size() - 2];
-      if (!LExterieur.FullBackup) {
+      if (LExterieur.FullBackup < 0) {
         LExterieur.FullBackup = LNiveau.FullBackup;
       } else {
-        delete[] LNiveau.FullBackup->Tableau;
-        LNiveau.FullBackup->Genre = opAbandonne;
+        TypeOpRollback<T>& LBackup = FJournal->FOps[static_cast<size_t>(LNiveau.FullBackup)];
+        delete[] LBackup.Tableau;
+        LBackup.Genre = opAbandonne;
         --FJournal->FNbBackups;
       }
     }
@@ -196,32 +194,27 @@ class TCollection_Transactionnelle {
     // Undo steps are not recorded.
     std::unique_ptr<TJournalRollback<T>> J = std::move(FJournal);
     auto& LNiveau = J->FTransactions.back();
-    if (LNiveau.FullBackup) {
+    if (LNiveau.FullBackup >= 0) {
       // What followed the clear is covered by the full backup.
-      while (J->FOp != LNiveau.FullBackup) {
-        TypeOpRollback<T>* Op = J->FOp;
-        J->FOp = Op->Next;
-        J->Abandonner(Op);
-      }
+      while (J->FOps.size() > static_cast<size_t>(LNiveau.FullBackup) + 1) J->Abandonner();
     }
-    while (J->FOp != LNiveau.PrevOp) {
-      TypeOpRollback<T>* Op = J->FOp;
-      J->FOp = Op->Next;
-      switch (Op->Genre) {
+    while (J->FOps.size() > LNiveau.PrevOp) {
+      TypeOpRollback<T>& Op = J->FOps.back();
+      switch (Op.Genre) {
         case opRestore:
           delete[] FItems;
-          FItems = Op->Tableau;
-          FCount = FCapacity = Op->Position;
-          Op->Genre = opAbandonne;
-          LNiveau.FullBackup = nullptr;
+          FItems = Op.Tableau;
+          FCount = FCapacity = Op.Position;
+          Op.Genre = opAbandonne;
+          LNiveau.FullBackup = -1;
           --J->FNbBackups;
           break;
         case opAbandonne:
           break;
         default:
-          AnnulerOperation(*Op);
+          AnnulerOperation(Op);
       }
-      J->DetruireObjet(Op);
+      J->FOps.pop_back();
     }
     J->FTransactions.pop_back();
     if (!J->FTransactions.empty()) FJournal = std::move(J);
@@ -231,7 +224,7 @@ class TCollection_Transactionnelle {
     return FJournal ? static_cast<Integer>(FJournal->FTransactions.size()) : 0;
   }
   // Undo operations held (for checks).
-  Integer NbOperations() const noexcept { return FJournal ? FJournal->NbElemsAlloues() : 0; }
+  Integer NbOperations() const noexcept { return FJournal ? static_cast<Integer>(FJournal->FOps.size()) : 0; }
 
  protected:
   // Undoes one operation (opInsert, opDel, opMove, opSet).
@@ -265,12 +258,12 @@ class TCollection_Transactionnelle {
     VerifierPosition(ADe);
     VerifierPosition(AVers);
     if (ADe == AVers) return;
-    if (Enregistre()) Enregistrer(opMove, AVers)->Source = ADe;
+    if (Enregistre()) Enregistrer(opMove, AVers).Source = ADe;
     DeplacerBrut(ADe, AVers);
   }
   void Ecraser(Integer APos, T AValeur) {
     VerifierPosition(APos);
-    if (Enregistre()) Enregistrer(opSet, APos)->Valeur = FItems[APos];
+    if (Enregistre()) Enregistrer(opSet, APos).Valeur = FItems[APos];
     FItems[APos] = AValeur;
   }
   // Room for ANombre items at least (Assign).
@@ -281,6 +274,8 @@ class TCollection_Transactionnelle {
   void AjouterApresClear(T AValeur) { FItems[FCount++] = AValeur; }
 
   const T* Elements() const noexcept { return FItems; }
+  // The items, changed in place without recording (for a subclass, while no level is open).
+  T* ElementsModifiables() noexcept { return FItems; }
 
   void VerifierPosition(Integer APos) const {
     if (APos < 0 || APos >= FCount) LeverErreurEtendue();
@@ -288,9 +283,9 @@ class TCollection_Transactionnelle {
 
  private:
   bool Enregistre() const noexcept {
-    return FJournal && !FJournal->FTransactions.empty() && !FJournal->FTransactions.back().FullBackup;
+    return FJournal && !FJournal->FTransactions.empty() && FJournal->FTransactions.back().FullBackup < 0;
   }
-  TypeOpRollback<T>* Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
+  TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
   void Redimensionner(Integer ACapacite) {
     T* LNouveau = ACapacite > 0 ? new T[static_cast<size_t>(ACapacite)]() : nullptr;

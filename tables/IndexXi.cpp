@@ -1,8 +1,11 @@
 #include "tables/IndexXi.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
 
+#include "core/AttributsRTTI.h"
+#include "core/Collation.h"
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
 #include "tables/MergeSort.h"
@@ -17,6 +20,92 @@ QV_RESOURCESTRING(SErreurTriNumeros, u"Erreur de tri (numéros articles sur tri 
 namespace {
 // From this many pending entries, a merge rebuilds the sorted list in one pass.
 constexpr Integer CSeuilFusionReconstruite = 8;
+
+// How a key field becomes bytes, chosen by its comparer.
+enum : Byte {
+  cdVide,            // a field without comparer: always equal, no byte
+  cdOctet,           // unsigned 8 bits
+  cdMot,             // unsigned 16 bits
+  cdCardinal,        // unsigned 32 bits
+  cdEntier,          // signed 32 bits
+  cdEntier64,        // signed 64 bits
+  cdTexteSansCasse,  // String, French collation ignoring case
+  cdTexteComplet,    // String, complete French collation
+  cdCourtSansCasse,  // ShortString, the same
+  cdCourtComplet,
+  cdGUID,            // 16 bytes in memory order
+  cdAucun            // no byte form: compared on the contents
+};
+
+Byte CodageDe(TComparateur_ AComparaison) {
+  using C = TBaseComparer;
+  if (!AComparaison) return cdVide;
+  if (AComparaison == &C::ComparerByte || AComparaison == &C::ComparerBoolean || AComparaison == &C::ComparerAnsiChar)
+    return cdOctet;
+  if (AComparaison == &C::ComparerWord || AComparaison == &C::ComparerChar) return cdMot;
+  if (AComparaison == &C::ComparerCardinal) return cdCardinal;
+  if (AComparaison == &C::ComparerInteger || AComparaison == &C::ComparerLongInt) return cdEntier;
+  if (AComparaison == &C::ComparerInt64) return cdEntier64;
+  if (AComparaison == &C::ComparerTexte) return cdTexteSansCasse;
+  if (AComparaison == &C::ComparerString) return cdTexteComplet;
+  if (AComparaison == &C::ComparerShortTexte) return cdCourtSansCasse;
+  if (AComparaison == &C::ComparerShortString) return cdCourtComplet;
+  if (AComparaison == &C::ComparerTGUID) return cdGUID;
+  return cdAucun;
+}
+
+template <class T>
+void AjouterBigEndian(T AValeur, std::vector<Byte>& AOctets) {
+  for (int I = static_cast<int>(sizeof(T)) - 1; I >= 0; --I) AOctets.push_back(static_cast<Byte>(AValeur >> (8 * I)));
+}
+
+template <class T>
+T Lire(const std::byte* AValeur) {
+  T R;
+  std::memcpy(&R, AValeur, sizeof(T));
+  return R;
+}
+
+void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) {
+  switch (ACodage) {
+    case cdOctet: AOctets.push_back(Lire<uint8_t>(AValeur)); break;
+    case cdMot: AjouterBigEndian(Lire<uint16_t>(AValeur), AOctets); break;
+    case cdCardinal: AjouterBigEndian(Lire<uint32_t>(AValeur), AOctets); break;
+    case cdEntier: AjouterBigEndian(Lire<uint32_t>(AValeur) ^ 0x80000000u, AOctets); break;
+    case cdEntier64: AjouterBigEndian(Lire<uint64_t>(AValeur) ^ (uint64_t{1} << 63), AOctets); break;
+    case cdGUID: {
+      const auto* P = reinterpret_cast<const Byte*>(AValeur);
+      AOctets.insert(AOctets.end(), P, P + 16);
+      break;
+    }
+    default: break;
+  }
+}
+
+// The bytes of texts' collation keys an index keeps for texts met again.
+constexpr size_t CTailleClesConnues = size_t{4} << 20;
+
+// The first 8 bytes, zero-padded, as a number whose order is theirs.
+uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
+  uint64_t P = 0;
+  for (size_t I = 0; I < 8; ++I) P = (P << 8) | (I < ALongueur ? AOctets[I] : 0);
+  return P;
+}
+
+Integer Signe(Integer A) noexcept { return A < 0 ? -1 : (A > 0 ? 1 : 0); }
+
+// The mode of every indexed article when the mode function gives only one; else modeNonIndexe.
+TypeModeIndexation ModeUniqueDe(TFonctionModeIndexation AMode, void* ADonnees, const TFiltreChampBool* AFiltre) {
+  if (AMode == &TAuxDeclIndex::DeclIndexUnique) return modeUnique;
+  if (AMode == &TAuxDeclIndex::DeclIndexNonUnique) return modeNonUnique;
+  if (AMode == &TFiltreChampBool::Mode && AFiltre && ADonnees == AFiltre) {
+    const TypeModeIndexation F = AFiltre->FVals[0], V = AFiltre->FVals[1];
+    if (F == modeNonIndexe || F == V) return V;
+    if (V == modeNonIndexe) return F;
+  }
+  return modeNonIndexe;
+}
+
 }  // namespace
 
 
@@ -98,6 +187,13 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBo
     : TIndexXi(AXi), FModeIndexation(AModeIndexation), FDonneesMode(ADonneesMode), FFiltre(std::move(AFiltre)) {
   FChampsCle = AComparateur->GetChamps();
   FComparateur = std::move(AComparateur);
+  for (const TComparateurChamps::TEntree& E : FComparateur->Entrees()) {
+    const Byte C = CodageDe(E.FComparaison);
+    if (C == cdAucun) break;
+    FCodages.push_back(C);
+  }
+  FNbChampsCodes = static_cast<Integer>(FCodages.size());
+  FModeConstant = ModeUniqueDe(FModeIndexation, FDonneesMode, FFiltre.get());
   FXi->AjouterHook(this);
 }
 
@@ -110,6 +206,7 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBo
       FDonneesMode(ADonneesMode),
       FFiltre(std::move(AFiltre)) {
   FComparaison = std::move(AComparaison);
+  FModeConstant = ModeUniqueDe(FModeIndexation, FDonneesMode, FFiltre.get());
   FXi->AjouterHook(this);
 }
 
@@ -117,6 +214,252 @@ bool TIndexComparaison_::EstUnique() const noexcept {
   if (FFiltre && FModeIndexation == &TFiltreChampBool::Mode)
     return FFiltre->FVals[0] == modeUnique || FFiltre->FVals[1] == modeUnique;
   return FModeIndexation == &TAuxDeclIndex::DeclIndexUnique;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys in byte form
+
+std::vector<Cardinal> TIndexComparaison_::TListeTrieeParNumeros::Items() const {
+  std::vector<Cardinal> R(static_cast<size_t>(Count()));
+  for (Integer I = 0; I < Count(); ++I) R[static_cast<size_t>(I)] = Numero(I);
+  return R;
+}
+
+void TIndexComparaison_::TListeTrieeParNumeros::Assign(const std::vector<TEntreeIndex>& AEntrees) {
+  Clear();
+  Reserver(static_cast<Integer>(AEntrees.size()));
+  for (const TEntreeIndex& E : AEntrees) AjouterApresClear(E);
+}
+
+TIndexComparaison_::TCleCodee TIndexComparaison_::Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const {
+  TCleCodee K;
+  K.FContenu = AContenu;
+  K.FN = AN;
+  AOctets.clear();
+  if (FComparateur) {
+    const Integer LCompares = AN <= 0 ? FComparateur->NbChamps() : AN;
+    const Integer LCodes = std::min(LCompares, FNbChampsCodes);
+    const auto& LEntrees = FComparateur->Entrees();
+    const auto* LContenu = static_cast<const std::byte*>(AContenu);
+    for (Integer I = 0; I < LCodes; ++I) {
+      const TComparateurChamps::TEntree& E = LEntrees[static_cast<size_t>(I)];
+      const size_t LDebut = AOctets.size();
+      const Byte C = FCodages[static_cast<size_t>(I)];
+      if (C >= cdTexteSansCasse && C <= cdCourtComplet)
+        AjouterCleTexte(static_cast<size_t>(I), C, LContenu + E.FOffset, AOctets);
+      else
+        AjouterOctetsChamp(C, LContenu + E.FOffset, AOctets);
+      if (E.FDescendant)
+        for (size_t J = LDebut; J < AOctets.size(); ++J) AOctets[J] = static_cast<Byte>(~AOctets[J]);
+    }
+    K.FComplet = LCodes == LCompares;
+  }
+  K.FOctets = AOctets.data();
+  K.FLongueur = AOctets.size();
+  K.FPrefixe = Prefixe(AOctets.data(), AOctets.size());
+  if (K.FLongueur < 8) K.FMasque = K.FLongueur == 0 ? 0 : ~uint64_t{0} << (8 * (8 - K.FLongueur));
+  return K;
+}
+
+namespace {
+// A text's place in the tables of known keys (FNV-1a over its UTF-16 units).
+uint32_t HachageTexte(StringView ATexte) noexcept {
+  uint32_t H = 2166136261u;
+  for (char16_t C : ATexte) H = (H ^ static_cast<uint32_t>(C)) * 16777619u;
+  return H;
+}
+
+template <class T>
+T LireA(const std::vector<Byte>& AOctets, size_t APlace) noexcept {
+  T R;
+  std::memcpy(&R, AOctets.data() + APlace, sizeof(T));
+  return R;
+}
+
+template <class T>
+void AjouterBrut(T AValeur, std::vector<Byte>& AOctets) {
+  const auto* P = reinterpret_cast<const Byte*>(&AValeur);
+  AOctets.insert(AOctets.end(), P, P + sizeof(T));
+}
+}  // namespace
+
+void TIndexComparaison_::AjouterCleTexte(size_t AChamp, Byte ACodage, const std::byte* AValeur,
+                                         std::vector<Byte>& AOctets) const {
+  const bool LCourt = ACodage == cdCourtSansCasse || ACodage == cdCourtComplet;
+  const TypeSensibiliteTexte LSensibilite =
+      ACodage == cdTexteSansCasse || ACodage == cdCourtSansCasse ? STX_SansCasse : STX_Complete;
+  String LCourte;
+  if (LCourt) LCourte = reinterpret_cast<const ShortString*>(AValeur)->VersString();
+  const String& LTexte = LCourt ? LCourte : *reinterpret_cast<const String*>(AValeur);
+  if (FClesConnues.size() <= AChamp) FClesConnues.resize(AChamp + 1);
+  TTableCles& LTable = FClesConnues[AChamp];
+  // A record of FClesTextes: hash, number of units, the units, key length, the key.
+  const uint32_t H = HachageTexte(LTexte);
+  const size_t LOctetsTexte = LTexte.size() * sizeof(char16_t);
+  const size_t LMasque = LTable.FPlaces.size() - 1;
+  size_t LCase = H & LMasque;
+  if (!LTable.FPlaces.empty())
+    for (; LTable.FPlaces[LCase] != 0; LCase = (LCase + 1) & LMasque) {
+      const size_t P = LTable.FPlaces[LCase] - 1;
+      if (LireA<uint32_t>(FClesTextes, P) != H || LireA<uint32_t>(FClesTextes, P + 4) != LTexte.size() ||
+          std::memcmp(FClesTextes.data() + P + 8, LTexte.data(), LOctetsTexte) != 0)
+        continue;
+      const size_t LCle = P + 8 + LOctetsTexte;
+      const Byte* LOctets = FClesTextes.data() + LCle + 4;
+      AOctets.insert(AOctets.end(), LOctets, LOctets + LireA<uint32_t>(FClesTextes, LCle));
+      return;
+    }
+  const size_t LDebut = AOctets.size();
+  AjouterCleTri(LTexte, LSensibilite, AOctets);
+  // Bounded: past so many bytes, the keys are computed again from nothing.
+  if (FClesTextes.size() > CTailleClesConnues) {
+    for (TTableCles& T : FClesConnues) T = TTableCles{};
+    FClesTextes.clear();
+  }
+  // At most half full: the table doubles, each record put back at its hash's place.
+  if ((LTable.FNombre + 1) * 2 > LTable.FPlaces.size()) {
+    std::vector<uint32_t> LPlaces(std::max<size_t>(64, LTable.FPlaces.size() * 2), 0);
+    for (uint32_t LPlace : LTable.FPlaces) {
+      if (LPlace == 0) continue;
+      size_t C = LireA<uint32_t>(FClesTextes, LPlace - 1) & (LPlaces.size() - 1);
+      while (LPlaces[C] != 0) C = (C + 1) & (LPlaces.size() - 1);
+      LPlaces[C] = LPlace;
+    }
+    LTable.FPlaces = std::move(LPlaces);
+  }
+  size_t C = H & (LTable.FPlaces.size() - 1);
+  while (LTable.FPlaces[C] != 0) C = (C + 1) & (LTable.FPlaces.size() - 1);
+  LTable.FPlaces[C] = static_cast<uint32_t>(FClesTextes.size() + 1);
+  ++LTable.FNombre;
+  AjouterBrut(H, FClesTextes);
+  AjouterBrut(static_cast<uint32_t>(LTexte.size()), FClesTextes);
+  const auto* LUnites = reinterpret_cast<const Byte*>(LTexte.data());
+  FClesTextes.insert(FClesTextes.end(), LUnites, LUnites + LOctetsTexte);
+  AjouterBrut(static_cast<uint32_t>(AOctets.size() - LDebut), FClesTextes);
+  FClesTextes.insert(FClesTextes.end(), AOctets.begin() + static_cast<std::ptrdiff_t>(LDebut), AOctets.end());
+}
+
+const Byte* TIndexComparaison_::Suite(Cardinal ASuite, size_t& ALongueur) const noexcept {
+  const Byte* P = FSuites.data() + (ASuite - 1);
+  uint32_t L;
+  std::memcpy(&L, P, sizeof(L));
+  ALongueur = L;
+  return P + sizeof(L);
+}
+
+TIndexComparaison_::TCleCodee TIndexComparaison_::CleEntree(const TEntreeIndex& AEntree) const {
+  TCleCodee K;
+  K.FPrefixe = AEntree.FPrefixe;
+  // Without a stored form, at most 8 bytes: the prefix says it all.
+  if (AEntree.FSuite != 0)
+    K.FOctets = Suite(AEntree.FSuite, K.FLongueur);
+  else
+    K.FLongueur = 8;
+  K.FComplet = FComparateur && FNbChampsCodes == FComparateur->NbChamps();
+  K.FNumero = AEntree.FNumero;
+  return K;
+}
+
+TIndexComparaison_::TEntreeIndex TIndexComparaison_::NouvelleEntree(Cardinal ANumero, const std::vector<Byte>& AOctets) {
+  TEntreeIndex E{Prefixe(AOctets.data(), AOctets.size()), ANumero, 0};
+  if (AOctets.size() > 8) {
+    const auto L = static_cast<uint32_t>(AOctets.size());
+    E.FSuite = static_cast<Cardinal>(FSuites.size() + 1);
+    FSuites.insert(FSuites.end(), reinterpret_cast<const Byte*>(&L), reinterpret_cast<const Byte*>(&L) + sizeof(L));
+    FSuites.insert(FSuites.end(), AOctets.begin(), AOctets.end());
+  }
+  return E;
+}
+
+Integer TIndexComparaison_::ComparerCle(const TEntreeIndex& AEntree, const TCleCodee& ACle) const {
+  // A key shorter than 8 bytes is compared on its own bytes only.
+  const uint64_t LEntree = AEntree.FPrefixe & ACle.FMasque;
+  if (LEntree != ACle.FPrefixe) return LEntree < ACle.FPrefixe ? -1 : 1;
+  // Each field's bytes end by its own rules: when the shorter form is the other's beginning,
+  // the fields it holds are equal.
+  bool LEgaux = ACle.FLongueur <= 8;
+  if (!LEgaux && AEntree.FSuite != 0) {
+    size_t LLongueur;
+    const Byte* LOctets = Suite(AEntree.FSuite, LLongueur);
+    const size_t L = std::min(LLongueur, ACle.FLongueur);
+    if (const int R = std::memcmp(LOctets + 8, ACle.FOctets + 8, L - 8); R != 0) return R < 0 ? -1 : 1;
+    LEgaux = true;
+  }
+  if (LEgaux && ACle.FComplet) return 0;
+  return Comparer(Contenu(AEntree.FNumero), ACle.FContenu ? ACle.FContenu : Contenu(ACle.FNumero), ACle.FN);
+}
+
+void TIndexComparaison_::OublierSuite(const TEntreeIndex& AEntree) noexcept {
+  if (AEntree.FSuite == 0) return;
+  size_t L;
+  Suite(AEntree.FSuite, L);
+  FOctetsMorts += sizeof(uint32_t) + L;
+}
+
+void TIndexComparaison_::CompacterSiUtile() {
+  if (!FNiveauxSuites.empty() || FOctetsMorts < 4096 || FOctetsMorts * 2 < FSuites.size()) return;
+  std::vector<Byte> LSuites;
+  LSuites.reserve(FSuites.size() - FOctetsMorts);
+  FListeTriee.DeplacerSuites([&](Cardinal ASuite) {
+    size_t L;
+    const Byte* P = Suite(ASuite, L) - sizeof(uint32_t);
+    const auto LPlace = static_cast<Cardinal>(LSuites.size() + 1);
+    LSuites.insert(LSuites.end(), P, P + sizeof(uint32_t) + L);
+    return LPlace;
+  });
+  FSuites = std::move(LSuites);
+  FOctetsMorts = 0;
+}
+
+namespace {
+// The summary: one entry in so many; built from this many entries, after at least this many
+// searches.
+constexpr Integer CPasSommaire = 16;
+constexpr Integer CTailleSommaire = 1024;
+constexpr Integer CRecherchesAvantSommaire = 32;
+
+// The first of AN values, from AValeurs, not below APrefixe on the bytes of AMasque (their
+// number when none). Computed without branches, so that the processor does not guess the way at
+// each step.
+template <class T, class F>
+size_t BorneInferieure(const T* AValeurs, size_t AN, uint64_t APrefixe, uint64_t AMasque, F APrefixeDe) {
+  const T* B = AValeurs;
+  while (AN > 1) {
+    const size_t H = AN / 2;
+    B = (APrefixeDe(B[H - 1]) & AMasque) < APrefixe ? B + H : B;
+    AN -= H;
+  }
+  if (AN == 1 && (APrefixeDe(*B) & AMasque) < APrefixe) ++B;
+  return static_cast<size_t>(B - AValeurs);
+}
+}  // namespace
+
+Integer TIndexComparaison_::TListeTrieeParNumeros::PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque) {
+  const TEntreeIndex* LItems = Elements();
+  Integer Lo = ADebut, Hi = Count();
+  if (ADebut == 0 && Hi >= CTailleSommaire) {
+    // Built after enough searches that reading one entry in CPasSommaire costs each of them
+    // little.
+    if (FSommaire.empty() && ++FRecherchesSansSommaire > std::max(CRecherchesAvantSommaire, Hi / (CPasSommaire * 8))) {
+      FSommaire.reserve(static_cast<size_t>(Hi / CPasSommaire + 1));
+      for (Integer I = 0; I < Hi; I += CPasSommaire) FSommaire.push_back(LItems[I].FPrefixe);
+    }
+    if (!FSommaire.empty()) {
+      // Summary entry b-1 is below the key, b is not: the bound lies after the first's entry,
+      // up to the second's.
+      const auto B = static_cast<Integer>(
+          BorneInferieure(FSommaire.data(), FSommaire.size(), APrefixe, AMasque, [](uint64_t P) { return P; }));
+      Lo = B > 0 ? (B - 1) * CPasSommaire + 1 : 0;
+      Hi = std::min(Hi, B * CPasSommaire);
+      // The stretch's few cache lines are asked for at once rather than one step after another.
+      for (Integer I = Lo; I < Hi; I += static_cast<Integer>(64 / sizeof(TEntreeIndex))) __builtin_prefetch(LItems + I);
+      if (Hi > Lo) __builtin_prefetch(LItems + Hi - 1);
+    }
+  }
+  // Without the summary: a key above every entry (creations in key order) needs no search.
+  if (FSommaire.empty() && Hi > Lo && (LItems[Hi - 1].FPrefixe & AMasque) < APrefixe) return Hi;
+  return Lo + static_cast<Integer>(BorneInferieure(LItems + Lo, static_cast<size_t>(Hi - Lo), APrefixe, AMasque,
+                                                   [](const TEntreeIndex& E) { return E.FPrefixe; }));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -131,18 +474,52 @@ Integer TIndexComparaison_::ComparerEntrees(Cardinal A, Cardinal B) const {
   return A < B ? -1 : (A > B ? 1 : 0);
 }
 
+Integer TIndexComparaison_::ComparerEntrees(const TEntreeIndex& A, const TEntreeIndex& B) const {
+  if (const Integer R = ComparerCle(A, CleEntree(B)); R != 0) return R;
+  const TypeModeIndexation MA = ModeEntree(A), MB = ModeEntree(B);
+  if (MA != MB) return MA < MB ? -1 : 1;
+  return A.FNumero < B.FNumero ? -1 : (A.FNumero > B.FNumero ? 1 : 0);
+}
+
 Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN,
-                                     bool& AEgal, Integer ADebut) {
+                                     bool& AEgal) {
   Fusionner();
-  const Cardinal* LItems = FListeTriee.Donnees();
+  return Chercher(Coder(ACle, AN, FOctetsRecherche), AMode, ANumero, AEgal);
+}
+
+Integer TIndexComparaison_::Chercher(const TCleCodee& ACle, TypeModeIndexation AMode, Cardinal ANumero, bool& AEgal,
+                                     Integer ADebut) {
+  const TEntreeIndex* LItems = FListeTriee.Donnees();
   Integer Lo = ADebut, Hi = FListeTriee.Count();
   AEgal = false;
   bool LDernierEgal = false;
+  if (FNbChampsCodes > 0) {
+    // The inline prefixes first: the entries whose prefix is below the key's come before it,
+    // those whose prefix is above come after; what follows only searches the entries that share
+    // the key's prefix (usually one or a few). The lower bound is computed without branches, so
+    // that the processor does not guess the way at each step.
+    const uint64_t M = ACle.FMasque, P = ACle.FPrefixe;
+    Lo = FListeTriee.PremierPrefixe(Lo, P, M);
+    // The end of the entries with the key's prefix, by doubling steps, then halving.
+    Integer LPas = 1, LAvant = Lo;
+    while (LAvant + LPas - 1 < Hi && (LItems[LAvant + LPas - 1].FPrefixe & M) == P) {
+      LAvant += LPas;
+      LPas *= 2;
+    }
+    Integer LFin = std::min(Hi, LAvant + LPas - 1);
+    while (LAvant < LFin) {
+      const Integer C = LAvant + (LFin - LAvant) / 2;
+      if ((LItems[C].FPrefixe & M) == P)
+        LAvant = C + 1;
+      else
+        LFin = C;
+    }
+    Hi = LAvant;
+  }
   while (Lo < Hi) {
     const Integer M = Lo + (Hi - Lo) / 2;
-    const Cardinal N = LItems[M];
-    const void* LEntree = Contenu(N);
-    const Integer R = Comparer(LEntree, ACle, AN);
+    const TEntreeIndex& E = LItems[M];
+    const Integer R = ComparerCle(E, ACle);
     LDernierEgal = R == 0;
     if (R > 0) {
       Hi = M;
@@ -150,8 +527,8 @@ Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode,
       Lo = M + 1;
     } else {
       AEgal = true;
-      const TypeModeIndexation LModeEntree = ModeIndexation(LEntree);
-      if (AMode < LModeEntree || (AMode == LModeEntree && N >= ANumero))
+      const TypeModeIndexation LModeEntree = ModeEntree(E);
+      if (AMode < LModeEntree || (AMode == LModeEntree && E.FNumero >= ANumero))
         Hi = M;
       else
         Lo = M + 1;
@@ -164,7 +541,7 @@ Integer TIndexComparaison_::Chercher(const void* ACle, TypeModeIndexation AMode,
 Integer TIndexComparaison_::ChercherExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero) {
   bool LEgal;
   const Integer R = Chercher(AContenu, AMode, ANumero, 0, LEgal);
-  return R <= FListeTriee.Count() && FListeTriee.Donnees()[R - 1] == ANumero ? R : 0;
+  return R <= FListeTriee.Count() && FListeTriee.Numero(R - 1) == ANumero ? R : 0;
 }
 
 Integer TIndexComparaison_::RangDeCle(const void* ACle, Integer AN, bool& AExiste) {
@@ -174,16 +551,18 @@ Integer TIndexComparaison_::RangDeCle(const void* ACle, Integer AN, bool& AExist
 Cardinal TIndexComparaison_::NumeroDeCle(const void* ACle, Integer AN) {
   bool LExiste;
   const Integer R = RangDeCle(ACle, AN, LExiste);
-  return LExiste && R <= FListeTriee.Count() ? FListeTriee.Donnees()[R - 1] : 0;
+  return LExiste && R <= FListeTriee.Count() ? FListeTriee.Numero(R - 1) : 0;
 }
 
 Integer TIndexComparaison_::PlageDeCle(const void* ACle, Integer AN, Integer& APremier) {
+  Fusionner();
+  const TCleCodee K = Coder(ACle, AN, FOctetsRecherche);
   bool LExiste;
-  APremier = RangDeCle(ACle, AN, LExiste) - 1;
+  APremier = Chercher(K, modeNonIndexe, 0, LExiste) - 1;
   if (!LExiste) return 0;
-  const Cardinal* LItems = FListeTriee.Donnees();
+  const TEntreeIndex* LItems = FListeTriee.Donnees();
   Integer P = APremier;
-  while (P < FListeTriee.Count() && Comparer(Contenu(LItems[P]), ACle, AN) == 0) ++P;
+  while (P < FListeTriee.Count() && ComparerCle(LItems[P], K) == 0) ++P;
   return P - APremier;
 }
 
@@ -195,9 +574,9 @@ Integer TIndexComparaison_::NombreArticlesDeCle(const void* ACle, Integer AN) {
 TCardinalDynArray TIndexComparaison_::ListeNumerosDeCle(const void* ACle, Integer AN) {
   Integer LPremier;
   const Integer N = PlageDeCle(ACle, AN, LPremier);
-  if (N == 0) return {};
-  const Cardinal* LItems = FListeTriee.Donnees() + LPremier;
-  return TCardinalDynArray(LItems, LItems + N);
+  TCardinalDynArray R(static_cast<size_t>(N));
+  for (Integer I = 0; I < N; ++I) R[static_cast<size_t>(I)] = FListeTriee.Numero(LPremier + I);
+  return R;
 }
 
 TArrayArticles_ TIndexComparaison_::ListeArticlesDeCle(const void* ACle, Integer AN) {
@@ -217,13 +596,13 @@ TCardinalDynArray TIndexComparaison_::TrierNumerosSelonIndex(TTableauOuvert<Card
   return R;
 }
 
-bool TIndexComparaison_::AutreCleEgale(const void* AContenu, Integer APos, Cardinal ANumero) const {
-  const Cardinal* LItems = FListeTriee.Donnees();
+bool TIndexComparaison_::AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const {
+  const TEntreeIndex* LItems = FListeTriee.Donnees();
   const Integer C = FListeTriee.Count();
   const auto Egale = [&](Integer P) {
-    return P >= 0 && P < C && LItems[P] != ANumero && Comparer(Contenu(LItems[P]), AContenu, 0) == 0;
+    return P >= 0 && P < C && LItems[P].FNumero != ANumero && ComparerCle(LItems[P], ACle) == 0;
   };
-  const auto EstSoi = [&](Integer P) { return P >= 0 && P < C && LItems[P] == ANumero; };
+  const auto EstSoi = [&](Integer P) { return P >= 0 && P < C && LItems[P].FNumero == ANumero; };
   return Egale(APos - 1) || Egale(APos) || (EstSoi(APos - 1) && Egale(APos - 2)) || (EstSoi(APos) && Egale(APos + 1));
 }
 
@@ -234,42 +613,54 @@ void TIndexComparaison_::Fusionner() {
   const Integer N = FEnAttente.Count();
   if (N == 0) return;
   VerifierTriSiDemande();
+  // Every key is coded once, before any search: the searches then read a store that no longer
+  // grows.
+  // The sort sees 8 more bytes of each form beside the entry: keys that share their first 8
+  // bytes (names of one family) are told apart without reading the store.
+  struct TEntreeTri {
+    TEntreeIndex FEntree;
+    uint64_t FSuivants;  // bytes 8 to 15 of the form, zero-padded
+  };
+  std::vector<TEntreeTri> LTri;
+  LTri.reserve(static_cast<size_t>(N));
+  for (Cardinal LNumero : FEnAttente) {
+    Coder(Contenu(LNumero), 0, FOctetsFusion);
+    const uint64_t LSuivants = FOctetsFusion.size() > 8 ? Prefixe(FOctetsFusion.data() + 8, FOctetsFusion.size() - 8) : 0;
+    LTri.push_back({NouvelleEntree(LNumero, FOctetsFusion), LSuivants});
+  }
+  FEnAttente.Clear();
+  // Forms coded on the same fields: where 16 zero-padded bytes differ, the forms differ the same
+  // way.
+  const auto LOrdre = [this](const TEntreeTri& A, const TEntreeTri& B) {
+    if (A.FEntree.FPrefixe != B.FEntree.FPrefixe) return A.FEntree.FPrefixe < B.FEntree.FPrefixe ? -1 : 1;
+    if (A.FSuivants != B.FSuivants) return A.FSuivants < B.FSuivants ? -1 : 1;
+    return ComparerEntrees(A.FEntree, B.FEntree);
+  };
+  TMergeSort<TEntreeTri, decltype(LOrdre)>::Sort(std::span<TEntreeTri>(LTri), LOrdre);
   bool LEgal;
-  if (N == 1) {
-    const Cardinal LNumero = FEnAttente[0];
-    const void* LContenu = Contenu(LNumero);
-    FEnAttente.Clear();
-    const Integer R = Chercher(LContenu, modeNonUnique, LNumero, 0, LEgal);
-    FListeTriee.Insert(R - 1, LNumero);
-  } else {
-    std::vector<Cardinal> LNumeros = FEnAttente.Items();
-    FEnAttente.Clear();
-    const auto LOrdre = [this](const Cardinal& A, const Cardinal& B) { return ComparerEntrees(A, B); };
-    TMergeSort<Cardinal, decltype(LOrdre)>::Sort(std::span<Cardinal>(LNumeros), LOrdre);
-    if (N < CSeuilFusionReconstruite) {
-      Integer LDebut = 0;
-      for (Cardinal LNumero : LNumeros) {
-        const Integer R = Chercher(Contenu(LNumero), modeNonUnique, LNumero, 0, LEgal, LDebut);
-        FListeTriee.Insert(R - 1, LNumero);
-        LDebut = R;
-      }
-    } else {
-      // The same positions, each search starting where the previous one ended, but the list is
-      // rebuilt once instead of shifted for every entry.
-      const Integer C = FListeTriee.Count();
-      const Cardinal* LItems = FListeTriee.Donnees();
-      std::vector<Cardinal> LFusion;
-      LFusion.reserve(static_cast<size_t>(C) + LNumeros.size());
-      Integer LDebut = 0;
-      for (Cardinal LNumero : LNumeros) {
-        const Integer P = Chercher(Contenu(LNumero), modeNonUnique, LNumero, 0, LEgal, LDebut) - 1;
-        LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
-        LFusion.push_back(LNumero);
-        LDebut = P;
-      }
-      LFusion.insert(LFusion.end(), LItems + LDebut, LItems + C);
-      FListeTriee.Assign(LFusion);
+  if (N < CSeuilFusionReconstruite) {
+    Integer LDebut = 0;
+    for (const auto& [E, LSuivants] : LTri) {
+      const Integer R = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut);
+      FListeTriee.Insert(R - 1, E);
+      LDebut = R;
     }
+  } else {
+    // The same positions, each search starting where the previous one ended, but the list is
+    // rebuilt once instead of shifted for every entry.
+    const Integer C = FListeTriee.Count();
+    const TEntreeIndex* LItems = FListeTriee.Donnees();
+    std::vector<TEntreeIndex> LFusion;
+    LFusion.reserve(static_cast<size_t>(C) + LTri.size());
+    Integer LDebut = 0;
+    for (const auto& [E, LSuivants] : LTri) {
+      const Integer P = Chercher(CleEntree(E), modeNonUnique, E.FNumero, LEgal, LDebut) - 1;
+      LFusion.insert(LFusion.end(), LItems + LDebut, LItems + P);
+      LFusion.push_back(E);
+      LDebut = P;
+    }
+    LFusion.insert(LFusion.end(), LItems + LDebut, LItems + C);
+    FListeTriee.Assign(LFusion);
   }
   VerifierTriSiDemande();
 }
@@ -279,13 +670,14 @@ void TIndexComparaison_::VerifierTriSiDemande() const {
 }
 
 void TIndexComparaison_::VerifierTri() const {
-  const Cardinal* LItems = FListeTriee.Donnees();
+  const TEntreeIndex* LItems = FListeTriee.Donnees();
   for (Integer I = 0; I + 1 < FListeTriee.Count(); ++I) {
-    const Cardinal A = LItems[I], B = LItems[I + 1];
+    const Cardinal A = LItems[I].FNumero, B = LItems[I + 1].FNumero;
     const void* CA = Contenu(A);
     const void* CB = Contenu(B);
     const Integer R = Comparer(CA, CB, 0);
-    if (R > 0) throw Exception(Texte(SErreurTri));
+    // The entries' bytes must say what the contents say.
+    if (R > 0 || Signe(ComparerCle(LItems[I], CleEntree(LItems[I + 1]))) != Signe(R)) throw Exception(Texte(SErreurTri));
     if (R < 0) continue;
     const TypeModeIndexation MA = ModeIndexation(CA), MB = ModeIndexation(CB);
     if (MA > MB) throw Exception(Texte(SErreurTriModeIndexation));
@@ -299,15 +691,14 @@ void TIndexComparaison_::VerifierTri() const {
 
 Cardinal TIndexComparaison_::NumeroDeRang(Integer ARang) {
   Fusionner();
-  return ARang >= 1 && ARang <= FListeTriee.Count() ? FListeTriee.Donnees()[ARang - 1] : 0;
+  return ARang >= 1 && ARang <= FListeTriee.Count() ? FListeTriee.Numero(ARang - 1) : 0;
 }
 
 Integer TIndexComparaison_::RangDeNumero(Cardinal ANumero) {
   Fusionner();
-  const Cardinal* LItems = FListeTriee.Donnees();
   const Integer C = FListeTriee.Count();
-  if (FCacheRang >= 1 && FCacheRang <= C && LItems[FCacheRang - 1] == ANumero) return FCacheRang;
-  if (FCacheRang >= 0 && FCacheRang < C && LItems[FCacheRang] == ANumero) return ++FCacheRang;
+  if (FCacheRang >= 1 && FCacheRang <= C && FListeTriee.Numero(FCacheRang - 1) == ANumero) return FCacheRang;
+  if (FCacheRang >= 0 && FCacheRang < C && FListeTriee.Numero(FCacheRang) == ANumero) return ++FCacheRang;
   if (!FXi->ArticleExiste(ANumero)) return 0;
   const void* LContenu = Contenu(ANumero);
   const TypeModeIndexation LMode = ModeIndexation(LContenu);
@@ -335,9 +726,8 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
     ANumero = 0;
     return;
   }
-  const Cardinal* LItems = FListeTriee.Donnees();
-  if (LAncien >= 1 && LItems[LAncien - 1] == ANumero) {
-    ANumero = LItems[ARang - 1];
+  if (LAncien >= 1 && FListeTriee.Numero(LAncien - 1) == ANumero) {
+    ANumero = FListeTriee.Numero(ARang - 1);
     return;
   }
   // The current article moved: go on after its new rank, or end.
@@ -351,8 +741,9 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   FMode = ModeIndexation(AEnregistrement);
   if (FMode != modeUnique) return true;
+  Fusionner();
   bool LEgal;
-  const Integer R = Chercher(AEnregistrement, modeUnique, ANumero, 0, LEgal);
+  const Integer R = Chercher(Coder(AEnregistrement, 0, FOctetsNouveau), modeUnique, ANumero, LEgal);
   if (LEgal) return false;
   FPosNouveau = R - 1;
   return true;
@@ -361,7 +752,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistre
 void TIndexComparaison_::ApresCreation(Cardinal ANumero) {
   switch (FMode) {
     case modeUnique:
-      FListeTriee.Insert(FPosNouveau, ANumero);
+      FListeTriee.Insert(FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
       VerifierTriSiDemande();
       break;
     case modeNonUnique:
@@ -396,8 +787,9 @@ bool TIndexComparaison_::AvantModification(Cardinal ANumero, const void* AConten
   LocaliserAncien(ANumero, AContenuActuel, LAncien);
   if (FMode != modeUnique) return true;
   bool LEgal;
-  const Integer R = Chercher(ANouveau, modeUnique, ANumero, 0, LEgal);
-  if (LEgal && AutreCleEgale(ANouveau, R - 1, ANumero)) return false;
+  const TCleCodee K = Coder(ANouveau, 0, FOctetsNouveau);
+  const Integer R = Chercher(K, modeUnique, ANumero, LEgal);
+  if (LEgal && AutreCleEgale(K, R - 1, ANumero)) return false;
   FPosNouveau = R - 1;
   return true;
 }
@@ -413,9 +805,12 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
         FEnAttente.Remove(ANumero);
       break;
     case eaListeTriee:
+      OublierSuite(FListeTriee.Donnees()[FPosAncien]);
       if (FMode == modeUnique) {
         const Integer LVers = FPosAncien < FPosNouveau ? FPosNouveau - 1 : FPosNouveau;
         FListeTriee.MovePos(FPosAncien, LVers);
+        // The entry moved takes the new key's bytes.
+        FListeTriee.Put(LVers, NouvelleEntree(ANumero, FOctetsNouveau));
         LPlace = true;
         VerifierTriSiDemande();
       } else {
@@ -425,13 +820,15 @@ void TIndexComparaison_::ApresModification(Cardinal ANumero) {
     default:
       break;
   }
-  if (LPlace) return;
-  if (FMode == modeUnique) {
-    FListeTriee.Insert(FPosNouveau, ANumero);
-    VerifierTriSiDemande();
-  } else if (FMode == modeNonUnique) {
-    FEnAttente.Add(ANumero);
+  if (!LPlace) {
+    if (FMode == modeUnique) {
+      FListeTriee.Insert(FPosNouveau, NouvelleEntree(ANumero, FOctetsNouveau));
+      VerifierTriSiDemande();
+    } else if (FMode == modeNonUnique) {
+      FEnAttente.Add(ANumero);
+    }
   }
+  CompacterSiUtile();
 }
 
 bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu) {
@@ -440,31 +837,50 @@ bool TIndexComparaison_::AvantSuppression(Cardinal ANumero, const void* AContenu
 }
 
 void TIndexComparaison_::ApresSuppression(Cardinal ANumero) {
-  if (FEtatAncien == eaEnAttente)
+  if (FEtatAncien == eaEnAttente) {
     FEnAttente.Remove(ANumero);
-  else if (FEtatAncien == eaListeTriee)
+  } else if (FEtatAncien == eaListeTriee) {
+    OublierSuite(FListeTriee.Donnees()[FPosAncien]);
     FListeTriee.Delete(FPosAncien);
+    CompacterSiUtile();
+  }
 }
 
 void TIndexComparaison_::Vider() {
   FEnAttente.Clear();
   FListeTriee.Clear();
+  // Inside a level the entries may come back, with the forms they use.
+  if (FNiveauxSuites.empty()) {
+    FSuites.clear();
+    FOctetsMorts = 0;
+  } else {
+    FOctetsMorts = FSuites.size();
+  }
 }
 
 std::unique_ptr<TObjIntf> TIndexComparaison_::InitTransaction() {
   FEnAttente.InitTrans();
   FListeTriee.InitTrans();
+  FNiveauxSuites.emplace_back(FSuites.size(), FOctetsMorts);
   return nullptr;
 }
 
 void TIndexComparaison_::AnnulerTransaction(TObjIntf*) {
   FEnAttente.Rollback();
   FListeTriee.Rollback();
+  // The entries of the level's start are back: what was stored since serves none of them.
+  if (!FNiveauxSuites.empty()) {
+    FSuites.resize(FNiveauxSuites.back().first);
+    FOctetsMorts = FNiveauxSuites.back().second;
+    FNiveauxSuites.pop_back();
+  }
 }
 
 void TIndexComparaison_::ValiderTransaction(TObjIntf*) {
   FEnAttente.Commit();
   FListeTriee.Commit();
+  if (!FNiveauxSuites.empty()) FNiveauxSuites.pop_back();
+  CompacterSiUtile();
 }
 
 // ---------------------------------------------------------------------------------------------

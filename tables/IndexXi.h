@@ -15,11 +15,24 @@
 // Order: by key (descending fields reversed), then by indexing mode (unique before non-unique),
 // then by article number; two entries are never equal. Ranks count from 1.
 //
-// Storage: the sorted list holds at position r-1 the article of rank r. Non-unique articles
-// created or moved wait in a pending set and are merged in one sorted pass before the next read
-// (any rank, number, count, list, search or traversal step), so that filling a table is not
-// quadratic. Searches by key and number-to-rank lookups are binary searches; a rank cache makes
-// consecutive number-to-rank lookups constant time.
+// Storage: the sorted list holds at position r-1 the entry of the article of rank r: its number
+// and its key in byte form (below), so that searching and sorting compare bytes held by the
+// index instead of reading the articles. Non-unique articles created or moved wait in a pending
+// set and are merged in one sorted pass before the next read (any rank, number, count, list,
+// search or traversal step), so that filling a table is not quadratic. Searches by key and
+// number-to-rank lookups are binary searches; a rank cache makes consecutive number-to-rank
+// lookups constant time.
+//
+// Byte form of a key: the leading key fields whose comparer has one, each in turn: integers
+// big-endian (the sign bit flipped for signed ones), texts as their collation key
+// (core/Collation.h: ICU's key for the comparer's French collation and sensitivity, so the order
+// is exactly the comparer's), a descending field's bytes inverted. The bytes' unsigned order is
+// the comparer's order on those fields, and equal bytes mean equal fields; each field's bytes
+// end where its own rules say, so the form of a record's first n fields begins the form of all
+// of them. An entry holds the first 8 bytes inline and the whole form in the index's key store
+// when it is longer. Fields after the first one without byte form (a tolerant real, a comparer
+// of the table's own), and indexes ordered by a comparison function, are compared on the
+// articles' contents as before, once the bytes are equal.
 //
 // With the library option xi.verifindexes, the sorted list checks its order after each merge,
 // insertion and move, and raises at the first fault.
@@ -27,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ObjetInterfacable.h"
@@ -138,10 +152,67 @@ using TArrayArticles_ = std::vector<const TArticleXi_*>;
 class TIndexComparaison_ : public TIndexXi {
   QV_CLASSE(TIndexComparaison_)
  public:
-  // The sorted list: position r-1 holds the article of rank r.
-  class TListeTrieeParNumeros : public TListe_Transactionnelle {
+  // An entry of the sorted list.
+  struct TEntreeIndex {
+    uint64_t FPrefixe;  // the first 8 bytes of the key's byte form, big-endian, zero-padded
+    Cardinal FNumero;
+    Cardinal FSuite;    // 1 + the whole form's place in the key store; 0 when 8 bytes hold it
+  };
+
+  // The sorted list: position r-1 holds the entry of the article of rank r.
+  class TListeTrieeParNumeros : public TCollection_Transactionnelle<TEntreeIndex> {
    public:
-    const Cardinal* Donnees() const noexcept { return Elements(); }
+    const TEntreeIndex* Donnees() const noexcept { return Elements(); }
+    Cardinal Numero(Integer APos) const noexcept { return Elements()[APos].FNumero; }
+    // The numbers, in order.
+    std::vector<Cardinal> Items() const;
+    void Insert(Integer APos, const TEntreeIndex& AEntree) {
+      Changer();
+      Inserer(APos, AEntree);
+    }
+    void MovePos(Integer APos1, Integer APos2) {
+      Changer();
+      Deplacer(APos1, APos2);
+    }
+    void Put(Integer APos, const TEntreeIndex& AEntree) {
+      Changer();
+      Ecraser(APos, AEntree);
+    }
+    void Assign(const std::vector<TEntreeIndex>& AEntrees);
+    TEntreeIndex Delete(Integer APos) {
+      Changer();
+      return TCollection_Transactionnelle::Delete(APos);
+    }
+    void Clear() {
+      Changer();
+      TCollection_Transactionnelle::Clear();
+    }
+    void Rollback() {
+      Changer();
+      TCollection_Transactionnelle::Rollback();
+    }
+    // The first position from ADebut whose prefix, on the bytes of AMasque, is not below
+    // APrefixe (Count() when none).
+    Integer PremierPrefixe(Integer ADebut, uint64_t APrefixe, uint64_t AMasque);
+    // The key store's places rewritten, APlace(old place) giving the new one; only while no
+    // level is open, since undo operations keep the places they saw.
+    template <class F>
+    void DeplacerSuites(F&& APlace) {
+      for (Integer I = 0; I < Count(); ++I)
+        if (ElementsModifiables()[I].FSuite != 0) ElementsModifiables()[I].FSuite = APlace(ElementsModifiables()[I].FSuite);
+    }
+
+   private:
+    // Every change drops the summary.
+    void Changer() noexcept {
+      FSommaire.clear();
+      FRecherchesSansSommaire = 0;
+    }
+    // The prefix of every CPasSommaire-th entry, built once enough searches have run on an
+    // unchanged long list: a search first looks in it (small enough to stay in the processor's
+    // caches), then in the one stretch of entries it points to.
+    std::vector<uint64_t> FSommaire;
+    Integer FRecherchesSansSommaire = 0;
   };
 
   // Where the entry of the article being changed was found.
@@ -198,26 +269,63 @@ class TIndexComparaison_ : public TIndexXi {
   const TEnsemble_Transactionnel& EnAttente() const noexcept { return FEnAttente; }
 
  private:
+  // A key searched: the byte form of its compared fields that have one (the leading ones), its
+  // first 8 bytes as an entry holds them, and the record it comes from.
+  struct TCleCodee {
+    uint64_t FPrefixe = 0;
+    uint64_t FMasque = ~uint64_t{0};  // the prefix's bytes that belong to the key
+    const Byte* FOctets = nullptr;    // FLongueur bytes (none when FLongueur <= 8)
+    size_t FLongueur = 0;
+    Integer FN = 0;         // as the searches take it (0: all)
+    bool FComplet = false;  // every compared field has its bytes: equal bytes, equal keys
+    // The record, or the number of the article, it comes from.
+    const void* FContenu = nullptr;
+    Cardinal FNumero = 0;
+  };
+
   const void* Contenu(Cardinal ANumero) const noexcept {
     return FXi->ContenuArticle(FXi->ListeArticles().Get(static_cast<Integer>(ANumero) - 1));
   }
-  // The lower bound of (key, mode, number) on AN key fields, from position ADebut; the rank
+  // The byte form of the record's first AN key fields (0: all) that have one, in AOctets; the
+  // key searched, which points into AOctets.
+  TCleCodee Coder(const void* AContenu, Integer AN, std::vector<Byte>& AOctets) const;
+  // The key of an entry, on all key fields.
+  TCleCodee CleEntree(const TEntreeIndex& AEntree) const;
+  // The entry of an article whose byte form (on all key fields) is AOctets; the form joins the
+  // key store when it is longer than 8 bytes.
+  TEntreeIndex NouvelleEntree(Cardinal ANumero, const std::vector<Byte>& AOctets);
+  const Byte* Suite(Cardinal ASuite, size_t& ALongueur) const noexcept;
+  // Appends the collation key of the text field AChamp (of that coding), computed once per text.
+  void AjouterCleTexte(size_t AChamp, Byte ACodage, const std::byte* AValeur, std::vector<Byte>& AOctets) const;
+  // The order of the entry's key and the key searched, on the key's FN fields.
+  Integer ComparerCle(const TEntreeIndex& AEntree, const TCleCodee& ACle) const;
+  // The entry's indexing mode.
+  TypeModeIndexation ModeEntree(const TEntreeIndex& AEntree) const {
+    return FModeConstant != modeNonIndexe ? FModeConstant : ModeIndexation(Contenu(AEntree.FNumero));
+  }
+  // The lower bound of (key, mode, number) on the key's fields, from position ADebut; the rank
   // (position + 1). AEgal: some comparison found an equal key.
-  Integer Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN, bool& AEgal,
-                   Integer ADebut = 0);
+  // The first merges the pending entries; the second expects it done before the key was coded.
+  Integer Chercher(const void* ACle, TypeModeIndexation AMode, Cardinal ANumero, Integer AN, bool& AEgal);
+  Integer Chercher(const TCleCodee& ACle, TypeModeIndexation AMode, Cardinal ANumero, bool& AEgal, Integer ADebut = 0);
   // The rank of that article with that content and mode; 0 when it is not in the sorted list.
   Integer ChercherExact(const void* AContenu, TypeModeIndexation AMode, Cardinal ANumero);
   // The articles with a key equal to ACle on AN key fields: their count, and in APremier the
   // position of the first (searched once).
   Integer PlageDeCle(const void* ACle, Integer AN, Integer& APremier);
-  // Another article than ANumero next to position APos has a key equal to AContenu.
-  bool AutreCleEgale(const void* AContenu, Integer APos, Cardinal ANumero) const;
+  // Another article than ANumero next to position APos has a key equal to ACle.
+  bool AutreCleEgale(const TCleCodee& ACle, Integer APos, Cardinal ANumero) const;
   // Locates the entry of an article being changed.
   void LocaliserAncien(Cardinal ANumero, const void* AContenu, TypeModeIndexation AMode);
   // Merges the pending entries into the sorted list.
   void Fusionner();
-  // The index order of two entries.
+  // The index order of two articles, read from their contents; of two entries, from their keys.
   Integer ComparerEntrees(Cardinal A, Cardinal B) const;
+  Integer ComparerEntrees(const TEntreeIndex& A, const TEntreeIndex& B) const;
+  // The key store: an entry left the sorted list; the store rebuilt from the live entries when
+  // it holds mostly forms no entry uses and no level is open.
+  void OublierSuite(const TEntreeIndex& AEntree) noexcept;
+  void CompacterSiUtile();
   void VerifierTri() const;
   void VerifierTriSiDemande() const;
 
@@ -234,6 +342,33 @@ class TIndexComparaison_ : public TIndexXi {
   Integer FPosAncien = -1;
   Integer FPosNouveau = -1;
   TEnsemble_Transactionnel FEnAttente;
+  // How the leading key fields become bytes (tables/IndexXi.cpp), and how many have a form.
+  std::vector<Byte> FCodages;
+  Integer FNbChampsCodes = 0;
+  // The one mode of every indexed article, when the mode function gives only one; else none.
+  TypeModeIndexation FModeConstant = modeNonIndexe;
+  // The byte forms longer than 8 bytes, each a 32-bit length and its bytes, and how many of its
+  // bytes belong to no entry any more.
+  std::vector<Byte> FSuites;
+  size_t FOctetsMorts = 0;
+  // Per open level: the store's size and dead bytes when it began (a rollback brings back the
+  // entries of then, which use nothing stored after).
+  std::vector<std::pair<size_t, size_t>> FNiveauxSuites;
+  // The byte forms of the key searched and of the article being created or modified, and the
+  // latter's entry.
+  std::vector<Byte> FOctetsRecherche;
+  std::vector<Byte> FOctetsNouveau;
+  std::vector<Byte> FOctetsFusion;
+  // The collation keys of the texts met, per key field: computing one is the dearest step of
+  // coding a key, and names repeat (first names most). Each field's table is open-addressed by
+  // the text's hash and gives 1 + the place of the text's record (text and key) in FClesTextes;
+  // 0 marks a free case.
+  struct TTableCles {
+    std::vector<uint32_t> FPlaces;  // a power of two cases, or none
+    uint32_t FNombre = 0;
+  };
+  mutable std::vector<TTableCles> FClesConnues;
+  mutable std::vector<Byte> FClesTextes;
 };
 
 // The index made by a reference declaration when no declared index fits.
