@@ -351,6 +351,14 @@ void TIndexComparaison_::Suivant(Integer& ARang, Cardinal& ANumero) {
 bool TIndexComparaison_::AvantCreation(Cardinal ANumero, const void* AEnregistrement) {
   FMode = ModeIndexation(AEnregistrement);
   if (FMode != modeUnique) return true;
+  // A key above the last one (a base read back in order, identifiers counted up) goes at the
+  // end without a search.
+  Fusionner();
+  const Integer LNombre = FListeTriee.Count();
+  if (LNombre > 0 && Comparer(Contenu(FListeTriee.Donnees()[LNombre - 1]), AEnregistrement, 0) < 0) {
+    FPosNouveau = LNombre;
+    return true;
+  }
   bool LEgal;
   const Integer R = Chercher(AEnregistrement, modeUnique, ANumero, 0, LEgal);
   if (LEgal) return false;
