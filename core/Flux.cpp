@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,6 +175,7 @@ Int64 TFileStream::Read(void* ATampon, Int64 ANombre) {
     if (N <= 0) break;
     Total += N;
   }
+  FPosition += Total;
   return Total;
 }
 
@@ -186,13 +188,22 @@ Int64 TFileStream::Write(const void* ATampon, Int64 ANombre) {
     if (N <= 0) break;
     Total += N;
   }
+  FPosition += Total;
   return Total;
 }
 
 Int64 TFileStream::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
+  if (AOrigine == TSeekOrigin::soCurrent && ADecalage == 0) return FPosition;
   const int Origine = AOrigine == TSeekOrigin::soBeginning ? SEEK_SET : AOrigine == TSeekOrigin::soCurrent ? SEEK_CUR : SEEK_END;
   const off_t R = ::lseek(FDescripteur, static_cast<off_t>(ADecalage), Origine);
-  return R < 0 ? -1 : static_cast<Int64>(R);
+  if (R < 0) return -1;
+  FPosition = static_cast<Int64>(R);
+  return FPosition;
+}
+
+Int64 TFileStream::GetSize() {
+  struct stat Infos;
+  return ::fstat(FDescripteur, &Infos) == 0 ? static_cast<Int64>(Infos.st_size) : -1;
 }
 
 void TFileStream::SetSize(Int64 ATaille) {

@@ -81,6 +81,8 @@ class TFileStream : public TStream {
   Int64 Read(void* ATampon, Int64 ANombre) override;
   Int64 Write(const void* ATampon, Int64 ANombre) override;
   Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
+  // The size as the system knows it now (another process may have grown the file).
+  Int64 GetSize() override;
   void SetSize(Int64 ATaille) override;
 
   // Forces what was written to the disk (fsync); raises EWriteError when it fails.
@@ -91,6 +93,8 @@ class TFileStream : public TStream {
  private:
   String FNomFichier;
   int FDescripteur = -1;
+  // The descriptor's offset, which only this stream moves: asking for it costs no system call.
+  Int64 FPosition = 0;
 };
 
 }  // namespace qv

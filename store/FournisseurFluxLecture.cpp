@@ -40,9 +40,12 @@ void TFournisseurFluxLectureFichiersVerrouilles::Remplir(INetFichier* AFichier, 
   if (!Handle) throw EExceptionLectureFichier(Texte(SFichierNonVerrouille, {AFichier->GetNomComplet()}));
   TStream* Source = Handle->Flux();
   const Int64 Taille = Source->GetSize();
-  Int64 Copie = 0;
+  Int64 Copie = -1;
   try {
-    Copie = Taille > 0 ? AFlux.CopyFrom(*Source, 0) : 0;
+    // The memory takes the file's size once and the file is read straight into it.
+    AFlux.SetSize(Taille);
+    Source->SetPosition(0);
+    Copie = Taille > 0 ? Source->Read(AFlux.Memory(), Taille) : 0;
   } catch (const std::exception&) {
     Copie = -1;
   }

@@ -482,9 +482,9 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       RegrouperErreur(Erreur, AErreur, Texte(SErreurEcritureCommandes, {FNomComplet}));
     }
     const Int64 Taille = static_cast<Int64>(Image.Octets().size());
-    TailleAvant = Fichier->GetSize();
-    if (Fichier->Seek(0, TSeekOrigin::soEnd) != TailleAvant ||
-        (Taille > 0 && Fichier->Write(Image.Memory(), Taille) != Taille))
+    // Going to the end gives the size before the append.
+    TailleAvant = Fichier->Seek(0, TSeekOrigin::soEnd);
+    if (TailleAvant < 0 || (Taille > 0 && Fichier->Write(Image.Memory(), Taille) != Taille))
       throw EExceptionEcritureFichier(Texte(SEcritureIncomplete, {FNomComplet}));
   } catch (...) {
     // What was appended in part is cut off again: the file stays as it was.

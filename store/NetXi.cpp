@@ -329,7 +329,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   if (!FTable) throw EExceptionLectureFichier(Texte(SLireDonneeErreurChargement, {GetNom()}));
   TBufferTemporaire Article(FTable);
-  const String TitreConversion = Texte(SLireArticleErreurConvertion, {GetNom()});
+  // The translated title is built only for an article that gives an error.
+  auto Regrouper = [&](const TRef<IErreur>& AElement) {
+    if (AElement) RegrouperErreur(AElement, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
+  };
   if (Format().Canaris) {
     Cardinal Canari = 0;
     bool Lu = false;
@@ -358,18 +361,17 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
         AErreur.Vider();
         return;
       }
-      RegrouperErreur(Erreur, AErreur, TitreConversion);
+      Regrouper(Erreur);
     }
   } catch (EExceptionDeserialisationArticle& E) {
-    RegrouperErreur(NouvelleErreur(E.GetResultat() ? E.GetResultat()->GetMessage() : E.Message()), AErreur,
-                    TitreConversion);
+    Regrouper(NouvelleErreur(E.GetResultat() ? E.GetResultat()->GetMessage() : E.Message()));
     return;
   }
 
   const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
   const Cardinal Ident = ChampIdent ? *static_cast<const Cardinal*>(ChampIdent->Valeur(Article.get())) : 0;
   if (ChampIdent && Ident == 0) {
-    RegrouperErreur(NouvelleErreur(Texte(SLireArticleIdentZero, {GetNom()})), AErreur, TitreConversion);
+    Regrouper(NouvelleErreur(Texte(SLireArticleIdentZero, {GetNom()})));
     SurArticleNonCree(Article.get());
     return;
   }
@@ -378,10 +380,10 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (Numero != 0) {
     TRef<IErreur> Erreur;
     ApresLectureArticle(LConteneur->FAdresseValeur, Numero, Erreur, Article.get());
-    RegrouperErreur(Erreur, AErreur, TitreConversion);
+    Regrouper(Erreur);
   } else {
     const String Refus = FTable->HookRefusant() ? FTable->HookRefusant()->ClasseObjet().NomClasse() : String();
-    RegrouperErreur(NouvelleErreur(Texte(SLireArticleErreurCreation, {GetNom(), Refus})), AErreur, TitreConversion);
+    Regrouper(NouvelleErreur(Texte(SLireArticleErreurCreation, {GetNom(), Refus})));
     SurArticleNonCree(Article.get());
   }
 }

@@ -50,6 +50,34 @@ TEST(Flux, FichierPartageEtVerrous) {
   EXPECT_THROW(TFileStream(Temporaire("absent.bin"), fmOpenRead), EFOpenError);
 }
 
+// The position follows every read, write, seek and cut; the size is the one the system knows
+// now, also when another handle grew the file, and asking for it leaves the position alone.
+TEST(Flux, FichierPositionsEtTaille) {
+  const String Nom = Temporaire("positions.bin");
+  TFileStream Ecrivain(Nom, fmCreate);
+  Ecrivain.WriteBuffer("abcdefgh", 8);
+  EXPECT_EQ(Ecrivain.GetPosition(), 8);
+  EXPECT_EQ(Ecrivain.Seek(-3, TSeekOrigin::soCurrent), 5);
+  EXPECT_EQ(Ecrivain.Seek(-2, TSeekOrigin::soEnd), 6);
+  char T[4] = {};
+  EXPECT_EQ(Ecrivain.Read(T, 4), 2);  // only what remains
+  EXPECT_EQ(std::string(T, 2), "gh");
+  EXPECT_EQ(Ecrivain.GetPosition(), 8);
+  Ecrivain.SetSize(5);
+  EXPECT_EQ(Ecrivain.GetPosition(), 5);
+  EXPECT_EQ(Ecrivain.Seek(-1, TSeekOrigin::soBeginning), -1);
+  EXPECT_EQ(Ecrivain.GetPosition(), 5);
+
+  TFileStream Lecteur(Nom, fmOpenRead | fmShareDenyNone);
+  Lecteur.SetPosition(2);
+  EXPECT_EQ(Lecteur.GetSize(), 5);
+  Ecrivain.WriteBuffer("XYZ", 3);
+  EXPECT_EQ(Lecteur.GetSize(), 8);
+  EXPECT_EQ(Lecteur.GetPosition(), 2);
+  Lecteur.ReadBuffer(T, 4);
+  EXPECT_EQ(std::string(T, 4), "cdeX");
+}
+
 TEST(Flux, CopieEntreFlux) {
   TMemoryStream Source;
   Source.WriteBuffer("0123456789", 10);

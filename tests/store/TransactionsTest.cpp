@@ -511,6 +511,8 @@ TEST_F(Transactions, CanariFauxOuCoupeArreteLaLectureEtIdentZeroEstEcarte) {
   TPaire Copie = NouvelleBaseVilles("z");
   const String Erreurs = LireCorpsTable(Copie.FNet->FTable, IdentZero.FOctets);
   EXPECT_NE(Erreurs.find(u"LireArticle VILLES : Ident = 0"), String::npos) << StringVersUtf8(Erreurs);
+  // under the conversion title of its table, built when the error occurs
+  EXPECT_NE(Erreurs.find(u"LireArticle VILLES : Erreur de convertion"), String::npos) << StringVersUtf8(Erreurs);
   EXPECT_EQ(Contenu(Copie.Villes()), (std::vector<std::string>{"1:Lyon:5", "4:Nice:3"}));
   EXPECT_EQ(Copie.Villes()->CompteurIdent(), 9u);
 }

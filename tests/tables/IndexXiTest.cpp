@@ -144,6 +144,19 @@ TEST_F(IndexXi, UniqueRefuseUnDoublonNonUniqueGardeLesDeuxParNumero) {
   EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{3, 1, 2}));
 }
 
+// Keys arriving above the last one go at the end; one equal to the last is still refused, and
+// one below it still finds its place.
+TEST_F(IndexXi, UniqueClesCroissantesEnFinDoublonDuDernierRefuse) {
+  TXi<TypeEleveIndex> LXi;
+  auto* LUnique = LXi.CreerIndex(true, {u"Nom"});
+  for (const char16_t* LNom : {u"Abel", u"Bruno", u"Zola"}) ASSERT_NE(LXi.Creer(Eleve(LNom, 10)), 0u);
+  EXPECT_EQ(LXi.Creer(Eleve(u"ZOLA", 11)), 0u);  // equal ignoring case
+  EXPECT_EQ(LXi.HookRefusant(), LUnique);
+  ASSERT_EQ(LXi.Creer(Eleve(u"Martin", 12)), 4u);
+  ASSERT_EQ(LXi.Creer(Eleve(u"Zorro", 13)), 5u);
+  EXPECT_EQ(LUnique->ListeNumeros(), (TCardinalDynArray{1, 2, 4, 3, 5}));
+}
+
 TEST_F(IndexXi, FiltreSurUnBooleen) {
   TXi<TypeEleveIndex> LXi;
   auto* LActifs = LXi.CreerIndexFiltre(false, {u"Nom"}, u"Actif");
