@@ -233,7 +233,7 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
     }
     TChiffreurClientServeur Chiffreur(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
-    TBytes TrameClaire(TailleClaire);
+    TBytes TrameClaire(Corps.size() - CTailleEnteteBlocChiffre);  // deciphered in place, padding included
     if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;

@@ -264,6 +264,18 @@ TEST(ChiffreurClientServeur, BlocEtClesDIdentification) {
   Faux[20] ^= 0x80;
   EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()));
   EXPECT_THROW(Chiffreur.Dechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()), EExceptionChiffrement);
+  // A smaller destination is left as it was by a refused block; one as large as the ciphertext
+  // (32 bytes here, padding included) is deciphered into directly, and checked alike.
+  Clair.assign(16, '-');
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()));
+  EXPECT_EQ(Clair, std::string(16, '-'));
+  std::string Large(32, '\0');
+  EXPECT_TRUE(Chiffreur.TryDechiffrer(Bloc.data(), Bloc.size(), Large.data(), Large.size()));
+  EXPECT_EQ(Large.substr(0, 16), Seize);
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Large.data(), Large.size()));
+  TBytes Tronque = Bloc;
+  Tronque[71] ^= 0x01;  // the padding no longer checks
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Tronque.data(), Tronque.size(), Large.data(), Large.size()));
 
   // The credential forms key the cipher with the deciphered logins and passwords.
   TypeLoginCrypte Login, Etendu;
