@@ -1,9 +1,11 @@
 #include "net/Trame.h"
 
+#include <openssl/crypto.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/OctetsLE.h"
@@ -69,6 +71,21 @@ TFluxZlib& FluxZlib() {
   return Flux;
 }
 
+// The cipher of a key text, kept per thread for the last key text used: the frames of a
+// connection all go under its session key, whose key (a digest of the text) is then made once
+// rather than for every frame. The text held is cleared when another replaces it.
+TChiffreurClientServeur& ChiffreurDeCle(StringView ACle) {
+  thread_local String LCle;
+  thread_local std::unique_ptr<TChiffreurClientServeur> LChiffreur;
+  if (!LChiffreur || LCle != ACle) {
+    LChiffreur.reset();
+    if (!LCle.empty()) OPENSSL_cleanse(LCle.data(), LCle.size() * sizeof(char16_t));
+    LCle.assign(ACle);
+    LChiffreur = std::make_unique<TChiffreurClientServeur>(ACle);
+  }
+  return *LChiffreur;
+}
+
 }  // namespace
 
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
@@ -111,7 +128,7 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
 }
 
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
-  TChiffreurClientServeur Chiffreur(ACle);
+  TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(ACle);
   const size_t TailleBloc = TChiffreurClientServeur::TailleApresChiffrement(ATrameClaire.size());
   if (TailleBloc > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteTrame + TailleBloc);
@@ -231,7 +248,7 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }
-    TChiffreurClientServeur Chiffreur(Cle);
+    TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
     TBytes TrameClaire(Corps.size() - CTailleEnteteBlocChiffre);  // deciphered in place, padding included
     if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {
