@@ -5,9 +5,9 @@
 // loop for both servers: each client sends its order, waits for the whole answer, sends again.
 // Prints both rates and the ratio of the component's to the echo's.
 //
-// Run as "bench_tcp --tas" to keep zlib's 256 KB compression state in the heap (mallopt, as
-// bench_trames does); by default glibc maps and unmaps it for every frame sent, and those page
-// faults are most of the component's cost per order.
+// Each measure warms up first (connections, buffers and zlib streams made, first exchanges
+// done), then counts the answers of the next two seconds. Run as "bench_tcp --tas" to keep large
+// blocks in the heap (mallopt, as bench_trames does).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -54,6 +54,7 @@ namespace {
 using asio::ip::tcp;
 constexpr Integer CGenre = 3;
 constexpr double CDureeSecondes = 2.0;
+constexpr double CDureeChauffeSecondes = 0.3;
 
 class TComposantBanc : public TQvClientServeur {
  protected:
@@ -138,27 +139,33 @@ double Clients(Word APort, int ANombre, const TBytes& ARequete) {
   };
   std::vector<pollfd> Attentes;
   for (int S : Sockets) Attentes.push_back({S, POLLIN, 0});
-  // A first exchange each (connection identifiers and the like would come here), then the clock.
-  long long Allers = 0;
-  const auto Debut = std::chrono::steady_clock::now();
   for (int S : Sockets) Envoyer(S);
   Byte Tampon[65536];
-  for (;;) {
-    if (::poll(Attentes.data(), Attentes.size(), 1000) <= 0) break;
-    for (size_t I = 0; I < Attentes.size(); ++I) {
-      if (!(Attentes[I].revents & POLLIN)) continue;
-      const ssize_t N = ::recv(Sockets[I], Tampon, sizeof Tampon, 0);
-      if (N <= 0) continue;
-      Decodeurs[I].Ajouter(Tampon, static_cast<size_t>(N));
-      TypeOrdreDecode Ordre;
-      while (Decodeurs[I].Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
-        ++Allers;
-        Envoyer(Sockets[I]);
+  // Answers read for ADuree seconds, each answered by the next request.
+  auto Echanger = [&](double ADuree) {
+    long long N = 0;
+    const auto Debut = std::chrono::steady_clock::now();
+    for (;;) {
+      if (::poll(Attentes.data(), Attentes.size(), 1000) <= 0) break;
+      for (size_t I = 0; I < Attentes.size(); ++I) {
+        if (!(Attentes[I].revents & POLLIN)) continue;
+        const ssize_t Lu = ::recv(Sockets[I], Tampon, sizeof Tampon, 0);
+        if (Lu <= 0) continue;
+        Decodeurs[I].Ajouter(Tampon, static_cast<size_t>(Lu));
+        TypeOrdreDecode Ordre;
+        while (Decodeurs[I].Suivant(Ordre) == TypeResultatDecodage::rdOrdre) {
+          ++N;
+          Envoyer(Sockets[I]);
+        }
       }
+      if (std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count() >= ADuree) break;
     }
-    if (std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count() >= CDureeSecondes) break;
-  }
-  const double Duree = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
+    return std::pair(N, std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count());
+  };
+  // Warm-up: connections accepted, buffers, zlib streams and caches of both sides made, and the
+  // first exchanges of every client done, before the clock.
+  Echanger(CDureeChauffeSecondes);
+  const auto [Allers, Duree] = Echanger(CDureeSecondes);
   for (int S : Sockets) ::close(S);
   return static_cast<double>(Allers) / Duree;
 }
@@ -202,8 +209,8 @@ int main(int argc, char** argv) {
   TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
-  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each%s\n", Requete.size(),
-              CDureeSecondes, Tas ? ", zlib state kept in the heap" : "");
+  std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each after a warm-up%s\n", Requete.size(),
+              CDureeSecondes, Tas ? ", large blocks kept in the heap" : "");
   std::printf("%-8s %16s %16s %8s\n", "clients", "component (/s)", "plain echo (/s)", "ratio");
   for (int N : {1, 50}) {
     const double Serveur = Mesurer(Composant.Tcp()->PortServeur(), N, Requete);

@@ -1,11 +1,16 @@
 // Frames of the client/server protocol, encoded and decoded, clear and ciphered, for orders of
-// 1 KB, 64 KB and 1 MB, beside raw zlib (compress2 / uncompress at the default level) and raw
-// OpenSSL AES-128-CBC on the same bytes in the same run. Prints MB/s of each, then the ratio of
-// each frame operation to the raw work it is made of (1.00: no cost beyond zlib and AES).
+// 1 KB, 64 KB and 1 MB, beside the raw work a frame is made of, on the same bytes in the same
+// run: zlib with the frame's settings (ReglageCompression) on one stream reset between calls, as
+// frames keep theirs, and OpenSSL AES-128-CBC over the bytes a ciphered frame really ciphers
+// (the clear frame: its header and the compressed body). Decoding inflates the very body of the
+// frame and deciphers its very block. Prints MB/s of order bytes for each, then the ratio of
+// each frame operation to the raw work it is made of (1.00: no cost beyond zlib and AES). The
+// digest a ciphered block carries (MD5 of the clear frame) is timed beside, as what the frame
+// does beyond zlib and AES.
 //
-// Blocks up to 32 MB stay in the heap (mallopt): otherwise glibc maps and unmaps zlib's
-// 256 KB state at every call in some runs and not in others, and the page faults, not the
-// work, decide the figures.
+// Blocks up to 32 MB stay in the heap (mallopt): otherwise glibc maps and unmaps large buffers
+// at every call in some runs and not in others, and the page faults, not the work, decide the
+// figures.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <openssl/evp.h>
@@ -17,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "core/CryptographieMS.h"
 #include "core/Initialisation.h"
+#include "net/ChiffreurClientServeur.h"
 #include "net/Trame.h"
 
 namespace qv {
@@ -49,6 +56,21 @@ TBytes Ordre(size_t ATaille) {
   return ConstruireOrdre({1, GE_Unique}, 0x70003, D.data(), D.size());
 }
 
+// What a frame of that size holds: its order record, the clear frame, the ciphered frame.
+struct TTramesBanc {
+  TBytes Ordre, Claire, Chiffree;
+};
+const TTramesBanc& Trames(size_t ATaille) {
+  static std::map<size_t, TTramesBanc> LCache;
+  TTramesBanc& R = LCache[ATaille];
+  if (R.Ordre.empty()) {
+    R.Ordre = Ordre(ATaille);
+    R.Claire = ConstruireTrameClaire(R.Ordre);
+    R.Chiffree = ConstruireTrameChiffree(R.Claire, CCle);
+  }
+  return R;
+}
+
 void Finir(benchmark::State& AEtat, size_t ATaille) {
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(ATaille));
 }
@@ -71,8 +93,7 @@ void EncoderChiffre(benchmark::State& AEtat) {
 
 void Decoder(benchmark::State& AEtat, bool AChiffre) {
   const size_t Taille = static_cast<size_t>(AEtat.range(0));
-  TBytes Trame = ConstruireTrameClaire(Ordre(Taille));
-  if (AChiffre) Trame = ConstruireTrameChiffree(Trame, CCle);
+  const TBytes& Trame = AChiffre ? Trames(Taille).Chiffree : Trames(Taille).Claire;
   TDecodeurTrames Decodeur;
   if (AChiffre) Decodeur.Flux().DefinirChiffre(CCle);
   TypeOrdreDecode Lu;
@@ -85,63 +106,107 @@ void Decoder(benchmark::State& AEtat, bool AChiffre) {
 void DecoderClair(benchmark::State& AEtat) { Decoder(AEtat, false); }
 void DecoderChiffre(benchmark::State& AEtat) { Decoder(AEtat, true); }
 
+// One zlib stream per direction with the frame's settings, reset between calls.
+class TZlibBrut {
+ public:
+  explicit TZlibBrut(size_t ATailleOrdre) {
+    const TypeReglageCompression R = ReglageCompression(ATailleOrdre);
+    deflateInit2(&FCompression, R.Niveau, Z_DEFLATED, R.BitsFenetre, R.NiveauMemoire, Z_DEFAULT_STRATEGY);
+    inflateInit(&FDecompression);
+  }
+  ~TZlibBrut() {
+    deflateEnd(&FCompression);
+    inflateEnd(&FDecompression);
+  }
+  size_t Compresser(const TBytes& AEntree, TBytes& ASortie) {
+    deflateReset(&FCompression);
+    return Passer(FCompression, deflate, Z_FINISH, AEntree.data(), AEntree.size(), ASortie);
+  }
+  size_t Decompresser(const Byte* AEntree, size_t ATaille, TBytes& ASortie) {
+    inflateReset(&FDecompression);
+    return Passer(FDecompression, inflate, Z_FINISH, AEntree, ATaille, ASortie);
+  }
+
+ private:
+  // 0 when the stream does not end within ASortie.
+  static size_t Passer(z_stream& AFlux, int (*AOperation)(z_streamp, int), int AFin, const Byte* AEntree, size_t ATaille,
+                       TBytes& ASortie) {
+    AFlux.next_in = const_cast<Byte*>(AEntree);
+    AFlux.avail_in = static_cast<uInt>(ATaille);
+    AFlux.next_out = ASortie.data();
+    AFlux.avail_out = static_cast<uInt>(ASortie.size());
+    return AOperation(&AFlux, AFin) == Z_STREAM_END ? AFlux.total_out : 0;
+  }
+  z_stream FCompression{};
+  z_stream FDecompression{};
+};
+
 void ZlibCompresser(benchmark::State& AEtat) {
   const size_t Taille = static_cast<size_t>(AEtat.range(0));
-  const TBytes O = Ordre(Taille);
-  TBytes Sortie(compressBound(O.size()));
+  const TTramesBanc& T = Trames(Taille);
+  TZlibBrut Zlib(T.Ordre.size());
+  TBytes Sortie(compressBound(T.Ordre.size()));
   for (auto _ : AEtat) {
-    uLongf N = Sortie.size();
-    compress2(Sortie.data(), &N, O.data(), O.size(), Z_DEFAULT_COMPRESSION);
-    benchmark::DoNotOptimize(N);
+    const size_t N = Zlib.Compresser(T.Ordre, Sortie);
+    if (N != T.Claire.size() - CTailleEnteteTrame) AEtat.SkipWithError("deflate");
+    benchmark::DoNotOptimize(Sortie.data());
   }
   Finir(AEtat, Taille);
 }
 
 void ZlibDecompresser(benchmark::State& AEtat) {
   const size_t Taille = static_cast<size_t>(AEtat.range(0));
-  const TBytes O = Ordre(Taille);
-  TBytes Compresse(compressBound(O.size()));
-  uLongf N = Compresse.size();
-  compress2(Compresse.data(), &N, O.data(), O.size(), Z_DEFAULT_COMPRESSION);
-  TBytes Sortie(O.size());
+  const TTramesBanc& T = Trames(Taille);
+  TZlibBrut Zlib(T.Ordre.size());
+  TBytes Sortie(T.Ordre.size());
   for (auto _ : AEtat) {
-    uLongf M = Sortie.size();
-    uncompress(Sortie.data(), &M, Compresse.data(), N);
-    benchmark::DoNotOptimize(M);
+    const size_t N = Zlib.Decompresser(T.Claire.data() + CTailleEnteteTrame, T.Claire.size() - CTailleEnteteTrame, Sortie);
+    if (N != T.Ordre.size()) AEtat.SkipWithError("inflate");
+    benchmark::DoNotOptimize(Sortie.data());
   }
   Finir(AEtat, Taille);
 }
 
-// Raw AES-128-CBC with PKCS#7 padding over ATaille bytes (the compressed frame is what the
-// frame cipher works on; the raw cipher is timed on the same count of bytes as given).
+// Raw AES-128-CBC with PKCS#7 padding over what a ciphered frame ciphers: the clear frame to
+// cipher, the ciphertext of the frame's block to decipher.
 void Aes(benchmark::State& AEtat, bool AChiffrer) {
   const size_t Taille = static_cast<size_t>(AEtat.range(0));
+  const TTramesBanc& T = Trames(Taille);
   const unsigned char Cle[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-  const unsigned char Vecteur[16] = {};
-  TBytes Entree = Donnees(Taille);
-  TBytes Sortie(Taille + 32);
-  if (!AChiffrer) {  // decipher a real ciphertext
-    EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
-    int A = 0, B = 0;
-    EVP_EncryptInit_ex(C, EVP_aes_128_cbc(), nullptr, Cle, Vecteur);
-    EVP_EncryptUpdate(C, Sortie.data(), &A, Entree.data(), static_cast<int>(Entree.size()));
-    EVP_EncryptFinal_ex(C, Sortie.data() + A, &B);
-    EVP_CIPHER_CTX_free(C);
-    Entree.assign(Sortie.begin(), Sortie.begin() + A + B);
-  }
+  const Byte* Bloc = T.Chiffree.data() + CTailleEnteteTrame;
+  TBytes Entree = AChiffrer ? T.Claire
+                            : TBytes(Bloc + CTailleEnteteBlocChiffre, T.Chiffree.data() + T.Chiffree.size());
+  const size_t Attendu = AChiffrer ? Entree.size() / 16 * 16 + 16 : T.Claire.size();
+  // Deciphering the block's ciphertext needs its key: the frame's, made from the key text.
+  TypeEmpreinteMD5 CleFrame;
+  CalculerMD5(StringVersUtf8(CCle).data(), StringVersUtf8(CCle).size(), CleFrame);
+  TBytes Sortie(Entree.size() + 32);
+  EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
   for (auto _ : AEtat) {
-    EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
     int A = 0, B = 0;
-    EVP_CipherInit_ex(C, EVP_aes_128_cbc(), nullptr, Cle, Vecteur, AChiffrer ? 1 : 0);
+    EVP_CipherInit_ex(C, EVP_aes_128_cbc(), nullptr, AChiffrer ? Cle : CleFrame.data(), Bloc, AChiffrer ? 1 : 0);
     EVP_CipherUpdate(C, Sortie.data(), &A, Entree.data(), static_cast<int>(Entree.size()));
-    EVP_CipherFinal_ex(C, Sortie.data() + A, &B);
-    EVP_CIPHER_CTX_free(C);
-    benchmark::DoNotOptimize(A + B);
+    const int Fin = EVP_CipherFinal_ex(C, Sortie.data() + A, &B);
+    if (Fin != 1 || static_cast<size_t>(A + B) != Attendu) AEtat.SkipWithError("aes");
+    benchmark::DoNotOptimize(Sortie.data());
   }
+  EVP_CIPHER_CTX_free(C);
   Finir(AEtat, Taille);
 }
 void AesChiffrer(benchmark::State& AEtat) { Aes(AEtat, true); }
 void AesDechiffrer(benchmark::State& AEtat) { Aes(AEtat, false); }
+
+// The digest a ciphered block carries, over the clear frame.
+void Md5(benchmark::State& AEtat) {
+  const size_t Taille = static_cast<size_t>(AEtat.range(0));
+  const TTramesBanc& T = Trames(Taille);
+  TypeEmpreinteMD5 Empreinte;
+  for (auto _ : AEtat) {
+    CalculerMD5(T.Claire.data(), T.Claire.size(), Empreinte);
+    benchmark::DoNotOptimize(Empreinte.data());
+  }
+  Finir(AEtat, Taille);
+}
 
 #define QV_TAILLES ->Arg(1 << 10)->Arg(64 << 10)->Arg(1 << 20)
 BENCHMARK(EncoderClair) QV_TAILLES;
@@ -152,6 +217,7 @@ BENCHMARK(ZlibCompresser) QV_TAILLES;
 BENCHMARK(ZlibDecompresser) QV_TAILLES;
 BENCHMARK(AesChiffrer) QV_TAILLES;
 BENCHMARK(AesDechiffrer) QV_TAILLES;
+BENCHMARK(Md5) QV_TAILLES;
 
 // Keeps the throughput of every run beside the console output.
 class TCollecteur : public benchmark::ConsoleReporter {
@@ -185,21 +251,22 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&Collecteur);
   auto& D = Collecteur.FDebits;
   std::printf("\nMB/s of order bytes     frames: enc clear  enc ciph  dec clear  dec ciph"
-              "   raw: zlib-c  zlib-d  aes-c  aes-d\n");
+              "   raw: zlib-c  zlib-d  aes-c  aes-d    md5\n");
   for (const char* Taille : {"1024", "65536", "1048576"}) {
     auto V = [&](const char* ANom) { return D[std::string(ANom) + "/" + Taille]; };
-    std::printf("%-30s %9.1f %9.1f %10.1f %9.1f %14.1f %7.1f %6.1f %6.1f\n", Taille, V("EncoderClair"),
+    std::printf("%-30s %9.1f %9.1f %10.1f %9.1f %14.1f %7.1f %6.1f %6.1f %6.1f\n", Taille, V("EncoderClair"),
                 V("EncoderChiffre"), V("DecoderClair"), V("DecoderChiffre"), V("ZlibCompresser"),
-                V("ZlibDecompresser"), V("AesChiffrer"), V("AesDechiffrer"));
+                V("ZlibDecompresser"), V("AesChiffrer"), V("AesDechiffrer"), V("Md5"));
   }
   std::printf("\nratio frame / raw          enc clear / zlib-c  enc ciph / (zlib-c then aes-c)"
-              "  dec clear / zlib-d  dec ciph / (zlib-d then aes-d)\n");
+              "  dec clear / zlib-d  dec ciph / (zlib-d then aes-d)  dec ciph / (zlib-d, aes-d, md5)\n");
   for (const char* Taille : {"1024", "65536", "1048576"}) {
     auto V = [&](const char* ANom) { return D[std::string(ANom) + "/" + Taille]; };
-    std::printf("%-30s %15.2f %32.2f %19.2f %32.2f\n", Taille, V("EncoderClair") / V("ZlibCompresser"),
+    std::printf("%-30s %15.2f %32.2f %19.2f %32.2f %32.2f\n", Taille, V("EncoderClair") / V("ZlibCompresser"),
                 V("EncoderChiffre") / qv::EnSerie({V("ZlibCompresser"), V("AesChiffrer")}),
                 V("DecoderClair") / V("ZlibDecompresser"),
-                V("DecoderChiffre") / qv::EnSerie({V("ZlibDecompresser"), V("AesDechiffrer")}));
+                V("DecoderChiffre") / qv::EnSerie({V("ZlibDecompresser"), V("AesDechiffrer")}),
+                V("DecoderChiffre") / qv::EnSerie({V("ZlibDecompresser"), V("AesDechiffrer"), V("Md5")}));
   }
   benchmark::Shutdown();
   return 0;

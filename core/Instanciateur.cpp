@@ -5,19 +5,19 @@ namespace qv {
 QV_DEFINIR_CLASSE(TCustomInstanciateur, TObjetInterfacable)
 
 void TLibererObjet::operator()(IInterface* AObjet) const {
-  if (auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet))
+  if (auto* Objet = AObjet->ObjetInterfacable())
     Objet->Liberer();
   else
     delete AObjet;
 }
 
 TObjetPossede Posseder(IInterface* AObjet) {
-  if (auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet)) Objet->AnnulerLiberationAutomatique();
+  if (auto* Objet = AObjet ? AObjet->ObjetInterfacable() : nullptr) Objet->AnnulerLiberationAutomatique();
   return TObjetPossede(AObjet);
 }
 
 TRef<IInterface> ConfierAuxReferences(TObjetPossede AObjet) {
-  auto* Objet = dynamic_cast<TObjetInterfacable*>(AObjet.get());
+  auto* Objet = AObjet ? AObjet->ObjetInterfacable() : nullptr;
   if (!Objet) return {};  // freed by its owner, AObjet
   TRef<IInterface> Reference(AObjet.release());
   Objet->Liberer();  // now self-destroying: dies with its last reference

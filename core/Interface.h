@@ -13,6 +13,8 @@
 
 namespace qv {
 
+class TObjetInterfacable;
+
 struct IInterface {
   static constexpr TGUID IID = GUID("{00000000-0000-0000-C000-000000000046}");
   virtual HRESULT QueryInterface(const TGUID& AIID, void** AObjet) = 0;
@@ -21,6 +23,10 @@ struct IInterface {
   // Objects that are not reference counted (streams, exceptions) are deleted by their owner
   // through any of their interfaces.
   virtual ~IInterface() = default;
+  // The counted object behind the interface, nil for an object that is not one: what a
+  // dynamic_cast to TObjetInterfacable gives, without walking the class hierarchy (the owners
+  // and the containers ask it at every creation and release).
+  virtual TObjetInterfacable* ObjetInterfacable() { return nullptr; }
 };
 
 // A counted reference: add-ref on copy, release on destruction (Pascal interface variables).

@@ -91,7 +91,7 @@ Integer TObjetInterfacable::_Release() {
       // not self-destroying, its owner will), so nothing of this object is touched afterwards.
       // Only while the container is being destroyed (it releases its extensions) does the
       // count reaching 0 destroy this object here.
-      const auto* Conteneur = dynamic_cast<const TObjetInterfacable*>(FConteneur);
+      const TObjetInterfacable* Conteneur = FConteneur->ObjetInterfacable();
       const bool ConteneurEnDestruction = Conteneur && Conteneur->EstEnDestruction();
       Resultat = FConteneur->_Release();
       if (Resultat == 0 && Conteneur && !ConteneurEnDestruction) return Resultat;

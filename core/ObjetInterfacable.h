@@ -36,6 +36,7 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   Integer _AddRef() override;
   Integer _Release() override;
   bool DefinirConteneur(IInterface* AConteneur) override;
+  TObjetInterfacable* ObjetInterfacable() override { return this; }
 
   // The object's own interface lookup: the interfaces its class and its ancestors list.
   // Clears AObjet first; a found interface is returned counted.

@@ -129,15 +129,22 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, size_t ATa
   std::memcpy(Vecteur.data(), Bloc, 16);
   FChiffreur->SetVecteurInitialisation(Vecteur);
   const size_t TailleChiffree = ATailleADechiffrer - CTailleEnteteBlocChiffre;
-  TBytes Travail(TailleChiffree);
+  // Deciphered in place when the destination holds the padding too; through a work buffer
+  // otherwise. Either way the destination receives the clear text only once it is checked.
+  TBytes Travail;
+  Byte* Sortie = static_cast<Byte*>(ADechiffre);
+  if (ATailleDechiffre < TailleChiffree) {
+    Travail.resize(TailleChiffree);
+    Sortie = Travail.data();
+  }
   size_t Dechiffre = 0;
-  if (!FChiffreur->TryDechiffrer(Bloc + CTailleEnteteBlocChiffre, Travail.data(), TailleChiffree, Dechiffre) ||
+  if (!FChiffreur->TryDechiffrer(Bloc + CTailleEnteteBlocChiffre, Sortie, TailleChiffree, Dechiffre) ||
       Dechiffre != Clair)
     return false;
   TypeEmpreinteMD5 Empreinte;
-  CalculerMD5(Travail.data(), Dechiffre, Empreinte);
+  CalculerMD5(Sortie, Dechiffre, Empreinte);
   if (std::memcmp(Empreinte.data(), Bloc + 16, 16) != 0) return false;
-  if (Clair > 0) std::memcpy(ADechiffre, Travail.data(), Clair);
+  if (Clair > 0 && Sortie != ADechiffre) std::memcpy(ADechiffre, Sortie, Clair);
   return true;
 }
 

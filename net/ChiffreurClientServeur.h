@@ -68,7 +68,10 @@ class TChiffreurClientServeur {
   void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre);
   TBytes Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer);
   // Raises on inconsistent sizes (and when ADechiffre is smaller than the clear text); false
-  // when the deciphered text is not the one recorded (size or digest).
+  // when the deciphered text is not the one recorded (size or digest). A destination that holds
+  // the whole ciphertext (block size less 40) is deciphered into directly, without a work
+  // buffer: its content is then undefined when false is given; a smaller one is written only
+  // with a checked text.
   bool TryDechiffrer(const void* AADechiffrer, size_t ATailleADechiffrer, void* ADechiffre, size_t ATailleDechiffre);
   // TryDechiffrer, raising EExceptionChiffrement when it gives false.
   void Dechiffrer(const void* AADechiffrer, size_t ATailleADechiffrer, void* ADechiffre, size_t ATailleDechiffre);

@@ -1,9 +1,11 @@
 #include "net/Trame.h"
 
+#include <openssl/crypto.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "core/OctetsLE.h"
@@ -14,26 +16,48 @@ namespace qv {
 
 namespace {
 
-// One deflate and one inflate stream per thread, made on first use and reset between frames:
-// zlib's state (some 256 KB for deflate) is then not allocated and freed for every frame, which
-// made the allocator map and unmap it each time. A reset stream gives the same bytes as a new one.
+// A deflate stream kept from one frame to the next with its settings, made on first use and
+// reset between frames: zlib's state is then not allocated and freed for every frame, which made
+// the allocator map and unmap it each time. A reset stream gives the same bytes as a new one.
+class TCompresseurZlib {
+ public:
+  explicit TCompresseurZlib(const TypeReglageCompression& AReglage) : FReglage(AReglage) {}
+  TCompresseurZlib(const TCompresseurZlib&) = delete;
+  TCompresseurZlib& operator=(const TCompresseurZlib&) = delete;
+  ~TCompresseurZlib() {
+    if (FPret) deflateEnd(&FFlux);
+  }
+  // Nil when zlib cannot make or reset the stream.
+  z_stream* Flux() {
+    if (!FPret)
+      FPret = deflateInit2(&FFlux, FReglage.Niveau, Z_DEFLATED, FReglage.BitsFenetre, FReglage.NiveauMemoire,
+                           Z_DEFAULT_STRATEGY) == Z_OK;
+    else if (deflateReset(&FFlux) != Z_OK)
+      return nullptr;
+    return FPret ? &FFlux : nullptr;
+  }
+
+ private:
+  TypeReglageCompression FReglage;
+  z_stream FFlux{};
+  bool FPret = false;
+};
+
+// The streams of one thread: a deflate stream for small order records, one for the others, and
+// an inflate stream.
 struct TFluxZlib {
-  z_stream Compression{};
+  TCompresseurZlib PetiteCompression{ReglageCompression(0)};
+  TCompresseurZlib Compression{ReglageCompression(CTailleMaxPetitOrdre + 1)};
   z_stream Decompression{};
-  bool CompressionPrete = false;
   bool DecompressionPrete = false;
   TFluxZlib() = default;
   TFluxZlib(const TFluxZlib&) = delete;
   TFluxZlib& operator=(const TFluxZlib&) = delete;
   ~TFluxZlib() {
-    if (CompressionPrete) deflateEnd(&Compression);
     if (DecompressionPrete) inflateEnd(&Decompression);
   }
-  // False when zlib cannot make or reset the stream.
-  z_stream* Compresseur() {
-    if (!CompressionPrete) CompressionPrete = deflateInit(&Compression, Z_DEFAULT_COMPRESSION) == Z_OK;
-    else if (deflateReset(&Compression) != Z_OK) return nullptr;
-    return CompressionPrete ? &Compression : nullptr;
+  z_stream* Compresseur(size_t ATailleOrdre) {
+    return ATailleOrdre <= CTailleMaxPetitOrdre ? PetiteCompression.Flux() : Compression.Flux();
   }
   z_stream* Decompresseur() {
     if (!DecompressionPrete) DecompressionPrete = inflateInit(&Decompression) == Z_OK;
@@ -47,7 +71,29 @@ TFluxZlib& FluxZlib() {
   return Flux;
 }
 
+// The cipher of a key text, kept per thread for the last key text used: the frames of a
+// connection all go under its session key, whose key (a digest of the text) is then made once
+// rather than for every frame. The text held is cleared when another replaces it.
+TChiffreurClientServeur& ChiffreurDeCle(StringView ACle) {
+  thread_local String LCle;
+  thread_local std::unique_ptr<TChiffreurClientServeur> LChiffreur;
+  if (!LChiffreur || LCle != ACle) {
+    LChiffreur.reset();
+    if (!LCle.empty()) OPENSSL_cleanse(LCle.data(), LCle.size() * sizeof(char16_t));
+    LCle.assign(ACle);
+    LChiffreur = std::make_unique<TChiffreurClientServeur>(ACle);
+  }
+  return *LChiffreur;
+}
+
 }  // namespace
+
+TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
+  // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
+  // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) too: one block per frame.
+  if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};
+  return {Z_DEFAULT_COMPRESSION, 15, 8};
+}
 
 TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille) {
   if (ATaille > CTailleMaxOrdre) throw EExceptionTrame(Texte(STailleErronee));
@@ -64,7 +110,7 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
 TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   uLongf Taille = compressBound(static_cast<uLong>(AOrdre.size()));
   TBytes R(CTailleEnteteTrame + Taille);
-  z_stream* Flux = FluxZlib().Compresseur();
+  z_stream* Flux = FluxZlib().Compresseur(AOrdre.size());
   if (!Flux) throw EExceptionTrame(Texte(SEchecCompression));
   // compressBound() leaves room for the whole stream: one call finishes it.
   Flux->next_in = const_cast<Byte*>(AOrdre.data());
@@ -82,7 +128,7 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
 }
 
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
-  TChiffreurClientServeur Chiffreur(ACle);
+  TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(ACle);
   const size_t TailleBloc = TChiffreurClientServeur::TailleApresChiffrement(ATrameClaire.size());
   if (TailleBloc > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteTrame + TailleBloc);
@@ -263,9 +309,9 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }
-    TChiffreurClientServeur Chiffreur(Cle);
+    TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
-    TBytes TrameClaire(TailleClaire);
+    TBytes TrameClaire(Corps.size() - CTailleEnteteBlocChiffre);  // deciphered in place, padding included
     if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;

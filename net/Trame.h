@@ -7,9 +7,9 @@
 //        0     1  Version   always 1
 //        1     1  Format    0 or 1: clear body (1 written); 2: ciphered body
 //        2     4  Taille    signed byte count n of the body, 0 to 209,715,200
-//        6     n  body      clear: the order record compressed as one zlib stream (RFC 1950,
-//                           default level); ciphered: a ciphered block (ChiffreurClientServeur.h)
-//                           whose clear text is a whole clear frame, header included
+//        6     n  body      clear: the order record compressed as one zlib stream (RFC 1950);
+//                           ciphered: a ciphered block (ChiffreurClientServeur.h) whose clear
+//                           text is a whole clear frame, header included
 //
 // Order record (the inflated body of a clear frame), at most 15 + 209,715,200 bytes:
 //
@@ -67,6 +67,19 @@ struct TypeOrdreDecode {
   TypeInfosEchange Infos;
   TBytes Donnees;
 };
+
+// How the body of a frame is deflated, by the size of its order record (deflateInit2's level,
+// window bits and memory level). Records up to CTailleMaxPetitOrdre bytes, the answers of most
+// orders, go through a small stream at level 1, whose reset between frames clears a 4 KB hash
+// table instead of the default stream's 128 KB; larger ones at zlib's default level. Both are
+// plain zlib streams: an inflater reads them alike.
+struct TypeReglageCompression {
+  int Niveau;
+  int BitsFenetre;
+  int NiveauMemoire;
+};
+constexpr size_t CTailleMaxPetitOrdre = 1024;
+TypeReglageCompression ReglageCompression(size_t ATailleOrdre);
 
 // The order record of an order.
 TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const void* ADonnees, size_t ATaille);

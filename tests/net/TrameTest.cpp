@@ -39,23 +39,51 @@ TEST(Trame, OctetsDeLaTrameEtDeLOrdre) {
   EXPECT_EQ(Ordre, (TBytes{1, 0, 0x03, 0x00, 0x07, 0x00, 0xFE, 0xFF, 0xFF, 0xFF, GE_TousLoguesSauf, 3, 0, 0, 0, 'a', 'b', 'c'}));
 }
 
-// The streams kept from one frame to the next give the bytes of a new stream each time (those
-// of compress2 at the default level), whatever came before, and a broken body does not spoil
-// the next inflation.
+// A fresh zlib stream of the record with the settings a frame uses for its size.
+TBytes FluxNeuf(const TBytes& AOrdre) {
+  const TypeReglageCompression R = ReglageCompression(AOrdre.size());
+  z_stream Flux{};
+  EXPECT_EQ(deflateInit2(&Flux, R.Niveau, Z_DEFLATED, R.BitsFenetre, R.NiveauMemoire, Z_DEFAULT_STRATEGY), Z_OK);
+  TBytes Sortie(deflateBound(&Flux, AOrdre.size()));
+  Flux.next_in = const_cast<Byte*>(AOrdre.data());
+  Flux.avail_in = static_cast<uInt>(AOrdre.size());
+  Flux.next_out = Sortie.data();
+  Flux.avail_out = static_cast<uInt>(Sortie.size());
+  EXPECT_EQ(deflate(&Flux, Z_FINISH), Z_STREAM_END);
+  Sortie.resize(Flux.total_out);
+  deflateEnd(&Flux);
+  return Sortie;
+}
+
+// The streams kept from one frame to the next give the bytes of a new stream each time (a
+// small record's through the small stream, a large one's at the default level, that of
+// compress2), whatever came before, and a broken body does not spoil the next inflation.
 TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
   std::string Gros(300000, 'x');
   for (size_t I = 0; I < Gros.size(); I += 7) Gros[I] = static_cast<char>(I * 31);
-  for (const std::string& Donnees : {std::string("abc"), Gros, std::string(), std::string("abc")}) {
+  const std::string Limite(CTailleMaxPetitOrdre - CTailleEnteteOrdre, 'l');
+  for (const std::string& Donnees :
+       {std::string("abc"), Gros, std::string(), Limite, Limite + "m", Gros.substr(0, 5000), std::string("abc")}) {
     const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Donnees.data(), Donnees.size());
-    uLongf Taille = compressBound(Ordre.size());
-    TBytes Attendu(Taille);
-    ASSERT_EQ(compress2(Attendu.data(), &Taille, Ordre.data(), Ordre.size(), Z_DEFAULT_COMPRESSION), Z_OK);
-    Attendu.resize(Taille);
+    const TBytes Attendu = FluxNeuf(Ordre);
     const TBytes T = ConstruireTrameClaire(Ordre);
     EXPECT_EQ(TBytes(T.begin() + 6, T.end()), Attendu) << Donnees.size();
     EXPECT_THROW(Decompresser(Attendu.data(), Attendu.size() / 2, Ordre.size()), EExceptionTrame);
     EXPECT_EQ(Decompresser(Attendu.data(), Attendu.size(), Ordre.size()), Ordre);
+    // Either stream is read by any inflater: zlib's one-shot uncompress here.
+    uLongf Taille = Ordre.size();
+    TBytes Inflate(Ordre.size() + 1);
+    ASSERT_EQ(uncompress(Inflate.data(), &Taille, Attendu.data(), Attendu.size()), Z_OK);
+    Inflate.resize(Taille);
+    EXPECT_EQ(Inflate, Ordre);
   }
+  // The large records keep zlib's default stream, that of compress2.
+  const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Gros.data(), Gros.size());
+  uLongf Taille = compressBound(Ordre.size());
+  TBytes Compress2(Taille);
+  ASSERT_EQ(compress2(Compress2.data(), &Taille, Ordre.data(), Ordre.size(), Z_DEFAULT_COMPRESSION), Z_OK);
+  Compress2.resize(Taille);
+  EXPECT_EQ(FluxNeuf(Ordre), Compress2);
 }
 
 TEST(Trame, DecoupeeEnPlusieursLecturesOuGroupeesDansUneSeule) {
@@ -236,6 +264,18 @@ TEST(ChiffreurClientServeur, BlocEtClesDIdentification) {
   Faux[20] ^= 0x80;
   EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()));
   EXPECT_THROW(Chiffreur.Dechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()), EExceptionChiffrement);
+  // A smaller destination is left as it was by a refused block; one as large as the ciphertext
+  // (32 bytes here, padding included) is deciphered into directly, and checked alike.
+  Clair.assign(16, '-');
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Clair.data(), Clair.size()));
+  EXPECT_EQ(Clair, std::string(16, '-'));
+  std::string Large(32, '\0');
+  EXPECT_TRUE(Chiffreur.TryDechiffrer(Bloc.data(), Bloc.size(), Large.data(), Large.size()));
+  EXPECT_EQ(Large.substr(0, 16), Seize);
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Faux.data(), Faux.size(), Large.data(), Large.size()));
+  TBytes Tronque = Bloc;
+  Tronque[71] ^= 0x01;  // the padding no longer checks
+  EXPECT_FALSE(Chiffreur.TryDechiffrer(Tronque.data(), Tronque.size(), Large.data(), Large.size()));
 
   // The credential forms key the cipher with the deciphered logins and passwords.
   TypeLoginCrypte Login, Etendu;
