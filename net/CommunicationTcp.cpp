@@ -1,11 +1,10 @@
 #include "net/CommunicationTcp.h"
 
-#include <asio/ip/tcp.hpp>
-#include <asio/connect.hpp>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "core/Asio.h"
 #include "core/BinaryFormatter.h"
 #include "core/Codage.h"
 #include "core/CryptographieMS.h"

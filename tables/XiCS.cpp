@@ -198,13 +198,11 @@ void TReferencementSimple::AjouterValeurInterdite(Cardinal ANumero) {
 // TReferencementParGenre
 
 TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
-                                               const TInfoChamp* AChampGenre, const TInfoType* ATypeInfoChampGenre,
-                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
-                                               bool AParIdent)
+                                               const TInfoChamp* AChampGenre, std::vector<TXiClientServeur_*> ATables,
+                                               bool ANullAutorise, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
       FMaxValGenre(static_cast<Integer>(ATables.size())),
       FChampGenre(AChampGenre),
-      FTypeInfoChampGenre(ATypeInfoChampGenre),
       FTables(std::move(ATables)),
       FValsInterdites(FTables.size()) {
   ChoisirIndexRecherche({AChampGenre, AChamp});
@@ -454,7 +452,7 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenr
   const std::vector<TXiClientServeur_*>* LTables = FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : nullptr;
   for (size_t I = 0; I < LNumeros.size(); ++I) {
     const TInfoChamp* LGenre = LGenres.size() == 1 ? LGenres[0] : LGenres[I];
-    Ajouter(std::make_unique<TReferencementParGenre>(this, LNumeros[I], LGenre, ATypeGenre,
+    Ajouter(std::make_unique<TReferencementParGenre>(this, LNumeros[I], LGenre,
                                                      LTables ? *LTables : std::vector<TXiClientServeur_*>{},
                                                      ANullAutorise, AParIdent));
   }

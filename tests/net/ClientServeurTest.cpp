@@ -12,11 +12,11 @@
 
 #include <chrono>
 #include <cstring>
-#include <asio/ip/udp.hpp>
 #include <optional>
 #include <random>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/Asio.h"
 #include "core/BinaryFormatter.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FSModeRequete.h"
