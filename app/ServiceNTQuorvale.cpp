@@ -98,12 +98,6 @@ std::string EchapperPourcents(StringView ATexte) {
   return R;
 }
 
-String CheminProgramme() {
-  std::error_code Erreur;
-  const fs::path P = fs::read_symlink("/proc/self/exe", Erreur);
-  return Erreur ? String() : detail::DepuisCheminSysteme(P);
-}
-
 fs::path LienActivation(const String& AIdentifiant) {
   return detail::CheminSysteme(TServiceControlManager::DossierUnites()) / "multi-user.target.wants" /
          (StringVersUtf8(AIdentifiant) + ".service");
@@ -251,7 +245,7 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTQuorvale& AServi
       ContientControle(AService.ParametresLigneDeCommande()) ||
       AService.ParametresLigneDeCommande().find(u'\\') != String::npos)
     return false;
-  const String Programme = CheminProgramme();
+  const String Programme = CheminExecutable();
   if (Programme.empty()) return false;
 
   std::ostringstream U;

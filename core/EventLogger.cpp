@@ -82,10 +82,9 @@ std::shared_ptr<TSortieJournalSysteme> SortieJournalSysteme() {
 }
 
 String NomSourceProgramme() {
-  std::error_code Erreur;
-  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-  if (Erreur) return u"Quorvale";
-  return ChangeFileExt(ExtractFileName(detail::DepuisCheminSysteme(Programme)), u"");
+  const String Programme = CheminExecutable();
+  if (Programme.empty()) return u"Quorvale";
+  return ChangeFileExt(ExtractFileName(Programme), u"");
 }
 
 // ---------------------------------------------------------------------------------------------

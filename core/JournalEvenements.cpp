@@ -605,6 +605,12 @@ TRef<IJournauxEvenements> GetJournauxEvenements() {
   return Supports<IJournauxEvenements>(TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
 }
 
+void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite, const String& AInfos,
+                              const String& ADetail, Cardinal ANiveau) {
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    Journaux->AjouterEvenement(ACategorie, APriorite, AInfos, ADetail, ANiveau);
+}
+
 TRef<IJournauxEvenements> PublierJournauxEvenements() {
   const TRef<IJournauxEvenements> Journaux(Creer<TJournaux>(true));
   TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, Journaux);

@@ -111,11 +111,7 @@ TRegistre* RegistreApplication() { return GRegistre.get(); }
 const String& CleApplication() { return GCleApplication; }
 
 const String& RepertoireApplication() {
-  static const String LRepertoire = [] {
-    std::error_code Erreur;
-    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-    return Erreur ? String() : IncludeTrailingPathDelimiter(detail::DepuisCheminSysteme(Programme.parent_path()));
-  }();
+  static const String LRepertoire = ExtractFilePath(CheminExecutable());
   return LRepertoire;
 }
 

@@ -127,9 +127,8 @@ void TNetBase::TerminerTraitementReseau() {
     try {
       Fichier->Flush();
     } catch (EExceptionEcritureFichierPhysique& E) {
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
-                                   Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
+      AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
+                               Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
       Decharger();
       TRef<IErreur> Groupe;
       RegrouperErreur(E.GetErreur(), Groupe, Texte(SErreurEcritureFlush));

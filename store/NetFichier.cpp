@@ -286,10 +286,9 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
     }
     FDebutQueueTronquee = FFormatterLecture->DebutQueueTronquee();
     if (FDebutQueueTronquee >= 0)
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
-                                   Texte(SCommandeTronqueeIgnoree),
-                                   Texte(SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);
+      AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
+                               Texte(SCommandeTronqueeIgnoree),
+                               Texte(SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);
   } catch (EExceptionLectureCommandesSurConversion&) {
     throw;
   } catch (EExceptionAbandonLecture& E) {
