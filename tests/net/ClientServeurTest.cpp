@@ -193,11 +193,12 @@ class ClientServeurTcp : public testing::Test {
     ASSERT_NE(FPort, 0);
   }
   void TearDown() override {
+    // The clocks a test injects read its own locals, gone by now.
+    DefinirHorlogeStable({});
+    DefinirHorloge({});
     FComposant.reset();
     Application().ProcessMessages();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    DefinirHorlogeStable({});
-    DefinirHorloge({});
   }
 
   TCommunicationTcpServeur& Tcp() { return *FComposant->Tcp(); }
