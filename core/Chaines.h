@@ -3,10 +3,21 @@
 // safe file names. Texts are UTF-16; positions count from 1; lengths count UTF-16 units.
 #pragma once
 
+#include <charconv>
+#include <concepts>
+
 #include "core/PagesDeCode.h"
 #include "core/Types.h"
 
 namespace qv {
+
+// An integer in decimal, "-" first when it is negative (the run-time's IntToStr).
+template <std::integral T>
+String IntToStr(T AValeur) {
+  char Tampon[24];
+  const auto Resultat = std::to_chars(Tampon, Tampon + sizeof Tampon, AValeur);
+  return String(Tampon, Resultat.ptr);
+}
 
 // Filling and trimming (only the blank and the tab are trimmed).
 String CompleterAvecEspaces(StringView ATexte, Integer ALongueur);

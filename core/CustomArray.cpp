@@ -1,5 +1,6 @@
 #include "core/CustomArray.h"
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/RessourcesFlux.h"
@@ -9,7 +10,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TCustomArray, TObjetSerialisable)
 
 namespace {
-String Decimal(Integer AValeur) { return Format(u"%d", {AValeur}); }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -224,7 +224,7 @@ String TCustomArray::TracerEnTete(TCustomTraceur* ATraceur) {
   if (!FTracable) return {};
   TCustomTraceur* Traceur = ATraceur ? ATraceur : TraceurParDefaut();
   String Resultat;
-  auto Attribut = [&](const char16_t* ANom, Integer AValeur) { Resultat += Traceur->TracerAttribut(ANom, Decimal(AValeur)); };
+  auto Attribut = [&](const char16_t* ANom, Integer AValeur) { Resultat += Traceur->TracerAttribut(ANom, IntToStr(AValeur)); };
   Attribut(u"NombreElements", GetNombre());
   Attribut(u"Taille", GetTaille());
   Attribut(u"IncrementTaille", FIncrementTaille);
@@ -244,7 +244,7 @@ String TCustomArray::TracerContenu(Boolean AComplet, TCustomTraceur* ATraceur) {
   Resultat += Traceur->TracerFinParagraphe(u"ParamComparaison");
   Resultat += Traceur->TracerDebutParagraphe(u"Elements", u"");
   for (Integer I = 0; I < GetNombre(); ++I) {
-    Resultat += Traceur->TracerDebutParagraphe(u"Element", Decimal(I));
+    Resultat += Traceur->TracerDebutParagraphe(u"Element", IntToStr(I));
     Resultat += TracerElement(I, AComplet, Traceur);
     Resultat += Traceur->TracerFinParagraphe(u"Element");
   }

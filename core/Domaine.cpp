@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Calendrier.h"
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/Format.h"
 #include "core/I_FormatterTypesSimples.h"
@@ -93,7 +94,6 @@ String ChaineCrochets(uint64_t AValeur, const std::function<String(Integer)>& AT
   return Resultat + u"]";
 }
 
-String Nombre(Integer AValeur) { return Format(u"%d", {AValeur}); }
 
 // ---------------------------------------------------------------------------------------------
 // Date texts
@@ -147,7 +147,7 @@ String FormaterSelonMotif(StringView AMotif, Int64 AJour) {
     if (C == u'd') {
       N = std::min<size_t>(N, 6);
       switch (N) {
-        case 1: R += Nombre(J); break;
+        case 1: R += IntToStr(J); break;
         case 2: R += DeuxChiffres(J); break;
         case 3: R += TMethodesCalendrier::JourSemaineToStr(JourSemaine(AJour), false); break;
         case 4: R += TMethodesCalendrier::JourSemaineToStr(JourSemaine(AJour), true); break;
@@ -157,7 +157,7 @@ String FormaterSelonMotif(StringView AMotif, Int64 AJour) {
     } else if (C == u'm') {
       N = std::min<size_t>(N, 4);
       switch (N) {
-        case 1: R += Nombre(M); break;
+        case 1: R += IntToStr(M); break;
         case 2: R += DeuxChiffres(M); break;
         case 3: R += TMethodesCalendrier::StrNumeroMoisEnFrancais(M, false, false); break;
         default: R += TMethodesCalendrier::StrNumeroMoisEnFrancais(M, true, false); break;
@@ -259,7 +259,7 @@ Boolean TypeDomaine::PremierBloc(Integer& ADebut, Integer& AFin) const {
   return ValeurMasquee() == Intervalle(ADebut, AFin);
 }
 
-String TypeDomaine::VersChaine() const { return ChaineCrochets(ValeurMasquee(), &Nombre, 52); }
+String TypeDomaine::VersChaine() const { return ChaineCrochets(ValeurMasquee(), &IntToStr<Integer>, 52); }
 
 Boolean TypeDomaine::DepuisChaine(StringView AChaine) {
   FValeur = 0;
@@ -650,8 +650,8 @@ String TMethodesDomaine::TraceDebug(const std::bitset<256>& AEnsemble, Integer A
     }
     if (Debut == 0) continue;
     if (Resultat.size() > 1) Resultat += u',';
-    Resultat += Nombre(Debut);
-    if (I - 1 > Debut) Resultat += u".." + Nombre(I - 1);
+    Resultat += IntToStr(Debut);
+    if (I - 1 > Debut) Resultat += u".." + IntToStr(I - 1);
     Debut = 0;
   }
   return Resultat + u"]";
@@ -710,7 +710,7 @@ String TStringReprDomaine::ToStringRepr(const void* AContenu) const {
   for (Integer S = 1; S <= 52; ++S) {
     if (!Domaine.Contient(S)) continue;
     if (Resultat.size() > 1) Resultat += u',';
-    Resultat += Nombre(S);
+    Resultat += IntToStr(S);
   }
   return Resultat + u"]";
 }

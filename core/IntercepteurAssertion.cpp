@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/OptionsLibrairies.h"
 #include "core/QVPath.h"
 #include "core/ResourceString.h"
@@ -96,7 +97,7 @@ void IntercepteurAssertion(const String& AMessage, const String& AFichier, Integ
       return;
     case cAssertDialogue: {
       if (AssertionsIgnorees().contains(AAdresse)) return;
-      const String NumeroLigne = S(std::to_string(ALigne));
+      const String NumeroLigne = IntToStr(ALigne);
       if (DebogueurPresent())
         EnvoyerSortieDebogage(Texte(SAssertionNonValideDebogueur) + AFichier + u"(" + NumeroLigne + u") :" + AMessage);
       const String L = ExtractFileName(AFichier) + Texte(SAssertionLigne) + NumeroLigne + u")";

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/ObjetInterfacable.h"
@@ -34,7 +35,7 @@ String CleFenetres(const TStringDynArray& ASousCles) {
   return R;
 }
 
-String NomBase(Integer ANumero) { return u"Base " + S(std::to_string(ANumero)); }
+String NomBase(Integer ANumero) { return u"Base " + IntToStr(ANumero); }
 
 // Decimal text (leading blanks and a sign allowed) to an Integer; false when it is not one.
 bool TexteEnEntier(StringView ATexte, Integer& AValeur) {
@@ -190,7 +191,7 @@ void LireNombreBasesMemorisees(Integer ADefaut) {
 
 void EcrireNombreBasesMemorisees(Integer ANombre) {
   GNombreBasesMemorisees = ANombre;
-  if (GRegistre) GRegistre->EcrireUserClef(CleSession(), String(NomNombreBases), S(std::to_string(ANombre)));
+  if (GRegistre) GRegistre->EcrireUserClef(CleSession(), String(NomNombreBases), IntToStr(ANombre));
 }
 
 Integer NombreBasesMemorisees() { return GNombreBasesMemorisees; }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/Chaines.h"
 #include "core/ChiffrementChaine.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -294,9 +295,9 @@ void TSauvegardeurXML::Ecrire(const TProprietes& AProps) {
     TNoeudXml Element = FNode.AjouterElement(CNomsGenres[V.TypeProp]);
     String TexteVal;
     switch (V.TypeProp) {
-      case TP::tvInteger: TexteVal = Ascii(std::to_string(V.VInteger)); break;
-      case TP::tvCardinal: TexteVal = Ascii(std::to_string(V.VCardinal)); break;
-      case TP::tvInt64: TexteVal = Ascii(std::to_string(V.VInt64)); break;
+      case TP::tvInteger: TexteVal = IntToStr(V.VInteger); break;
+      case TP::tvCardinal: TexteVal = IntToStr(V.VCardinal); break;
+      case TP::tvInt64: TexteVal = IntToStr(V.VInt64); break;
       case TP::tvExtended: TexteVal = ReelVersTexteXML(V.VExtended); break;
       case TP::tvTDateTime: TexteVal = ReelVersTexteXML(V.VTDateTime); break;
       case TP::tvBoolean: TexteVal = V.VBoolean ? u"-1" : u"0"; break;
@@ -377,8 +378,8 @@ Boolean TEncodageSetOf::EncoderSetOfEnCHaine(String& AChaine, const TypeSetOfByt
     while (Fin + 1 < 256 && Membre(Fin + 1)) ++Fin;
     if (!Premier) R += u",";
     Premier = false;
-    R += Ascii(std::to_string(N));
-    if (Fin > N) R += u".." + Ascii(std::to_string(Fin));
+    R += IntToStr(N);
+    if (Fin > N) R += u".." + IntToStr(Fin);
     N = Fin + 1;
   }
   AChaine = R + u"]";

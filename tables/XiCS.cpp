@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -19,7 +20,6 @@ QV_RESOURCESTRING(STableDuGenre, u"Table du genre ")
 
 namespace {
 
-String Decimal(Cardinal A) { return Utf8VersString(std::to_string(A)); }
 
 String NomTable(const TXi_* ATable) { return ATable ? ATable->ClasseObjet().NomClasse() : String(u"NIL"); }
 
@@ -84,7 +84,7 @@ String TReferencement::ToString() const {
 
 String TReferencement::ToStringAvecNumeros(const TypeListeCardinal& ANumeros) const {
   String R = ToString() + u"[";
-  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + Decimal(ANumeros.GetElement(I));
+  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + IntToStr(ANumeros.GetElement(I));
   return R + u"]";
 }
 
