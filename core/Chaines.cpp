@@ -30,6 +30,12 @@ Integer SupprimerBlancsFin(String& ATexte) {
   return static_cast<Integer>(N);
 }
 
+StringView Trim(StringView ATexte) {
+  while (!ATexte.empty() && ATexte.front() <= u' ') ATexte.remove_prefix(1);
+  while (!ATexte.empty() && ATexte.back() <= u' ') ATexte.remove_suffix(1);
+  return ATexte;
+}
+
 Integer SupprimerBlancs(String& ATexte) { return SupprimerBlancsDebut(ATexte) + SupprimerBlancsFin(ATexte); }
 
 bool CaractereDansEnsemble(WideChar ACaractere, StringView AEnsemble) {

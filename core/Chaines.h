@@ -19,6 +19,9 @@ String IntToStr(T AValeur) {
   return String(Tampon, Resultat.ptr);
 }
 
+// The run-time's Trim: blanks and control characters (up to U+0020) removed at both ends; a
+// view into ATexte.
+StringView Trim(StringView ATexte);
 // Filling and trimming (only the blank and the tab are trimmed).
 String CompleterAvecEspaces(StringView ATexte, Integer ALongueur);
 Integer SupprimerBlancsDebut(String& ATexte);

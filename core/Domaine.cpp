@@ -41,13 +41,6 @@ uint64_t IntervalleSemaines(Int64 A, Int64 B) {
   return Intervalle(static_cast<Integer>(A), static_cast<Integer>(B));
 }
 
-String Trim(StringView ATexte) {
-  size_t Debut = 0, Fin = ATexte.size();
-  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
-  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
-  return String(ATexte.substr(Debut, Fin - Debut));
-}
-
 // A decimal integer: leading blanks, an optional sign, digits and nothing after them.
 bool LireEntier(StringView ATexte, Int64& AValeur) {
   size_t I = 0;
@@ -108,7 +101,7 @@ struct TFormatDate {
 };
 
 Integer CompterEnTete(String& AFormat, char16_t ALettre) {
-  AFormat = Trim(AFormat);
+  AFormat = String(Trim(AFormat));
   size_t N = 0;
   while (N < AFormat.size() && AFormat[N] == ALettre) ++N;
   AFormat.erase(0, N);
@@ -120,7 +113,7 @@ TFormatDate AnalyserFormat(String AFormat) {
   R.FJours = CompterEnTete(AFormat, u'j');
   R.FDate = CompterEnTete(AFormat, u'd');
   R.FMois = CompterEnTete(AFormat, u'm');
-  AFormat = Trim(AFormat);
+  AFormat = String(Trim(AFormat));
   if (AFormat.starts_with(u"fyy"))
     R.FAnneeSiBesoin = true;
   else
@@ -183,9 +176,9 @@ String FormaterDate(Int64 AJour, const TFormatDate& AFormat) {
   Motif.append(static_cast<size_t>(AFormat.FMois), u'm');
   Motif += Separateur;
   Motif.append(static_cast<size_t>(AFormat.FAnnees), u'y');
-  Motif = Trim(Motif);
+  Motif = String(Trim(Motif));
   if (!Motif.empty() && Motif.back() == u'/') Motif.pop_back();
-  return Trim(FormaterSelonMotif(Motif, AJour));
+  return String(Trim(FormaterSelonMotif(Motif, AJour)));
 }
 
 Int64 Tronquer(TDateTime ADate) { return static_cast<Int64>(std::trunc(ADate)); }
@@ -435,7 +428,7 @@ String TMethodesDomaine::ToStringWithoutBracket(const TypeDomaine& AValeur) {
 
 TypeListeCardinal TMethodesDomaine::ListeDepuisStrDomaine(StringView AValeur) {
   TypeListeCardinal Liste;
-  String Texte = Trim(AValeur);
+  String Texte(Trim(AValeur));
   const size_t Fermant = Texte.find(u']');
   if (Texte.empty() || Texte.front() != u'[' || Fermant != Texte.size() - 1) return Liste;
   Texte = Texte.substr(1, Fermant - 1);
@@ -447,7 +440,7 @@ TypeListeCardinal TMethodesDomaine::ListeDepuisStrDomaine(StringView AValeur) {
     const size_t Point = Texte.find(u'.');
     const bool Valeur = Point == String::npos || (Virgule != String::npos && Virgule < Point);
     const size_t Fin = Valeur ? Virgule : Point;
-    const String Element = Trim(StringView(Texte).substr(0, Fin));
+    const String Element(Trim(StringView(Texte).substr(0, Fin)));
     Texte.erase(0, Fin == String::npos ? String::npos : Fin + 1);
     if (!Valeur && Element.empty()) continue;  // the second dot of ".."
     Int64 Lu = 0;
@@ -557,7 +550,7 @@ String TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, T
   }
   Int64 Jour = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb);
   if (ADateMin > static_cast<TDateTime>(Jour)) Jour = Tronquer(ADateMin);
-  return Trim(Prefixe + FormaterDate(Jour, AnalyserFormat(LFormat)));
+  return String(Trim(Prefixe + FormaterDate(Jour, AnalyserFormat(LFormat))));
 }
 
 String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
@@ -595,7 +588,7 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
   TFormatDate Compte = AnalyserFormat(LFormat);
   Int64 Debut = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb);
   Debut = std::max(Debut, Tronquer(ADateMin));
-  if (UnJour) return Trim(Prefixe + FormaterDate(Debut, Compte));
+  if (UnJour) return String(Trim(Prefixe + FormaterDate(Debut, Compte)));
   Int64 Fin = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.DerniereSemaine() - 1) + AIndJourSemFin);
   Fin = std::min(Fin, Tronquer(ADateMax));
 
@@ -609,7 +602,7 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
     if (Compte.FAnnees > 0 && Compte.FMois > 2 && MemeAnnee) Compte.FAnnees = 0;
     if (Compte.FMois > 2 && MemeAnnee && MoisDebut == MoisFin) Compte.FMois = 0;
   }
-  return Trim(Prefixe + FormaterDate(Debut, Compte) + Lien + TexteFin);
+  return String(Trim(Prefixe + FormaterDate(Debut, Compte) + Lien + TexteFin));
 }
 
 String TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
@@ -624,9 +617,9 @@ String TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, T
     TypeDomaine Bloc;
     Bloc.InclureIntervalle(A, B);
     if (!Resultat.empty() && !ASeparateur.empty()) Resultat += u" " + String(ASeparateur);
-    Resultat = Trim(Resultat + u" " +
+    Resultat = String(Trim(Resultat + u" " +
                     ToStrDate(Bloc, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin,
-                              AFormatDate));
+                              AFormatDate)));
     Copie = Copie - Bloc;
   }
   return Resultat;

@@ -28,13 +28,6 @@ TGestionnaireAssertion GGestionnairePrecedent = nullptr;
 bool GPrecedentGarde = false;
 TDialogueAssertion GDialogue;
 
-// Pascal's Trim: blanks and control characters removed at both ends.
-bool EstVide(const String& ATexte) {
-  for (char16_t C : ATexte)
-    if (C > u' ') return false;
-  return true;
-}
-
 std::set<const void*>*& IgnoreesPtr() {
   static std::set<const void*>* L = new std::set<const void*>();
   return L;
@@ -52,7 +45,7 @@ TGestionnaireAssertion GestionnaireAssertion() {
 }
 
 void GestionnaireAssertionStandard(const String& AMessage, const String& AFichier, Integer ALigne, const void*) {
-  const String Message = EstVide(AMessage) ? Texte(SAssertionMessageStandard) : AMessage;
+  const String Message = Trim(AMessage).empty() ? Texte(SAssertionMessageStandard) : AMessage;
   throw EAssertionFailed(Texte(SAssertionEchec, {Message, AFichier, ALigne}));
 }
 
@@ -102,7 +95,7 @@ void IntercepteurAssertion(const String& AMessage, const String& AFichier, Integ
         EnvoyerSortieDebogage(Texte(SAssertionNonValideDebogueur) + AFichier + u"(" + NumeroLigne + u") :" + AMessage);
       const String L = ExtractFileName(AFichier) + Texte(SAssertionLigne) + NumeroLigne + u")";
       String M, Titre;
-      if (EstVide(AMessage)) {
+      if (Trim(AMessage).empty()) {
         M = Texte(SAssertionAucunMessage);
         Titre = Texte(SAssertionTitre) + L;
       } else {

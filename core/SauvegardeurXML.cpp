@@ -31,14 +31,6 @@ constexpr const char16_t* CNomsGenres[TP::NbTypesProp] = {
 
 String Ascii(std::string_view A) { return String(A.begin(), A.end()); }
 
-bool Blanc(char16_t C) { return C <= u' '; }
-
-StringView Rogner(StringView A) {
-  while (!A.empty() && Blanc(A.front())) A.remove_prefix(1);
-  while (!A.empty() && Blanc(A.back())) A.remove_suffix(1);
-  return A;
-}
-
 int ValeurHexa(char16_t C) {
   if (C >= u'0' && C <= u'9') return C - u'0';
   if (C >= u'A' && C <= u'F') return C - u'A' + 10;
@@ -106,7 +98,7 @@ bool EgalSansCasseAscii(StringView A, std::u16string_view B) {
 }
 
 bool EssayerReel(StringView ATexte, long double& AValeur) {
-  const StringView T = Rogner(ATexte);
+  const StringView T = Trim(ATexte);
   if (EgalSansCasseAscii(T, u"NAN")) {
     AValeur = std::numeric_limits<long double>::quiet_NaN();
     return true;
@@ -161,7 +153,7 @@ Boolean Booleen(StringView ATexte) {
   if (EssayerEntier64(ATexte, Entier)) return Entier != 0;
   long double Reel;
   if (EssayerReel(ATexte, Reel)) return Reel != 0;
-  const StringView T = Rogner(ATexte);
+  const StringView T = Trim(ATexte);
   if (EgalSansCasseAscii(T, u"true")) return true;
   if (EgalSansCasseAscii(T, u"false")) return false;
   throw EConvertError(Texte(SSauvegardeurBooleenIncorrect, {ATexte}));
@@ -333,7 +325,7 @@ Integer TSauvegardeurXML::MettreAJourXML(TProprietes& APropsRef, TNoeudXml ANode
 
 void TEncodageSetOf::Decouper(StringView ATexte, StringView ASeparateur, std::vector<String>& AListe) {
   AListe.clear();
-  StringView Reste = Rogner(ATexte);
+  StringView Reste = Trim(ATexte);
   while (!Reste.empty()) {
     const size_t P = ASeparateur.empty() ? StringView::npos : Reste.find(ASeparateur);
     if (P == StringView::npos) {
@@ -341,13 +333,13 @@ void TEncodageSetOf::Decouper(StringView ATexte, StringView ASeparateur, std::ve
       return;
     }
     AListe.emplace_back(Reste.substr(0, P));
-    Reste = Rogner(Reste.substr(P + ASeparateur.size()));
+    Reste = Trim(Reste.substr(P + ASeparateur.size()));
   }
 }
 
 Boolean TEncodageSetOf::DecoderChaineEnSetOf(StringView AChaine, TypeSetOfByte& ASetOf) {
   ASetOf.fill(0);
-  const StringView T = Rogner(AChaine);
+  const StringView T = Trim(AChaine);
   if (T.size() < 2 || T.front() != u'[' || T.back() != u']') return false;
   std::vector<String> Morceaux, Bornes;
   Decouper(T.substr(1, T.size() - 2), u",", Morceaux);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -19,6 +21,20 @@ TEST(Chaines, RemplissageEtBlancs) {
   EXPECT_EQ(SupprimerBlancsDebut(T), 3);
   EXPECT_EQ(T, u"");
   EXPECT_EQ(SupprimerBlancsFin(T), 0);
+
+  // Trim takes every control character as a blank, and nothing else.
+  EXPECT_EQ(Trim(u"\r\t x y\n\x01 "), u"x y");
+  EXPECT_EQ(Trim(u" \x1f\x7f "), u"\x7f");
+  EXPECT_EQ(Trim(StringView(u"\x00 \t", 3)), u"");
+}
+
+TEST(Chaines, IntToStrAuxBornesDesEntiers) {
+  EXPECT_EQ(IntToStr(0), u"0");
+  EXPECT_EQ(IntToStr(-1), u"-1");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Integer>::min()), u"-2147483648");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Cardinal>::max()), u"4294967295");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Int64>::min()), u"-9223372036854775808");
+  EXPECT_EQ(IntToStr(std::numeric_limits<uint64_t>::max()), u"18446744073709551615");
 }
 
 TEST(Chaines, EnsemblesDeCaracteres) {
