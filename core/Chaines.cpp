@@ -30,6 +30,28 @@ Integer SupprimerBlancsFin(String& ATexte) {
   return static_cast<Integer>(N);
 }
 
+bool EssayerEntierDecimal(StringView ATexte, Int64& AValeur, Int64 AMin, Int64 AMax) {
+  size_t I = 0;
+  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
+  bool Negatif = false;
+  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
+  if (I == ATexte.size()) return false;
+  uint64_t V = 0;
+  const uint64_t Limite = Negatif ? uint64_t(std::numeric_limits<Int64>::max()) + 1
+                                  : uint64_t(std::numeric_limits<Int64>::max());
+  for (; I < ATexte.size(); ++I) {
+    const char16_t C = ATexte[I];
+    if (C < u'0' || C > u'9') return false;
+    const uint64_t Chiffre = static_cast<uint64_t>(C - u'0');
+    if (V > (Limite - Chiffre) / 10) return false;
+    V = V * 10 + Chiffre;
+  }
+  const Int64 Valeur = Negatif ? static_cast<Int64>(~V + 1) : static_cast<Int64>(V);
+  if (Valeur < AMin || Valeur > AMax) return false;
+  AValeur = Valeur;
+  return true;
+}
+
 StringView Trim(StringView ATexte) {
   while (!ATexte.empty() && ATexte.front() <= u' ') ATexte.remove_prefix(1);
   while (!ATexte.empty() && ATexte.back() <= u' ') ATexte.remove_suffix(1);

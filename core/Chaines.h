@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <limits>
 
 #include "core/PagesDeCode.h"
 #include "core/Types.h"
@@ -19,6 +20,10 @@ String IntToStr(T AValeur) {
   return String(Tampon, Resultat.ptr);
 }
 
+// A decimal integer as the run-time reads one: blanks before it, an optional sign, decimal
+// digits and nothing after them, within AMin..AMax. False otherwise, AValeur then unchanged.
+bool EssayerEntierDecimal(StringView ATexte, Int64& AValeur, Int64 AMin = std::numeric_limits<Int64>::min(),
+                          Int64 AMax = std::numeric_limits<Int64>::max());
 // The run-time's Trim: blanks and control characters (up to U+0020) removed at both ends; a
 // view into ATexte.
 StringView Trim(StringView ATexte);

@@ -41,28 +41,10 @@ uint64_t IntervalleSemaines(Int64 A, Int64 B) {
   return Intervalle(static_cast<Integer>(A), static_cast<Integer>(B));
 }
 
-// A decimal integer: leading blanks, an optional sign, digits and nothing after them.
-bool LireEntier(StringView ATexte, Int64& AValeur) {
-  size_t I = 0;
-  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  if (I == ATexte.size()) return false;
-  Int64 V = 0;
-  for (; I < ATexte.size(); ++I) {
-    const char16_t C = ATexte[I];
-    if (C < u'0' || C > u'9') return false;
-    V = V * 10 + (C - u'0');
-    if (V > 0xFFFFFFFFll) return false;
-  }
-  AValeur = Negatif ? -V : V;
-  return true;
-}
-
 // One week of the bracket text: an integer from 1 to 52.
 bool LireSemaine(StringView ATexte, Integer& ASemaine) {
   Int64 V = 0;
-  if (!LireEntier(ATexte, V) || V < 1 || V > 52) return false;
+  if (!EssayerEntierDecimal(ATexte, V, 1, 52)) return false;
   ASemaine = static_cast<Integer>(V);
   return true;
 }
@@ -444,7 +426,7 @@ TypeListeCardinal TMethodesDomaine::ListeDepuisStrDomaine(StringView AValeur) {
     Texte.erase(0, Fin == String::npos ? String::npos : Fin + 1);
     if (!Valeur && Element.empty()) continue;  // the second dot of ".."
     Int64 Lu = 0;
-    if (!LireEntier(Element, Lu)) {
+    if (!EssayerEntierDecimal(Element, Lu, -0xFFFFFFFFll, 0xFFFFFFFFll)) {
       Liste.Initialiser();
       return Liste;
     }

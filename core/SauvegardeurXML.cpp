@@ -45,30 +45,21 @@ bool EssayerEntier64(StringView ATexte, Int64& AValeur) {
   while (I < ATexte.size() && ATexte[I] == u' ') ++I;
   bool Negatif = false;
   if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  bool Hexa = false;
   if (I < ATexte.size() && ATexte[I] == u'$') {
-    Hexa = true;
     ++I;
   } else if (I + 1 < ATexte.size() && ATexte[I] == u'0' && (ATexte[I + 1] == u'x' || ATexte[I + 1] == u'X')) {
-    Hexa = true;
     I += 2;
+  } else {
+    return EssayerEntierDecimal(ATexte, AValeur);
   }
+  // Hexadecimal: the 64 bits as written, wrapping past the signed range.
   if (I >= ATexte.size()) return false;
   uint64_t Magnitude = 0;
   for (; I < ATexte.size(); ++I) {
-    const int Chiffre = Hexa ? ValeurHexa(ATexte[I]) : (ATexte[I] >= u'0' && ATexte[I] <= u'9' ? ATexte[I] - u'0' : -1);
-    if (Chiffre < 0) return false;
-    const uint64_t Base = Hexa ? 16 : 10;
-    if (Magnitude > (std::numeric_limits<uint64_t>::max() - Chiffre) / Base) return false;
-    Magnitude = Magnitude * Base + static_cast<uint64_t>(Chiffre);
+    const int Chiffre = ValeurHexa(ATexte[I]);
+    if (Chiffre < 0 || Magnitude > (std::numeric_limits<uint64_t>::max() - Chiffre) / 16) return false;
+    Magnitude = Magnitude * 16 + static_cast<uint64_t>(Chiffre);
   }
-  if (Hexa) {
-    AValeur = static_cast<Int64>(Magnitude);
-    if (Negatif) AValeur = static_cast<Int64>(0 - Magnitude);
-    return true;
-  }
-  const uint64_t Max = static_cast<uint64_t>(std::numeric_limits<Int64>::max());
-  if (Magnitude > Max + (Negatif ? 1 : 0)) return false;
   AValeur = Negatif ? static_cast<Int64>(0 - Magnitude) : static_cast<Int64>(Magnitude);
   return true;
 }

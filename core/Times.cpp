@@ -23,19 +23,10 @@ String DeuxChiffres(Int64 AValeur) {
 
 // A decimal integer: optional blanks, an optional sign, digits; nothing else.
 Integer LireEntier(StringView ATexte) {
-  size_t I = 0;
-  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  const size_t Debut = I;
   Int64 V = 0;
-  for (; I < ATexte.size() && ATexte[I] >= u'0' && ATexte[I] <= u'9'; ++I) {
-    V = V * 10 + (ATexte[I] - u'0');
-    if (V > Int64(std::numeric_limits<Integer>::max()) + 1) break;
-  }
-  if (I == Debut || I != ATexte.size() || V > Int64(std::numeric_limits<Integer>::max()) + (Negatif ? 1 : 0))
+  if (!EssayerEntierDecimal(ATexte, V, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()))
     throw EConvertError(Texte(SEntierInvalide, {ATexte}));
-  return static_cast<Integer>(Negatif ? -V : V);
+  return static_cast<Integer>(V);
 }
 
 Integer VersInteger(Int64 AValeur) {

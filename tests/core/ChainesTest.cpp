@@ -28,6 +28,33 @@ TEST(Chaines, RemplissageEtBlancs) {
   EXPECT_EQ(Trim(StringView(u"\x00 \t", 3)), u"");
 }
 
+TEST(Chaines, EntierDecimal) {
+  const struct {
+    const char16_t* Texte;
+    bool Lu;
+    Int64 Valeur;
+  } Cas[] = {{u"  -42", true, -42},
+             {u"+7", true, 7},
+             {u"9223372036854775807", true, std::numeric_limits<Int64>::max()},
+             {u"-9223372036854775808", true, std::numeric_limits<Int64>::min()},
+             {u"9223372036854775808", false, 0},
+             {u"", false, 0},
+             {u" -", false, 0},
+             {u"\t1", false, 0},
+             {u"1 ", false, 0},
+             {u"0x10", false, 0}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(std::string(C.Texte, C.Texte + std::char_traits<char16_t>::length(C.Texte)));
+    Int64 V = -1;
+    EXPECT_EQ(EssayerEntierDecimal(C.Texte, V), C.Lu);
+    EXPECT_EQ(V, C.Lu ? C.Valeur : -1);  // unchanged when refused
+  }
+  Int64 V = 0;
+  EXPECT_TRUE(EssayerEntierDecimal(u"52", V, 1, 52));
+  EXPECT_FALSE(EssayerEntierDecimal(u"53", V, 1, 52));
+  EXPECT_FALSE(EssayerEntierDecimal(u"0", V, 1, 52));
+}
+
 TEST(Chaines, IntToStrAuxBornesDesEntiers) {
   EXPECT_EQ(IntToStr(0), u"0");
   EXPECT_EQ(IntToStr(-1), u"-1");
