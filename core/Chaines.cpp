@@ -52,6 +52,40 @@ bool EssayerEntierDecimal(StringView ATexte, Int64& AValeur, Int64 AMin, Int64 A
   return true;
 }
 
+bool detail::AsciiReelDecimal(StringView ATexte, WideChar ADecimal, std::string& AAscii) {
+  const size_t Debut = ATexte.find_first_not_of(u' ');
+  if (Debut == StringView::npos) return false;
+  const size_t Fin = ATexte.find_last_not_of(u' ') + 1;
+  size_t I = Debut;
+  const auto Prendre = [&](auto ACondition) {
+    size_t N = 0;
+    for (; I < Fin && ACondition(ATexte[I]); ++I, ++N) AAscii.push_back(static_cast<char>(ATexte[I]));
+    return N;
+  };
+  const auto Signe = [&] {
+    if (I < Fin && (ATexte[I] == u'+' || ATexte[I] == u'-')) {
+      if (ATexte[I] == u'-') AAscii.push_back('-');  // from_chars takes no plus sign
+      ++I;
+    }
+  };
+  AAscii.clear();
+  Signe();
+  size_t Chiffres = Prendre(EstChiffre);
+  if (I < Fin && ATexte[I] == ADecimal) {
+    AAscii.push_back('.');
+    ++I;
+    Chiffres += Prendre(EstChiffre);
+  }
+  if (Chiffres == 0) return false;
+  if (I < Fin && (ATexte[I] == u'e' || ATexte[I] == u'E')) {
+    AAscii.push_back('e');
+    ++I;
+    if (I < Fin && (ATexte[I] == u'+' || ATexte[I] == u'-')) AAscii.push_back(static_cast<char>(ATexte[I++]));
+    if (Prendre(EstChiffre) == 0) return false;
+  }
+  return I == Fin;
+}
+
 StringView Trim(StringView ATexte) {
   while (!ATexte.empty() && ATexte.front() <= u' ') ATexte.remove_prefix(1);
   while (!ATexte.empty() && ATexte.back() <= u' ') ATexte.remove_suffix(1);

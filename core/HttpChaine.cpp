@@ -224,23 +224,8 @@ String THttpChaine::TypeChampsDeBitsToString(const TypeChampsDeBits& AValeur) {
 }
 
 Double THttpChaine::StringToDouble(StringView AValeur) {
-  std::string Texte;
-  for (char16_t C : AValeur) {
-    if (C == u',') Texte += '.';
-    else if ((C >= u'0' && C <= u'9') || C == u'-' || C == u'+' || C == u'e' || C == u'E' || C == u' ')
-      Texte += static_cast<char>(C);
-    else
-      return 0;  // a point, a letter, anything else
-  }
-  const size_t Debut = Texte.find_first_not_of(' ');
-  const size_t Fin = Texte.find_last_not_of(' ');
-  if (Debut == std::string::npos) return 0;
-  Texte = Texte.substr(Debut, Fin - Debut + 1);
-  char* Reste = nullptr;
-  errno = 0;
-  const double Valeur = std::strtod(Texte.c_str(), &Reste);
-  if (Reste != Texte.c_str() + Texte.size() || errno == ERANGE || !std::isfinite(Valeur)) return 0;
-  return Valeur;
+  Double Valeur = 0;
+  return EssayerReelDecimal(AValeur, u',', Valeur) ? Valeur : 0;  // a point or a letter: 0
 }
 
 String THttpChaine::DoubleToString(Double AValeur) {

@@ -102,41 +102,7 @@ bool EssayerReel(StringView ATexte, long double& AValeur) {
     AValeur = -std::numeric_limits<long double>::infinity();
     return true;
   }
-  // sign, digits, ".", digits, exponent: checked here, converted by from_chars
-  std::string A;
-  size_t I = 0;
-  if (I < T.size() && (T[I] == u'+' || T[I] == u'-')) {
-    if (T[I] == u'-') A.push_back('-');
-    ++I;
-  }
-  size_t Chiffres = 0;
-  auto LireChiffres = [&] {
-    size_t N = 0;
-    while (I < T.size() && T[I] >= u'0' && T[I] <= u'9') {
-      A.push_back(static_cast<char>(T[I++]));
-      ++N;
-    }
-    return N;
-  };
-  Chiffres += LireChiffres();
-  if (I < T.size() && T[I] == u'.') {
-    A.push_back('.');
-    ++I;
-    Chiffres += LireChiffres();
-  }
-  if (Chiffres == 0) return false;
-  if (I < T.size() && (T[I] == u'e' || T[I] == u'E')) {
-    A.push_back('e');
-    ++I;
-    if (I < T.size() && (T[I] == u'+' || T[I] == u'-')) A.push_back(static_cast<char>(T[I++]));
-    if (LireChiffres() == 0) return false;
-  }
-  if (I != T.size()) return false;
-  long double V = 0;
-  const auto [Fin, Erreur] = std::from_chars(A.data(), A.data() + A.size(), V);
-  if (Erreur != std::errc() || Fin != A.data() + A.size()) return false;
-  AValeur = V;
-  return true;
+  return EssayerReelDecimal(T, u'.', AValeur);
 }
 
 Boolean Booleen(StringView ATexte) {

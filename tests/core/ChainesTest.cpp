@@ -55,6 +55,24 @@ TEST(Chaines, EntierDecimal) {
   EXPECT_FALSE(EssayerEntierDecimal(u"0", V, 1, 52));
 }
 
+TEST(Chaines, ReelDecimal) {
+  const struct {
+    const char16_t* Texte;
+    WideChar Separateur;
+    bool Lu;
+    double Valeur;
+  } Cas[] = {{u" -1,5 ", u',', true, -1.5}, {u"+,5", u',', true, 0.5},  {u"2.", u'.', true, 2},
+             {u"1e-2", u'.', true, 0.01},   {u"1,5", u'.', false, 0},   {u".", u'.', false, 0},
+             {u"1e", u'.', false, 0},       {u"1 5", u'.', false, 0},   {u"--1", u'.', false, 0},
+             {u"0x1", u'.', false, 0},      {u"1e999", u'.', false, 0}, {u"\t1", u'.', false, 0}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(std::string(C.Texte, C.Texte + std::char_traits<char16_t>::length(C.Texte)));
+    double V = -7;
+    EXPECT_EQ(EssayerReelDecimal(C.Texte, C.Separateur, V), C.Lu);
+    EXPECT_EQ(V, C.Lu ? C.Valeur : -7);
+  }
+}
+
 TEST(Chaines, IntToStrAuxBornesDesEntiers) {
   EXPECT_EQ(IntToStr(0), u"0");
   EXPECT_EQ(IntToStr(-1), u"-1");
