@@ -184,17 +184,8 @@ void TCustomArray::DeclarerExtensions(IMetaInfoClasse* AMetaInfo) {
 
 TRef<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TClasse& AClasse,
                                                                 TRef<IMetaInfo> (*ADeclarerTypeElements)()) {
-  TVerrouMetaInfo Verrou;
-  TRef<IMetaInfoClasse> MetaInfo = ::qv::DeclarerMetaInfoClasse(AClasse);
-  if (Supports<IAvecMetaInfoTypeElements>(MetaInfo)) return MetaInfo;
-  TRef<IMetaInfo> TypeElements = ADeclarerTypeElements();
-  MetaInfo->AjouterExtension(IAvecMetaInfoTypeElements::IID,
-                             Construire<TAvecMetaInfoTypeElements>(TypeElements, MetaInfo.get()));
-  if (TRef<IAvecClasseArray> AvecClasse = Supports<IAvecClasseArray>(TypeElements))
-    AvecClasse->ProposerClasseArray(&AClasse);
-  else
-    TypeElements->AjouterExtension(IAvecClasseArray::IID, Construire<TAvecClasseArray>(MetaInfo.get()));
-  return MetaInfo;
+  return TAvecMetaInfoTypeElements_::Declarer<TAvecMetaInfoTypeElements, TAvecClasseArray>(
+      AClasse, ADeclarerTypeElements, &IAvecClasseArray::ProposerClasseArray);
 }
 
 TObjetPossede TInstanciateurArray::InstancierArray(Integer ATaille, Integer AIncrement) {
@@ -204,17 +195,6 @@ TObjetPossede TInstanciateurArray::InstancierArray(Integer ATaille, Integer AInc
   Tableau->SetTaille(ATaille);
   Tableau->SetIncrementTaille(AIncrement);
   return Objet;
-}
-
-TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(TRef<IMetaInfo> AMetaInfoTypeElements,
-                                                     IMetaInfoClasse* AMetaInfoClasse)
-    : TObjetInterfacable(true), FMetaInfoTypeElements(std::move(AMetaInfoTypeElements)), FMetaInfoClasse(AMetaInfoClasse) {}
-
-TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
-  if (!FMetaInfoTypeElements) return;
-  if (TRef<IAvecClasseArray> Lien = Supports<IAvecClasseArray>(FMetaInfoTypeElements))
-    if (auto* AvecClasse = dynamic_cast<TAvecClasseArray*>(Lien.get()))
-      if (AvecClasse->MetaInfoClasseArray() == FMetaInfoClasse) AvecClasse->SetMetaInfoClasseArray(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------

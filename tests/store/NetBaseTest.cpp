@@ -18,6 +18,24 @@
 
 namespace qv {
 namespace test {
+
+// A request about a base, whose processing is counted.
+#define QV_PROPRIETES_TRequeteSurBaseEssai(P)
+class TRequeteSurBaseEssai : public TRequeteReseau {
+  QV_SERIALIZABLE(TRequeteSurBaseEssai, TRequeteReseau)
+ public:
+  TRef<IBaseDeDonnees> FBase;
+  Integer FTraitements = 0;
+  TRef<IBaseDeDonnees> GetBaseDeDonnees() override { return FBase; }
+
+ protected:
+  void Traiter(TRef<IResultat>& AResultat) override {
+    ++FTraitements;
+    AResultat.Vider();
+  }
+};
+QV_DEFINIR_CLASSE(TRequeteSurBaseEssai, TRequeteReseau)
+
 namespace {
 
 class NetBase : public StoreTest {};
@@ -153,23 +171,6 @@ TEST_F(NetBase, UnAutreFichierQueLePrincipalNeChangePasLaVersionDeLaBase) {
   EXPECT_EQ(Base->FichierParExtension(u".not"), Notes);
   EXPECT_EQ(VersionEnChaine(Base->GetVersion(), u"."), u"22.0.0.0");
 }
-
-// A request about a base, whose processing is counted.
-#define QV_PROPRIETES_TRequeteSurBaseEssai(P)
-class TRequeteSurBaseEssai : public TRequeteReseau {
-  QV_SERIALIZABLE(TRequeteSurBaseEssai, TRequeteReseau)
- public:
-  TRef<IBaseDeDonnees> FBase;
-  Integer FTraitements = 0;
-  TRef<IBaseDeDonnees> GetBaseDeDonnees() override { return FBase; }
-
- protected:
-  void Traiter(TRef<IResultat>& AResultat) override {
-    ++FTraitements;
-    AResultat.Vider();
-  }
-};
-QV_DEFINIR_CLASSE(TRequeteSurBaseEssai, TRequeteReseau)
 
 // The kernel's requests and the store speak of one interface: the database object answers it
 // under its one identifier, and a request about a base other than the served one runs in place.
