@@ -1,9 +1,9 @@
 #include "app/ApplicationPlateforme.h"
 
 #include <algorithm>
-#include <asio/post.hpp>
 #include <cstdio>
 
+#include "core/Asio.h"
 #include "core/Exception.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"

@@ -13,8 +13,6 @@
 // date-times of the program come from Now() (core/DateHeure.h).
 #pragma once
 
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -22,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Asio.h"
 #include "core/Timer.h"
 #include "core/Types.h"
 

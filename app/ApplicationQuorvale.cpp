@@ -13,6 +13,7 @@
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "app/ServiceNTQuorvale.h"
+#include "core/Chaines.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/IntercepteurAssertion.h"
 #include "core/QVDirectory.h"
@@ -577,7 +578,7 @@ void TApplicationCommuneQuorvale::LimiterInstances(bool AAvecMessage, const Stri
   const String T = Separateur == String::npos ? Titre : Titre.substr(Separateur + 1);
   for (Integer K = 1; K <= ANombre; ++K) {
     String Nom = ANom;
-    if (K > 1) Nom = (ANom.empty() ? T : ANom) + S(std::to_string(K));
+    if (K > 1) Nom = (ANom.empty() ? T : ANom) + IntToStr(K);
     if (Nom.empty()) Nom = T;
     // No window to bring forward: the other instance runs without one.
     if (PrendreEmplacement(Nom) == TEtatEmplacement::Libre) return;

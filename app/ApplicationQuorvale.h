@@ -16,7 +16,6 @@
 // SIGHUP, the end of the terminal's session, is ignored while the application runs.
 #pragma once
 
-#include <asio/signal_set.hpp>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -24,6 +23,7 @@
 
 #include "app/ApplicationPlateforme.h"
 #include "app/ServiceQuorvale.h"
+#include "core/Asio.h"
 #include "core/Classe.h"
 #include "core/Erreur.h"
 #include "core/Exception.h"

@@ -25,8 +25,7 @@ namespace {
 void AjouterEvenementJournal(const String& ACategorie, const String& APriorite, Cardinal ANiveau,
                              const String& ADetail, const String& ATitre) {
   try {
-    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-      Journaux->AjouterEvenement(ACategorie, APriorite, ATitre, ADetail, ANiveau);
+    AjouterEvenementSiPublie(ACategorie, APriorite, ATitre, ADetail, ANiveau);
   } catch (...) {
   }
 }

@@ -1,5 +1,6 @@
 #include "app/InformationApplication.h"
 
+#include "core/Chaines.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Unicode.h"
 
@@ -70,7 +71,7 @@ void TInformationApplicationVT::TexteVersionProgramme(Integer ANombre, bool AAve
 
 void TInformationApplicationVT::TexteAnnee(const TypeVersion& AVersion, String& ATexte) {
   const Integer Premier = AVersion.Numeros.empty() ? 0 : AVersion.Numeros[0];
-  ATexte = Premier == 21 ? String(u"2011") : S(std::to_string(Premier + 1998));
+  ATexte = Premier == 21 ? String(u"2011") : IntToStr(Premier + 1998);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/Unicode.h"
 
 namespace qv {
@@ -110,7 +111,7 @@ void TParametresServiceWebAdmin::Enregistrer() {
   if (!FPersistance) return;
   TNoeudXml N;
   FPersistance->DeclarerSection(CSectionWebAdmin, 1, N, true);
-  if (FAdministrable != 0) AjouterEnfantTexte(N, u"ADMINISTRABLE", S(std::to_string(FAdministrable)));
+  if (FAdministrable != 0) AjouterEnfantTexte(N, u"ADMINISTRABLE", IntToStr(FAdministrable));
   AjouterEnfantTexte(N, u"PORTTCP", FPortTCP);
   FPersistance->Enregistrer();
 }

@@ -4,6 +4,7 @@
 
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
+#include "core/Chaines.h"
 #include "core/QVDirectory.h"
 #include "core/QVPath.h"
 #include "core/Registre.h"
@@ -97,7 +98,7 @@ void TPersistanceParametresApplicatif::DeclarerSection(const String& ATag, Integ
   ANoeud = EnfantNomme(Racine, ATag);
   if (!ANoeud.EstNul() && ARecreer) ANoeud.Supprimer();
   if (ANoeud.EstNul()) ANoeud = Racine.AjouterElement(ATag);
-  if (AVersion != 0) ANoeud.DefinirAttribut(CVersion, S(std::to_string(AVersion)));
+  if (AVersion != 0) ANoeud.DefinirAttribut(CVersion, IntToStr(AVersion));
 }
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "core/Collation.h"
 #include "core/FichierRegistre.h"
 #include "core/QVDirectory.h"
+#include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -96,12 +97,6 @@ std::string EchapperPourcents(StringView ATexte) {
     R += C;
   }
   return R;
-}
-
-String CheminProgramme() {
-  std::error_code Erreur;
-  const fs::path P = fs::read_symlink("/proc/self/exe", Erreur);
-  return Erreur ? String() : detail::DepuisCheminSysteme(P);
 }
 
 fs::path LienActivation(const String& AIdentifiant) {
@@ -251,7 +246,7 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTQuorvale& AServi
       ContientControle(AService.ParametresLigneDeCommande()) ||
       AService.ParametresLigneDeCommande().find(u'\\') != String::npos)
     return false;
-  const String Programme = CheminProgramme();
+  const String Programme = CheminExecutable();
   if (Programme.empty()) return false;
 
   std::ostringstream U;
@@ -276,21 +271,9 @@ bool TServiceControlManager::InstallerServiceNT(const TServiceNTQuorvale& AServi
   std::error_code Erreur;
   const fs::path Fichier = detail::CheminSysteme(FichierUnite(AService.Identifiant()));
   fs::create_directories(Fichier.parent_path(), Erreur);
-  const fs::path Provisoire = fs::path(Fichier).concat(".tmp");
-  {
-    std::ofstream F(Provisoire, std::ios::binary | std::ios::trunc);
-    F << U.str();
-    F.flush();
-    if (!F) {
-      fs::remove(Provisoire, Erreur);
-      return false;
-    }
-  }
-  fs::rename(Provisoire, Fichier, Erreur);
-  if (Erreur) {
-    fs::remove(Provisoire, Erreur);
+  const std::string Contenu = U.str();
+  if (EcrireFichierAtomique(detail::DepuisCheminSysteme(Fichier), Contenu.data(), Contenu.size(), 0644) != 0)
     return false;
-  }
   // Enabled for the next start of the machine.
   const fs::path Lien = LienActivation(AService.Identifiant());
   fs::create_directories(Lien.parent_path(), Erreur);

@@ -17,8 +17,6 @@
 
 #include <malloc.h>
 
-#include <asio/ip/tcp.hpp>
-#include <asio/write.hpp>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/Asio.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/I_GestionnaireInterlocuteurs.h"
 #include "core/Initialisation.h"

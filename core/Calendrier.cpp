@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Format.h"
@@ -140,13 +141,10 @@ bool LireDateCourte(StringView S, Int64& AJour) {
 // The integer in a text, as the run-time's conversion reads it: leading spaces, an optional
 // sign, decimal digits.
 Integer LireEntier(StringView S) {
-  size_t P = 0;
-  while (P < S.size() && S[P] == u' ') ++P;
-  bool LNegatif = false;
-  if (P < S.size() && (S[P] == u'-' || S[P] == u'+')) LNegatif = S[P++] == u'-';
-  Integer N;
-  if (!LireNombre(S, P, 9, N) || P != S.size()) throw EConvertError(Texte(SEntierIncorrect, {S}));
-  return LNegatif ? -N : N;
+  Int64 N = 0;
+  if (!EssayerEntierDecimal(S, N, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()))
+    throw EConvertError(Texte(SEntierIncorrect, {S}));
+  return static_cast<Integer>(N);
 }
 
 String PremiereLettreMajuscule(String S) {

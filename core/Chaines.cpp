@@ -30,6 +30,68 @@ Integer SupprimerBlancsFin(String& ATexte) {
   return static_cast<Integer>(N);
 }
 
+bool EssayerEntierDecimal(StringView ATexte, Int64& AValeur, Int64 AMin, Int64 AMax) {
+  size_t I = 0;
+  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
+  bool Negatif = false;
+  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
+  if (I == ATexte.size()) return false;
+  uint64_t V = 0;
+  const uint64_t Limite = Negatif ? uint64_t(std::numeric_limits<Int64>::max()) + 1
+                                  : uint64_t(std::numeric_limits<Int64>::max());
+  for (; I < ATexte.size(); ++I) {
+    const char16_t C = ATexte[I];
+    if (C < u'0' || C > u'9') return false;
+    const uint64_t Chiffre = static_cast<uint64_t>(C - u'0');
+    if (V > (Limite - Chiffre) / 10) return false;
+    V = V * 10 + Chiffre;
+  }
+  const Int64 Valeur = Negatif ? static_cast<Int64>(~V + 1) : static_cast<Int64>(V);
+  if (Valeur < AMin || Valeur > AMax) return false;
+  AValeur = Valeur;
+  return true;
+}
+
+bool detail::AsciiReelDecimal(StringView ATexte, WideChar ADecimal, std::string& AAscii) {
+  const size_t Debut = ATexte.find_first_not_of(u' ');
+  if (Debut == StringView::npos) return false;
+  const size_t Fin = ATexte.find_last_not_of(u' ') + 1;
+  size_t I = Debut;
+  const auto Prendre = [&](auto ACondition) {
+    size_t N = 0;
+    for (; I < Fin && ACondition(ATexte[I]); ++I, ++N) AAscii.push_back(static_cast<char>(ATexte[I]));
+    return N;
+  };
+  const auto Signe = [&] {
+    if (I < Fin && (ATexte[I] == u'+' || ATexte[I] == u'-')) {
+      if (ATexte[I] == u'-') AAscii.push_back('-');  // from_chars takes no plus sign
+      ++I;
+    }
+  };
+  AAscii.clear();
+  Signe();
+  size_t Chiffres = Prendre(EstChiffre);
+  if (I < Fin && ATexte[I] == ADecimal) {
+    AAscii.push_back('.');
+    ++I;
+    Chiffres += Prendre(EstChiffre);
+  }
+  if (Chiffres == 0) return false;
+  if (I < Fin && (ATexte[I] == u'e' || ATexte[I] == u'E')) {
+    AAscii.push_back('e');
+    ++I;
+    if (I < Fin && (ATexte[I] == u'+' || ATexte[I] == u'-')) AAscii.push_back(static_cast<char>(ATexte[I++]));
+    if (Prendre(EstChiffre) == 0) return false;
+  }
+  return I == Fin;
+}
+
+StringView Trim(StringView ATexte) {
+  while (!ATexte.empty() && ATexte.front() <= u' ') ATexte.remove_prefix(1);
+  while (!ATexte.empty() && ATexte.back() <= u' ') ATexte.remove_suffix(1);
+  return ATexte;
+}
+
 Integer SupprimerBlancs(String& ATexte) { return SupprimerBlancsDebut(ATexte) + SupprimerBlancsFin(ATexte); }
 
 bool CaractereDansEnsemble(WideChar ACaractere, StringView AEnsemble) {

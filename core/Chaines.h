@@ -3,11 +3,37 @@
 // safe file names. Texts are UTF-16; positions count from 1; lengths count UTF-16 units.
 #pragma once
 
+#include <charconv>
+#include <concepts>
+#include <limits>
+#include <string>
+
 #include "core/PagesDeCode.h"
 #include "core/Types.h"
 
 namespace qv {
 
+// An integer in decimal, "-" first when it is negative (the run-time's IntToStr).
+template <std::integral T>
+String IntToStr(T AValeur) {
+  char Tampon[24];
+  const auto Resultat = std::to_chars(Tampon, Tampon + sizeof Tampon, AValeur);
+  return String(Tampon, Resultat.ptr);
+}
+
+// A decimal integer as the run-time reads one: blanks before it, an optional sign, decimal
+// digits and nothing after them, within AMin..AMax. False otherwise, AValeur then unchanged.
+bool EssayerEntierDecimal(StringView ATexte, Int64& AValeur, Int64 AMin = std::numeric_limits<Int64>::min(),
+                          Int64 AMax = std::numeric_limits<Int64>::max());
+// A decimal number: blanks around it, an optional sign, digits, ADecimal and digits (digits on
+// one side at least), an optional exponent ("e" or "E", an optional sign, digits); nothing else.
+// False when the text is not one or its value is out of the type's range, AValeur then
+// unchanged.
+template <std::floating_point T>
+bool EssayerReelDecimal(StringView ATexte, WideChar ADecimal, T& AValeur);
+// The run-time's Trim: blanks and control characters (up to U+0020) removed at both ends; a
+// view into ATexte.
+StringView Trim(StringView ATexte);
 // Filling and trimming (only the blank and the tab are trimmed).
 String CompleterAvecEspaces(StringView ATexte, Integer ALongueur);
 Integer SupprimerBlancsDebut(String& ATexte);
@@ -53,5 +79,22 @@ String ConvertirViaEncodage(StringView ATexte, const TEncoding& AEncodage);
 // an ASCII form become "?"), blanks become "_", and ? * , " ~ / \ < > : | are removed; a name
 // left with dots only ("." or "..") has them turned into "_".
 String NomFichierValide(StringView ATexte);
+
+namespace detail {
+// The number of EssayerReelDecimal as from_chars reads it ("-12.5e3"); false when the text is
+// not one.
+bool AsciiReelDecimal(StringView ATexte, WideChar ADecimal, std::string& AAscii);
+}  // namespace detail
+
+template <std::floating_point T>
+bool EssayerReelDecimal(StringView ATexte, WideChar ADecimal, T& AValeur) {
+  std::string Ascii;
+  if (!detail::AsciiReelDecimal(ATexte, ADecimal, Ascii)) return false;
+  T Valeur{};
+  const auto [Fin, Code] = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Valeur);
+  if (Code != std::errc() || Fin != Ascii.data() + Ascii.size()) return false;
+  AValeur = Valeur;
+  return true;
+}
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "core/CryptographieMS.h"
 #include "core/Exception.h"
 #include "core/PagesDeCode.h"
+#include "core/QVFile.h"
 #include "core/RoutinesTexte.h"
 #include "core/SessionWinHttp.h"
 #include "core/Unicode.h"
@@ -313,18 +315,8 @@ Boolean TModuleDeRessources::MettreAJour(const String& ACheminMiseAJour) {
       } else {
         // A well-formed module only, and written whole or not at all.
         LireModuleDeRessources(Corps.data(), Corps.size(), FNomFichier);
-        const String Provisoire = FNomFichier + u".provisoire";
-        try {
-          {
-            TFileStream Fichier(Provisoire, fmCreate);
-            Fichier.WriteBuffer(Corps.data(), static_cast<Int64>(Corps.size()));
-            Fichier.Vider();
-          }
-          fs::rename(CheminFs(Provisoire), CheminFs(FNomFichier));
-        } catch (...) {
-          fs::remove(CheminFs(Provisoire), Erreur);
-          throw;
-        }
+        if (const int Code = EcrireFichierAtomique(FNomFichier, Corps.data(), Corps.size(), 0644))
+          throw EWriteError(Texte(SEcritureModuleImpossible, {FNomFichier, Utf8VersString(std::strerror(Code))}));
         AJour = true;
       }
     }

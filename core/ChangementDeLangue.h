@@ -40,6 +40,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SFichierConfigLngIncorrect, u"Fichier Config.lng incorrect")
 QV_RESOURCESTRING(SFichierConfigLngTropGrand, u"Le fichier Config.lng dépasse %d octets")
+QV_RESOURCESTRING(SEcritureModuleImpossible, u"Écriture de %0:s impossible : %1:s")
 QV_RESOURCESTRING(STraceChargementModule, u"Chargement de %s")
 QV_RESOURCESTRING(STraceEchecChargementModule, u"Échec du chargement de %0:s : %1:s")
 QV_RESOURCESTRING(STraceMiseAJourDepuis, u"Mise à jour de %0:s depuis %1:s")

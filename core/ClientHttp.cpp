@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Chaines.h"
 #include "core/Unicode.h"
 
 namespace qv {
@@ -352,7 +353,7 @@ String TRequeteHttp::StatutReponse() const {
   if (FFil.joinable()) return String();
   long Code = 0;
   if (curl_easy_getinfo(FRequete, CURLINFO_RESPONSE_CODE, &Code) != CURLE_OK || Code == 0) return String();
-  return Utf8VersString(std::to_string(Code));
+  return IntToStr(Code);
 }
 
 String TRequeteHttp::StrStatutReponse() const {

@@ -1,5 +1,6 @@
 #include "core/CustomArray.h"
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/RessourcesFlux.h"
@@ -9,7 +10,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TCustomArray, TObjetSerialisable)
 
 namespace {
-String Decimal(Integer AValeur) { return Format(u"%d", {AValeur}); }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -184,17 +184,8 @@ void TCustomArray::DeclarerExtensions(IMetaInfoClasse* AMetaInfo) {
 
 TRef<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TClasse& AClasse,
                                                                 TRef<IMetaInfo> (*ADeclarerTypeElements)()) {
-  TVerrouMetaInfo Verrou;
-  TRef<IMetaInfoClasse> MetaInfo = ::qv::DeclarerMetaInfoClasse(AClasse);
-  if (Supports<IAvecMetaInfoTypeElements>(MetaInfo)) return MetaInfo;
-  TRef<IMetaInfo> TypeElements = ADeclarerTypeElements();
-  MetaInfo->AjouterExtension(IAvecMetaInfoTypeElements::IID,
-                             Construire<TAvecMetaInfoTypeElements>(TypeElements, MetaInfo.get()));
-  if (TRef<IAvecClasseArray> AvecClasse = Supports<IAvecClasseArray>(TypeElements))
-    AvecClasse->ProposerClasseArray(&AClasse);
-  else
-    TypeElements->AjouterExtension(IAvecClasseArray::IID, Construire<TAvecClasseArray>(MetaInfo.get()));
-  return MetaInfo;
+  return TAvecMetaInfoTypeElements_::Declarer<TAvecMetaInfoTypeElements, TAvecClasseArray>(
+      AClasse, ADeclarerTypeElements, &IAvecClasseArray::ProposerClasseArray);
 }
 
 TObjetPossede TInstanciateurArray::InstancierArray(Integer ATaille, Integer AIncrement) {
@@ -206,17 +197,6 @@ TObjetPossede TInstanciateurArray::InstancierArray(Integer ATaille, Integer AInc
   return Objet;
 }
 
-TAvecMetaInfoTypeElements::TAvecMetaInfoTypeElements(TRef<IMetaInfo> AMetaInfoTypeElements,
-                                                     IMetaInfoClasse* AMetaInfoClasse)
-    : TObjetInterfacable(true), FMetaInfoTypeElements(std::move(AMetaInfoTypeElements)), FMetaInfoClasse(AMetaInfoClasse) {}
-
-TAvecMetaInfoTypeElements::~TAvecMetaInfoTypeElements() {
-  if (!FMetaInfoTypeElements) return;
-  if (TRef<IAvecClasseArray> Lien = Supports<IAvecClasseArray>(FMetaInfoTypeElements))
-    if (auto* AvecClasse = dynamic_cast<TAvecClasseArray*>(Lien.get()))
-      if (AvecClasse->MetaInfoClasseArray() == FMetaInfoClasse) AvecClasse->SetMetaInfoClasseArray(nullptr);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Tracing
 
@@ -224,7 +204,7 @@ String TCustomArray::TracerEnTete(TCustomTraceur* ATraceur) {
   if (!FTracable) return {};
   TCustomTraceur* Traceur = ATraceur ? ATraceur : TraceurParDefaut();
   String Resultat;
-  auto Attribut = [&](const char16_t* ANom, Integer AValeur) { Resultat += Traceur->TracerAttribut(ANom, Decimal(AValeur)); };
+  auto Attribut = [&](const char16_t* ANom, Integer AValeur) { Resultat += Traceur->TracerAttribut(ANom, IntToStr(AValeur)); };
   Attribut(u"NombreElements", GetNombre());
   Attribut(u"Taille", GetTaille());
   Attribut(u"IncrementTaille", FIncrementTaille);
@@ -244,7 +224,7 @@ String TCustomArray::TracerContenu(Boolean AComplet, TCustomTraceur* ATraceur) {
   Resultat += Traceur->TracerFinParagraphe(u"ParamComparaison");
   Resultat += Traceur->TracerDebutParagraphe(u"Elements", u"");
   for (Integer I = 0; I < GetNombre(); ++I) {
-    Resultat += Traceur->TracerDebutParagraphe(u"Element", Decimal(I));
+    Resultat += Traceur->TracerDebutParagraphe(u"Element", IntToStr(I));
     Resultat += TracerElement(I, AComplet, Traceur);
     Resultat += Traceur->TracerFinParagraphe(u"Element");
   }

@@ -177,33 +177,24 @@ class TInstanciateurArray : public TCustomInstanciateur, public virtual IInstanc
   TObjetPossede InstancierArray(Integer ATaille, Integer AIncrement) override;
 };
 
-class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements {
-  QV_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeElements)
+// The links between an array class and its element type (core/CustomParametre.h).
+using TAvecMetaInfoTypeElements_ = TAvecMetaInfoTypeLie<IAvecMetaInfoTypeElements, IAvecClasseArray>;
+class TAvecMetaInfoTypeElements : public TAvecMetaInfoTypeElements_ {
+  QV_INTERFACES(TAvecMetaInfoTypeElements_, IAvecMetaInfoTypeElements)
  public:
-  // AMetaInfoClasse: the meta-information of the array class that it extends.
-  TAvecMetaInfoTypeElements(TRef<IMetaInfo> AMetaInfoTypeElements, IMetaInfoClasse* AMetaInfoClasse);
-  // Clears the element type's link back to the array class when it points there.
-  ~TAvecMetaInfoTypeElements() override;
-  TRef<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoTypeElements; }
-  void SetMetaInfoTypeElements(const TRef<IMetaInfo>& AMetaInfo) override { FMetaInfoTypeElements = AMetaInfo; }
-
- private:
-  TRef<IMetaInfo> FMetaInfoTypeElements;
-  IMetaInfoClasse* FMetaInfoClasse;  // uncounted: its container
+  using TAvecMetaInfoTypeElements_::TAvecMetaInfoTypeElements_;
+  TRef<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoType; }
+  void SetMetaInfoTypeElements(const TRef<IMetaInfo>& AMetaInfo) override { FMetaInfoType = AMetaInfo; }
 };
 
-class TAvecClasseArray : public TObjetInterfacable, public virtual IAvecClasseArray {
-  QV_INTERFACES(TObjetInterfacable, IAvecClasseArray)
+class TAvecClasseArray : public TAvecClasseLiee<IAvecClasseArray> {
+  QV_INTERFACES(TAvecClasseLiee<IAvecClasseArray>, IAvecClasseArray)
  public:
-  explicit TAvecClasseArray(IMetaInfoClasse* AMetaInfoClasseArray)
-      : TObjetInterfacable(true), FMetaInfoClasseArray(AMetaInfoClasseArray) {}
-  TRef<IMetaInfoClasse> GetMetaInfoClasseArray() override { return TRef<IMetaInfoClasse>(FMetaInfoClasseArray); }
-  void SetMetaInfoClasseArray(IMetaInfoClasse* AMetaInfo) override { FMetaInfoClasseArray = AMetaInfo; }
+  using TAvecClasseLiee::TAvecClasseLiee;
+  TRef<IMetaInfoClasse> GetMetaInfoClasseArray() override { return TRef<IMetaInfoClasse>(FMetaInfoClasse); }
+  void SetMetaInfoClasseArray(IMetaInfoClasse* AMetaInfo) override { FMetaInfoClasse = AMetaInfo; }
   void ProposerClasseArray(const TClasse* /*AClasse*/) override {}
-  IMetaInfoClasse* MetaInfoClasseArray() const { return FMetaInfoClasseArray; }
-
- private:
-  IMetaInfoClasse* FMetaInfoClasseArray;
+  IMetaInfoClasse* MetaInfoClasseArray() const { return FMetaInfoClasse; }
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -41,16 +41,8 @@ void TCustomParametre::DeclarerExtensions(IMetaInfoClasse* AMetaInfo) {
 
 TRef<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(const TClasse& AClasse,
                                                                         TRef<IMetaInfo> (*ADeclarerTypeDonnee)()) {
-  TVerrouMetaInfo Verrou;
-  TRef<IMetaInfoClasse> MetaInfo = ::qv::DeclarerMetaInfoClasse(AClasse);
-  if (Supports<IAvecMetaInfoTypeDonnee>(MetaInfo)) return MetaInfo;
-  TRef<IMetaInfo> TypeDonnee = ADeclarerTypeDonnee();
-  MetaInfo->AjouterExtension(IAvecMetaInfoTypeDonnee::IID, Construire<TAvecMetaInfoTypeDonnee>(TypeDonnee, MetaInfo.get()));
-  if (TRef<IAvecClasseParametre> AvecClasse = Supports<IAvecClasseParametre>(TypeDonnee))
-    AvecClasse->ProposerClasseParametre(&AClasse);
-  else
-    TypeDonnee->AjouterExtension(IAvecClasseParametre::IID, Construire<TAvecClasseParametre>(MetaInfo.get()));
-  return MetaInfo;
+  return TAvecMetaInfoTypeDonnee_::Declarer<TAvecMetaInfoTypeDonnee, TAvecClasseParametre>(
+      AClasse, ADeclarerTypeDonnee, &IAvecClasseParametre::ProposerClasseParametre);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -98,17 +90,6 @@ TRef<ICustomParametre> TInstanciateurParametre::InstancierParametre(const String
   if (!Parametre) LeverTranstypageIncorrect();
   Parametre->FNom = ANom;
   return Supports<ICustomParametre>(ConfierAuxReferences(std::move(Objet)));
-}
-
-TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(TRef<IMetaInfo> AMetaInfoTypeDonnee, IMetaInfoClasse* AMetaInfoClasse)
-    : TObjetInterfacable(true), FMetaInfoTypeDonnee(std::move(AMetaInfoTypeDonnee)), FMetaInfoClasse(AMetaInfoClasse) {}
-
-TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee() {
-  if (!FMetaInfoTypeDonnee) return;
-  // Read without counting: the class's meta-information is being destroyed.
-  if (TRef<IAvecClasseParametre> Lien = Supports<IAvecClasseParametre>(FMetaInfoTypeDonnee))
-    if (auto* AvecClasse = dynamic_cast<TAvecClasseParametre*>(Lien.get()))
-      if (AvecClasse->MetaInfoClasseParametre() == FMetaInfoClasse) AvecClasse->SetMetaInfoClasseParametre(nullptr);
 }
 
 }  // namespace qv

@@ -200,33 +200,75 @@ class TInstanciateurParametre : public TCustomInstanciateur, public virtual IIns
   TRef<ICustomParametre> InstancierParametre(const String& ANom) override;
 };
 
-class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecMetaInfoTypeDonnee {
-  QV_INTERFACES(TObjetInterfacable, IAvecMetaInfoTypeDonnee)
+// The two extensions that tie a class of holders (parameters, arrays) to the meta-information of
+// what it holds, each way: on the value type's side, the holder class (uncounted, the class's
+// meta-information holds the link the other way); on the class's side, the value type, whose link
+// back is cleared when the class's side goes, if it still points there. IAvecClasse and IAvecType
+// are the interfaces of one family, which name their operations after it.
+template <class IAvecClasse>
+class TAvecClasseLiee : public TObjetInterfacable, public virtual IAvecClasse {
  public:
-  // AMetaInfoClasse: the meta-information of the parameter class that it extends.
-  TAvecMetaInfoTypeDonnee(TRef<IMetaInfo> AMetaInfoTypeDonnee, IMetaInfoClasse* AMetaInfoClasse);
-  // Clears the value type's link back to the parameter class when it points there.
-  ~TAvecMetaInfoTypeDonnee() override;
-  TRef<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoTypeDonnee; }
-  void SetMetaInfoTypeDonnee(const TRef<IMetaInfo>& AMetaInfo) override { FMetaInfoTypeDonnee = AMetaInfo; }
+  explicit TAvecClasseLiee(IMetaInfoClasse* AMetaInfoClasse) : TObjetInterfacable(true), FMetaInfoClasse(AMetaInfoClasse) {}
+  void OublierClasse(IMetaInfoClasse* AMetaInfoClasse) {
+    if (FMetaInfoClasse == AMetaInfoClasse) FMetaInfoClasse = nullptr;
+  }
 
- private:
-  TRef<IMetaInfo> FMetaInfoTypeDonnee;
+ protected:
+  IMetaInfoClasse* FMetaInfoClasse;
+};
+
+template <class IAvecType, class IAvecClasse>
+class TAvecMetaInfoTypeLie : public TObjetInterfacable, public virtual IAvecType {
+ public:
+  // AMetaInfoClasse: the meta-information of the holder class that it extends.
+  TAvecMetaInfoTypeLie(TRef<IMetaInfo> AMetaInfoType, IMetaInfoClasse* AMetaInfoClasse)
+      : TObjetInterfacable(true), FMetaInfoType(std::move(AMetaInfoType)), FMetaInfoClasse(AMetaInfoClasse) {}
+  ~TAvecMetaInfoTypeLie() override {
+    if (!FMetaInfoType) return;
+    if (TRef<IAvecClasse> Lien = Supports<IAvecClasse>(FMetaInfoType))
+      if (auto* AvecClasse = dynamic_cast<TAvecClasseLiee<IAvecClasse>*>(Lien.get()))
+        AvecClasse->OublierClasse(FMetaInfoClasse);
+  }
+
+  // Declares the class's meta-information with both links, once; a value type already tied to
+  // another class is only told of this one (AProposer).
+  template <class TAvecType, class TAvecClasse>
+  static TRef<IMetaInfoClasse> Declarer(const TClasse& AClasse, TRef<IMetaInfo> (*ADeclarerType)(),
+                                        void (IAvecClasse::*AProposer)(const TClasse*)) {
+    TVerrouMetaInfo Verrou;
+    TRef<IMetaInfoClasse> MetaInfo = ::qv::DeclarerMetaInfoClasse(AClasse);
+    if (Supports<IAvecType>(MetaInfo)) return MetaInfo;
+    TRef<IMetaInfo> Type = ADeclarerType();
+    MetaInfo->AjouterExtension(IAvecType::IID, Construire<TAvecType>(Type, MetaInfo.get()));
+    if (TRef<IAvecClasse> AvecClasse = Supports<IAvecClasse>(Type))
+      (AvecClasse.get()->*AProposer)(&AClasse);
+    else
+      Type->AjouterExtension(IAvecClasse::IID, Construire<TAvecClasse>(MetaInfo.get()));
+    return MetaInfo;
+  }
+
+ protected:
+  TRef<IMetaInfo> FMetaInfoType;
   IMetaInfoClasse* FMetaInfoClasse;  // uncounted: its container
 };
 
-class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClasseParametre {
-  QV_INTERFACES(TObjetInterfacable, IAvecClasseParametre)
+using TAvecMetaInfoTypeDonnee_ = TAvecMetaInfoTypeLie<IAvecMetaInfoTypeDonnee, IAvecClasseParametre>;
+class TAvecMetaInfoTypeDonnee : public TAvecMetaInfoTypeDonnee_ {
+  QV_INTERFACES(TAvecMetaInfoTypeDonnee_, IAvecMetaInfoTypeDonnee)
  public:
-  explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfoClasseParametre)
-      : TObjetInterfacable(true), FMetaInfoClasseParametre(AMetaInfoClasseParametre) {}
-  TRef<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return TRef<IMetaInfoClasse>(FMetaInfoClasseParametre); }
-  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) override { FMetaInfoClasseParametre = AMetaInfo; }
-  void ProposerClasseParametre(const TClasse* /*AClasse*/) override {}
-  IMetaInfoClasse* MetaInfoClasseParametre() const { return FMetaInfoClasseParametre; }
+  using TAvecMetaInfoTypeDonnee_::TAvecMetaInfoTypeDonnee_;
+  TRef<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoType; }
+  void SetMetaInfoTypeDonnee(const TRef<IMetaInfo>& AMetaInfo) override { FMetaInfoType = AMetaInfo; }
+};
 
- private:
-  IMetaInfoClasse* FMetaInfoClasseParametre;
+class TAvecClasseParametre : public TAvecClasseLiee<IAvecClasseParametre> {
+  QV_INTERFACES(TAvecClasseLiee<IAvecClasseParametre>, IAvecClasseParametre)
+ public:
+  using TAvecClasseLiee::TAvecClasseLiee;
+  TRef<IMetaInfoClasse> GetMetaInfoClasseParametre() override { return TRef<IMetaInfoClasse>(FMetaInfoClasse); }
+  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) override { FMetaInfoClasse = AMetaInfo; }
+  void ProposerClasseParametre(const TClasse* /*AClasse*/) override {}
+  IMetaInfoClasse* MetaInfoClasseParametre() const { return FMetaInfoClasse; }
 };
 
 }  // namespace qv

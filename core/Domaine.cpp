@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Calendrier.h"
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/Format.h"
 #include "core/I_FormatterTypesSimples.h"
@@ -40,35 +41,10 @@ uint64_t IntervalleSemaines(Int64 A, Int64 B) {
   return Intervalle(static_cast<Integer>(A), static_cast<Integer>(B));
 }
 
-String Trim(StringView ATexte) {
-  size_t Debut = 0, Fin = ATexte.size();
-  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
-  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
-  return String(ATexte.substr(Debut, Fin - Debut));
-}
-
-// A decimal integer: leading blanks, an optional sign, digits and nothing after them.
-bool LireEntier(StringView ATexte, Int64& AValeur) {
-  size_t I = 0;
-  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  if (I == ATexte.size()) return false;
-  Int64 V = 0;
-  for (; I < ATexte.size(); ++I) {
-    const char16_t C = ATexte[I];
-    if (C < u'0' || C > u'9') return false;
-    V = V * 10 + (C - u'0');
-    if (V > 0xFFFFFFFFll) return false;
-  }
-  AValeur = Negatif ? -V : V;
-  return true;
-}
-
 // One week of the bracket text: an integer from 1 to 52.
 bool LireSemaine(StringView ATexte, Integer& ASemaine) {
   Int64 V = 0;
-  if (!LireEntier(ATexte, V) || V < 1 || V > 52) return false;
+  if (!EssayerEntierDecimal(ATexte, V, 1, 52)) return false;
   ASemaine = static_cast<Integer>(V);
   return true;
 }
@@ -93,7 +69,6 @@ String ChaineCrochets(uint64_t AValeur, const std::function<String(Integer)>& AT
   return Resultat + u"]";
 }
 
-String Nombre(Integer AValeur) { return Format(u"%d", {AValeur}); }
 
 // ---------------------------------------------------------------------------------------------
 // Date texts
@@ -108,7 +83,7 @@ struct TFormatDate {
 };
 
 Integer CompterEnTete(String& AFormat, char16_t ALettre) {
-  AFormat = Trim(AFormat);
+  AFormat = String(Trim(AFormat));
   size_t N = 0;
   while (N < AFormat.size() && AFormat[N] == ALettre) ++N;
   AFormat.erase(0, N);
@@ -120,7 +95,7 @@ TFormatDate AnalyserFormat(String AFormat) {
   R.FJours = CompterEnTete(AFormat, u'j');
   R.FDate = CompterEnTete(AFormat, u'd');
   R.FMois = CompterEnTete(AFormat, u'm');
-  AFormat = Trim(AFormat);
+  AFormat = String(Trim(AFormat));
   if (AFormat.starts_with(u"fyy"))
     R.FAnneeSiBesoin = true;
   else
@@ -147,7 +122,7 @@ String FormaterSelonMotif(StringView AMotif, Int64 AJour) {
     if (C == u'd') {
       N = std::min<size_t>(N, 6);
       switch (N) {
-        case 1: R += Nombre(J); break;
+        case 1: R += IntToStr(J); break;
         case 2: R += DeuxChiffres(J); break;
         case 3: R += TMethodesCalendrier::JourSemaineToStr(JourSemaine(AJour), false); break;
         case 4: R += TMethodesCalendrier::JourSemaineToStr(JourSemaine(AJour), true); break;
@@ -157,7 +132,7 @@ String FormaterSelonMotif(StringView AMotif, Int64 AJour) {
     } else if (C == u'm') {
       N = std::min<size_t>(N, 4);
       switch (N) {
-        case 1: R += Nombre(M); break;
+        case 1: R += IntToStr(M); break;
         case 2: R += DeuxChiffres(M); break;
         case 3: R += TMethodesCalendrier::StrNumeroMoisEnFrancais(M, false, false); break;
         default: R += TMethodesCalendrier::StrNumeroMoisEnFrancais(M, true, false); break;
@@ -183,9 +158,9 @@ String FormaterDate(Int64 AJour, const TFormatDate& AFormat) {
   Motif.append(static_cast<size_t>(AFormat.FMois), u'm');
   Motif += Separateur;
   Motif.append(static_cast<size_t>(AFormat.FAnnees), u'y');
-  Motif = Trim(Motif);
+  Motif = String(Trim(Motif));
   if (!Motif.empty() && Motif.back() == u'/') Motif.pop_back();
-  return Trim(FormaterSelonMotif(Motif, AJour));
+  return String(Trim(FormaterSelonMotif(Motif, AJour)));
 }
 
 Int64 Tronquer(TDateTime ADate) { return static_cast<Int64>(std::trunc(ADate)); }
@@ -259,7 +234,7 @@ Boolean TypeDomaine::PremierBloc(Integer& ADebut, Integer& AFin) const {
   return ValeurMasquee() == Intervalle(ADebut, AFin);
 }
 
-String TypeDomaine::VersChaine() const { return ChaineCrochets(ValeurMasquee(), &Nombre, 52); }
+String TypeDomaine::VersChaine() const { return ChaineCrochets(ValeurMasquee(), &IntToStr<Integer>, 52); }
 
 Boolean TypeDomaine::DepuisChaine(StringView AChaine) {
   FValeur = 0;
@@ -435,7 +410,7 @@ String TMethodesDomaine::ToStringWithoutBracket(const TypeDomaine& AValeur) {
 
 TypeListeCardinal TMethodesDomaine::ListeDepuisStrDomaine(StringView AValeur) {
   TypeListeCardinal Liste;
-  String Texte = Trim(AValeur);
+  String Texte(Trim(AValeur));
   const size_t Fermant = Texte.find(u']');
   if (Texte.empty() || Texte.front() != u'[' || Fermant != Texte.size() - 1) return Liste;
   Texte = Texte.substr(1, Fermant - 1);
@@ -447,11 +422,11 @@ TypeListeCardinal TMethodesDomaine::ListeDepuisStrDomaine(StringView AValeur) {
     const size_t Point = Texte.find(u'.');
     const bool Valeur = Point == String::npos || (Virgule != String::npos && Virgule < Point);
     const size_t Fin = Valeur ? Virgule : Point;
-    const String Element = Trim(StringView(Texte).substr(0, Fin));
+    const String Element(Trim(StringView(Texte).substr(0, Fin)));
     Texte.erase(0, Fin == String::npos ? String::npos : Fin + 1);
     if (!Valeur && Element.empty()) continue;  // the second dot of ".."
     Int64 Lu = 0;
-    if (!LireEntier(Element, Lu)) {
+    if (!EssayerEntierDecimal(Element, Lu, -0xFFFFFFFFll, 0xFFFFFFFFll)) {
       Liste.Initialiser();
       return Liste;
     }
@@ -557,7 +532,7 @@ String TMethodesDomaine::ToStrDatePremiereSemaine(const TypeDomaine& ADomaine, T
   }
   Int64 Jour = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb);
   if (ADateMin > static_cast<TDateTime>(Jour)) Jour = Tronquer(ADateMin);
-  return Trim(Prefixe + FormaterDate(Jour, AnalyserFormat(LFormat)));
+  return String(Trim(Prefixe + FormaterDate(Jour, AnalyserFormat(LFormat))));
 }
 
 String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
@@ -595,7 +570,7 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
   TFormatDate Compte = AnalyserFormat(LFormat);
   Int64 Debut = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.PremiereSemaine() - 1) + AIndJourSemDeb);
   Debut = std::max(Debut, Tronquer(ADateMin));
-  if (UnJour) return Trim(Prefixe + FormaterDate(Debut, Compte));
+  if (UnJour) return String(Trim(Prefixe + FormaterDate(Debut, Compte)));
   Int64 Fin = Tronquer(ADateDebutPremiereSemaine + 7.0 * (ADomaine.DerniereSemaine() - 1) + AIndJourSemFin);
   Fin = std::min(Fin, Tronquer(ADateMax));
 
@@ -609,7 +584,7 @@ String TMethodesDomaine::ToStrDate(const TypeDomaine& ADomaine, TDateTime ADateD
     if (Compte.FAnnees > 0 && Compte.FMois > 2 && MemeAnnee) Compte.FAnnees = 0;
     if (Compte.FMois > 2 && MemeAnnee && MoisDebut == MoisFin) Compte.FMois = 0;
   }
-  return Trim(Prefixe + FormaterDate(Debut, Compte) + Lien + TexteFin);
+  return String(Trim(Prefixe + FormaterDate(Debut, Compte) + Lien + TexteFin));
 }
 
 String TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, TDateTime ADateDebutPremiereSemaine,
@@ -624,9 +599,9 @@ String TMethodesDomaine::ToStrDatesAvecSeparateur(const TypeDomaine& ADomaine, T
     TypeDomaine Bloc;
     Bloc.InclureIntervalle(A, B);
     if (!Resultat.empty() && !ASeparateur.empty()) Resultat += u" " + String(ASeparateur);
-    Resultat = Trim(Resultat + u" " +
+    Resultat = String(Trim(Resultat + u" " +
                     ToStrDate(Bloc, ADateDebutPremiereSemaine, ADateMin, ADateMax, AIndJourSemDeb, AIndJourSemFin,
-                              AFormatDate));
+                              AFormatDate)));
     Copie = Copie - Bloc;
   }
   return Resultat;
@@ -650,8 +625,8 @@ String TMethodesDomaine::TraceDebug(const std::bitset<256>& AEnsemble, Integer A
     }
     if (Debut == 0) continue;
     if (Resultat.size() > 1) Resultat += u',';
-    Resultat += Nombre(Debut);
-    if (I - 1 > Debut) Resultat += u".." + Nombre(I - 1);
+    Resultat += IntToStr(Debut);
+    if (I - 1 > Debut) Resultat += u".." + IntToStr(I - 1);
     Debut = 0;
   }
   return Resultat + u"]";
@@ -710,7 +685,7 @@ String TStringReprDomaine::ToStringRepr(const void* AContenu) const {
   for (Integer S = 1; S <= 52; ++S) {
     if (!Domaine.Contient(S)) continue;
     if (Resultat.size() > 1) Resultat += u',';
-    Resultat += Nombre(S);
+    Resultat += IntToStr(S);
   }
   return Resultat + u"]";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/Chaines.h"
 #include "core/Unicode.h"
 
 namespace qv::detail {
@@ -41,7 +42,7 @@ TInfoType InfoTypeEnregistrement(const char16_t* ANom, Integer ATaille, std::ini
 TInfoType InfoTypeTableau(const TInfoType* AElement, const TInfoType* AIndex, Integer ANombre, Integer ATaille) {
   TInfoType Info;
   Info.FGenre = TGenreType::tkArray;
-  Info.FNom = u"array[" + (AIndex ? AIndex->FNom : u"0.." + Utf8VersString(std::to_string(ANombre - 1))) + u"] of " +
+  Info.FNom = u"array[" + (AIndex ? AIndex->FNom : u"0.." + IntToStr(ANombre - 1)) + u"] of " +
               AElement->FNom;
   Info.FTaille = ATaille;
   Info.FTypeElement = AElement;

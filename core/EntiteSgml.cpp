@@ -1,5 +1,6 @@
 #include "core/EntiteSgml.h"
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/ResourceString.h"
 
@@ -10,15 +11,6 @@ QV_RESOURCESTRING(SEntiteInvalide, u"L'entité '&#%0:s;' est invalide, chaîne '
 QV_RESOURCESTRING(SEntiteInconnue, u"L'entité '%s' est inconnue")
 
 namespace {
-
-String Decimal(Cardinal AValeur) {
-  String R;
-  do {
-    R.insert(R.begin(), static_cast<char16_t>(u'0' + AValeur % 10));
-    AValeur /= 10;
-  } while (AValeur != 0);
-  return R;
-}
 
 // The end (";") of the entity that starts at AEsperluette; raises when there is none.
 size_t FinEntite(StringView AChaine, size_t AEsperluette) {
@@ -67,7 +59,7 @@ bool TEntitesSgml::ChercherCodeEntite(StringView AEntite, Cardinal& ACode) const
 
 String TEntitesSgml::EntiteDuCaractere(WideChar ACaractere) const {
   const auto I = FDict.find(ACaractere);
-  return I != FDict.end() ? I->second : u"&#" + Decimal(ACaractere) + u";";
+  return I != FDict.end() ? I->second : u"&#" + IntToStr(ACaractere) + u";";
 }
 
 String TEntitesSgml::RemplacerNomsEntitesParCodes(StringView AChaine) const {
@@ -84,7 +76,7 @@ String TEntitesSgml::RemplacerNomsEntitesParCodes(StringView AChaine) const {
     } else {
       Cardinal Code;
       if (!ChercherCodeEntite(Entite, Code)) throw EConvertError(Texte(SEntiteInconnue, {Entite}));
-      R += u"&#" + Decimal(Code) + u";";
+      R += u"&#" + IntToStr(Code) + u";";
     }
     I = Fin + 1;
   }

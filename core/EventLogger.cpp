@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Chaines.h"
 #include "core/QVPath.h"
 #include "core/Unicode.h"
 
@@ -63,7 +64,7 @@ String TSortieSyslog::LigneSyslog(Cardinal AIdentifiant, StringView AMessage) {
     }
   }
   while (Lignes.size() > 1 && Lignes.back().empty()) Lignes.pop_back();
-  String R = u"[" + Utf8VersString(std::to_string(AIdentifiant)) + u"] ";
+  String R = u"[" + IntToStr(AIdentifiant) + u"] ";
   for (size_t I = 0; I < Lignes.size(); ++I) {
     if (I) R += u" | ";
     R += Lignes[I];
@@ -82,10 +83,9 @@ std::shared_ptr<TSortieJournalSysteme> SortieJournalSysteme() {
 }
 
 String NomSourceProgramme() {
-  std::error_code Erreur;
-  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-  if (Erreur) return u"Quorvale";
-  return ChangeFileExt(ExtractFileName(detail::DepuisCheminSysteme(Programme)), u"");
+  const String Programme = CheminExecutable();
+  if (Programme.empty()) return u"Quorvale";
+  return ChangeFileExt(ExtractFileName(Programme), u"");
 }
 
 // ---------------------------------------------------------------------------------------------

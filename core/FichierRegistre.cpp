@@ -50,6 +50,7 @@
 #include <filesystem>
 #include <map>
 
+#include "core/QVFile.h"
 #include "core/QVPath.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -313,40 +314,11 @@ void CreerDossier(const String& AFichier) {
   fs::permissions(Dossier, fs::perms::owner_all, Erreur);
 }
 
-// A failed system call while the temporary file is written, with its errno.
-struct TEchecSysteme {
-  int Code;
-};
-
-void EcrireTout(int AFd, const std::vector<Byte>& AOctets) {
-  size_t Ecrits = 0;
-  while (Ecrits < AOctets.size()) {
-    const ssize_t N = ::write(AFd, AOctets.data() + Ecrits, AOctets.size() - Ecrits);
-    if (N < 0 && errno == EINTR) continue;
-    if (N <= 0) throw TEchecSysteme{N < 0 ? errno : EIO};
-    Ecrits += static_cast<size_t>(N);
-  }
-}
-
-// Writes the whole file: a temporary file in the same folder, forced to the disk, then renamed
-// over the file, and the folder forced to the disk.
+// Writes the whole file or leaves it as it was; readable by its owner alone.
 void Enregistrer(const String& AFichier, const TContenu& AContenu) {
   const std::vector<Byte> Octets = Encoder(AFichier, AContenu);
-  const std::string Chemin = StringVersUtf8(AFichier);
-  std::string Temporaire = Chemin + ".XXXXXX";
-  TDescripteur F(::mkostemp(Temporaire.data(), O_CLOEXEC));
-  if (F.Fd() < 0) throw ERegistre(Texte(SRegistreEcriture, {AFichier, TexteErreurSysteme(errno)}));
-  try {
-    EcrireTout(F.Fd(), Octets);
-    if (::fsync(F.Fd()) != 0 || F.Fermer() != 0) throw TEchecSysteme{errno};
-    if (::rename(Temporaire.c_str(), Chemin.c_str()) != 0) throw TEchecSysteme{errno};
-  } catch (const TEchecSysteme& Echec) {
-    ::unlink(Temporaire.c_str());
-    throw ERegistre(Texte(SRegistreEcriture, {AFichier, TexteErreurSysteme(Echec.Code)}));
-  }
-  const std::string Dossier = detail::CheminSysteme(AFichier).parent_path().string();
-  TDescripteur D(::open(Dossier.empty() ? "." : Dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (D.Fd() >= 0) ::fsync(D.Fd());
+  if (const int Code = EcrireFichierAtomique(AFichier, Octets.data(), Octets.size(), 0600))
+    throw ERegistre(Texte(SRegistreEcriture, {AFichier, TexteErreurSysteme(Code)}));
 }
 
 // Reads, changes and writes the file under its lock. AChanger answers whether it changed

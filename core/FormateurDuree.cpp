@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/Collation.h"
 #include "core/Format.h"
 
@@ -54,8 +55,6 @@ TRef<TErreurChaineEnDuree> Erreur(const String& AChaine, const TResourceString& 
   return Creer<TErreurChaineEnDuree>(true, AChaine, AFormat, AArguments);
 }
 
-bool EstChiffreAscii(WideChar C) { return C >= u'0' && C <= u'9'; }
-
 // The decimal digits of AValeur, with ASeparateur between groups of three from the right.
 String GrouperMilliers(Integer AValeur, const String& ASeparateur) {
   const String Chiffres = Format(u"%d", {AValeur});
@@ -71,43 +70,6 @@ String DeuxChiffres(Integer AValeur) { return Format(u"%.2d", {AValeur}); }
 
 String Negatif(TypeDuree ADuree, String ATexte) {
   return ADuree.ComparerReel(0.0) < 0 ? Texte(SDureeNegative, {ATexte}) : ATexte;
-}
-
-// A number in the decimal form of the text (optional sign, digits, ADecimal and digits,
-// optional exponent), blanks around it allowed.
-bool TexteEnReel(StringView ATexte, WideChar ADecimal, Double& AValeur) {
-  size_t Debut = ATexte.find_first_not_of(u' ');
-  if (Debut == StringView::npos) return false;
-  const size_t Fin = ATexte.find_last_not_of(u' ') + 1;
-  std::string Ascii;
-  size_t I = Debut;
-  const auto Prendre = [&](auto ACondition) {
-    size_t N = 0;
-    for (; I < Fin && ACondition(ATexte[I]); ++I, ++N) Ascii.push_back(static_cast<char>(ATexte[I]));
-    return N;
-  };
-  Prendre([&](WideChar C) { return (C == u'+' || C == u'-') && Ascii.empty(); });
-  if (!Ascii.empty() && Ascii[0] == '+') Ascii.clear();  // from_chars takes no plus sign
-  size_t Chiffres = Prendre(EstChiffreAscii);
-  if (I < Fin && ATexte[I] == ADecimal) {
-    Ascii.push_back('.');
-    ++I;
-    Chiffres += Prendre(EstChiffreAscii);
-  }
-  if (Chiffres == 0) return false;
-  if (I < Fin && (ATexte[I] == u'e' || ATexte[I] == u'E')) {
-    Ascii.push_back('e');
-    ++I;
-    bool Signe = true;
-    Prendre([&](WideChar C) { return (C == u'+' || C == u'-') && std::exchange(Signe, false); });
-    if (Prendre(EstChiffreAscii) == 0) return false;
-  }
-  if (I != Fin) return false;
-  Double Valeur = 0;
-  const auto [Ptr, Code] = std::from_chars(Ascii.data(), Ascii.data() + Ascii.size(), Valeur);
-  if (Code != std::errc() || Ptr != Ascii.data() + Ascii.size()) return false;
-  AValeur = Valeur;
-  return true;
 }
 
 // The reading of hours, minutes and, when AUniteSecondes is given, seconds.
@@ -144,8 +106,8 @@ TRef<TErreurChaineEnDuree> LireHeuresMinutes(const String& AChaine, const TUnite
     Int64 Nombre = 0;
     bool Deborde = false;
     size_t Separateur = String::npos;
-    for (; I < N && (EstChiffreAscii(AChaine[I]) || Dans(AUnites.FMasqueSeparateur, AChaine[I])); ++I) {
-      if (EstChiffreAscii(AChaine[I])) {
+    for (; I < N && (EstChiffre(AChaine[I]) || Dans(AUnites.FMasqueSeparateur, AChaine[I])); ++I) {
+      if (EstChiffre(AChaine[I])) {
         Nombre = Nombre * 10 + (AChaine[I] - u'0');
         Deborde = Deborde || Nombre > std::numeric_limits<Integer>::max();
         if (Deborde) Nombre = 0;
@@ -294,7 +256,7 @@ String TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree ADuree) co
 TRef<TErreurChaineEnDuree> TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(const String& AChaine,
                                                                                   TypeDuree& ADuree) const {
   Double Heures;
-  if (!TexteEnReel(AChaine, FormatSettings().DecimalSeparator, Heures)) {
+  if (!EssayerReelDecimal(AChaine, FormatSettings().DecimalSeparator, Heures)) {
     ADuree = TypeDuree{std::numeric_limits<Double>::quiet_NaN()};
     return Erreur(AChaine);
   }
@@ -363,7 +325,7 @@ TRef<TErreurChaineEnDuree> TFormateurDureePourDebogage::TryChaineEnDuree(const S
     return {};
   }
   Double Jours;
-  if (!TexteEnReel(StringView(AChaine).substr(0, AChaine.find(u' ')), u'.', Jours)) {
+  if (!EssayerReelDecimal(StringView(AChaine).substr(0, AChaine.find(u' ')), u'.', Jours)) {
     ADuree = TypeDuree{std::numeric_limits<Double>::quiet_NaN()};
     return Erreur(AChaine);
   }

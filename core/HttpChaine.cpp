@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Format.h"
@@ -17,30 +18,9 @@ QV_RESOURCESTRING(SHttpEntierIncorrect, u"'%s' n'est pas une valeur entière cor
 
 namespace {
 
-// A decimal integer: leading blanks, an optional sign, digits and nothing after them, within
-// the signed 64-bit range.
-bool LireEntier64(StringView ATexte, Int64& AValeur) {
-  size_t I = 0;
-  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  if (I == ATexte.size()) return false;
-  uint64_t V = 0;
-  const uint64_t Limite = Negatif ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
-  for (; I < ATexte.size(); ++I) {
-    const char16_t C = ATexte[I];
-    if (C < u'0' || C > u'9') return false;
-    const uint64_t Chiffre = static_cast<uint64_t>(C - u'0');
-    if (V > (Limite - Chiffre) / 10) return false;
-    V = V * 10 + Chiffre;
-  }
-  AValeur = Negatif ? static_cast<Int64>(~V + 1) : static_cast<Int64>(V);
-  return true;
-}
-
 bool LireEntier32(StringView ATexte, Integer& AValeur) {
   Int64 V = 0;
-  if (!LireEntier64(ATexte, V) || V < INT32_MIN || V > INT32_MAX) return false;
+  if (!EssayerEntierDecimal(ATexte, V, INT32_MIN, INT32_MAX)) return false;
   AValeur = static_cast<Integer>(V);
   return true;
 }
@@ -153,7 +133,7 @@ String THttpChaine::TColorToString(TColor AValeur) {
 
 Cardinal THttpChaine::StringToCardinal(StringView AValeur) {
   Int64 V = 0;
-  if (!LireEntier64(AValeur, V) || V < 0) return 0;
+  if (!EssayerEntierDecimal(AValeur, V) || V < 0) return 0;
   return static_cast<Cardinal>(static_cast<uint64_t>(V));
 }
 
@@ -163,7 +143,7 @@ String THttpChaine::CardinalToString(Cardinal AValeur, Integer ATaille) {
 
 Integer THttpChaine::StringToInteger(StringView AValeur) {
   Int64 V = 0;
-  if (!LireEntier64(AValeur, V)) return 0;
+  if (!EssayerEntierDecimal(AValeur, V)) return 0;
   return static_cast<Integer>(static_cast<Cardinal>(static_cast<uint64_t>(V)));
 }
 
@@ -244,23 +224,8 @@ String THttpChaine::TypeChampsDeBitsToString(const TypeChampsDeBits& AValeur) {
 }
 
 Double THttpChaine::StringToDouble(StringView AValeur) {
-  std::string Texte;
-  for (char16_t C : AValeur) {
-    if (C == u',') Texte += '.';
-    else if ((C >= u'0' && C <= u'9') || C == u'-' || C == u'+' || C == u'e' || C == u'E' || C == u' ')
-      Texte += static_cast<char>(C);
-    else
-      return 0;  // a point, a letter, anything else
-  }
-  const size_t Debut = Texte.find_first_not_of(' ');
-  const size_t Fin = Texte.find_last_not_of(' ');
-  if (Debut == std::string::npos) return 0;
-  Texte = Texte.substr(Debut, Fin - Debut + 1);
-  char* Reste = nullptr;
-  errno = 0;
-  const double Valeur = std::strtod(Texte.c_str(), &Reste);
-  if (Reste != Texte.c_str() + Texte.size() || errno == ERANGE || !std::isfinite(Valeur)) return 0;
-  return Valeur;
+  Double Valeur = 0;
+  return EssayerReelDecimal(AValeur, u',', Valeur) ? Valeur : 0;  // a point or a letter: 0
 }
 
 String THttpChaine::DoubleToString(Double AValeur) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/OptionsLibrairies.h"
 #include "core/QVPath.h"
 #include "core/ResourceString.h"
@@ -27,13 +28,6 @@ TGestionnaireAssertion GGestionnairePrecedent = nullptr;
 bool GPrecedentGarde = false;
 TDialogueAssertion GDialogue;
 
-// Pascal's Trim: blanks and control characters removed at both ends.
-bool EstVide(const String& ATexte) {
-  for (char16_t C : ATexte)
-    if (C > u' ') return false;
-  return true;
-}
-
 std::set<const void*>*& IgnoreesPtr() {
   static std::set<const void*>* L = new std::set<const void*>();
   return L;
@@ -51,7 +45,7 @@ TGestionnaireAssertion GestionnaireAssertion() {
 }
 
 void GestionnaireAssertionStandard(const String& AMessage, const String& AFichier, Integer ALigne, const void*) {
-  const String Message = EstVide(AMessage) ? Texte(SAssertionMessageStandard) : AMessage;
+  const String Message = Trim(AMessage).empty() ? Texte(SAssertionMessageStandard) : AMessage;
   throw EAssertionFailed(Texte(SAssertionEchec, {Message, AFichier, ALigne}));
 }
 
@@ -96,12 +90,12 @@ void IntercepteurAssertion(const String& AMessage, const String& AFichier, Integ
       return;
     case cAssertDialogue: {
       if (AssertionsIgnorees().contains(AAdresse)) return;
-      const String NumeroLigne = S(std::to_string(ALigne));
+      const String NumeroLigne = IntToStr(ALigne);
       if (DebogueurPresent())
         EnvoyerSortieDebogage(Texte(SAssertionNonValideDebogueur) + AFichier + u"(" + NumeroLigne + u") :" + AMessage);
       const String L = ExtractFileName(AFichier) + Texte(SAssertionLigne) + NumeroLigne + u")";
       String M, Titre;
-      if (EstVide(AMessage)) {
+      if (Trim(AMessage).empty()) {
         M = Texte(SAssertionAucunMessage);
         Titre = Texte(SAssertionTitre) + L;
       } else {

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/DonneesApplication.h"
@@ -444,7 +445,7 @@ void TJournalEvenementsHTML::EcrireEvenement(const TCategorie& ACategorie, const
   PreparerFichier();
   const TDateTime Moment = Now();
   const TMomentDecode M(Moment);
-  const String Processus = Utf8VersString(std::to_string(getpid()));
+  const String Processus = IntToStr(getpid());
   const String Date = DateEvenement(M);
   const String Heure = HeureEvenement(M);
   if (FEcrivain->GetFlux()->GetSize() > static_cast<Int64>(FTailleLimite)) Archiver(Processus, Date, Heure, Moment);
@@ -603,6 +604,12 @@ void TJournaux::Afficher(Integer AIndex) {
 
 TRef<IJournauxEvenements> GetJournauxEvenements() {
   return Supports<IJournauxEvenements>(TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
+}
+
+void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite, const String& AInfos,
+                              const String& ADetail, Cardinal ANiveau) {
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    Journaux->AjouterEvenement(ACategorie, APriorite, AInfos, ADetail, ANiveau);
 }
 
 TRef<IJournauxEvenements> PublierJournauxEvenements() {

@@ -180,6 +180,9 @@ class TJournaux : public TObjetInterfacable, public virtual IJournauxEvenements 
 
 // The facade published in the extension dictionary; nil when none is.
 TRef<IJournauxEvenements> GetJournauxEvenements();
+// One event in the published journal; nothing when none is published.
+void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite, const String& AInfos,
+                              const String& ADetail, Cardinal ANiveau);
 // At start-up: creates the facade, publishes it under IJournauxEvenements, initialises it and
 // declares the application's six categories (mandatory, maximum level 1, level 1). Raises
 // EDuplicateKey when one is already published.

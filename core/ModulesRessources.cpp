@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/QVPath.h"
 #include "core/Unicode.h"
 
 namespace qv {
@@ -44,12 +45,6 @@ struct TModuleDonnees {
   String NomFichier;
   std::map<std::string, std::shared_ptr<const TBytes>> Ressources;
 };
-
-String CheminExecutable() {
-  char Tampon[4096];
-  const ssize_t N = readlink("/proc/self/exe", Tampon, sizeof Tampon - 1);
-  return N > 0 ? Utf8VersString(std::string_view(Tampon, static_cast<size_t>(N))) : String();
-}
 
 // The process-wide state of the modules, under one lock.
 struct TEtatModules {

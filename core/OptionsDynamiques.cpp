@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/Chaines.h"
 #include "core/DateHeure.h"
 #include "core/Format.h"
 #include "core/Registre.h"
@@ -43,7 +44,6 @@ TOptionsWrapper::TSignalementErreur& Signalement() {
   return LSignalement;
 }
 
-String Decimal(long long A) { return Utf8VersString(std::to_string(A)); }
 
 // The date part in the short date format (dd/mm/yyyy with the regional separator); a value that
 // is no date is shown as a number.
@@ -228,9 +228,9 @@ String TOptionsWrapper::GetValeurOptionNumero(Integer ANumero) const {
   switch (V.TypeProp) {
     case TP::tvInteger:
       if (V.VInteger >= 0 && static_cast<size_t>(V.VInteger) < Noms.size()) return Noms[static_cast<size_t>(V.VInteger)];
-      return Decimal(V.VInteger);
-    case TP::tvCardinal: return Decimal(V.VCardinal);
-    case TP::tvInt64: return Decimal(V.VInt64);
+      return IntToStr(V.VInteger);
+    case TP::tvCardinal: return IntToStr(V.VCardinal);
+    case TP::tvInt64: return IntToStr(V.VInt64);
     case TP::tvExtended: return FormaterFlottantGeneral(static_cast<double>(V.VExtended), 15);
     case TP::tvString: return V.VersString();
     case TP::tvBoolean: return V.VBoolean ? u"TRUE" : u"FALSE";
@@ -247,7 +247,7 @@ String TOptionsWrapper::GetValeurOptionNumero(Integer ANumero) const {
         if (!((V.VSet[N >> 3] >> (N & 7)) & 1)) continue;
         if (!Premier) R += u", ";
         Premier = false;
-        R += N < Noms.size() ? Noms[N] : Decimal(static_cast<long long>(N));
+        R += N < Noms.size() ? Noms[N] : IntToStr(static_cast<long long>(N));
       }
       return R + u"]";
     }

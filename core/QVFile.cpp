@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/CryptographieMS.h"
 #include "core/DateHeure.h"
@@ -223,6 +224,32 @@ void ForcerDossierSurDisque(const String& ANomFichier) {
   if (Descripteur < 0) return;
   ::fsync(Descripteur);
   ::close(Descripteur);
+}
+
+int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t ATaille, unsigned AMode) {
+  const std::string Nom = detail::CheminSysteme(ANomFichier).string();
+  std::string Temporaire = Nom + ".tmp-XXXXXX";
+  int Descripteur = ::mkostemp(Temporaire.data(), O_CLOEXEC);
+  if (Descripteur < 0) return errno;
+  const auto Echec = [&](int ACode) {
+    if (Descripteur >= 0) ::close(Descripteur);
+    ::unlink(Temporaire.c_str());
+    return ACode;
+  };
+  if (::fchmod(Descripteur, static_cast<mode_t>(AMode)) != 0) return Echec(errno);
+  const auto* Octets = static_cast<const Byte*>(AOctets);
+  for (size_t Ecrits = 0; Ecrits < ATaille;) {
+    const ssize_t N = ::write(Descripteur, Octets + Ecrits, ATaille - Ecrits);
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) return Echec(N < 0 ? errno : EIO);
+    Ecrits += static_cast<size_t>(N);
+  }
+  if (::fsync(Descripteur) != 0) return Echec(errno);
+  const int Fermeture = ::close(std::exchange(Descripteur, -1));
+  if (Fermeture != 0) return Echec(errno);
+  if (::rename(Temporaire.c_str(), Nom.c_str()) != 0) return Echec(errno);
+  ForcerDossierSurDisque(ANomFichier);
+  return 0;
 }
 
 bool RemplacerParCopie(const String& ASource, const String& ACible) {

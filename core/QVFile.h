@@ -57,6 +57,10 @@ bool CopierFichier(const String& ASource, const String& ACible, bool AEcraser);
 // Forces the entries of the file's folder to disk, so that a rename or a creation there
 // survives a crash; best effort.
 void ForcerDossierSurDisque(const String& ANomFichier);
+// Writes the whole file or leaves it as it was: the bytes go to a new file beside it (with the
+// permissions AMode), forced to the disk and renamed over it, then the folder is forced to the
+// disk. 0, or the system's error code (the new file is then removed).
+int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t ATaille, unsigned AMode);
 // Copies the file into a new file beside the target (named by a new GUID and the target's
 // extension), forces it to disk, then renames it over the target: a crash at any moment leaves
 // the old target or the whole copy, never a part of it. False when any step fails (nothing is

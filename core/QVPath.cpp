@@ -94,6 +94,12 @@ String ExpandFileName(StringView APath) {
   return detail::DepuisCheminSysteme(Absolu.lexically_normal());
 }
 
+String CheminExecutable() {
+  std::error_code Erreur;
+  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
+  return Erreur ? String() : detail::DepuisCheminSysteme(Programme);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Platform layer
 

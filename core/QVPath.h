@@ -34,6 +34,9 @@ class TPath : public TClasseNonInstanciable {
   static String RepertoireTemporaire();
 };
 
+// The full path of the running program; empty when the system does not give it.
+String CheminExecutable();
+
 // Pure text operations on paths, with either delimiter.
 bool EstDelimiteur(char16_t C);
 // Up to and including the last delimiter; empty when there is none.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/Format.h"
 #include "core/ObjetInterfacable.h"
@@ -34,23 +35,14 @@ String CleFenetres(const TStringDynArray& ASousCles) {
   return R;
 }
 
-String NomBase(Integer ANumero) { return u"Base " + S(std::to_string(ANumero)); }
+String NomBase(Integer ANumero) { return u"Base " + IntToStr(ANumero); }
 
-// Decimal text (leading blanks and a sign allowed) to an Integer; false when it is not one.
+// Decimal text (leading blanks and tabs and a sign allowed) to an Integer; false when it is not
+// one.
 bool TexteEnEntier(StringView ATexte, Integer& AValeur) {
-  size_t I = 0;
-  while (I < ATexte.size() && (ATexte[I] == u' ' || ATexte[I] == u'\t')) ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  if (I == ATexte.size()) return false;
+  const size_t Debut = ATexte.find_first_not_of(u" \t");
   Int64 V = 0;
-  for (; I < ATexte.size(); ++I) {
-    if (ATexte[I] < u'0' || ATexte[I] > u'9') return false;
-    V = V * 10 + (ATexte[I] - u'0');
-    if (V > Int64(INT32_MAX) + 1) return false;
-  }
-  if (Negatif) V = -V;
-  if (V < INT32_MIN || V > INT32_MAX) return false;
+  if (Debut == StringView::npos || !EssayerEntierDecimal(ATexte.substr(Debut), V, INT32_MIN, INT32_MAX)) return false;
   AValeur = static_cast<Integer>(V);
   return true;
 }
@@ -111,11 +103,7 @@ TRegistre* RegistreApplication() { return GRegistre.get(); }
 const String& CleApplication() { return GCleApplication; }
 
 const String& RepertoireApplication() {
-  static const String LRepertoire = [] {
-    std::error_code Erreur;
-    const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-    return Erreur ? String() : IncludeTrailingPathDelimiter(detail::DepuisCheminSysteme(Programme.parent_path()));
-  }();
+  static const String LRepertoire = ExtractFilePath(CheminExecutable());
   return LRepertoire;
 }
 
@@ -194,7 +182,7 @@ void LireNombreBasesMemorisees(Integer ADefaut) {
 
 void EcrireNombreBasesMemorisees(Integer ANombre) {
   GNombreBasesMemorisees = ANombre;
-  if (GRegistre) GRegistre->EcrireUserClef(CleSession(), String(NomNombreBases), S(std::to_string(ANombre)));
+  if (GRegistre) GRegistre->EcrireUserClef(CleSession(), String(NomNombreBases), IntToStr(ANombre));
 }
 
 Integer NombreBasesMemorisees() { return GNombreBasesMemorisees; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/Chaines.h"
 #include "core/Collation.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -48,7 +49,7 @@ void VerifierTailleSet(Integer ATaille) {
   if (ATaille < 0 || ATaille > 32) throw ERangeError(Texte(SProprietesTailleSet, {ATaille}));
 }
 
-String NomElement(size_t AIndice) { return u"_" + Utf8VersString(std::to_string(AIndice)); }
+String NomElement(size_t AIndice) { return u"_" + IntToStr(AIndice); }
 
 }  // namespace
 

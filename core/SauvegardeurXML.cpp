@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/Chaines.h"
 #include "core/ChiffrementChaine.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -30,14 +31,6 @@ constexpr const char16_t* CNomsGenres[TP::NbTypesProp] = {
 
 String Ascii(std::string_view A) { return String(A.begin(), A.end()); }
 
-bool Blanc(char16_t C) { return C <= u' '; }
-
-StringView Rogner(StringView A) {
-  while (!A.empty() && Blanc(A.front())) A.remove_prefix(1);
-  while (!A.empty() && Blanc(A.back())) A.remove_suffix(1);
-  return A;
-}
-
 int ValeurHexa(char16_t C) {
   if (C >= u'0' && C <= u'9') return C - u'0';
   if (C >= u'A' && C <= u'F') return C - u'A' + 10;
@@ -52,30 +45,21 @@ bool EssayerEntier64(StringView ATexte, Int64& AValeur) {
   while (I < ATexte.size() && ATexte[I] == u' ') ++I;
   bool Negatif = false;
   if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  bool Hexa = false;
   if (I < ATexte.size() && ATexte[I] == u'$') {
-    Hexa = true;
     ++I;
   } else if (I + 1 < ATexte.size() && ATexte[I] == u'0' && (ATexte[I + 1] == u'x' || ATexte[I + 1] == u'X')) {
-    Hexa = true;
     I += 2;
+  } else {
+    return EssayerEntierDecimal(ATexte, AValeur);
   }
+  // Hexadecimal: the 64 bits as written, wrapping past the signed range.
   if (I >= ATexte.size()) return false;
   uint64_t Magnitude = 0;
   for (; I < ATexte.size(); ++I) {
-    const int Chiffre = Hexa ? ValeurHexa(ATexte[I]) : (ATexte[I] >= u'0' && ATexte[I] <= u'9' ? ATexte[I] - u'0' : -1);
-    if (Chiffre < 0) return false;
-    const uint64_t Base = Hexa ? 16 : 10;
-    if (Magnitude > (std::numeric_limits<uint64_t>::max() - Chiffre) / Base) return false;
-    Magnitude = Magnitude * Base + static_cast<uint64_t>(Chiffre);
+    const int Chiffre = ValeurHexa(ATexte[I]);
+    if (Chiffre < 0 || Magnitude > (std::numeric_limits<uint64_t>::max() - Chiffre) / 16) return false;
+    Magnitude = Magnitude * 16 + static_cast<uint64_t>(Chiffre);
   }
-  if (Hexa) {
-    AValeur = static_cast<Int64>(Magnitude);
-    if (Negatif) AValeur = static_cast<Int64>(0 - Magnitude);
-    return true;
-  }
-  const uint64_t Max = static_cast<uint64_t>(std::numeric_limits<Int64>::max());
-  if (Magnitude > Max + (Negatif ? 1 : 0)) return false;
   AValeur = Negatif ? static_cast<Int64>(0 - Magnitude) : static_cast<Int64>(Magnitude);
   return true;
 }
@@ -105,7 +89,7 @@ bool EgalSansCasseAscii(StringView A, std::u16string_view B) {
 }
 
 bool EssayerReel(StringView ATexte, long double& AValeur) {
-  const StringView T = Rogner(ATexte);
+  const StringView T = Trim(ATexte);
   if (EgalSansCasseAscii(T, u"NAN")) {
     AValeur = std::numeric_limits<long double>::quiet_NaN();
     return true;
@@ -118,41 +102,7 @@ bool EssayerReel(StringView ATexte, long double& AValeur) {
     AValeur = -std::numeric_limits<long double>::infinity();
     return true;
   }
-  // sign, digits, ".", digits, exponent: checked here, converted by from_chars
-  std::string A;
-  size_t I = 0;
-  if (I < T.size() && (T[I] == u'+' || T[I] == u'-')) {
-    if (T[I] == u'-') A.push_back('-');
-    ++I;
-  }
-  size_t Chiffres = 0;
-  auto LireChiffres = [&] {
-    size_t N = 0;
-    while (I < T.size() && T[I] >= u'0' && T[I] <= u'9') {
-      A.push_back(static_cast<char>(T[I++]));
-      ++N;
-    }
-    return N;
-  };
-  Chiffres += LireChiffres();
-  if (I < T.size() && T[I] == u'.') {
-    A.push_back('.');
-    ++I;
-    Chiffres += LireChiffres();
-  }
-  if (Chiffres == 0) return false;
-  if (I < T.size() && (T[I] == u'e' || T[I] == u'E')) {
-    A.push_back('e');
-    ++I;
-    if (I < T.size() && (T[I] == u'+' || T[I] == u'-')) A.push_back(static_cast<char>(T[I++]));
-    if (LireChiffres() == 0) return false;
-  }
-  if (I != T.size()) return false;
-  long double V = 0;
-  const auto [Fin, Erreur] = std::from_chars(A.data(), A.data() + A.size(), V);
-  if (Erreur != std::errc() || Fin != A.data() + A.size()) return false;
-  AValeur = V;
-  return true;
+  return EssayerReelDecimal(T, u'.', AValeur);
 }
 
 Boolean Booleen(StringView ATexte) {
@@ -160,7 +110,7 @@ Boolean Booleen(StringView ATexte) {
   if (EssayerEntier64(ATexte, Entier)) return Entier != 0;
   long double Reel;
   if (EssayerReel(ATexte, Reel)) return Reel != 0;
-  const StringView T = Rogner(ATexte);
+  const StringView T = Trim(ATexte);
   if (EgalSansCasseAscii(T, u"true")) return true;
   if (EgalSansCasseAscii(T, u"false")) return false;
   throw EConvertError(Texte(SSauvegardeurBooleenIncorrect, {ATexte}));
@@ -294,9 +244,9 @@ void TSauvegardeurXML::Ecrire(const TProprietes& AProps) {
     TNoeudXml Element = FNode.AjouterElement(CNomsGenres[V.TypeProp]);
     String TexteVal;
     switch (V.TypeProp) {
-      case TP::tvInteger: TexteVal = Ascii(std::to_string(V.VInteger)); break;
-      case TP::tvCardinal: TexteVal = Ascii(std::to_string(V.VCardinal)); break;
-      case TP::tvInt64: TexteVal = Ascii(std::to_string(V.VInt64)); break;
+      case TP::tvInteger: TexteVal = IntToStr(V.VInteger); break;
+      case TP::tvCardinal: TexteVal = IntToStr(V.VCardinal); break;
+      case TP::tvInt64: TexteVal = IntToStr(V.VInt64); break;
       case TP::tvExtended: TexteVal = ReelVersTexteXML(V.VExtended); break;
       case TP::tvTDateTime: TexteVal = ReelVersTexteXML(V.VTDateTime); break;
       case TP::tvBoolean: TexteVal = V.VBoolean ? u"-1" : u"0"; break;
@@ -332,7 +282,7 @@ Integer TSauvegardeurXML::MettreAJourXML(TProprietes& APropsRef, TNoeudXml ANode
 
 void TEncodageSetOf::Decouper(StringView ATexte, StringView ASeparateur, std::vector<String>& AListe) {
   AListe.clear();
-  StringView Reste = Rogner(ATexte);
+  StringView Reste = Trim(ATexte);
   while (!Reste.empty()) {
     const size_t P = ASeparateur.empty() ? StringView::npos : Reste.find(ASeparateur);
     if (P == StringView::npos) {
@@ -340,13 +290,13 @@ void TEncodageSetOf::Decouper(StringView ATexte, StringView ASeparateur, std::ve
       return;
     }
     AListe.emplace_back(Reste.substr(0, P));
-    Reste = Rogner(Reste.substr(P + ASeparateur.size()));
+    Reste = Trim(Reste.substr(P + ASeparateur.size()));
   }
 }
 
 Boolean TEncodageSetOf::DecoderChaineEnSetOf(StringView AChaine, TypeSetOfByte& ASetOf) {
   ASetOf.fill(0);
-  const StringView T = Rogner(AChaine);
+  const StringView T = Trim(AChaine);
   if (T.size() < 2 || T.front() != u'[' || T.back() != u']') return false;
   std::vector<String> Morceaux, Bornes;
   Decouper(T.substr(1, T.size() - 2), u",", Morceaux);
@@ -377,8 +327,8 @@ Boolean TEncodageSetOf::EncoderSetOfEnCHaine(String& AChaine, const TypeSetOfByt
     while (Fin + 1 < 256 && Membre(Fin + 1)) ++Fin;
     if (!Premier) R += u",";
     Premier = false;
-    R += Ascii(std::to_string(N));
-    if (Fin > N) R += u".." + Ascii(std::to_string(Fin));
+    R += IntToStr(N);
+    if (Fin > N) R += u".." + IntToStr(Fin);
     N = Fin + 1;
   }
   AChaine = R + u"]";

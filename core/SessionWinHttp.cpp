@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "core/QVPath.h"
 #include "core/Unicode.h"
 
 namespace qv {
@@ -37,11 +38,6 @@ std::mutex& VerrouSessions() {
 std::unique_ptr<TypeSessionHttp> GSessions[2];
 bool GLibcurlInitialisee = false;
 
-String CheminExecutable() {
-  char Tampon[4096];
-  const ssize_t N = readlink("/proc/self/exe", Tampon, sizeof Tampon - 1);
-  return N > 0 ? Utf8VersString(std::string_view(Tampon, static_cast<size_t>(N))) : String();
-}
 }  // namespace
 
 String TSingletonSessionWinHttp::AgentUtilisateurDe(StringView ACheminExecutable) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/Format.h"
 
 namespace qv {
@@ -30,16 +31,12 @@ String TStructureChampCardinal::GetDeclarationType() const {
 }
 
 namespace {
-String Decimal(Int64 AValeur) {
-  const std::string R = std::to_string(AValeur);
-  return String(R.begin(), R.end());
-}
 }  // namespace
 
 // The unsigned value as it is: 4294967295, never -1.
-String TStructureChampCardinal::GetValeur() const { return Decimal(FValeur); }
+String TStructureChampCardinal::GetValeur() const { return IntToStr(FValeur); }
 
-String TStructureChampInteger::GetValeur() const { return Decimal(FValeur); }
+String TStructureChampInteger::GetValeur() const { return IntToStr(FValeur); }
 
 TStructureChamp* TStructureTable::AjouterChamp(std::unique_ptr<TStructureChamp> AChamp) {
   AChamp->SetFormatSQL(FFormatSQL);

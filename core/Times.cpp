@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Chaines.h"
 #include "core/Collation.h"
 #include "core/Exception.h"
 #include "core/Format.h"
@@ -14,39 +15,18 @@ QV_RESOURCESTRING(SEntierInvalide, u"'%s' n'est pas une valeur entière valide")
 
 namespace {
 
-String Entier(Int64 AValeur) {
-  String R;
-  const bool Negatif = AValeur < 0;
-  uint64_t V = Negatif ? 0 - static_cast<uint64_t>(AValeur) : static_cast<uint64_t>(AValeur);
-  do {
-    R.insert(R.begin(), static_cast<char16_t>(u'0' + V % 10));
-    V /= 10;
-  } while (V != 0);
-  if (Negatif) R.insert(R.begin(), u'-');
-  return R;
-}
-
 String DeuxChiffres(Int64 AValeur) {
-  String R = Entier(AValeur);
+  String R = IntToStr(AValeur);
   if (R.size() < 2) R.insert(R.begin(), u'0');
   return R;
 }
 
 // A decimal integer: optional blanks, an optional sign, digits; nothing else.
 Integer LireEntier(StringView ATexte) {
-  size_t I = 0;
-  while (I < ATexte.size() && ATexte[I] == u' ') ++I;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'-' || ATexte[I] == u'+')) Negatif = ATexte[I++] == u'-';
-  const size_t Debut = I;
   Int64 V = 0;
-  for (; I < ATexte.size() && ATexte[I] >= u'0' && ATexte[I] <= u'9'; ++I) {
-    V = V * 10 + (ATexte[I] - u'0');
-    if (V > Int64(std::numeric_limits<Integer>::max()) + 1) break;
-  }
-  if (I == Debut || I != ATexte.size() || V > Int64(std::numeric_limits<Integer>::max()) + (Negatif ? 1 : 0))
+  if (!EssayerEntierDecimal(ATexte, V, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()))
     throw EConvertError(Texte(SEntierInvalide, {ATexte}));
-  return static_cast<Integer>(Negatif ? -V : V);
+  return static_cast<Integer>(V);
 }
 
 Integer VersInteger(Int64 AValeur) {
@@ -145,12 +125,12 @@ Integer TCustomTime::DifferenceDateTimeMS(TDateTime D1, TDateTime D2) {
 String TCustomTime::MinuteToString(Integer AMinutes) {
   const Int64 A = std::llabs(AMinutes);
   String R = AMinutes < 0 ? u"-" : u"";
-  return R + Entier(A / 60) + Reglages().FLettreHeure + DeuxChiffres(A % 60);
+  return R + IntToStr(A / 60) + Reglages().FLettreHeure + DeuxChiffres(A % 60);
 }
 
 String TCustomTime::CentihourToString(Integer ACentihours, bool AMinimiser) {
   const Int64 A = std::llabs(ACentihours);
-  String R = (ACentihours < 0 ? u"-" : u"") + Entier(A / 100);
+  String R = (ACentihours < 0 ? u"-" : u"") + IntToStr(A / 100);
   const Int64 Centiemes = A % 100;
   if (AMinimiser && Centiemes == 0) return R;
   String Partie = DeuxChiffres(Centiemes);
@@ -167,7 +147,7 @@ String TCustomTime::HeureEnChaine(Integer AHeureCentieme, bool AEnCentiemes, boo
   }
   const Int64 A = std::llabs(AHeureCentieme);
   const Int64 Centiemes = A % 100;
-  String R = (AHeureCentieme < 0 ? u"-" : u"") + Entier(A / 100) + Separateur;
+  String R = (AHeureCentieme < 0 ? u"-" : u"") + IntToStr(A / 100) + Separateur;
   return R + DeuxChiffres(AEnCentiemes ? Centiemes : (Centiemes * 60 + 50) / 100);
 }
 
@@ -188,14 +168,14 @@ void TCustomTime::TempsEnChaine(Int64 ASecondes, StringView ARemplissage, bool A
   if (AAvecSepMilliers) {
     uint64_t V = Heures;
     while (V >= 1000) {
-      const String Groupe = Entier(static_cast<Int64>(V % 1000));
+      const String Groupe = IntToStr(static_cast<Int64>(V % 1000));
       TexteHeures = u' ' + String(3 - Groupe.size(), u'0') + Groupe + TexteHeures;
       V /= 1000;
     }
     Tete = V;
-    TexteHeures = Entier(static_cast<Int64>(V)) + TexteHeures;
+    TexteHeures = IntToStr(static_cast<Int64>(V)) + TexteHeures;
   } else {
-    TexteHeures = Entier(static_cast<Int64>(Heures));
+    TexteHeures = IntToStr(static_cast<Int64>(Heures));
   }
 
   String R;
@@ -229,7 +209,7 @@ String TCustomTime::DureePlaceEnChaine(bool AEnHeure, Integer APlacesHeure, Inte
     ++Heures;
     Centiemes -= 100;
   }
-  return (ANbPlaces < 0 ? u"-" : u"") + Entier(Heures) + Reglages().FSeparateurCentiemes + DeuxChiffres(Centiemes);
+  return (ANbPlaces < 0 ? u"-" : u"") + IntToStr(Heures) + Reglages().FSeparateurCentiemes + DeuxChiffres(Centiemes);
 }
 
 String TCustomTime::FormaterNombreSelonMasque(StringView AMasque, uint64_t AValeur) {

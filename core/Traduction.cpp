@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/Chaines.h"
 #include "core/ChangementDeLangue.h"
 #include "core/EntiteSgml.h"
 #include "core/FluxTexte.h"
@@ -31,17 +32,13 @@ TEtatDetenteur& Detenteur() {
   return *LEtat;
 }
 
+// No blank before the number here: the identifier follows its separator directly.
 Integer EntierDecimal(StringView ATexte) {
-  size_t I = 0;
-  bool Negatif = false;
-  if (I < ATexte.size() && (ATexte[I] == u'+' || ATexte[I] == u'-')) Negatif = ATexte[I++] == u'-';
-  if (I == ATexte.size()) throw EConvertError(Texte(SValeurEntiereIncorrecte, {ATexte}));
-  Integer Valeur = 0;
-  for (; I < ATexte.size(); ++I) {
-    if (ATexte[I] < u'0' || ATexte[I] > u'9') throw EConvertError(Texte(SValeurEntiereIncorrecte, {ATexte}));
-    Valeur = Valeur * 10 + (ATexte[I] - u'0');  // at most five digits: no overflow
-  }
-  return Negatif ? -Valeur : Valeur;
+  Int64 Valeur = 0;
+  if (ATexte.empty() || ATexte[0] == u' ' ||
+      !EssayerEntierDecimal(ATexte, Valeur, std::numeric_limits<Integer>::min(), std::numeric_limits<Integer>::max()))
+    throw EConvertError(Texte(SValeurEntiereIncorrecte, {ATexte}));
+  return static_cast<Integer>(Valeur);
 }
 
 String LireTexteFichierDRC(const String& ANomFichier) {

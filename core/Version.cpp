@@ -1,5 +1,6 @@
 #include "core/Version.h"
 
+#include "core/Chaines.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
 
@@ -27,7 +28,7 @@ String VersionEnChaine(const TypeVersion& AVersion, StringView ASeparateur, Inte
   if (ADebut < 0) ADebut = 0;
   for (size_t I = static_cast<size_t>(ADebut); I < AVersion.Numeros.size(); ++I) {
     if (I > static_cast<size_t>(ADebut)) R += ASeparateur;
-    R += S(std::to_string(AVersion.Numeros[I]));
+    R += IntToStr(AVersion.Numeros[I]);
   }
   return R;
 }

@@ -250,34 +250,8 @@ std::string TDocumentXml::VersOctets() const {
 
 void TDocumentXml::EnregistrerFichier(const String& ANomFichier) const {
   const std::string Octets = VersOctets();
-  const std::string Nom = StringVersUtf8(ANomFichier);
-  std::string Temporaire = Nom + ".tmp-XXXXXX";
-  auto Echec = [&](int ACode) {
-    throw EExceptionXML(Texte(SXmlEcritureFichier, {ANomFichier, ErreurSysteme(ACode)}));
-  };
-  TFermeture F{::mkstemp(Temporaire.data())};
-  if (F.FDescripteur < 0) Echec(errno);
-  auto EchecTemporaire = [&](int ACode) {
-    ::unlink(Temporaire.c_str());
-    Echec(ACode);
-  };
-  ::fchmod(F.FDescripteur, 0644);
-  size_t Ecrits = 0;
-  while (Ecrits < Octets.size()) {
-    const ssize_t N = ::write(F.FDescripteur, Octets.data() + Ecrits, Octets.size() - Ecrits);
-    if (N < 0) {
-      if (errno == EINTR) continue;
-      EchecTemporaire(errno);
-    }
-    Ecrits += static_cast<size_t>(N);
-  }
-  if (::fsync(F.FDescripteur) != 0) EchecTemporaire(errno);
-  const int Descripteur = F.FDescripteur;
-  F.FDescripteur = -1;
-  if (::close(Descripteur) != 0) EchecTemporaire(errno);
-  if (::rename(Temporaire.c_str(), Nom.c_str()) != 0) EchecTemporaire(errno);
-  // The new name is made durable with its folder.
-  ForcerDossierSurDisque(ANomFichier);
+  if (const int Code = EcrireFichierAtomique(ANomFichier, Octets.data(), Octets.size(), 0644))
+    throw EExceptionXML(Texte(SXmlEcritureFichier, {ANomFichier, ErreurSysteme(Code)}));
 }
 
 }  // namespace qv

@@ -434,11 +434,10 @@ void TClassBlackListageClientServeur::PurgerBlackList() {
 
 void TClassBlackListageClientServeur::Journaliser(StringView ATitre, StringView ARaison,
                                                   const TypeBlackListageCSIP& AEntree) const {
-  const TRef<IJournauxEvenements> LJournaux = GetJournauxEvenements();
-  if (!LJournaux) return;
+  if (!GetJournauxEvenements()) return;
   const String LDetail = Texte(SDetailBlacklistage, {ARaison, AEntree.IdentifiantMachine, Integer(AEntree.IP_1),
                                                      Integer(AEntree.IP_2), Integer(AEntree.IP_3), Integer(AEntree.IP_4)});
-  LJournaux->AjouterEvenement(String(CATEGORIE_SECURITE), Texte(SPrioriteInformations), String(ATitre), LDetail, 1);
+  AjouterEvenementSiPublie(String(CATEGORIE_SECURITE), Texte(SPrioriteInformations), String(ATitre), LDetail, 1);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -20,11 +20,11 @@
 //   416   4  PrmCard1         420   4  padding
 #pragma once
 
-#include <asio/io_context.hpp>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/Asio.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Resultat.h"
 #include "core/TransportOrdresReseau.h"

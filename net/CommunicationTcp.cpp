@@ -1,13 +1,11 @@
 #include "net/CommunicationTcp.h"
 
-#include <asio/ip/tcp.hpp>
-#include <asio/connect.hpp>
-#include <asio/post.hpp>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
+#include "core/Asio.h"
 #include "core/AuFinal.h"
 #include "core/BinaryFormatter.h"
 #include "core/Codage.h"
@@ -17,6 +15,7 @@
 #include "core/JournalEvenements.h"
 #include "core/OctetsLE.h"
 #include "core/OrdreDeclencherException.h"
+#include "core/QVPath.h"
 #include "core/TransportOrdresReseau.h"
 #include "net/ChiffreurClientServeur.h"
 #include "net/CommunicationUdp.h"
@@ -221,8 +220,7 @@ String TCommunicationTcp::NomGenre(TypeGenreProcess AGenre, Integer AIdentConnex
 }
 
 void TCommunicationTcp::Journaliser(const String& ATexte, const String& ASource) const {
-  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-    Journaux->AjouterEvenement(String(CATEGORIE_SECURITE), Texte(SPrioriteInformations), ASource, ATexte, 1);
+  AjouterEvenementSiPublie(String(CATEGORIE_SECURITE), Texte(SPrioriteInformations), ASource, ATexte, 1);
 }
 
 void TCommunicationTcp::ChangerModeExclusif(bool AValeur, TypeGenreProcess AGenre, Integer AIdentConnexion,
@@ -411,17 +409,13 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
   }
   TCommunicationIp::ActiverCommunication();
   FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive);
-  std::error_code Erreur;
-  const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);
-  if (!Erreur) {
+  const String Programme = CheminExecutable();
+  if (!Programme.empty()) {
     TRegistreVCL Registre;
     Registre.Racine = CCleTracesReseau;
     const auto Niveau = static_cast<Integer>(Registre.LireEntier(u"DebugME", 0));
-    FTraceDebugME = std::make_unique<TTraceSimple>(u"DebugME",
-                                                   Utf8VersString(std::filesystem::path(Programme)
-                                                                      .replace_extension(".DebugME.traces")
-                                                                      .string()),
-                                                   true, 1, false);
+    FTraceDebugME =
+        std::make_unique<TTraceSimple>(u"DebugME", ChangeFileExt(Programme, u".DebugME.traces"), true, 1, false);
     if (Niveau > 0) FTraceDebugME->Activer(Niveau);
   }
   return true;
@@ -562,11 +556,9 @@ void TCommunicationTcpServeur::DecoderReception(TConnexionTcp& AConnexion) {
     TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
   } catch (const std::exception& E) {
     if (EstArretServeurNecessaire(E)) throw;
-    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-      Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
-                                 u"GestionExceptionErreurCommunication",
-                                 Format(u"Exception %s : %s", {Utf8VersString(typeid(E).name()), Utf8VersString(E.what())}),
-                                 1);
+    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), u"GestionExceptionErreurCommunication",
+                             Format(u"Exception %s : %s", {Utf8VersString(typeid(E).name()), Utf8VersString(E.what())}),
+                             1);
     AConnexion.Fermer();
   }
 }

@@ -41,11 +41,10 @@
 // reference, then (20 bytes) the carried client's 16-byte socket address.
 #pragma once
 
-#include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
 #include <map>
 #include <memory>
 
+#include "core/Asio.h"
 #include "core/Timer.h"
 #include "core/TraceSimple.h"
 #include "core/Version.h"

@@ -2,12 +2,10 @@
 
 #include <ifaddrs.h>
 
-#include <asio/ip/address_v4.hpp>
-#include <asio/post.hpp>
-#include <asio/socket_base.hpp>
 #include <cstring>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/Asio.h"
 #include "core/AuFinal.h"
 #include "core/DateHeure.h"
 #include "core/Format.h"

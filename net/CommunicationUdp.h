@@ -18,14 +18,13 @@
 // (app/ApplicationPlateforme.h); the expiry timers are core/Timer.h timers.
 #pragma once
 
-#include <asio/ip/udp.hpp>
-
 #include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "core/Asio.h"
 #include "core/Timer.h"
 #include "net/BlackListageClientServeur.h"
 #include "net/CommunicationIp.h"

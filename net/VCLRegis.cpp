@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/FichierRegistre.h"
 #include "core/QVDirectory.h"
@@ -19,7 +20,7 @@ Cardinal TRegistreVCL::LireEntier(const String& ANom, Cardinal ADefaut, TypeRegi
   auto EchecOuverture = [&](int ACode) {
     FErreur = true;
     FTexteErreur = Texte(SEchecOuvertureCleRegistre) + u"\"" + Racine + u"\". Erreur #" +
-                   Utf8VersString(std::to_string(ACode));
+                   IntToStr(ACode);
     return ADefaut;
   };
   TValeurRegistre Valeur;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Chaines.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/JournalEvenements.h"
 #include "core/QVFactoryGUID.h"
@@ -25,15 +26,6 @@ bool VersionVide(const TypeVersion& AVersion) {
   for (Byte Numero : AVersion.Numeros)
     if (Numero != 0) return false;
   return true;
-}
-
-// Pascal's Trim: blanks and control characters at both ends.
-String Rogner(StringView ATexte) {
-  size_t Debut = 0;
-  size_t Fin = ATexte.size();
-  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
-  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
-  return String(ATexte.substr(Debut, Fin - Debut));
 }
 
 }  // namespace
@@ -127,9 +119,8 @@ void TNetBase::TerminerTraitementReseau() {
     try {
       Fichier->Flush();
     } catch (EExceptionEcritureFichierPhysique& E) {
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-        Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
-                                   Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
+      AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
+                               Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
       Decharger();
       TRef<IErreur> Groupe;
       RegrouperErreur(E.GetErreur(), Groupe, Texte(SErreurEcritureFlush));
@@ -283,7 +274,7 @@ void TNetBase::Decharger() {
 }
 
 String TNetBase::NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const {
-  const String Base = Rogner(ChangeFileExt(FNomFichier, u""));
+  const String Base(Trim(ChangeFileExt(FNomFichier, u"")));
   return Base + PathDelim + u"UTILISATEURS" + PathDelim + MinusculesAscii(Format(u"%.2x_%.8x", {AGenre, ANumero})) +
          String(AExtension);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/I_BaseDeDonnees.h"
 #include "core/MulticastEvents.h"
 #include "core/ObjetInterfacable.h"
 #include "core/ProxyServiceInvocable.h"
@@ -102,15 +103,6 @@ using TEvenementNetBase = TGestionnaireEvenement<void(TNetBase*, TypeEvenementNe
 // Opening and closing of the base of tables (TypeOperationOuverture is the table engine's).
 using TNotifOpenCloseBaseXi =
     TGestionnaireEvenement<void(TBaseXi*, TypeOperationOuverture), struct TNotifOpenCloseBaseXi_>;
-
-struct IBaseDeDonnees : virtual IInterface {
-  static constexpr TGUID IID = GUID("{C471BDE9-9AF7-48AC-BA18-829FF150D438}");
-  virtual bool ModificationsIgnorees() = 0;
-  virtual bool TransactionEnCours() = 0;
-  // False for a nested call.
-  virtual bool CommencerTraitementReseau() = 0;
-  virtual void TerminerTraitementReseau() = 0;
-};
 
 struct IControleBase : virtual IInterface {
   static constexpr TGUID IID = GUID("{B4E15C7F-8012-4E48-85FA-F8595C7A3790}");

@@ -200,9 +200,8 @@ void TNetBaseTrans::CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise
     TRef<IErreur> Erreur = E.GetErreur();
     String Message = Erreur ? Erreur->GetMessage() : String();
     if (Message.empty()) Message = Texte(SErreurEcritureArticleCS);
-    if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-      Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie), Texte(SErreurEcritureArticleCS),
-                                 Message, 1);
+    AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie), Texte(SErreurEcritureArticleCS),
+                             Message, 1);
     if (!ARetryAutorise) throw;
     try {
       ReouvrirFichierCommandes();

@@ -286,9 +286,9 @@ void TNetFichier::LireCommandes(TRef<IErreur>& AErreur) {
     }
     FDebutQueueTronquee = FFormatterLecture->DebutQueueTronquee();
     if (FDebutQueueTronquee >= 0)
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
+      {
         const bool Inconnue = FFormatterLecture->QueueInconnue();
-        Journaux->AjouterEvenement(
+        AjouterEvenementSiPublie(
             Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement),
             Texte(Inconnue ? SQueueInconnueIgnoree : SCommandeTronqueeIgnoree),
             Texte(Inconnue ? SQueueInconnueDetail : SCommandeTronqueeDetail, {FNomComplet, FDebutQueueTronquee}), 1);

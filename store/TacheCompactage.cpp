@@ -105,13 +105,11 @@ void TTacheCompactage::Sauvegarder(TRef<IErreur>& AErreur) {
   FTailleReference = TailleCourante();
 
   if (OptionsCommunProduitsCourantes.tracetachecompactage)
-    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-      Journaux->AjouterEvenement(Texte(SJournalCategorieBase), Texte(SPrioriteInformations),
-                                 Texte(STraceCompactageInfos),
-                                 Texte(STraceCompactageTailles, {static_cast<Integer>(Reference / 1024)}) +
-                                     Texte(STraceCompactageDeclenchement, {static_cast<Integer>(Courante / 1024)}) +
-                                     Texte(STraceCompactageCompactee, {static_cast<Integer>(FTailleReference / 1024)}),
-                                 1);
+    AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteInformations), Texte(STraceCompactageInfos),
+                             Texte(STraceCompactageTailles, {static_cast<Integer>(Reference / 1024)}) +
+                                 Texte(STraceCompactageDeclenchement, {static_cast<Integer>(Courante / 1024)}) +
+                                 Texte(STraceCompactageCompactee, {static_cast<Integer>(FTailleReference / 1024)}),
+                             1);
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/Unicode.h"
 
 namespace qv::detail {
@@ -12,7 +13,7 @@ void LeverChaineCourteTropLongue(Integer ALongueur, Integer ACapacite, bool AAns
 
 TInfoType InfoTypeChaineCourte(const char16_t* APrefixe, size_t ACapacite, const char16_t* ASuffixe, Integer ATaille,
                                std::initializer_list<TChampDeclare> AChamps) {
-  const String Nom = String(APrefixe) + S(std::to_string(ACapacite)) + ASuffixe;
+  const String Nom = String(APrefixe) + IntToStr(ACapacite) + ASuffixe;
   TInfoType Info = InfoTypeEnregistrement(Nom.c_str(), ATaille, AChamps, false);
   return Info;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/Collation.h"
 #include "core/Enregistrement.h"
 #include "core/Format.h"
@@ -22,8 +23,6 @@ namespace {
 const char16_t* const CInvalide = u"<Invalide, exception dans TInfoChamp.StrContenuChamp>";
 const char16_t* const CInexistant = u"<>";
 
-String Decimal(long long AValeur) { return Utf8VersString(std::to_string(AValeur)); }
-String DecimalNonSigne(unsigned long long AValeur) { return Utf8VersString(std::to_string(AValeur)); }
 
 long long LireOrdinal(const void* AValeur, const TInfoType* AType) {
   switch (AType->FTypeOrdinal) {
@@ -43,7 +42,7 @@ String NomValeur(const TInfoType* AType, long long AOrdinal) {
       AOrdinal < static_cast<long long>(AType->FNomsValeurs->Valeurs.size()))
     return AType->FNomsValeurs->Valeurs[static_cast<size_t>(AOrdinal)];
   if (AType && AType->FNom == u"Boolean" && (AOrdinal == 0 || AOrdinal == 1)) return AOrdinal ? u"True" : u"False";
-  return Decimal(AOrdinal);
+  return IntToStr(AOrdinal);
 }
 
 String TexteEnsemble(const void* AValeur, const TInfoType* AType) {
@@ -73,10 +72,10 @@ String TexteValeur(const void* AValeur, const TInfoType* AType) {
   if (!AType || !AValeur) return {};
   switch (AType->FGenre) {
     case TGenreType::tkInteger:
-      return Decimal(LireOrdinal(AValeur, AType));
+      return IntToStr(LireOrdinal(AValeur, AType));
     case TGenreType::tkInt64:
-      if (AType->FNom == u"UInt64") return DecimalNonSigne(*static_cast<const uint64_t*>(AValeur));
-      return Decimal(*static_cast<const int64_t*>(AValeur));
+      if (AType->FNom == u"UInt64") return IntToStr(*static_cast<const uint64_t*>(AValeur));
+      return IntToStr(*static_cast<const int64_t*>(AValeur));
     case TGenreType::tkEnumeration:
       return NomValeur(AType, LireOrdinal(AValeur, AType));
     case TGenreType::tkSet:
@@ -186,7 +185,7 @@ bool TInfoChamp::EstListe(TypeModeFiltreChamps AFiltre) const noexcept {
 }
 
 String TInfoChamp::ToString() const {
-  return FNomChamp + u" @" + DecimalNonSigne(FOffset) + u" : " + NomGenreType(FTypeKind);
+  return FNomChamp + u" @" + IntToStr(FOffset) + u" : " + NomGenreType(FTypeKind);
 }
 
 // ---------------------------------------------------------------------------------------------

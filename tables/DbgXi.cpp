@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/OctetsLE.h"
 #include "core/Unicode.h"
 #include "tables/ChampsRTTI.h"
@@ -43,7 +44,7 @@ std::optional<TBytes> TDbgXi::Contenus(TXi_* AXi, TIndexXi* AIndex, Integer ARan
     for (Integer I = 0; I < ANombre; ++I) {
       const Int64 LRang = Int64(ARangDebut) + I;
       const Cardinal N = LRang > 0 && LRang <= 0x7FFFFFFF ? LIndex->NumeroDeRang(static_cast<Integer>(LRang)) : 0;
-      L.AjouterChaine(Utf8VersString(std::to_string(N)));
+      L.AjouterChaine(IntToStr(N));
       if (const TArticleXi_* A = AXi->GetArticle(N, gaNil))
         LChamps.AjouterStrContenu(L, AXi->ContenuArticle(A), mfStd);
       else

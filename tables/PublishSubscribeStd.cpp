@@ -1,5 +1,6 @@
 #include "tables/PublishSubscribeStd.h"
 
+#include "core/Chaines.h"
 #include "core/Exception.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -9,7 +10,6 @@ namespace qv {
 QV_RESOURCESTRING(SErreurAbstraite, u"Erreur abstraite")
 
 namespace {
-String Decimal(Cardinal AValeur) { return Utf8VersString(std::to_string(AValeur)); }
 }  // namespace
 
 bool TPublisherStd::NotificationsSuspendues() { throw EAbstractError(Texte(SErreurAbstraite)); }
@@ -22,7 +22,7 @@ TStringDynArray TPublisherStd::EvenementApi(const String& AObjetRef, TypeOperati
 
 void TPublisherStd::AjouterOperationEtArticle(TStringDynArray& AChemin, TypeOperation AOperation, Cardinal AID) {
   if (AOperation != cNotifGenerique || AID != 0) AChemin.push_back(MotOperation(AOperation));
-  if (AID != 0) AChemin.push_back(Decimal(AID));
+  if (AID != 0) AChemin.push_back(IntToStr(AID));
 }
 
 TStringDynArray TPublisherStd::EvenementApi(TypeCheminEvenement AMots) {
@@ -38,12 +38,12 @@ void TPublisherStd::NotifierApi(const String& AObjetRef, TypeOperation AOperatio
 
 TStringDynArray TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo AOperation, Cardinal AID) {
   TStringDynArray L{cEvtApiHebdo, MotOperation(AOperation)};
-  if (AID != 0) L.push_back(Decimal(AID));
+  if (AID != 0) L.push_back(IntToStr(AID));
   return L;
 }
 
 TStringDynArray TPublisherStd::EvenementApiHebdo(TypeOperationAPIHebdo AOperation, Cardinal AID1, Cardinal AID2) {
-  return TStringDynArray{cEvtApiHebdo, MotOperation(AOperation), Decimal(AID1), Decimal(AID2)};
+  return TStringDynArray{cEvtApiHebdo, MotOperation(AOperation), IntToStr(AID1), IntToStr(AID2)};
 }
 
 void TPublisherStd::NotifierApiHebdo(TypeOperationAPIHebdo AOperation, Cardinal AID, void* AArg) {

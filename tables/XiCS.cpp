@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/Chaines.h"
 #include "core/OptionsLibrairies.h"
 #include "core/ResourceString.h"
 #include "core/Unicode.h"
@@ -19,7 +20,6 @@ QV_RESOURCESTRING(STableDuGenre, u"Table du genre ")
 
 namespace {
 
-String Decimal(Cardinal A) { return Utf8VersString(std::to_string(A)); }
 
 String NomTable(const TXi_* ATable) { return ATable ? ATable->ClasseObjet().NomClasse() : String(u"NIL"); }
 
@@ -84,7 +84,7 @@ String TReferencement::ToString() const {
 
 String TReferencement::ToStringAvecNumeros(const TypeListeCardinal& ANumeros) const {
   String R = ToString() + u"[";
-  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + Decimal(ANumeros.GetElement(I));
+  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + IntToStr(ANumeros.GetElement(I));
   return R + u"]";
 }
 
@@ -198,13 +198,11 @@ void TReferencementSimple::AjouterValeurInterdite(Cardinal ANumero) {
 // TReferencementParGenre
 
 TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
-                                               const TInfoChamp* AChampGenre, const TInfoType* ATypeInfoChampGenre,
-                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
-                                               bool AParIdent)
+                                               const TInfoChamp* AChampGenre, std::vector<TXiClientServeur_*> ATables,
+                                               bool ANullAutorise, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
       FMaxValGenre(static_cast<Integer>(ATables.size())),
       FChampGenre(AChampGenre),
-      FTypeInfoChampGenre(ATypeInfoChampGenre),
       FTables(std::move(ATables)),
       FValsInterdites(FTables.size()) {
   ChoisirIndexRecherche({AChampGenre, AChamp});
@@ -454,7 +452,7 @@ void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* ATypeGenr
   const std::vector<TXiClientServeur_*>* LTables = FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : nullptr;
   for (size_t I = 0; I < LNumeros.size(); ++I) {
     const TInfoChamp* LGenre = LGenres.size() == 1 ? LGenres[0] : LGenres[I];
-    Ajouter(std::make_unique<TReferencementParGenre>(this, LNumeros[I], LGenre, ATypeGenre,
+    Ajouter(std::make_unique<TReferencementParGenre>(this, LNumeros[I], LGenre,
                                                      LTables ? *LTables : std::vector<TXiClientServeur_*>{},
                                                      ANullAutorise, AParIdent));
   }

@@ -210,8 +210,7 @@ class TReferencementParGenre : public TImplReferencement {
   // ATables: the destination table of each genre value (possibly none), from the base's genre
   // map.
   TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, const TInfoChamp* AChampGenre,
-                         const TInfoType* ATypeInfoChampGenre, std::vector<TXiClientServeur_*> ATables,
-                         bool ANullAutorise, bool AParIdent);
+                         std::vector<TXiClientServeur_*> ATables, bool ANullAutorise, bool AParIdent);
 
   TXiClientServeur_* TableDest(const void* ARecord) const override;
   bool EstAutoReference() const override;
@@ -234,7 +233,6 @@ class TReferencementParGenre : public TImplReferencement {
 
   Integer FMaxValGenre;
   const TInfoChamp* FChampGenre;
-  const TInfoType* FTypeInfoChampGenre;
   std::vector<TXiClientServeur_*> FTables;
   std::vector<std::unique_ptr<TListeValInterdites>> FValsInterdites;
 };

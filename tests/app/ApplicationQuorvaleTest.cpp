@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <asio/post.hpp>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "app/CmdLine.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/TachePlanifiee.h"
+#include "core/Asio.h"
 #include "core/DateHeure.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Registre.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace qv {
 namespace {
 
@@ -19,6 +21,65 @@ TEST(Chaines, RemplissageEtBlancs) {
   EXPECT_EQ(SupprimerBlancsDebut(T), 3);
   EXPECT_EQ(T, u"");
   EXPECT_EQ(SupprimerBlancsFin(T), 0);
+
+  // Trim takes every control character as a blank, and nothing else.
+  EXPECT_EQ(Trim(u"\r\t x y\n\x01 "), u"x y");
+  EXPECT_EQ(Trim(u" \x1f\x7f "), u"\x7f");
+  EXPECT_EQ(Trim(StringView(u"\x00 \t", 3)), u"");
+}
+
+TEST(Chaines, EntierDecimal) {
+  const struct {
+    const char16_t* Texte;
+    bool Lu;
+    Int64 Valeur;
+  } Cas[] = {{u"  -42", true, -42},
+             {u"+7", true, 7},
+             {u"9223372036854775807", true, std::numeric_limits<Int64>::max()},
+             {u"-9223372036854775808", true, std::numeric_limits<Int64>::min()},
+             {u"9223372036854775808", false, 0},
+             {u"", false, 0},
+             {u" -", false, 0},
+             {u"\t1", false, 0},
+             {u"1 ", false, 0},
+             {u"0x10", false, 0}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(std::string(C.Texte, C.Texte + std::char_traits<char16_t>::length(C.Texte)));
+    Int64 V = -1;
+    EXPECT_EQ(EssayerEntierDecimal(C.Texte, V), C.Lu);
+    EXPECT_EQ(V, C.Lu ? C.Valeur : -1);  // unchanged when refused
+  }
+  Int64 V = 0;
+  EXPECT_TRUE(EssayerEntierDecimal(u"52", V, 1, 52));
+  EXPECT_FALSE(EssayerEntierDecimal(u"53", V, 1, 52));
+  EXPECT_FALSE(EssayerEntierDecimal(u"0", V, 1, 52));
+}
+
+TEST(Chaines, ReelDecimal) {
+  const struct {
+    const char16_t* Texte;
+    WideChar Separateur;
+    bool Lu;
+    double Valeur;
+  } Cas[] = {{u" -1,5 ", u',', true, -1.5}, {u"+,5", u',', true, 0.5},  {u"2.", u'.', true, 2},
+             {u"1e-2", u'.', true, 0.01},   {u"1,5", u'.', false, 0},   {u".", u'.', false, 0},
+             {u"1e", u'.', false, 0},       {u"1 5", u'.', false, 0},   {u"--1", u'.', false, 0},
+             {u"0x1", u'.', false, 0},      {u"1e999", u'.', false, 0}, {u"\t1", u'.', false, 0}};
+  for (const auto& C : Cas) {
+    SCOPED_TRACE(std::string(C.Texte, C.Texte + std::char_traits<char16_t>::length(C.Texte)));
+    double V = -7;
+    EXPECT_EQ(EssayerReelDecimal(C.Texte, C.Separateur, V), C.Lu);
+    EXPECT_EQ(V, C.Lu ? C.Valeur : -7);
+  }
+}
+
+TEST(Chaines, IntToStrAuxBornesDesEntiers) {
+  EXPECT_EQ(IntToStr(0), u"0");
+  EXPECT_EQ(IntToStr(-1), u"-1");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Integer>::min()), u"-2147483648");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Cardinal>::max()), u"4294967295");
+  EXPECT_EQ(IntToStr(std::numeric_limits<Int64>::min()), u"-9223372036854775808");
+  EXPECT_EQ(IntToStr(std::numeric_limits<uint64_t>::max()), u"18446744073709551615");
 }
 
 TEST(Chaines, EnsemblesDeCaracteres) {

@@ -15,11 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <asio/ip/udp.hpp>
 #include <optional>
 #include <random>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/Asio.h"
 #include "core/BinaryFormatter.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FSModeRequete.h"
@@ -196,11 +196,12 @@ class ClientServeurTcp : public testing::Test {
     ASSERT_NE(FPort, 0);
   }
   void TearDown() override {
+    // The clocks a test injects read its own locals, gone by now.
+    DefinirHorlogeStable({});
+    DefinirHorloge({});
     FComposant.reset();
     Application().ProcessMessages();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
-    DefinirHorlogeStable({});
-    DefinirHorloge({});
   }
 
   TCommunicationTcpServeur& Tcp() { return *FComposant->Tcp(); }

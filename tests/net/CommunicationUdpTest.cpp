@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <asio/ip/udp.hpp>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 #include "app/ApplicationPlateforme.h"
+#include "core/Asio.h"
 #include "core/DateHeure.h"
 #include "core/Duree.h"
 #include "core/Format.h"

@@ -6,7 +6,9 @@
 
 #include "core/DictionnaireExtensions.h"
 #include "core/Enregistrement.h"
+#include "core/I_BaseDeDonnees.h"
 #include "core/I_JournalEvenements.h"
+#include "core/RequeteReseau.h"
 #include "store/ContexteSerialisation.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
@@ -16,6 +18,24 @@
 
 namespace qv {
 namespace test {
+
+// A request about a base, whose processing is counted.
+#define QV_PROPRIETES_TRequeteSurBaseEssai(P)
+class TRequeteSurBaseEssai : public TRequeteReseau {
+  QV_SERIALIZABLE(TRequeteSurBaseEssai, TRequeteReseau)
+ public:
+  TRef<IBaseDeDonnees> FBase;
+  Integer FTraitements = 0;
+  TRef<IBaseDeDonnees> GetBaseDeDonnees() override { return FBase; }
+
+ protected:
+  void Traiter(TRef<IResultat>& AResultat) override {
+    ++FTraitements;
+    AResultat.Vider();
+  }
+};
+QV_DEFINIR_CLASSE(TRequeteSurBaseEssai, TRequeteReseau)
+
 namespace {
 
 class NetBase : public StoreTest {};
@@ -150,6 +170,27 @@ TEST_F(NetBase, UnAutreFichierQueLePrincipalNeChangePasLaVersionDeLaBase) {
   Fournisseur->Restaurer({Notes});
   EXPECT_EQ(Base->FichierParExtension(u".not"), Notes);
   EXPECT_EQ(VersionEnChaine(Base->GetVersion(), u"."), u"22.0.0.0");
+}
+
+// The kernel's requests and the store speak of one interface: the database object answers it
+// under its one identifier, and a request about a base other than the served one runs in place.
+TEST_F(NetBase, LaRequeteEtLaBaseStockeeParlentDeLaMemeInterface) {
+  EXPECT_EQ(IBaseDeDonnees::IID, GUID("{1BACC77D-01BF-4F8F-9AB9-72C21E996D57}"));
+  for (const Integer Numero : {0, 3}) {
+    SCOPED_TRACE(Numero);
+    TBaseEssai Base(CreerVersion({21}), Numero);
+    const TRef<IBaseDeDonnees> Interface = Supports<IBaseDeDonnees>(static_cast<IInterface*>(&Base));
+    ASSERT_TRUE(Interface);
+    EXPECT_EQ(Interface.get(), static_cast<IBaseDeDonnees*>(&Base));
+    EXPECT_EQ(Interface->EstBaseLocale(), Numero != 0);
+
+    // Without a behaviour or an interlocutor, only a local base has the request processed.
+    const auto Requete = CreerPossede<TRequeteSurBaseEssai>(false);
+    Requete->FBase = Interface;
+    TRef<IResultat> Resultat;
+    Requete->Executer(nullptr, 0, Resultat);
+    EXPECT_EQ(Requete->FTraitements, Numero != 0 ? 1 : 0);
+  }
 }
 
 TEST_F(NetBase, LeTraitementReseauNeSEmboitePasEtUnFlushRefuseArreteLeServeur) {
@@ -324,11 +365,12 @@ TEST_F(NetBase, LaBaseDeTablesEstVideeEtRecoitLaListeDeProxiesActive) {
   EXPECT_TRUE(SecondeLiberee);
   EXPECT_EQ(BaseXi->Services(), nullptr);
 
-  // A base without services (a clone) attaches none.
+  // A base without services (a clone) attaches none. The flag outlives the clone, whose
+  // destruction frees the list that writes it.
+  bool CloneLiberee = false;
   auto Clone = CreerPossede<TBaseListes>();
   Clone->AjouterEtat(EB_SansServices);
   Clone->SetBaseXi(BaseXi.get());
-  bool CloneLiberee = false;
   Clone->SetListeProxies(std::make_unique<TListeTracee>(CloneLiberee));
   EXPECT_EQ(BaseXi->Services(), nullptr);
 }
