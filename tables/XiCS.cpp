@@ -19,8 +19,6 @@ QV_RESOURCESTRING(STableDuGenre, u"Table du genre ")
 
 namespace {
 
-String Decimal(Cardinal A) { return Utf8VersString(std::to_string(A)); }
-
 String NomTable(const TXi_* ATable) { return ATable ? ATable->ClasseObjet().NomClasse() : String(u"NIL"); }
 
 void AjouterSansDoublon(std::vector<TXiClientServeur_*>& AListe, TXiClientServeur_* ATable) {
@@ -84,7 +82,7 @@ String TReferencement::ToString() const {
 
 String TReferencement::ToStringAvecNumeros(const TypeListeCardinal& ANumeros) const {
   String R = ToString() + u"[";
-  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + Decimal(ANumeros.GetElement(I));
+  for (Integer I = 0; I < ANumeros.Count(); ++I) R += (I == 0 ? u"" : u", ") + Utf8VersString(std::to_string(ANumeros.GetElement(I)));
   return R + u"]";
 }
 
