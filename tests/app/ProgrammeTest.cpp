@@ -178,16 +178,28 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
   EXPECT_EQ(Notification(), "STOPPING=1");
   EXPECT_EQ(Attendre(Service), 0);
   EXPECT_FALSE(InstanceTenue());
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));  // the stopped service's lock file removed
   EXPECT_EQ(Lire(Racine() / "service.txt"), "");
 }
 
+// The first run in the foreground says what the program reads and writes, then stops on SIGINT
+// and removes its instance lock file.
 TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
   const pid_t P = Lancer({}, "premier-plan.txt");
   ASSERT_GT(P, 0);
   ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier-plan.txt");
   ASSERT_EQ(::kill(P, SIGINT), 0);
   EXPECT_EQ(Attendre(P), 0);
-  EXPECT_EQ(Lire(Racine() / "premier-plan.txt"), "");
+  const std::string R = Racine().string();
+  EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
+            "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Dossier de données : " + R + "/donnees/Quorvale/\n"
+            "Base servie : aucune ; ce serveur n'ouvre pas encore de base. Elle se désigne par "
+            "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
+            "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
+            "(le serveur réseau n'est pas construit).\n"
+            "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   // The connection settings are saved at the end, with their defaults.
   EXPECT_NE(Lire(Racine() / "config" / "quorvale-serveur.xcfg").find("<PortTCP>49300</PortTCP>"), std::string::npos);
 }
