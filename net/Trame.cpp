@@ -12,6 +12,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionTrame)
+
 namespace {
 
 // One deflate and one inflate stream per thread, made on first use and reset between frames:

@@ -16,6 +16,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionErreurCreationIndex)
+
 
 namespace {
 
