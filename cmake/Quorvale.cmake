@@ -9,20 +9,45 @@
 #   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
 #     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
-#     every case in one process. Each run writes its cases' names and results to
+#     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
 #     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
 #     names. The cases find their temporary root in $QV_TEST_TMP.
 include_guard(GLOBAL)
 
 # Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
-# unit, which parses the shared headers once per batch instead of once per file.
+# unit, which parses the shared headers once per batch instead of once per file. The batch files
+# include the sources by their path from the top of the checkout (found through the include
+# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
+# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# the cached objects.
 option(QV_UNITE "Compile each library and test executable in unity batches" ON)
-set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch (0: the whole target in one)")
+set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
 
-function(qv_unite CIBLE)
-  if(QV_UNITE)
-    set_target_properties(${CIBLE} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QV_UNITE_LOT})
+# Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
+function(qv_sources_unite VARIABLE CIBLE)
+  set(SOURCES ${ARGN})
+  if(NOT QV_UNITE)
+    set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
+    return()
   endif()
+  set(LOTS "")
+  set(CONTENU "")
+  set(N 0)
+  list(LENGTH SOURCES TOTAL)
+  foreach(SOURCE IN LISTS SOURCES)
+    file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
+    math(EXPR N "${N} + 1")
+    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
+    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
+      list(LENGTH LOTS NUMERO)
+      set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+      file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+      list(APPEND LOTS ${LOT})
+      set(CONTENU "")
+    endif()
+  endforeach()
+  set(${VARIABLE} ${LOTS} PARENT_SCOPE)
 endfunction()
 
 function(qv_bibliotheque CIBLE)
@@ -31,12 +56,12 @@ function(qv_bibliotheque CIBLE)
   foreach(F IN LISTS QV_EXCLURE)
     list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
   endforeach()
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
   add_library(${CIBLE} STATIC ${SOURCES})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   if(QV_LIENS)
     target_link_libraries(${CIBLE} PUBLIC ${QV_LIENS})
   endif()
-  qv_unite(${CIBLE})
 endfunction()
 
 function(qv_tests CIBLE)
@@ -46,9 +71,10 @@ function(qv_tests CIBLE)
   endif()
   get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
   add_executable(${CIBLE} ${SOURCES})
+  target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
-  qv_unite(${CIBLE})
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
   add_test(NAME ${CIBLE}
            COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,9 @@ std::string Lire(const fs::path& AChemin) {
 class Programme : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* Programme = std::getenv("QV_PROGRAMME_SERVEUR");
+    ASSERT_TRUE(Programme && *Programme) << "QV_PROGRAMME_SERVEUR: the built program (CTest sets it)";
+    FProgramme = Programme;
     fs::create_directories(Racine() / "verrous");
     FNotification = Racine() / "notify.sock";
     FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -64,7 +68,7 @@ class Programme : public ::testing::Test {
                                {"XDG_DATA_HOME=", "donnees"}})
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
-    std::vector<std::string> Args{QV_PROGRAMME_SERVEUR};
+    std::vector<std::string> Args{FProgramme};
     Args.insert(Args.end(), AParametres.begin(), AParametres.end());
     std::vector<char*> A, E;
     for (auto& S : Args) A.push_back(S.data());
@@ -125,6 +129,7 @@ class Programme : public ::testing::Test {
   }
 
   DossierTemporaire FDossier;
+  std::string FProgramme;
   fs::path FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
