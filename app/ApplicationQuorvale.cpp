@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -510,11 +511,13 @@ void TApplicationCommuneQuorvale::Demarrer() {
 }
 
 void TApplicationCommuneQuorvale::Finaliser() {
-  if (EstNiveauExterne()) {
+  const bool Externe = EstNiveauExterne();
+  if (Externe) {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
     TSingletonDictionnaireExtensions::SupprimerExtension(IModeCommit::IID);
   }
   TApplicationDBQuorvale::Finaliser();
+  if (Externe) LibererVerrousInstances();  // the instance slots, and their lock files
 }
 
 // Every Linux system this program builds on is recent enough.
@@ -534,29 +537,39 @@ void TApplicationCommuneQuorvale::VerifierMSXML() {
 // Instances
 
 namespace {
-std::vector<int>& VerrousTenus() {
-  static auto* L = new std::vector<int>();
+// The lock files held, open and locked, with their paths.
+std::vector<std::pair<int, std::string>>& VerrousTenus() {
+  static auto* L = new std::vector<std::pair<int, std::string>>();
   return *L;
 }
 
 enum class TEtatEmplacement { Libre, Pris };
 
 // Takes the slot's lock file: free when the lock is obtained (the file stays open and locked
-// for the life of the process) or when the file cannot be opened for another reason than a
-// refused access; taken when another process holds the lock or the access is refused.
+// until the instances are released) or when the file cannot be opened for another reason than a
+// refused access; taken when another process holds the lock or the access is refused. The
+// holder removes the file when it releases it: a lock obtained on a file already removed from
+// its folder is given up and taken again on the file now there.
 TEtatEmplacement PrendreEmplacement(const String& ANom) {
   String Nom = ANom.substr(0, 126 - 7);  // "Global\" and the name: at most 126 characters
   for (char16_t& C : Nom)
     if (C == u'/' || C == u'\\' || C < u' ') C = u'_';
   const std::string Fichier = StringVersUtf8(IncludeTrailingPathDelimiter(DossierVerrousInstances()) + Nom + u".lock");
-  const int Fd = ::open(Fichier.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (Fd < 0) return (errno == EACCES || errno == EPERM) ? TEtatEmplacement::Pris : TEtatEmplacement::Libre;
-  if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(Fd);
-    return TEtatEmplacement::Pris;
+  for (;;) {
+    const int Fd = ::open(Fichier.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (Fd < 0) return (errno == EACCES || errno == EPERM) ? TEtatEmplacement::Pris : TEtatEmplacement::Libre;
+    if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
+      ::close(Fd);
+      return TEtatEmplacement::Pris;
+    }
+    struct stat Ouvert {}, Present {};
+    if (::fstat(Fd, &Ouvert) == 0 && ::stat(Fichier.c_str(), &Present) == 0 && Ouvert.st_dev == Present.st_dev &&
+        Ouvert.st_ino == Present.st_ino) {
+      VerrousTenus().emplace_back(Fd, Fichier);
+      return TEtatEmplacement::Libre;
+    }
+    ::close(Fd);  // removed by the holder that just stopped: again, on the new file
   }
-  VerrousTenus().push_back(Fd);
-  return TEtatEmplacement::Libre;
 }
 }  // namespace
 
@@ -567,7 +580,11 @@ String DossierVerrousInstances() {
 }
 
 void LibererVerrousInstances() {
-  for (int Fd : VerrousTenus()) ::close(Fd);
+  // Removed while still locked, so that no other process locks the file being removed.
+  for (const auto& [Fd, Fichier] : VerrousTenus()) {
+    ::unlink(Fichier.c_str());
+    ::close(Fd);
+  }
   VerrousTenus().clear();
 }
 

@@ -197,7 +197,8 @@ void AfficherResultat(const TRef<IResultat>& AResultat, const String& ATitre, bo
 // The lock files of the instance slots: QV_DOSSIER_VERROUS, else /run/lock when it can be
 // written, else the temporary folder.
 String DossierVerrousInstances();
-// Releases the slots this process holds (they are otherwise held until the process ends).
+// Releases the slots this process holds and removes their lock files (the application does so
+// at its end; a slot is otherwise held until the process ends).
 void LibererVerrousInstances();
 
 }  // namespace qv

@@ -2,9 +2,14 @@
 
 #include "core/JournalEvenements.h"
 
+#include <cstdio>
+#include <vector>
+
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/Chaines.h"
+#include "core/DonneesApplication.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Registre.h"
 #include "core/ResourceString.h"
@@ -15,6 +20,19 @@ namespace qv {
 
 QV_RESOURCESTRING(SNomInstances, u"VELTRAC Serveur %s")
 QV_RESOURCESTRING(STitreExceptionApplication, u"Application Exception")
+QV_RESOURCESTRING(STitreDemarrage, u"Démarrage")
+QV_RESOURCESTRING(SDemarrageReglages, u"Réglages : %s")
+QV_RESOURCESTRING(SDemarrageDonnees, u"Dossier de données : %s")
+QV_RESOURCESTRING(SDemarrageAucuneBase,
+                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. "
+                  u"Elle se désigne par « quorvale-serveur -install -base <fichier> » (réglage NomBase).")
+QV_RESOURCESTRING(SDemarrageBaseDesignee,
+                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. Base désignée par les réglages : %s")
+QV_RESOURCESTRING(SDemarragePorts,
+                  u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
+                  u"(le serveur réseau n'est pas construit).")
+QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
+QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 
 QV_DEFINIR_CLASSE(TApplicationVeltrac, TApplicationCommuneQuorvale)
 QV_DEFINIR_CLASSE(TApplicationVeltracBase, TApplicationVeltrac)
@@ -193,6 +211,30 @@ void TApplicationServeur::Demarrer() {
   CreerFenetrePrincipale();
   ChargerBaseDemarrage();
   DemarrerConsoleAdministration();
+  AnnoncerDemarrage();
+}
+
+void TApplicationServeur::AnnoncerDemarrage() {
+  std::vector<String> Lignes;
+  if (const auto Persistance = Extension<IPersistanceParametresApplicatif>())
+    if (const auto* P = dynamic_cast<const TPersistanceParametresApplicatif*>(Persistance.get()))
+      Lignes.push_back(Texte(SDemarrageReglages, {P->NomFichier()}));
+  Lignes.push_back(Texte(SDemarrageDonnees, {RepertoireDonneesApplication()}));
+  const auto BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
+  const String NomBase = BaseDemarrage ? BaseDemarrage->GetNomBase() : String();
+  Lignes.push_back(NomBase.empty() ? Texte(SDemarrageAucuneBase) : Texte(SDemarrageBaseDesignee, {NomBase}));
+  const auto Console = Extension<IGestionParametresServiceWebAdmin>();
+  Lignes.push_back(Texte(SDemarragePorts,
+                         {FParametresConnexion.PortTCP,
+                          FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
+                          Console && Console->GetAdministrable() ? Console->GetPortTCP() : Texte(SDemarrageAucunPort)}));
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
+    Lignes.push_back(Texte(SDemarrageJournal, {Journaux->GetNomFichier(JOURNAL_FICHIER)}));
+  for (const String& L : Lignes) {
+    if (!EstEnModeService()) std::printf("%s\n", StringVersUtf8(L).c_str());
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, L, Texte(STitreDemarrage));
+  }
+  std::fflush(stdout);
 }
 
 void TApplicationServeur::PublierServices() {

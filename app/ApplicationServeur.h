@@ -67,6 +67,10 @@ class TApplicationServeur : public TApplicationVeltracBase {
   virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
   virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
   virtual void FermerBases() {}                  // the current base and the users base closed
+  // Says, one line each, what the program reads and writes: its settings file, its data
+  // folder, the base it serves, its ports and where its journal goes. On the standard output
+  // outside service mode, and in the event journal.
+  void AnnoncerDemarrage();
 
  private:
   TypeParametresConnexionServeur FParametresConnexion;

@@ -23,8 +23,8 @@ class Exception : public std::exception {
   const char* what() const noexcept override;
 
   // Raises a copy of this exception with its dynamic type (for exceptions held by pointer).
-  [[noreturn]] virtual void Lancer() const { throw *this; }
-  virtual std::unique_ptr<Exception> Cloner() const { return std::make_unique<Exception>(*this); }
+  [[noreturn]] virtual void Lancer() const;
+  virtual std::unique_ptr<Exception> Cloner() const;
 
   static const TClasse& Classe();
   virtual const TClasse& ClasseObjet() const;
@@ -35,11 +35,17 @@ class Exception : public std::exception {
 };
 
 // Declares the members every exception class repeats: its constructors, its re-raise and clone.
-#define QV_EXCEPTION_MEMBRES(ENom, EParent)                                                      \
- public:                                                                                          \
-  using EParent::EParent;                                                                         \
-  [[noreturn]] void Lancer() const override { throw *this; }                                     \
-  std::unique_ptr<::qv::Exception> Cloner() const override { return std::make_unique<ENom>(*this); }
+// The re-raise and clone are defined once, in a source file, by QV_DEFINIR_EXCEPTION(ENom): kept
+// out of the header, their throw and copy are not compiled again in every file that includes it.
+#define QV_EXCEPTION_MEMBRES(ENom, EParent) \
+ public:                                    \
+  using EParent::EParent;                   \
+  [[noreturn]] void Lancer() const override; \
+  std::unique_ptr<::qv::Exception> Cloner() const override;
+
+#define QV_DEFINIR_EXCEPTION(ENom)                   \
+  void ENom::Lancer() const { throw *this; }         \
+  std::unique_ptr<::qv::Exception> ENom::Cloner() const { return std::make_unique<ENom>(*this); }
 
 #define QV_EXCEPTION(ENom, EParent) \
   class ENom : public EParent {     \

@@ -2,6 +2,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionSerialisable)
+
 QV_DEFINIR_CLASSE(EExceptionSerialisable, Exception)
 
 HRESULT EExceptionSerialisable::QueryInterface(const TGUID& AIID, void** AObjet) {

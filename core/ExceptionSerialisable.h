@@ -6,7 +6,8 @@
 //     QV_CLASSE(EArgumentInvalide)
 //     QV_EXCEPTION_MEMBRES(EArgumentInvalide, EExceptionSerialisable)
 //   };
-//   QV_DEFINIR_CLASSE(EArgumentInvalide, EExceptionSerialisable)   // in the .cpp
+//   QV_DEFINIR_CLASSE(EArgumentInvalide, EExceptionSerialisable)   // in the .cpp,
+//   QV_DEFINIR_EXCEPTION(EArgumentInvalide)                        // with its re-raise and clone
 //
 // Its interfaces are not counted (_AddRef and _Release answer 1): it lives as an exception.
 #pragma once

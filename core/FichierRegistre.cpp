@@ -57,6 +57,9 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(ERegistre)
+QV_DEFINIR_EXCEPTION(ERegistreInvalide)
+
 namespace fs = std::filesystem;
 
 namespace {

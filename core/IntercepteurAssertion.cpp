@@ -13,6 +13,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EAssertionFailed)
+
 QV_RESOURCESTRING(SAssertionEchec, u"%s (%s, ligne %d)")
 QV_RESOURCESTRING(SAssertionNonValideDebogueur, u"Assertion non valide ")
 QV_RESOURCESTRING(SAssertionLigne, u" (ligne ")

@@ -11,6 +11,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EModuleDeRessourcesInvalide)
+
 namespace {
 
 constexpr char CSignature[8] = {'Q', 'V', 'M', 'O', 'D', 'R', 'E', 'S'};

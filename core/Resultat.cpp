@@ -2,6 +2,9 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EResultat)
+QV_DEFINIR_EXCEPTION(EResultatAnnulation)
+
 QV_DEFINIR_CLASSE(TResultat, TObjetSerialisable)
 QV_DEFINIR_CLASSE(TResultatAvecTitre, TResultat)
 QV_DEFINIR_CLASSE(EResultat, EExceptionSerialisable)

@@ -12,6 +12,12 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionPropriete)
+QV_DEFINIR_EXCEPTION(EExceptionProprieteTypeMismatch)
+QV_DEFINIR_EXCEPTION(EExceptionProprieteInexistante)
+QV_DEFINIR_EXCEPTION(EExceptionProprietePathInvalide)
+QV_DEFINIR_EXCEPTION(EExceptionSauvegardeur)
+
 QV_RESOURCESTRING(SProprieteTypeMismatch, u"Type mismatch : %d attendu %d trouvé")
 QV_RESOURCESTRING(SProprieteSeparateurMalPlace, u"Séparateur \"%s\" mal placé dans \"%s\"")
 QV_RESOURCESTRING(SProprietePathInvalideEcriture, u"Path invalide : sous-propriete de type %d et non %d (tvProprietes)")

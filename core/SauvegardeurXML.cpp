@@ -14,6 +14,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionSauvegardeurXML)
+
 QV_RESOURCESTRING(STagTypeInconnu, u"Tag de type inconnu : %s")
 QV_RESOURCESTRING(SProprieteTropProfonde, u"Propriété trop profonde (plus de %d niveaux) : %s")
 QV_RESOURCESTRING(SSauvegardeurEntierIncorrect, u"'%s' n'est pas une valeur entière correcte")

@@ -18,6 +18,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionXML)
+
 QV_RESOURCESTRING(SXmlMalForme, u"Document XML mal formé (ligne %d) : %s")
 QV_RESOURCESTRING(SXmlDoctypeRefuse, u"Document XML refusé : une déclaration DOCTYPE n'est pas acceptée")
 QV_RESOURCESTRING(SXmlTropGrand, u"Document XML trop volumineux (%d octets, au plus %d)")

@@ -10,6 +10,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionReseau)
+
 EConversionPortImpossible::EConversionPortImpossible(const String& APort) : FPort(APort) {
   SetMessage(Texte(SConversionPortImpossible, {FPort}));
 }

@@ -14,6 +14,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionTrame)
+
 namespace {
 
 // A deflate stream kept from one frame to the next with its settings, made on first use and

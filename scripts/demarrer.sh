@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
+source scripts/environnement.sh
 ./scripts/construire.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
 exec ./build/app/quorvale-serveur "$@"

@@ -17,6 +17,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionErreurCreationIndex)
+
 
 namespace {
 

@@ -10,6 +10,12 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionReferencementInvalide)
+QV_DEFINIR_EXCEPTION(EExceptionReferencementArticleSurSuppression)
+QV_DEFINIR_EXCEPTION(EExceptionModificationIdent)
+QV_DEFINIR_EXCEPTION(EExceptionModificationImpossible)
+QV_DEFINIR_EXCEPTION(EExceptionCreationImpossible)
+
 QV_RESOURCESTRING(SErreurReferencement, u"Erreur de référencement")
 QV_RESOURCESTRING(SCreationArticleImpossible, u"Erreur : création de l'article impossible")
 QV_RESOURCESTRING(SModificationChampProtege, u"Tentative de modification d'un champ protégé")
@@ -19,7 +25,6 @@ QV_RESOURCESTRING(SReferencementNonDeclare, u"Referencement non declare sur cham
 QV_RESOURCESTRING(STableDuGenre, u"Table du genre ")
 
 namespace {
-
 
 String NomTable(const TXi_* ATable) { return ATable ? ATable->ClasseObjet().NomClasse() : String(u"NIL"); }
 

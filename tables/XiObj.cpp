@@ -9,6 +9,8 @@
 
 namespace qv {
 
+QV_DEFINIR_EXCEPTION(EExceptionArticleInexistant)
+
 QV_RESOURCESTRING(SArticleInexistant, u"Article inexistant")
 QV_RESOURCESTRING(SAucuneTransactionOuverte, u"Aucune transaction ouverte sur la table %s")
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,9 @@ std::string Lire(const fs::path& AChemin) {
 class Programme : public ::testing::Test {
  protected:
   void SetUp() override {
+    const char* Programme = std::getenv("QV_PROGRAMME_SERVEUR");
+    ASSERT_TRUE(Programme && *Programme) << "QV_PROGRAMME_SERVEUR: the built program (CTest sets it)";
+    FProgramme = Programme;
     fs::create_directories(Racine() / "verrous");
     FNotification = Racine() / "notify.sock";
     FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -64,7 +68,7 @@ class Programme : public ::testing::Test {
                                {"XDG_DATA_HOME=", "donnees"}})
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
-    std::vector<std::string> Args{QV_PROGRAMME_SERVEUR};
+    std::vector<std::string> Args{FProgramme};
     Args.insert(Args.end(), AParametres.begin(), AParametres.end());
     std::vector<char*> A, E;
     for (auto& S : Args) A.push_back(S.data());
@@ -125,6 +129,7 @@ class Programme : public ::testing::Test {
   }
 
   DossierTemporaire FDossier;
+  std::string FProgramme;
   fs::path FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
@@ -178,16 +183,28 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
   EXPECT_EQ(Notification(), "STOPPING=1");
   EXPECT_EQ(Attendre(Service), 0);
   EXPECT_FALSE(InstanceTenue());
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));  // the stopped service's lock file removed
   EXPECT_EQ(Lire(Racine() / "service.txt"), "");
 }
 
+// The first run in the foreground says what the program reads and writes, then stops on SIGINT
+// and removes its instance lock file.
 TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
   const pid_t P = Lancer({}, "premier-plan.txt");
   ASSERT_GT(P, 0);
   ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier-plan.txt");
   ASSERT_EQ(::kill(P, SIGINT), 0);
   EXPECT_EQ(Attendre(P), 0);
-  EXPECT_EQ(Lire(Racine() / "premier-plan.txt"), "");
+  const std::string R = Racine().string();
+  EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
+            "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Dossier de données : " + R + "/donnees/Quorvale/\n"
+            "Base servie : aucune ; ce serveur n'ouvre pas encore de base. Elle se désigne par "
+            "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
+            "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
+            "(le serveur réseau n'est pas construit).\n"
+            "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   // The connection settings are saved at the end, with their defaults.
   EXPECT_NE(Lire(Racine() / "config" / "quorvale-serveur.xcfg").find("<PortTCP>49300</PortTCP>"), std::string::npos);
 }

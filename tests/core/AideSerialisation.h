@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -31,6 +32,21 @@ inline std::string Hexa(const TBytes& AOctets) {
     R += Chiffres[O >> 4];
     R += Chiffres[O & 15];
   }
+  return R;
+}
+
+// A short string as the binary formatter writes it: 32-bit length, then the bytes.
+inline TBytes Chaine(const char* ATexte) {
+  const Integer N = static_cast<Integer>(std::strlen(ATexte));
+  TBytes R(reinterpret_cast<const Byte*>(&N), reinterpret_cast<const Byte*>(&N) + 4);
+  R.insert(R.end(), ATexte, ATexte + N);
+  return R;
+}
+
+// A parameter's complete form before its value: marker, name, owns-value flag, attribute.
+inline TBytes EnTete(const char* ANom, bool ALiberer = false, Integer AAttribut = 0) {
+  TBytes R = Concatener({Octets({0}), Chaine(ANom), Octets({ALiberer ? 1 : 0})});
+  R.insert(R.end(), reinterpret_cast<const Byte*>(&AAttribut), reinterpret_cast<const Byte*>(&AAttribut) + 4);
   return R;
 }
 

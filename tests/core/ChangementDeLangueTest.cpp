@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/core/OutilsEssai.h"
 #include "tests/core/ServeurHttpEssai.h"
 
 #include <cstdlib>
@@ -30,12 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-String Chemin(const fs::path& AChemin) { return Utf8VersString(AChemin.string()); }
-
-void EcrireFichier(const fs::path& AChemin, std::string_view AOctets) {
-  TFileStream F(Chemin(AChemin), fmCreate);
-  if (!AOctets.empty()) F.WriteBuffer(AOctets.data(), static_cast<Int64>(AOctets.size()));
-}
+using essai::Chemin;
+using essai::EcrireFichier;
+using essai::TexteTrace;
 
 std::string LireFichier(const fs::path& AChemin) {
   TMemoryStream M;
@@ -57,11 +55,6 @@ std::string Sha256Hexa(std::string_view AOctets) {
   TypeEmpreinteSHA256 E{};
   CalculerSHA256(AOctets.data(), AOctets.size(), E);
   return StringVersUtf8(EmpreinteSHA256VersHexa(E));
-}
-
-String TexteTrace(TCustomTraceur& ATraceur) {
-  auto* M = dynamic_cast<TMemoryStream*>(ATraceur.Stream());
-  return M ? Utf8VersString(std::string_view(reinterpret_cast<const char*>(M->Memory()), M->Octets().size())) : String();
 }
 
 // A party that records what it is asked and told.

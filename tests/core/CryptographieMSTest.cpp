@@ -10,6 +10,7 @@
 #include "core/Exception.h"
 #include "core/QVFactoryGUID.h"
 #include "core/Unicode.h"
+#include "tests/core/CheminsTestOutils.h"
 
 namespace qv {
 namespace {
@@ -125,26 +126,26 @@ TEST(CryptographieMS, FluxPlusCourtQueSaTailleRefuse) {
 }
 
 TEST(CryptographieMS, FichierEtMemoireDonnentLaMemeEmpreinte) {
-  const auto Chemin = std::filesystem::path(testing::TempDir()) / "empreinte_fichier.bin";
+  const test::DossierTemporaire Dossier;
+  const String Chemin = Dossier.Texte("empreinte_fichier.bin");
   TMemoryStream Memoire;
   for (int I = 0; I < 50000; ++I) {
     const Byte B = static_cast<Byte>(I % 251);
     Memoire.Write(&B, 1);
   }
-  Memoire.SaveToFile(Utf8VersString(Chemin.string()));
+  Memoire.SaveToFile(Chemin);
   Memoire.SetPosition(123);
   TypeEmpreinteMD5 ParMemoire, ParFichier;
   CalculerMD5Flux(Memoire, ParMemoire);
   EXPECT_EQ(Memoire.GetPosition(), 123);
   {
-    TFileStream Fichier(Utf8VersString(Chemin.string()), fmOpenRead | fmShareDenyNone);
+    TFileStream Fichier(Chemin, fmOpenRead | fmShareDenyNone);
     Fichier.SetPosition(777);
     CalculerMD5Flux(Fichier, ParFichier);
     EXPECT_EQ(Fichier.GetPosition(), 777);
   }
   EXPECT_TRUE(ParMemoire == ParFichier);
   EXPECT_FALSE(ParMemoire != ParFichier);
-  std::filesystem::remove(Chemin);
 }
 
 TEST(CryptographieMS, TailleInattendueRefusee) {

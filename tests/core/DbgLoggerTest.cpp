@@ -36,7 +36,7 @@ class TLoggerTest : public TDbgTagLogger {
   }
 };
 
-std::filesystem::path DossierTemporaire(const char* ANom) {
+std::filesystem::path DossierDbgLogger(const char* ANom) {
   const char* Env = std::getenv("QV_TEST_TMP");
   auto D = std::filesystem::path(Env ? Env : testing::TempDir()) / ANom;
   std::filesystem::create_directories(D);
@@ -131,7 +131,7 @@ TEST(DbgLogger, SortiesEtCopieEnMemoire) {
 }
 
 TEST(DbgLogger, SauvegardeDansUnFichier) {
-  const auto Dossier = DossierTemporaire("DbgLoggerDump");
+  const auto Dossier = DossierDbgLogger("DbgLoggerDump");
   const String Nom = Utf8VersString((Dossier / "dump.txt").string());
   TLoggerTest L;
   L.ad(u"effacé").adln();

@@ -10,6 +10,7 @@
 #include "core/Initialisation.h"
 #include "core/ParametreDomaine.h"
 #include "core/Unicode.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
@@ -35,7 +36,7 @@ TypeDomaine D(std::initializer_list<Integer> ASemaines) {
 // Monday 3 September 2012: ISO week 36.
 const TDateTime Rentree = EncodeDate(2012, 9, 3);
 
-std::string T(const String& ATexte) { return StringVersUtf8(ATexte); }
+using essai::T;
 
 TEST(Domaine, TexteEntreCrochets) {
   EXPECT_EQ(T(D({1, 2, 3, 5}).VersChaine()), "[1..3,5]");

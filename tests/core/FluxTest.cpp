@@ -2,21 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "core/Exception.h"
 #include "core/Unicode.h"
+#include "tests/core/CheminsTestOutils.h"
 
 namespace qv {
 namespace {
-
-String Temporaire(const char* ANom) {
-  auto Dossier = std::filesystem::path(::testing::TempDir()) / "flux";
-  std::filesystem::create_directories(Dossier);
-  auto Chemin = Dossier / ANom;
-  std::filesystem::remove(Chemin);
-  return Utf8VersString(Chemin.string());
-}
 
 TEST(Flux, MemoireLectureEcritureEtPositions) {
   TMemoryStream M;
@@ -33,7 +24,8 @@ TEST(Flux, MemoireLectureEcritureEtPositions) {
 }
 
 TEST(Flux, FichierPartageEtVerrous) {
-  const String Nom = Temporaire("verrou.bin");
+  const test::DossierTemporaire Dossier;  // the test's own folder, removed at its end
+  const String Nom = Dossier.Texte("verrou.bin");
   {
     TFileStream Ecrivain(Nom, fmCreate);
     Ecrivain.WriteBuffer("xyz", 3);
@@ -47,7 +39,7 @@ TEST(Flux, FichierPartageEtVerrous) {
   TFileStream L1(Nom, fmOpenRead | fmShareDenyWrite);
   TFileStream L2(Nom, fmOpenRead | fmShareDenyWrite);  // readers share
   EXPECT_THROW(TFileStream(Nom, fmOpenWrite | fmShareExclusive), EFOpenError);
-  EXPECT_THROW(TFileStream(Temporaire("absent.bin"), fmOpenRead), EFOpenError);
+  EXPECT_THROW(TFileStream(Dossier.Texte("absent.bin"), fmOpenRead), EFOpenError);
 }
 
 // The position follows every read, write, seek and cut; the size is the one the system knows

@@ -9,6 +9,7 @@
 #include "core/Initialisation.h"
 #include "core/Traduction.h"
 #include "core/Unicode.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 
@@ -18,21 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-String Chemin(const fs::path& AChemin) { return Utf8VersString(AChemin.string()); }
-
-void EcrireFichier(const fs::path& AChemin, std::string_view AOctets) {
-  TFileStream F(Chemin(AChemin), fmCreate);
-  if (!AOctets.empty()) F.WriteBuffer(AOctets.data(), static_cast<Int64>(AOctets.size()));
-}
+using essai::Chemin;
+using essai::EcrireFichier;
+using essai::TexteTrace;
 
 void EcrireModule(const fs::path& AChemin, const std::string& AChaines) {
   TFileStream F(Chemin(AChemin), fmCreate);
   EcrireModuleDeRessources(F, {{"CHAINES", TBytes(AChaines.begin(), AChaines.end())}});
-}
-
-String TexteTrace(TCustomTraceur& ATraceur) {
-  auto* M = dynamic_cast<TMemoryStream*>(ATraceur.Stream());
-  return M ? Utf8VersString(std::string_view(reinterpret_cast<const char*>(M->Memory()), M->Octets().size())) : String();
 }
 
 // The program's start-up with a folder of its own: Config.lng and the language modules.

@@ -5,13 +5,14 @@
 #include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Unicode.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
 
 using H = THttpChaine;
 
-std::string T(const String& ATexte) { return StringVersUtf8(ATexte); }
+using essai::T;
 
 TEST(HttpChaine, Decoupage) {
   String Texte = u"a;b;c";

@@ -149,13 +149,13 @@ struct IExtensionEssai : virtual IInterface {
   virtual int Valeur() = 0;
 };
 
-int GExtensionsDetruites = 0;
+int GExtensionsObjetDetruites = 0;
 
 class TExtensionEssai : public TObjetInterfacable, public virtual IExtensionEssai {
   QV_INTERFACES(TObjetInterfacable, IExtensionEssai)
  public:
   using TObjetInterfacable::TObjetInterfacable;
-  ~TExtensionEssai() override { ++GExtensionsDetruites; }
+  ~TExtensionEssai() override { ++GExtensionsObjetDetruites; }
   int Valeur() override { return 7; }
 };
 
@@ -163,7 +163,7 @@ class TExtensionEssai : public TObjetInterfacable, public virtual IExtensionEssa
 // extensions: releasing it destroys the container, which destroys the extension once, and the
 // release that started it touches neither again (ASan checks it).
 TEST(ObjetInterfacableExtensible, DerniereReferenceParUneExtension) {
-  GExtensionsDetruites = 0;
+  GExtensionsObjetDetruites = 0;
   TRef<IExtensionEssai> ParExtension;
   {
     TRef<TObjetInterfacableExtensible> Conteneur = Creer<TObjetInterfacableExtensible>(true);
@@ -173,23 +173,23 @@ TEST(ObjetInterfacableExtensible, DerniereReferenceParUneExtension) {
     ASSERT_TRUE(ParExtension);
   }
   EXPECT_EQ(ParExtension->Valeur(), 7);
-  EXPECT_EQ(GExtensionsDetruites, 0);
+  EXPECT_EQ(GExtensionsObjetDetruites, 0);
   ParExtension.Vider();
-  EXPECT_EQ(GExtensionsDetruites, 1);
+  EXPECT_EQ(GExtensionsObjetDetruites, 1);
 }
 
 // A container that is not self-destroying dropping to 0 through an extension keeps the
 // extension, which its owner's destruction frees.
 TEST(ObjetInterfacableExtensible, ConteneurPossedeGardeSesExtensions) {
-  GExtensionsDetruites = 0;
+  GExtensionsObjetDetruites = 0;
   auto Conteneur = CreerPossede<TObjetInterfacableExtensible>(false);
   TExtensionEssai* Extension = Construire<TExtensionEssai>(true);
   ASSERT_TRUE(Conteneur->AjouterExtension(IExtensionEssai::IID, Extension));
   { TRef<IExtensionEssai> I = Supports<IExtensionEssai>(Conteneur.get()); }
-  EXPECT_EQ(GExtensionsDetruites, 0);
+  EXPECT_EQ(GExtensionsObjetDetruites, 0);
   EXPECT_EQ(Extension->Valeur(), 7);
   Conteneur.reset();
-  EXPECT_EQ(GExtensionsDetruites, 1);
+  EXPECT_EQ(GExtensionsObjetDetruites, 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class EEssaiSerialisable : public EExceptionSerialisable {
 };
 }  // namespace
 QV_DEFINIR_CLASSE(EEssaiSerialisable, EExceptionSerialisable)
+QV_DEFINIR_EXCEPTION(EEssaiSerialisable)
 namespace {
 
 class ObjetSerialisable : public ::testing::Test {

@@ -124,17 +124,11 @@ class TTransportEssai : public TTransportOrdresReseau {
 constexpr Integer GenreServeur = 1;
 constexpr TGUID GuidListe = GUID("{9A7B3C2D-1E0F-4A5B-8C6D-7E8F9A0B1C2D}");
 
-TBytes Chaine(const char* ATexte) {
-  const Integer N = static_cast<Integer>(std::strlen(ATexte));
-  TBytes R(reinterpret_cast<const Byte*>(&N), reinterpret_cast<const Byte*>(&N) + 4);
-  R.insert(R.end(), ATexte, ATexte + N);
-  return R;
-}
+using essai::Chaine;
 TBytes Entier(Integer AValeur) {
   return TBytes(reinterpret_cast<const Byte*>(&AValeur), reinterpret_cast<const Byte*>(&AValeur) + 4);
 }
-// A parameter's complete form before its value: marker, name, owns-value flag, attribute.
-TBytes EnTete(const char* ANom) { return Concatener({Octets({0}), Chaine(ANom), Octets({0, 0, 0, 0, 0})}); }
+using essai::EnTete;
 
 class OrdreReseau : public ::testing::Test {
  protected:

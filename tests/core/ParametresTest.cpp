@@ -59,15 +59,7 @@ TBytes FormeComplete(TCustomParametre& AParametre, const TCustomFormatSerialisat
   return Ecrits(*F);
 }
 
-TBytes EnTete(const char* ANom, bool ALiberer = false, Integer AAttribut = 0) {
-  TBytes R = Octets({0});
-  const Integer N = static_cast<Integer>(std::strlen(ANom));
-  R.insert(R.end(), reinterpret_cast<const Byte*>(&N), reinterpret_cast<const Byte*>(&N) + 4);
-  R.insert(R.end(), ANom, ANom + N);
-  R.push_back(ALiberer ? 1 : 0);
-  R.insert(R.end(), reinterpret_cast<const Byte*>(&AAttribut), reinterpret_cast<const Byte*>(&AAttribut) + 4);
-  return R;
-}
+using essai::EnTete;
 
 TEST_F(Parametres, FormeCompleteOctetPourOctet) {
   TRef<TParametreBooleen> Actif = Creer<TParametreBooleen>(u"Actif", true);

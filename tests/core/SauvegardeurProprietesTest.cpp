@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Unicode.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
@@ -12,17 +13,7 @@ namespace {
 using TP = TProprietes;
 using TV = TProprietes::TypeValeurProp;
 
-// Runs F, expects an exception of type E, and returns its message.
-template <class E, class F>
-String MessageDe(F&& AFonction) {
-  try {
-    AFonction();
-  } catch (const E& Ex) {
-    return Ex.Message();
-  }
-  ADD_FAILURE() << "aucune exception levée";
-  return {};
-}
+using essai::MessageDe;
 
 std::vector<String> Chemins(const TP& AProps) {
   std::vector<String> R;

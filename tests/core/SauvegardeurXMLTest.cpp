@@ -8,6 +8,7 @@
 
 #include "core/Unicode.h"
 #include "tests/core/DossierTemporaire.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
@@ -31,16 +32,7 @@ std::unique_ptr<TP> DepuisXML(std::string_view AOctets) {
 
 std::string Document(const std::string& ACorps) { return "<?xml version=\"1.0\"?><Options>" + ACorps + "</Options>"; }
 
-template <class E, class F>
-String MessageDe(F&& AFonction) {
-  try {
-    AFonction();
-  } catch (const E& Ex) {
-    return Ex.Message();
-  }
-  ADD_FAILURE() << "aucune exception levée";
-  return {};
-}
+using essai::MessageDe;
 
 // Checks that two trees hold the same names, kinds and values, sub-trees compared deep.
 void ExpectMemesArbres(const TP& A, const TP& B, const String& AChemin = {}) {

@@ -101,14 +101,8 @@ class Serialisable : public ::testing::Test {
   }
 };
 
-TBytes Chaine(const char* ATexte) {
-  const Integer N = static_cast<Integer>(std::strlen(ATexte));
-  TBytes R(reinterpret_cast<const Byte*>(&N), reinterpret_cast<const Byte*>(&N) + 4);
-  R.insert(R.end(), ATexte, ATexte + N);
-  return R;
-}
-// Marker, name, owns-value flag, attribute.
-TBytes EnTete(const char* ANom) { return Concatener({Octets({0}), Chaine(ANom), Octets({0, 0, 0, 0, 0})}); }
+using essai::Chaine;
+using essai::EnTete;
 
 std::vector<String> Noms(TSerializable& AObjet) {
   std::vector<String> R;

@@ -15,8 +15,8 @@ namespace {
 
 using namespace essai;
 
-enum class TypeEssaiCouleur : Byte { Rouge, Vert, Bleu };
-QV_BORNES_ENUMERATION(TypeEssaiCouleur, 0, 2)
+enum class TypeEssaiTeinte : Byte { Rouge, Vert, Bleu };
+QV_BORNES_ENUMERATION(TypeEssaiTeinte, 0, 2)
 
 constexpr TGUID GuidEssai = GUID("{0B7A9C1E-2D3F-4A5B-8C6D-7E8F90A1B2C3}");
 
@@ -39,8 +39,8 @@ void EcrireTout(IFormatter* F) {
   F->EcrireGuid(GuidEssai);
   const TClasse* Classe = &TErreur::Classe();
   F->EcrireValeur(Classe);
-  F->EcrireValeur(TypeEssaiCouleur::Bleu);
-  F->EcrireValeur(TEnsemble<TypeEssaiCouleur>{TypeEssaiCouleur::Rouge, TypeEssaiCouleur::Bleu});
+  F->EcrireValeur(TypeEssaiTeinte::Bleu);
+  F->EcrireValeur(TEnsemble<TypeEssaiTeinte>{TypeEssaiTeinte::Rouge, TypeEssaiTeinte::Bleu});
   F->EcrireValeur(std::vector<std::vector<String>>{{u"a", u"bb"}, {}, {u"ccc"}});
   F->DebutEcritureBloc(u"Bloc");
   F->EcrireValeur(std::vector<Integer>{1, 2, 3});
@@ -76,8 +76,8 @@ void LireTout(IFormatter* L, bool AVerifier) {
   String S;
   TGUID G;
   const TClasse* Classe = nullptr;
-  TypeEssaiCouleur Couleur = TypeEssaiCouleur::Rouge;
-  TEnsemble<TypeEssaiCouleur> Ensemble;
+  TypeEssaiTeinte Couleur = TypeEssaiTeinte::Rouge;
+  TEnsemble<TypeEssaiTeinte> Ensemble;
   std::vector<std::vector<String>> Chaines;
   std::vector<Integer> Entiers;
   L->LireBooleen(B);
@@ -125,8 +125,8 @@ void LireTout(IFormatter* L, bool AVerifier) {
   EXPECT_EQ(S, u"élève");
   EXPECT_EQ(G, GuidEssai);
   EXPECT_EQ(Classe, &TErreur::Classe());
-  EXPECT_EQ(Couleur, TypeEssaiCouleur::Bleu);
-  EXPECT_EQ(Ensemble, (TEnsemble<TypeEssaiCouleur>{TypeEssaiCouleur::Rouge, TypeEssaiCouleur::Bleu}));
+  EXPECT_EQ(Couleur, TypeEssaiTeinte::Bleu);
+  EXPECT_EQ(Ensemble, (TEnsemble<TypeEssaiTeinte>{TypeEssaiTeinte::Rouge, TypeEssaiTeinte::Bleu}));
   EXPECT_EQ(Chaines, (std::vector<std::vector<String>>{{u"a", u"bb"}, {}, {u"ccc"}}));
   EXPECT_EQ(Entiers, (std::vector<Integer>{1, 2, 3}));
   ASSERT_TRUE(Racine);

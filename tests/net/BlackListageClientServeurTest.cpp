@@ -8,11 +8,12 @@
 #include "core/Unicode.h"
 
 #include "../core/JournauxEssai.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
 
-std::string T(const String& ATexte) { return StringVersUtf8(ATexte); }
+using essai::T;
 
 // A fixed clock at 2012-03-05 12:00:05 that the tests move, and a published test journal.
 class Protection : public testing::Test {

@@ -5,13 +5,14 @@
 #include "core/DateHeure.h"
 #include "core/Exception.h"
 #include "core/Unicode.h"
+#include "tests/core/OutilsEssai.h"
 
 namespace qv {
 namespace {
 
 using M = TMethodesConversionChaine;
 
-std::string T(const String& ATexte) { return StringVersUtf8(ATexte); }
+using essai::T;
 
 TEST(MethodesConversionChaine, BooleensEnFrancais) {
   EXPECT_EQ(T(M::StrBoolean(true)), "vrai");

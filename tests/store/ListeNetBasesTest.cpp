@@ -8,9 +8,9 @@ namespace qv {
 namespace test {
 namespace {
 
-class TBaseXiEssai : public TBaseXi {
+class TBaseXiListe : public TBaseXi {
  public:
-  explicit TBaseXiEssai(Cardinal ANumero) : TBaseXi(ANumero) {}
+  explicit TBaseXiListe(Cardinal ANumero) : TBaseXi(ANumero) {}
   void CreerTables() override {}
 };
 
@@ -20,7 +20,7 @@ class TInstanciateurListe : public TCustomInstanciateurBase {
  public:
   TInstanciateurListe() : TCustomInstanciateurBase(true) {}
   void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
-    ABaseXi = TBaseXi::Creer<TBaseXiEssai>(static_cast<Cardinal>(ANumero));
+    ABaseXi = TBaseXi::Creer<TBaseXiListe>(static_cast<Cardinal>(ANumero));
     ANetBase = FProchaine ? std::move(FProchaine)
                           : std::unique_ptr<TNetBase>(CreerPossede<TBaseEssai>(CreerVersion({21}), ANumero));
     FInstancies.push_back(ANumero);

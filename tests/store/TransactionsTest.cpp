@@ -854,7 +854,7 @@ TEST_F(Transactions, FinDeTraitementAnnuleTablesParticipantsPuisCommandesEtLeveL
   }
 }
 
-class TSessionOuvrable : public TNetSessionDeTravail {
+class TSessionToujoursOuvrable : public TNetSessionDeTravail {
  public:
   using TNetSessionDeTravail::TNetSessionDeTravail;
   bool PeutOuvrir() override { return true; }
@@ -864,7 +864,7 @@ class TSessionOuvrable : public TNetSessionDeTravail {
 // through a stored table opens it, and a whole write closes it (unless the base says not to).
 TEST_F(Transactions, LaSessionDeLaBaseSOuvreAuxChangementsEtSeFermeALEcriture) {
   TBaseParametree Base;
-  Base.FNet->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionOuvrable>);
+  Base.FNet->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TSessionToujoursOuvrable>);
   std::vector<bool> Signales;
   Base.FNet->GetGestionnaireEvenements().Event<TSessionDeTravailChangeEvent>().Add(TSessionDeTravailChangeEvent(
       CleIdentite, 1, [&Signales](ISessionDeTravail* S) { Signales.push_back(S->EstOuverte()); }));

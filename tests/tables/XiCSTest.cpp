@@ -65,7 +65,7 @@ QV_DEFINIR_CLASSE(TXiElevesCS, TXiClientServeur<TypeEleveCS>)
 namespace {
 
 TypeClasseCS Classe(const String& ANom, Cardinal AParente = 0) { return TypeClasseCS{0, ANom, AParente}; }
-TypeEleveCS Eleve(const String& ANom, Cardinal AClasse) {
+TypeEleveCS EleveCS(const String& ANom, Cardinal AClasse) {
   TypeEleveCS E;
   E.Nom = ANom;
   E.NumeroClasse = AClasse;
@@ -165,13 +165,13 @@ TEST_F(XiCS, CompteurSuitLesNiveauxDeTransaction) {
 TEST_F(XiCS, ReferencesVerifieesALaCreationEtALaModification) {
   FClasses.Creer(Classe(u"6A"));
   FClasses.Creer(Classe(u"6B"));
-  EXPECT_EQ(FEleves.Creer(Eleve(u"Alice", 1)), 1u);
+  EXPECT_EQ(FEleves.Creer(EleveCS(u"Alice", 1)), 1u);
 
   // Null not allowed.
-  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Creer(Eleve(u"Bob", 0)); }),
+  EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Creer(EleveCS(u"Bob", 0)); }),
             u"Erreur de référencement : TXiElevesCS : NumeroClasse -> TXiClassesCS");
   // Absent articles, two references at once.
-  TypeEleveCS E = Eleve(u"Bob", 9);
+  TypeEleveCS E = EleveCS(u"Bob", 9);
   E.IdentClasseOrigine = 5;
   EXPECT_EQ(MessageDe<EExceptionReferencementInvalide>([&] { FEleves.Creer(E); }),
             u"Erreur de référencement : TXiElevesCS : NumeroClasse -> TXiClassesCS, TXiElevesCS : (par_ident, null_ok) "
@@ -180,7 +180,7 @@ TEST_F(XiCS, ReferencesVerifieesALaCreationEtALaModification) {
   EXPECT_EQ(FEleves.CompteurIdent(), 1u);
 
   // By ident, by genre, per element of an array indexed by an enumeration.
-  E = Eleve(u"Bob", 2);
+  E = EleveCS(u"Bob", 2);
   E.IdentClasseOrigine = FClasses.IdentDeNumero(1);
   E.Genre = gcEleve;
   E.NumeroCible = 1;
@@ -211,7 +211,7 @@ TEST_F(XiCS, ReferencesVerifieesALaCreationEtALaModification) {
   // Null is accepted while checks are suspended; resuming checks every article and, with an
   // invalid one, suspends again and raises.
   FEleves.SuspendreVerifications(true);
-  EXPECT_EQ(FEleves.Creer(Eleve(u"Sans classe", 0)), 4u);
+  EXPECT_EQ(FEleves.Creer(EleveCS(u"Sans classe", 0)), 4u);
   FEleves.SuspendreVerifications(true);  // already suspended: nothing
   EXPECT_THROW(FEleves.SuspendreVerifications(false), EExceptionReferencementInvalide);
   EXPECT_TRUE(FEleves.VerificationsSuspendues());
@@ -227,8 +227,8 @@ TEST_F(XiCS, ValeursInterdites) {
   FClasses.Creer(Classe(u"Sortis"));
   FEleves.DeclarerValeurInterdite(u"NumeroClasse", 2);
   FEleves.DeclarerValeurInterditeParGenre(u"NumeroCible", gcClasse, 1);
-  EXPECT_THROW(FEleves.Creer(Eleve(u"Bob", 2)), EExceptionReferencementInvalide);
-  TypeEleveCS E = Eleve(u"Bob", 1);
+  EXPECT_THROW(FEleves.Creer(EleveCS(u"Bob", 2)), EExceptionReferencementInvalide);
+  TypeEleveCS E = EleveCS(u"Bob", 1);
   E.Genre = gcClasse;
   E.NumeroCible = 1;
   EXPECT_THROW(FEleves.Creer(E), EExceptionReferencementInvalide);
@@ -253,7 +253,7 @@ TEST_F(XiCS, SuppressionRefuseeTantQuUnArticleReference) {
   FClasses.Creer(Classe(u"6B"));
   FClasses.Creer(Classe(u"6C"));
   FClasses.Modifier(3, TypeClasseCS{3, u"6C", 3});  // references itself
-  TypeEleveCS E = Eleve(u"Alice", 1);
+  TypeEleveCS E = EleveCS(u"Alice", 1);
   E.IdentClasseOrigine = 2;
   FEleves.Creer(E);
 
@@ -293,8 +293,8 @@ TEST_F(XiCS, SuppressionRefuseeTantQuUnArticleReference) {
 
 TEST_F(XiCS, ReferencesParGenreEtParElement) {
   FClasses.Creer(Classe(u"6A"));
-  FEleves.Creer(Eleve(u"Alice", 1));
-  TypeEleveCS E = Eleve(u"Bob", 1);
+  FEleves.Creer(EleveCS(u"Alice", 1));
+  TypeEleveCS E = EleveCS(u"Bob", 1);
   E.Genre = gcEleve;
   E.NumeroCible = 1;  // Alice, in the same table
   E.Options[pcTrimestre1] = 1;
@@ -500,10 +500,10 @@ TEST_F(XiCS, TableVideDeLaMemeClasseEtTablesDetruitesDansLOrdre) {
   auto LEleves = std::make_unique<TXiElevesCS>(LClasses.get());
   LEleves->DeclarerReferences();
   LClasses->Creer(Classe(u"6A"));
-  LEleves->Creer(Eleve(u"Alice", 1));
+  LEleves->Creer(EleveCS(u"Alice", 1));
   EXPECT_EQ(LClasses->ReferencementsVersTable().size(), 4u);
   LClasses.reset();
-  EXPECT_EQ(LEleves->Creer(Eleve(u"Bob", 5)), 2u);
+  EXPECT_EQ(LEleves->Creer(EleveCS(u"Bob", 5)), 2u);
   // And the other way round.
   auto LClasses2 = std::make_unique<TXiClassesCS>();
   auto LEleves2 = std::make_unique<TXiElevesCS>(LClasses2.get());

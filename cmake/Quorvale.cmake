@@ -1,0 +1,83 @@
+# How every folder builds its library and its tests, in one place: a folder's CMakeLists.txt
+# calls qv_bibliotheque() for its library and tests/ calls qv_tests() for its executable, so a
+# new folder gets the same build (unity batches, test registration) by the same call.
+#
+#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
+#     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
+#     instance a program's main.cpp), linking LIENS publicly, compiled in unity batches.
+#
+#   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
+#     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
+#     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
+#     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
+#     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
+#     names. The cases find their temporary root in $QV_TEST_TMP.
+include_guard(GLOBAL)
+
+# Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
+# unit, which parses the shared headers once per batch instead of once per file. The batch files
+# include the sources by their path from the top of the checkout (found through the include
+# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
+# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# the cached objects.
+option(QV_UNITE "Compile each library and test executable in unity batches" ON)
+set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
+
+# Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
+function(qv_sources_unite VARIABLE CIBLE)
+  set(SOURCES ${ARGN})
+  if(NOT QV_UNITE)
+    set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
+    return()
+  endif()
+  set(LOTS "")
+  set(CONTENU "")
+  set(N 0)
+  list(LENGTH SOURCES TOTAL)
+  foreach(SOURCE IN LISTS SOURCES)
+    file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
+    math(EXPR N "${N} + 1")
+    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
+    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
+      list(LENGTH LOTS NUMERO)
+      set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+      file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+      list(APPEND LOTS ${LOT})
+      set(CONTENU "")
+    endif()
+  endforeach()
+  set(${VARIABLE} ${LOTS} PARENT_SCOPE)
+endfunction()
+
+function(qv_bibliotheque CIBLE)
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
+  file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(F IN LISTS QV_EXCLURE)
+    list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
+  endforeach()
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
+  add_library(${CIBLE} STATIC ${SOURCES})
+  target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(QV_LIENS)
+    target_link_libraries(${CIBLE} PUBLIC ${QV_LIENS})
+  endif()
+endfunction()
+
+function(qv_tests CIBLE)
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
+  if(NOT QV_DOSSIER)
+    set(QV_DOSSIER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
+  add_executable(${CIBLE} ${SOURCES})
+  target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
+  set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
+  add_test(NAME ${CIBLE}
+           COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
+  set_tests_properties(${CIBLE} PROPERTIES
+                       ENVIRONMENT "QV_TEST_TMP=${PROJECT_BINARY_DIR}/tests/tmp")
+endfunction()
