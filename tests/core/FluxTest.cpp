@@ -45,7 +45,8 @@ TEST(Flux, FichierPartageEtVerrous) {
 // The position follows every read, write, seek and cut; the size is the one the system knows
 // now, also when another handle grew the file, and asking for it leaves the position alone.
 TEST(Flux, FichierPositionsEtTaille) {
-  const String Nom = Temporaire("positions.bin");
+  const test::DossierTemporaire Dossier;
+  const String Nom = Dossier.Texte("positions.bin");
   TFileStream Ecrivain(Nom, fmCreate);
   Ecrivain.WriteBuffer("abcdefgh", 8);
   EXPECT_EQ(Ecrivain.GetPosition(), 8);
