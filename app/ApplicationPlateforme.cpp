@@ -17,7 +17,30 @@ std::vector<void (*)()>& ProceduresInitialisation() {
   static auto* L = new std::vector<void (*)()>();
   return *L;
 }
+
+void AfficheurParDefaut(const String& ATitre, const String& AMessage, TypeGenreMessage) {
+  const std::string Texte = StringVersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage);
+  std::fprintf(stderr, "%s\n", Texte.c_str());
+  std::fflush(stderr);
+}
+TAfficheurMessages GAfficheur;
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+TAfficheurMessages DefinirAfficheurMessages(TAfficheurMessages AAfficheur) {
+  TAfficheurMessages Ancien = std::move(GAfficheur);
+  GAfficheur = std::move(AAfficheur);
+  return Ancien;
+}
+
+void AfficherMessageTexte(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
+  if (GAfficheur)
+    GAfficheur(ATitre, AMessage, AGenre);
+  else
+    AfficheurParDefaut(ATitre, AMessage, AGenre);
+}
 
 // ---------------------------------------------------------------------------------------------
 // TApplicationPlateforme

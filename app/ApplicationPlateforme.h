@@ -26,6 +26,14 @@
 
 namespace qv {
 
+// Where the application's messages go. The server has no window of its own yet: by default a
+// message is written on the standard error stream (the system journal in service mode); the
+// administration window installs its message boxes here.
+enum class TypeGenreMessage { Information, Erreur, CompteRendu };
+using TAfficheurMessages = std::function<void(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre)>;
+TAfficheurMessages DefinirAfficheurMessages(TAfficheurMessages AAfficheur);
+void AfficherMessageTexte(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre);
+
 // A component owned by the application object (the forms it creates).
 class TComposant {
  public:

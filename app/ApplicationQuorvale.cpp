@@ -45,33 +45,11 @@ QV_RESOURCESTRING(SNeSeraPlusServiceWindows,
 QV_RESOURCESTRING(SRenouvelerPlusTard, u"Veuillez renouveler l'opération plus tard.")
 
 // ---------------------------------------------------------------------------------------------
-// Messages
+// The current application
 
 namespace {
-void AfficheurParDefaut(const String& ATitre, const String& AMessage, TypeGenreMessage) {
-  const std::string Texte = StringVersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage);
-  std::fprintf(stderr, "%s\n", Texte.c_str());
-  std::fflush(stderr);
-}
-TAfficheurMessages GAfficheur;
 TApplicationQuorvale* GApplicationCourante = nullptr;
 }  // namespace
-
-TAfficheurMessages DefinirAfficheurMessages(TAfficheurMessages AAfficheur) {
-  TAfficheurMessages Ancien = std::move(GAfficheur);
-  GAfficheur = std::move(AAfficheur);
-  return Ancien;
-}
-
-void AfficherMessageTexte(const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
-  if (GAfficheur)
-    GAfficheur(ATitre, AMessage, AGenre);
-  else
-    AfficheurParDefaut(ATitre, AMessage, AGenre);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The current application
 
 TApplicationQuorvale* GetApplicationCourante() {
   if (!GApplicationCourante) throw Exception(Texte(SApplicationNonInitialisee));

@@ -27,7 +27,7 @@
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetFichierParametres.h"
-#include "store/NetXiMonoFichier.h"
+#include "store/NetXiDor.h"
 #include "store/TacheCompactage.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
@@ -47,19 +47,10 @@ class TBaseElevesBanc : public TBaseXi {
 };
 
 // The stored layout is the in-memory record itself.
-class TNetXiElevesBanc : public TNetXiMonoFichier {
+class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
   QV_CLASSE(TNetXiElevesBanc)
  public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
-    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeEleveBanc*>(nullptr)), 0, AFormat);
-  }
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
-    *static_cast<TypeEleveBanc*>(AXi) = *static_cast<const TypeEleveBanc*>(ANet);
-  }
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>&, Cardinal, Integer) override {
-    *static_cast<TypeEleveBanc*>(ANet) = *static_cast<const TypeEleveBanc*>(AXi);
-  }
+  using TNetXiDorType::TNetXiDorType;
 };
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
 

@@ -4,7 +4,8 @@
 #
 #   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
 #     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
-#     instance a program's main.cpp), linking LIENS publicly, compiled in unity batches.
+#     instance a program's main.cpp), linking LIENS privately (a static library still hands
+#     them on to the final link), compiled in unity batches.
 #
 #   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
@@ -60,7 +61,7 @@ function(qv_bibliotheque CIBLE)
   add_library(${CIBLE} STATIC ${SOURCES})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
   if(QV_LIENS)
-    target_link_libraries(${CIBLE} PUBLIC ${QV_LIENS})
+    target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS})
   endif()
 endfunction()
 

@@ -27,6 +27,7 @@
 
 #include "core/Exception.h"
 #include "core/Types.h"
+#include "core/Verification.h"
 
 namespace qv {
 
@@ -138,8 +139,14 @@ class TTableauPartage {
 
   T* Elements() noexcept { return FEntete ? ElementsDe(FEntete) : nullptr; }
   const T* Elements() const noexcept { return FEntete ? ElementsDe(FEntete) : nullptr; }
-  T& operator[](Integer AIndex) noexcept { return ElementsDe(FEntete)[AIndex]; }
-  const T& operator[](Integer AIndex) const noexcept { return ElementsDe(FEntete)[AIndex]; }
+  T& operator[](Integer AIndex) noexcept {
+    QV_DCHECK(AIndex >= 0 && AIndex < Longueur());
+    return ElementsDe(FEntete)[AIndex];
+  }
+  const T& operator[](Integer AIndex) const noexcept {
+    QV_DCHECK(AIndex >= 0 && AIndex < Longueur());
+    return ElementsDe(FEntete)[AIndex];
+  }
 
   // Drops this reference; the array is freed with its last reference.
   void Vider() noexcept {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/ApplicationPlateforme.h"
-#include "app/ApplicationQuorvale.h"
 #include "core/Collation.h"
 #include "core/Erreur.h"
 #include "core/I_GestionnaireInterlocuteurs.h"

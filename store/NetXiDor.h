@@ -22,6 +22,9 @@
 // and its tables are written in their current layouts.
 #pragma once
 
+#include <type_traits>
+
+#include "core/Exception.h"
 #include "core/SerialisationAuto.h"
 #include "store/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
@@ -38,6 +41,52 @@ class TNetXiCommunProduits : public TNetXiMonoFichier {
 
 // The format flags of the stored records of a file written by AProduit at version AVersion.
 TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const TypeVersion& AVersion);
+
+// The stored table of a table kept in its current layout TNet: the serialiser of TNet, and the
+// stored and in-memory records converted both ways by two typed conversions, each given the
+// record cleared. When TNet is T itself (the default) both conversions are a copy, so that such
+// a table is declared in one line:
+//
+//   using TNetVilles = TNetXiDorType<TypeVille>;
+//
+// A layout that differs from T overrides the two conversions; one that only reads overrides
+// ConvertirNetEnXi, and writing through it raises EAbstractError. TBase is the stored table it
+// derives from (TNetXiMonoFichier for a table whose format flags are not the products').
+template <class T, class TNet = T, class TBase = TNetXiCommunProduits>
+class TNetXiDorType : public TBase {
+ public:
+  using TypeEnregistrement = T;
+  using TypeEnregistrementNet = TNet;
+
+  using TBase::TBase;
+
+  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) override {
+    ASerialiseur = this->FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TNet*>(nullptr)), 0, AFormat);
+  }
+  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+    ConvertirNetEnXi(*static_cast<const TNet*>(ANet), *static_cast<T*>(AXi), AErreur, AFlag);
+  }
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
+    ConvertirXiEnNet(*static_cast<const T*>(AXi), *static_cast<TNet*>(ANet), AErreur);
+  }
+
+  // Stored record to in-memory record (AFlag: the caller's mode, 0 when the table reads itself).
+  virtual void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+    (void)AErreur, (void)AFlag;
+    if constexpr (std::is_same_v<T, TNet>)
+      AXi = ANet;
+    else
+      throw EAbstractError(u"ConvertirNetEnXi");
+  }
+  // In-memory record to stored record.
+  virtual void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur) {
+    (void)AErreur;
+    if constexpr (std::is_same_v<T, TNet>)
+      ANet = AXi;
+    else
+      throw EAbstractError(u"EcrireEnregistrementNet");
+  }
+};
 
 template <class T, class TNet>
 class TNetXiDorTypeAncien : public TNetXiCommunProduits {

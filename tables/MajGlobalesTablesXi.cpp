@@ -1,6 +1,6 @@
 #include "tables/MajGlobalesTablesXi.h"
 
-#include <cassert>
+#include "core/Verification.h"
 
 #include "core/Exception.h"
 #include "tables/BaseXi.h"
@@ -41,7 +41,7 @@ void TMajGlobalesTablesXi::MettreAJour(Integer ANumero, TBaseXi* ABase) {
       continue;
     }
     const bool LDansTableau = ANumero >= 0 && static_cast<size_t>(ANumero) < G.Nombre;
-    assert(LDansTableau && "a base number outside a registered array");
+    QV_DCHECK(LDansTableau && "a base number outside a registered array");
     if (!LDansTableau) continue;
     if (G.Infos == -2) {
       static_cast<TBaseXi**>(G.Pointeur)[ANumero] = ABase;

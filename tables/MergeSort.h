@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
+#include "core/Verification.h"
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -138,7 +138,7 @@ class TMergeSort {
   // searched from ABase + AIndice outwards by offsets 1, 3, 7, 15... then by halves.
   static TIndice GallopLeft(const T& AClef, const T* A, TIndice ABase, TIndice ALongueur, TIndice AIndice,
                             TComparateur& ACompare) {
-    assert(ALongueur > 0 && AIndice >= 0 && AIndice < ALongueur);
+    QV_DCHECK(ALongueur > 0 && AIndice >= 0 && AIndice < ALongueur);
     TIndice LDernier = 0, LDecalage = 1;
     if (ACompare(AClef, A[ABase + AIndice]) > 0) {
       const TIndice LMax = ALongueur - AIndice;
@@ -175,7 +175,7 @@ class TMergeSort {
   // As GallopLeft, but the position after every element equal to AClef.
   static TIndice GallopRight(const T& AClef, const T* A, TIndice ABase, TIndice ALongueur, TIndice AIndice,
                              TComparateur& ACompare) {
-    assert(ALongueur > 0 && AIndice >= 0 && AIndice < ALongueur);
+    QV_DCHECK(ALongueur > 0 && AIndice >= 0 && AIndice < ALongueur);
     TIndice LDecalage = 1, LDernier = 0;
     if (ACompare(AClef, A[ABase + AIndice]) < 0) {
       const TIndice LMax = AIndice + 1;
@@ -219,7 +219,7 @@ class TMergeSort {
     void PushRun(TIndice ABase, TIndice ALongueur) {
       // Balanced run lengths grow at least like Fibonacci numbers: 85 runs are far more than an
       // array in memory can make.
-      assert(FTaillePile < CTaillePile);
+      QV_DCHECK(FTaillePile < CTaillePile);
       FBase[FTaillePile] = ABase;
       FLongueur[FTaillePile] = ALongueur;
       ++FTaillePile;

@@ -302,19 +302,7 @@ class TBaseLieux : public TBaseXi {
   TXiLieuxEssai* FLieux = nullptr;
 };
 
-class TNetLieuxCourant : public TNetXiMonoFichier {
- public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
-    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeLieu*>(nullptr)), 0, AFormat);
-  }
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
-    *static_cast<TypeLieu*>(AXi) = *static_cast<const TypeLieu*>(ANet);
-  }
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>&, Cardinal, Integer) override {
-    *static_cast<TypeLieu*>(ANet) = *static_cast<const TypeLieu*>(AXi);
-  }
-};
+using TNetLieuxCourant = TNetXiDorType<TypeLieu, TypeLieu, TNetXiMonoFichier>;
 
 class TNetBaseLieux : public TNetBaseMonoFichier {
  public:

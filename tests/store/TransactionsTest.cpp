@@ -13,6 +13,7 @@
 #include "store/NetDonneeParametresBase.h"
 #include "store/NetSessionDeTravail.h"
 #include "store/NetBaseMonoFichier.h"
+#include "store/NetXiDor.h"
 #include "store/NetXiMonoFichier.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/IndexXi.h"
@@ -42,20 +43,13 @@ class TBaseVilles : public TBaseXi {
 };
 
 // The stored layout is the in-memory record itself; a population of -1 cannot be converted.
-class TNetXiVilles : public TNetXiMonoFichier {
+class TNetXiVilles : public TNetXiDorType<TypeVilleStockee, TypeVilleStockee, TNetXiMonoFichier> {
   QV_CLASSE(TNetXiVilles)
  public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
-    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeVilleStockee*>(nullptr)), 0, AFormat);
-  }
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
-    *static_cast<TypeVilleStockee*>(AXi) = *static_cast<const TypeVilleStockee*>(ANet);
-  }
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
-    const auto& Ville = *static_cast<const TypeVilleStockee*>(AXi);
-    if (Ville.Population == -1) AErreur = NouvelleErreur(u"inconvertible");
-    *static_cast<TypeVilleStockee*>(ANet) = Ville;
+  using TNetXiDorType::TNetXiDorType;
+  void ConvertirXiEnNet(const TypeVilleStockee& AVille, TypeVilleStockee& ANet, TRef<IErreur>& AErreur) override {
+    if (AVille.Population == -1) AErreur = NouvelleErreur(u"inconvertible");
+    ANet = AVille;
   }
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
@@ -65,16 +59,12 @@ QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 #define QV_CHAMPS_TypeVilleBrute(C) C(Cardinal, Ident) C(Integer, Population)
 QV_ENREGISTREMENT_COMPACT(TypeVilleBrute)
 
-class TNetXiVillesBrutes : public TNetXiMonoFichier {
+class TNetXiVillesBrutes : public TNetXiDorType<TypeVilleStockee, TypeVilleBrute, TNetXiMonoFichier> {
  public:
-  using TNetXiMonoFichier::TNetXiMonoFichier;
+  using TNetXiDorType::TNetXiDorType;
   void GetFormatEnregistrement(TypeFormatNetXi& AFormat) override { AFormat = {false, false, false, true}; }
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& AS) override {
-    AS = FabriquerSerialisateurParametre(InfoTypeDe(static_cast<TypeVilleBrute*>(nullptr)), 0, AFormat);
-  }
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>&, Integer) override {
-    const auto& Net = *static_cast<const TypeVilleBrute*>(ANet);
-    *static_cast<TypeVilleStockee*>(AXi) = TypeVilleStockee{Net.Ident, u"", Net.Population};
+  void ConvertirNetEnXi(const TypeVilleBrute& ANet, TypeVilleStockee& AVille, TRef<IErreur>&, Integer) override {
+    AVille = TypeVilleStockee{ANet.Ident, u"", ANet.Population};
   }
 };
 
