@@ -21,16 +21,16 @@
 #include <map>
 #include <memory>
 
-#include "app/ApplicationPlateforme.h"
+#include "core/base/ApplicationPlateforme.h"
 #include "app/ServiceQuorvale.h"
-#include "core/Asio.h"
-#include "core/Classe.h"
-#include "core/Erreur.h"
-#include "core/Exception.h"
-#include "core/I_GestionnaireInterlocuteurs.h"
-#include "core/MulticastEvents.h"
-#include "core/ObjetInterfacable.h"
-#include "core/I_ModeCommit.h"
+#include "core/base/Asio.h"
+#include "core/base/Classe.h"
+#include "core/serial/Erreur.h"
+#include "core/base/Exception.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/base/MulticastEvents.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/I_ModeCommit.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "app/ApplicationServeur.h"
 
-#include "core/JournalEvenements.h"
+#include "core/config/JournalEvenements.h"
 
 #include <cstdio>
 #include <vector>
@@ -8,13 +8,13 @@
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "app/PersistanceParametresApplicatif.h"
-#include "core/Chaines.h"
-#include "core/DonneesApplication.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/Registre.h"
-#include "core/ResourceString.h"
-#include "core/Storage.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/config/DonneesApplication.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/config/Registre.h"
+#include "core/base/ResourceString.h"
+#include "core/systeme/Storage.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

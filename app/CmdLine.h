@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

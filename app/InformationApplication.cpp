@@ -1,8 +1,8 @@
 #include "app/InformationApplication.h"
 
-#include "core/Chaines.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

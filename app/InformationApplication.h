@@ -2,10 +2,10 @@
 // published by the server under IInformationApplication and IInformationApplicationVT.
 #pragma once
 
-#include "core/I_InformationApplication.h"
+#include "core/config/I_InformationApplication.h"
 
-#include "core/ObjetInterfacable.h"
-#include "core/Version.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/objets/Version.h"
 
 namespace qv {
 

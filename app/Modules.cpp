@@ -3,17 +3,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/ApplicationPlateforme.h"
+#include "core/base/ApplicationPlateforme.h"
 #include "app/ApplicationServeur.h"
 #include "app/CmdLine.h"
 #include "app/OptionsApplication.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
-#include "core/HooksTraduction.h"
-#include "core/Initialisation.h"
-#include "core/IntercepteurAssertion.h"
-#include "core/ModulesRessources.h"
-#include "core/Traduction.h"
+#include "core/config/HooksTraduction.h"
+#include "core/ordres/Initialisation.h"
+#include "core/config/IntercepteurAssertion.h"
+#include "core/systeme/ModulesRessources.h"
+#include "core/config/Traduction.h"
 
 namespace qv {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 // The developer and feature options of the application and of the shared school-data family,
-// bound to the options framework (core/OptionsDynamiques.h) and kept in their option files.
+// bound to the options framework (core/config/OptionsDynamiques.h) and kept in their option files.
 #pragma once
 
-#include "core/OptionsDynamiques.h"
+#include "core/config/OptionsDynamiques.h"
 
 namespace qv {
 

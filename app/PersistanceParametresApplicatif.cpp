@@ -4,11 +4,11 @@
 
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
-#include "core/Chaines.h"
-#include "core/QVDirectory.h"
-#include "core/QVPath.h"
-#include "core/Registre.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVPath.h"
+#include "core/config/Registre.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -1,14 +1,14 @@
 // The application settings store: one XML file whose root element is ROOT (its attribute
 // VERSION the application's version, written at each save), with one child element per
 // section, each owned by one part of the program. The file is "<program>.xcfg" in the server's
-// configuration folder (RepertoireConfigurationServeur, core/QVDirectory.h), a program's folder
+// configuration folder (RepertoireConfigurationServeur, core/systeme/QVDirectory.h), a program's folder
 // being no place for changing settings on this system.
 #pragma once
 
 #include <optional>
 
-#include "core/ObjetInterfacable.h"
-#include "core/Xml.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/config/Xml.h"
 
 namespace qv {
 

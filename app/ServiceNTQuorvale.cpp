@@ -12,16 +12,16 @@
 #include <memory>
 #include <sstream>
 
-#include "app/ApplicationPlateforme.h"
+#include "core/base/ApplicationPlateforme.h"
 #include "app/CmdLine.h"
-#include "core/Chaines.h"
-#include "core/Collation.h"
-#include "core/FichierRegistre.h"
-#include "core/QVDirectory.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
-#include "core/ResourceString.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "core/systeme/FichierRegistre.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

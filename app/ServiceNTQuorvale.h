@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

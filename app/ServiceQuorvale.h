@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "app/StockageDonnees.h"
-#include "core/Erreur.h"
-#include "core/MulticastEvents.h"
-#include "core/ObjetInterfacable.h"
+#include "core/serial/Erreur.h"
+#include "core/base/MulticastEvents.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

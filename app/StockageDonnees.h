@@ -12,7 +12,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/ResourceString.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

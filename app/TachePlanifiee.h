@@ -1,10 +1,10 @@
 // The idle-time service that runs the service-mode scheduled tasks of each thread. The tasks
-// themselves are in core/TachePlanifiee.h.
+// themselves are in core/config/TachePlanifiee.h.
 #pragma once
 
-#include "app/ApplicationPlateforme.h"
+#include "core/base/ApplicationPlateforme.h"
 #include "app/ServiceQuorvale.h"
-#include "core/TachePlanifiee.h"
+#include "core/config/TachePlanifiee.h"
 
 namespace qv {
 
@@ -37,7 +37,7 @@ class TSingletonTachesPlanifiees : public TSingletonServiceObjets<TSingletonTach
   static TServiceQuorvale* CreerService();
 };
 
-// Installs the listing of service-mode tasks in this service (see core/TachePlanifiee.h); run
+// Installs the listing of service-mode tasks in this service (see core/config/TachePlanifiee.h); run
 // once by every program that links this unit, before main.
 bool InstallerInscriptionTachesParService();
 inline const bool GInscriptionTachesParServiceInstallee = InstallerInscriptionTachesParService();

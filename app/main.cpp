@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "app/Modules.h"
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 
 int main(int argc, char** argv) {
   std::vector<qv::String> Parametres;

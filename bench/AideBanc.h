@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Enregistrement.h"
-#include "core/Unicode.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "core/BinaryFormatter.h"
-#include "core/Erreur.h"
-#include "core/Initialisation.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/serial/Erreur.h"
+#include "core/ordres/Initialisation.h"
 
 namespace qv {
 namespace {

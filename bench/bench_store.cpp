@@ -22,7 +22,7 @@
 #include <filesystem>
 
 #include "bench/AideBanc.h"
-#include "core/Initialisation.h"
+#include "core/ordres/Initialisation.h"
 #include "store/InitialisationStore.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetDatabaseFormatter.h"

@@ -15,8 +15,8 @@
 #include <time.h>
 
 #include "bench/AideBanc.h"
-#include "core/Collation.h"
-#include "core/Initialisation.h"
+#include "core/base/Collation.h"
+#include "core/ordres/Initialisation.h"
 #include "tables/Xi.h"
 
 using namespace qv;

@@ -25,11 +25,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/ApplicationPlateforme.h"
-#include "core/Asio.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/I_GestionnaireInterlocuteurs.h"
-#include "core/Initialisation.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/Asio.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/ordres/Initialisation.h"
 #include "net/ClientServeur.h"
 
 namespace qv {

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CryptographieMS.h"
-#include "core/Initialisation.h"
+#include "core/systeme/CryptographieMS.h"
+#include "core/ordres/Initialisation.h"
 #include "net/ChiffreurClientServeur.h"
 #include "net/Trame.h"
 

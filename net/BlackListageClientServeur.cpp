@@ -5,14 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Collation.h"
-#include "core/DateHeure.h"
-#include "core/Format.h"
-#include "core/JournalEvenements.h"
-#include "core/MethodesDateTime.h"
-#include "core/ResourceString.h"
-#include "core/RoutinesTexte.h"
-#include "core/Unicode.h"
+#include "core/base/Collation.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Format.h"
+#include "core/config/JournalEvenements.h"
+#include "core/serial/MethodesDateTime.h"
+#include "core/base/ResourceString.h"
+#include "core/base/RoutinesTexte.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

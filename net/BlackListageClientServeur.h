@@ -31,8 +31,8 @@
 
 #include <array>
 
-#include "core/Duree.h"
-#include "core/Enregistrement.h"
+#include "core/objets/Duree.h"
+#include "core/objets/Enregistrement.h"
 #include "tables/Xi.h"
 
 namespace qv {

@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "core/CryptographieMS.h"
-#include "core/Unicode.h"
+#include "core/systeme/CryptographieMS.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -26,9 +26,9 @@
 #include <array>
 #include <memory>
 
-#include "core/Exception.h"
-#include "core/ResourceString.h"
-#include "core/Types.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

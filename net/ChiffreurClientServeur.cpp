@@ -5,8 +5,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "core/CryptographieMS.h"
-#include "core/OctetsLE.h"
+#include "core/systeme/CryptographieMS.h"
+#include "core/base/OctetsLE.h"
 
 namespace qv {
 

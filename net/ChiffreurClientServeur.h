@@ -28,8 +28,8 @@
 #include <memory>
 
 #include "net/ChiffreurAES128.h"
-#include "users/Type_LoginCrypte.h"
-#include "users/Type_MotDePasseCrypte.h"
+#include "core/systeme/Type_LoginCrypte.h"
+#include "core/systeme/Type_MotDePasseCrypte.h"
 
 namespace qv {
 

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "app/ApplicationPlateforme.h"
-#include "core/Collation.h"
-#include "core/Erreur.h"
-#include "core/I_GestionnaireInterlocuteurs.h"
-#include "core/OctetsLE.h"
-#include "core/OrdreDeclencherException.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/Collation.h"
+#include "core/serial/Erreur.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/base/OctetsLE.h"
+#include "core/ordres/OrdreDeclencherException.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

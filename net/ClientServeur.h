@@ -24,10 +24,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/Asio.h"
-#include "core/ObjetInterfacable.h"
-#include "core/Resultat.h"
-#include "core/TransportOrdresReseau.h"
+#include "core/base/Asio.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/serial/Resultat.h"
+#include "core/ordres/TransportOrdresReseau.h"
 #include "net/CommunicationTcp.h"
 #include "net/CommunicationUdp.h"
 

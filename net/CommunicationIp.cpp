@@ -5,8 +5,8 @@
 #include <cstring>
 #include <thread>
 
-#include "core/Format.h"
-#include "core/OctetsLE.h"
+#include "core/base/Format.h"
+#include "core/base/OctetsLE.h"
 
 namespace qv {
 

@@ -44,10 +44,10 @@
 #include <map>
 #include <memory>
 
-#include "core/Asio.h"
-#include "core/Timer.h"
-#include "core/TraceSimple.h"
-#include "core/Version.h"
+#include "core/base/Asio.h"
+#include "core/base/Timer.h"
+#include "core/systeme/TraceSimple.h"
+#include "core/objets/Version.h"
 #include "net/BlackListageClientServeur.h"
 #include "net/CommunicationIp.h"
 

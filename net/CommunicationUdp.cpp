@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "app/ApplicationPlateforme.h"
-#include "core/Asio.h"
-#include "core/AuFinal.h"
-#include "core/DateHeure.h"
-#include "core/Format.h"
-#include "core/Unicode.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/Asio.h"
+#include "core/base/AuFinal.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
 #include "net/ExceptionsReseau.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 // after its last datagram, on its CM_DECONNEXION, or at deactivation.
 //
 // Platform: a standalone Asio datagram socket on the main thread's event loop
-// (app/ApplicationPlateforme.h); the expiry timers are core/Timer.h timers.
+// (core/base/ApplicationPlateforme.h); the expiry timers are core/base/Timer.h timers.
 #pragma once
 
 #include <array>
@@ -24,8 +24,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Asio.h"
-#include "core/Timer.h"
+#include "core/base/Asio.h"
+#include "core/base/Timer.h"
 #include "net/BlackListageClientServeur.h"
 #include "net/CommunicationIp.h"
 

@@ -8,10 +8,10 @@
 #include <climits>
 #include <cstring>
 
-#include "core/DictionnaireExtensions.h"
-#include "core/Exception.h"
-#include "core/OctetsLE.h"
-#include "core/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/base/Exception.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/Unicode.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

@@ -24,17 +24,17 @@
 #include <exception>
 #include <functional>
 
-#include "core/InfoType.h"
-#include "core/Interface.h"
-#include "core/ResourceString.h"
-#include "core/Types.h"
+#include "core/objets/InfoType.h"
+#include "core/base/Interface.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Types.h"
 #include "net/BufferDynamique.h"
 #include "store/NetDatabaseFormatter.h"
 #include "store/Type_ChaineCourte.h"
 #include "tables/PublishSubscribe.h"
 #include "tables/Xi.h"
-#include "users/Type_LoginCrypte.h"
-#include "users/Type_MotDePasseCrypte.h"
+#include "core/systeme/Type_LoginCrypte.h"
+#include "core/systeme/Type_MotDePasseCrypte.h"
 
 namespace qv {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/Format.h"
-#include "core/Unicode.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "core/Exception.h"
-#include "core/ResourceString.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
 #include "net/DefinitionProtocole.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "net/InterlocuteurReseau.h"
 
-#include "core/DictionnaireExtensions.h"
-#include "core/Erreur.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/serial/Erreur.h"
 
 namespace qv {
 

@@ -3,11 +3,11 @@
 // component (ICommuniquantReseau) on UDP or TCP.
 #pragma once
 
-#include "core/ComportementAsynchrone.h"
-#include "core/ComportementSynchrone.h"
-#include "core/Resultat.h"
-#include "core/Interlocuteur.h"
-#include "core/ResourceString.h"
+#include "core/ordres/ComportementAsynchrone.h"
+#include "core/ordres/ComportementSynchrone.h"
+#include "core/serial/Resultat.h"
+#include "core/ordres/Interlocuteur.h"
+#include "core/base/ResourceString.h"
 #include "net/ClientServeur.h"
 #include "net/DefinitionProtocole.h"
 

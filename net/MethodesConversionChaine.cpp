@@ -1,6 +1,6 @@
 #include "net/MethodesConversionChaine.h"
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // cut with DecodeTexte) and shown by display code: Booleans in French ("vrai", "faux"),
 // zero-padded numbers, dates, week sets, bit fields, alignments, font styles, colours.
 //
-// The forms they share with the HTTP pages are THttpChaine's (core/HttpChaine.h); what differs
+// The forms they share with the HTTP pages are THttpChaine's (core/systeme/HttpChaine.h); what differs
 // here: Booleans read and written in French, a tokenizer that leaves the text alone when the
 // separator is empty, a week set refused as a whole when it names a week beyond 52.
 //
@@ -10,7 +10,7 @@
 // set, left-justified); only a colour that is not hexadecimal raises EConvertError.
 #pragma once
 
-#include "core/HttpChaine.h"
+#include "core/systeme/HttpChaine.h"
 
 namespace qv {
 

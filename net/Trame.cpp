@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-#include "core/OctetsLE.h"
-#include "core/Unicode.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/Unicode.h"
 #include "net/ChiffreurClientServeur.h"
 
 namespace qv {

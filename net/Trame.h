@@ -34,7 +34,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/ResourceString.h"
+#include "core/base/ResourceString.h"
 #include "net/BufferDynamique.h"
 #include "net/DefinitionProtocole.h"
 

@@ -2,11 +2,11 @@
 
 #include <cerrno>
 
-#include "core/Chaines.h"
-#include "core/Exception.h"
-#include "core/FichierRegistre.h"
-#include "core/QVDirectory.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "core/systeme/FichierRegistre.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -1,11 +1,11 @@
 // The reader of the network layer's trace levels: 32-bit values under the local machine's root
-// of the registry file (core/FichierRegistre.h), below one key path. A failure answers the
+// of the registry file (core/systeme/FichierRegistre.h), below one key path. A failure answers the
 // default and records an error flag and text. (Named TRegistreVCL: core's TRegistre is the
 // string-valued registry object.)
 #pragma once
 
-#include "core/ResourceString.h"
-#include "core/Types.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

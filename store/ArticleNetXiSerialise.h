@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/ObjetSerialisable.h"
+#include "core/serial/ObjetSerialisable.h"
 #include "store/NetXi.h"
 
 namespace qv {

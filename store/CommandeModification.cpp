@@ -1,6 +1,6 @@
 #include "store/CommandeModification.h"
 
-#include "core/I_GestionnaireInterlocuteurs.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "store/ContexteSerialisation.h"
 
 namespace qv {

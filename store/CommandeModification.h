@@ -22,9 +22,9 @@
 #include <map>
 #include <memory>
 
-#include "core/CommandeReseau.h"
-#include "core/FSComplet.h"
-#include "core/ObjetSerialisable.h"
+#include "core/ordres/CommandeReseau.h"
+#include "core/serial/FSComplet.h"
+#include "core/serial/ObjetSerialisable.h"
 #include "store/NetDonnee.h"
 
 namespace qv {

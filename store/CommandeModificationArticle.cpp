@@ -1,6 +1,6 @@
 #include "store/CommandeModificationArticle.h"
 
-#include "core/Instanciateur.h"
+#include "core/objets/Instanciateur.h"
 #include "store/NetXi.h"
 
 namespace qv {

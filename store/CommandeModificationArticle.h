@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "core/BinaryFormatter.h"
+#include "core/serial/BinaryFormatter.h"
 #include "store/ArticleNetXiSerialise.h"
 #include "store/CommandeModification.h"
 

@@ -1,6 +1,6 @@
 #include "store/CommandeModificationParametreBase.h"
 
-#include "core/FSElements.h"
+#include "core/serial/FSElements.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

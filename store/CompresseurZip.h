@@ -2,7 +2,7 @@
 // writer over the platform's zip library derives from it.
 #pragma once
 
-#include "core/Flux.h"
+#include "core/base/Flux.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The serialisation context of a stored base (the context itself is in core/).
 #pragma once
 
-#include "core/ContexteSerialisation.h"
+#include "core/objets/ContexteSerialisation.h"
 
 namespace qv {
 

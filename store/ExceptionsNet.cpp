@@ -1,6 +1,6 @@
 #include "store/ExceptionsNet.h"
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

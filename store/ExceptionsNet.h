@@ -2,7 +2,7 @@
 // errors of successive steps, grouped under a titled error, reach whoever stops the operation.
 #pragma once
 
-#include "core/Erreur.h"
+#include "core/serial/Erreur.h"
 
 namespace qv {
 

@@ -7,9 +7,9 @@
 #include <system_error>
 #include <thread>
 
-#include "core/QVFactoryGUID.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
+#include "core/systeme/QVFactoryGUID.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 
 namespace qv {
 

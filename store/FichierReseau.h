@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "core/BinaryFormatter.h"
-#include "core/ResourceString.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/base/ResourceString.h"
 #include "store/I_NetFichier.h"
 #include "store/NetFormatter.h"
 

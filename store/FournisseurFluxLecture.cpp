@@ -1,6 +1,6 @@
 #include "store/FournisseurFluxLecture.h"
 
-#include "core/RessourcesFlux.h"
+#include "core/base/RessourcesFlux.h"
 #include "store/ExceptionsNet.h"
 #include "store/FichierReseau.h"
 #include "store/NetFichier.h"

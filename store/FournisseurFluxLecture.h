@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/BinaryFormatter.h"
-#include "core/ResourceString.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/base/ResourceString.h"
 #include "store/I_NetFichier.h"
 
 namespace qv {

@@ -2,8 +2,8 @@
 // modification command.
 #pragma once
 
-#include "core/CustomParametre.h"
-#include "core/TableauPartage.h"
+#include "core/serial/CustomParametre.h"
+#include "core/base/TableauPartage.h"
 
 namespace qv {
 

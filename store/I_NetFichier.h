@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/Erreur.h"
-#include "core/Progression.h"
+#include "core/serial/Erreur.h"
+#include "core/base/Progression.h"
 
 namespace qv {
 

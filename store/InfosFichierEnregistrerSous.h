@@ -2,7 +2,7 @@
 // imposed with whether the leftover files of the previous name are deleted.
 #pragma once
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

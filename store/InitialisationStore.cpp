@@ -1,6 +1,6 @@
 #include "store/InitialisationStore.h"
 
-#include "core/Instanciateur.h"
+#include "core/objets/Instanciateur.h"
 #include "store/CommandeModification.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/CommandeModificationParametreBase.h"

@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "core/Interlocuteur.h"
-#include "core/ObjetInterfacable.h"
-#include "core/ResourceString.h"
+#include "core/ordres/Interlocuteur.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/ResourceString.h"
 #include "store/NetBase.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "store/ListeNetBases.h"
 
-#include "core/QVPath.h"
+#include "core/systeme/QVPath.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/InfoType.h"
-#include "core/ObjetInterfacable.h"
+#include "core/objets/InfoType.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "store/InstanciateurBase.h"
 #include "store/NetBase.h"
 #include "tables/MajGlobalesTablesXi.h"

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/Chaines.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/JournalEvenements.h"
-#include "core/QVFactoryGUID.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
-#include "core/Unicode.h"
-#include "core/I_InformationApplication.h"
+#include "core/base/Chaines.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/QVFactoryGUID.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/base/Unicode.h"
+#include "core/config/I_InformationApplication.h"
 #include "store/NetFichier.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetXi.h"

@@ -18,13 +18,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/I_BaseDeDonnees.h"
-#include "core/MulticastEvents.h"
-#include "core/ObjetInterfacable.h"
-#include "core/ProxyServiceInvocable.h"
-#include "core/Progression.h"
-#include "core/ResourceString.h"
-#include "core/Version.h"
+#include "core/base/I_BaseDeDonnees.h"
+#include "core/base/MulticastEvents.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "core/base/Progression.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/Version.h"
 #include "store/ExceptionsNet.h"
 #include "store/InfosFichierEnregistrerSous.h"
 #include "store/NetDonnee.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/DisqueVolumeInformations.h"
-#include "core/QVFactoryGUID.h"
-#include "core/AuFinal.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
+#include "core/systeme/DisqueVolumeInformations.h"
+#include "core/systeme/QVFactoryGUID.h"
+#include "core/base/AuFinal.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 #include "store/CompresseurZip.h"
 #include "store/FichierReseau.h"
 #include "store/FournisseurFluxLecture.h"

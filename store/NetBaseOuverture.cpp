@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <exception>
 
-#include "core/DictionnaireExtensions.h"
-#include "core/I_InformationApplication.h"
-#include "core/AuFinal.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/config/I_InformationApplication.h"
+#include "core/base/AuFinal.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 #include "store/FichierReseau.h"
 #include "store/FournisseurFluxLecture.h"
 #include "store/NetBase.h"

@@ -1,8 +1,8 @@
 #include "store/NetBaseTrans.h"
 
-#include "core/DictionnaireExtensions.h"
-#include "core/AuFinal.h"
-#include "core/JournalEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/base/AuFinal.h"
+#include "core/config/JournalEvenements.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
 #include "store/NetFichier.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/I_ModeCommit.h"
-#include "core/ResourceString.h"
+#include "core/base/I_ModeCommit.h"
+#include "core/base/ResourceString.h"
 #include "store/CommandeModification.h"
 #include "store/I_GestionNetModifParametreBase.h"
 #include "store/NetBase.h"

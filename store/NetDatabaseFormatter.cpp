@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/OctetsLE.h"
-#include "core/RessourcesFlux.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/RessourcesFlux.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"
 #include "store/SqueletteNetFichier.h"

@@ -63,8 +63,8 @@
 
 #include <array>
 
-#include "core/InfoType.h"
-#include "core/ResourceString.h"
+#include "core/objets/InfoType.h"
+#include "core/base/ResourceString.h"
 #include "store/NetFormatter.h"
 #include "store/Type_ChaineCourte.h"
 

@@ -2,10 +2,10 @@
 // base file writes in a "DATA" section and reads back, in four steps each way.
 #pragma once
 
-#include "core/MulticastEvents.h"
-#include "core/ObjetSerialisable.h"
-#include "core/ResourceString.h"
-#include "core/Version.h"
+#include "core/base/MulticastEvents.h"
+#include "core/serial/ObjetSerialisable.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/Version.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

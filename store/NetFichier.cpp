@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/QVFactoryGUID.h"
-#include "core/AuFinal.h"
-#include "core/JournalEvenements.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
-#include "core/Unicode.h"
+#include "core/systeme/QVFactoryGUID.h"
+#include "core/base/AuFinal.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/base/Unicode.h"
 #include "store/CompresseurZip.h"
 #include "store/NetBase.h"
 #include "store/NetFichierParametres.h"

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
-#include "core/ResourceString.h"
-#include "core/Version.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/Version.h"
 #include "store/CommandeModification.h"
 #include "store/ContexteSerialisation.h"
 #include "store/FichierReseau.h"

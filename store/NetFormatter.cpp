@@ -1,8 +1,8 @@
 #include "store/NetFormatter.h"
 
-#include "core/OctetsLE.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
+#include "core/base/OctetsLE.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
 #include "store/FichierReseau.h"
 
 namespace qv {

@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/BinaryFormatter.h"
-#include "core/Erreur.h"
-#include "core/Version.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/serial/Erreur.h"
+#include "core/objets/Version.h"
 #include "store/CommandeModification.h"
 #include "store/I_NetFichier.h"
 

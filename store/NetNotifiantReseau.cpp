@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "core/AuFinal.h"
-#include "core/ComportementAsynchrone.h"
-#include "core/TraceSimple.h"
+#include "core/base/AuFinal.h"
+#include "core/ordres/ComportementAsynchrone.h"
+#include "core/systeme/TraceSimple.h"
 
 namespace qv {
 

@@ -11,8 +11,8 @@
 #include <deque>
 #include <functional>
 
-#include "core/ResourceString.h"
-#include "core/TableauPartage.h"
+#include "core/base/ResourceString.h"
+#include "core/base/TableauPartage.h"
 #include "store/CommandeModification.h"
 #include "store/NotificationsReseau.h"
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <span>
 
-#include "core/BinaryFormatter.h"
-#include "core/Collation.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/base/Collation.h"
 #include "store/ExceptionsNet.h"
 #include "store/I_GestionNetModifParametreBase.h"
 #include "store/NetBaseTrans.h"

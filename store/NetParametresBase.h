@@ -18,9 +18,9 @@
 #include <map>
 #include <memory>
 
-#include "core/AssociationStringObject.h"
-#include "core/ResourceString.h"
-#include "core/Serialisation.h"
+#include "core/serial/AssociationStringObject.h"
+#include "core/base/ResourceString.h"
+#include "core/serial/Serialisation.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ParametresBase.h"
 

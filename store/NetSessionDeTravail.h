@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "core/MulticastEvents.h"
-#include "core/ObjetInterfacable.h"
+#include "core/base/MulticastEvents.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // older base file.
 #pragma once
 
-#include "core/Enregistrement.h"
+#include "core/objets/Enregistrement.h"
 
 namespace qv {
 

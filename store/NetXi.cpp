@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Format.h"
+#include "core/base/Format.h"
 #include "store/NetBase.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/IndexXi.h"

@@ -25,11 +25,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/EnsembleCardinal.h"
-#include "core/ObjetInterfacable.h"
-#include "core/ResourceString.h"
-#include "core/SerialisationAuto.h"
-#include "core/SerialisationGenerique.h"
+#include "core/base/EnsembleCardinal.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/ResourceString.h"
+#include "core/serial/SerialisationAuto.h"
+#include "core/serial/SerialisationGenerique.h"
 #include "store/NetDonnee.h"
 #include "tables/BaseXi.h"
 #include "tables/XiCS.h"

@@ -24,8 +24,8 @@
 
 #include <type_traits>
 
-#include "core/Exception.h"
-#include "core/SerialisationAuto.h"
+#include "core/base/Exception.h"
+#include "core/serial/SerialisationAuto.h"
 #include "store/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
 

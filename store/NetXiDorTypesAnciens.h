@@ -37,9 +37,9 @@
 
 #include <functional>
 
-#include "core/Erreur.h"
-#include "core/ResourceString.h"
-#include "core/ShortString.h"
+#include "core/serial/Erreur.h"
+#include "core/base/ResourceString.h"
+#include "core/base/ShortString.h"
 #include "store/NetTableVlt_LieuAvantDorvan.h"
 #include "store/Type_ChaineCourte.h"
 #include "tables/TableDor_EtablissementBase.h"

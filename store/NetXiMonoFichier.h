@@ -6,7 +6,7 @@
 //        4     4  the article count of the body that follows (UInt32)
 #pragma once
 
-#include "core/ResourceString.h"
+#include "core/base/ResourceString.h"
 #include "store/NetXiTrans.h"
 
 namespace qv {

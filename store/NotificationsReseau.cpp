@@ -1,9 +1,9 @@
 #include "store/NotificationsReseau.h"
 
-#include "core/ComportementLocal.h"
-#include "core/Erreur.h"
-#include "core/Flux.h"
-#include "core/Instanciateur.h"
+#include "core/ordres/ComportementLocal.h"
+#include "core/serial/Erreur.h"
+#include "core/base/Flux.h"
+#include "core/objets/Instanciateur.h"
 
 namespace qv {
 

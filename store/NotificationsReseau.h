@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/CommandeReseau.h"
-#include "core/ResourceString.h"
+#include "core/ordres/CommandeReseau.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "store/ResultatsNetXi.h"
 
-#include "core/Serialisation.h"
+#include "core/serial/Serialisation.h"
 #include "store/NetXi.h"
 
 namespace qv {

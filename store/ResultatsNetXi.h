@@ -7,8 +7,8 @@
 // the other side the message names "???" in its place.
 #pragma once
 
-#include "core/NetResultat.h"
-#include "core/ResourceString.h"
+#include "core/serial/NetResultat.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstring>
 
-#include "core/AuFinal.h"
-#include "core/CryptographieMS.h"
-#include "core/OptionsLibrairies.h"
-#include "core/RessourcesFlux.h"
+#include "core/base/AuFinal.h"
+#include "core/systeme/CryptographieMS.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/RessourcesFlux.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {

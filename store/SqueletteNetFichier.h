@@ -38,10 +38,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/BinaryFormatter.h"
-#include "core/InfoType.h"
-#include "core/ObjetInterfacable.h"
-#include "core/ResourceString.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/objets/InfoType.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/ResourceString.h"
 #include "store/NetDatabaseFormatter.h"
 
 namespace qv {

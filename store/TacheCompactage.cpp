@@ -1,8 +1,8 @@
 #include "store/TacheCompactage.h"
 
-#include "core/DateHeure.h"
-#include "core/JournalEvenements.h"
-#include "core/OptionsCommunProduits.h"
+#include "core/base/DateHeure.h"
+#include "core/config/JournalEvenements.h"
+#include "core/config/OptionsCommunProduits.h"
 #include "store/FichierReseau.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFichier.h"

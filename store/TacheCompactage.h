@@ -12,8 +12,8 @@
 
 #include <functional>
 
-#include "core/ResourceString.h"
-#include "core/TachePlanifiee.h"
+#include "core/base/ResourceString.h"
+#include "core/config/TachePlanifiee.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Chaines.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/Unicode.h"
 
 namespace qv::detail {
 

@@ -29,14 +29,14 @@
 #include <cstddef>
 #include <string>
 
-#include "core/AttributsRTTI.h"
-#include "core/Collation.h"
-#include "core/Enregistrement.h"
-#include "core/Exception.h"
-#include "core/I_FormatterTypesSimples.h"
-#include "core/OctetsLE.h"
-#include "core/ResourceString.h"
-#include "core/ShortString.h"
+#include "core/objets/AttributsRTTI.h"
+#include "core/base/Collation.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Exception.h"
+#include "core/objets/I_FormatterTypesSimples.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/ResourceString.h"
+#include "core/base/ShortString.h"
 
 namespace qv {
 

@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

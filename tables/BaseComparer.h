@@ -2,7 +2,7 @@
 // records by a field of that type.
 #pragma once
 
-#include "core/AttributsRTTI.h"
+#include "core/objets/AttributsRTTI.h"
 #include "tables/InfosGlobales.h"
 
 namespace qv {

@@ -1,6 +1,6 @@
 #include "tables/BaseSerializer.h"
 
-#include "core/I_FormatterTypesSimples.h"
+#include "core/objets/I_FormatterTypesSimples.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 // that type through a formatter.
 #pragma once
 
-#include "core/AttributsRTTI.h"
+#include "core/objets/AttributsRTTI.h"
 #include "tables/InfosGlobales.h"
 
 namespace qv {

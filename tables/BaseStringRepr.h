@@ -2,7 +2,7 @@
 // forms have no default: only the types that declare one (DefaultStringRepr) have one.
 #pragma once
 
-#include "core/AttributsRTTI.h"
+#include "core/objets/AttributsRTTI.h"
 #include "tables/InfosGlobales.h"
 
 namespace qv {

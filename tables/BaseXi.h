@@ -29,10 +29,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Classe.h"
-#include "core/ObjetInterfacable.h"
+#include "core/base/Classe.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "tables/ParametresBase.h"
-#include "core/ProxyServiceInvocable.h"
+#include "core/ordres/ProxyServiceInvocable.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 #include "tables/I_TransactionBase.h"
 #include "tables/ObjetTransactionnel.h"

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/Chaines.h"
-#include "core/Collation.h"
-#include "core/Enregistrement.h"
-#include "core/Format.h"
-#include "core/OctetsLE.h"
-#include "core/ResourceString.h"
-#include "core/ShortString.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Format.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/ResourceString.h"
+#include "core/base/ShortString.h"
+#include "core/base/Unicode.h"
 #include "tables/BaseComparer.h"
 #include "tables/BaseSerializer.h"
 #include "tables/BaseStringRepr.h"

@@ -1,7 +1,7 @@
 // Field descriptions of record types: everything that names a field of a table's record (index
 // declarations, references, filters, debugging dumps) goes through them.
 //
-// TInfosChamps describes a record type from its descriptor (core/Enregistrement.h), depth first
+// TInfosChamps describes a record type from its descriptor (core/objets/Enregistrement.h), depth first
 // in declaration order: a field, then its sub-fields or elements, then the next field. Paths:
 //
 //   Nom                a field of the record
@@ -25,12 +25,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/AttributsRTTI.h"
-#include "core/Exception.h"
-#include "core/Flux.h"
-#include "core/InfoType.h"
-#include "core/ResourceString.h"
-#include "core/TableauPartage.h"
+#include "core/objets/AttributsRTTI.h"
+#include "core/base/Exception.h"
+#include "core/base/Flux.h"
+#include "core/objets/InfoType.h"
+#include "core/base/ResourceString.h"
+#include "core/base/TableauPartage.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "tables/CollectionTransactionnelle.h"
 
-#include "core/ResourceString.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

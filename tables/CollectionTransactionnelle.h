@@ -29,9 +29,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/Exception.h"
-#include "core/TableauPartage.h"
-#include "core/Types.h"
+#include "core/base/Exception.h"
+#include "core/base/TableauPartage.h"
+#include "core/base/Types.h"
 #include "tables/AllocateurObjets.h"
 
 namespace qv {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/Chaines.h"
-#include "core/OctetsLE.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/Unicode.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
 #include "tables/XiObj.h"

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -8,10 +8,10 @@
 
 #include <map>
 
-#include "core/CustomParametre.h"
-#include "core/Domaine.h"
-#include "core/ResourceString.h"
-#include "core/Types.h"
+#include "core/serial/CustomParametre.h"
+#include "core/objets/Domaine.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 // when not read only.
 #pragma once
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 // recording its changes, and what it needs to know of its base.
 #pragma once
 
-#include "core/CustomParametre.h"
-#include "core/TableauPartage.h"
+#include "core/serial/CustomParametre.h"
+#include "core/base/TableauPartage.h"
 
 namespace qv {
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/Interface.h"
-#include "core/TableauPartage.h"
-#include "core/Types.h"
+#include "core/base/Interface.h"
+#include "core/base/TableauPartage.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

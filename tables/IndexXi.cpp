@@ -4,10 +4,10 @@
 #include <cstring>
 #include <span>
 
-#include "core/AttributsRTTI.h"
-#include "core/Collation.h"
-#include "core/OptionsLibrairies.h"
-#include "core/ResourceString.h"
+#include "core/objets/AttributsRTTI.h"
+#include "core/base/Collation.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/ResourceString.h"
 #include "tables/MergeSort.h"
 
 namespace qv {

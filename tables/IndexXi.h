@@ -25,7 +25,7 @@
 //
 // Byte form of a key: the leading key fields whose comparer has one, each in turn: integers
 // big-endian (the sign bit flipped for signed ones), texts as their collation key
-// (core/Collation.h: ICU's key for the comparer's French collation and sensitivity, so the order
+// (core/base/Collation.h: ICU's key for the comparer's French collation and sensitivity, so the order
 // is exactly the comparer's), a descending field's bytes inverted. The bytes' unsigned order is
 // the comparer's order on those fields, and equal bytes mean equal fields; each field's bytes
 // end where its own rules say, so the form of a record's first n fields begins the form of all
@@ -43,8 +43,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
-#include "core/Types.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/Types.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/XiObj.h"
 

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "core/InfoType.h"
+#include "core/objets/InfoType.h"
 
 namespace qv {
 

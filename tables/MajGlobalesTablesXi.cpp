@@ -1,8 +1,8 @@
 #include "tables/MajGlobalesTablesXi.h"
 
-#include "core/Verification.h"
+#include "core/base/Verification.h"
 
-#include "core/Exception.h"
+#include "core/base/Exception.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

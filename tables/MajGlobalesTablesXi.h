@@ -15,8 +15,8 @@
 #include <span>
 #include <vector>
 
-#include "core/Classe.h"
-#include "core/ObjetInterfacable.h"
+#include "core/base/Classe.h"
+#include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 

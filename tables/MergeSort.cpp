@@ -1,7 +1,7 @@
 #include "tables/MergeSort.h"
 
-#include "core/Exception.h"
-#include "core/ResourceString.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
 

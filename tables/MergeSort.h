@@ -19,7 +19,7 @@
 
 #include <algorithm>
 #include <array>
-#include "core/Verification.h"
+#include "core/base/Verification.h"
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -27,7 +27,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

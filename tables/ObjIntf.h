@@ -3,8 +3,8 @@
 // _Release return -1 and never free the object; its one owner frees it explicitly.
 #pragma once
 
-#include "core/Classe.h"
-#include "core/Interface.h"
+#include "core/base/Classe.h"
+#include "core/base/Interface.h"
 
 namespace qv {
 

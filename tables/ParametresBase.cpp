@@ -1,14 +1,14 @@
 #include "tables/ParametresBase.h"
 
-#include "core/Instanciateur.h"
-#include "core/ParametreBooleen.h"
-#include "core/ParametreCardinal.h"
-#include "core/ParametreDateTime.h"
-#include "core/ParametreDomaine.h"
-#include "core/ParametreInt64.h"
-#include "core/ParametreInteger.h"
-#include "core/ParametreReal.h"
-#include "core/ParametreString.h"
+#include "core/objets/Instanciateur.h"
+#include "core/serial/ParametreBooleen.h"
+#include "core/serial/ParametreCardinal.h"
+#include "core/serial/ParametreDateTime.h"
+#include "core/serial/ParametreDomaine.h"
+#include "core/serial/ParametreInt64.h"
+#include "core/serial/ParametreInteger.h"
+#include "core/serial/ParametreReal.h"
+#include "core/serial/ParametreString.h"
 
 namespace qv {
 

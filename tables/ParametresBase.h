@@ -15,9 +15,9 @@
 
 #include <vector>
 
-#include "core/Classe.h"
-#include "core/Domaine.h"
-#include "core/ObjetInterfacable.h"
+#include "core/base/Classe.h"
+#include "core/objets/Domaine.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/I_PersistanceParametresBase.h"
 #include "tables/PublishSubscribeStd.h"

@@ -6,7 +6,7 @@
 //   TypeParametresGrille  two Booleans; two Cardinals; four TypeGrille (0 to 3)
 #pragma once
 
-#include "core/Enregistrement.h"
+#include "core/objets/Enregistrement.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 // ident written before the creation, the table's refusals raised), without producing anything.
 #pragma once
 
-#include "core/ObjetInterfacable.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "tables/XiCS.h"
 
 namespace qv {

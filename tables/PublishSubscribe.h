@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/MulticastEvents.h"
-#include "core/TableauPartage.h"
-#include "core/Types.h"
+#include "core/base/MulticastEvents.h"
+#include "core/base/TableauPartage.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -1,9 +1,9 @@
 #include "tables/PublishSubscribeStd.h"
 
-#include "core/Chaines.h"
-#include "core/Exception.h"
-#include "core/ResourceString.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 #include "tables/ResultatBase.h"
 
-#include "core/Instanciateur.h"
+#include "core/objets/Instanciateur.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "tables/ResultatOperationTableau.h"
 
-#include "core/ContexteSerialisation.h"
-#include "core/Format.h"
-#include "core/Serialisation.h"
+#include "core/objets/ContexteSerialisation.h"
+#include "core/base/Format.h"
+#include "core/serial/Serialisation.h"
 
 namespace qv {
 

@@ -21,9 +21,9 @@
 
 #include <vector>
 
-#include "core/Erreur.h"
-#include "core/ListesValeurs.h"
-#include "core/ResourceString.h"
+#include "core/serial/Erreur.h"
+#include "core/base/ListesValeurs.h"
+#include "core/base/ResourceString.h"
 #include "tables/XiCS.h"
 
 namespace qv {

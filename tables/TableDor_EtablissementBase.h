@@ -2,7 +2,7 @@
 // layouts are converted into).
 #pragma once
 
-#include "core/Enregistrement.h"
+#include "core/objets/Enregistrement.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // The in-memory record of the generic families.
 #pragma once
 
-#include "core/Enregistrement.h"
+#include "core/objets/Enregistrement.h"
 
 namespace qv {
 

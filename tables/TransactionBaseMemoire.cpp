@@ -1,7 +1,7 @@
 #include "tables/TransactionBaseMemoire.h"
 
-#include "core/JournalEvenements.h"
-#include "core/Unicode.h"
+#include "core/config/JournalEvenements.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/ObjetInterfacable.h"
-#include "core/ResourceString.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "core/base/ResourceString.h"
 #include "tables/BaseXi.h"
 #include "tables/I_TransactionBase.h"
 

@@ -2,8 +2,8 @@
 // words that stand in them.
 #pragma once
 
-#include "core/InfoType.h"
-#include "core/Types.h"
+#include "core/objets/InfoType.h"
+#include "core/base/Types.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The typed tables. TXi<T> is a plain table of T records with a current article; the tables of
 // the school base and of the users base are client/server tables, TXiClientServeur<T>
-// (tables/XiCS.h). T is declared with QV_CHAMPS_T and QV_ENREGISTREMENT (core/Enregistrement.h)
+// (tables/XiCS.h). T is declared with QV_CHAMPS_T and QV_ENREGISTREMENT (core/objets/Enregistrement.h)
 // or is any value-initialisable, copyable record type.
 //
 //   #define QV_CHAMPS_TypeLieu(C) C(Cardinal, Ident) C(String, Libelle)
@@ -25,7 +25,7 @@
 
 #include <string>
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tables/IndexXi.h"
 #include "tables/XiCS.h"
 #include "tables/XiCourant.h"

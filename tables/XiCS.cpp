@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Chaines.h"
-#include "core/OptionsLibrairies.h"
-#include "core/ResourceString.h"
-#include "core/Unicode.h"
+#include "core/base/Chaines.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 

@@ -24,10 +24,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Exception.h"
-#include "core/Interface.h"
-#include "core/ListesValeurs.h"
-#include "core/ResourceString.h"
+#include "core/base/Exception.h"
+#include "core/base/Interface.h"
+#include "core/base/ListesValeurs.h"
+#include "core/base/ResourceString.h"
 #include "tables/IndexXi.h"
 #include "tables/XiCourant.h"
 

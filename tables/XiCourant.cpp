@@ -1,6 +1,6 @@
 #include "tables/XiCourant.h"
 
-#include "core/OptionsLibrairies.h"
+#include "core/config/OptionsLibrairies.h"
 
 namespace qv {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/OptionsLibrairies.h"
-#include "core/ResourceString.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/ResourceString.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
 

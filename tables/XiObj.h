@@ -28,9 +28,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/Exception.h"
-#include "core/ListesValeurs.h"
-#include "core/TableauPartage.h"
+#include "core/base/Exception.h"
+#include "core/base/ListesValeurs.h"
+#include "core/base/TableauPartage.h"
 #include "tables/AllocateurObjets.h"
 #include "tables/CollectionTransactionnelle.h"
 #include "tables/ObjIntf.h"

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/InfoType.h"
-#include "core/Types.h"
+#include "core/objets/InfoType.h"
+#include "core/base/Types.h"
 #include "tables/AllocateurObjets.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/Flux.h"
-#include "core/ModulesRessources.h"
-#include "core/Unicode.h"
+#include "core/base/Flux.h"
+#include "core/systeme/ModulesRessources.h"
+#include "core/base/Unicode.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -9,12 +9,12 @@
 #include "app/CmdLine.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/TachePlanifiee.h"
-#include "core/Asio.h"
-#include "core/DateHeure.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/Registre.h"
-#include "core/Unicode.h"
-#include "../core/DossierTemporaire.h"
+#include "core/base/Asio.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/config/Registre.h"
+#include "core/base/Unicode.h"
+#include "tests/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 #include <stdlib.h>
 
 #include "app/OptionsApplication.h"
-#include "../core/DossierTemporaire.h"
+#include "tests/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

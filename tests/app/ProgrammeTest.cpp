@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/Modules.h"
-#include "core/Unicode.h"
-#include "../core/DossierTemporaire.h"
+#include "core/base/Unicode.h"
+#include "tests/core/base/DossierTemporaire.h"
 
 extern char** environ;
 

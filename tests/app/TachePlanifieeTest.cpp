@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/TachePlanifiee.h"
-#include "core/DateHeure.h"
+#include "core/base/DateHeure.h"
 
 namespace qv {
 namespace {

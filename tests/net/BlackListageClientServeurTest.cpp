@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "core/DateHeure.h"
-#include "core/Unicode.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Unicode.h"
 
-#include "../core/JournauxEssai.h"
-#include "tests/core/OutilsEssai.h"
+#include "tests/core/config/JournauxEssai.h"
+#include "tests/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

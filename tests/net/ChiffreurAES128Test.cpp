@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/CryptographieMS.h"
+#include "core/systeme/CryptographieMS.h"
 
 namespace qv {
 namespace {

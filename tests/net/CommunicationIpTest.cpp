@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/OctetsLE.h"
-#include "core/Unicode.h"
+#include "core/base/OctetsLE.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 namespace {

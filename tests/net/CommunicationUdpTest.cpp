@@ -6,11 +6,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/ApplicationPlateforme.h"
-#include "core/Asio.h"
-#include "core/DateHeure.h"
-#include "core/Duree.h"
-#include "core/Format.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/Asio.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/Duree.h"
+#include "core/base/Format.h"
 #include "net/ExceptionsReseau.h"
 
 namespace qv {

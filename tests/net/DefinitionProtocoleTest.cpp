@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/FichierRegistre.h"
+#include "core/systeme/FichierRegistre.h"
 #include "net/ExceptionsReseau.h"
 #include "net/VCLRegis.h"
-#include "tests/core/DossierTemporaire.h"
+#include "tests/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

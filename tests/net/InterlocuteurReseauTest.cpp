@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/CommandeReseau.h"
-#include "core/Erreur.h"
+#include "core/ordres/CommandeReseau.h"
+#include "core/serial/Erreur.h"
 
 namespace qv {
 

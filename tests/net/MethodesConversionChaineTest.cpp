@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DateHeure.h"
-#include "core/Exception.h"
-#include "core/Unicode.h"
-#include "tests/core/OutilsEssai.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Exception.h"
+#include "core/base/Unicode.h"
+#include "tests/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

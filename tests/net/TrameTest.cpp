@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ChiffrementChaine.h"
-#include "core/OctetsLE.h"
+#include "core/systeme/ChiffrementChaine.h"
+#include "core/base/OctetsLE.h"
 #include "net/ChiffreurClientServeur.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/Serialisation.h"
+#include "core/serial/Serialisation.h"
 
 namespace qv {
 namespace test {

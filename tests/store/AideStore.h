@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../core/DossierTemporaire.h"
-#include "core/Initialisation.h"
-#include "core/Unicode.h"
+#include "tests/core/base/DossierTemporaire.h"
+#include "core/ordres/Initialisation.h"
+#include "core/base/Unicode.h"
 #include "store/FournisseurFluxLecture.h"
 #include "store/InitialisationStore.h"
 #include "store/NetBase.h"

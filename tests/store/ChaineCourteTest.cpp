@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BinaryFormatter.h"
-#include "core/Unicode.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 namespace {

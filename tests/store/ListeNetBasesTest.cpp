@@ -1,7 +1,7 @@
 // The list of bases by number, the current base number, the value store behind its stack, and
 // the publication of the served base by the instantiator.
 #include "AideStore.h"
-#include "core/Interlocuteur.h"
+#include "core/ordres/Interlocuteur.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {

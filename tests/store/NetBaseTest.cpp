@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/DictionnaireExtensions.h"
-#include "core/Enregistrement.h"
-#include "core/I_BaseDeDonnees.h"
-#include "core/I_JournalEvenements.h"
-#include "core/RequeteReseau.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/I_BaseDeDonnees.h"
+#include "core/config/I_JournalEvenements.h"
+#include "core/ordres/RequeteReseau.h"
 #include "store/ContexteSerialisation.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
 
-#include "../core/JournauxEssai.h"
+#include "tests/core/config/JournauxEssai.h"
 #include "AideStore.h"
 
 namespace qv {

@@ -1,12 +1,12 @@
 // Older stored layouts: each read from bytes of its layout into the current record through its
 // stored table's serialiser and conversion; the field-by-field and raw forms; grid records.
-#include "core/SerialisateurParametreRecord.h"
+#include "core/serial/SerialisateurParametreRecord.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
 #include "tables/ParametresDor_Grille.h"
 
-#include "../core/AideSerialisation.h"
+#include "tests/core/serial/AideSerialisation.h"
 #include "AideStore.h"
 
 namespace qv {

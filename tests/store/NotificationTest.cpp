@@ -4,12 +4,12 @@
 #include <sstream>
 
 #include "AideStore.h"
-#include "core/BinaryFormatter.h"
-#include "core/ComportementAsynchrone.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/I_GestionnaireInterlocuteurs.h"
-#include "core/TraceSimple.h"
-#include "core/TransportOrdresReseau.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/ordres/ComportementAsynchrone.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/systeme/TraceSimple.h"
+#include "core/ordres/TransportOrdresReseau.h"
 #include "store/ContexteSerialisation.h"
 #include "store/NetNotifiantReseau.h"
 #include "store/NetSessionDeTravail.h"

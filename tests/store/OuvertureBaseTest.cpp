@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <map>
 
-#include "core/AuFinal.h"
-#include "core/QVFile.h"
-#include "core/QVPath.h"
-#include "core/Serialisation.h"
+#include "core/base/AuFinal.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/serial/Serialisation.h"
 
 #include "AideStore.h"
 

@@ -3,10 +3,10 @@
 // the canary, and the base out of service.
 #include <algorithm>
 
-#include "core/BinaryFormatter.h"
-#include "core/ParametreBooleen.h"
-#include "core/ParametreInteger.h"
-#include "core/ParametreString.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/serial/ParametreBooleen.h"
+#include "core/serial/ParametreInteger.h"
+#include "core/serial/ParametreString.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/I_GestionNetModifParametreBase.h"
 #include "store/NetDonneeParametresBase.h"

@@ -1,7 +1,7 @@
 // Skeletons of base files and the delta transfer: a copy rebuilt from the changed chunks only,
 // byte for byte, and hostile fingerprint lists and minimal streams refused.
 #include "AideStore.h"
-#include "core/OptionsLibrairies.h"
+#include "core/config/OptionsLibrairies.h"
 #include "store/SqueletteNetFichier.h"
 
 namespace qv {

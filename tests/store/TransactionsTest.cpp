@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "AideStore.h"
-#include "core/DictionnaireExtensions.h"
-#include "core/Enregistrement.h"
-#include "core/FSModeRequete.h"
-#include "core/I_JournalEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/Enregistrement.h"
+#include "core/serial/FSModeRequete.h"
+#include "core/config/I_JournalEvenements.h"
 #include "store/CommandeModificationArticle.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Enregistrement.h"
-#include "core/Unicode.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Unicode.h"
 #include "tables/Xi.h"
 
 namespace qv {

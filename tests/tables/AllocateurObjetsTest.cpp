@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "core/Types.h"
+#include "core/base/Types.h"
 
 namespace qv {
 namespace {

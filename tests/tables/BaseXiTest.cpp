@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Enregistrement.h"
-#include "core/Unicode.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Unicode.h"
 #include "tables/MajGlobalesTablesXi.h"
 #include "tables/Xi.h"
 
@@ -414,7 +414,7 @@ TEST(MajGlobalesTablesXi, VariablesEtTableauxSuiventLesBases) {
 }  // namespace test
 }  // namespace qv
 
-#include "core/ProxyGeneriqueServiceInvocable.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 
 namespace qv {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Duree.h"
-#include "core/Enregistrement.h"
-#include "core/Format.h"
-#include "core/Unicode.h"
+#include "core/objets/Duree.h"
+#include "core/objets/Enregistrement.h"
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
 #include "tables/BaseComparer.h"
 #include "tables/BaseSerializer.h"
 #include "tables/BaseStringRepr.h"

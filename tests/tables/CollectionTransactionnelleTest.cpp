@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 namespace {

@@ -2,7 +2,7 @@
 // parameters of another class, and the growth of the builders' array.
 #include <gtest/gtest.h>
 
-#include "core/Initialisation.h"
+#include "core/ordres/Initialisation.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/Collation.h"
-#include "core/Enregistrement.h"
-#include "core/OptionsLibrairies.h"
+#include "core/base/Collation.h"
+#include "core/objets/Enregistrement.h"
+#include "core/config/OptionsLibrairies.h"
 #include "tables/Xi.h"
 
 namespace qv {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Collation.h"
-#include "core/Enregistrement.h"
-#include "core/OptionsLibrairies.h"
-#include "core/Unicode.h"
+#include "core/base/Collation.h"
+#include "core/objets/Enregistrement.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/Unicode.h"
 #include "tables/DbgXi.h"
 #include "tables/Xi.h"
 

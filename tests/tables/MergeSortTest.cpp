@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Exception.h"
-#include "core/Unicode.h"
+#include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 
 namespace qv {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Exception.h"
-#include "core/Unicode.h"
+#include "core/base/Exception.h"
+#include "core/base/Unicode.h"
 #include "tables/ParametresBase.h"
 #include "tables/ObjIntf.h"
 #include "tables/PublishSubscribeStd.h"

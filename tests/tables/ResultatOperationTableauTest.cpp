@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "../core/AideSerialisation.h"
+#include "tests/core/serial/AideSerialisation.h"
 #include "AideTables.h"
-#include "core/ContexteSerialisation.h"
-#include "core/Initialisation.h"
+#include "core/objets/ContexteSerialisation.h"
+#include "core/ordres/Initialisation.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 #include "tables/ResultatBase.h"
 

@@ -2,9 +2,9 @@
 // inner one is still open.
 #include <gtest/gtest.h>
 
-#include "../core/JournauxEssai.h"
+#include "tests/core/config/JournauxEssai.h"
 #include "AideTables.h"
-#include "core/Initialisation.h"
+#include "core/ordres/Initialisation.h"
 #include "tables/TransactionBaseMemoire.h"
 
 namespace qv {

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/Enregistrement.h"
-#include "core/OptionsLibrairies.h"
-#include "core/Unicode.h"
+#include "core/objets/Enregistrement.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/Unicode.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 #include "tables/Xi.h"
 

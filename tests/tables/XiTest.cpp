@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/OptionsLibrairies.h"
-#include "core/Unicode.h"
+#include "core/config/OptionsLibrairies.h"
+#include "core/base/Unicode.h"
 #include "tests/tables/AideTables.h"
 
 namespace qv {

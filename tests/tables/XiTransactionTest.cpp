@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Unicode.h"
+#include "core/base/Unicode.h"
 #include "tables/Xi.h"
 #include "tests/tables/AideTables.h"
 

@@ -1,7 +1,0 @@
-#include "core/ArrayOfCardinal.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TArrayOfCardinal, TCustomArray)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ArrayOfObject.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TArrayOfObject, TCustomArray)
-
-}  // namespace qv

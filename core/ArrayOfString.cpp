@@ -1,7 +1,0 @@
-#include "core/ArrayOfString.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TArrayOfString, TCustomArray)
-
-}  // namespace qv

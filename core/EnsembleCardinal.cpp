@@ -1,7 +1,0 @@
-#include "core/EnsembleCardinal.h"
-
-namespace qv {
-
-template class TEnsembleTrie<Cardinal>;
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/EnsembleInteger.h"
-
-namespace qv {
-
-template class TEnsembleTrie<Integer>;
-
-}  // namespace qv

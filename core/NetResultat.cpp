@@ -1,7 +1,0 @@
-#include "core/NetResultat.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TResultatBase, TErreur_)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreBooleen.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreBooleen, TCustomParametre)
-
-}  // namespace qv

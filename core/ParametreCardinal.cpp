@@ -1,7 +1,0 @@
-#include "core/ParametreCardinal.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreCardinal, TCustomParametre)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreDateTime.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreDateTime, TCustomParametre)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreDomaine.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreDomaine, TCustomParametre)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreDuree.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreDuree, TCustomParametre)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreInt64.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreInt64, TCustomParametre)
-
-}  // namespace qv

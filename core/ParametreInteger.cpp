@@ -1,7 +1,0 @@
-#include "core/ParametreInteger.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreInteger, TCustomParametre)
-
-}  // namespace qv

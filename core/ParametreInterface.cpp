@@ -1,7 +1,0 @@
-#include "core/ParametreInterface.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreInterface, TCustomParametre)
-
-}  // namespace qv

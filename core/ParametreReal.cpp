@@ -1,7 +1,0 @@
-#include "core/ParametreReal.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreReal, TCustomParametre)
-
-}  // namespace qv

@@ -1,7 +1,0 @@
-#include "core/ParametreSingle.h"
-
-namespace qv {
-
-QV_DEFINIR_CLASSE(TParametreSingle, TCustomParametre)
-
-}  // namespace qv

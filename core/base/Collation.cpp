@@ -1,0 +1,135 @@
+#include "core/base/Collation.h"
+
+#include <unicode/coll.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SCollationIndisponible, u"La collation française d'ICU est indisponible (%s)")
+
+namespace {
+
+static_assert(sizeof(UChar) == sizeof(char16_t));
+
+std::unique_ptr<icu::Collator> CreerCollateur(icu::Collator::ECollationStrength AForce) {
+  UErrorCode Statut = U_ZERO_ERROR;
+  std::unique_ptr<icu::Collator> C(icu::Collator::createInstance(icu::Locale::getFrance(), Statut));
+  if (U_FAILURE(Statut) || !C) throw Exception(Texte(SCollationIndisponible, {S(u_errorName(Statut))}));
+  C->setStrength(AForce);
+  // Punctuation and blanks are letters like the others (a string sort, not a word sort).
+  C->setAttribute(UCOL_ALTERNATE_HANDLING, UCOL_NON_IGNORABLE, Statut);
+  C->setAttribute(UCOL_NORMALIZATION_MODE, UCOL_ON, Statut);
+  if (U_FAILURE(Statut)) throw Exception(Texte(SCollationIndisponible, {S(u_errorName(Statut))}));
+  return C;
+}
+
+// ICU collators are safe to share between threads for comparisons (const operations).
+const icu::Collator& Collateur(TypeSensibiliteTexte ASensibilite) {
+  static const std::unique_ptr<icu::Collator> LComplet = CreerCollateur(icu::Collator::TERTIARY);
+  static const std::unique_ptr<icu::Collator> LSansCasse = CreerCollateur(icu::Collator::SECONDARY);
+  static const std::unique_ptr<icu::Collator> LSansCasseNiAccents = CreerCollateur(icu::Collator::PRIMARY);
+  switch (ASensibilite) {
+    case STX_SansCasse: return *LSansCasse;
+    case STX_SansCasseNiAccents: return *LSansCasseNiAccents;
+    default: return *LComplet;
+  }
+}
+
+Integer Signe(UCollationResult R) { return R == UCOL_LESS ? -1 : (R == UCOL_GREATER ? 1 : 0); }
+
+template <class FTransformation>
+String ParCodePoint(StringView ATexte, FTransformation ATransformer) {
+  String R;
+  R.reserve(ATexte.size());
+  const int32_t N = static_cast<int32_t>(ATexte.size());
+  int32_t I = 0;
+  while (I < N) {
+    UChar32 C;
+    U16_NEXT(ATexte.data(), I, N, C);
+    const UChar32 T = U_IS_SURROGATE(C) ? C : ATransformer(C);
+    if (U_IS_BMP(T)) {
+      R.push_back(static_cast<char16_t>(T));
+    } else {
+      R.push_back(static_cast<char16_t>(U16_LEAD(T)));
+      R.push_back(static_cast<char16_t>(U16_TRAIL(T)));
+    }
+  }
+  return R;
+}
+
+}  // namespace
+
+Integer ComparerOrdinal(StringView A, StringView B) {
+  const int R = A.compare(B);
+  return R < 0 ? -1 : (R > 0 ? 1 : 0);
+}
+
+Integer ComparerTextes(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
+  if (ASensibilite == STX_Ordinal) return ComparerOrdinal(A, B);
+  UErrorCode Statut = U_ZERO_ERROR;
+  const UCollationResult R =
+      Collateur(ASensibilite)
+          .compare(reinterpret_cast<const UChar*>(A.data()), static_cast<int32_t>(A.size()),
+                   reinterpret_cast<const UChar*>(B.data()), static_cast<int32_t>(B.size()), Statut);
+  // A comparison has no failure of its own once the collator exists; should ICU still refuse,
+  // the ordinal order keeps the answer total.
+  if (U_FAILURE(Statut)) return ComparerOrdinal(A, B);
+  return Signe(R);
+}
+
+bool TextesEgaux(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
+  return ComparerTextes(A, B, ASensibilite) == 0;
+}
+
+Integer ComparerTextesPourTri(StringView A, StringView B, TypeSensibiliteTexte ASensibilite) {
+  if (Integer R = ComparerTextes(A, B, ASensibilite); R != 0) return R;
+  if (ASensibilite != STX_Complete && ASensibilite != STX_Ordinal) {
+    if (Integer R = ComparerTextes(A, B, STX_Complete); R != 0) return R;
+  }
+  return ComparerOrdinal(A, B);
+}
+
+bool TOrdreTextes::operator()(StringView A, StringView B) const {
+  return (FPourTri ? ComparerTextesPourTri(A, B, FSensibilite) : ComparerTextes(A, B, FSensibilite)) < 0;
+}
+
+void TrierTextes(std::vector<String>& ATextes, TypeSensibiliteTexte ASensibilite) {
+  std::sort(ATextes.begin(), ATextes.end(), TOrdreTextes{ASensibilite, true});
+}
+
+void AjouterCleTri(StringView ATexte, TypeSensibiliteTexte ASensibilite, std::vector<Byte>& ACle) {
+  const icu::Collator& C = Collateur(ASensibilite);
+  const auto* LTexte = reinterpret_cast<const UChar*>(ATexte.data());
+  const auto LLongueur = static_cast<int32_t>(ATexte.size());
+  const size_t LDebut = ACle.size();
+  // Most keys fit in the room guessed first; a longer one is asked for again at its size.
+  size_t LPlace = ATexte.size() * 3 + 16;
+  for (;;) {
+    ACle.resize(LDebut + LPlace);
+    const int32_t N = C.getSortKey(LTexte, LLongueur, ACle.data() + LDebut, static_cast<int32_t>(LPlace));
+    if (N <= 0) throw Exception(Texte(SCollationIndisponible, {u"getSortKey"}));
+    if (static_cast<size_t>(N) <= LPlace) {
+      ACle.resize(LDebut + static_cast<size_t>(N));
+      return;
+    }
+    LPlace = static_cast<size_t>(N);
+  }
+}
+
+String MajusculesFr(StringView ATexte) {
+  return ParCodePoint(ATexte, [](UChar32 C) { return u_toupper(C); });
+}
+
+String MinusculesFr(StringView ATexte) {
+  return ParCodePoint(ATexte, [](UChar32 C) { return u_tolower(C); });
+}
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "core/base/EnsembleInteger.h"
+
+namespace qv {
+
+template class TEnsembleTrie<Integer>;
+
+}  // namespace qv

@@ -1,0 +1,100 @@
+// Byte streams: the abstract stream, the in-memory stream and the file stream.
+//
+// Read and Write transfer at most the count asked and return what they did; ReadBuffer and
+// WriteBuffer transfer exactly the count or raise EReadError / EWriteError.
+#pragma once
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+
+  virtual Int64 Read(void* ATampon, Int64 ANombre) = 0;
+  virtual Int64 Write(const void* ATampon, Int64 ANombre) = 0;
+  virtual Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) = 0;
+  virtual Int64 GetSize();
+  virtual void SetSize(Int64 ATaille) = 0;
+
+  Int64 GetPosition() { return Seek(0, TSeekOrigin::soCurrent); }
+  void SetPosition(Int64 APosition) { Seek(APosition, TSeekOrigin::soBeginning); }
+
+  void ReadBuffer(void* ATampon, Int64 ANombre);
+  void WriteBuffer(const void* ATampon, Int64 ANombre);
+  // Copies ANombre bytes (the whole source from its start when 0); returns the count copied.
+  Int64 CopyFrom(TStream& ASource, Int64 ANombre);
+};
+
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+
+  Int64 Read(void* ATampon, Int64 ANombre) override;
+  Int64 Write(const void* ATampon, Int64 ANombre) override;
+  Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
+  Int64 GetSize() override { return static_cast<Int64>(FDonnees.size()); }
+  void SetSize(Int64 ATaille) override;
+
+  void Clear();
+  Byte* Memory() { return FDonnees.data(); }
+  const Byte* Memory() const { return FDonnees.data(); }
+  const TBytes& Octets() const { return FDonnees; }
+  void Reserver(size_t ACapacite) { FDonnees.reserve(ACapacite); }
+
+  void LoadFromStream(TStream& ASource);
+  void SaveToStream(TStream& ADestination);
+  void LoadFromFile(const String& ANomFichier);
+  void SaveToFile(const String& ANomFichier);
+
+ private:
+  TBytes FDonnees;
+  Int64 FPosition = 0;
+};
+
+// Opening modes and sharing of a file stream. Sharing is advisory (flock): a writer that
+// denies others, "exclusive" and "deny read" take an exclusive lock; a reader that denies
+// writers takes a shared lock; "deny none" takes none.
+enum : Word {
+  fmOpenRead = 0x0000,
+  fmOpenWrite = 0x0001,
+  fmOpenReadWrite = 0x0002,
+  fmShareCompat = 0x0000,
+  fmShareExclusive = 0x0010,
+  fmShareDenyWrite = 0x0020,
+  fmShareDenyRead = 0x0030,
+  fmShareDenyNone = 0x0040,
+  fmCreate = 0xFF00,
+};
+
+class TFileStream : public TStream {
+ public:
+  // Raises EFOpenError / EFCreateError (also when the sharing asked cannot be had).
+  TFileStream(const String& ANomFichier, Word AMode);
+  ~TFileStream() override;
+  TFileStream(const TFileStream&) = delete;
+  TFileStream& operator=(const TFileStream&) = delete;
+
+  Int64 Read(void* ATampon, Int64 ANombre) override;
+  Int64 Write(const void* ATampon, Int64 ANombre) override;
+  Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
+  // The size as the system knows it now (another process may have grown the file).
+  Int64 GetSize() override;
+  void SetSize(Int64 ATaille) override;
+
+  // Forces what was written to the disk (fsync); raises EWriteError when it fails.
+  void Vider();
+  const String& NomFichier() const { return FNomFichier; }
+  int Descripteur() const { return FDescripteur; }
+
+ private:
+  String FNomFichier;
+  int FDescripteur = -1;
+  // The descriptor's offset, which only this stream moves: asking for it costs no system call.
+  Int64 FPosition = 0;
+};
+
+}  // namespace qv

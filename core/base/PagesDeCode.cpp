@@ -1,0 +1,234 @@
+#include "core/base/PagesDeCode.h"
+
+#include <algorithm>
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
+#include <array>
+
+#include "core/base/Unicode.h"
+
+namespace qv {
+
+namespace {
+
+// Windows-1252, bytes 0x80 to 0x9F; the unassigned bytes keep their own value.
+constexpr std::array<char16_t, 32> K1252Haut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+// Byte of a character in Windows-1252, or -1.
+int Octet1252(char32_t C) {
+  if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) return static_cast<int>(C);
+  for (size_t I = 0; I < K1252Haut.size(); ++I)
+    if (K1252Haut[I] == C) return static_cast<int>(0x80 + I);
+  return -1;
+}
+
+int OctetAscii(char32_t C) { return C < 0x80 ? static_cast<int>(C) : -1; }
+
+// Fixed plain forms of signs that decomposition does not reduce.
+const char* FormeSimple(char32_t C) {
+  switch (C) {
+    case 0x0152: return "OE";
+    case 0x0153: return "oe";
+    case 0x00C6: return "AE";
+    case 0x00E6: return "ae";
+    case 0x00DF: return "ss";
+    case 0x00D8: return "O";
+    case 0x00F8: return "o";
+    case 0x0141: return "L";
+    case 0x0142: return "l";
+    case 0x0110: return "D";
+    case 0x0111: return "d";
+    case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032: return "'";
+    case 0x201C: case 0x201D: case 0x201E: case 0x00AB: case 0x00BB: case 0x2033: return "\"";
+    case 0x2039: return "<";
+    case 0x203A: return ">";
+    case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015: case 0x2212: return "-";
+    case 0x2022: return "*";
+    default: return nullptr;
+  }
+}
+
+// Appends the bytes of one character by the rule of the header.
+template <class FOctet>
+void AjouterOctets(char32_t C, FOctet AOctet, TBytes& ASortie) {
+  if (int O = AOctet(C); O >= 0) {
+    ASortie.push_back(static_cast<Byte>(O));
+    return;
+  }
+  if (const char* F = FormeSimple(C)) {
+    // A plain form is ASCII, held by every single-byte code page here.
+    for (const char* P = F; *P; ++P) ASortie.push_back(static_cast<Byte>(*P));
+    return;
+  }
+  if (C < 0xD800 || (C > 0xDFFF && C <= 0x10FFFF)) {
+    UErrorCode Statut = U_ZERO_ERROR;
+    const icu::Normalizer2* NFKD = icu::Normalizer2::getNFKDInstance(Statut);
+    if (U_SUCCESS(Statut)) {
+      const icu::UnicodeString Decompose = NFKD->normalize(icu::UnicodeString(static_cast<UChar32>(C)), Statut);
+      TBytes Approche;
+      bool Possible = U_SUCCESS(Statut);
+      for (int32_t I = 0; Possible && I < Decompose.length();) {
+        const UChar32 D = Decompose.char32At(I);
+        I += U16_LENGTH(D);
+        if (u_charType(D) == U_NON_SPACING_MARK) continue;
+        const int O = AOctet(static_cast<char32_t>(D));
+        if (O < 0) Possible = false;
+        else Approche.push_back(static_cast<Byte>(O));
+      }
+      if (Possible && !Approche.empty()) {
+        ASortie.insert(ASortie.end(), Approche.begin(), Approche.end());
+        return;
+      }
+    }
+  }
+  ASortie.push_back('?');
+}
+
+template <class FOctet>
+TBytes EncoderMonoOctet(StringView ATexte, FOctet AOctet) {
+  TBytes R;
+  R.reserve(ATexte.size());
+  const size_t N = ATexte.size();
+  for (size_t I = 0; I < N; ++I) {
+    char32_t C = ATexte[I];
+    if (C >= 0xD800 && C <= 0xDBFF && I + 1 < N && ATexte[I + 1] >= 0xDC00 && ATexte[I + 1] <= 0xDFFF) {
+      C = 0x10000 + ((C - 0xD800) << 10) + (ATexte[I + 1] - 0xDC00);
+      ++I;
+    }
+    AjouterOctets(C, AOctet, R);
+  }
+  return R;
+}
+
+class TEncodingUTF8 final : public TEncoding {
+ public:
+  Cardinal CodePage() const override { return 65001; }
+  TBytes GetBytes(StringView ATexte) const override {
+    const std::string U = StringVersUtf8(ATexte);
+    return TBytes(U.begin(), U.end());
+  }
+  String GetString(const Byte* AOctets, size_t ANombre) const override {
+    // Most names and texts are ASCII: copied without the general conversion.
+    if (std::all_of(AOctets, AOctets + ANombre, [](Byte C) { return C < 0x80; })) return String(AOctets, AOctets + ANombre);
+    return Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre));
+  }
+  void VersOctets(StringView ATexte, std::string& AOctets) const override {
+    if (std::all_of(ATexte.begin(), ATexte.end(), [](char16_t C) { return C < 0x80; })) {
+      AOctets.resize(ATexte.size());
+      std::copy(ATexte.begin(), ATexte.end(), AOctets.begin());
+    } else {
+      AOctets = StringVersUtf8(ATexte);
+    }
+  }
+  TBytes GetPreamble() const override { return {0xEF, 0xBB, 0xBF}; }
+};
+
+class TEncodingUTF16 final : public TEncoding {
+ public:
+  explicit TEncodingUTF16(bool AGrosBoutiste) : FGrosBoutiste(AGrosBoutiste) {}
+  Cardinal CodePage() const override { return FGrosBoutiste ? 1201 : 1200; }
+  TBytes GetBytes(StringView ATexte) const override {
+    TBytes R;
+    R.reserve(ATexte.size() * 2);
+    for (char16_t C : ATexte) {
+      const Byte Bas = static_cast<Byte>(C & 0xFF), Haut = static_cast<Byte>(C >> 8);
+      R.push_back(FGrosBoutiste ? Haut : Bas);
+      R.push_back(FGrosBoutiste ? Bas : Haut);
+    }
+    return R;
+  }
+  String GetString(const Byte* AOctets, size_t ANombre) const override {
+    String R;
+    R.reserve(ANombre / 2 + 1);
+    for (size_t I = 0; I + 1 < ANombre; I += 2)
+      R.push_back(FGrosBoutiste ? static_cast<char16_t>((AOctets[I] << 8) | AOctets[I + 1])
+                                : static_cast<char16_t>((AOctets[I + 1] << 8) | AOctets[I]));
+    if (ANombre % 2) R.push_back(0xFFFD);
+    return R;
+  }
+  TBytes GetPreamble() const override {
+    return FGrosBoutiste ? TBytes{0xFE, 0xFF} : TBytes{0xFF, 0xFE};
+  }
+
+ private:
+  bool FGrosBoutiste;
+};
+
+class TEncodingAnsi final : public TEncoding {
+ public:
+  Cardinal CodePage() const override { return 1252; }
+  TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet1252); }
+  String GetString(const Byte* AOctets, size_t ANombre) const override {
+    String R(ANombre, u'\0');
+    for (size_t I = 0; I < ANombre; ++I) {
+      const Byte O = AOctets[I];
+      R[I] = (O >= 0x80 && O <= 0x9F) ? K1252Haut[O - 0x80] : static_cast<char16_t>(O);
+    }
+    return R;
+  }
+};
+
+class TEncodingAscii final : public TEncoding {
+ public:
+  Cardinal CodePage() const override { return 20127; }
+  TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, OctetAscii); }
+  String GetString(const Byte* AOctets, size_t ANombre) const override {
+    String R(ANombre, u'\0');
+    for (size_t I = 0; I < ANombre; ++I) R[I] = AOctets[I] < 0x80 ? AOctets[I] : u'?';
+    return R;
+  }
+};
+
+}  // namespace
+
+const TEncoding& TEncoding::UTF8() {
+  static const TEncodingUTF8 L;
+  return L;
+}
+const TEncoding& TEncoding::Unicode() {
+  static const TEncodingUTF16 L(false);
+  return L;
+}
+const TEncoding& TEncoding::BigEndianUnicode() {
+  static const TEncodingUTF16 L(true);
+  return L;
+}
+const TEncoding& TEncoding::ANSI() {
+  static const TEncodingAnsi L;
+  return L;
+}
+const TEncoding& TEncoding::ASCII() {
+  static const TEncodingAscii L;
+  return L;
+}
+
+const TEncoding* TEncoding::GetEncoding(Cardinal ACodePage) {
+  switch (ACodePage) {
+    case 65001: return &UTF8();
+    case 1200: return &Unicode();
+    case 1201: return &BigEndianUnicode();
+    case 1252: return &ANSI();
+    case 20127: return &ASCII();
+    default: return nullptr;
+  }
+}
+
+std::string StringVersAnsi(StringView ATexte) {
+  const TBytes O = TEncoding::ANSI().GetBytes(ATexte);
+  return std::string(O.begin(), O.end());
+}
+
+String AnsiVersString(std::string_view AOctets) {
+  return TEncoding::ANSI().GetString(reinterpret_cast<const Byte*>(AOctets.data()), AOctets.size());
+}
+
+}  // namespace qv

@@ -1,0 +1,178 @@
+#include "core/base/Unicode.h"
+
+#include <cmath>
+
+namespace qv {
+
+String Utf8VersString(std::string_view AUtf8) {
+  String R;
+  R.reserve(AUtf8.size());
+  const auto* P = reinterpret_cast<const unsigned char*>(AUtf8.data());
+  const size_t N = AUtf8.size();
+  size_t I = 0;
+  while (I < N) {
+    unsigned char C = P[I];
+    char32_t Code;
+    size_t Longueur;
+    if (C < 0x80) {
+      R.push_back(C);
+      ++I;
+      continue;
+    } else if ((C & 0xE0) == 0xC0) {
+      Code = C & 0x1F;
+      Longueur = 2;
+    } else if ((C & 0xF0) == 0xE0) {
+      Code = C & 0x0F;
+      Longueur = 3;
+    } else if ((C & 0xF8) == 0xF0) {
+      Code = C & 0x07;
+      Longueur = 4;
+    } else {
+      R.push_back(0xFFFD);
+      ++I;
+      continue;
+    }
+    bool Valide = I + Longueur <= N;
+    for (size_t K = 1; Valide && K < Longueur; ++K) {
+      if ((P[I + K] & 0xC0) != 0x80)
+        Valide = false;
+      else
+        Code = (Code << 6) | (P[I + K] & 0x3F);
+    }
+    static constexpr char32_t Minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!Valide || Code < Minimum[Longueur] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) {
+      R.push_back(0xFFFD);
+      ++I;
+      continue;
+    }
+    if (Code >= 0x10000) {
+      Code -= 0x10000;
+      R.push_back(static_cast<char16_t>(0xD800 + (Code >> 10)));
+      R.push_back(static_cast<char16_t>(0xDC00 + (Code & 0x3FF)));
+    } else {
+      R.push_back(static_cast<char16_t>(Code));
+    }
+    I += Longueur;
+  }
+  return R;
+}
+
+std::string StringVersUtf8(StringView ATexte) {
+  std::string R;
+  R.reserve(ATexte.size());
+  const size_t N = ATexte.size();
+  for (size_t I = 0; I < N; ++I) {
+    char32_t Code = ATexte[I];
+    if (Code >= 0xD800 && Code <= 0xDBFF && I + 1 < N && ATexte[I + 1] >= 0xDC00 && ATexte[I + 1] <= 0xDFFF) {
+      Code = 0x10000 + ((Code - 0xD800) << 10) + (ATexte[I + 1] - 0xDC00);
+      ++I;
+    } else if (Code >= 0xD800 && Code <= 0xDFFF) {
+      Code = 0xFFFD;  // lone surrogate
+    }
+    if (Code < 0x80) {
+      R.push_back(static_cast<char>(Code));
+    } else if (Code < 0x800) {
+      R.push_back(static_cast<char>(0xC0 | (Code >> 6)));
+      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+    } else if (Code < 0x10000) {
+      R.push_back(static_cast<char>(0xE0 | (Code >> 12)));
+      R.push_back(static_cast<char>(0x80 | ((Code >> 6) & 0x3F)));
+      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+    } else {
+      R.push_back(static_cast<char>(0xF0 | (Code >> 18)));
+      R.push_back(static_cast<char>(0x80 | ((Code >> 12) & 0x3F)));
+      R.push_back(static_cast<char>(0x80 | ((Code >> 6) & 0x3F)));
+      R.push_back(static_cast<char>(0x80 | (Code & 0x3F)));
+    }
+  }
+  return R;
+}
+
+String MajusculesAscii(StringView ATexte) {
+  String R(ATexte);
+  for (auto& C : R)
+    if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - u'a' + u'A');
+  return R;
+}
+
+String MinusculesAscii(StringView ATexte) {
+  String R(ATexte);
+  for (auto& C : R)
+    if (C >= u'A' && C <= u'Z') C = static_cast<char16_t>(C - u'A' + u'a');
+  return R;
+}
+
+String TGUID::VersChaine() const {
+  static constexpr char16_t Hexa[] = u"0123456789ABCDEF";
+  String R = u"{";
+  auto Ajouter = [&](uint64_t V, int Chiffres) {
+    for (int I = Chiffres - 1; I >= 0; --I) R.push_back(Hexa[(V >> (4 * I)) & 0xF]);
+  };
+  Ajouter(D1, 8);
+  R.push_back(u'-');
+  Ajouter(D2, 4);
+  R.push_back(u'-');
+  Ajouter(D3, 4);
+  R.push_back(u'-');
+  Ajouter(D4[0], 2);
+  Ajouter(D4[1], 2);
+  R.push_back(u'-');
+  for (int I = 2; I < 8; ++I) Ajouter(D4[I], 2);
+  R.push_back(u'}');
+  return R;
+}
+
+// x87 extended: 64-bit mantissa with explicit integer bit, then sign bit and 15-bit exponent
+// (bias 16383).
+TExtended TExtended::DepuisDouble(double AValeur) {
+  TExtended E;
+  uint64_t Bits;
+  std::memcpy(&Bits, &AValeur, 8);
+  const bool Negatif = Bits >> 63;
+  const int ExposantD = static_cast<int>((Bits >> 52) & 0x7FF);
+  uint64_t FractionD = Bits & ((uint64_t(1) << 52) - 1);
+  uint64_t Mantisse = 0;
+  int Exposant = 0;
+  if (ExposantD == 0 && FractionD == 0) {
+    // zero
+  } else if (ExposantD == 0x7FF) {
+    Exposant = 0x7FFF;
+    Mantisse = (uint64_t(1) << 63) | (FractionD << 11);
+  } else if (ExposantD == 0) {
+    // subnormal double: normalise
+    int Decalage = 0;
+    while (!(FractionD & (uint64_t(1) << 52))) {
+      FractionD <<= 1;
+      ++Decalage;
+    }
+    Exposant = 1 - 1023 - Decalage + 16383;
+    Mantisse = FractionD << 11;
+  } else {
+    Exposant = ExposantD - 1023 + 16383;
+    Mantisse = (uint64_t(1) << 63) | (FractionD << 11);
+  }
+  std::memcpy(E.FOctets.data(), &Mantisse, 8);
+  const uint16_t SigneExposant = static_cast<uint16_t>((Negatif ? 0x8000 : 0) | Exposant);
+  E.FOctets[8] = static_cast<Byte>(SigneExposant & 0xFF);
+  E.FOctets[9] = static_cast<Byte>(SigneExposant >> 8);
+  return E;
+}
+
+double TExtended::VersDouble() const {
+  uint64_t Mantisse;
+  std::memcpy(&Mantisse, FOctets.data(), 8);
+  const uint16_t SigneExposant = static_cast<uint16_t>(FOctets[8] | (FOctets[9] << 8));
+  const bool Negatif = SigneExposant & 0x8000;
+  const int Exposant = SigneExposant & 0x7FFF;
+  double R;
+  if (Exposant == 0x7FFF) {
+    R = (Mantisse << 1) ? std::nan("") : HUGE_VAL;
+  } else if (Mantisse == 0) {
+    R = 0.0;
+  } else {
+    R = std::ldexp(static_cast<double>(Mantisse), Exposant - 16383 - 63);
+  }
+  return Negatif ? -R : R;
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// Invariants of the kernel, checked below every other layer.
+//
+// QV_DCHECK(condition) states what the code around it guarantees. In a debug build (NDEBUG not
+// defined) a false condition writes "file:line: invariant rompu : condition" on the standard
+// error stream and aborts: a broken invariant is a fault of the program, not an error to handle.
+// A release build does not evaluate the condition.
+//
+// It needs nothing of ours, so that the lowest files may use it. QV_ASSERT
+// (core/config/IntercepteurAssertion.h) is the program's assertion, whose failures the assertion
+// interceptor handles as its option says; it is not for the kernel's own invariants.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace qv::detail {
+[[noreturn]] inline void InvariantRompu(const char* ACondition, const char* AFichier, int ALigne) noexcept {
+  std::fprintf(stderr, "%s:%d: invariant rompu : %s\n", AFichier, ALigne, ACondition);
+  std::fflush(stderr);
+  std::abort();
+}
+}  // namespace qv::detail
+
+#ifdef NDEBUG
+#define QV_DCHECK(CONDITION) static_cast<void>(sizeof(!(CONDITION)))
+#else
+#define QV_DCHECK(CONDITION) \
+  ((CONDITION) ? static_cast<void>(0) : ::qv::detail::InvariantRompu(#CONDITION, __FILE__, __LINE__))
+#endif

@@ -1,0 +1,259 @@
+#include "core/config/Xml.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "core/systeme/QVFile.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
+
+namespace qv {
+
+QV_DEFINIR_EXCEPTION(EExceptionXML)
+
+QV_RESOURCESTRING(SXmlMalForme, u"Document XML mal formé (ligne %d) : %s")
+QV_RESOURCESTRING(SXmlDoctypeRefuse, u"Document XML refusé : une déclaration DOCTYPE n'est pas acceptée")
+QV_RESOURCESTRING(SXmlTropGrand, u"Document XML trop volumineux (%d octets, au plus %d)")
+QV_RESOURCESTRING(SXmlSansRacine, u"Document XML sans élément racine")
+QV_RESOURCESTRING(SXmlLectureFichier, u"Impossible de lire le fichier XML \"%s\" : %s")
+QV_RESOURCESTRING(SXmlEcritureFichier, u"Impossible d'écrire le fichier XML \"%s\" : %s")
+QV_RESOURCESTRING(SXmlPasUnFichier, u"n'est pas un fichier ordinaire")
+QV_RESOURCESTRING(SXmlCaractereInterdit, u"Caractère interdit dans un document XML (U+%.4X)")
+QV_RESOURCESTRING(SXmlEnregistrement, u"Impossible de produire le document XML")
+
+namespace {
+
+void InitialiserLibXml() {
+  static std::once_flag LFait;
+  std::call_once(LFait, [] { xmlInitParser(); });
+}
+
+const xmlChar* X(const std::string& A) { return reinterpret_cast<const xmlChar*>(A.c_str()); }
+
+String DepuisXml(const xmlChar* A) {
+  return A ? Utf8VersString(reinterpret_cast<const char*>(A)) : String();
+}
+
+// What XML 1.0 can hold: tab, line feed, carriage return, and from space on, but U+FFFE and
+// U+FFFF (lone surrogates become U+FFFD on the way to UTF-8).
+void VerifierCaracteres(StringView ATexte) {
+  for (char16_t C : ATexte)
+    if ((C < 0x20 && C != 0x09 && C != 0x0A && C != 0x0D) || C == 0xFFFE || C == 0xFFFF)
+      throw EExceptionXML(Texte(SXmlCaractereInterdit, {unsigned(C)}));
+}
+
+String ErreurSysteme(int ACode) { return Utf8VersString(std::strerror(ACode)); }
+
+// Set by the parser's DOCTYPE callback of the parse running on this thread.
+thread_local bool GDoctypeRencontre = false;
+
+void RefuserDoctype(void* AContexte, const xmlChar*, const xmlChar*, const xmlChar*) {
+  GDoctypeRencontre = true;
+  xmlStopParser(static_cast<xmlParserCtxtPtr>(AContexte));
+}
+
+struct TFermeture {
+  int FDescripteur;
+  ~TFermeture() {
+    if (FDescripteur >= 0) ::close(FDescripteur);
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TNoeudXml
+
+bool TNoeudXml::EstElement() const { return FNoeud && FNoeud->type == XML_ELEMENT_NODE; }
+
+String TNoeudXml::Nom() const {
+  if (!FNoeud) return {};
+  if (FNoeud->type == XML_TEXT_NODE || FNoeud->type == XML_CDATA_SECTION_NODE) return u"#text";
+  return DepuisXml(FNoeud->name);
+}
+
+bool TNoeudXml::AttributPresent(StringView ANom) const {
+  return FNoeud && xmlHasProp(FNoeud, X(StringVersUtf8(ANom))) != nullptr;
+}
+
+String TNoeudXml::Attribut(StringView ANom) const {
+  if (!FNoeud) return {};
+  xmlChar* V = xmlGetProp(FNoeud, X(StringVersUtf8(ANom)));
+  String R = DepuisXml(V);
+  xmlFree(V);
+  return R;
+}
+
+void TNoeudXml::DefinirAttribut(StringView ANom, StringView AValeur) {
+  VerifierCaracteres(AValeur);
+  // xmlSetProp takes the value as plain text: it is escaped when written.
+  xmlSetProp(FNoeud, X(StringVersUtf8(ANom)), X(StringVersUtf8(AValeur)));
+}
+
+String TNoeudXml::Texte() const {
+  if (!FNoeud) return {};
+  std::string R;
+  for (xmlNode* N = FNoeud->children; N; N = N->next)
+    if ((N->type == XML_TEXT_NODE || N->type == XML_CDATA_SECTION_NODE) && N->content)
+      R += reinterpret_cast<const char*>(N->content);
+  return Utf8VersString(R);
+}
+
+void TNoeudXml::AjouterTexte(StringView ATexte) {
+  VerifierCaracteres(ATexte);
+  const std::string T = StringVersUtf8(ATexte);
+  if (!T.empty()) xmlNodeAddContentLen(FNoeud, X(T), static_cast<int>(T.size()));
+}
+
+TNoeudXml TNoeudXml::AjouterElement(StringView ANom) {
+  xmlNode* N = xmlNewDocNode(FNoeud->doc, nullptr, X(StringVersUtf8(ANom)), nullptr);
+  if (!N) throw std::bad_alloc();
+  xmlAddChild(FNoeud, N);
+  return TNoeudXml(N);
+}
+
+void TNoeudXml::Supprimer() {
+  if (!FNoeud) return;
+  xmlUnlinkNode(FNoeud);
+  xmlFreeNode(FNoeud);
+  FNoeud = nullptr;
+}
+
+std::vector<TNoeudXml> TNoeudXml::Enfants() const {
+  std::vector<TNoeudXml> R;
+  if (!FNoeud) return R;
+  for (xmlNode* N = FNoeud->children; N; N = N->next) {
+    if (N->type == XML_ELEMENT_NODE) {
+      R.emplace_back(N);
+    } else if (N->type == XML_TEXT_NODE || N->type == XML_CDATA_SECTION_NODE) {
+      if (!xmlIsBlankNode(N)) R.emplace_back(N);
+    }
+  }
+  return R;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TDocumentXml
+
+TDocumentXml::TDocumentXml(StringView ANomRacine) {
+  InitialiserLibXml();
+  FDocument = xmlNewDoc(BAD_CAST "1.0");
+  if (!FDocument) throw std::bad_alloc();
+  xmlNode* Racine = xmlNewDocNode(FDocument, nullptr, X(StringVersUtf8(ANomRacine)), nullptr);
+  if (!Racine) {
+    xmlFreeDoc(FDocument);
+    throw std::bad_alloc();
+  }
+  xmlDocSetRootElement(FDocument, Racine);
+}
+
+TDocumentXml::TDocumentXml(TDocumentXml&& A) noexcept : FDocument(A.FDocument) { A.FDocument = nullptr; }
+
+TDocumentXml& TDocumentXml::operator=(TDocumentXml&& A) noexcept {
+  if (this != &A) {
+    if (FDocument) xmlFreeDoc(FDocument);
+    FDocument = A.FDocument;
+    A.FDocument = nullptr;
+  }
+  return *this;
+}
+
+TDocumentXml::~TDocumentXml() {
+  if (FDocument) xmlFreeDoc(FDocument);
+}
+
+TDocumentXml TDocumentXml::Analyser(std::string_view AOctets, size_t ATailleMax) {
+  InitialiserLibXml();
+  const size_t Limite = std::min<size_t>(ATailleMax, INT_MAX);
+  if (AOctets.size() > Limite)
+    throw EExceptionXML(Texte(SXmlTropGrand, {static_cast<unsigned long long>(AOctets.size()),
+                                              static_cast<unsigned long long>(Limite)}));
+  xmlParserCtxtPtr Contexte = xmlNewParserCtxt();
+  if (!Contexte) throw std::bad_alloc();
+  // The DOCTYPE is refused as soon as it is met, before any of its declarations is read.
+  Contexte->sax->internalSubset = &RefuserDoctype;
+  GDoctypeRencontre = false;
+  // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDVALID nor XML_PARSE_HUGE: entities are
+  // never substituted, no DTD is loaded, and the parser keeps its depth and size limits.
+  xmlDocPtr Document =
+      xmlCtxtReadMemory(Contexte, AOctets.data(), static_cast<int>(AOctets.size()), nullptr, nullptr,
+                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOCDATA);
+  const bool Doctype = GDoctypeRencontre;
+  String Raison;
+  int Ligne = 0;
+  if (!Document || !Contexte->wellFormed) {
+    const xmlError* E = xmlCtxtGetLastError(Contexte);
+    if (E && E->message) {
+      Raison = Utf8VersString(E->message);
+      while (!Raison.empty() && (Raison.back() == u'\n' || Raison.back() == u' ')) Raison.pop_back();
+      Ligne = E->line;
+    }
+  }
+  const bool BienForme = Document && Contexte->wellFormed;
+  xmlFreeParserCtxt(Contexte);
+  if (Doctype || !BienForme) {
+    if (Document) xmlFreeDoc(Document);
+    if (Doctype) throw EExceptionXML(Texte(SXmlDoctypeRefuse));
+    throw EExceptionXML(Texte(SXmlMalForme, {Ligne, Raison}));
+  }
+  TDocumentXml R(Document);
+  if (!xmlDocGetRootElement(Document)) throw EExceptionXML(Texte(SXmlSansRacine));
+  return R;
+}
+
+TDocumentXml TDocumentXml::ChargerFichier(const String& ANomFichier, size_t ATailleMax) {
+  const std::string Nom = StringVersUtf8(ANomFichier);
+  TFermeture F{::open(Nom.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)};
+  if (F.FDescripteur < 0) throw EExceptionXML(Texte(SXmlLectureFichier, {ANomFichier, ErreurSysteme(errno)}));
+  struct stat Etat;
+  if (::fstat(F.FDescripteur, &Etat) != 0)
+    throw EExceptionXML(Texte(SXmlLectureFichier, {ANomFichier, ErreurSysteme(errno)}));
+  if (!S_ISREG(Etat.st_mode)) throw EExceptionXML(Texte(SXmlLectureFichier, {ANomFichier, Texte(SXmlPasUnFichier)}));
+  const size_t Limite = std::min<size_t>(ATailleMax, INT_MAX);
+  if (static_cast<unsigned long long>(Etat.st_size) > Limite)
+    throw EExceptionXML(Texte(SXmlTropGrand, {static_cast<unsigned long long>(Etat.st_size),
+                                              static_cast<unsigned long long>(Limite)}));
+  // Read up to one byte past the bound, in case the file grew since it was measured.
+  std::string Octets(static_cast<size_t>(Etat.st_size) + 1, '\0');
+  size_t Lus = 0;
+  while (Lus < Octets.size()) {
+    const ssize_t N = ::read(F.FDescripteur, Octets.data() + Lus, Octets.size() - Lus);
+    if (N < 0) {
+      if (errno == EINTR) continue;
+      throw EExceptionXML(Texte(SXmlLectureFichier, {ANomFichier, ErreurSysteme(errno)}));
+    }
+    if (N == 0) break;
+    Lus += static_cast<size_t>(N);
+  }
+  Octets.resize(Lus);
+  return Analyser(Octets, ATailleMax);
+}
+
+TNoeudXml TDocumentXml::Racine() const { return TNoeudXml(FDocument ? xmlDocGetRootElement(FDocument) : nullptr); }
+
+std::string TDocumentXml::VersOctets() const {
+  xmlChar* Tampon = nullptr;
+  int Taille = 0;
+  xmlDocDumpFormatMemoryEnc(FDocument, &Tampon, &Taille, "UTF-8", 1);
+  if (!Tampon) throw EExceptionXML(Texte(SXmlEnregistrement));
+  std::string R(reinterpret_cast<const char*>(Tampon), static_cast<size_t>(Taille));
+  xmlFree(Tampon);
+  return R;
+}
+
+void TDocumentXml::EnregistrerFichier(const String& ANomFichier) const {
+  const std::string Octets = VersOctets();
+  if (const int Code = EcrireFichierAtomique(ANomFichier, Octets.data(), Octets.size(), 0644))
+    throw EExceptionXML(Texte(SXmlEcritureFichier, {ANomFichier, ErreurSysteme(Code)}));
+}
+
+}  // namespace qv

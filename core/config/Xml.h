@@ -1,0 +1,89 @@
+// The server's thin DOM layer over libxml2: documents read from bytes or files and written back.
+//
+// Reading is bounded and never reaches outside the document: a document larger than the bound
+// given is refused before it is parsed, the network is never used, no external entity or DTD is
+// loaded, and a document that declares a DOCTYPE is refused (nothing in its declarations is
+// expanded). A malformed document raises EExceptionXML with the parser's line and reason.
+//
+// Texts cross this layer as UTF-16 and are UTF-8 in the document.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/base/Exception.h"
+#include "core/base/Types.h"
+
+struct _xmlDoc;
+struct _xmlNode;
+
+namespace qv {
+
+QV_EXCEPTION(EExceptionXML, Exception)
+
+// The default bound of a document read.
+inline constexpr size_t CTailleMaxDocumentXml = 16 * 1024 * 1024;
+
+// A node of a document; valid while its document lives. Copying copies the handle.
+class TNoeudXml {
+ public:
+  TNoeudXml() = default;
+  explicit TNoeudXml(_xmlNode* ANoeud) : FNoeud(ANoeud) {}
+
+  bool EstNul() const { return FNoeud == nullptr; }
+  bool EstElement() const;
+  // The local name of an element; "#text" for text.
+  String Nom() const;
+
+  bool AttributPresent(StringView ANom) const;
+  // Empty when absent.
+  String Attribut(StringView ANom) const;
+  void DefinirAttribut(StringView ANom, StringView AValeur);
+
+  // The text directly inside an element (its text children joined).
+  String Texte() const;
+  // Appends text inside the element. Raises EExceptionXML for a character XML cannot hold.
+  void AjouterTexte(StringView ATexte);
+
+  // Appends a child element.
+  TNoeudXml AjouterElement(StringView ANom);
+  // Takes the node out of its document and frees it with its content; this handle becomes
+  // null (other handles on it or inside it must not be used any more).
+  void Supprimer();
+  // The child elements and the child texts that are not blank, in document order; comments,
+  // processing instructions and blank text between elements are left out.
+  std::vector<TNoeudXml> Enfants() const;
+
+  _xmlNode* Noeud() const { return FNoeud; }
+
+ private:
+  _xmlNode* FNoeud = nullptr;
+};
+
+class TDocumentXml {
+ public:
+  // A new document holding only its document element.
+  explicit TDocumentXml(StringView ANomRacine);
+  TDocumentXml(TDocumentXml&& A) noexcept;
+  TDocumentXml& operator=(TDocumentXml&& A) noexcept;
+  TDocumentXml(const TDocumentXml&) = delete;
+  TDocumentXml& operator=(const TDocumentXml&) = delete;
+  ~TDocumentXml();
+
+  static TDocumentXml Analyser(std::string_view AOctets, size_t ATailleMax = CTailleMaxDocumentXml);
+  // A regular file of at most ATailleMax bytes.
+  static TDocumentXml ChargerFichier(const String& ANomFichier, size_t ATailleMax = CTailleMaxDocumentXml);
+
+  TNoeudXml Racine() const;
+  // UTF-8, with the XML declaration, elements indented.
+  std::string VersOctets() const;
+  // Written to a temporary file in the same folder, flushed, then renamed over the name, so
+  // that the file is either the old one or the whole new one.
+  void EnregistrerFichier(const String& ANomFichier) const;
+
+ private:
+  explicit TDocumentXml(_xmlDoc* ADocument) : FDocument(ADocument) {}
+  _xmlDoc* FDocument = nullptr;
+};
+
+}  // namespace qv

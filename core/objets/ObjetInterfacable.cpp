@@ -1,0 +1,147 @@
+#include "core/objets/ObjetInterfacable.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/base/Exception.h"
+#include "core/base/Unicode.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------------------------
+// TObjetInterfacable
+
+namespace {
+// The count left at the end of the last destruction run on this thread (read by the
+// destroying delete right after the destructors).
+thread_local Integer GCompteFinDestruction = 0;
+}  // namespace
+
+TObjetInterfacable::TObjetInterfacable(bool ALiberationAutomatique)
+    : FLiberationAutomatique(ALiberationAutomatique) {}
+
+TObjetInterfacable::TObjetInterfacable(IInterface* AConteneur, bool ALiberationAutomatique)
+    : FConteneur(AConteneur), FLiberationAutomatique(ALiberationAutomatique) {}
+
+TObjetInterfacable::~TObjetInterfacable() {
+  FConteneur = nullptr;  // never counted, so never released
+  GCompteFinDestruction = FCompteReferences;
+}
+
+void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t) {
+  AObjet->FDestruction = true;
+  AObjet->FLiberationAutomatique = false;
+  void* Bloc = dynamic_cast<void*>(AObjet);
+  AObjet->~TObjetInterfacable();
+  if (GCompteFinDestruction == 0) ::operator delete(Bloc);
+}
+
+HRESULT TObjetInterfacable::QueryInterface(const TGUID& AIID, void** AObjet) {
+  if (FConteneur) return FConteneur->QueryInterface(AIID, AObjet);
+  return ObtenirInterface(AIID, AObjet) ? S_OK : E_NOINTERFACE;
+}
+
+bool TObjetInterfacable::ObtenirInterface(const TGUID& AIID, void** AObjet) {
+  *AObjet = nullptr;
+  if (AIID == IInterface::IID || AIID == IAvecConteneur::IID) {
+    IAvecConteneur* I = this;
+    *AObjet = I;
+    I->_AddRef();
+    return true;
+  }
+  return false;
+}
+
+Integer TObjetInterfacable::_AddRef() {
+  if (FConteneur) return FConteneur->_AddRef();
+  return ++FCompteReferences;
+}
+
+Integer TObjetInterfacable::_Release() {
+  Integer Resultat = -1;
+  try {
+    if (FConteneur) {
+      // A container that is one of ours and is not being destroyed yet owns this object: if
+      // this release brings it to 0, it destroys itself and this object with it (or, when it is
+      // not self-destroying, its owner will), so nothing of this object is touched afterwards.
+      // Only while the container is being destroyed (it releases its extensions) does the
+      // count reaching 0 destroy this object here.
+      const TObjetInterfacable* Conteneur = FConteneur->ObjetInterfacable();
+      const bool ConteneurEnDestruction = Conteneur && Conteneur->EstEnDestruction();
+      Resultat = FConteneur->_Release();
+      if (Resultat == 0 && Conteneur && !ConteneurEnDestruction) return Resultat;
+    } else {
+      Resultat = --FCompteReferences;
+    }
+    if (Resultat == 0 && FLiberationAutomatique && FConstruit) delete this;
+  } catch (...) {
+    // A release never raises; the result already known stands.
+  }
+  return Resultat;
+}
+
+bool TObjetInterfacable::DefinirConteneur(IInterface* AConteneur) {
+  if (FConteneur) return false;
+  FConteneur = AConteneur;
+  if (FConteneur) {
+    for (Integer I = 0; I < FCompteReferences; ++I) FConteneur->_AddRef();
+    FCompteReferences = 0;
+  }
+  return true;
+}
+
+void TObjetInterfacable::Liberer() {
+  if (FConstruit && !FConteneur && FCompteReferences == 0)
+    delete this;
+  else
+    FLiberationAutomatique = true;
+}
+
+const TClasse& TObjetInterfacable::Classe() {
+  static const TClasse LClasse("TObjetInterfacable", &ClasseTObject(), nullptr, nullptr);
+  return LClasse;
+}
+
+const TClasse& TObjetInterfacable::ClasseObjet() const { return Classe(); }
+
+// ---------------------------------------------------------------------------------------------
+// Singleton holders
+
+namespace {
+std::vector<TClasseFinalisable::TypeClasseFinalisable>& ClassesAFinaliser() {
+  static auto* LListe = new std::vector<TClasseFinalisable::TypeClasseFinalisable>();
+  return *LListe;
+}
+bool GFinalisationInscrite = false;
+}  // namespace
+
+void TClasseFinalisable::DemanderFinalisation(TypeClasseFinalisable AFinaliser) {
+  ClassesAFinaliser().push_back(AFinaliser);
+  if (!GFinalisationInscrite) {
+    GFinalisationInscrite = true;
+    std::atexit(&TClasseFinalisable::FinaliserTout);
+  }
+}
+
+void TClasseFinalisable::FinaliserTout() {
+  auto& Liste = ClassesAFinaliser();
+  int Croissances = 0;
+  while (!Liste.empty()) {
+    TypeClasseFinalisable Finaliser = Liste.back();
+    Liste.pop_back();
+    const size_t Taille = Liste.size();
+    try {
+      Finaliser();
+    } catch (...) {
+      // A finaliser that raises does not stop the others.
+    }
+    if (Liste.size() > Taille && ++Croissances > 100) break;
+  }
+  Liste.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+[[noreturn]] void LeverInterfaceNonSupportee() { throw EIntfCastError(u"Interface non supportée"); }
+
+}  // namespace qv

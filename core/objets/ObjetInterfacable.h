@@ -1,0 +1,148 @@
+// The reference-counted object that implements interfaces, and the roots of static classes and
+// process-wide singletons.
+//
+// A TObjetInterfacable either manages its own lifetime (created with ALiberationAutomatique
+// true, it destroys itself when its last reference is released) or is freed by its one owner.
+// Inside a container (aggregation) it forwards its interface queries and its counting to the
+// container, which it holds uncounted.
+//
+// Objects are built by Construire/Creer/CreerPossede, which run the after-construction step:
+// references taken and dropped inside a constructor never destroy a half-built object.
+#pragma once
+
+#include <memory>
+#include <new>
+
+#include "core/base/Classe.h"
+#include "core/base/Interface.h"
+
+namespace qv {
+
+struct IAvecConteneur : virtual IInterface {
+  static constexpr TGUID IID = GUID("{9F05F894-1D75-4419-9290-49726A62FAA8}");
+  virtual bool DefinirConteneur(IInterface* AConteneur) = 0;
+};
+
+class TObjetInterfacable : public virtual IAvecConteneur {
+ public:
+  explicit TObjetInterfacable(bool ALiberationAutomatique);
+  // CreateAvecConteneur: the container is kept uncounted.
+  TObjetInterfacable(IInterface* AConteneur, bool ALiberationAutomatique);
+  TObjetInterfacable(const TObjetInterfacable&) = delete;
+  TObjetInterfacable& operator=(const TObjetInterfacable&) = delete;
+  ~TObjetInterfacable() override;
+
+  HRESULT QueryInterface(const TGUID& AIID, void** AObjet) override;
+  Integer _AddRef() override;
+  Integer _Release() override;
+  bool DefinirConteneur(IInterface* AConteneur) override;
+  TObjetInterfacable* ObjetInterfacable() override { return this; }
+
+  // The object's own interface lookup: the interfaces its class and its ancestors list.
+  // Clears AObjet first; a found interface is returned counted.
+  virtual bool ObtenirInterface(const TGUID& AIID, void** AObjet);
+
+  // Destroys the object now when it is built, has no container and no reference; otherwise
+  // lets the last release destroy it.
+  void Liberer();
+  void AnnulerLiberationAutomatique() { FLiberationAutomatique = false; }
+  void ApresConstruction() { FConstruit = true; }
+
+  Integer CompteReferences() const { return FCompteReferences; }
+  IInterface* Conteneur() const { return FConteneur; }
+  bool LiberationAutomatique() const { return FLiberationAutomatique; }
+  bool EstConstruit() const { return FConstruit; }
+  bool EstEnDestruction() const { return FDestruction; }
+
+  // Every destruction (delete, the last release, Liberer) passes here: the destroying flag is
+  // set first, and the memory is kept when references are still counted at the end, so that a
+  // stale reference never reaches reused memory.
+  static void operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t);
+
+  static const TClasse& Classe();
+  virtual const TClasse& ClasseObjet() const;
+
+  template <class T>
+  static IInterface* ConstruireVirtuel(bool ALiberationAutomatique);
+
+ private:
+  Integer FCompteReferences = 0;
+  IInterface* FConteneur = nullptr;
+  bool FLiberationAutomatique;
+  bool FConstruit = false;
+  bool FDestruction = false;
+};
+
+// Builds an object and runs its after-construction step. The raw pointer is for an owner that
+// takes it at once (a TRef, a unique_ptr, a container).
+template <class T, class... A>
+T* Construire(A&&... AArguments) {
+  T* P = new T(std::forward<A>(AArguments)...);
+  P->ApresConstruction();
+  return P;
+}
+
+// A self-destroying object, held by its first counted reference.
+template <class T, class... A>
+TRef<T> Creer(A&&... AArguments) {
+  return TRef<T>(Construire<T>(std::forward<A>(AArguments)...));
+}
+
+// An object freed by its owner (not self-destroying).
+template <class T, class... A>
+std::unique_ptr<T> CreerPossede(A&&... AArguments) {
+  return std::unique_ptr<T>(Construire<T>(std::forward<A>(AArguments)...));
+}
+
+template <class T>
+IInterface* TObjetInterfacable::ConstruireVirtuel(bool ALiberationAutomatique) {
+  if constexpr (std::is_constructible_v<T, bool>)
+    return Construire<T>(ALiberationAutomatique);
+  else
+    return nullptr;
+}
+
+namespace detail {
+template <class I, class Self>
+bool ObtenirSi(Self* ASoi, const TGUID& AIID, void** AObjet) {
+  if (AIID != I::IID) return false;
+  I* P = static_cast<I*>(ASoi);
+  P->_AddRef();
+  *AObjet = P;
+  return true;
+}
+template <class Self, class... Is>
+bool ObtenirParmi(Self* ASoi, const TGUID& AIID, void** AObjet) {
+  return (ObtenirSi<Is>(ASoi, AIID, AObjet) || ...);
+}
+}  // namespace detail
+
+// Lists, once, the interfaces a class adds to those of its parent.
+#define QV_INTERFACES(TParent, ...)                                                           \
+ public:                                                                                      \
+  bool ObtenirInterface(const ::qv::TGUID& AIID, void** AObjet) override {                    \
+    *AObjet = nullptr;                                                                        \
+    return ::qv::detail::ObtenirParmi<std::remove_pointer_t<decltype(this)>, __VA_ARGS__>(    \
+               this, AIID, AObjet) ||                                                         \
+           TParent::ObtenirInterface(AIID, AObjet);                                           \
+  }
+
+// Static classes: class operations and class state only; nobody creates one.
+class TClasseNonInstanciable {
+ public:
+  TClasseNonInstanciable() = delete;
+};
+
+// Process-wide singleton holders: each creates its object on first use and calls
+// DemanderFinalisation with its Finaliser; at program end the finalisers run, last registered
+// first.
+class TClasseFinalisable : public TClasseNonInstanciable {
+ public:
+  using TypeClasseFinalisable = void (*)();
+  static void DemanderFinalisation(TypeClasseFinalisable AFinaliser);
+  // Runs every finaliser registered (also run at exit). A finaliser that raises does not stop
+  // the others; finalisers that keep registering new holders are stopped after 100 growths.
+  static void FinaliserTout();
+};
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "core/ordres/CommandeReseau.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TCommandeReseau, TOrdreReseau)
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SGenreClientDejaEnregistre, u"Genre de client %d déjà enregistré")
+
+void TGestionnaireInterlocuteurs::EnregistrerInterlocuteur(std::initializer_list<Integer> AGenresClient,
+                                                           const TRef<IInterlocuteur>& AInterlocuteur) {
+  // Kind by kind, as a dictionary's additions: the kinds before a refused one stay registered.
+  for (Integer Genre : AGenresClient) {
+    if (FInterlocuteurs.contains(Genre)) throw EDuplicateKey(Texte(SGenreClientDejaEnregistre, {Genre}));
+    FInterlocuteurs.emplace(Genre, AInterlocuteur);
+  }
+}
+
+TRef<IInterlocuteur> TGestionnaireInterlocuteurs::GetInterlocuteur(Integer AGenreClient) {
+  const auto Trouve = FInterlocuteurs.find(AGenreClient);
+  return Trouve == FInterlocuteurs.end() ? TRef<IInterlocuteur>() : Trouve->second;
+}
+
+TRef<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs() {
+  return Supports<IGestionnaireInterlocuteurs>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireInterlocuteurs::IID));
+}
+
+TListeProxiesServicesInvocables* GetListeProxiesGenreClient(Integer AGenreClient) {
+  const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs();
+  if (!Gestionnaire) return nullptr;
+  const TRef<IInterlocuteur> Interlocuteur = Gestionnaire->GetInterlocuteur(AGenreClient);
+  return Interlocuteur ? Interlocuteur->GetListeProxiesPropre() : nullptr;
+}
+
+}  // namespace qv

@@ -1,0 +1,68 @@
+#include "core/ordres/OrdreInvocationService.h"
+
+#include "core/base/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SInvocationSansInterlocuteur, u"Invocation de service sans interlocuteur")
+QV_RESOURCESTRING(SInvocationListeProxiesNonRecensee, u"Liste proxies non recensée %s")
+
+QV_DEFINIR_CLASSE(TOrdreInvocationService, TRequeteReseau)
+
+void TOrdreInvocationService::EcrireOctets(IFormatter* AFormatter, const TBytes& AOctets) {
+  const Integer Nombre = static_cast<Integer>(AOctets.size());
+  AFormatter->EcrireInteger(Nombre);
+  if (Nombre > 0) AFormatter->EcrireTampon(AOctets.data(), Nombre);
+}
+
+void TOrdreInvocationService::LireOctets(IFormatter* AFormatter, TBytes& AOctets) {
+  Integer Nombre = 0;
+  if (AFormatter->LireInteger(Nombre) < 0) Nombre = 0;
+  VerifierNombreLisible(AFormatter, Nombre, 1);
+  TBytes Octets(static_cast<size_t>(Nombre));
+  if (Nombre > 0 && AFormatter->LireTampon(Octets.data(), Nombre) < 0) Octets.clear();
+  AOctets = std::move(Octets);
+}
+
+void TOrdreInvocationService::SerialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TRequeteReseau::SerialiserRequete(AFormatter, AFormat);
+  AFormatter->EcrireGuid(IdentifiantListe);
+  AFormatter->EcrireGuid(Service);
+  AFormatter->EcrireInteger(IndiceMethode);
+  EcrireOctets(AFormatter, ParametresEntree);
+  EcrireOctets(AFormatter, Annexes);
+}
+
+void TOrdreInvocationService::DeserialiserRequete(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TRequeteReseau::DeserialiserRequete(AFormatter, AFormat);
+  AFormatter->LireGuid(IdentifiantListe);
+  AFormatter->LireGuid(Service);
+  AFormatter->LireInteger(IndiceMethode);
+  LireOctets(AFormatter, ParametresEntree);
+  LireOctets(AFormatter, Annexes);
+}
+
+void TOrdreInvocationService::SerialiserReponse(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TRequeteReseau::SerialiserReponse(AFormatter, AFormat);
+  EcrireOctets(AFormatter, ParametresSortie);
+}
+
+void TOrdreInvocationService::DeserialiserReponse(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TRequeteReseau::DeserialiserReponse(AFormatter, AFormat);
+  LireOctets(AFormatter, ParametresSortie);
+}
+
+void TOrdreInvocationService::Traiter(TRef<IResultat>& AResultat) {
+  AResultat.Vider();
+  const TRef<IInterlocuteur>& Interlocuteur = GetInterlocuteur();
+  if (!Interlocuteur) throw Exception(Texte(SInvocationSansInterlocuteur));
+  TListeProxiesServicesInvocables* Liste = Interlocuteur->GetListeProxies(IdentifiantListe);
+  // The all-zero identifier names the interlocutor's own list, which it may not have.
+  if (!Liste) throw Exception(Texte(SInvocationListeProxiesNonRecensee, {IdentifiantListe.VersChaine()}));
+  const TRef<IContexteSerialisation> Contexte = Interlocuteur->GetContexteSerialisation();
+  TBytes Sortie;
+  Liste->InvoquerViaProxy(Service, IndiceMethode, Contexte.get(), ParametresEntree, Annexes, Sortie);
+  ParametresSortie = std::move(Sortie);
+}
+
+}  // namespace qv

@@ -1,0 +1,170 @@
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/serial/BinaryFormatter.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/serial/SerialisateurParametreObject.h"
+#include "core/ordres/ServiceInvocable.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SMethodeServiceInconnue, u"Méthode %d inconnue du service %s")
+QV_RESOURCESTRING(SServiceSansImplementation, u"Le service %s n'a pas d'implémentation dans ce processus.")
+
+QV_DEFINIR_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
+QV_DEFINIR_CLASSE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
+
+namespace {
+
+// One call: the argument pack, the containers, and what must be freed however the call ends.
+// Between two steps a container holds nothing; during a step, the container being read owns
+// what it holds (freed if the step fails) and the container being written holds copies only.
+class TAppel {
+ public:
+  explicit TAppel(const TDescriptionMethode& AMethode)
+      : FMethode(*AMethode.FMethode), FParametres(*AMethode.FParametres), FCadre(FMethode.FCreerCadre()) {
+    try {
+      TInfosParametresParNomComplet Dictionnaire;
+      FParametres.EnregistrerParametres(Dictionnaire);
+      for (TInfoParametreServiceInvocable* Parametre : Dictionnaire.Parametres()) FGestionnaire.GetOrCreate(Parametre);
+    } catch (...) {
+      FMethode.FLibererCadre(FCadre);
+      throw;
+    }
+  }
+
+  ~TAppel() {
+    try {
+      if (FEnCours) FEnCoursParametre->ViderConteneur(FEnCours, FEnCoursPossede);
+      // An object found in two slots (a method that returns the object it was given) is freed
+      // once: the slots that repeat an object are emptied first, while every object lives.
+      const Integer Nombre = FParametres.NombreParametres();
+      std::vector<bool> Repete(static_cast<size_t>(Nombre), false);
+      std::vector<IInterface*> Objets;
+      for (Integer I = Nombre; I-- > 0;) {
+        TInfoParametreServiceInvocable* Parametre = FParametres.Parametres(I);
+        auto* Objet = dynamic_cast<TSerialisateurParametreObject*>(Parametre->Serialisateur());
+        IInterface* Tenu = Objet ? Objet->InfoType()->FObjetDe(Parametre->AdresseValeur(FCadre)) : nullptr;
+        if (!Tenu) continue;
+        if (std::find(Objets.begin(), Objets.end(), Tenu) != Objets.end()) {
+          Repete[static_cast<size_t>(I)] = true;
+          Parametre->Vider(Parametre->AdresseValeur(FCadre), false);
+        }
+        Objets.push_back(Tenu);
+      }
+      for (Integer I = Nombre; I-- > 0;) {
+        TInfoParametreServiceInvocable* Parametre = FParametres.Parametres(I);
+        if (!Repete[static_cast<size_t>(I)]) Parametre->Vider(Parametre->AdresseValeur(FCadre), true);
+      }
+    } catch (...) {
+      // Emptying values frees objects; a destructor that raises must not stop the others.
+    }
+    FMethode.FLibererCadre(FCadre);
+  }
+
+  TAppel(const TAppel&) = delete;
+  TAppel& operator=(const TAppel&) = delete;
+
+  // Every value with the in bit, in order, from the request.
+  void LireEntrees(IFormatter* ALecteur) {
+    for (Integer I = 0; I < FParametres.NombreParametres(); ++I) {
+      TInfoParametreServiceInvocable* Parametre = FParametres.Parametres(I);
+      if (!(Parametre->FModes & MP_Entree)) continue;
+      TConteneurParametre* Conteneur = Commencer(Parametre, true);
+      Parametre->LireValeur(Conteneur, ALecteur, false);
+      Parametre->Copier(Conteneur->FAdresseValeur, Parametre->AdresseValeur(FCadre), false);
+      FEnCoursPossede = false;  // the pack holds the values now
+      Parametre->ApresLecture(FCadre, 0, Conteneur);
+      Terminer();
+    }
+  }
+
+  void Appeler(IInterface* AImplementation) { FMethode.FAppeler(AImplementation, FCadre); }
+
+  // Every value with the out bit, from the last to the first, into the response.
+  void EcrireSorties(IFormatter* AEcrivain) {
+    for (Integer I = FParametres.NombreParametres(); I-- > 0;) {
+      TInfoParametreServiceInvocable* Parametre = FParametres.Parametres(I);
+      if (!(Parametre->FModes & MP_Sortie)) continue;
+      TConteneurParametre* Conteneur = Commencer(Parametre, false);
+      Parametre->AvantEcriture(FCadre, 0, Conteneur);
+      Parametre->Copier(Parametre->AdresseValeur(FCadre), Conteneur->FAdresseValeur, false);
+      Parametre->EcrireValeur(Conteneur, AEcrivain, Parametre->EstParametreAdresse());
+      Terminer();
+    }
+  }
+
+ private:
+  TConteneurParametre* Commencer(TInfoParametreServiceInvocable* AParametre, bool APossede) {
+    FEnCoursParametre = AParametre;
+    FEnCours = FGestionnaire.GetOrCreate(AParametre);
+    FEnCoursPossede = APossede;
+    return FEnCours;
+  }
+
+  void Terminer() {
+    FEnCoursParametre->ViderConteneur(FEnCours, false);
+    FEnCours = nullptr;
+  }
+
+  const TMethodeService& FMethode;
+  TListeInfoParametresServiceInvocable& FParametres;
+  void* FCadre;
+  TGestionnaireConteneurs FGestionnaire;
+  TInfoParametreServiceInvocable* FEnCoursParametre = nullptr;
+  TConteneurParametre* FEnCours = nullptr;
+  bool FEnCoursPossede = false;
+};
+
+}  // namespace
+
+void TProxyGeneriqueServiceInvocable::Invoquer(Integer AIndiceMethode, IContexteSerialisation* AContexte,
+                                               const TBytes& AParametresEntree, TBytes& AParametresSortie) {
+  const TDescriptionMethode* Methode = DescriptionMethode(AIndiceMethode);
+  if (!Methode) throw Exception(Texte(SMethodeServiceInconnue, {AIndiceMethode, GetGuidService().VersChaine()}));
+  const TRef<IInterface> Implementation = GetImplementation();
+  if (!Implementation) throw Exception(Texte(SServiceSansImplementation, {GetGuidService().VersChaine()}));
+
+  const TRef<IInterface> Contexte(static_cast<IInterface*>(AContexte));
+  TAppel Appel(*Methode);
+  {
+    auto* Entree = new TMemoryStream;
+    Entree->Write(AParametresEntree.data(), static_cast<Int64>(AParametresEntree.size()));
+    Entree->SetPosition(0);
+    const auto Lecteur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Entree, true);
+    Lecteur->SetContexte(Contexte);
+    Appel.LireEntrees(Lecteur.get());
+  }
+  Appel.Appeler(Implementation.get());
+  const auto Ecrivain = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+  Ecrivain->SetContexte(Contexte);
+  Appel.EcrireSorties(Ecrivain.get());
+  AParametresSortie = static_cast<TMemoryStream*>(Ecrivain->GetFlux())->Octets();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TProxyAutoServiceInvocable
+
+TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatique, const TInfosInterfaceService* AInfos)
+    : TProxyGeneriqueServiceInvocable(ALiberationAutomatique), FInfos(AInfos) {
+  if (FInfos) FMethodes.resize(static_cast<size_t>(FInfos->NombreMethodes()));
+}
+
+const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Integer AIndiceMethode) {
+  if (!FInfos || AIndiceMethode < 0 || static_cast<size_t>(AIndiceMethode) >= FMethodes.size()) return nullptr;
+  std::unique_ptr<TDescriptionMethode>& Description = FMethodes[static_cast<size_t>(AIndiceMethode)];
+  if (Description) return Description.get();
+  auto Nouvelle = std::make_unique<TDescriptionMethode>();
+  Nouvelle->FMethode = FInfos->Methode(AIndiceMethode);
+  Nouvelle->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
+  const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
+  Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get());
+  for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
+  Description = std::move(Nouvelle);
+  return Description.get();
+}
+
+}  // namespace qv

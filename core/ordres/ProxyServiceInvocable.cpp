@@ -1,0 +1,117 @@
+#include "core/ordres/ProxyServiceInvocable.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/base/Exception.h"
+#include "core/systeme/QVFactoryGUID.h"
+#include "core/base/ResourceString.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SServiceNonRecense, u"Service non recensé %s")
+QV_RESOURCESTRING(SProxySansInvocateur, u"Le service %s n'a pas de canal d'invocation.")
+
+QV_DEFINIR_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
+
+// ---------------------------------------------------------------------------------------------
+// TProxyServiceInvocable
+
+TProxyServiceInvocable::TProxyServiceInvocable(bool) : TObjetSerialisable(true) {}
+
+void TProxyServiceInvocable::InvoquerADistance(Integer AIndiceMethode, const TBytes& AParametresEntree,
+                                               const TBytes& ADonneesAnnexes, TBytes& AParametresSortie) {
+  if (!FInvocateur) throw Exception(Texte(SProxySansInvocateur, {FGuidService.VersChaine()}));
+  AParametresSortie = FInvocateur->EnvoyerInvocation(FGuidService, AIndiceMethode, AParametresEntree, ADonneesAnnexes);
+}
+
+void TProxyServiceInvocable::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TObjetSerialisable::Serialiser(AFormatter, AFormat);
+  AFormatter->EcrireGuid(FGuidService);
+}
+
+void TProxyServiceInvocable::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TObjetSerialisable::Deserialiser(AFormatter, AFormat);
+  AFormatter->LireGuid(FGuidService);
+}
+
+void TProxyServiceInvocable::SerialiserTraceInvocation(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  AFormatter->DebutEcritureBloc(u"Classe");
+  AFormatter->EcrireChaine(ClasseObjet().NomClasse());
+  AFormatter->FinEcritureBloc();
+  AFormatter->DebutEcritureBloc(u"Service");
+  AFormatter->EcrireGuid(FGuidService);
+  AFormatter->FinEcritureBloc();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TListeProxiesServicesInvocables
+
+TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
+    : TListeProxiesServicesInvocables(TQVFactoryGUID::CreateTGUID()) {}
+
+TListeProxiesServicesInvocables::TListeProxiesServicesInvocables(const TGUID& AIdentifiantReseau)
+    : FIdentifiantReseau(AIdentifiantReseau) {}
+
+TListeProxiesServicesInvocables::~TListeProxiesServicesInvocables() { Vider(); }
+
+bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AService) const { return FProxies.contains(AService); }
+
+TRef<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID& AService) const {
+  const auto Trouve = FProxies.find(AService);
+  if (Trouve == FProxies.end()) throw Exception(Texte(SServiceNonRecense, {AService.VersChaine()}));
+  return Trouve->second;
+}
+
+void TListeProxiesServicesInvocables::DefinirProxy(const TGUID& AService, const TRef<IProxyServiceInvocable>& AProxy) {
+  TRef<IProxyServiceInvocable> Ancien;  // released once the list is consistent again
+  if (AProxy) {
+    TRef<IProxyServiceInvocable>& Place = FProxies[AService];
+    Ancien = std::exchange(Place, AProxy);
+    return;
+  }
+  const auto Trouve = FProxies.find(AService);
+  if (Trouve == FProxies.end()) return;
+  Ancien = std::move(Trouve->second);
+  FProxies.erase(Trouve);
+}
+
+TRef<IInterface> TListeProxiesServicesInvocables::GetService(const TGUID& AService) const {
+  TRef<IProxyServiceInvocable> Proxy = GetProxy(AService);
+  if (TRef<IInterface> Implementation = Proxy->GetImplementation()) return Implementation;
+  return Proxy;
+}
+
+void TListeProxiesServicesInvocables::Vider() {
+  // The proxies (and the services they keep) are released after the list is emptied: a
+  // service being destroyed finds a consistent list.
+  std::map<TGUID, TRef<IProxyServiceInvocable>> Retires;
+  Retires.swap(FProxies);
+}
+
+std::vector<TRef<IProxyServiceInvocable>> TListeProxiesServicesInvocables::TableauProxies(Integer ATypeDeClient) const {
+  std::vector<TRef<IProxyServiceInvocable>> Resultat;
+  for (const auto& [Guid, Proxy] : FProxies)
+    if (Proxy->GetMasqueTypeClient() & ATypeDeClient) Resultat.push_back(Proxy);
+  return Resultat;
+}
+
+void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AService, Integer AIndiceMethode,
+                                                       IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
+                                                       const TBytes& ADonneesAnnexes, TBytes& AParametresSortie) {
+  const TRef<IProxyServiceInvocable> Proxy = GetProxy(AService);
+  const TRef<IGestionDonneesAnnexes> Gestion = FGestionDonneesAnnexes;
+  TRef<IInterface> Contexte;
+  if (Gestion) Contexte = Gestion->Commencer(ADonneesAnnexes);
+  TBytes Sortie;
+  try {
+    Proxy->Invoquer(AIndiceMethode, AContexte, AParametresEntree, Sortie);
+  } catch (...) {
+    if (Gestion) Gestion->Terminer(Contexte.get(), false);
+    throw;
+  }
+  if (Gestion) Gestion->Terminer(Contexte.get(), true);
+  AParametresSortie = std::move(Sortie);
+}
+
+}  // namespace qv

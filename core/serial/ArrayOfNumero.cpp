@@ -1,0 +1,7 @@
+#include "core/serial/ArrayOfNumero.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TArrayOfNumero, TArrayOfCardinal)
+
+}  // namespace qv

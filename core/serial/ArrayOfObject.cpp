@@ -1,0 +1,7 @@
+#include "core/serial/ArrayOfObject.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TArrayOfObject, TCustomArray)
+
+}  // namespace qv

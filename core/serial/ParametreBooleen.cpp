@@ -1,0 +1,7 @@
+#include "core/serial/ParametreBooleen.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreBooleen, TCustomParametre)
+
+}  // namespace qv

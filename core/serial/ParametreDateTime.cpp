@@ -1,0 +1,7 @@
+#include "core/serial/ParametreDateTime.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreDateTime, TCustomParametre)
+
+}  // namespace qv

@@ -1,0 +1,7 @@
+#include "core/serial/ParametreInterface.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreInterface, TCustomParametre)
+
+}  // namespace qv

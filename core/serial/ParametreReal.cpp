@@ -1,0 +1,7 @@
+#include "core/serial/ParametreReal.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametreReal, TCustomParametre)
+
+}  // namespace qv

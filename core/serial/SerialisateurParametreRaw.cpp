@@ -1,0 +1,146 @@
+#include "core/serial/SerialisateurParametreRaw.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "core/objets/Enregistrement.h"
+#include "core/base/Exception.h"
+#include "core/base/RessourcesFlux.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TSerialisateurParametreRaw, TSerialisateurParametre)
+
+namespace {
+
+bool EstReference(TGenreType AGenre) {
+  switch (AGenre) {
+    case TGenreType::tkUString: case TGenreType::tkLString: case TGenreType::tkWString: case TGenreType::tkString:
+    case TGenreType::tkDynArray: case TGenreType::tkInterface: case TGenreType::tkClass: case TGenreType::tkClassRef:
+    case TGenreType::tkPointer: case TGenreType::tkProcedure: case TGenreType::tkMethod: case TGenreType::tkVariant:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Walks a value and its stored image together; AFaire(value address, image offset, byte count)
+// is called for each run of plain bytes.
+template <class F>
+void ParcourirImage(const TInfoType* AType, Byte* AValeur, Integer ADecalage, Integer ATailleImage, F& AFaire) {
+  if (!AType || ADecalage >= ATailleImage) return;
+  if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
+    for (const TChampEnregistrement& Champ : *AType->FChamps)
+      ParcourirImage(Champ.FType, AValeur + Champ.FDecalage, ADecalage + Champ.FDecalageStocke, ATailleImage, AFaire);
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement) {
+    const TInfoType* Element = AType->FTypeElement;
+    for (Integer I = 0; I < AType->FNombre; ++I)
+      ParcourirImage(Element, AValeur + static_cast<size_t>(I) * Element->FTaille,
+                     ADecalage + I * Element->FTailleStockee, ATailleImage, AFaire);
+    return;
+  }
+  if (EstReference(AType->FGenre)) return;
+  const Integer Nombre = std::min({AType->FTaille, AType->FTailleStockee, ATailleImage - ADecalage});
+  if (Nombre > 0) AFaire(AValeur, ADecalage, Nombre);
+}
+
+}  // namespace
+
+void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImage, Integer ATailleImage) {
+  auto Copier = [&](const Byte* AOctets, Integer ADecalage, Integer ANombre) {
+    std::memcpy(AImage + ADecalage, AOctets, static_cast<size_t>(ANombre));
+  };
+  ParcourirImage(AType, const_cast<Byte*>(static_cast<const Byte*>(AValeur)), 0, ATailleImage, Copier);
+}
+
+void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur) {
+  auto Copier = [&](Byte* AOctets, Integer ADecalage, Integer ANombre) {
+    std::memcpy(AOctets, AImage + ADecalage, static_cast<size_t>(ANombre));
+  };
+  ParcourirImage(AType, static_cast<Byte*>(AValeur), 0, ATailleImage, Copier);
+}
+
+TSerialisateurParametreRaw::TSerialisateurParametreRaw(bool ALiberationAutomatique, Integer ATaille,
+                                                       const TInfoType* AInfoType)
+    : TSerialisateurParametre(ALiberationAutomatique, AInfoType), FTaille(std::max(ATaille, 0)) {}
+
+TSerialisateurParametreRaw::TSerialisateurParametreRaw(const TInfoType* AEnregistrement, Integer ATaille,
+                                                       TRef<ISerialisateurParametre> ASerialisateurValeur)
+    : TSerialisateurParametre(true, AEnregistrement),
+      FTaille(std::max(ATaille, 0)),
+      FSerialisateurValeur(std::move(ASerialisateurValeur)) {}
+
+TConteneurParametre* TSerialisateurParametreRaw::CreerConteneur(TGestionnaireConteneurs&, const String& ANom) {
+  return new TConteneurParametreRaw(ANom, this);
+}
+
+void TSerialisateurParametreRaw::Copier(const void* ASource, void* ADestination, bool ALiberer) {
+  if (FSerialisateurValeur)
+    FSerialisateurValeur->Copier(ASource, ADestination, ALiberer);
+  else if (ASource != ADestination)
+    std::memcpy(ADestination, ASource, static_cast<size_t>(FTaille));
+}
+
+void TSerialisateurParametreRaw::Vider(void* AAdresse, bool ALiberer) {
+  if (FSerialisateurValeur)
+    FSerialisateurValeur->Vider(AAdresse, ALiberer);
+  else
+    std::memset(AAdresse, 0, static_cast<size_t>(FTaille));
+}
+
+void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+  if (!FSerialisateurValeur) {
+    AFormatter->EcrireTampon(AConteneur->FAdresseValeur, FTaille);
+    return;
+  }
+  std::vector<Byte> Image(static_cast<size_t>(FTaille));
+  EcrireImageStockee(FInfoType, AConteneur->FAdresseValeur, Image.data(), FTaille);
+  AFormatter->EcrireTampon(Image.data(), FTaille);
+}
+
+void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+  if (!FSerialisateurValeur) {
+    AFormatter->LireTampon(AConteneur->FAdresseValeur, FTaille);
+    return;
+  }
+  std::vector<Byte> Image(static_cast<size_t>(FTaille));
+  if (AFormatter->LireTampon(Image.data(), FTaille) < 0) return;
+  LireImageStockee(FInfoType, Image.data(), FTaille, AConteneur->FAdresseValeur);
+}
+
+void TSerialisateurParametreRaw::ConstruireValeur(void* AAdresse) {
+  if (FSerialisateurValeur)
+    FSerialisateurValeur->ConstruireValeur(AAdresse);
+  else
+    std::memset(AAdresse, 0, static_cast<size_t>(FTaille));
+}
+
+void TSerialisateurParametreRaw::DetruireValeur(void* AAdresse) {
+  if (FSerialisateurValeur) FSerialisateurValeur->DetruireValeur(AAdresse);
+}
+
+Integer TSerialisateurParametreRaw::TailleMemoire() {
+  return FSerialisateurValeur ? FSerialisateurValeur->TailleMemoire() : FTaille;
+}
+
+void TSerialisateurParametreRaw::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TSerialisateurParametre::Serialiser(AFormatter, AFormat);
+  AFormatter->EcrireLongInt(FTaille);
+}
+
+void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TSerialisateurParametre::Deserialiser(AFormatter, AFormat);
+  LongInt Taille = 0;
+  AFormatter->LireLongInt(Taille);
+  if (Taille < 0) throw EReadError(Texte(SErreurLectureFlux));
+  FTaille = Taille;
+}
+
+void TSerialisateurParametreRaw::ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
+  EcrireElementTrace(AFormatter, u"Taille", [&] { AFormatter->EcrireLongInt(FTaille); });
+}
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "core/base/Collation.h"
+#include "core/base/Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace qv {
+namespace {
+
+TEST(Collation, AccentsEtCasseIgnoresSelonLaSensibilite) {
+  struct Cas {
+    const char16_t* A;
+    const char16_t* B;
+    TypeSensibiliteTexte Sensibilite;
+    Integer Attendu;
+  };
+  const Cas LCas[] = {
+      {u"école", u"Élève", STX_SansCasseNiAccents, -1},
+      {u"Élève", u"étude", STX_SansCasseNiAccents, -1},
+      {u"école", u"ECOLE", STX_SansCasseNiAccents, 0},
+      {u"Noël", u"NOEL", STX_SansCasseNiAccents, 0},
+      {u"Œuvre", u"oeuvre", STX_SansCasseNiAccents, 0},
+      {u"Œdipe", u"Oeuvre", STX_SansCasseNiAccents, -1},
+      {u"Lefebvre", u"Lefèvre", STX_SansCasseNiAccents, -1},
+      {u"Le Goff", u"Lefèvre", STX_SansCasseNiAccents, -1},  // a blank counts (string sort)
+      {u"Dupont-Aignan", u"Dupontel", STX_SansCasseNiAccents, -1},
+      {u"Classe 10", u"Classe 9", STX_SansCasseNiAccents, -1},
+      // Ignoring case only: accents still count.
+      {u"école", u"ÉCOLE", STX_SansCasse, 0},
+      {u"école", u"ECOLE", STX_SansCasse, 1},
+      {u"Marge", u"MARGE", STX_SansCasse, 0},
+      // Complete: the accent before the case.
+      {u"zoe", u"Zoe", STX_Complete, -1},
+      {u"Zoe", u"zoé", STX_Complete, -1},
+      {u"côte", u"coté", STX_Complete, 1},
+      // Ordinal: UTF-16 units, upper case before lower case, accents after both.
+      {u"Zoé", u"zoe", STX_Ordinal, -1},
+      {u"étude", u"zèbre", STX_Ordinal, 1},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(StringVersUtf8(String(C.A) + u" / " + C.B));
+    EXPECT_EQ(ComparerTextes(C.A, C.B, C.Sensibilite), C.Attendu);
+    EXPECT_EQ(ComparerTextes(C.B, C.A, C.Sensibilite), -C.Attendu);
+  }
+}
+
+TEST(Collation, FormesComposeeEtDecomposeeSontLeMemeTexte) {
+  // "é" as one unit and as "e" plus the combining acute accent.
+  EXPECT_EQ(ComparerTextes(u"\u00E9l\u00E8ve", u"e\u0301le\u0300ve", STX_Complete), 0);
+  // Sorting still tells them apart, always in the same way.
+  EXPECT_NE(ComparerTextesPourTri(u"\u00E9l\u00E8ve", u"e\u0301le\u0300ve"), 0);
+}
+
+TEST(Collation, TriTotalEtDeterministe) {
+  const std::vector<String> LAttendu = {
+      u"Dupond", u"Dupont", u"Dupont-Aignan", u"Durand", u"Ecole", u"école",
+      u"ÉCOLE",  u"Élève",  u"étude",         u"L'Hermite", u"Le Goff", u"Lefebvre",
+      u"Lefèvre", u"Lefort", u"zoe",          u"Zoe",  u"zoé",   u"Zoé",
+      u"Zoë",    u"Zorro",
+  };
+  std::vector<String> LListe = LAttendu;
+  std::mt19937 LAlea(12345);
+  for (int Essai = 0; Essai < 5; ++Essai) {
+    std::shuffle(LListe.begin(), LListe.end(), LAlea);
+    TrierTextes(LListe);
+    EXPECT_EQ(LListe, LAttendu);
+  }
+  // Zoé and zoe are one name ignoring case and accents; sorting puts zoe first only to break
+  // that tie (no accent before an accent, then lower case before upper case).
+  EXPECT_EQ(ComparerTextes(u"Zoé", u"zoe", STX_SansCasseNiAccents), 0);
+  EXPECT_GT(ComparerTextesPourTri(u"Zoé", u"zoe"), 0);
+  EXPECT_GT(ComparerTextesPourTri(u"Zoé", u"zoé"), 0);
+  // Identical texts only compare equal for sorting.
+  for (size_t I = 0; I + 1 < LAttendu.size(); ++I)
+    EXPECT_LT(ComparerTextesPourTri(LAttendu[I], LAttendu[I + 1]), 0) << I;
+}
+
+TEST(Collation, OrdreAvecClesEquivalentes) {
+  // A sorted container keyed without regard to case holds one entry for Marge and MARGE.
+  TOrdreTextes LOrdre{STX_SansCasse, false};
+  EXPECT_FALSE(LOrdre(u"Marge", u"MARGE"));
+  EXPECT_FALSE(LOrdre(u"MARGE", u"Marge"));
+  EXPECT_TRUE(LOrdre(u"Marge", u"Marges"));
+}
+
+TEST(Collation, MajusculesEtMinusculesFrancaises) {
+  EXPECT_EQ(MajusculesFr(u"élève œuvre à l'ïle ç"), u"ÉLÈVE ŒUVRE À L'ÏLE Ç");
+  EXPECT_EQ(MinusculesFr(u"ÉLÈVE ŒUVRE À L'ÏLE Ç"), u"élève œuvre à l'ïle ç");
+  // One character for one: lengths in UTF-16 units do not change.
+  EXPECT_EQ(MajusculesFr(u"straße"), u"STRAßE");
+  const String LEmoji = u"a\U0001F600b\xD800";  // a surrogate pair and a lone surrogate
+  EXPECT_EQ(MajusculesFr(LEmoji), u"A\U0001F600B\xD800");
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,60 @@
+#include "core/base/PagesDeCode.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(PagesDeCode, Ansi0x80A0x9FAllerRetour) {
+  // Every byte comes back, the 0x80-0x9F range included (€, œ, Ÿ, typographic quotes...).
+  std::string LOctets;
+  for (int O = 0; O < 256; ++O) LOctets.push_back(static_cast<char>(O));
+  const String LTexte = AnsiVersString(LOctets);
+  ASSERT_EQ(LTexte.size(), 256u);
+  EXPECT_EQ(LTexte.substr(0x80, 32),
+            u"€\u0081‚ƒ„…†‡ˆ‰Š‹Œ\u008DŽ\u008F\u0090‘’“”•–—˜™š›œ\u009DžŸ");
+  EXPECT_EQ(LTexte[0xE9], u'é');
+  EXPECT_EQ(StringVersAnsi(LTexte), LOctets);
+  EXPECT_EQ(StringVersAnsi(u"Cœur à 10 €"), "C\x9C" "ur \xE0 10 \x80");
+}
+
+TEST(PagesDeCode, CaracteresHorsDeLaPage) {
+  struct Cas {
+    const char16_t* Texte;
+    const char* Ansi;
+    const char* Ascii;
+  };
+  const Cas LCas[] = {
+      {u"élève", "\xE9l\xE8ve", "eleve"},
+      {u"Œuvre", "\x8Cuvre", "OEuvre"},
+      {u"Łukasz Wałęsa", "Lukasz Walesa", "Lukasz Walesa"},                   // best fit
+      {u"« l’été »", "\xAB l\x92\xE9t\xE9 \xBB", "\" l'ete \""},
+      {u"x\u2026", "x\x85", "x..."},                                           // ellipsis
+      {u"a\u00A0b", "a\xA0" "b", "a b"},                                        // no-break space
+      {u"\u4E2D\u6587", "??", "??"},                                           // no fit at all
+      {u"a\U0001F600b", "a?b", "a?b"},                                         // one "?" for a pair
+      {u"a\xD800" "b", "a?b", "a?b"},                                          // lone surrogate
+      {u"\u0080", "?", "?"},                                                   // C1 control 0x80 is not €
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Ascii);
+    EXPECT_EQ(StringVersAnsi(C.Texte), C.Ansi);
+    const TBytes LAscii = TEncoding::ASCII().GetBytes(C.Texte);
+    EXPECT_EQ(std::string(LAscii.begin(), LAscii.end()), C.Ascii);
+  }
+}
+
+TEST(PagesDeCode, EncodagesEtPreambules) {
+  EXPECT_EQ(TEncoding::UTF8().GetPreamble(), (TBytes{0xEF, 0xBB, 0xBF}));
+  EXPECT_EQ(TEncoding::Unicode().GetBytes(u"é€"), (TBytes{0xE9, 0x00, 0xAC, 0x20}));
+  EXPECT_EQ(TEncoding::BigEndianUnicode().GetBytes(u"é€"), (TBytes{0x00, 0xE9, 0x20, 0xAC}));
+  EXPECT_EQ(TEncoding::Unicode().GetString(TBytes{0xE9, 0x00, 0x41}), u"é\uFFFD");
+  EXPECT_EQ(TEncoding::ASCII().GetString(TBytes{0x41, 0xE9}), u"A?");
+  EXPECT_TRUE(TEncoding::ANSI().GetPreamble().empty());
+  EXPECT_EQ(TEncoding::GetEncoding(1252), &TEncoding::ANSI());
+  EXPECT_EQ(TEncoding::GetEncoding(20127), &TEncoding::ASCII());
+  EXPECT_EQ(TEncoding::GetEncoding(850), nullptr);
+}
+
+}  // namespace
+}  // namespace qv

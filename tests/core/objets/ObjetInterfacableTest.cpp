@@ -1,0 +1,196 @@
+#include "core/objets/ObjetInterfacable.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qv {
+namespace {
+
+struct ITest : virtual IInterface {
+  static constexpr TGUID IID = GUID("{11111111-2222-3333-4444-555555555555}");
+  virtual int Valeur() = 0;
+};
+
+struct IAutre : virtual IInterface {
+  static constexpr TGUID IID = GUID("{99999999-2222-3333-4444-555555555555}");
+};
+
+int GDetruits = 0;
+
+class TTest : public TObjetInterfacable, public ITest {
+  QV_INTERFACES(TObjetInterfacable, ITest)
+ public:
+  explicit TTest(bool ALiberation, bool AToucherDansConstructeur = false) : TObjetInterfacable(ALiberation) {
+    if (AToucherDansConstructeur) {
+      TRef<ITest> Temporaire(this);  // count 1 -> 0 inside the constructor
+    }
+  }
+  ~TTest() override { ++GDetruits; }
+  int Valeur() override { return 42; }
+};
+
+class ObjetInterfacable : public ::testing::Test {
+ protected:
+  void SetUp() override { GDetruits = 0; }
+};
+
+TEST_F(ObjetInterfacable, DerniereReferenceDetruitObjetAutoLibere) {
+  {
+    TRef<TTest> R = Creer<TTest>(true);
+    TRef<ITest> I = Supports<ITest>(R);
+    ASSERT_TRUE(I);
+    EXPECT_EQ(I->Valeur(), 42);
+    EXPECT_EQ(R->CompteReferences(), 2);
+  }
+  EXPECT_EQ(GDetruits, 1);
+}
+
+TEST_F(ObjetInterfacable, ReleaseSansAutoLiberationLaisseVivant) {
+  auto Objet = CreerPossede<TTest>(false);
+  { TRef<ITest> I(Objet.get()); }
+  EXPECT_EQ(GDetruits, 0);
+  EXPECT_EQ(Objet->CompteReferences(), 0);
+  Objet.reset();
+  EXPECT_EQ(GDetruits, 1);
+}
+
+TEST_F(ObjetInterfacable, ReferenceDansConstructeurNeDetruitPas) {
+  TRef<TTest> R = Creer<TTest>(true, true);
+  EXPECT_EQ(GDetruits, 0);
+  EXPECT_EQ(R->Valeur(), 42);
+}
+
+TEST_F(ObjetInterfacable, InterfaceInconnueRefusee) {
+  TRef<TTest> R = Creer<TTest>(true);
+  EXPECT_FALSE(Supports<IAutre>(R));
+  void* P = reinterpret_cast<void*>(1);
+  EXPECT_EQ(R->QueryInterface(IAutre::IID, &P), E_NOINTERFACE);
+  EXPECT_EQ(P, nullptr);
+}
+
+TEST_F(ObjetInterfacable, DefinirConteneurTransfereLesReferences) {
+  TRef<TTest> Conteneur = Creer<TTest>(true);
+  auto Agrege = CreerPossede<TTest>(true);
+  TRef<ITest> A(Agrege.get()), B(Agrege.get()), C(Agrege.get());
+  ASSERT_EQ(Agrege->CompteReferences(), 3);
+  EXPECT_TRUE(Agrege->DefinirConteneur(Conteneur.get()));
+  EXPECT_EQ(Agrege->CompteReferences(), 0);
+  EXPECT_EQ(Conteneur->CompteReferences(), 4);
+  // A second container is refused and nothing changes.
+  TRef<TTest> Autre = Creer<TTest>(true);
+  EXPECT_FALSE(Agrege->DefinirConteneur(Autre.get()));
+  EXPECT_EQ(Autre->CompteReferences(), 1);
+  // Counting and queries now go to the container.
+  A.Vider();
+  B.Vider();
+  C.Vider();
+  EXPECT_EQ(Conteneur->CompteReferences(), 1);
+  Agrege->AnnulerLiberationAutomatique();
+}
+
+TEST_F(ObjetInterfacable, LibererAvecReferencesAttendLaDerniere) {
+  TTest* Objet = Construire<TTest>(false);
+  TRef<ITest> A(Objet), B(Objet);
+  Objet->Liberer();
+  EXPECT_EQ(GDetruits, 0);
+  A.Vider();
+  EXPECT_EQ(GDetruits, 0);
+  B.Vider();
+  EXPECT_EQ(GDetruits, 1);
+}
+
+TEST_F(ObjetInterfacable, LibererSansReferenceDetruitAussitot) {
+  TTest* Objet = Construire<TTest>(false);
+  Objet->Liberer();
+  EXPECT_EQ(GDetruits, 1);
+}
+
+std::vector<char> GOrdre;
+void FinA() { GOrdre.push_back('A'); }
+void FinB() {
+  GOrdre.push_back('B');
+  throw 1;
+}
+void FinC() { GOrdre.push_back('C'); }
+
+TEST(ClasseFinalisable, FinalisesDansLOrdreInverseMemeSiUnLeve) {
+  GOrdre.clear();
+  TClasseFinalisable::DemanderFinalisation(&FinA);
+  TClasseFinalisable::DemanderFinalisation(&FinB);
+  TClasseFinalisable::DemanderFinalisation(&FinC);
+  TClasseFinalisable::FinaliserTout();
+  EXPECT_EQ(GOrdre, (std::vector<char>{'C', 'B', 'A'}));
+}
+
+int GReinscriptions = 0;
+void FinQuiSeReinscrit() {
+  ++GReinscriptions;
+  TClasseFinalisable::DemanderFinalisation(&FinQuiSeReinscrit);
+}
+
+TEST(ClasseFinalisable, ArretApresCentCroissances) {
+  GReinscriptions = 0;
+  TClasseFinalisable::DemanderFinalisation(&FinQuiSeReinscrit);
+  TClasseFinalisable::FinaliserTout();
+  EXPECT_EQ(GReinscriptions, 101);
+}
+
+}  // namespace
+}  // namespace qv
+
+#include "core/objets/ObjetInterfacableExtensible.h"
+
+namespace qv {
+namespace {
+
+struct IExtensionEssai : virtual IInterface {
+  static constexpr TGUID IID = GUID("{3C0B6A1E-5D2F-4E8A-9B7C-1A2B3C4D5E6F}");
+  virtual int Valeur() = 0;
+};
+
+int GExtensionsObjetDetruites = 0;
+
+class TExtensionEssai : public TObjetInterfacable, public virtual IExtensionEssai {
+  QV_INTERFACES(TObjetInterfacable, IExtensionEssai)
+ public:
+  using TObjetInterfacable::TObjetInterfacable;
+  ~TExtensionEssai() override { ++GExtensionsObjetDetruites; }
+  int Valeur() override { return 7; }
+};
+
+// The last reference to a self-destroying container, held through one of its self-destroying
+// extensions: releasing it destroys the container, which destroys the extension once, and the
+// release that started it touches neither again (ASan checks it).
+TEST(ObjetInterfacableExtensible, DerniereReferenceParUneExtension) {
+  GExtensionsObjetDetruites = 0;
+  TRef<IExtensionEssai> ParExtension;
+  {
+    TRef<TObjetInterfacableExtensible> Conteneur = Creer<TObjetInterfacableExtensible>(true);
+    TExtensionEssai* Extension = Construire<TExtensionEssai>(true);
+    ASSERT_TRUE(Conteneur->AjouterExtension(IExtensionEssai::IID, Extension));
+    ParExtension = Supports<IExtensionEssai>(Conteneur);
+    ASSERT_TRUE(ParExtension);
+  }
+  EXPECT_EQ(ParExtension->Valeur(), 7);
+  EXPECT_EQ(GExtensionsObjetDetruites, 0);
+  ParExtension.Vider();
+  EXPECT_EQ(GExtensionsObjetDetruites, 1);
+}
+
+// A container that is not self-destroying dropping to 0 through an extension keeps the
+// extension, which its owner's destruction frees.
+TEST(ObjetInterfacableExtensible, ConteneurPossedeGardeSesExtensions) {
+  GExtensionsObjetDetruites = 0;
+  auto Conteneur = CreerPossede<TObjetInterfacableExtensible>(false);
+  TExtensionEssai* Extension = Construire<TExtensionEssai>(true);
+  ASSERT_TRUE(Conteneur->AjouterExtension(IExtensionEssai::IID, Extension));
+  { TRef<IExtensionEssai> I = Supports<IExtensionEssai>(Conteneur.get()); }
+  EXPECT_EQ(GExtensionsObjetDetruites, 0);
+  EXPECT_EQ(Extension->Valeur(), 7);
+  Conteneur.reset();
+  EXPECT_EQ(GExtensionsObjetDetruites, 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,555 @@
+#include "core/ordres/ProxyServiceInvocable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "tests/core/serial/AideSerialisation.h"
+#include "core/objets/Enregistrement.h"
+#include "core/serial/Erreur.h"
+#include "core/ordres/Initialisation.h"
+#include "core/ordres/Interlocuteur.h"
+#include "core/ordres/ServiceInvocable.h"
+
+namespace qv {
+namespace {
+
+// An object that travels as a parameter: its text, and a count of the living ones.
+class TObjetEssaiProxy : public TObjetSerialisable {
+  QV_CLASSE(TObjetEssaiProxy)
+ public:
+  explicit TObjetEssaiProxy(bool ALiberationAutomatique = false, String ATexte = {})
+      : TObjetSerialisable(ALiberationAutomatique), FTexte(std::move(ATexte)) {
+    ++Vivants;
+  }
+  ~TObjetEssaiProxy() override { --Vivants; }
+
+  void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) override { AFormatter->EcrireChaine(FTexte); }
+  void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) override {
+    ContexteLu = AFormatter->GetContexte().get();
+    AFormatter->LireChaine(FTexte);
+  }
+
+  String FTexte;
+  static inline int Vivants = 0;
+  static inline IInterface* ContexteLu = nullptr;
+};
+}  // namespace
+QV_DEFINIR_CLASSE(TObjetEssaiProxy, TObjetSerialisable)
+
+namespace {
+
+using essai::Ecrits;
+using essai::Ecrivain;
+using essai::Lecteur;
+using essai::Octets;
+
+QV_ENUMERATION(TypeEssaiCouleur, ecRouge, ecVert, ecBleu)
+
+#define QV_CHAMPS_TypeEssaiFiche(C) \
+  C(Integer, Numero)                \
+  C(String, Nom)                    \
+  C(std::vector<Cardinal>, Notes)
+QV_ENREGISTREMENT(TypeEssaiFiche)
+
+#define QV_METHODES_IServiceEssai(M)                                                                        \
+  M(Integer, Additionner, (Valeur, Integer, AA), (Const, Integer, AB))                                      \
+  M(String, Decrire, (Const, TypeEssaiFiche, AFiche), (Var, String, ACumul), (Out, Integer, ALongueur))     \
+  M(void, Inverser, (Var, std::vector<String>, ANoms), (Out, Cardinal, ANombre))                            \
+  M(Cardinal, Sommer, (Const, TTableauOuvert<Cardinal>, AValeurs))                                          \
+  M(void, Annoter, (Valeur, TObjetEssaiProxy*, AObjet), (Valeur, TRef<IResultat>, AResultat))                    \
+  M(TObjetEssaiProxy*, Fabriquer, (Const, String, ATexte), (Out, TObjetEssaiProxy*, ACopie))                          \
+  M(TypeEssaiCouleur, Suivante, (Valeur, TypeEssaiCouleur, ACouleur))                                        \
+  M(void, Echouer, (Const, String, AMessage))                                                               \
+  M(TObjetEssaiProxy*, Renvoyer, (Valeur, TObjetEssaiProxy*, AObjet))                                      \
+  M(Boolean, Chercher, (Const, String, ALibelle), (Out, Cardinal, ANumero))
+QV_INTERFACE_SERVICE(IServiceEssai, "{F2F0ABEC-23DF-45AE-AD40-DF88285DD346}")
+
+enum : Integer { mAdditionner, mDecrire, mInverser, mSommer, mAnnoter, mFabriquer, mSuivante, mEchouer, mRenvoyer, mChercher };
+
+class TServiceEssai : public TServiceInvocable, public virtual IServiceEssai {
+  QV_INTERFACES(TServiceInvocable, IServiceEssai)
+ public:
+  using TServiceInvocable::TServiceInvocable;
+
+  Integer Additionner(Integer AA, const Integer& AB) override { return AA + AB; }
+  String Decrire(const TypeEssaiFiche& AFiche, String& ACumul, Integer& ALongueur) override {
+    Cardinal Total = 0;
+    for (Cardinal Note : AFiche.Notes) Total += Note;
+    ACumul += AFiche.Nom;
+    ALongueur = static_cast<Integer>(ACumul.size());
+    return AFiche.Nom + u"#" + Utf8VersStringEssai(AFiche.Numero) + u"=" + Utf8VersStringEssai(static_cast<Integer>(Total));
+  }
+  void Inverser(std::vector<String>& ANoms, Cardinal& ANombre) override {
+    std::reverse(ANoms.begin(), ANoms.end());
+    ANombre = static_cast<Cardinal>(ANoms.size());
+  }
+  Cardinal Sommer(const TTableauOuvert<Cardinal>& AValeurs) override {
+    Cardinal Total = 0;
+    for (Cardinal V : AValeurs) Total += V;
+    return Total;
+  }
+  void Annoter(TObjetEssaiProxy* AObjet, TRef<IResultat> AResultat) override {
+    if (AObjet) AObjet->FTexte += u" vu";
+    if (AResultat) AResultat->AjouterResultat(Creer<TErreur>(true, u"détail").get());
+  }
+  TObjetEssaiProxy* Fabriquer(const String& ATexte, TObjetEssaiProxy*& ACopie) override {
+    ACopie = Construire<TObjetEssaiProxy>(false, ATexte + u" bis");
+    return Construire<TObjetEssaiProxy>(false, ATexte);
+  }
+  TypeEssaiCouleur Suivante(TypeEssaiCouleur ACouleur) override {
+    return static_cast<TypeEssaiCouleur>((ACouleur + 1) % 3);
+  }
+  void Echouer(const String& AMessage) override { throw EResultat(Creer<TErreur>(true, AMessage)); }
+  TObjetEssaiProxy* Renvoyer(TObjetEssaiProxy* AObjet) override { return AObjet; }
+  Boolean Chercher(const String& ALibelle, Cardinal& ANumero) override {
+    ANumero = ALibelle == u"Lyon" ? 3 : 0;
+    return ANumero != 0;
+  }
+
+ private:
+  static String Utf8VersStringEssai(Integer AValeur) {
+    const std::string Texte = std::to_string(AValeur);
+    return String(Texte.begin(), Texte.end());
+  }
+};
+
+// An interface that extends another: the parent's methods keep their numbers.
+#define QV_METHODES_IServiceEssaiEtendu(M) M(Integer, Doubler, (Valeur, Integer, AValeur))
+QV_INTERFACE_SERVICE_DERIVEE(IServiceEssaiEtendu, IServiceEssai, "{B5E8BFEA-DC3C-418A-ABEE-D20A1023FE51}")
+
+class TServiceEssaiEtendu : public TServiceEssai, public virtual IServiceEssaiEtendu {
+  QV_INTERFACES(TServiceEssai, IServiceEssaiEtendu)
+ public:
+  using TServiceEssai::TServiceEssai;
+  Integer Doubler(Integer AValeur) override { return 2 * AValeur; }
+};
+
+// An annex-data handler that records what it is asked.
+class TGestionEssai : public TObjetInterfacable, public virtual IGestionDonneesAnnexes {
+  QV_INTERFACES(TObjetInterfacable, IGestionDonneesAnnexes)
+ public:
+  TGestionEssai() : TObjetInterfacable(true) {}
+
+  TBytes GetDonneesAnnexes() override { return FAnnexes; }
+  TRef<IInterface> Commencer(const TBytes& ADonneesAnnexes) override {
+    static const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+    if (!ADonneesAnnexes.empty() && ADonneesAnnexes != Simulation)
+      throw Exception(u"Le serveur a reçu des données dans un format inconnu");
+    FCommences.push_back(ADonneesAnnexes);
+    FContexte = Creer<TGestionEssai>();
+    return FContexte;
+  }
+  void Terminer(IInterface* AContexte, bool ASucces) override {
+    EXPECT_EQ(AContexte, static_cast<IInterface*>(FContexte.get()));
+    FTermines.push_back(ASucces);
+  }
+
+  TBytes FAnnexes;
+  std::vector<TBytes> FCommences;
+  std::vector<bool> FTermines;
+  TRef<TGestionEssai> FContexte;
+};
+
+using TContexteEssai = TContexteSerialisation;
+
+// A proxy that is never called.
+class TProxyEssai : public TProxyServiceInvocable {
+ public:
+  TProxyEssai() : TProxyServiceInvocable(true) {}
+  void Invoquer(Integer, IContexteSerialisation*, const TBytes&, TBytes&) override {}
+};
+
+TRef<IProxyServiceInvocable> Proxy(Integer AMasque, TRef<IInterface> AImplementation = {}) {
+  TRef<IProxyServiceInvocable> P = Creer<TProxyEssai>();
+  P->SetMasqueTypeClient(AMasque);
+  P->SetImplementation(AImplementation);
+  return P;
+}
+
+constexpr TGUID GuidA = GUID("{00000001-0000-0000-0000-000000000000}");
+constexpr TGUID GuidB = GUID("{00000002-0000-0000-0000-000000000000}");
+constexpr TGUID GuidC = GUID("{00000003-0000-0000-0000-000000000000}");
+
+// Input bytes written with the binary formatter.
+TBytes Entree(const std::function<void(IFormatter&)>& AEcrire) {
+  auto Formatter = Ecrivain();
+  AEcrire(*Formatter);
+  return Ecrits(*Formatter);
+}
+
+class ProxyServiceInvocable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    TObjetEssaiProxy::Vivants = 0;
+    Creer<TServiceEssai>(&FListe)->Recenser<IServiceEssai>(1 | 4);
+    FGestion = Creer<TGestionEssai>();
+    FListe.SetGestionDonneesAnnexes(FGestion);
+  }
+  void TearDown() override {
+    FListe.Vider();
+    EXPECT_EQ(TObjetEssaiProxy::Vivants, 0);
+  }
+
+  // Runs method AMethode of the test service and returns a reader over its output bytes.
+  std::unique_ptr<TBinaryFormatter> Appeler(Integer AMethode, const TBytes& AEntree, const TBytes& AAnnexes = {}) {
+    TBytes Sortie;
+    FListe.InvoquerViaProxy(IServiceEssai::IID, AMethode, FContexte.get(), AEntree, AAnnexes, Sortie);
+    return Lecteur(Sortie);
+  }
+
+  TListeProxiesServicesInvocables FListe;
+  TRef<TGestionEssai> FGestion;
+  TRef<TContexteEssai> FContexte = Creer<TContexteEssai>();
+};
+
+TEST_F(ProxyServiceInvocable, TableauProxiesParMasqueDeTypeClient) {
+  TListeProxiesServicesInvocables Liste;
+  TRef<IProxyServiceInvocable> Tous = Proxy(-1), AvecBit2 = Proxy(4 | 1), Autres = Proxy(3);
+  Liste.DefinirProxy(GuidA, Tous);
+  Liste.DefinirProxy(GuidB, AvecBit2);
+  Liste.DefinirProxy(GuidC, Autres);
+  const auto Tableau = Liste.TableauProxies(4);
+  ASSERT_EQ(Tableau.size(), 2u);
+  EXPECT_EQ(Tableau[0], Tous);
+  EXPECT_EQ(Tableau[1], AvecBit2);
+  EXPECT_EQ(Liste.TableauProxies(2).size(), 2u);
+  EXPECT_TRUE(Liste.TableauProxies(0).empty());
+}
+
+TEST_F(ProxyServiceInvocable, DefinirGetServiceEtServiceNonRecense) {
+  TListeProxiesServicesInvocables Liste;
+  TRef<IProxyServiceInvocable> SansImplementation = Proxy(-1);
+  Liste.DefinirProxy(GuidA, SansImplementation);
+  // No implementation: the proxy itself.
+  EXPECT_EQ(Liste.GetService(GuidA).get(), static_cast<IInterface*>(SansImplementation.get()));
+  TRef<IInterface> Implementation = Creer<TGestionEssai>();
+  Liste.DefinirProxy(GuidB, Proxy(-1, Implementation));
+  EXPECT_EQ(Liste.GetService(GuidB), Implementation);
+
+  Liste.DefinirProxy(GuidC, nullptr);  // unregistered: nothing
+  EXPECT_FALSE(Liste.ProxyRecense(GuidC));
+  EXPECT_EQ(Liste.TableauProxies(-1).size(), 2u);
+  Liste.DefinirProxy(GuidB, nullptr);
+  EXPECT_FALSE(Liste.ProxyRecense(GuidB));
+  try {
+    Liste.GetService(GuidB);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Service non recensé {00000002-0000-0000-0000-000000000000}");
+  }
+  // An unknown service in a call: nothing else happens.
+  TBytes Sortie{1};
+  EXPECT_THROW(FListe.InvoquerViaProxy(GuidB, 0, nullptr, {}, {}, Sortie), Exception);
+  EXPECT_TRUE(FGestion->FCommences.empty());
+  EXPECT_EQ(Sortie, TBytes{1});
+}
+
+TEST_F(ProxyServiceInvocable, FormeBinaireDUnProxy) {
+  TRef<TProxyAutoServiceInvocable> P = TProxyAutoServiceInvocable::Creer<IServiceEssai>();
+  P->SetGuidService(IServiceEssai::IID);
+  P->SetMasqueTypeClient(4);
+  P->SetInvocateur({});
+  auto Formatter = Ecrivain();
+  Formatter->EcrireObjet(P.get(), nullptr);
+  const TBytes Forme = Ecrits(*Formatter);
+  const TBytes Nom = Entree([](IFormatter& F) { F.EcrireChaine(u"TPROXYAUTOSERVICEINVOCABLE"); });
+  const TBytes Guid = Octets({0xEC, 0xAB, 0xF0, 0xF2, 0xDF, 0x23, 0xAE, 0x45, 0xAD, 0x40, 0xDF, 0x88, 0x28, 0x5D, 0xD3, 0x46});
+  EXPECT_OCTETS(essai::Concatener({Nom, Guid}), Forme);
+
+  TRef<IProxyServiceInvocable> Lu = Supports<IProxyServiceInvocable>(Lecteur(Forme)->LireInterface(nullptr));
+  ASSERT_TRUE(Lu);
+  EXPECT_EQ(Lu->GetGuidService(), IServiceEssai::IID);
+  EXPECT_EQ(Lu->GetMasqueTypeClient(), -1);
+  EXPECT_FALSE(Lu->GetImplementation());
+  EXPECT_FALSE(Lu->GetInvocateur());
+  // It knows no interface, so no method.
+  Lu->SetImplementation(Creer<TGestionEssai>());
+  TBytes Sortie;
+  EXPECT_THROW(Lu->Invoquer(0, nullptr, {}, Sortie), Exception);
+}
+
+TEST_F(ProxyServiceInvocable, ServiceTrouveParGuidEtRecense) {
+  TRef<IProxyServiceInvocable> P = FListe.GetProxy(IServiceEssai::IID);
+  EXPECT_EQ(P->GetGuidService(), IServiceEssai::IID);
+  EXPECT_EQ(P->GetMasqueTypeClient(), 1 | 4);
+  TRef<IServiceEssai> Service = Supports<IServiceEssai>(FListe.GetService(IServiceEssai::IID));
+  ASSERT_TRUE(Service);
+  EXPECT_EQ(Service->Additionner(2, 3), 5);
+  const TInfosInterfaceService& Infos = IServiceEssai::InfosService();
+  EXPECT_EQ(Infos.NombreMethodes(), 10);
+  EXPECT_EQ(Infos.Methode(mEchouer)->FNom, u"Echouer");
+  EXPECT_EQ(Infos.Methode(10), nullptr);
+
+  // Descriptions: parameters in order then the result, with their modes; the object class met
+  // is to be declared, once.
+  const TMethodeService& Fabriquer = *Infos.Methode(mFabriquer);
+  auto Parametres = CreerPossede<TListeInfoParametresServiceInvocable>();
+  TRef<TInfosADeclarer> Declarer = Creer<TInfosADeclarer>();
+  Fabriquer.FDecrire(Fabriquer, *Parametres, Declarer.get());
+  ASSERT_EQ(Parametres->NombreParametres(), 3);
+  EXPECT_EQ(Parametres->Parametres(0)->FNom, u"ATexte");
+  EXPECT_EQ(Parametres->Parametres(0)->FModes, MP_Entree);
+  EXPECT_EQ(Parametres->Parametres(1)->FModes, MP_Sortie | MP_Adresse);
+  EXPECT_EQ(Parametres->Parametres(2)->FNom, u"Result");
+  EXPECT_EQ(Parametres->Parametres(2)->FModes, MP_Sortie);
+  EXPECT_EQ(Parametres->Parametres(2)->FDecalage, 0);
+  EXPECT_EQ(Declarer->Classes(), std::vector<const TClasse*>{&TObjetEssaiProxy::Classe()});
+  const TMethodeService& Decrire = *Infos.Methode(mDecrire);
+  Decrire.FDecrire(Decrire, *Parametres, nullptr);
+  const Byte Modes[] = {MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse, MP_Sortie | MP_Adresse, MP_Sortie};
+  for (Integer I = 0; I < 4; ++I) EXPECT_EQ(Parametres->Parametres(I)->FModes, Modes[I]) << I;
+}
+
+TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
+  TListeProxiesServicesInvocables Liste;
+  Creer<TServiceEssaiEtendu>(&Liste)->Recenser<IServiceEssaiEtendu>();
+  EXPECT_EQ(IServiceEssaiEtendu::InfosService().NombreMethodes(), 11);
+  const TBytes Deux = Entree([](IFormatter& F) {
+    F.EcrireInteger(20);
+    F.EcrireInteger(1);
+  });
+  TBytes Sortie;
+  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, mAdditionner, nullptr, Deux, {}, Sortie);
+  EXPECT_OCTETS(Octets({21, 0, 0, 0}), Sortie);
+  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, 10, nullptr, Deux, {}, Sortie);
+  EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
+}
+
+TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
+  auto Sortie = Appeler(mAdditionner, Entree([](IFormatter& F) {
+                          F.EcrireInteger(40);
+                          F.EcrireInteger(2);
+                        }));
+  Integer Somme = 0;
+  Sortie->LireInteger(Somme);
+  EXPECT_EQ(Somme, 42);
+  EXPECT_EQ(essai::Position(*Sortie), Sortie->GetFlux()->GetSize());
+
+  // The record field by field, then the Var string; back: the result, then the Out and Var
+  // parameters from the last to the first.
+  Sortie = Appeler(mDecrire, Entree([](IFormatter& F) {
+                     F.EcrireInteger(7);
+                     F.EcrireChaine(u"Élise");
+                     F.EcrireLongInt(2);
+                     F.EcrireCardinal(12);
+                     F.EcrireCardinal(15);
+                     F.EcrireChaine(u"avant:");
+                   }));
+  String Resultat, Cumul;
+  Integer Longueur = 0;
+  Sortie->LireChaine(Resultat);
+  Sortie->LireInteger(Longueur);
+  Sortie->LireChaine(Cumul);
+  EXPECT_EQ(Resultat, u"Élise#7=27");
+  EXPECT_EQ(Cumul, u"avant:Élise");
+  EXPECT_EQ(Longueur, 11);
+  EXPECT_EQ(essai::Position(*Sortie), Sortie->GetFlux()->GetSize());
+
+  // The bytes of a call, as core/ordres/InterfaceService.h shows them.
+  TBytes Octets;
+  FListe.InvoquerViaProxy(IServiceEssai::IID, mChercher, nullptr, essai::Octets({4, 0, 0, 0, 'L', 'y', 'o', 'n'}), {},
+                          Octets);
+  EXPECT_OCTETS(essai::Octets({1, 3, 0, 0, 0}), Octets);
+
+  Sortie = Appeler(mSuivante, Entree([](IFormatter& F) { F.EcrireByte(ecBleu); }));
+  Byte Couleur = 9;
+  Sortie->LireByte(Couleur);
+  EXPECT_EQ(Couleur, ecRouge);
+}
+
+TEST_F(ProxyServiceInvocable, TableauDynamiqueEtTableauOuvert) {
+  auto Sortie = Appeler(mInverser, Entree([](IFormatter& F) {
+                          F.EcrireLongInt(3);
+                          for (const char16_t* Nom : {u"a", u"b", u"c"}) F.EcrireChaine(Nom);
+                        }));
+  Cardinal Nombre = 0;
+  Sortie->LireCardinal(Nombre);
+  EXPECT_EQ(Nombre, 3u);
+  std::vector<String> Noms;
+  Sortie->LireValeur(Noms);
+  EXPECT_EQ(Noms, (std::vector<String>{u"c", u"b", u"a"}));
+
+  Sortie = Appeler(mSommer, Entree([](IFormatter& F) {
+                     F.EcrireLongInt(2);  // three elements
+                     for (Cardinal V : {1u, 20u, 300u}) F.EcrireCardinal(V);
+                   }));
+  Cardinal Total = 0;
+  Sortie->LireCardinal(Total);
+  EXPECT_EQ(Total, 321u);
+  Sortie = Appeler(mSommer, Entree([](IFormatter& F) { F.EcrireLongInt(-1); }));
+  Sortie->LireCardinal(Total);
+  EXPECT_EQ(Total, 0u);
+}
+
+TEST_F(ProxyServiceInvocable, ObjetsEtInterfaces) {
+  // A plain object or interface parameter: sent whole, its content comes back.
+  auto Sortie = Appeler(mAnnoter, Entree([](IFormatter& F) {
+                          TObjetEssaiProxy Objet(false, u"note");
+                          F.EcrireObjet(&Objet, nullptr);
+                          TRef<IResultat> Erreur = Creer<TErreur>(true, u"erreur");
+                          F.EcrireInterface(Erreur.get(), nullptr);
+                        }));
+  TRef<TErreur> Erreur = Creer<TErreur>(true, u"");
+  TCustomFormatSerialisation::DeserialiserObjet(nullptr, Erreur.get(), Sortie.get());
+  ASSERT_EQ(Erreur->NbResultats(), 1);
+  EXPECT_EQ(Erreur->GetResultats()[0]->GetMessage(), u"détail");
+  EXPECT_EQ(Erreur->GetMessage(), u"erreur");
+  TObjetEssaiProxy Objet(false);
+  TCustomFormatSerialisation::DeserialiserObjet(nullptr, &Objet, Sortie.get());
+  EXPECT_EQ(Objet.FTexte, u"note vu");
+  EXPECT_EQ(essai::Position(*Sortie), Sortie->GetFlux()->GetSize());
+  // The input was read with the call's context.
+  Appeler(mAnnoter, Entree([](IFormatter& F) {
+            TObjetEssaiProxy Objet(false, u"x");
+            F.EcrireObjet(&Objet, nullptr);
+            F.EcrireInterface(nullptr, nullptr);
+          }));
+  EXPECT_EQ(TObjetEssaiProxy::ContexteLu, static_cast<IInterface*>(FContexte.get()));
+
+  // NIL is a valid object and interface.
+  Sortie = Appeler(mAnnoter, Entree([](IFormatter& F) {
+                     F.EcrireObjet(nullptr, nullptr);
+                     F.EcrireInterface(nullptr, nullptr);
+                   }));
+  EXPECT_EQ(Sortie->GetFlux()->GetSize(), 0);
+
+  // Objects handed back are written whole, then freed by the proxy (checked at TearDown).
+  Sortie = Appeler(mFabriquer, Entree([](IFormatter& F) { F.EcrireChaine(u"neuf"); }));
+  for (const char16_t* Attendu : {u"neuf", u"neuf bis"}) {
+    TObjetPossede Lu = Sortie->LireObjet(nullptr);
+    auto* Fabrique = dynamic_cast<TObjetEssaiProxy*>(Lu.get());
+    ASSERT_TRUE(Fabrique);
+    EXPECT_EQ(Fabrique->FTexte, Attendu);
+  }
+
+  // An object returned as it was given is written whole and freed once.
+  Sortie = Appeler(mRenvoyer, Entree([](IFormatter& F) {
+                     TObjetEssaiProxy Objet(false, u"même");
+                     F.EcrireObjet(&Objet, nullptr);
+                   }));
+  // The result whole, then the parameter's content (modes 3).
+  String Contenu;
+  for (const char16_t* Attendu : {u"TOBJETESSAIPROXY", u"même", u"même"}) {
+    Sortie->LireChaine(Contenu);
+    EXPECT_EQ(Contenu, Attendu);
+  }
+}
+
+TEST_F(ProxyServiceInvocable, AnnexesEtTerminaisonUniqueEnEchec) {
+  const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
+  Appeler(mSuivante, Entree([](IFormatter& F) { F.EcrireByte(ecRouge); }), Simulation);
+  ASSERT_EQ(FGestion->FCommences.size(), 1u);
+  EXPECT_EQ(FGestion->FCommences[0], Simulation);
+  EXPECT_EQ(FGestion->FTermines, std::vector<bool>{true});
+
+  // A service that raises: exactly one Terminer with failure, the exception reaches the caller
+  // with its class, and no output.
+  FGestion->FTermines.clear();
+  TBytes Sortie{9};
+  try {
+    FListe.InvoquerViaProxy(IServiceEssai::IID, mEchouer, nullptr, Entree([](IFormatter& F) { F.EcrireChaine(u"refusé"); }),
+                            {}, Sortie);
+    FAIL();
+  } catch (const EResultat& E) {
+    EXPECT_EQ(E.Message(), u"refusé");
+  }
+  EXPECT_EQ(FGestion->FTermines, std::vector<bool>{false});
+  EXPECT_EQ(Sortie, TBytes{9});
+
+  // Annex bytes the handler does not know: its exception, before anything runs.
+  FGestion->FTermines.clear();
+  EXPECT_THROW(Appeler(mEchouer, {}, Octets({'X'})), Exception);
+  EXPECT_TRUE(FGestion->FTermines.empty());
+}
+
+TEST_F(ProxyServiceInvocable, OctetsMalFormesLeventLErreurDeLecture) {
+  const TBytes Valide = Entree([](IFormatter& F) {
+    TObjetEssaiProxy Objet(false, u"objet");
+    F.EcrireObjet(&Objet, nullptr);
+    TRef<IResultat> Erreur = Creer<TErreur>(true, u"erreur");
+    F.EcrireInterface(Erreur.get(), nullptr);
+  });
+  Appeler(mAnnoter, Valide);
+  for (size_t Taille = 0; Taille < Valide.size(); ++Taille) {
+    FGestion->FTermines.clear();
+    const TBytes Tronque(Valide.begin(), Valide.begin() + static_cast<ptrdiff_t>(Taille));
+    EXPECT_THROW(Appeler(mAnnoter, Tronque), EReadError) << Taille;
+    EXPECT_EQ(FGestion->FTermines, std::vector<bool>{false});
+    EXPECT_EQ(TObjetEssaiProxy::Vivants, 0) << Taille;
+  }
+  // Counts that the bytes cannot hold, and a record cut inside its dynamic array.
+  EXPECT_THROW(Appeler(mInverser, Octets({0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0})), EReadError);
+  EXPECT_THROW(Appeler(mSommer, Octets({0xFE, 0xFF, 0xFF, 0xFF})), EReadError);
+  EXPECT_THROW(Appeler(mDecrire, Entree([](IFormatter& F) {
+                         F.EcrireInteger(1);
+                         F.EcrireChaine(u"x");
+                         F.EcrireLongInt(1000);
+                       })),
+               EReadError);
+}
+
+TEST_F(ProxyServiceInvocable, MethodeInconnue) {
+  for (Integer Indice : {-1, 10, 1000}) {
+    try {
+      Appeler(Indice, {});
+      FAIL();
+    } catch (const Exception& E) {
+      EXPECT_NE(E.Message().find(u"inconnue"), String::npos);
+    }
+  }
+}
+
+// A channel that takes a call straight to a proxy list, as the transport would.
+class TInvocateurEssai : public TObjetInterfacable, public virtual IInvocateurService {
+  QV_INTERFACES(TObjetInterfacable, IInvocateurService)
+ public:
+  explicit TInvocateurEssai(TListeProxiesServicesInvocables* AListe) : TObjetInterfacable(true), FListe(AListe) {}
+  TBytes EnvoyerInvocation(const TGUID& AService, Integer AIndiceMethode, const TBytes& AParametresEntree,
+                           const TBytes& ADonneesAnnexes) override {
+    TBytes Sortie;
+    FListe->InvoquerViaProxy(AService, AIndiceMethode, nullptr, AParametresEntree, ADonneesAnnexes, Sortie);
+    return Sortie;
+  }
+  TListeProxiesServicesInvocables* FListe;
+};
+
+TEST_F(ProxyServiceInvocable, InvocationADistanceParLeCanal) {
+  TRef<TProxyAutoServiceInvocable> Distant = Creer<TProxyAutoServiceInvocable>();
+  Distant->SetGuidService(IServiceEssai::IID);
+  TBytes Sortie;
+  EXPECT_THROW(Distant->InvoquerADistance(mAdditionner, {}, {}, Sortie), Exception);
+  Distant->SetInvocateur(Creer<TInvocateurEssai>(&FListe));
+  Distant->InvoquerADistance(mSuivante, Entree([](IFormatter& F) { F.EcrireByte(ecVert); }),
+                             {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'}, Sortie);
+  EXPECT_OCTETS(Octets({ecBleu}), Sortie);
+  EXPECT_EQ(FGestion->FCommences.size(), 1u);
+}
+
+TEST(Interlocuteur, ListesDeProxies) {
+  TRef<TInterlocuteur> Interlocuteur = Creer<TInterlocuteur>(1, nullptr);
+  EXPECT_EQ(Interlocuteur->GetTypeClient(), 1);
+  EXPECT_EQ(Interlocuteur->GetListeProxies(TGUID{}), nullptr);  // no own list, no error
+
+  TListeProxiesServicesInvocables Liste(GuidA), Autre(GuidA);
+  Interlocuteur->AjouterListeProxies(nullptr);
+  Interlocuteur->AjouterListeProxies(&Liste);
+  EXPECT_EQ(Interlocuteur->GetListeProxies(GuidA), &Liste);
+  EXPECT_THROW(Interlocuteur->AjouterListeProxies(&Autre), EDuplicateKey);
+  Interlocuteur->RetirerListeProxies(nullptr);
+  Interlocuteur->RetirerListeProxies(&Liste);
+  try {
+    Interlocuteur->GetListeProxies(GuidA);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Liste proxies non recensée {00000001-0000-0000-0000-000000000000}");
+  }
+  TListeProxiesServicesInvocables Nouvelle;
+  EXPECT_FALSE(Nouvelle.IdentifiantReseau().EstNul());
+  EXPECT_NE(Nouvelle.IdentifiantReseau(), TListeProxiesServicesInvocables().IdentifiantReseau());
+}
+
+}  // namespace
+}  // namespace qv
