@@ -5,6 +5,8 @@
 // error stream and aborts: a broken invariant is a fault of the program, not an error to handle.
 // A release build does not evaluate the condition.
 //
+// SignalerExceptionIgnoree says, in one line, an exception that a place may not let through.
+//
 // It needs nothing of ours, so that the lowest files may use it. QV_ASSERT
 // (core/config/IntercepteurAssertion.h) is the program's assertion, whose failures the assertion
 // interceptor handles as its option says; it is not for the kernel's own invariants.
@@ -12,6 +14,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <string>
 
 namespace qv::detail {
 [[noreturn]] inline void InvariantRompu(const char* ACondition, const char* AFichier, int ALigne) noexcept {
@@ -20,6 +24,24 @@ namespace qv::detail {
   std::abort();
 }
 }  // namespace qv::detail
+
+namespace qv {
+// Called in a catch block of a place that must not let an exception through (a destructor, a
+// release, a finaliser): one line "<place> : exception ignorée : <message>" on the standard
+// error stream, so that nothing is lost without a word.
+inline void SignalerExceptionIgnoree(const char* ALieu) noexcept {
+  std::string Message = "exception inconnue";
+  try {
+    std::rethrow_exception(std::current_exception());
+  } catch (const std::exception& E) {
+    Message = E.what();
+  } catch (...) {
+    Message = "exception inconnue";
+  }
+  std::fprintf(stderr, "%s : exception ignorée : %s\n", ALieu, Message.c_str());
+  std::fflush(stderr);
+}
+}  // namespace qv
 
 #ifdef NDEBUG
 #define QV_DCHECK(CONDITION) static_cast<void>(sizeof(!(CONDITION)))

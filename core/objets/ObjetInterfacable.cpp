@@ -5,6 +5,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -76,6 +77,7 @@ Integer TObjetInterfacable::_Release() {
     if (Resultat == 0 && FLiberationAutomatique && FConstruit) delete this;
   } catch (...) {
     // A release never raises; the result already known stands.
+    SignalerExceptionIgnoree("TObjetInterfacable._Release");
   }
   return Resultat;
 }
@@ -134,6 +136,7 @@ void TClasseFinalisable::FinaliserTout() {
       Finaliser();
     } catch (...) {
       // A finaliser that raises does not stop the others.
+      SignalerExceptionIgnoree("Finalisation");
     }
     if (Liste.size() > Taille && ++Croissances > 100) break;
   }

@@ -8,6 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisateurParametreObject.h"
 #include "core/ordres/ServiceInvocable.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -61,6 +62,7 @@ class TAppel {
       }
     } catch (...) {
       // Emptying values frees objects; a destructor that raises must not stop the others.
+      SignalerExceptionIgnoree("TProxyGeneriqueServiceInvocable");
     }
     FMethode.FLibererCadre(FCadre);
   }

@@ -10,6 +10,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -308,6 +309,7 @@ void TRequeteHttp::Transferer() {
     FAttente->Signaler();
   } catch (...) {
     // The requesting thread sees the result through the flags; a failing signal loses nothing.
+    SignalerExceptionIgnoree("TClientHttp");
   }
 }
 

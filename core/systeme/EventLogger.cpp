@@ -10,6 +10,7 @@
 #include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -100,6 +101,7 @@ TEventLogger::~TEventLogger() {
       FSortie->DesenregistrerSource();
     } catch (...) {
       // A destructor does not raise; the source goes with the process anyway.
+      SignalerExceptionIgnoree("TEventLogger");
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/Trace.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -110,6 +111,7 @@ void TTraceSimple::EcrireLigne(const String& aTexte) {
     Flux.WriteBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
   } catch (...) {
     // A trace never disturbs its caller; a locked file loses the line.
+    SignalerExceptionIgnoree("TTraceSimple");
   }
 }
 
@@ -118,6 +120,7 @@ void TTraceSimple::Effacer() {
   try {
     std::filesystem::remove(std::filesystem::path(StringVersUtf8(GetNomFichier())), Erreur);
   } catch (...) {
+    SignalerExceptionIgnoree("TTraceSimple");
   }
 }
 
