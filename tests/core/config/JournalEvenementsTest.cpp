@@ -244,6 +244,9 @@ TEST_F(JournalEvenements, DixSauvegardesGardeesLaPlusAncienneSupprimee) {
   };
   ASSERT_EQ(Sauvegardes(), 10);
 
+  // Files created within one tick of the file system's clock share their creation time: the
+  // backup made now must come after those above.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   FixerTaille("JournalEvenements/Journal.log", 1000001);
   Journal->AjouterEvenement(u"Interne", u"Informations", u"deuxième", u"", 1);  // eleven backups
   EXPECT_EQ(Sauvegardes(), 10);
@@ -254,6 +257,7 @@ TEST_F(JournalEvenements, DixSauvegardesGardeesLaPlusAncienneSupprimee) {
   // Twelve: one is deleted per rotation, eleven remain.
   std::this_thread::sleep_for(std::chrono::milliseconds(20));
   FDossier.Ecrire("JournalEvenements/Backup_ajoutee.log", "x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
   FixerTaille("JournalEvenements/Journal.log", 1000001);
   FMoment += 1.0 / MSecsPerDay;
   Journal->AjouterEvenement(u"Interne", u"Informations", u"troisième", u"", 1);
