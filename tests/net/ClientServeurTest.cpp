@@ -486,6 +486,11 @@ void ClientServeurTcp::DescripteursEpuises() {
 
   TClientEssai Ouvert(FPort);
   Verifier(Identifiant(Ouvert) > 0, "connexion ouverte");
+  // One round trip before the descriptors run out: clang's check of dynamic types opens a pipe
+  // the first time it meets a type, so every type of the answer's path is met here first.
+  Ouvert.Envoyer(CM_DEMANDER_HOST, {});
+  Verifier(Recevoir(Ouvert, CM_ENVOYER_HOST).Donnees.size() == TypeEnvoiHostServeur::TailleOctets,
+           "connexion ouverte servie avant l'épuisement");
   TClientEssai EnAttente(FPort);  // waits in the listening queue until the loop runs
   rlimit Limite{};
   getrlimit(RLIMIT_NOFILE, &Limite);
