@@ -1,5 +1,6 @@
 #include "app/ApplicationServeur.h"
 
+#include "core/base/Verification.h"
 #include "core/config/JournalEvenements.h"
 
 #include <cstdio>
@@ -45,6 +46,7 @@ void AjouterEvenementJournal(const String& ACategorie, const String& APriorite, 
   try {
     AjouterEvenementSiPublie(ACategorie, APriorite, ATitre, ADetail, ANiveau);
   } catch (...) {
+    SignalerExceptionIgnoree("AjouterEvenementJournal");
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/config/IntercepteurAssertion.h"
 #include "core/systeme/ModulesRessources.h"
 #include "core/config/Traduction.h"
+#include "core/config/JournalEvenements.h"
 
 namespace qv {
 
@@ -39,6 +40,7 @@ void TListeModules::Terminer() {
       if (M.Fin) M.Fin();
     } catch (...) {
       // One module's end does not stop the others.
+      JournaliserExceptionIgnoree(u"TListeModules::Terminer");
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "app/ServiceQuorvale.h"
+#include "core/config/JournalEvenements.h"
 
 #include <algorithm>
 #include <memory>
@@ -28,7 +29,8 @@ TServiceQuorvale::~TServiceQuorvale() {
   try {
     SetServiceActif(false);
   } catch (...) {
-    // A destructor never raises; the handlers' failure is theirs.
+    // A destructor never raises.
+    JournaliserExceptionIgnoree(u"TServiceQuorvale::~TServiceQuorvale");
   }
   if (FStockage && FStockage->Proprietaire() == this) delete FStockage;
 }

@@ -217,6 +217,7 @@ void TNetBase::Fermer(bool AEcrireParametres, Integer AGenre, IProgression* APro
       SauverParametresUtilisateur(AGenre, ANumero, AProgression);
     } catch (...) {
       // Closing goes on: the user parameters are a convenience, the base is what matters.
+      JournaliserExceptionIgnoree(u"TNetBase::Fermer");
     }
   }
   Decharger();

@@ -14,6 +14,7 @@
 #include "core/base/AuFinal.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "core/config/JournalEvenements.h"
 #include "store/CompresseurZip.h"
 #include "store/FichierReseau.h"
 #include "store/FournisseurFluxLecture.h"
@@ -107,6 +108,7 @@ void TNetBase::Enregistrer(Integer AGenre, Integer ANumero, TRef<IErreur>& AErre
       SauverParametresUtilisateur(AGenre, ANumero, AProgression);
     } catch (...) {
       // The user's parameters are a convenience; the base itself was written.
+      JournaliserExceptionIgnoree(u"TNetBase::SauverParametresUtilisateur");
     }
   }
 }

@@ -9,6 +9,7 @@
 #include "core/base/AuFinal.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
+#include "core/config/JournalEvenements.h"
 #include "store/FichierReseau.h"
 #include "store/FournisseurFluxLecture.h"
 #include "store/NetBase.h"
@@ -273,6 +274,7 @@ void TNetBase::ChargerParametresUtilisateur(Integer AGenre, Integer ANumero, IPr
       Signaler(evt_FinLectureParametresUtilisateurs);
     } catch (...) {
       // The user's parameters are a convenience: a file that cannot be read leaves the defaults.
+      JournaliserExceptionIgnoree(u"TNetBase::LireParametresUtilisateur");
     }
   } else {
     InitialiserParametresUtilisateur(Erreur);

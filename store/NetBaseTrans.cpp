@@ -170,6 +170,8 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandes& AListe) {
       try {
         H->Flux()->SetSize(TailleAvant);
       } catch (...) {
+        // The first failure goes on below; the torn tail is cut off at the next opening.
+        JournaliserExceptionIgnoree(u"TNetBaseTrans::EcrireCommandes");
       }
     }
     throw;

@@ -492,6 +492,8 @@ void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACo
       try {
         Fichier->SetSize(TailleAvant);
       } catch (...) {
+        // The first failure goes on below; the torn tail is cut off at the next opening.
+        JournaliserExceptionIgnoree(u"TNetFichier::EcrireCommandes");
       }
     }
     try {

@@ -100,6 +100,7 @@ void TTacheCompactage::Sauvegarder(TRef<IErreur>& AErreur) {
       Compacter(Base);
     } catch (...) {
       // The next pass tries again while the file is still large.
+      JournaliserExceptionIgnoree(u"TTacheCompactage");
     }
   }
   FTailleReference = TailleCourante();

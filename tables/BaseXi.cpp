@@ -1,4 +1,5 @@
 #include "tables/BaseXi.h"
+#include "core/config/JournalEvenements.h"
 
 namespace qv {
 
@@ -144,6 +145,7 @@ void TBaseXi::InitialiserArticlesInitiaux(const TClasse* AClasse, bool ALectureS
       if (!ALectureSeule) LGestionnaire->CompleterArticlesInitiaux(LNombre);
     } catch (...) {
       // A manager that fails leaves its table as it made it; the others still run.
+      JournaliserExceptionIgnoree(u"TBaseXi::InitialiserArticlesInitiaux");
     }
   };
   if (AClasse) {

@@ -19,6 +19,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/systeme/Storage.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 extern char** environ;
 
@@ -610,6 +611,29 @@ void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite,
                               const String& ADetail, Cardinal ANiveau) {
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
     Journaux->AjouterEvenement(ACategorie, APriorite, AInfos, ADetail, ANiveau);
+}
+
+void JournaliserExceptionIgnoree(const String& ALieu) noexcept {
+  try {
+    String Message = u"exception inconnue";
+    try {
+      std::rethrow_exception(std::current_exception());
+    } catch (const Exception& E) {
+      Message = E.Message();
+    } catch (const std::exception& E) {
+      Message = Utf8VersString(E.what());
+    } catch (...) {
+      // An exception of no known type: the message says so.
+    }
+    if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
+      Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), ALieu + u" : exception ignorée",
+                                 Message, 1);
+      return;
+    }
+  } catch (...) {
+    // The journal failed too: the standard error stream says it below.
+  }
+  SignalerExceptionIgnoree(StringVersUtf8(ALieu).c_str());
 }
 
 TRef<IJournauxEvenements> PublierJournauxEvenements() {

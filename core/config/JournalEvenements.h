@@ -183,6 +183,10 @@ TRef<IJournauxEvenements> GetJournauxEvenements();
 // One event in the published journal; nothing when none is published.
 void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite, const String& AInfos,
                               const String& ADetail, Cardinal ANiveau);
+// In a catch block of a place that lets the exception go on purpose: one "Anomalie" line of the
+// "Base" category, "<place> : exception ignorée" with the exception's message, in the published
+// journal (on the standard error stream when none is published, or when journalling fails).
+void JournaliserExceptionIgnoree(const String& ALieu) noexcept;
 // At start-up: creates the facade, publishes it under IJournauxEvenements, initialises it and
 // declares the application's six categories (mandatory, maximum level 1, level 1). Raises
 // EDuplicateKey when one is already published.

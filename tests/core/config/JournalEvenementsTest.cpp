@@ -429,6 +429,33 @@ TEST_F(JournalEvenements, TrouveParLeDictionnaireDExtensions) {
   EXPECT_FALSE(GetJournauxEvenements());
 }
 
+// An exception let go on purpose leaves one line: in the published journal, else on the standard
+// error stream.
+TEST_F(JournalEvenements, UneExceptionIgnoreeLaisseUneLigne) {
+  const auto Ignorer = [] {
+    try {
+      throw EConvertError(u"valeur illisible");
+    } catch (...) {
+      JournaliserExceptionIgnoree(u"Lieu");
+    }
+  };
+  ASSERT_FALSE(GetJournauxEvenements());
+  testing::internal::CaptureStderr();
+  Ignorer();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Lieu : exception ignorée : valeur illisible\n");
+
+  PublierJournauxEvenements();
+  Ignorer();
+  const auto Lignes = LignesEvenements(FDossier.Lire("donnees/JournalEvenements/Journal.log"));
+  ASSERT_EQ(Lignes.size(), 1u);
+  const auto Valeurs = LireLigne(Lignes[0]);
+  ASSERT_TRUE(Valeurs);
+  EXPECT_EQ((*Valeurs)[2], u"Anomalie");
+  EXPECT_EQ((*Valeurs)[3], u"Lieu : exception ignorée");
+  EXPECT_EQ((*Valeurs)[4], u"valeur illisible");
+  RetirerJournauxEvenements();
+}
+
 TEST_F(JournalEvenements, AfficherCopieLeJournalSansSuivreUnLienEtLOuvre) {
   fs::create_directories(FDossier.Chemin() / "tmp");
   test::VariableTemporaire Temporaire("TMPDIR", (FDossier.Chemin() / "tmp").string());
