@@ -405,7 +405,7 @@ Cardinal TNetXi::Creer(void* AEnregistrement) {
   return Numero;
 }
 
-bool TNetXi::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+bool TNetXi::Modifier(Cardinal ANumero, void* AEnregistrement) {
   if (TRef<IResultat> Refus = ModifierArticle(ANumero, AEnregistrement)) Refus->Lever();
   return true;
 }
@@ -452,13 +452,14 @@ TRef<IResultat> TNetXi::CreerArticle(void* AEnregistrement, Cardinal& ANumero) {
   return nullptr;
 }
 
-TRef<IResultat> TNetXi::ModifierArticle(Cardinal ANumero, const void* AEnregistrement) {
+TRef<IResultat> TNetXi::ModifierArticle(Cardinal ANumero, void* AEnregistrement) {
   AvantModification(cGenreModification, ANumero, AEnregistrement);
   if (!FTable->ModifierEnMemoire(ANumero, AEnregistrement))
     return RefusAvecCle<TResultatBaseModificationImpossible>(cResultatModificationRefusee);
   ArticleModifie(cGenreModification, ANumero);
   OuvrirSession();
   ApresModification(cGenreModification, ANumero);
+  FTable->LireArticle(ANumero, AEnregistrement);
   return nullptr;
 }
 

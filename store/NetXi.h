@@ -227,7 +227,7 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // IPersistanceXi: the change through CreerArticle, ModifierArticle, SupprimerArticle; a
   // refusal raises.
   Cardinal Creer(void* AEnregistrement) override;
-  bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+  bool Modifier(Cardinal ANumero, void* AEnregistrement) override;
   bool Supprimer(Cardinal ANumero) override;
   String NomDonnee() override { return GetNom(); }
 
@@ -249,9 +249,10 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // The changes; each one that succeeds opens the owner base's work session and gives nil. A
   // refusal of the table gives its result (ResultatsNetXi.h), which the IPersistanceXi
   // operations raise: a creation or modification refused by a unique index carries the index's
-  // text as key text and is raised as a cancellation; a refused deletion is an error.
+  // text as key text and is raised as a cancellation; a refused deletion is an error. A creation
+  // or a modification that succeeds copies the article, as the hooks left it, back into the record.
   TRef<IResultat> CreerArticle(void* AEnregistrement, Cardinal& ANumero);
-  TRef<IResultat> ModifierArticle(Cardinal ANumero, const void* AEnregistrement);
+  TRef<IResultat> ModifierArticle(Cardinal ANumero, void* AEnregistrement);
   TRef<IResultat> SupprimerArticle(Cardinal ANumero);
   void OuvrirSession();
   // When the article exists, its ident and its stored form in the container; ident 0 otherwise.

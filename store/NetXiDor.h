@@ -88,25 +88,19 @@ class TNetXiDorType : public TBase {
   }
 };
 
+// The stored table of a table kept in an older layout TNet: TNetXiDorType's serialiser and
+// reading, with the layout's conversion of the instance (TNetXiDorType's raises EAbstractError
+// until it is given). Writing stays the abstract one: an older layout is never written, even
+// where TNet and T are alike.
 template <class T, class TNet>
-class TNetXiDorTypeAncien : public TNetXiCommunProduits {
+class TNetXiDorTypeAncien : public TNetXiDorType<T, TNet> {
  public:
-  using TypeEnregistrement = T;
-  using TypeEnregistrementNet = TNet;
+  using TNetXiDorType<T, TNet>::TNetXiDorType;
 
-  using TNetXiCommunProduits::TNetXiCommunProduits;
-
-  // The serialiser of a stored record in layout TNet: field by field (full names
-  // "<layout>.<field>") when the flags say so, else one buffer of the layout's byte size.
-  void SerialiserEnregistrementNet(const TypeFormatNetXi& AFormat, TRef<ISerialisateurParametre>& ASerialiseur) override {
-    const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
-    ASerialiseur = this->FabriquerSerialisateurParametre(Info, Info->FTailleStockee, AFormat);
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
+                               Integer AFlag) final {
+    TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
   }
-  // The class's conversion, with the same arguments (the flag as the mode byte).
-  void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
-    ConvertirNetEnXi(ANet, *static_cast<T*>(AXi), AErreur, static_cast<Byte>(AFlag));
-  }
-  virtual void ConvertirNetEnXi(const void* AAdresse, T& AEnregistrement, TRef<IErreur>& AErreur, Byte AMode) = 0;
 
   // How the conversions find the number of a referenced article from its ident (set by the
   // store with the in-memory base).
@@ -116,13 +110,14 @@ class TNetXiDorTypeAncien : public TNetXiCommunProduits {
   TResolveurIdent FResolveur;
 };
 
-// An older-layout table whose conversion is the free ConvertirNetEnXi of its layout.
+// An older-layout table whose conversion is the free ConvertirNetEnXi of its layout (the flag
+// as the mode byte).
 template <class T, class TNet>
 class TNetXiDorConversionAncienne : public TNetXiDorTypeAncien<T, TNet> {
  public:
   using TNetXiDorTypeAncien<T, TNet>::TNetXiDorTypeAncien;
-  void ConvertirNetEnXi(const void* AAdresse, T& AEnregistrement, TRef<IErreur>& AErreur, Byte AMode) override {
-    qv::ConvertirNetEnXi(*static_cast<const TNet*>(AAdresse), AEnregistrement, AErreur, AMode, this->FResolveur);
+  void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+    qv::ConvertirNetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), this->FResolveur);
   }
 };
 

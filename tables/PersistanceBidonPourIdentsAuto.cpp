@@ -18,7 +18,7 @@ Cardinal TPersistanceBidonPourIdentsAuto::Creer(void* AEnregistrement) {
   return LNumero;
 }
 
-bool TPersistanceBidonPourIdentsAuto::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+bool TPersistanceBidonPourIdentsAuto::Modifier(Cardinal ANumero, void* AEnregistrement) {
   if (!FTable->ModifierEnMemoire(ANumero, AEnregistrement))
     throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
   return true;

@@ -19,7 +19,7 @@ class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtua
   // EExceptionCreationImpossible raised.
   Cardinal Creer(void* AEnregistrement) override;
   // In memory; a refusal raises EExceptionModificationImpossible.
-  bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+  bool Modifier(Cardinal ANumero, void* AEnregistrement) override;
   // In memory; a refusal raises EExceptionArticleInexistant.
   bool Supprimer(Cardinal ANumero) override;
   // The table's class name followed by "_tmp".

@@ -154,6 +154,10 @@ class TXiClientServeur : public TXiTypee<T, TXiClientServeur_> {
     T L = AEnregistrement;
     return this->CreerVerifie(&L);
   }
+  using TXiTypee<T, TXiClientServeur_>::Modifier;
+  // The checked change: a stored table copies the stored article back into the caller's record
+  // (a temporary is changed on a copy).
+  bool Modifier(Cardinal ANumero, T& AEnregistrement) { return this->ModifierVerifie(ANumero, &AEnregistrement); }
 
   static const TClasse& Classe() {
     static const TClasse LClasse(("TXiClientServeur<" + TXiClientServeur::NomType() + ">").c_str(),

@@ -353,6 +353,14 @@ Cardinal TXiClientServeur_::CreerVerifie(void* AEnregistrement) {
 }
 
 bool TXiClientServeur_::Modifier(Cardinal ANumero, const void* AEnregistrement) {
+  // Without a persistence the record is only read, so it needs no copy.
+  if (!FPersistance) return ModifierVerifie(ANumero, const_cast<void*>(AEnregistrement));
+  TBufferTemporaire LCopie(this);
+  Descripteur().FCopier(AEnregistrement, LCopie.get());
+  return ModifierVerifie(ANumero, LCopie.get());
+}
+
+bool TXiClientServeur_::ModifierVerifie(Cardinal ANumero, void* AEnregistrement) {
   const TArticleXi_* LArticle = GetArticle(ANumero, gaNil);
   if (!LArticle) throw EExceptionArticleInexistant(this, ANumero);
   const void* LActuel = ContenuArticle(LArticle);

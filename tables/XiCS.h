@@ -42,7 +42,8 @@ struct IPersistanceXi : virtual IInterface {
   static constexpr TGUID IID = GUID("{0604C647-B1F0-49E3-8D29-AE853C1F462E}");
   // Creates the article (the record may be changed: its ident is written into it); its number.
   virtual Cardinal Creer(void* AEnregistrement) = 0;
-  virtual bool Modifier(Cardinal ANumero, const void* AEnregistrement) = 0;
+  // Changes the article (the record may be changed: the stored article is copied back into it).
+  virtual bool Modifier(Cardinal ANumero, void* AEnregistrement) = 0;
   virtual bool Supprimer(Cardinal ANumero) = 0;
   // The name of the stored datum under which the table is kept.
   virtual String NomDonnee() = 0;
@@ -284,7 +285,11 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // table's own creation, the counter taken back when the table refuses.
   Cardinal Creer(const void* AEnregistrement) override;
   Cardinal CreerVerifie(void* AEnregistrement);
+  // Checks the references and the ident, then: through the persistence interface (on a copy
+  // here; ModifierVerifie hands over the caller's record, which the persistence may rewrite);
+  // or the table's own change.
   bool Modifier(Cardinal ANumero, const void* AEnregistrement) override;
+  bool ModifierVerifie(Cardinal ANumero, void* AEnregistrement);
   bool Supprimer(Cardinal ANumero) override;
   // The table's own operations, without checks (for the persistence interfaces).
   Cardinal CreerEnMemoire(const void* AEnregistrement) { return TXiCourant::Creer(AEnregistrement); }

@@ -13,6 +13,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/RessourcesFlux.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -63,6 +64,7 @@ Int64 TStream::CopyFrom(TStream& ASource, Int64 ANombre) {
 Int64 TMemoryStream::Read(void* ATampon, Int64 ANombre) {
   if (ANombre <= 0 || FPosition >= GetSize()) return 0;
   const Int64 N = std::min(ANombre, GetSize() - FPosition);
+  QV_DCHECK(FPosition >= 0 && N > 0);  // Seek and SetSize keep the position at 0 or beyond
   std::memcpy(ATampon, FDonnees.data() + FPosition, static_cast<size_t>(N));
   FPosition += N;
   return N;
@@ -70,6 +72,7 @@ Int64 TMemoryStream::Read(void* ATampon, Int64 ANombre) {
 
 Int64 TMemoryStream::Write(const void* ATampon, Int64 ANombre) {
   if (ANombre <= 0) return 0;
+  QV_DCHECK(FPosition >= 0);
   const Int64 Fin = FPosition + ANombre;
   if (Fin > GetSize()) {
     if (FDonnees.capacity() < static_cast<size_t>(Fin))

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "core/base/Types.h"
+#include "core/base/Verification.h"
 
 namespace qv {
 
@@ -181,7 +182,10 @@ class TMulticastEventBase {
 
   // Calls nest: an event disabled twice needs two Enable before it calls its handlers again.
   void Disable() { ++FDisableCount; }
-  void Enable() { --FDisableCount; }
+  void Enable() {
+    QV_DCHECK(FDisableCount > 0);  // each Enable ends one Disable
+    --FDisableCount;
+  }
   bool EstDesactive() const { return FDisableCount > 0; }
 
  protected:

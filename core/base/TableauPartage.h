@@ -48,7 +48,10 @@ class TTableauOuvert {
   const T* end() const noexcept { return FValeurs.data() + FValeurs.size(); }
   size_t size() const noexcept { return FValeurs.size(); }
   bool empty() const noexcept { return FValeurs.empty(); }
-  const T& operator[](size_t AIndex) const noexcept { return FValeurs[AIndex]; }
+  const T& operator[](size_t AIndex) const noexcept {
+    QV_DCHECK(AIndex < FValeurs.size());
+    return FValeurs[AIndex];
+  }
 
  private:
   static constexpr std::span<const T> Vue(std::initializer_list<T> AValeurs) noexcept {
@@ -151,7 +154,10 @@ class TTableauPartage {
   // Drops this reference; the array is freed with its last reference.
   void Vider() noexcept {
     TEntete* E = std::exchange(FEntete, nullptr);
-    if (E && E->FReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) Detruire(E);
+    if (!E) return;
+    const Integer Avant = E->FReferences.fetch_sub(1, std::memory_order_acq_rel);
+    QV_DCHECK(Avant > 0);  // every holder counts once
+    if (Avant == 1) Detruire(E);
   }
 
   // Before a write in place: a shared array is replaced by a private copy of the same length,

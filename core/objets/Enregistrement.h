@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/base/Verification.h"
 #include "core/objets/InfoType.h"
 
 namespace qv {
@@ -55,11 +56,17 @@ struct TTableauIndexe {
 
   std::array<T, Nombre> FElements{};
 
-  T& operator[](E AIndice) { return FElements[static_cast<size_t>(static_cast<Integer>(AIndice) - Minimum)]; }
-  const T& operator[](E AIndice) const {
-    return FElements[static_cast<size_t>(static_cast<Integer>(AIndice) - Minimum)];
-  }
+  // An index outside the enumeration is a fault of the caller: values from outside are checked
+  // against the bounds where they are read.
+  T& operator[](E AIndice) { return FElements[Position(AIndice)]; }
+  const T& operator[](E AIndice) const { return FElements[Position(AIndice)]; }
   friend bool operator==(const TTableauIndexe&, const TTableauIndexe&) = default;
+
+ private:
+  static size_t Position(E AIndice) noexcept {
+    QV_DCHECK(static_cast<Integer>(AIndice) >= Minimum && static_cast<Integer>(AIndice) <= Maximum);
+    return static_cast<size_t>(static_cast<Integer>(AIndice) - Minimum);
+  }
 };
 
 namespace detail {

@@ -30,6 +30,7 @@ TObjetInterfacable::~TObjetInterfacable() {
 }
 
 void TObjetInterfacable::operator delete(TObjetInterfacable* AObjet, std::destroying_delete_t) {
+  QV_DCHECK(!AObjet->FDestruction);  // an object is destroyed once, by one owner
   AObjet->FDestruction = true;
   AObjet->FLiberationAutomatique = false;
   void* Bloc = dynamic_cast<void*>(AObjet);
@@ -72,6 +73,7 @@ Integer TObjetInterfacable::_Release() {
       Resultat = FConteneur->_Release();
       if (Resultat == 0 && Conteneur && !ConteneurEnDestruction) return Resultat;
     } else {
+      QV_DCHECK(FCompteReferences > 0);  // a release without its reference
       Resultat = --FCompteReferences;
     }
     if (Resultat == 0 && FLiberationAutomatique && FConstruit) delete this;

@@ -51,6 +51,16 @@ class TNetXiVilles : public TNetXiDorType<TypeVilleStockee, TypeVilleStockee, TN
     if (AVille.Population == -1) AErreur = NouvelleErreur(u"inconvertible");
     ANet = AVille;
   }
+  // When set, the stored table marks the name of each article changed through its table.
+  void ApresModification(Integer AGenre, Cardinal ANumero) override {
+    TNetXiDorType::ApresModification(AGenre, ANumero);
+    if (!FMarquerModifications || AGenre != cGenreModification) return;
+    TypeVilleStockee V;
+    GetTable()->LireArticle(ANumero, &V);
+    V.Nom += u" (vérifiée)";
+    ASSERT_TRUE(GetTable()->ModifierEnMemoire(ANumero, &V));
+  }
+  bool FMarquerModifications = false;
 };
 QV_DEFINIR_CLASSE(TNetXiVilles, TNetXiMonoFichier)
 
@@ -266,6 +276,25 @@ TEST_F(Transactions, ChaqueChangementValideAjouteUneCommandeMA) {
   Attendu.FOctets.insert(Attendu.FOctets.end(), S.begin(), S.end());
   EXPECT_EQ(Fichier(FBase), Attendu.FOctets);
   EXPECT_FALSE(FBase.FNet->GetFichier(0)->BesoinFlush()) << "acknowledged commands are forced to disk";
+}
+
+TEST_F(Transactions, LArticleModifieRevientDansLEnregistrementTelQueLaTableStockeeLaLaisse) {
+  TXiVillesS* Villes = FBase.Villes();
+  TRef<ITransactionBase> T = FBase.FXi->DebuterTransaction(cModeTransactionNormal);
+  TypeVilleStockee V{0, u"Lyon", 5};
+  ASSERT_EQ(Villes->Creer(V), 1u);
+  EXPECT_EQ(V.Ident, 1u);
+  FBase.FNet->FTable->FMarquerModifications = true;
+  V.Population = 6;
+  ASSERT_TRUE(Villes->Modifier(1, V));
+  EXPECT_EQ(V.Nom, u"Lyon (vérifiée)");
+  EXPECT_EQ(V.Population, 6);
+  // A constant record is changed on a copy: the caller's stays as given.
+  const TypeVilleStockee Constante{1, u"Nice", 7};
+  ASSERT_TRUE(Villes->Modifier(1, Constante));
+  EXPECT_EQ(Constante.Nom, u"Nice");
+  T->Valider();
+  EXPECT_EQ(Contenu(Villes), (std::vector<std::string>{"1:Nice (vérifiée):7"}));
 }
 
 TEST_F(Transactions, AnnulationEtSimulationNAjoutentRien) {

@@ -442,7 +442,7 @@ class TPersistanceTrace : public TObjetInterfacable, public virtual IPersistance
     FAppels.push_back("Creer");
     return FTable->CreerEnMemoire(E);
   }
-  bool Modifier(Cardinal N, const void* E) override {
+  bool Modifier(Cardinal N, void* E) override {
     FAppels.push_back("Modifier " + std::to_string(N));
     return FTable->ModifierEnMemoire(N, E);
   }

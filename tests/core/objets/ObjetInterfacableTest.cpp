@@ -192,5 +192,16 @@ TEST(ObjetInterfacableExtensible, ConteneurPossedeGardeSesExtensions) {
   EXPECT_EQ(GExtensionsObjetDetruites, 1);
 }
 
+#if !defined(NDEBUG) && GTEST_HAS_DEATH_TEST
+// A broken invariant of the kernel stops a debug build at once and says which: here a release
+// that no reference was taken for.
+TEST_F(ObjetInterfacable, UnReleaseSansReferenceArreteUnProgrammeDeMiseAuPoint) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto Objet = CreerPossede<TTest>(false);
+  EXPECT_DEATH(Objet->_Release(), "invariant rompu : FCompteReferences > 0");
+  EXPECT_EQ(Objet->CompteReferences(), 0);
+}
+#endif
+
 }  // namespace
 }  // namespace qv
