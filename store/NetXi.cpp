@@ -78,7 +78,12 @@ Integer TCustomNetTable::GetNombreArticles() { return 0; }
 void TCustomNetTable::EtatAjoute(Integer) {}
 void TCustomNetTable::EtatRetire(Integer) {}
 void TCustomNetTable::SurNouvelleBase() {}
-void TCustomNetTable::ApresLectureArticle(const void*, Cardinal, TRef<IErreur>& AErreur, void*) { AErreur.Vider(); }
+bool TCustomNetTable::DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+  LireEnregistrementNet(ANet, AXi, AErreur, AFlag);
+  return false;
+}
+
+void TCustomNetTable::ApresLectureArticle(const void*, Cardinal, TRef<IErreur>& AErreur, const void*) { AErreur.Vider(); }
 
 void TCustomNetTable::ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur,
                                               Integer AFlag) {
@@ -301,11 +306,15 @@ void TNetXi::EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* A
 
 void TNetXi::DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  if (!AFormatter) return;
+  if (!AFormatter || FNombreArticles <= 0) return;
   const String Titre = Texte(SLireDonneeErreurChargement, {GetNom()});
+  if (!FTable) throw EExceptionLectureFichier(Titre);
+  // One temporary record serves every article, emptied between two.
+  TBufferTemporaire Article(FTable);
   for (Integer I = 0; I < FNombreArticles; ++I) {
+    if (I > 0) FTable->Descripteur().FReinitialiser(Article.get());
     TRef<IErreur> Erreur;
-    LireArticle(AFormatter, Erreur);
+    LireArticle(AFormatter, Erreur, Article.get());
     RegrouperErreur(Erreur, AErreur, Titre);
   }
 }
@@ -325,10 +334,8 @@ void TNetXi::LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* ACo
   }
 }
 
-void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle) {
   AErreur.Vider();
-  if (!FTable) throw EExceptionLectureFichier(Texte(SLireDonneeErreurChargement, {GetNom()}));
-  TBufferTemporaire Article(FTable);
   // The translated title is built only for an article that gives an error.
   auto Regrouper = [&](const TRef<IErreur>& AElement) {
     if (AElement) RegrouperErreur(AElement, AErreur, Texte(SLireArticleErreurConvertion, {GetNom()}));
@@ -352,10 +359,12 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   LireEnregistrement(AFormatter, LConteneur);
   if (EstEnregistrementVide(LConteneur)) return;
 
-  FTable->ReinitialiserContenu(Article.get());
+  FTable->ReinitialiserContenu(AArticle);
+  // The stored record is read again for the next article: a layout may move it.
+  bool NetDeplace = false;
   try {
     TRef<IErreur> Erreur;
-    ChargerEnregistrementXi(LConteneur, Article.get(), Erreur, 0);
+    NetDeplace = DeplacerEnregistrementNet(LConteneur->FAdresseValeur, AArticle, Erreur, 0);
     if (Erreur) {
       if (Supports<IAbandonLectureArticle>(Erreur)) {
         AErreur.Vider();
@@ -369,22 +378,24 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   }
 
   const TInfoChamp* ChampIdent = FTable->IndexIdent() ? FTable->ChampIdent() : nullptr;
-  const Cardinal Ident = ChampIdent ? *static_cast<const Cardinal*>(ChampIdent->Valeur(Article.get())) : 0;
+  const Cardinal Ident = ChampIdent ? *static_cast<const Cardinal*>(ChampIdent->Valeur(AArticle)) : 0;
   if (ChampIdent && Ident == 0) {
     Regrouper(NouvelleErreur(Texte(SLireArticleIdentZero, {GetNom()})));
-    SurArticleNonCree(Article.get());
+    SurArticleNonCree(AArticle);
     return;
   }
   if (ChampIdent && FTable->CompteurIdent() < Ident) FTable->SetCompteurIdent(Ident);
-  const Cardinal Numero = FTable->CreerEnMemoire(Article.get());
+  // The article takes the temporary record's content (which it keeps on a refusal).
+  const Cardinal Numero = FTable->CreerEnMemoireEnDeplacant(AArticle);
   if (Numero != 0) {
+    const void* Cree = FTable->ContenuArticle(FTable->GetArticle(Numero, gaException));
     TRef<IErreur> Erreur;
-    ApresLectureArticle(LConteneur->FAdresseValeur, Numero, Erreur, Article.get());
+    ApresLectureArticle(NetDeplace ? Cree : LConteneur->FAdresseValeur, Numero, Erreur, Cree);
     Regrouper(Erreur);
   } else {
     const String Refus = FTable->HookRefusant() ? FTable->HookRefusant()->ClasseObjet().NomClasse() : String();
     Regrouper(NouvelleErreur(Texte(SLireArticleErreurCreation, {GetNom(), Refus})));
-    SurArticleNonCree(Article.get());
+    SurArticleNonCree(AArticle);
   }
 }
 

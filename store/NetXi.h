@@ -96,13 +96,19 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
   virtual void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
                                        Integer AFlag);
+  // Stored to in-memory when the stored record is read again before it is needed once more: a
+  // layout may take its content instead of copying it, and then answers true (ANet is left
+  // with an unspecified content). LireEnregistrementNet and false here.
+  virtual bool DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
   virtual Integer GetNombreArticles();
   // Told when the owner base gains or loses a state bit (before it is set, after it is cleared).
   virtual void EtatAjoute(Integer ABit);
   virtual void EtatRetire(Integer ABit);
   virtual void SurNouvelleBase();
-  // After an article was created or replaced from stored data; nothing here.
-  virtual void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, void* AXi);
+  // After an article was created or replaced from stored data; nothing here. AXi is the
+  // in-memory record; when a table is read it is the article as the table holds it, and also
+  // stands for the stored record when that one was moved into it (DeplacerEnregistrementNet).
+  virtual void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi);
 
   // LireEnregistrementNet on the container's stored record.
   void ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
@@ -266,7 +272,8 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 
  protected:
   void EcrireArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur);
-  void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur);
+  // AArticle: the table's temporary record, value-initialised or left by the article before.
+  void LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* AArticle);
   bool AEtatBase(Integer ABit) const;
 
  private:

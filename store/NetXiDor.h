@@ -23,6 +23,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 
 #include "core/base/Exception.h"
 #include "core/serial/SerialisationAuto.h"
@@ -44,8 +45,9 @@ TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const 
 
 // The stored table of a table kept in its current layout TNet: the serialiser of TNet, and the
 // stored and in-memory records converted both ways by two typed conversions, each given the
-// record cleared. When TNet is T itself (the default) both conversions are a copy, so that such
-// a table is declared in one line:
+// record cleared. When TNet is T itself (the default) both conversions are a copy, and reading
+// the table moves each stored record into its article without converting it (so such a layout
+// does not override the conversions), so that such a table is declared in one line:
 //
 //   using TNetVilles = TNetXiDorType<TypeVille>;
 //
@@ -68,6 +70,15 @@ class TNetXiDorType : public TBase {
   }
   void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
     ConvertirXiEnNet(*static_cast<const T*>(AXi), *static_cast<TNet*>(ANet), AErreur);
+  }
+  bool DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+    if constexpr (std::is_same_v<T, TNet>) {
+      (void)AErreur, (void)AFlag;
+      *static_cast<T*>(AXi) = std::move(*static_cast<TNet*>(ANet));
+      return true;
+    } else {
+      return TBase::DeplacerEnregistrementNet(ANet, AXi, AErreur, AFlag);
+    }
   }
 
   // Stored record to in-memory record (AFlag: the caller's mode, 0 when the table reads itself).

@@ -293,6 +293,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   bool Supprimer(Cardinal ANumero) override;
   // The table's own operations, without checks (for the persistence interfaces).
   Cardinal CreerEnMemoire(const void* AEnregistrement) { return TXiCourant::Creer(AEnregistrement); }
+  // The same, the new article taking the record's content by a move (the record keeps it when
+  // the table refuses).
+  Cardinal CreerEnMemoireEnDeplacant(void* AEnregistrement) { return TXiCourant::CreerEnDeplacant(AEnregistrement); }
   bool ModifierEnMemoire(Cardinal ANumero, const void* AEnregistrement) {
     return TXiCourant::Modifier(ANumero, AEnregistrement);
   }

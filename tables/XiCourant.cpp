@@ -105,11 +105,14 @@ QV_DEFINIR_CLASSE(TXiCourant, TXi_)
 
 TXiCourant::~TXiCourant() = default;
 
-Cardinal TXiCourant::Creer(const void* AEnregistrement) {
-  const Cardinal LNumero = TXi_::Creer(AEnregistrement);
+Cardinal TXiCourant::Creer(const void* AEnregistrement) { return ApresCreer(TXi_::Creer(AEnregistrement)); }
+
+Cardinal TXiCourant::CreerEnDeplacant(void* AEnregistrement) { return ApresCreer(TXi_::CreerEnDeplacant(AEnregistrement)); }
+
+Cardinal TXiCourant::ApresCreer(Cardinal ANumero) {
   if (FGestionCourant) FGestionCourant->OublierIndex();
   GResultatDernierAcces = DernierResultat();
-  return LNumero;
+  return ANumero;
 }
 
 bool TXiCourant::Modifier(Cardinal ANumero, const void* AEnregistrement) {

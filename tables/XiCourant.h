@@ -146,10 +146,15 @@ class TXiCourant : public TXi_ {
   void DefinirDernierResultat(Integer AResultat) noexcept { SetDernierResultat(AResultat); }
 
  protected:
+  // Creer for a creation that moves the record's content into the article.
+  Cardinal CreerEnDeplacant(void* AEnregistrement);
   // The typed tables make their manager in their constructor.
   void DefinirGestionCourant(std::unique_ptr<TGestionCourant_> AGestion) { FGestionCourant = std::move(AGestion); }
 
  private:
+  // After a creation: the index forgotten, the result published.
+  Cardinal ApresCreer(Cardinal ANumero);
+
   std::unique_ptr<TGestionCourant_> FGestionCourant;
 };
 

@@ -220,7 +220,11 @@ void TXi_::ReinitialiserContenu(void*) {}
 bool TXi_::EstModifiable(Cardinal) { return true; }
 bool TXi_::EstSupprimable(Cardinal) { return true; }
 
-Cardinal TXi_::Creer(const void* AEnregistrement) {
+Cardinal TXi_::Creer(const void* AEnregistrement) { return CreerArticle(AEnregistrement, nullptr); }
+
+Cardinal TXi_::CreerEnDeplacant(void* AEnregistrement) { return CreerArticle(AEnregistrement, AEnregistrement); }
+
+Cardinal TXi_::CreerArticle(const void* AEnregistrement, void* ADeplace) {
   FHookRefusant = nullptr;
   const bool LNumeroLibre = FNumerosLibres.Count() > 0;
   const Cardinal LNumero = ProchainNumero();
@@ -238,9 +242,13 @@ Cardinal TXi_::Creer(const void* AEnregistrement) {
   // What may fail (memory, the record's copy) comes before the first structural change.
   auto* LArticle = static_cast<TArticleXi_*>(FAllocateurArticles.AllouerObjet());
   try {
-    FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
+    if (ADeplace)
+      FDescripteur->FDeplacer(ADeplace, ContenuArticle(LArticle));
+    else
+      FDescripteur->FCopier(AEnregistrement, ContenuArticle(LArticle));
     if (FInfosTransaction) FInfosTransaction->FCrees.push_back(LArticle);
   } catch (...) {
+    if (ADeplace) FDescripteur->FDeplacer(ContenuArticle(LArticle), ADeplace);  // the record gets it back
     FAllocateurArticles.DetruireObjet(LArticle);
     throw;
   }

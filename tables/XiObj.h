@@ -260,6 +260,9 @@ class TXi_ : public TObjIntf {
 
  protected:
   void SetDernierResultat(Integer AResultat) noexcept { FDernierResultat = AResultat; }
+  // As TXi_::Creer, but the new article takes the record's content by a move (the record keeps
+  // it when a hook refuses). Not virtual: the classes above offer it with their own steps.
+  Cardinal CreerEnDeplacant(void* AEnregistrement);
 
  private:
   // Article n, which must exist.
@@ -273,6 +276,9 @@ class TXi_ : public TObjIntf {
   // The article's first change in the current level keeps a backup of its content.
   void Sauvegarder(TArticleXi_* AArticle);
   [[noreturn]] void LeverAucuneTransaction() const;
+  // Creer, from a copy of AEnregistrement, or by a move from ADeplace when given (the same
+  // record).
+  Cardinal CreerArticle(const void* AEnregistrement, void* ADeplace);
 
   TInfosTransaction* FInfosTransaction = nullptr;
   TAllocateurRawObjects FAllocateurBackups;

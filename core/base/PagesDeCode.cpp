@@ -116,9 +116,8 @@ class TEncodingUTF8 final : public TEncoding {
     const std::string U = StringVersUtf8(ATexte);
     return TBytes(U.begin(), U.end());
   }
+  // One pass, ASCII or not.
   String GetString(const Byte* AOctets, size_t ANombre) const override {
-    // Most names and texts are ASCII: copied without the general conversion.
-    if (std::all_of(AOctets, AOctets + ANombre, [](Byte C) { return C < 0x80; })) return String(AOctets, AOctets + ANombre);
     return Utf8VersString(std::string_view(reinterpret_cast<const char*>(AOctets), ANombre));
   }
   void VersOctets(StringView ATexte, std::string& AOctets) const override {

@@ -5,17 +5,19 @@
 namespace qv {
 
 String Utf8VersString(std::string_view AUtf8) {
-  String R;
-  R.reserve(AUtf8.size());
+  // A UTF-16 unit per byte at most: written in place, then cut to what was decoded.
   const auto* P = reinterpret_cast<const unsigned char*>(AUtf8.data());
   const size_t N = AUtf8.size();
+  String R(N, u'\0');
+  char16_t* const Debut = R.data();
+  char16_t* D = Debut;
   size_t I = 0;
   while (I < N) {
     unsigned char C = P[I];
     char32_t Code;
     size_t Longueur;
     if (C < 0x80) {
-      R.push_back(C);
+      *D++ = C;
       ++I;
       continue;
     } else if ((C & 0xE0) == 0xC0) {
@@ -28,7 +30,7 @@ String Utf8VersString(std::string_view AUtf8) {
       Code = C & 0x07;
       Longueur = 4;
     } else {
-      R.push_back(0xFFFD);
+      *D++ = 0xFFFD;
       ++I;
       continue;
     }
@@ -41,19 +43,20 @@ String Utf8VersString(std::string_view AUtf8) {
     }
     static constexpr char32_t Minimum[5] = {0, 0, 0x80, 0x800, 0x10000};
     if (!Valide || Code < Minimum[Longueur] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF)) {
-      R.push_back(0xFFFD);
+      *D++ = 0xFFFD;
       ++I;
       continue;
     }
-    if (Code >= 0x10000) {
+    if (Code >= 0x10000) {  // four bytes give two units
       Code -= 0x10000;
-      R.push_back(static_cast<char16_t>(0xD800 + (Code >> 10)));
-      R.push_back(static_cast<char16_t>(0xDC00 + (Code & 0x3FF)));
+      *D++ = static_cast<char16_t>(0xD800 + (Code >> 10));
+      *D++ = static_cast<char16_t>(0xDC00 + (Code & 0x3FF));
     } else {
-      R.push_back(static_cast<char16_t>(Code));
+      *D++ = static_cast<char16_t>(Code);
     }
     I += Longueur;
   }
+  R.resize(static_cast<size_t>(D - Debut));
   return R;
 }
 

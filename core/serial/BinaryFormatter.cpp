@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/base/Exception.h"
 #include "core/base/RessourcesFlux.h"
@@ -139,6 +140,15 @@ Integer TBinaryFormatter::LireChaine(String& AValeur) {
     return 4;
   }
   if (Taille > Reste()) return EchecLecture();
+  // From a stream in memory (that very class: another may read otherwise), the bytes are
+  // converted where they lie.
+  if (TStream* Flux = GetFlux(); typeid(*Flux) == typeid(TMemoryStream)) {
+    auto* Memoire = static_cast<TMemoryStream*>(Flux);
+    const Int64 Position = Memoire->GetPosition();
+    AValeur = GetEncodage()->GetString(Memoire->Memory() + Position, static_cast<size_t>(Taille));
+    Memoire->SetPosition(Position + Taille);
+    return 4 + Taille;
+  }
   FTampon.resize(static_cast<size_t>(Taille));
   if (LireBrut(FTampon.data(), Taille) < 0) return -1;
   AValeur = GetEncodage()->DepuisOctets(FTampon.data(), FTampon.size());

@@ -38,6 +38,8 @@ void TSerialisateurParametre::DetruireValeur(void* AAdresse) {
   if (FInfoType && FInfoType->FDetruire) FInfoType->FDetruire(AAdresse);
 }
 
+bool TSerialisateurParametre::LireDans(void*, Integer, IFormatter*) { return false; }
+
 void TSerialisateurParametre::SerialiserTraceInvocation(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   EcrireElementTrace(AFormatter, u"Classe", [&] { AFormatter->EcrireChaine(ClasseObjet().NomClasse()); });
   ElementsTrace(AFormatter, AFormat);

@@ -60,6 +60,12 @@ struct ISerialisateurParametre : virtual IInterface {
   // The least number of bytes the written form of a value takes: counts read from a stream are
   // bounded with it before anything is allocated.
   virtual Int64 TailleMinimaleEcrite() = 0;
+  // Reads a value straight into the one built at AAdresse, which has APlace bytes of room, as
+  // reading into an emptied container then Copier would: the value receives what was read
+  // (zeros or an empty string after a read that gives -1) and is left as it was when the read
+  // raises. False, nothing read, for a kind that is read only through its container or a value
+  // that does not fit (records read their fields so, see SerialisateurParametreRecord.h).
+  virtual bool LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) = 0;
 };
 
 // The base of the serialiser classes. Always self-destroying: serialisers are shared by
@@ -83,6 +89,8 @@ class TSerialisateurParametre : public TObjetSerialisable,
   void ConstruireValeur(void* AAdresse) override;
   void DetruireValeur(void* AAdresse) override;
   Integer TailleMemoire() override { return Taille(); }
+  // False: through the container.
+  bool LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) override;
 
   // The trace form: an item "Classe" with the class name, then ElementsTrace.
   void SerialiserTraceInvocation(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;

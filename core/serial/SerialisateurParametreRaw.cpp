@@ -111,6 +111,15 @@ void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* AConteneur, IFo
   LireImageStockee(FInfoType, Image.data(), FTaille, AConteneur->FAdresseValeur);
 }
 
+bool TSerialisateurParametreRaw::LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) {
+  constexpr Integer TailleMax = 16;
+  if (FSerialisateurValeur || FTaille > TailleMax || FTaille > APlace) return false;
+  Byte Octets[TailleMax] = {};  // what an emptied container holds
+  AFormatter->LireTampon(Octets, FTaille);
+  std::memcpy(AAdresse, Octets, static_cast<size_t>(FTaille));
+  return true;
+}
+
 void TSerialisateurParametreRaw::ConstruireValeur(void* AAdresse) {
   if (FSerialisateurValeur)
     FSerialisateurValeur->ConstruireValeur(AAdresse);

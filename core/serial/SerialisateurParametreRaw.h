@@ -32,6 +32,9 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void Vider(void* AAdresse, bool ALiberer) override;
   void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
   void LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
+  // The bytes of a value of at most 16 bytes (integers, booleans, reals, dates, enumerations,
+  // sets, GUIDs); not the stored image of a record.
+  bool LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) override;
   Integer Taille() override { return FTaille; }
   void ConstruireValeur(void* AAdresse) override;
   void DetruireValeur(void* AAdresse) override;

@@ -91,6 +91,12 @@ void TSerialisateurParametreRecord::LireValeur(TConteneurParametre* AConteneur, 
   auto* Conteneur = static_cast<TConteneurParametreRecord*>(AConteneur);
   for (Integer I = 0; I < FChamps->NombreParametres(); ++I) {
     TInfoParametreServiceInvocable* Champ = FChamps->Parametres(I);
+    // A field that lies inside the record is read straight into it when its kind allows.
+    ISerialisateurParametre* Serialisateur = Champ->Serialisateur();
+    if (Serialisateur && Champ->FDecalage >= 0 && Champ->FDecalage < FTaille &&
+        Serialisateur->LireDans(Decaler(AConteneur->FAdresseValeur, Champ->FDecalage),
+                                FTaille - Champ->FDecalage, AFormatter))
+      continue;
     TConteneurParametre* ConteneurChamp = Conteneur->FConteneursChamps[static_cast<size_t>(I)];
     // A failure leaves what was read in the field's container, which owns it until emptied.
     Champ->LireValeur(ConteneurChamp, AFormatter, false);

@@ -31,7 +31,9 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   void Vider(void* AAdresse, bool ALiberer) override;
   // Each field is copied into its container, written, and its container emptied.
   void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
-  // Each field is read into its container, copied into the record, and its container emptied.
+  // Each field that can be is read straight into the record (LireDans: integers, booleans,
+  // reals, dates, strings...); any other is read into its container, copied into the record,
+  // and its container emptied.
   void LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
   Integer Taille() override { return FTaille; }
   void ConstruireValeur(void* AAdresse) override;

@@ -1,5 +1,7 @@
 #include "core/serial/SerialisateurParametreString.h"
 
+#include <utility>
+
 namespace qv {
 
 void TSerialisateurParametreValeurString::Copier(const void* ASource, void* ADestination, bool) {
@@ -14,8 +16,21 @@ void TSerialisateurParametreValeurString::EcrireValeur(TConteneurParametre* ACon
 }
 
 void TSerialisateurParametreValeurString::LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
+  LireChaineDans(*static_cast<String*>(AConteneur->FAdresseValeur), AFormatter);
+}
+
+bool TSerialisateurParametreValeurString::LireChaineDans(String& AValeur, IFormatter* AFormatter) {
   String Lue;
-  if (AFormatter->LireChaine(Lue) >= 0) *static_cast<String*>(AConteneur->FAdresseValeur) = std::move(Lue);
+  if (AFormatter->LireChaine(Lue) < 0) return false;
+  AValeur = std::move(Lue);
+  return true;
+}
+
+bool TSerialisateurParametreValeurString::LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) {
+  if (APlace < static_cast<Integer>(sizeof(String))) return false;
+  String& Valeur = *static_cast<String*>(AAdresse);
+  if (!LireChaineDans(Valeur, AFormatter)) Valeur.clear();  // what an emptied container holds
+  return true;
 }
 
 QV_DEFINIR_CLASSE(TSerialisateurParametreString, TSerialisateurParametre)

@@ -19,10 +19,15 @@ class TSerialisateurParametreValeurString : public TSerialisateurParametre {
   void Vider(void* AAdresse, bool ALiberer) override;
   void EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
   void LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool AContenuSeul) override;
+  bool LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) override;
   Integer Taille() override { return static_cast<Integer>(sizeof(String)); }
   void ConstruireValeur(void* AAdresse) override { new (AAdresse) String(); }
   void DetruireValeur(void* AAdresse) override { static_cast<String*>(AAdresse)->~String(); }
   Int64 TailleMinimaleEcrite() override { return 4; }
+
+ private:
+  // Reads a string into AValeur; false when the read fails, AValeur then unchanged.
+  static bool LireChaineDans(String& AValeur, IFormatter* AFormatter);
 };
 
 class TSerialisateurParametreString : public TSerialisateurParametreValeurString {

@@ -52,6 +52,21 @@ QV_ENREGISTREMENT(TypeEssaiEleve)
   C(Integer, Rang)
 QV_ENREGISTREMENT(TypeEssaiStocke)
 
+// One field of each kind read straight into the record, and two read through their container.
+#define QV_CHAMPS_TypeEssaiGenres(C) \
+  C(Boolean, Actif)                  \
+  C(SmallInt, Rang)                  \
+  C(Cardinal, Numero)                \
+  C(Int64, Total)                    \
+  C(Single, Poids)                   \
+  C(Double, Coefficient)             \
+  C(TDateTime, Naissance)            \
+  C(String, Nom)                     \
+  C(TypeEssaiTriple, Triple)         \
+  C(std::vector<Cardinal>, Notes)    \
+  C(String, Prenom)
+QV_ENREGISTREMENT(TypeEssaiGenres)
+
 enum class TypeEssaiSemaine : Byte {};
 QV_BORNES_ENUMERATION(TypeEssaiSemaine, 1, 52)
 enum class TypeEssaiOctet : Byte {};
@@ -129,6 +144,60 @@ TEST_F(SerialisationGenerique, EnregistrementChampParChampSansRemplissage) {
   EXPECT_EQ(Lire<TypeEssaiTriple>(S.get(), Forme), Valeur);
   // The formatter with sizes puts its size before each buffer.
   EXPECT_EQ(Ecrire(S.get(), Valeur, false, Ecrivain<TBinaryFormatterWithSize>()).size(), 21u);
+}
+
+TEST_F(SerialisationGenerique, EnregistrementDeChaqueGenreRelu) {
+  TRef<ISerialisateurParametre> S = SerialisateurDe<TypeEssaiGenres>(u"Genres");
+  TypeEssaiGenres Valeur{true, -3, 0xFEDCBA98, -1234567890123, 1.5f, -2.25, 45000.75, u"L\u00e9a \U0001F600", {-2, 7, 9},
+                         {4, 5}, u""};
+  // The same bytes as the fields written one by one, read back equal, with either formatter.
+  auto Formatter = Ecrivain();
+  Formatter->EcrireBooleen(Valeur.Actif);
+  Formatter->EcrireSmallInt(Valeur.Rang);
+  Formatter->EcrireCardinal(Valeur.Numero);
+  Formatter->EcrireInt64(Valeur.Total);
+  Formatter->EcrireSingle(Valeur.Poids);
+  Formatter->EcrireDouble(Valeur.Coefficient);
+  Formatter->EcrireDateTime(Valeur.Naissance);
+  Formatter->EcrireChaine(Valeur.Nom);
+  Formatter->EcrireInteger(Valeur.Triple.a);
+  Formatter->EcrireByte(Valeur.Triple.b);
+  Formatter->EcrireInteger(Valeur.Triple.c);
+  Formatter->EcrireLongInt(2);
+  Formatter->EcrireCardinal(4);
+  Formatter->EcrireCardinal(5);
+  Formatter->EcrireChaine(Valeur.Prenom);
+  const TBytes Forme = Ecrits(*Formatter);
+  EXPECT_OCTETS(Forme, Ecrire(S.get(), Valeur));
+  EXPECT_EQ(Lire<TypeEssaiGenres>(S.get(), Forme), Valeur);
+  const TBytes FormeAvecTailles = Ecrire(S.get(), Valeur, false, Ecrivain<TBinaryFormatterWithSize>());
+  {
+    TGestionnaireConteneurs Gestionnaire;
+    auto Description = CreerPossede<TInfoParametreServiceInvocable>();
+    Description->SetSerialisateur(S);
+    TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
+    S->LireValeur(Conteneur, Lecteur<TBinaryFormatterWithSize>(FormeAvecTailles).get(), false);
+    EXPECT_EQ(*static_cast<TypeEssaiGenres*>(Conteneur->FAdresseValeur), Valeur);
+    S->ViderConteneur(Conteneur, false);
+  }
+
+  // Every cut short raises the read error; a string longer than what follows is refused before
+  // anything is allocated; invalid UTF-8 gives U+FFFD, as before.
+  for (size_t Longueur = 0; Longueur < Forme.size(); ++Longueur)
+    EXPECT_THROW(Lire<TypeEssaiGenres>(S.get(), TBytes(Forme.begin(), Forme.begin() + static_cast<std::ptrdiff_t>(Longueur))),
+                 EReadError)
+        << Longueur;
+  constexpr std::ptrdiff_t DebutNom = 1 + 2 + 4 + 8 + 4 + 8 + 8;
+  TBytes Hostile(Forme.begin(), Forme.begin() + DebutNom);
+  for (Byte O : Octets({0xFF, 0xFF, 0xFF, 0x7F, 0x41})) Hostile.push_back(O);
+  EXPECT_THROW(Lire<TypeEssaiGenres>(S.get(), Hostile), EReadError);
+  TypeEssaiGenres Invalide = Valeur;
+  Invalide.Nom = u"a\uFFFDb\uFFFD\uFFFD";  // one per byte of a sequence cut short
+  TBytes Mauvais(Forme.begin(), Forme.begin() + DebutNom);
+  for (Byte O : Octets({5, 0, 0, 0, 'a', 0xC3, 'b', 0xED, 0xA0})) Mauvais.push_back(O);
+  const auto FinNom = DebutNom + 4 + static_cast<std::ptrdiff_t>(StringVersUtf8(Valeur.Nom).size());
+  Mauvais.insert(Mauvais.end(), Forme.begin() + FinNom, Forme.end());
+  EXPECT_EQ(Lire<TypeEssaiGenres>(S.get(), Mauvais), Invalide);
 }
 
 TEST_F(SerialisationGenerique, PartieVariableEnUneEntreeBrute) {
