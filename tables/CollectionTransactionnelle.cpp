@@ -35,6 +35,8 @@ void TListe_Transactionnelle::Assign(TTableauOuvert<Cardinal> AValeurs) {
 
 Integer TEnsemble_Transactionnel::Find(Cardinal AValeur) const {
   const Cardinal* E = Elements();
+  // Numbers are mostly added in increasing order: above the last, no search.
+  if (Count() == 0 || E[Count() - 1] < AValeur) return -(Count() + 1);
   const Cardinal* P = std::lower_bound(E, E + Count(), AValeur);
   const Integer LPos = static_cast<Integer>(P - E);
   if (P != E + Count() && *P == AValeur) return LPos;

@@ -1,6 +1,7 @@
 #include "tables/IndexXi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <span>
 
@@ -87,6 +88,12 @@ constexpr size_t CTailleClesConnues = size_t{4} << 20;
 
 // The first 8 bytes, zero-padded, as a number whose order is theirs.
 uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
+  if (ALongueur >= 8) {
+    uint64_t V;
+    std::memcpy(&V, AOctets, sizeof(V));
+    if constexpr (std::endian::native == std::endian::little) V = __builtin_bswap64(V);
+    return V;
+  }
   uint64_t P = 0;
   for (size_t I = 0; I < 8; ++I) P = (P << 8) | (I < ALongueur ? AOctets[I] : 0);
   return P;

@@ -56,6 +56,13 @@ TEST(CollectionTransactionnelle, OperationsDeListe) {
 
 TEST(CollectionTransactionnelle, OperationsDEnsemble) {
   TEnsemble_Transactionnel E;
+  EXPECT_EQ(E.Find(7), -1);
+  // Increasing values (the usual case) are appended; the last one is found, not added again.
+  for (Cardinal V : {5u, 6u, 6u}) E.Add(V);
+  EXPECT_EQ(E.Items(), (TItems{5, 6}));
+  EXPECT_EQ(E.Find(6), 1);
+  EXPECT_EQ(E.Find(9), -(2 + 1));
+  E.Clear();
   for (Cardinal V : {30u, 10u, 20u, 10u, 0xFFFFFFFFu}) E.Add(V);
   EXPECT_EQ(E.Items(), (TItems{10, 20, 30, 0xFFFFFFFFu}));
   EXPECT_EQ(E.Find(20), 1);
