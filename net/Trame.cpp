@@ -152,13 +152,35 @@ TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFl
   return ConstruireTrameChiffree(ATrameClaire, Cle);
 }
 
-TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
+namespace {
+
+// The order of a record without its data; the size of its data, checked against the record's.
+TypeOrdreDecode LireEnteteOrdre(const Byte* AOrdre, size_t ATaille, size_t& ATailleDonnees) {
   if (ATaille < CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
   TypeOrdreDecode R;
   R.CodeOrdre = LireCardinalLE(AOrdre + 2);
   R.Infos.LireOctets(AOrdre + 6);
-  const size_t TailleDonnees = LireCardinalLE(AOrdre + 11);
-  if (TailleDonnees > ATaille - CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
+  ATailleDonnees = LireCardinalLE(AOrdre + 11);
+  if (ATailleDonnees > ATaille - CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
+  return R;
+}
+
+// The order of a record held in a buffer it takes: the data are moved to the buffer's head
+// rather than copied into a new one.
+TypeOrdreDecode LireOrdre(TBytes&& AOrdre) {
+  size_t TailleDonnees = 0;
+  TypeOrdreDecode R = LireEnteteOrdre(AOrdre.data(), AOrdre.size(), TailleDonnees);
+  if (TailleDonnees > 0) std::memmove(AOrdre.data(), AOrdre.data() + CTailleEnteteOrdre, TailleDonnees);
+  AOrdre.resize(TailleDonnees);
+  R.Donnees = std::move(AOrdre);
+  return R;
+}
+
+}  // namespace
+
+TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
+  size_t TailleDonnees = 0;
+  TypeOrdreDecode R = LireEnteteOrdre(AOrdre, ATaille, TailleDonnees);
   R.Donnees.assign(AOrdre + CTailleEnteteOrdre, AOrdre + CTailleEnteteOrdre + TailleDonnees);
   return R;
 }
@@ -172,7 +194,9 @@ class TDecompressionOrdre::TInflation {
     if (!FFlux) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
     FFlux->next_in = const_cast<Byte*>(ADonnees);
     FFlux->avail_in = static_cast<uInt>(ATaille);
-    FResultat.resize(std::min<size_t>(FPlafond, std::max<size_t>(4 * ATaille, 4096)));
+    // Grown by doubling: a first size near the stream's keeps the zero-filling small (a stored
+    // stream is its record and 11 bytes).
+    FResultat.resize(std::min<size_t>(FPlafond, std::max<size_t>(4 * ATaille, 256)));
   }
   ~TInflation() {
     if (FPropre) inflateEnd(FPropre.get());
@@ -229,9 +253,7 @@ TDecompressionOrdre::~TDecompressionOrdre() = default;
 
 bool TDecompressionOrdre::Avancer(size_t ABudget) { return FInflation->Avancer(ABudget); }
 
-TypeOrdreDecode TDecompressionOrdre::Ordre() const {
-  return LireOrdre(FInflation->FResultat.data(), FInflation->FResultat.size());
-}
+TypeOrdreDecode TDecompressionOrdre::Ordre() { return LireOrdre(std::move(FInflation->FResultat)); }
 
 void TDecompressionOrdre::Detacher() { FInflation->Detacher(); }
 
