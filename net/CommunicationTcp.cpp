@@ -752,7 +752,8 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   auto Envoyer = [&](const TypeClientIP& AClient) {
     TConnexionTcp* C = Connexion(AClient.IdentConnexion);
     if (!C) return;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees));
+    TBytes Chiffree;
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree));
   };
   if (AInfos.Genre == GE_Unique) {
     TypeClientIP Client;

@@ -145,11 +145,17 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
   return R;
 }
 
-TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree) {
   if (!AFlux.EstChiffre(CFluxEmission)) return ATrameClaire;
   const String Cle = AFlux.Cle(CFluxEmission);
   if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
-  return ConstruireTrameChiffree(ATrameClaire, Cle);
+  AChiffree = ConstruireTrameChiffree(ATrameClaire, Cle);
+  return AChiffree;
+}
+
+TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
+  TBytes Chiffree;
+  return TramePourFlux(ATrameClaire, AFlux, Chiffree);
 }
 
 namespace {

@@ -95,6 +95,9 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
 // The frame to send to a peer from the clear frame, ciphered when the emission entry of its
 // cipher context is (EExceptionChiffrement when that entry has no key text).
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
+// The same without copying a clear frame: the clear frame itself when the emission entry is
+// clear, else the ciphered frame, built into AChiffree.
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille
