@@ -26,26 +26,33 @@ namespace {
   throw EExceptionChiffrement(static_cast<Cardinal>(Code), Utf8VersString(Tampon));
 }
 
-struct TLibererContexte {
-  void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
-};
-using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
-
 struct TLibererBN {
   void operator()(BIGNUM* A) const { BN_clear_free(A); }
 };
 using TBN = std::unique_ptr<BIGNUM, TLibererBN>;
 
-TContexte NouveauContexte(const EVP_CIPHER* AAlgorithme, const Byte* ACle, const Byte* AVecteur, bool AChiffrer,
-                          bool APadding) {
-  TContexte Contexte(EVP_CIPHER_CTX_new());
-  if (!Contexte || EVP_CipherInit_ex(Contexte.get(), AAlgorithme, nullptr, ACle, AVecteur, AChiffrer ? 1 : 0) != 1 ||
-      EVP_CIPHER_CTX_set_padding(Contexte.get(), APadding ? 1 : 0) != 1)
-    LeverErreurBibliotheque();
-  return Contexte;
-}
-
 }  // namespace
+
+EVP_CIPHER_CTX* TChiffreurAES128::Contexte(TypeUsageContexte AUsage, const Byte* AVecteur) {
+  const bool LChiffrer = AUsage == ucChiffrer || AUsage == ucChiffrerSansPadding;
+  const bool LPadding = AUsage == ucChiffrer || AUsage == ucDechiffrer;
+  TContexte& LContexte = FContextes[AUsage];
+  if (!LContexte) {
+    TContexte Nouveau(EVP_CIPHER_CTX_new());
+    if (!Nouveau || EVP_CipherInit_ex(Nouveau.get(), Algorithme(), nullptr, FCle.data(), AVecteur, LChiffrer ? 1 : 0) != 1)
+      LeverErreurBibliotheque();
+    LContexte = std::move(Nouveau);
+  } else if (EVP_CipherInit_ex(LContexte.get(), nullptr, nullptr, nullptr, AVecteur, LChiffrer ? 1 : 0) != 1) {
+    // A new vector on the key already set: the context starts a new message.
+    LContexte.reset();
+    LeverErreurBibliotheque();
+  }
+  if (EVP_CIPHER_CTX_set_padding(LContexte.get(), LPadding ? 1 : 0) != 1) {
+    LContexte.reset();
+    LeverErreurBibliotheque();
+  }
+  return LContexte.get();
+}
 
 TChiffreurAES128::TChiffreurAES128(const TypeCleAES128& ACle, Cardinal AMode) { Initialiser(ACle, AMode); }
 
@@ -91,12 +98,12 @@ TypeVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation() {
 void TChiffreurAES128::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre) {
   if (ATailleChiffre != TailleAvecPadding(ATailleAChiffrer) || ATailleAChiffrer > static_cast<size_t>(INT32_MAX) - 16)
     throw EExceptionChiffrement();
-  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FVecteur.data(), true, true);
+  EVP_CIPHER_CTX* LContexte = Contexte(ucChiffrer, FVecteur.data());
   auto* Sortie = static_cast<unsigned char*>(AChiffre);
   int Partiel = 0, Final = 0;
-  if (EVP_CipherUpdate(Contexte.get(), Sortie, &Partiel, static_cast<const unsigned char*>(AAChiffrer),
+  if (EVP_CipherUpdate(LContexte, Sortie, &Partiel, static_cast<const unsigned char*>(AAChiffrer),
                        static_cast<int>(ATailleAChiffrer)) != 1 ||
-      EVP_CipherFinal_ex(Contexte.get(), Sortie + Partiel, &Final) != 1)
+      EVP_CipherFinal_ex(LContexte, Sortie + Partiel, &Final) != 1)
     LeverErreurBibliotheque();
   if (static_cast<size_t>(Partiel) + static_cast<size_t>(Final) != ATailleChiffre) throw EExceptionChiffrement();
 }
@@ -116,14 +123,14 @@ bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre, 
                                      size_t& ATailleDechiffre) {
   ATailleDechiffre = 0;
   if (ATailleBuffers == 0 || ATailleBuffers % 16 != 0 || ATailleBuffers > static_cast<size_t>(INT32_MAX)) return false;
-  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FVecteur.data(), false, true);
+  EVP_CIPHER_CTX* LContexte = Contexte(ucDechiffrer, FVecteur.data());
   auto* Sortie = static_cast<unsigned char*>(ADechiffre);
   int Partiel = 0, Final = 0;
   // The library writes at most the input size less one block before the final step, which
   // fills the rest; the output buffer is as large as the input.
-  if (EVP_CipherUpdate(Contexte.get(), Sortie, &Partiel, static_cast<const unsigned char*>(ADechiffrer),
+  if (EVP_CipherUpdate(LContexte, Sortie, &Partiel, static_cast<const unsigned char*>(ADechiffrer),
                        static_cast<int>(ATailleBuffers)) != 1 ||
-      EVP_CipherFinal_ex(Contexte.get(), Sortie + Partiel, &Final) != 1) {
+      EVP_CipherFinal_ex(LContexte, Sortie + Partiel, &Final) != 1) {
     ERR_clear_error();
     return false;
   }
@@ -142,10 +149,10 @@ TBytes TChiffreurAES128::Dechiffrer(const void* ADechiffrer, size_t ATaille) {
 void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
   if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
   if (ATailleDonnees == 0) return;
-  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FChaine.data(), true, false);
+  EVP_CIPHER_CTX* LContexte = Contexte(ucChiffrerSansPadding, FChaine.data());
   auto* Donnees = static_cast<unsigned char*>(ADonnees);
   int Taille = 0;
-  if (EVP_CipherUpdate(Contexte.get(), Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
+  if (EVP_CipherUpdate(LContexte, Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
     LeverErreurBibliotheque();
   if (static_cast<size_t>(Taille) != ATailleDonnees) throw EExceptionChiffrement();
   std::memcpy(FChaine.data(), Donnees + ATailleDonnees - 16, 16);
@@ -154,12 +161,12 @@ void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, size_t ATailleDonne
 void TChiffreurAES128::DechiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
   if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
   if (ATailleDonnees == 0) return;
-  TContexte Contexte = NouveauContexte(Algorithme(), FCle.data(), FChaine.data(), false, false);
+  EVP_CIPHER_CTX* LContexte = Contexte(ucDechiffrerSansPadding, FChaine.data());
   auto* Donnees = static_cast<unsigned char*>(ADonnees);
   TypeVecteurAES128 Suivant;
   std::memcpy(Suivant.data(), Donnees + ATailleDonnees - 16, 16);
   int Taille = 0;
-  if (EVP_CipherUpdate(Contexte.get(), Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
+  if (EVP_CipherUpdate(LContexte, Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
     LeverErreurBibliotheque();
   if (static_cast<size_t>(Taille) != ATailleDonnees) throw EExceptionChiffrement();
   FChaine = Suivant;

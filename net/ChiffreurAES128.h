@@ -99,8 +99,20 @@ class TChiffreurAES128 {
   void DechiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees);
 
  private:
+  struct TLibererContexte {
+    void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
+  };
+  using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
+  // One context per direction and padding choice, made with the key on first use and
+  // given only a new vector afterwards: the key's schedule is computed once per object. The
+  // object is thus not shared between threads (each holder of a key keeps its own).
+  enum TypeUsageContexte : size_t { ucChiffrer, ucDechiffrer, ucChiffrerSansPadding, ucDechiffrerSansPadding, ucNombre };
+
   void Initialiser(const TypeCleAES128& ACle, Cardinal AMode);
   const EVP_CIPHER* Algorithme() const;
+  EVP_CIPHER_CTX* Contexte(TypeUsageContexte AUsage, const Byte* AVecteur);
+
+  std::array<TContexte, ucNombre> FContextes;
 
   TypeCleAES128 FCle{};
   Cardinal FMode = CModeChiffrementCBC;

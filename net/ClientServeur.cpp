@@ -306,7 +306,7 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
         Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));
     Reponse = TTransportOrdresReseau::RepondreOrdre(dynamic_cast<TOrdreReseau*>(Objet.get()));
   } else {
-    Repondre = TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, TBytes(AOrdre, AOrdre + ATaille),
+    Repondre = TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, AOrdre, ATaille,
                                                       static_cast<Cardinal>(AInfos.IdentConnexion), Reponse, &Arret);
   }
   if (Repondre)

@@ -52,19 +52,21 @@ bool VerifierDonneesMasquees(const Byte* ADonnees, const TypeMasqueCryptage& AMa
 }
 
 bool LireEnteteRequete(const Byte* AOrdre, size_t ATaille, String& ANomClasse, bool& ASynchrone) {
+  // Read where the bytes lie, as the order's binary formatter wrote them: the class name (its
+  // UTF-8 byte count, an Integer, none when not positive, then the bytes), then the synchronous
+  // flag (one byte).
+  if (ATaille < 4) return false;
+  const Integer Declaree = LireIntegerLE(AOrdre);
+  const size_t TailleNom = Declaree > 0 ? static_cast<size_t>(Declaree) : 0;
+  if (TailleNom >= ATaille - 4) return false;  // the name and the flag's byte must follow
   try {
-    auto* Flux = new TMemoryStream;
-    Flux->Write(AOrdre, static_cast<Int64>(ATaille));
-    Flux->SetPosition(0);
-    auto Formateur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Flux, true);
-    Formateur->LireChaine(ANomClasse);
-    Boolean Synchrone = false;
-    Formateur->LireBooleen(Synchrone);
-    ASynchrone = Synchrone;
-    return true;
+    ANomClasse = TailleNom ? TEncoding::UTF8().DepuisOctets(reinterpret_cast<const char*>(AOrdre + 4), TailleNom)
+                           : String();
   } catch (const std::exception&) {
     return false;
   }
+  ASynchrone = AOrdre[4 + TailleNom] != 0;
+  return true;
 }
 
 namespace {
@@ -750,7 +752,8 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   auto Envoyer = [&](const TypeClientIP& AClient) {
     TConnexionTcp* C = Connexion(AClient.IdentConnexion);
     if (!C) return;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees));
+    TBytes Chiffree;
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree));
   };
   if (AInfos.Genre == GE_Unique) {
     TypeClientIP Client;

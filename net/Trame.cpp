@@ -45,10 +45,11 @@ class TCompresseurZlib {
   bool FPret = false;
 };
 
-// The streams of one thread: a deflate stream for small order records, one for the others, and
-// an inflate stream.
+// The streams of one thread: a deflate stream for the records stored, one for small order
+// records, one for the others, and an inflate stream.
 struct TFluxZlib {
-  TCompresseurZlib PetiteCompression{ReglageCompression(0)};
+  TCompresseurZlib Stockage{ReglageCompression(0)};
+  TCompresseurZlib PetiteCompression{ReglageCompression(CTailleMaxOrdreStocke + 1)};
   TCompresseurZlib Compression{ReglageCompression(CTailleMaxPetitOrdre + 1)};
   z_stream Decompression{};
   bool DecompressionPrete = false;
@@ -59,6 +60,7 @@ struct TFluxZlib {
     if (DecompressionPrete) inflateEnd(&Decompression);
   }
   z_stream* Compresseur(size_t ATailleOrdre) {
+    if (ATailleOrdre <= CTailleMaxOrdreStocke) return Stockage.Flux();
     return ATailleOrdre <= CTailleMaxPetitOrdre ? PetiteCompression.Flux() : Compression.Flux();
   }
   z_stream* Decompresseur() {
@@ -93,6 +95,8 @@ TChiffreurClientServeur& ChiffreurDeCle(StringView ACle) {
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
   // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) too: one block per frame.
+  // A stored record uses neither: the smallest window and hash table keep its reset cheap.
+  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, 9, 1};
   if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};
   return {Z_DEFAULT_COMPRESSION, 15, 8};
 }
@@ -141,20 +145,48 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
   return R;
 }
 
-TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree) {
   if (!AFlux.EstChiffre(CFluxEmission)) return ATrameClaire;
   const String Cle = AFlux.Cle(CFluxEmission);
   if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
-  return ConstruireTrameChiffree(ATrameClaire, Cle);
+  AChiffree = ConstruireTrameChiffree(ATrameClaire, Cle);
+  return AChiffree;
 }
 
-TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
+TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
+  TBytes Chiffree;
+  return TramePourFlux(ATrameClaire, AFlux, Chiffree);
+}
+
+namespace {
+
+// The order of a record without its data; the size of its data, checked against the record's.
+TypeOrdreDecode LireEnteteOrdre(const Byte* AOrdre, size_t ATaille, size_t& ATailleDonnees) {
   if (ATaille < CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
   TypeOrdreDecode R;
   R.CodeOrdre = LireCardinalLE(AOrdre + 2);
   R.Infos.LireOctets(AOrdre + 6);
-  const size_t TailleDonnees = LireCardinalLE(AOrdre + 11);
-  if (TailleDonnees > ATaille - CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
+  ATailleDonnees = LireCardinalLE(AOrdre + 11);
+  if (ATailleDonnees > ATaille - CTailleEnteteOrdre) throw EExceptionTrame(Texte(STailleErronee));
+  return R;
+}
+
+// The order of a record held in a buffer it takes: the data are moved to the buffer's head
+// rather than copied into a new one.
+TypeOrdreDecode LireOrdre(TBytes&& AOrdre) {
+  size_t TailleDonnees = 0;
+  TypeOrdreDecode R = LireEnteteOrdre(AOrdre.data(), AOrdre.size(), TailleDonnees);
+  if (TailleDonnees > 0) std::memmove(AOrdre.data(), AOrdre.data() + CTailleEnteteOrdre, TailleDonnees);
+  AOrdre.resize(TailleDonnees);
+  R.Donnees = std::move(AOrdre);
+  return R;
+}
+
+}  // namespace
+
+TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille) {
+  size_t TailleDonnees = 0;
+  TypeOrdreDecode R = LireEnteteOrdre(AOrdre, ATaille, TailleDonnees);
   R.Donnees.assign(AOrdre + CTailleEnteteOrdre, AOrdre + CTailleEnteteOrdre + TailleDonnees);
   return R;
 }
@@ -168,7 +200,9 @@ class TDecompressionOrdre::TInflation {
     if (!FFlux) throw EExceptionTrame(Texte(SFluxCompresseInvalide, {u"inflateInit"}));
     FFlux->next_in = const_cast<Byte*>(ADonnees);
     FFlux->avail_in = static_cast<uInt>(ATaille);
-    FResultat.resize(std::min<size_t>(FPlafond, std::max<size_t>(4 * ATaille, 4096)));
+    // Grown by doubling: a first size near the stream's keeps the zero-filling small (a stored
+    // stream is its record and 11 bytes).
+    FResultat.resize(std::min<size_t>(FPlafond, std::max<size_t>(4 * ATaille, 256)));
   }
   ~TInflation() {
     if (FPropre) inflateEnd(FPropre.get());
@@ -225,9 +259,7 @@ TDecompressionOrdre::~TDecompressionOrdre() = default;
 
 bool TDecompressionOrdre::Avancer(size_t ABudget) { return FInflation->Avancer(ABudget); }
 
-TypeOrdreDecode TDecompressionOrdre::Ordre() const {
-  return LireOrdre(FInflation->FResultat.data(), FInflation->FResultat.size());
-}
+TypeOrdreDecode TDecompressionOrdre::Ordre() { return LireOrdre(std::move(FInflation->FResultat)); }
 
 void TDecompressionOrdre::Detacher() { FInflation->Detacher(); }
 

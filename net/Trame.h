@@ -69,15 +69,19 @@ struct TypeOrdreDecode {
 };
 
 // How the body of a frame is deflated, by the size of its order record (deflateInit2's level,
-// window bits and memory level). Records up to CTailleMaxPetitOrdre bytes, the answers of most
-// orders, go through a small stream at level 1, whose reset between frames clears a 4 KB hash
-// table instead of the default stream's 128 KB; larger ones at zlib's default level. Both are
+// window bits and memory level). Records up to CTailleMaxOrdreStocke bytes, most orders and
+// their answers, are stored (level 0): deflating them would save a few hundred bytes of a
+// frame that fits one TCP segment either way, at the price of building Huffman trees, nearly
+// half the processor time of a small order's round trip. Records up to CTailleMaxPetitOrdre
+// bytes go through a small stream at level 1, whose reset between frames clears a 4 KB hash
+// table instead of the default stream's 128 KB; larger ones at zlib's default level. All are
 // plain zlib streams: an inflater reads them alike.
 struct TypeReglageCompression {
   int Niveau;
   int BitsFenetre;
   int NiveauMemoire;
 };
+constexpr size_t CTailleMaxOrdreStocke = 512;
 constexpr size_t CTailleMaxPetitOrdre = 1024;
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre);
 
@@ -91,6 +95,9 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
 // The frame to send to a peer from the clear frame, ciphered when the emission entry of its
 // cipher context is (EExceptionChiffrement when that entry has no key text).
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
+// The same without copying a clear frame: the clear frame itself when the emission entry is
+// clear, else the ciphered frame, built into AChiffree.
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille
@@ -120,8 +127,9 @@ class TDecompressionOrdre {
   // Inflates at most ABudget more bytes; true once the record is whole. EExceptionTrame as
   // Decompresser (past the largest order record, corrupt or truncated stream).
   bool Avancer(size_t ABudget);
-  // The order of the whole record; EExceptionTrame when the record does not hold one.
-  TypeOrdreDecode Ordre() const;
+  // The order of the whole record, which it takes (called once, at the end); EExceptionTrame
+  // when the record does not hold one.
+  TypeOrdreDecode Ordre();
   // Lets go of the thread's shared zlib stream, the state copied into a stream of its own,
   // before the inflation is left for a later step.
   void Detacher();

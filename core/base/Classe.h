@@ -13,6 +13,9 @@
 // class redefines a class operation by declaring it anew.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
+
 #include "core/base/Interface.h"
 
 namespace qv {
@@ -37,7 +40,25 @@ class TClasse {
   IInterface* Instancier(bool ALiberationAutomatique) const;
   void DeclarerExtensions(IMetaInfoClasse* AMetaInfo) const;
 
+  // A datum a higher layer keeps on the class for one generation of its registry (the
+  // parameter recipe of a serialisable class), held alive by that registry: nullptr when
+  // none was kept for AGeneration. Writers are serialised by the registry's lock; a reader
+  // needs no lock (a writer clears the generation before changing the datum).
+  void* DonneeCachee(uint64_t AGeneration) const {
+    const uint64_t LGeneration = FGenerationCache.load(std::memory_order_acquire);
+    if (LGeneration != AGeneration || LGeneration == 0) return nullptr;
+    void* LDonnee = FDonneeCache.load(std::memory_order_acquire);
+    return FGenerationCache.load(std::memory_order_acquire) == LGeneration ? LDonnee : nullptr;
+  }
+  void CacherDonnee(uint64_t AGeneration, void* ADonnee) const {
+    FGenerationCache.store(0, std::memory_order_release);
+    FDonneeCache.store(ADonnee, std::memory_order_release);
+    FGenerationCache.store(AGeneration, std::memory_order_release);
+  }
+
  private:
+  mutable std::atomic<uint64_t> FGenerationCache{0};
+  mutable std::atomic<void*> FDonneeCache{nullptr};
   String FNom;
   const TClasse* FParent;
   TFabrique FFabrique;

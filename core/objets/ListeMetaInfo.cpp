@@ -130,7 +130,10 @@ namespace {
 // Constant-initialised and never destroyed: usable before and after every other static.
 constinit TSectionCritiqueMetaInfo GSectionCritique;
 TListeMetaInfo* GListe = nullptr;
+constinit std::atomic<uint64_t> GGenerationMetaInfo{1};
 }  // namespace
+
+uint64_t TSingletonMetaInfo::Generation() { return GGenerationMetaInfo.load(std::memory_order_acquire); }
 
 void TSingletonMetaInfo::EntrerSectionCritique() { GSectionCritique.Entrer(); }
 void TSingletonMetaInfo::SortirSectionCritique() { GSectionCritique.Sortir(); }
@@ -167,6 +170,7 @@ TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
 
 void TSingletonMetaInfo::Finaliser() {
   EntrerSectionCritique();
+  GGenerationMetaInfo.fetch_add(1, std::memory_order_acq_rel);
   delete std::exchange(GListe, nullptr);  // destructors do not raise
   FinaliserSectionCritique();
   SortirSectionCritique();  // the last user: deletes the critical section

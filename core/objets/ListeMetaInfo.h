@@ -155,6 +155,9 @@ class TSingletonMetaInfo : public TClasseFinalisable {
   // Frees the registry (and every meta-information with its extensions), then requests the
   // finalisation of the lock. Run at program end; a later use starts an empty registry.
   static void Finaliser();
+  // The registry's generation, never 0: it changes when the registry is freed, so that what
+  // was kept from it (a class's cached recipe) is no longer taken for current.
+  static uint64_t Generation();
 
  private:
   static TListeMetaInfo& Liste();

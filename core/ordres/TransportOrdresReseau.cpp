@@ -23,9 +23,9 @@ std::unique_ptr<TBinaryFormatter> Ecrivain(IInterlocuteur* AInterlocuteur) {
   return Formateur;
 }
 
-std::unique_ptr<TBinaryFormatter> Lecteur(const TBytes& AOctets, IInterlocuteur* AInterlocuteur) {
+std::unique_ptr<TBinaryFormatter> Lecteur(const Byte* AOctets, size_t ATaille, IInterlocuteur* AInterlocuteur) {
   auto* Flux = new TMemoryStream;
-  Flux->Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+  Flux->Write(AOctets, static_cast<Int64>(ATaille));
   Flux->SetPosition(0);
   auto Formateur = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true, Flux, true);
   Formateur->SetContexte(ContexteDe(AInterlocuteur));
@@ -60,8 +60,8 @@ TBytes TTransportOrdresReseau::RepondreOrdre(TOrdreReseau* AOrdre) {
   }
 }
 
-bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const TBytes& ARequete, Cardinal AExpediteur,
-                                            TBytes& AReponse, std::exception_ptr* AArret) {
+bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const Byte* ARequete, size_t ATaille,
+                                            Cardinal AExpediteur, TBytes& AReponse, std::exception_ptr* AArret) {
   AReponse.clear();
   if (AArret) *AArret = nullptr;
   // Kept for the caller, or raised again here, when it asks the server to stop.
@@ -78,7 +78,7 @@ bool TTransportOrdresReseau::ReceptionOrdre(Integer AGenreInterlocuteur, const T
   TObjetPossede Objet;
   TOrdreReseau* Ordre = nullptr;
   try {
-    Objet = Lecteur(ARequete, Interlocuteur.get())->LireObjet(&TFSModeRequete::Instance());
+    Objet = Lecteur(ARequete, ATaille, Interlocuteur.get())->LireObjet(&TFSModeRequete::Instance());
     Ordre = dynamic_cast<TOrdreReseau*>(Objet.get());
     if (!Ordre) LeverTranstypageIncorrect();
   } catch (const std::exception& E) {
@@ -118,7 +118,7 @@ void TTransportOrdresReseau::LireReponse(TOrdreReseau* AOrdre, const TBytes& ARe
   if (AReponse.empty()) throw Exception(Texte(SPerteConnexion));
   IInterlocuteur* Interlocuteur = AOrdre->GetInterlocuteur().get();
   const String NomAttendu = AOrdre->GetMetaInfoClasse()->GetNom();
-  auto Formateur = Lecteur(AReponse, Interlocuteur);
+  auto Formateur = Lecteur(AReponse.data(), AReponse.size(), Interlocuteur);
   String NomLu;
   Formateur->LireChaine(NomLu);
   if (MajusculesFr(NomLu) == MajusculesFr(NomAttendu)) {

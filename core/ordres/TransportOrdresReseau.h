@@ -32,7 +32,12 @@ class TTransportOrdresReseau {
   // reply is ready: into AArret when given (the caller sends the reply, then raises it), else
   // at once.
   bool ReceptionOrdre(Integer AGenreInterlocuteur, const TBytes& ARequete, Cardinal AExpediteur, TBytes& AReponse,
-                      std::exception_ptr* AArret = nullptr);
+                      std::exception_ptr* AArret = nullptr) {
+    return ReceptionOrdre(AGenreInterlocuteur, ARequete.data(), ARequete.size(), AExpediteur, AReponse, AArret);
+  }
+  // The same over the request's bytes where they lie (a received frame), not copied first.
+  bool ReceptionOrdre(Integer AGenreInterlocuteur, const Byte* ARequete, size_t ATaille, Cardinal AExpediteur,
+                      TBytes& AReponse, std::exception_ptr* AArret = nullptr);
 
   // Reads the reply to AOrdre. A reply of the order's own class is read into it, and AResultat
   // is its ResultatTraiter. A reply of another order class is read as that order, processed in

@@ -103,13 +103,20 @@ void TSerializable::DeclarerParametres(const TClasse& AClasse, const TDeclaratio
 const ICustomParametres& TSerializable::Parametres() {
   const TClasse* Classe = &ClasseObjet();
   if (FClasseParametres == Classe) return FParametres;
-  ICustomParametres Parametres;
-  {
+  // The recipe is kept on the class descriptor for the registry's generation (the registry
+  // holds it until it is freed, which changes the generation): no lock nor look-up once
+  // the class has been declared.
+  auto* Recette = static_cast<IInstanciateurParametres*>(Classe->DonneeCachee(TSingletonMetaInfo::Generation()));
+  if (!Recette) {
     TVerrouMetaInfo Verrou;
-    TRef<IInstanciateurParametres> Recette =
+    const uint64_t Generation = TSingletonMetaInfo::Generation();
+    TRef<IInstanciateurParametres> Declaree =
         Supports<IInstanciateurParametres>(DeclarerMetaInfoClasseDe(*Classe, DescriptionProprietes()));
-    Recette->InstancierParametres(Parametres);
+    Recette = Declaree.get();
+    Classe->CacherDonnee(Generation, Recette);
   }
+  ICustomParametres Parametres;
+  Recette->InstancierParametres(Parametres);
   // The parameters of the levels already built keep their places and their values (the
   // inherited properties come first).
   for (size_t I = 0; I < FParametres.size() && I < Parametres.size(); ++I) Parametres[I] = FParametres[I];

@@ -590,6 +590,32 @@ TEST_F(ClientServeurTcp, OrdresDansLesDeuxSens) {
   EXPECT_FALSE(Synchrone);
 }
 
+// The head of a request read where it lies: every count is checked against the bytes there.
+TEST(EnteteRequete, LuDansLesBornesDesOctets) {
+  struct TCas {
+    TBytes Octets;
+    bool Lu;
+    String Nom;
+    bool Synchrone;
+  };
+  const TCas Cas[] = {
+      {{3, 0, 0, 0, 'A', 'B', 'C', 1, 9}, true, u"ABC", true},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0}, true, u"", false},   // a negative count: no name
+      {{3, 0, 0, 0, 'A', 'B', 'C'}, false, u"", false},  // the flag missing
+      {{50, 0, 0, 0, 'A', 'B', 'C', 1}, false, u"", false},
+      {{0xFF, 0xFF, 0xFF, 0x7F, 'A', 1}, false, u"", false},
+      {{0, 0, 0}, false, u"", false},
+  };
+  for (const TCas& C : Cas) {
+    String Nom;
+    bool Synchrone = false;
+    EXPECT_EQ(LireEnteteRequete(C.Octets.data(), C.Octets.size(), Nom, Synchrone), C.Lu) << C.Octets.size();
+    if (!C.Lu) continue;
+    EXPECT_EQ(Nom, C.Nom);
+    EXPECT_EQ(Synchrone, C.Synchrone);
+  }
+}
+
 TEST_F(ClientServeurTcp, OrdreNonAutorise) {
   std::vector<Integer> Demandeurs;
   Tcp().OrdreReseauAutorise = [&](Integer AIdent, const String&, Integer, Cardinal) {

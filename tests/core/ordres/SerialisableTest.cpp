@@ -243,6 +243,19 @@ TEST_F(Serialisable, UneRecettePartageeParLesInstances) {
   EXPECT_NE(Premier->Parametre(1), Second->Parametre(1));
 }
 
+// The recipe kept on the class is not used once the registry that held it is freed: the
+// instances built afterwards take the new registry's recipe (a freed one would be read here).
+TEST_F(Serialisable, RecetteRepriseApresLaFinalisationDuRegistre) {
+  TRef<TOrdreEssai> Avant = Creer<TOrdreEssai>(true, 7u);
+  TSingletonMetaInfo::Finaliser();
+  InitialiserCore();
+  TRef<TOrdreEssai> Apres = Creer<TOrdreEssai>(true, 8u);
+  EXPECT_EQ(Noms(*Apres), Noms(*Avant));
+  EXPECT_EQ(Apres->GetIdentificateur(), 8u);
+  EXPECT_EQ(Supports<IInstanciateurParametres>(TOrdreEssai::DeclarerMetaInfoClasse()).get(),
+            static_cast<IInstanciateurParametres*>(TOrdreEssai::Classe().DonneeCachee(TSingletonMetaInfo::Generation())));
+}
+
 TEST_F(Serialisable, FluxTronqueRefuseSansPlanter) {
   TRef<TOrdreEssai> Ordre = Creer<TOrdreEssai>(true, Cardinal(5));
   Ordre->SetResultat(TRef<IResultat>(Creer<TErreur>(true, u"échec").get()));
