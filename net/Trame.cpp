@@ -45,10 +45,11 @@ class TCompresseurZlib {
   bool FPret = false;
 };
 
-// The streams of one thread: a deflate stream for small order records, one for the others, and
-// an inflate stream.
+// The streams of one thread: a deflate stream for the records stored, one for small order
+// records, one for the others, and an inflate stream.
 struct TFluxZlib {
-  TCompresseurZlib PetiteCompression{ReglageCompression(0)};
+  TCompresseurZlib Stockage{ReglageCompression(0)};
+  TCompresseurZlib PetiteCompression{ReglageCompression(CTailleMaxOrdreStocke + 1)};
   TCompresseurZlib Compression{ReglageCompression(CTailleMaxPetitOrdre + 1)};
   z_stream Decompression{};
   bool DecompressionPrete = false;
@@ -59,6 +60,7 @@ struct TFluxZlib {
     if (DecompressionPrete) inflateEnd(&Decompression);
   }
   z_stream* Compresseur(size_t ATailleOrdre) {
+    if (ATailleOrdre <= CTailleMaxOrdreStocke) return Stockage.Flux();
     return ATailleOrdre <= CTailleMaxPetitOrdre ? PetiteCompression.Flux() : Compression.Flux();
   }
   z_stream* Decompresseur() {
@@ -93,6 +95,8 @@ TChiffreurClientServeur& ChiffreurDeCle(StringView ACle) {
 TypeReglageCompression ReglageCompression(size_t ATailleOrdre) {
   // 15 and 8 are zlib's default window and memory level. The small stream's window (2 KB) holds
   // a whole small record, and its symbol buffer (1 << (4 + 6) = 1024) too: one block per frame.
+  // A stored record uses neither: the smallest window and hash table keep its reset cheap.
+  if (ATailleOrdre <= CTailleMaxOrdreStocke) return {0, 9, 1};
   if (ATailleOrdre <= CTailleMaxPetitOrdre) return {1, 11, 4};
   return {Z_DEFAULT_COMPRESSION, 15, 8};
 }

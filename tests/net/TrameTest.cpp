@@ -56,21 +56,24 @@ TBytes FluxNeuf(const TBytes& AOrdre) {
 }
 
 // The streams kept from one frame to the next give the bytes of a new stream each time (a
-// small record's through the small stream, a large one's at the default level, that of
-// compress2), whatever came before, and a broken body does not spoil the next inflation.
+// tiny record stored, a small record's through the small stream, a large one's at the default
+// level, that of compress2), whatever came before, and a broken body does not spoil the next inflation.
 TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
   std::string Gros(300000, 'x');
   for (size_t I = 0; I < Gros.size(); I += 7) Gros[I] = static_cast<char>(I * 31);
   const std::string Limite(CTailleMaxPetitOrdre - CTailleEnteteOrdre, 'l');
-  for (const std::string& Donnees :
-       {std::string("abc"), Gros, std::string(), Limite, Limite + "m", Gros.substr(0, 5000), std::string("abc")}) {
+  const std::string LimiteStockee(CTailleMaxOrdreStocke - CTailleEnteteOrdre, 's');
+  for (const std::string& Donnees : {std::string("abc"), Gros, std::string(), Limite, Limite + "m", LimiteStockee,
+                                     LimiteStockee + "t", Gros.substr(0, 5000), std::string("abc")}) {
     const TBytes Ordre = ConstruireOrdre({7, GE_Unique}, 0x70003, Donnees.data(), Donnees.size());
     const TBytes Attendu = FluxNeuf(Ordre);
     const TBytes T = ConstruireTrameClaire(Ordre);
     EXPECT_EQ(TBytes(T.begin() + 6, T.end()), Attendu) << Donnees.size();
+    // Stored: zlib's header, one stored block's head, the record, its Adler-32.
+    if (Ordre.size() <= CTailleMaxOrdreStocke) EXPECT_EQ(Attendu.size(), 2 + 5 + Ordre.size() + 4);
     EXPECT_THROW(Decompresser(Attendu.data(), Attendu.size() / 2, Ordre.size()), EExceptionTrame);
     EXPECT_EQ(Decompresser(Attendu.data(), Attendu.size(), Ordre.size()), Ordre);
-    // Either stream is read by any inflater: zlib's one-shot uncompress here.
+    // Every stream is read by any inflater: zlib's one-shot uncompress here.
     uLongf Taille = Ordre.size();
     TBytes Inflate(Ordre.size() + 1);
     ASSERT_EQ(uncompress(Inflate.data(), &Taille, Attendu.data(), Attendu.size()), Z_OK);
