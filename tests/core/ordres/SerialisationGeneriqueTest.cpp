@@ -10,6 +10,7 @@
 #include "core/serial/SerialisateurParametreRaw.h"
 #include "core/serial/SerialisateurParametreRecord.h"
 #include "core/serial/SerialisateurParametreTableauDynamique.h"
+#include "core/base/Unicode.h"
 #include "core/serial/SerialisateurParametreTableauOuvert.h"
 #include "core/serial/SerialisateurParametreWideString.h"
 
