@@ -2,24 +2,9 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/base/Unicode.h"
+#include "core/base/Verification.h"
 
 namespace qv {
-
-namespace {
-
-String MessageDe(std::exception_ptr AEchec) {
-  try {
-    std::rethrow_exception(AEchec);
-  } catch (const Exception& E) {
-    return E.Message();
-  } catch (const std::exception& E) {
-    return Utf8VersString(E.what());
-  } catch (...) {
-    return u"?";
-  }
-}
-
-}  // namespace
 
 std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiveau) {
   std::exception_ptr Premier;
@@ -30,9 +15,8 @@ std::exception_ptr AnnulerNiveauxOuverts(IBaseTrans* AGestionnaire, Integer ANiv
     } catch (...) {
       const std::exception_ptr Echec = std::current_exception();
       if (!Premier) Premier = Echec;
-      if (TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-        Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), Texte(SEchecAnnulationNiveau),
-                                   MessageDe(Echec), 1);
+      AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), Texte(SEchecAnnulationNiveau),
+                               Utf8VersString(MessageException(Echec, "?")), 1);
       if (AGestionnaire->GetTransactionCourante() == Courante) break;
     }
   }

@@ -5,7 +5,8 @@
 // error stream and aborts: a broken invariant is a fault of the program, not an error to handle.
 // A release build does not evaluate the condition.
 //
-// SignalerExceptionIgnoree says, in one line, an exception that a place may not let through.
+// MessageException gives an exception's message; SignalerExceptionIgnoree says, in one line, an
+// exception that a place may not let through.
 //
 // It needs nothing of ours, so that the lowest files may use it. QV_ASSERT
 // (core/config/IntercepteurAssertion.h) is the program's assertion, whose failures the assertion
@@ -26,19 +27,29 @@ namespace qv::detail {
 }  // namespace qv::detail
 
 namespace qv {
+// The message of an exception in UTF-8 (what() of a standard exception, which for ours is its
+// message), ASiInconnue for an exception of no known type or none.
+inline std::string MessageException(std::exception_ptr AException, const char* ASiInconnue) {
+  try {
+    if (AException) std::rethrow_exception(AException);
+  } catch (const std::exception& E) {
+    return E.what();
+  } catch (...) {
+    // An exception of no known type: ASiInconnue says so.
+  }
+  return ASiInconnue;
+}
+
 // Called in a catch block of a place that must not let an exception through (a destructor, a
 // release, a finaliser): one line "<place> : exception ignorée : <message>" on the standard
 // error stream, so that nothing is lost without a word.
 inline void SignalerExceptionIgnoree(const char* ALieu) noexcept {
-  std::string Message = "exception inconnue";
   try {
-    std::rethrow_exception(std::current_exception());
-  } catch (const std::exception& E) {
-    Message = E.what();
+    std::fprintf(stderr, "%s : exception ignorée : %s\n", ALieu,
+                 MessageException(std::current_exception(), "exception inconnue").c_str());
   } catch (...) {
-    Message = "exception inconnue";
+    std::fprintf(stderr, "%s : exception ignorée\n", ALieu);  // no memory left for the message
   }
-  std::fprintf(stderr, "%s : exception ignorée : %s\n", ALieu, Message.c_str());
   std::fflush(stderr);
 }
 }  // namespace qv

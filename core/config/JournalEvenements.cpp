@@ -615,19 +615,9 @@ void AjouterEvenementSiPublie(const String& ACategorie, const String& APriorite,
 
 void JournaliserExceptionIgnoree(const String& ALieu) noexcept {
   try {
-    String Message = u"exception inconnue";
-    try {
-      std::rethrow_exception(std::current_exception());
-    } catch (const Exception& E) {
-      Message = E.Message();
-    } catch (const std::exception& E) {
-      Message = Utf8VersString(E.what());
-    } catch (...) {
-      // An exception of no known type: the message says so.
-    }
     if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
       Journaux->AjouterEvenement(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), ALieu + u" : exception ignorée",
-                                 Message, 1);
+                                 Utf8VersString(MessageException(std::current_exception(), "exception inconnue")), 1);
       return;
     }
   } catch (...) {
