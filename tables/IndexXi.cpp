@@ -102,14 +102,11 @@ uint64_t Prefixe(const Byte* AOctets, size_t ALongueur) noexcept {
 Integer Signe(Integer A) noexcept { return A < 0 ? -1 : (A > 0 ? 1 : 0); }
 
 // The mode of every indexed article when the mode function gives only one; else modeNonIndexe.
-TypeModeIndexation ModeUniqueDe(TFonctionModeIndexation AMode, void* ADonnees, const TFiltreChampBool* AFiltre) {
+// An index's filter is the data of its mode function and knows its modes.
+TypeModeIndexation ModeUniqueDe(TFonctionModeIndexation AMode, const TFiltreIndex* AFiltre) {
+  if (AFiltre) return AFiltre->ModeConstant();
   if (AMode == &TAuxDeclIndex::DeclIndexUnique) return modeUnique;
   if (AMode == &TAuxDeclIndex::DeclIndexNonUnique) return modeNonUnique;
-  if (AMode == &TFiltreChampBool::Mode && AFiltre && ADonnees == AFiltre) {
-    const TypeModeIndexation F = AFiltre->FVals[0], V = AFiltre->FVals[1];
-    if (F == modeNonIndexe || F == V) return V;
-    if (V == modeNonIndexe) return F;
-  }
   return modeNonIndexe;
 }
 
@@ -188,7 +185,7 @@ void TIndexCreation_::Suivant(Integer& ARang, Cardinal& ANumero) {
 
 QV_DEFINIR_CLASSE(TIndexComparaison_, TIndexXi)
 
-TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre,
+TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> AFiltre,
                                        TFonctionModeIndexation AModeIndexation, void* ADonneesMode,
                                        std::unique_ptr<TComparateurChamps> AComparateur)
     : TIndexXi(AXi), FModeIndexation(AModeIndexation), FDonneesMode(ADonneesMode), FFiltre(std::move(AFiltre)) {
@@ -200,11 +197,11 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBo
     FCodages.push_back(C);
   }
   FNbChampsCodes = static_cast<Integer>(FCodages.size());
-  FModeConstant = ModeUniqueDe(FModeIndexation, FDonneesMode, FFiltre.get());
+  FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
   FXi->AjouterHook(this);
 }
 
-TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre,
+TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> AFiltre,
                                        TFonctionModeIndexation AModeIndexation, void* ADonneesMode,
                                        TFonctionComparaison AComparaison, std::vector<const TInfoChamp*> AChampsCle)
     : TIndexXi(AXi),
@@ -213,13 +210,12 @@ TIndexComparaison_::TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBo
       FDonneesMode(ADonneesMode),
       FFiltre(std::move(AFiltre)) {
   FComparaison = std::move(AComparaison);
-  FModeConstant = ModeUniqueDe(FModeIndexation, FDonneesMode, FFiltre.get());
+  FModeConstant = ModeUniqueDe(FModeIndexation, FFiltre.get());
   FXi->AjouterHook(this);
 }
 
 bool TIndexComparaison_::EstUnique() const noexcept {
-  if (FFiltre && FModeIndexation == &TFiltreChampBool::Mode)
-    return FFiltre->FVals[0] == modeUnique || FFiltre->FVals[1] == modeUnique;
+  if (FFiltre) return FFiltre->EstUnique();
   return FModeIndexation == &TAuxDeclIndex::DeclIndexUnique;
 }
 
@@ -906,6 +902,7 @@ void TypeParcoursXi::Initialiser(TIndexXi* AIndex) {
   FRang = 1;
   FNumero = AIndex->NumeroDeRang(1);
   FEtat = 0;
+  FArticle = nullptr;
 }
 
 bool TypeParcoursXi::InitialiserSurCle(TIndexComparaison_* AIndex, const void* ACle, Integer AN) {
@@ -915,20 +912,26 @@ bool TypeParcoursXi::InitialiserSurCle(TIndexComparaison_* AIndex, const void* A
   FRang = AIndex->RangDeCle(ACle, AN, LExiste);
   FNumero = FRang >= 1 ? AIndex->NumeroDeRang(FRang) : 0;
   FEtat = 0;
+  FArticle = nullptr;
   return LExiste;
 }
 
 bool TypeParcoursXi::Suivant() {
   if (FEtat == 0 && FXi && FXi->ArticleExiste(FNumero)) {
     FEtat = 1;
+    FArticle = FXi->GetArticle(FNumero, gaNil);
     return true;
   }
   if (FEtat == 1) {
     FIndex->Suivant(FRang, FNumero);
-    if (FNumero != 0) return true;
+    if (FNumero != 0) {
+      FArticle = FXi->GetArticle(FNumero, gaNil);
+      return true;
+    }
   }
   FNumero = 0;
   FEtat = 2;
+  FArticle = nullptr;
   return false;
 }
 

@@ -68,11 +68,32 @@ class TAuxDeclIndex : public TClasseNonInstanciable {
   static TypeModeIndexation DeclIndexNonUnique(void*, const void*) noexcept { return modeNonUnique; }
 };
 
+// The filter of a filtered index, owned by the index; the index's mode function reads it as its
+// data.
+class TFiltreIndex {
+ public:
+  TFiltreIndex() = default;
+  TFiltreIndex(const TFiltreIndex&) = delete;
+  TFiltreIndex& operator=(const TFiltreIndex&) = delete;
+  virtual ~TFiltreIndex() = default;
+  // Some article can be indexed as unique.
+  virtual bool EstUnique() const noexcept = 0;
+  // The one mode of every indexed article when the filter gives only one; else modeNonIndexe.
+  virtual TypeModeIndexation ModeConstant() const noexcept = 0;
+};
+
 // The filter of an index restricted by a Boolean field.
-class TFiltreChampBool {
+class TFiltreChampBool : public TFiltreIndex {
  public:
   TFiltreChampBool(size_t AOffset, TypeModeIndexation APourFaux, TypeModeIndexation APourVrai)
       : FOffset(AOffset), FVals{APourFaux, APourVrai} {}
+
+  bool EstUnique() const noexcept override { return FVals[0] == modeUnique || FVals[1] == modeUnique; }
+  TypeModeIndexation ModeConstant() const noexcept override {
+    const TypeModeIndexation F = FVals[0], V = FVals[1];
+    if (F == modeNonIndexe || F == V) return V;
+    return V == modeNonIndexe ? F : modeNonIndexe;
+  }
 
   // The mode chosen by the low seven bits of the field's byte (any of them set is true).
   TypeModeIndexation Filtrer(const void* AEnregistrement) const noexcept {
@@ -85,6 +106,25 @@ class TFiltreChampBool {
 
   size_t FOffset;
   TypeModeIndexation FVals[2];
+};
+
+// The filter of an index whose mode an operation of the table answers for each record of type T
+// (any callable (const T&) -> TypeModeIndexation). Such a filter answers modeUnique to index a
+// record and modeNonIndexe to leave it out; the index reads the mode of each article it compares
+// on equal keys, so a filter that also answers modeNonUnique stays correct.
+template <class T, class TFonction>
+class TFiltreOperation : public TFiltreIndex {
+ public:
+  explicit TFiltreOperation(TFonction AFonction) : FFonction(std::move(AFonction)) {}
+
+  bool EstUnique() const noexcept override { return true; }
+  TypeModeIndexation ModeConstant() const noexcept override { return modeNonIndexe; }
+  static TypeModeIndexation Mode(void* ADonnees, const void* AEnregistrement) {
+    return static_cast<TFiltreOperation*>(ADonnees)->FFonction(*static_cast<const T*>(AEnregistrement));
+  }
+
+ private:
+  TFonction FFonction;
 };
 
 namespace detail {
@@ -219,10 +259,10 @@ class TIndexComparaison_ : public TIndexXi {
   enum TypeEtatAncien : Byte { eaAucun, eaEnAttente, eaNonIndexe, eaListeTriee };
 
   // An index ordered by field comparator; registered as the table's last hook.
-  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre, TFonctionModeIndexation AModeIndexation,
+  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> AFiltre, TFonctionModeIndexation AModeIndexation,
                      void* ADonneesMode, std::unique_ptr<TComparateurChamps> AComparateur);
   // An index ordered by a comparison function, with the key fields it compares (possibly none).
-  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreChampBool> AFiltre, TFonctionModeIndexation AModeIndexation,
+  TIndexComparaison_(TXi_* AXi, std::unique_ptr<TFiltreIndex> AFiltre, TFonctionModeIndexation AModeIndexation,
                      void* ADonneesMode, TFonctionComparaison AComparaison, std::vector<const TInfoChamp*> AChampsCle);
 
   // Searches, with a key given as a record of the table's type whose key fields are filled, on
@@ -258,7 +298,7 @@ class TIndexComparaison_ : public TIndexXi {
   void ValiderTransaction(TObjIntf* ABackup) override;
 
   const std::vector<const TInfoChamp*>& ChampsCle() const noexcept { return FChampsCle; }
-  const TFiltreChampBool* Filtre() const noexcept { return FFiltre.get(); }
+  const TFiltreIndex* Filtre() const noexcept { return FFiltre.get(); }
   // Some article can be indexed as unique (an unfiltered unique index, or a filter that gives
   // the unique mode).
   bool EstUnique() const noexcept;
@@ -337,7 +377,7 @@ class TIndexComparaison_ : public TIndexXi {
   TListeTrieeParNumeros FListeTriee;
   TFonctionModeIndexation FModeIndexation;
   void* FDonneesMode;
-  std::unique_ptr<TFiltreChampBool> FFiltre;
+  std::unique_ptr<TFiltreIndex> FFiltre;
   Integer FCacheRang = 0;
   Integer FPosAncien = -1;
   Integer FPosNouveau = -1;
@@ -415,12 +455,14 @@ struct TypeParcoursXi {
   Cardinal FNumero = 0;
   TIndexXi* FIndex = nullptr;
   TXi_* FXi = nullptr;
+  // The article reached by the last step (none before the first and after the last).
+  const TArticleXi_* FArticle = nullptr;
 
   // Rank 1 and its number (0 for an empty table).
   void Initialiser(TIndexXi* AIndex);
   // The rank of the first key not less than the key; whether the key exists.
   bool InitialiserSurCle(TIndexComparaison_* AIndex, const void* ACle, Integer AN);
-  // The next article: true while there is one.
+  // The next article, which becomes the current one: true while there is one.
   bool Suivant();
   // The same, copying the article's content into the buffer.
   bool SuivantEtLire(void* ABuffer);

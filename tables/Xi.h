@@ -24,16 +24,19 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "core/base/Unicode.h"
 #include "tables/IndexXi.h"
+#include "tables/TableDor.h"
 #include "tables/XiCS.h"
 #include "tables/XiCourant.h"
 #include "tables/XiObj.h"
 
 namespace qv {
 
-// What the typed tables share, over a table class TBase (TXiCourant or TXiClientServeur_).
+// What the typed tables share, over a table class TBase (TXiCourant or TXiClientServeur_): the
+// generic members of every table unit, for the record type T.
 template <class T, class TBase>
 class TXiTypee : public TBase {
  public:
@@ -47,29 +50,42 @@ class TXiTypee : public TBase {
 
   using TBase::Creer;
   using TBase::Modifier;
+  using TBase::LireArticle;
 
   bool Modifier(Cardinal ANumero, const T& AEnregistrement) {
     return this->Modifier(ANumero, static_cast<const void*>(&AEnregistrement));
   }
-  // Reads article ANumero; raises EExceptionArticleInexistant when it does not exist.
-  void Lire(Cardinal ANumero, T& AEnregistrement) const {
-    if (!this->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
-    this->LireArticle(ANumero, &AEnregistrement);
-  }
-  T Lire(Cardinal ANumero) const {
-    T L;
-    Lire(ANumero, L);
-    return L;
-  }
-  // Reads article ANumero when it exists (the record is reset otherwise).
-  bool LireSiExiste(Cardinal ANumero, T& AEnregistrement) const { return this->LireArticle(ANumero, &AEnregistrement); }
 
+  // Reads.
   const TArticle<T>* GetArticle(Cardinal ANumero, TypeModeGetArticle AMode) const {
     return static_cast<const TArticle<T>*>(TXi_::GetArticle(ANumero, AMode));
   }
+  // The article object (none when the number does not exist), and whether it exists.
+  bool ChercherArticle(Cardinal ANumero, const TArticle<T>*& AArticle) const {
+    AArticle = GetArticle(ANumero, gaNil);
+    return AArticle != nullptr;
+  }
+  // The record receives the article's content, or the table's empty article's (every field zero
+  // or empty) when the number does not exist; true when it exists.
+  bool LireArticle(Cardinal ANumero, T& AEnregistrement) const {
+    return TBase::LireArticle(ANumero, static_cast<void*>(&AEnregistrement));
+  }
+  // The same, raising EExceptionArticleInexistant (the record unchanged) when it does not exist.
+  void LireArticleExistant(Cardinal ANumero, T& AEnregistrement) const {
+    if (!this->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+    LireArticle(ANumero, AEnregistrement);
+  }
+  // The same reads under their short names.
+  void Lire(Cardinal ANumero, T& AEnregistrement) const { LireArticleExistant(ANumero, AEnregistrement); }
+  T Lire(Cardinal ANumero) const {
+    T L;
+    LireArticleExistant(ANumero, L);
+    return L;
+  }
+  bool LireSiExiste(Cardinal ANumero, T& AEnregistrement) const { return LireArticle(ANumero, AEnregistrement); }
 
   // Resets a record to the table's default values: finalised and zeroed here; tables override
-  // it to set their defaults.
+  // it to set their defaults (the design's InitialiserArticle).
   virtual void InitialiserContenu(T& AEnregistrement) { AEnregistrement = T{}; }
   void ReinitialiserContenu(void* AEnregistrement) override { InitialiserContenu(*static_cast<T*>(AEnregistrement)); }
 
@@ -78,18 +94,111 @@ class TXiTypee : public TBase {
   // The current article.
   TGestionCourant<T>& Courant() const { return static_cast<TGestionCourant<T>&>(*this->GetGestionCourant()); }
 
-  // The first article of the index whose AN leading key fields equal the key's; 0 when none.
+  // Searches by key: the key is a record of the table whose leading key fields of the index are
+  // filled; AN is how many of them are compared (0: all).
+  // The first article with an equal key; 0 when none.
   Cardinal NumeroDeCle(TIndexComparaison_* AIndex, const T& ACle, Integer AN = 0) const {
     return AIndex->NumeroDeCle(&ACle, AN);
   }
+  // Every article with an equal key, in index order.
+  TCardinalDynArray ListeNumerosDeCle(TIndexComparaison_* AIndex, const T& ACle, Integer AN = 0) const {
+    return AIndex->ListeNumerosDeCle(&ACle, AN);
+  }
+  // NumeroDeCle, and the article found read into the key record (unchanged when none).
+  Cardinal ChercherEtLireDeCle(TIndexComparaison_* AIndex, T& ACle, Integer AN = 0) const {
+    const Cardinal LNumero = NumeroDeCle(AIndex, ACle, AN);
+    if (LNumero != 0) LireArticle(LNumero, ACle);
+    return LNumero;
+  }
+  // A lookup by the key of a filtered index: 0 at once when the index's filter leaves the key
+  // record out (no indexed article can then be the one searched), else NumeroDeCle.
+  Cardinal NumeroDeCleFiltree(TIndexComparaison_* AIndex, const T& ACle, Integer AN = 0) const {
+    if (AIndex->ModeIndexation(&ACle) == modeNonIndexe) return 0;
+    return NumeroDeCle(AIndex, ACle, AN);
+  }
+  // A lookup ignoring case and accents (tables/TableDor.h): the key holds the searched texts
+  // reduced by NomReduit; the first article at or after it on AN key fields is the answer when
+  // AEgal(its record) holds, else 0 (no further article is looked at).
+  template <class TEgal>
+  Cardinal ChercherSansCasseNiAccents(TIndexComparaison_* AIndex, const T& ACle, Integer AN, TEgal&& AEgal) const {
+    TypeParcoursXi LParcours;
+    InitialiserParcoursSurCle(AIndex, ACle, AN, LParcours);
+    if (!Suivant(LParcours)) return 0;
+    return AEgal(ArticleParcours(LParcours)->FContenu) ? LParcours.FNumero : 0;
+  }
+  // The same on one text field, the first key field of the index: the article whose trimmed text
+  // equals the trimmed ATexte ignoring case and accents.
+  Cardinal ChercherTexteSansCasseNiAccents(TIndexComparaison_* AIndex, String T::*AChamp, StringView ATexte) const {
+    T LCle{};
+    LCle.*AChamp = NomReduit(ATexte);
+    return ChercherSansCasseNiAccents(AIndex, LCle, 1, [&](const T& A) {
+      return !ChainesDifferentesSansCasseNiAccents(A.*AChamp, ATexte);
+    });
+  }
+
+  // Traversals: a first Suivant yields the starting article; each step makes the article reached
+  // the traversal's current one.
+  // The whole table in number order.
+  void InitialiserParcours(TypeParcoursXi& AParcours) const { AParcours.Initialiser(this->IndexCreation()); }
+  // The index from its first rank.
+  void InitialiserParcoursIndex(TIndexXi* AIndex, TypeParcoursXi& AParcours) const { AParcours.Initialiser(AIndex); }
+  // The index from the first key not lower than the key's on AN key fields; whether an equal key
+  // exists.
+  bool InitialiserParcoursSurCle(TIndexComparaison_* AIndex, const T& ACle, Integer AN, TypeParcoursXi& AParcours) const {
+    return AParcours.InitialiserSurCle(AIndex, &ACle, AN);
+  }
+  // False at the end.
+  bool Suivant(TypeParcoursXi& AParcours) const { return AParcours.Suivant(); }
+  // The same, copying the article's content into the record.
+  bool SuivantEtLire(TypeParcoursXi& AParcours, T& AEnregistrement) const {
+    return AParcours.SuivantEtLire(&AEnregistrement);
+  }
+  // The traversal's current article object (none before the first step and after the last).
+  static const TArticle<T>* ArticleParcours(const TypeParcoursXi& AParcours) noexcept {
+    return static_cast<const TArticle<T>*>(AParcours.FArticle);
+  }
 
   // Index declarations (tables/IndexXi.h), made in the table's constructor; the table owns its
-  // indexes. A comparison index over the named fields (a leading '!' sorts that field
-  // descending); an unknown field or a field without comparer raises
-  // EExceptionErreurCreationIndex and no index is made.
+  // indexes. A comparison index over the named fields (a dotted path names a field of a nested
+  // record; a leading '!' sorts that field descending); an unknown field or a field without
+  // comparer raises EExceptionErreurCreationIndex and no index is made.
   TIndexComparaison<T>* CreerIndex(bool AUnique, TTableauOuvert<String> AChamps) {
     return new TIndexComparaison<T>(this, nullptr, ModeDeclare(AUnique), nullptr,
                                     TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps()));
+  }
+  // An index whose mode the table's filter answers for each record: modeUnique to index it,
+  // modeNonIndexe to leave it out, so the index is unique among the records the filter keeps.
+  // The filter is any callable (const T&) -> TypeModeIndexation, or an operation of the table
+  // (TypeModeIndexation (TXiNom::*)(const T&) [const], usually virtual: it is called on the
+  // complete table, never while the constructor runs).
+  template <class TFiltre>
+    requires std::is_invocable_r_v<TypeModeIndexation, const TFiltre&, const T&>
+  TIndexComparaison<T>* CreerIndexFiltre(TTableauOuvert<String> AChamps, TFiltre AFiltre) {
+    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps());
+    auto LFiltre = std::make_unique<TFiltreOperation<T, TFiltre>>(std::move(AFiltre));
+    void* LDonnees = LFiltre.get();
+    return new TIndexComparaison<T>(this, std::move(LFiltre), &TFiltreOperation<T, TFiltre>::Mode, LDonnees,
+                                    std::move(LComparateur));
+  }
+  template <class TTable>
+  TIndexComparaison<T>* CreerIndexFiltre(TTableauOuvert<String> AChamps, TypeModeIndexation (TTable::*AFiltre)(const T&) const) {
+    return CreerIndexFiltre(AChamps, [this, AFiltre](const T& A) { return (static_cast<const TTable*>(this)->*AFiltre)(A); });
+  }
+  template <class TTable>
+  TIndexComparaison<T>* CreerIndexFiltre(TTableauOuvert<String> AChamps, TypeModeIndexation (TTable::*AFiltre)(const T&)) {
+    return CreerIndexFiltre(AChamps, [this, AFiltre](const T& A) { return (static_cast<TTable*>(this)->*AFiltre)(A); });
+  }
+  // An index restricted by a Boolean field: the articles whose field is true (false with a
+  // leading '!') are indexed, the others are not; an empty name gives the unfiltered index.
+  TIndexComparaison<T>* CreerIndexFiltre(bool AUnique, TTableauOuvert<String> AChamps, StringView AChampFiltre) {
+    if (AChampFiltre.empty()) return this->CreerIndex(AUnique, AChamps);
+    const bool LSurFaux = AChampFiltre.front() == u'!';
+    if (LSurFaux) AChampFiltre.remove_prefix(1);
+    auto LFiltre = detail::CreerFiltreChampBool(*this->GetInfosChamps(), AChampFiltre,
+                                                AUnique ? modeUnique : modeNonUnique, LSurFaux);
+    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps());
+    void* LDonnees = LFiltre.get();
+    return new TIndexComparaison<T>(this, std::move(LFiltre), &TFiltreChampBool::Mode, LDonnees, std::move(LComparateur));
   }
   // An index ordered by a comparison of the table's own (any callable (const T& A, const T& B,
   // Integer ALevel) -> Integer), without key fields.
@@ -120,20 +229,6 @@ class TXi : public TXiTypee<T, TXiCourant> {
   using TXiTypee<T, TXiCourant>::Creer;
   Cardinal Creer(const T& AEnregistrement) { return this->Creer(static_cast<const void*>(&AEnregistrement)); }
 
-  // A comparison index restricted by a Boolean field: the articles whose field is true (false
-  // with a leading '!') are indexed, the others are not; an empty name gives the unfiltered
-  // index.
-  TIndexComparaison<T>* CreerIndexFiltre(bool AUnique, TTableauOuvert<String> AChamps, StringView AChampFiltre) {
-    if (AChampFiltre.empty()) return this->CreerIndex(AUnique, AChamps);
-    const bool LSurFaux = AChampFiltre.front() == u'!';
-    if (LSurFaux) AChampFiltre.remove_prefix(1);
-    auto LFiltre = detail::CreerFiltreChampBool(*this->GetInfosChamps(), AChampFiltre,
-                                                AUnique ? modeUnique : modeNonUnique, LSurFaux);
-    auto LComparateur = TComparateurChamps::CreerDepuisChamps(AChamps, *this->GetInfosChamps());
-    void* LDonnees = LFiltre.get();
-    return new TIndexComparaison<T>(this, std::move(LFiltre), &TFiltreChampBool::Mode, LDonnees, std::move(LComparateur));
-  }
-
   static const TClasse& Classe() {
     static const TClasse LClasse(("TXi<" + TXi::NomType() + ">").c_str(), &TXiCourant::Classe(), nullptr, nullptr);
     return LClasse;
@@ -158,6 +253,12 @@ class TXiClientServeur : public TXiTypee<T, TXiClientServeur_> {
   // The checked change: a stored table copies the stored article back into the caller's record
   // (a temporary is changed on a copy).
   bool Modifier(Cardinal ANumero, T& AEnregistrement) { return this->ModifierVerifie(ANumero, &AEnregistrement); }
+  // The table's own creation and change, without reference checks, ident or persistence (the
+  // stored tables load their articles through them): 0 or false when a hook refuses.
+  Cardinal CreerArticleSansControle(const T& AEnregistrement) { return this->CreerEnMemoire(&AEnregistrement); }
+  bool ModifierArticleSansControle(Cardinal ANumero, const T& AEnregistrement) {
+    return this->ModifierEnMemoire(ANumero, &AEnregistrement);
+  }
 
   static const TClasse& Classe() {
     static const TClasse LClasse(("TXiClientServeur<" + TXiClientServeur::NomType() + ">").c_str(),
