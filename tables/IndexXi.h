@@ -3,10 +3,12 @@
 // Every table has its creation-order index (TIndexCreation_): its articles by number, computed
 // from the table's free numbers, with no storage of its own. Tables declare comparison indexes
 // (TIndexComparaison_, typed TIndexComparaison<T>) in their constructors, from field names
-// (tables/ChampsRTTI.h), unique or not, optionally restricted by a Boolean field:
+// (tables/ChampsRTTI.h), unique or not, optionally restricted by a Boolean field or by a filter
+// operation of the table that gives each record its mode:
 //
 //   FIndexNom = CreerIndex(false, {u"Nom", u"!DateNaissance"});
 //   FIndexActifs = CreerIndexFiltre(true, {u"Code"}, u"Actif");
+//   FIndexInitiaux = CreerIndexFiltre({u"Libelle"}, &TXiLieux_Base::FiltreInitiaux);
 //
 // A comparison index is a hook of its table, registered last: it learns of the articles created
 // after it, is asked before each change (a unique index refuses a duplicate key, all key fields

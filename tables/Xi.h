@@ -17,6 +17,12 @@
 // value-initialisation and destructor. Indexes are declared in the table's constructor, before
 // any article exists (tables/IndexXi.h).
 //
+// Every typed table carries, for its record type, the generic members that the table units of
+// the school and users bases call (TXiTypee below): reads of articles, searches by key, lookups
+// by a filtered key or ignoring case and accents (tables/TableDor.h), traversals, and the index
+// declarations; the client/server tables add the unchecked creation and change through which
+// the stored tables load.
+//
 // Operations that the design makes virtual and calls from a constructor (the factory of the
 // current-article manager, the ident mode) are, in C++, the typed table's constructor's own
 // steps: the manager is always a TGestionCourant<T>, and the ident mode is a constructor
