@@ -1,0 +1,90 @@
+// What the five tables of the users base share: the merge marks (every record ends with
+// Synchronise), the merge of a table from the same table of another users base, and the scalar
+// state that the tables with state of their own save beside the engine's.
+//
+// The operations below work on the tables' own in-memory operations, without reference checks
+// and without the persistence interface, as the stored tables do when they load: a merge
+// rebuilds the content of a base from another one, table by table in dependency order.
+#pragma once
+
+#include <memory>
+
+#include "core/base/Types.h"
+#include "tables/Xi.h"
+
+namespace qv {
+namespace detail_uti {
+
+// The scalar state of a table with state of its own: the engine's state (of the engine's own
+// type, made by the engine) is kept inside, and its common fields are copied into this one,
+// which the table's transaction levels read.
+template <class TPropre>
+struct TEtatTableUTI : TEtatXi {
+  std::unique_ptr<TEtatXi> FMoteur;
+  TPropre FPropre{};
+
+  static std::unique_ptr<TEtatXi> Nouveau(std::unique_ptr<TEtatXi> AMoteur) {
+    auto L = std::make_unique<TEtatTableUTI>();
+    L->FMoteur = std::move(AMoteur);
+    return L;
+  }
+  static TEtatTableUTI& De(TEtatXi& AEtat) { return static_cast<TEtatTableUTI&>(AEtat); }
+  static const TEtatTableUTI& De(const TEtatXi& AEtat) { return static_cast<const TEtatTableUTI&>(AEtat); }
+  // After the engine saved its state into FMoteur.
+  void ReprendreMoteur() {
+    FInfosTransaction = FMoteur->FInfosTransaction;
+    FNbTransactionsEnAttente = FMoteur->FNbTransactionsEnAttente;
+    FNbArticles = FMoteur->FNbArticles;
+  }
+};
+
+// The number of the article of ACible with the ident that article ANumero has in ASource; 0 for
+// 0, for a missing article and when ACible has no article of that ident.
+Cardinal TraduireReference(const TXiClientServeur_* ASource, const TXiClientServeur_* ACible, Cardinal ANumero);
+
+// The table's own change; EExceptionModificationImpossible when the table refuses (a unique
+// index that holds the key already).
+void ModifierSansControle(TXiClientServeur_& ATable, Cardinal ANumero, const void* AEnregistrement);
+// The table's own creation keeping the record's ident, the ident counter raised to it so that
+// later creations take new idents; EExceptionCreationImpossible when the table refuses.
+Cardinal CreerSansControle(TXiClientServeur_& ATable, const void* AEnregistrement);
+
+// Every article's Synchronise set to false.
+template <class TTable>
+void Desynchroniser(TTable& ATable) {
+  typename TTable::TEnregistrement L;
+  for (Cardinal N : ATable.ListeNumeros()) {
+    ATable.Lire(N, L);
+    if (!L.Synchronise) continue;
+    L.Synchronise = false;
+    ModifierSansControle(ATable, N, &L);
+  }
+}
+
+// Deletes every article whose Synchronise is false.
+template <class TTable>
+void SupprimerNonSynchronises(TTable& ATable) {
+  typename TTable::TEnregistrement L;
+  for (Cardinal N : ATable.ListeNumeros()) {
+    ATable.Lire(N, L);
+    if (!L.Synchronise) ATable.SupprimerEnMemoire(N);
+  }
+}
+
+// Each article of ASource, in number order, its references translated by ATraduire, changes the
+// article of ACible with the same ident, or is created with its ident when there is none.
+template <class TTable, class TTraduire>
+void Fusionner(TTable& ACible, const TTable& ASource, TTraduire ATraduire) {
+  typename TTable::TEnregistrement L;
+  for (Cardinal N : ASource.ListeNumeros()) {
+    ASource.Lire(N, L);
+    ATraduire(L);
+    if (const Cardinal LExistant = ACible.NumeroDeIdent(L.Ident))
+      ModifierSansControle(ACible, LExistant, &L);
+    else
+      CreerSansControle(ACible, &L);
+  }
+}
+
+}  // namespace detail_uti
+}  // namespace qv

@@ -1,0 +1,54 @@
+#include "users/TableUTI_ProfilServeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProfilServeur, TXiClientServeur<TypeProfilServeur>)
+
+TXiProfilServeur::TXiProfilServeur() {
+  FIndexNom = CreerIndex(true, {u"Nom"});
+  FIndexPort = CreerIndex(true, {u"PortTcpEcoute"});
+  FIndexEnService = CreerIndex(false, {u"EnService", u"Charge"});
+}
+
+void TXiProfilServeur::InitialiserContenu(TypeProfilServeur& AEnregistrement) {
+  TXiClientServeur<TypeProfilServeur>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Synchronise = true;
+  AEnregistrement.Iconifier = false;
+  AEnregistrement.DemarrerEnService = false;
+}
+
+void TXiProfilServeur::Vider() {
+  TXiClientServeur<TypeProfilServeur>::Vider();
+  FNumeroProfilCourant = 0;
+}
+
+std::unique_ptr<TEtatXi> TXiProfilServeur::NouvelEtat() const {
+  return TEtat::Nouveau(TXiClientServeur<TypeProfilServeur>::NouvelEtat());
+}
+
+void TXiProfilServeur::SauverEtat(TEtatXi& AEtat) const {
+  TEtat& L = TEtat::De(AEtat);
+  TXiClientServeur<TypeProfilServeur>::SauverEtat(*L.FMoteur);
+  L.ReprendreMoteur();
+  L.FPropre.FNumeroProfilCourant = FNumeroProfilCourant;
+}
+
+void TXiProfilServeur::CopierEtat(const TEtatXi& ASource) {
+  const TEtat& L = TEtat::De(ASource);
+  TXiClientServeur<TypeProfilServeur>::CopierEtat(*L.FMoteur);
+  if (FMonoProfil) FNumeroProfilCourant = L.FPropre.FNumeroProfilCourant;
+}
+
+void TXiProfilServeur::SetNumeroProfilCourant(Cardinal ANumero) {
+  if (ANumero == FNumeroProfilCourant) return;
+  OuvrirNiveauEnAttente();
+  FNumeroProfilCourant = ANumero;
+}
+
+void TXiProfilServeur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
+void TXiProfilServeur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
+void TXiProfilServeur::FusionnerDepuis(const TXiProfilServeur& ASource) {
+  detail_uti::Fusionner(*this, ASource, [](TypeProfilServeur&) {});
+}
+
+}  // namespace qv
