@@ -59,12 +59,14 @@ void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
 // 0, for a missing article and when ACible has no article of that ident.
 Cardinal TraduireReference(const TXiClientServeur_* ASource, const TXiClientServeur_* ACible, Cardinal ANumero);
 
+// A refused change (EExceptionModificationImpossible) or creation (EExceptionCreationImpossible).
+[[noreturn]] void LeverRefus(const TXiClientServeur_& ATable, bool AModification);
 // The table's own change; EExceptionModificationImpossible when the table refuses (a unique
 // index that holds the key already).
 void ModifierSansControle(TXiClientServeur_& ATable, Cardinal ANumero, const void* AEnregistrement);
-// The table's own creation keeping the record's ident, the ident counter raised to it so that
-// later creations take new idents; EExceptionCreationImpossible when the table refuses.
-Cardinal CreerSansControle(TXiClientServeur_& ATable, const void* AEnregistrement);
+// After an article was created with that ident as it is: the ident counter raised to it, so
+// that later creations take new idents.
+void ReleverCompteurIdent(TXiClientServeur_& ATable, Cardinal AIdent);
 
 // Every article's Synchronise set to false.
 template <class TTable>
@@ -88,18 +90,36 @@ void SupprimerNonSynchronises(TTable& ATable) {
   }
 }
 
+// After ACible refused the record (as article ANumero, 0 for a creation): when the index that
+// refused finds the key on an article that is not synchronised (one the source has not given
+// so far: absent from it, or given later with its own content), that article is deleted to make
+// room; false when there is none.
+template <class TTable>
+bool LibererCle(TTable& ACible, Cardinal ANumero, const typename TTable::TEnregistrement& AEnregistrement) {
+  auto* LIndex = dynamic_cast<TIndexComparaison_*>(ACible.HookRefusant());
+  if (!LIndex) return false;
+  const Cardinal LOccupant = LIndex->NumeroDeCle(&AEnregistrement, 0);
+  if (LOccupant == 0 || LOccupant == ANumero || ACible.Lire(LOccupant).Synchronise) return false;
+  return ACible.SupprimerEnMemoire(LOccupant);
+}
+
 // Each article of ASource, in number order, its references translated by ATraduire, changes the
-// article of ACible with the same ident, or is created with its ident when there is none.
+// article of ACible with the same ident, or is created with its ident when there is none. A
+// unique key that an article not yet synchronised holds is made free first (LibererCle), so
+// that the source's content arrives whole; any other refusal raises.
 template <class TTable, class TTraduire>
 void Fusionner(TTable& ACible, const TTable& ASource, TTraduire ATraduire) {
   typename TTable::TEnregistrement L;
   for (Cardinal N : ASource.ListeNumeros()) {
     ASource.Lire(N, L);
     ATraduire(L);
-    if (const Cardinal LExistant = ACible.NumeroDeIdent(L.Ident))
-      ModifierSansControle(ACible, LExistant, &L);
-    else
-      CreerSansControle(ACible, &L);
+    const Cardinal LExistant = ACible.NumeroDeIdent(L.Ident);
+    for (;;) {
+      const bool LFait = LExistant ? ACible.ModifierEnMemoire(LExistant, &L) : ACible.CreerEnMemoire(&L) != 0;
+      if (LFait) break;
+      if (!LibererCle(ACible, LExistant, L)) LeverRefus(ACible, LExistant != 0);
+    }
+    if (!LExistant) ReleverCompteurIdent(ACible, L.Ident);
   }
 }
 

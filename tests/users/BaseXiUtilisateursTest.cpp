@@ -136,14 +136,24 @@ TEST_F(FusionBasesUtilisateurs, RemplaceLeContenuEnGardantLesNumeros) {
   EXPECT_EQ(Utilisateurs().IdentDeNumero(CreerUtilisateur(u"Après", u"APRES")), 8u);
 }
 
-// A source article that a unique key of this base refuses stops the merge instead of being lost.
-TEST_F(FusionBasesUtilisateurs, UnArticleRefuseArreteLaFusion) {
+// A user of the source holds the name and login of a user that the source no longer has (a
+// user deleted and made again, another ident): it takes his place instead of being lost. The
+// merge does not make room by deleting an article the source gave: without DesynchroniserTout
+// every article here counts as given, and the refusal raises.
+TEST_F(FusionBasesUtilisateurs, UneCleLibereeParUnArticleAbsentDeLaSource) {
   std::unique_ptr<TBaseXiUtilisateurs> LSource = TBaseXi::Creer<TBaseXiUtilisateurs>(1, false);
   TypeUtilisateur LUtilisateur = Utilisateurs().Lire(FSupprime);
   LUtilisateur.Ident = 3;
   CreerTel(*LSource->TableUtilisateurs(), LUtilisateur);
-  FBase->DesynchroniserTout();
   EXPECT_THROW(FBase->FusionnerDepuis(*LSource), EExceptionCreationImpossible);
+
+  Fusionner(*LSource);
+  EXPECT_EQ(Utilisateurs().NombreArticles(), 1u);
+  const Cardinal LRefait = Utilisateurs().ChercherParLoginEnClair(u"suppr");
+  ASSERT_NE(LRefait, 0u);
+  EXPECT_EQ(Utilisateurs().IdentDeNumero(LRefait), 3u);
+  EXPECT_EQ(Utilisateurs().Lire(LRefait).NomUtilisateur, u"Supprimé");
+  EXPECT_EQ(Affectations().NombreArticles(), 0u);
 }
 
 // The store as the accessors find it in the extension dictionary.
