@@ -86,7 +86,7 @@ void SupprimerNonSynchronises(TTable& ATable) {
   typename TTable::TEnregistrement L;
   for (Cardinal N : ATable.ListeNumeros()) {
     ATable.Lire(N, L);
-    if (!L.Synchronise) ATable.SupprimerEnMemoire(N);
+    if (!L.Synchronise && !ATable.SupprimerEnMemoire(N)) throw EExceptionArticleInexistant(&ATable, N);
   }
 }
 
