@@ -7,7 +7,8 @@
 namespace qv {
 
 TRef<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() {
-  return Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+  return Supports<IGestionBaseUtilisateurs>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
 }
 
 namespace {
@@ -41,7 +42,9 @@ TXiGroupeUtilisateurs* GetTableGroupesUtilisateurs() {
   return TablePubliee(&TBaseXiUtilisateurs::TableGroupesUtilisateurs, u"GetTableGroupesUtilisateurs");
 }
 
-TXiUtilisateur* GetTableUtilisateurs() { return TablePubliee(&TBaseXiUtilisateurs::TableUtilisateurs, u"GetTableUtilisateurs"); }
+TXiUtilisateur* GetTableUtilisateurs() {
+  return TablePubliee(&TBaseXiUtilisateurs::TableUtilisateurs, u"GetTableUtilisateurs");
+}
 
 TXiAffectationUtilisateur* GetTableAffectationsUtilisateurs() {
   return TablePubliee(&TBaseXiUtilisateurs::TableAffectationsUtilisateurs, u"GetTableAffectationsUtilisateurs");

@@ -86,7 +86,9 @@ bool TXiUtilisateur::AjouterArticleProtege(Cardinal ANumero) {
   return FArticlesProteges.Ajouter(ANumero);
 }
 
-void TXiUtilisateur::SetNumeroSuperviseur(Cardinal ANumero) { detail_uti::ChangerEtat(*this, FNumeroSuperviseur, ANumero); }
+void TXiUtilisateur::SetNumeroSuperviseur(Cardinal ANumero) {
+  detail_uti::ChangerEtat(*this, FNumeroSuperviseur, ANumero);
+}
 void TXiUtilisateur::SetNumeroInvite(Cardinal ANumero) { detail_uti::ChangerEtat(*this, FNumeroInvite, ANumero); }
 
 void TXiUtilisateur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
