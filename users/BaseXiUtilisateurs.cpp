@@ -1,0 +1,51 @@
+#include "users/BaseXiUtilisateurs.h"
+
+#include <memory>
+
+#include "users/TableCP_DozeZod.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TBaseXiUtilisateurs, TBaseXi)
+
+TBaseXiUtilisateurs::TBaseXiUtilisateurs(Integer AMode, bool ACoteServeur)
+    : TBaseXi(static_cast<Cardinal>(AMode)), FMode(AMode), FCoteServeur(ACoteServeur) {}
+
+void TBaseXiUtilisateurs::CreerTables() {
+  FTableDozeZod = AjouterTable(std::make_unique<TXiDozeZod>());
+  FTableUtilisateurs = AjouterTable(std::make_unique<TXiUtilisateur>(FTableDozeZod));
+  FTableGroupesUtilisateurs = AjouterTable(std::make_unique<TXiGroupeUtilisateurs>(FTableDozeZod));
+  FTableProfilsServeur = AjouterTable(std::make_unique<TXiProfilServeur>());
+  FTableAffectationsUtilisateurs = AjouterTable(
+      std::make_unique<TXiAffectationUtilisateur>(FTableGroupesUtilisateurs, FTableUtilisateurs, FTableProfilsServeur));
+}
+
+void TBaseXiUtilisateurs::DesynchroniserTout() {
+  FTableDozeZod->Desynchroniser();
+  FTableUtilisateurs->Desynchroniser();
+  FTableGroupesUtilisateurs->Desynchroniser();
+  FTableProfilsServeur->Desynchroniser();
+  FTableAffectationsUtilisateurs->Desynchroniser();
+}
+
+void TBaseXiUtilisateurs::SupprimerNonSynchronises() {
+  FTableDozeZod->SupprimerNonSynchronises();
+  FTableUtilisateurs->SupprimerNonSynchronises();
+  FTableGroupesUtilisateurs->SupprimerNonSynchronises();
+  FTableProfilsServeur->SupprimerNonSynchronises();
+  FTableAffectationsUtilisateurs->SupprimerNonSynchronises();
+}
+
+void TBaseXiUtilisateurs::FusionnerDepuis(const TBaseXiUtilisateurs& ASource) {
+  FTableDozeZod->FusionnerDepuis(*ASource.FTableDozeZod);
+  FTableUtilisateurs->FusionnerDepuis(*ASource.FTableUtilisateurs);
+  FTableGroupesUtilisateurs->FusionnerDepuis(*ASource.FTableGroupesUtilisateurs);
+  FTableProfilsServeur->FusionnerDepuis(*ASource.FTableProfilsServeur);
+  FTableAffectationsUtilisateurs->FusionnerDepuis(*ASource.FTableAffectationsUtilisateurs);
+}
+
+}  // namespace qv

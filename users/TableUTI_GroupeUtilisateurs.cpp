@@ -1,0 +1,73 @@
+#include "users/TableUTI_GroupeUtilisateurs.h"
+
+#include "users/TableCP_DozeZod.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGroupeUtilisateurs, TXiClientServeur<TypeGroupeUtilisateurs>)
+
+TXiGroupeUtilisateurs::TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod) : FTableDozeZod(ATableDozeZod) {
+  FIndexNom = CreerIndex(true, {u"Nom"});
+  FIndexAutorisations = CreerIndex(false, {u"Autorisations"});
+  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
+}
+
+void TXiGroupeUtilisateurs::DeclarerReferences() {
+  TXiClientServeur<TypeGroupeUtilisateurs>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDozeZod", FTableDozeZod, true);
+}
+
+void TXiGroupeUtilisateurs::InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) {
+  TXiClientServeur<TypeGroupeUtilisateurs>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Autorisations = GA_Modif;
+  AEnregistrement.DeconnexionAuto = false;
+  AEnregistrement.DelaiDeconnexion = 900;
+  AEnregistrement.Synchronise = true;
+}
+
+bool TXiGroupeUtilisateurs::EstModifiable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeGroupeUtilisateurs>::EstModifiable(ANumero);
+}
+
+bool TXiGroupeUtilisateurs::EstSupprimable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeGroupeUtilisateurs>::EstSupprimable(ANumero);
+}
+
+void TXiGroupeUtilisateurs::Vider() {
+  TXiClientServeur<TypeGroupeUtilisateurs>::Vider();
+  FNumeroGroupeAdministration = 0;
+}
+
+std::unique_ptr<TEtatXi> TXiGroupeUtilisateurs::NouvelEtat() const { return TEtat::Nouveau(*this); }
+
+void TXiGroupeUtilisateurs::SauverEtat(TEtatXi& AEtat) const {
+  TEtat::Sauver(*this, AEtat, {FNumeroGroupeAdministration});
+}
+
+void TXiGroupeUtilisateurs::CopierEtat(const TEtatXi& ASource) {
+  FNumeroGroupeAdministration = TEtat::Copier(*this, ASource).FNumeroGroupeAdministration;
+}
+
+Cardinal TXiGroupeUtilisateurs::ChercherParNom(StringView ANom) const {
+  TypeGroupeUtilisateurs LCle;
+  LCle.Nom = String(ANom);
+  return FIndexNom->NumeroDeCle(LCle);
+}
+
+bool TXiGroupeUtilisateurs::EstGroupeAdmin(Cardinal ANumero) const { return Lire(ANumero).Autorisations == GA_Admin; }
+
+bool TXiGroupeUtilisateurs::AjouterArticleProtege(Cardinal ANumero) { return FArticlesProteges.Ajouter(ANumero); }
+
+void TXiGroupeUtilisateurs::SetNumeroGroupeAdministration(Cardinal ANumero) {
+  detail_uti::ChangerEtat(*this, FNumeroGroupeAdministration, ANumero);
+}
+
+void TXiGroupeUtilisateurs::Desynchroniser() { detail_uti::Desynchroniser(*this); }
+void TXiGroupeUtilisateurs::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
+void TXiGroupeUtilisateurs::FusionnerDepuis(const TXiGroupeUtilisateurs& ASource) {
+  detail_uti::Fusionner(*this, ASource, [&](TypeGroupeUtilisateurs& L) {
+    L.NumeroDozeZod = detail_uti::TraduireReference(ASource.FTableDozeZod, FTableDozeZod, L.NumeroDozeZod);
+  });
+}
+
+}  // namespace qv

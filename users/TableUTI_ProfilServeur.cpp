@@ -1,0 +1,44 @@
+#include "users/TableUTI_ProfilServeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProfilServeur, TXiClientServeur<TypeProfilServeur>)
+
+TXiProfilServeur::TXiProfilServeur() {
+  FIndexNom = CreerIndex(true, {u"Nom"});
+  FIndexPort = CreerIndex(true, {u"PortTcpEcoute"});
+  FIndexEnService = CreerIndex(false, {u"EnService", u"Charge"});
+}
+
+void TXiProfilServeur::InitialiserContenu(TypeProfilServeur& AEnregistrement) {
+  TXiClientServeur<TypeProfilServeur>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Synchronise = true;
+  AEnregistrement.Iconifier = false;
+  AEnregistrement.DemarrerEnService = false;
+}
+
+void TXiProfilServeur::Vider() {
+  TXiClientServeur<TypeProfilServeur>::Vider();
+  FNumeroProfilCourant = 0;
+}
+
+std::unique_ptr<TEtatXi> TXiProfilServeur::NouvelEtat() const { return TEtat::Nouveau(*this); }
+
+void TXiProfilServeur::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, {FNumeroProfilCourant}); }
+
+void TXiProfilServeur::CopierEtat(const TEtatXi& ASource) {
+  const TEtatPropre& L = TEtat::Copier(*this, ASource);
+  if (FMonoProfil) FNumeroProfilCourant = L.FNumeroProfilCourant;
+}
+
+void TXiProfilServeur::SetNumeroProfilCourant(Cardinal ANumero) {
+  detail_uti::ChangerEtat(*this, FNumeroProfilCourant, ANumero);
+}
+
+void TXiProfilServeur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
+void TXiProfilServeur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
+void TXiProfilServeur::FusionnerDepuis(const TXiProfilServeur& ASource) {
+  detail_uti::Fusionner(*this, ASource, [](TypeProfilServeur&) {});
+}
+
+}  // namespace qv

@@ -1,0 +1,102 @@
+#include "users/TableUTI_Utilisateur.h"
+
+#include "users/OutilsTablesUTI.h"
+#include "users/TableCP_DozeZod.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiUtilisateur, TXiClientServeur<TypeUtilisateur>)
+
+TXiUtilisateur::TXiUtilisateur(TXiDozeZod* ATableDozeZod) : FTableDozeZod(ATableDozeZod) {
+  FIndexLogin = CreerIndex(true, {u"LoginUtilisateur"});
+  FIndexNom = CreerIndex(true, {u"NomUtilisateur"});
+  FIndexGenre = CreerIndex(false, {u"GenreUtilisateur"});
+  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
+}
+
+void TXiUtilisateur::DeclarerReferences() {
+  TXiClientServeur<TypeUtilisateur>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDozeZod", FTableDozeZod, true);
+}
+
+void TXiUtilisateur::InitialiserContenu(TypeUtilisateur& AEnregistrement) {
+  TXiClientServeur<TypeUtilisateur>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.GenreUtilisateur = GU_Standard;
+  AEnregistrement.LoginUtilisateur.SetValeur(u"");
+  AEnregistrement.MotDePasse.SetValeurMajuscules(u"");
+  AEnregistrement.MDPModifiable = false;
+  AEnregistrement.AdminPotentiel = true;
+  AEnregistrement.Synchronise = true;
+}
+
+bool TXiUtilisateur::EstModifiable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeUtilisateur>::EstModifiable(ANumero);
+}
+
+bool TXiUtilisateur::EstSupprimable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeUtilisateur>::EstSupprimable(ANumero);
+}
+
+void TXiUtilisateur::Vider() {
+  TXiClientServeur<TypeUtilisateur>::Vider();
+  FNumeroSuperviseur = 0;
+  FNumeroInvite = 0;
+  FArticlesProteges.Vider();
+}
+
+std::unique_ptr<TEtatXi> TXiUtilisateur::NouvelEtat() const { return TEtat::Nouveau(*this); }
+
+void TXiUtilisateur::SauverEtat(TEtatXi& AEtat) const {
+  TEtat::Sauver(*this, AEtat, {FNumeroSuperviseur, FNumeroInvite, FArticlesProteges});
+}
+
+void TXiUtilisateur::CopierEtat(const TEtatXi& ASource) {
+  const TEtatPropre& L = TEtat::Copier(*this, ASource);
+  FNumeroSuperviseur = L.FNumeroSuperviseur;
+  FNumeroInvite = L.FNumeroInvite;
+  FArticlesProteges = L.FArticlesProteges;
+}
+
+Cardinal TXiUtilisateur::ChercherParLogin(const TypeLoginCrypte& ALogin) const {
+  TypeUtilisateur LCle;
+  LCle.LoginUtilisateur = ALogin;
+  return FIndexLogin->NumeroDeCle(LCle);
+}
+
+Cardinal TXiUtilisateur::ChercherParLoginEnClair(StringView ALogin) const {
+  TypeLoginCrypte LLogin;
+  LLogin.SetValeur(ALogin);
+  return ChercherParLogin(LLogin);
+}
+
+Cardinal TXiUtilisateur::ChercherParNom(StringView ANom) const {
+  TypeUtilisateur LCle;
+  LCle.NomUtilisateur = String(ANom);
+  return FIndexNom->NumeroDeCle(LCle);
+}
+
+bool TXiUtilisateur::SuperviseurAMotDePasse() const {
+  const TArticle<TypeUtilisateur>* LArticle = GetArticle(FNumeroSuperviseur, gaNil);
+  return LArticle && LArticle->FContenu.MotDePasse.Longueur() > 0;
+}
+
+bool TXiUtilisateur::AjouterArticleProtege(Cardinal ANumero) {
+  if (FArticlesProteges.Contient(ANumero)) return false;
+  OuvrirNiveauEnAttente();
+  return FArticlesProteges.Ajouter(ANumero);
+}
+
+void TXiUtilisateur::SetNumeroSuperviseur(Cardinal ANumero) {
+  detail_uti::ChangerEtat(*this, FNumeroSuperviseur, ANumero);
+}
+void TXiUtilisateur::SetNumeroInvite(Cardinal ANumero) { detail_uti::ChangerEtat(*this, FNumeroInvite, ANumero); }
+
+void TXiUtilisateur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
+void TXiUtilisateur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
+void TXiUtilisateur::FusionnerDepuis(const TXiUtilisateur& ASource) {
+  detail_uti::Fusionner(*this, ASource, [&](TypeUtilisateur& L) {
+    L.NumeroDozeZod = detail_uti::TraduireReference(ASource.FTableDozeZod, FTableDozeZod, L.NumeroDozeZod);
+  });
+}
+
+}  // namespace qv
