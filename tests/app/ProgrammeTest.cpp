@@ -65,6 +65,7 @@ class Programme : public ::testing::Test {
     }
     for (const auto& [N, D] : {std::pair{"QV_DOSSIER_CONFIG=", "config"}, {"QV_DOSSIER_VERROUS=", "verrous"},
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
+                               {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
