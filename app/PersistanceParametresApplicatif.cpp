@@ -104,6 +104,7 @@ void TPersistanceParametresApplicatif::RepartirAZero() {
 }
 
 bool TPersistanceParametresApplicatif::Enregistrer() {
+  if (!FDocument) return false;
   try {
     if (const TRef<IInformationApplication> Info = GetInformationApplication())
       FDocument->Racine().DefinirAttribut(CVersion, VersionEnChaine(Info->GetVersion(), u"."));
