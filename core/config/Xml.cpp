@@ -172,13 +172,14 @@ bool EstDans(const xmlNode* ANoeud, const xmlNode* AConteneur) {
 }  // namespace
 
 TNoeudXml TNoeudXml::SelectionnerElement(StringView AXPath) const {
-  if (!FNoeud || !FNoeud->doc) return {};
+  const std::string Expression = StringVersUtf8(AXPath);
+  // libxml2 would read the expression only up to a NUL.
+  if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return {};
   TLiberationXPath L;
   L.FContexte = xmlXPathNewContext(FNoeud->doc);
   if (!L.FContexte) throw std::bad_alloc();
   L.FContexte->node = FNoeud;
   L.FContexte->error = &IgnorerErreurXPath;
-  const std::string Expression = StringVersUtf8(AXPath);
   L.FResultat = xmlXPathEvalExpression(X(Expression), L.FContexte);
   if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return {};
   xmlNodeSet* Ensemble = L.FResultat->nodesetval;

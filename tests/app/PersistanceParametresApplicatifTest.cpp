@@ -117,8 +117,9 @@ TEST_F(PersistanceParametres, TagsQuiNeSontPasDesSections) {
   P->DeclarerSection(u"S[X]", 0, N, false);
   EXPECT_EQ(NomsEnfants(N), std::vector<String>{u"X"});
 
-  for (const char16_t* Tag : {u"", u"a[", u"S[", u"/ROOT", u".", u"..", u"//ROOT", u"1+1", u"S/@VERSION", u"S/X/text()",
-                              u"S]", u"ROOT/S/"}) {
+  const String Tags[] = {u"",   u"a[",   u"S[",  u"/ROOT", u".",       u"..", u"//ROOT", u"1+1", u"S/@VERSION",
+                         u"S/X/text()", u"S]", u"ROOT/S/", String(u"S\0]", 3)};
+  for (const String& Tag : Tags) {
     SCOPED_TRACE(StringVersUtf8(Tag));
     EXPECT_FALSE(P->ChercherSection(Tag, N, Version, DepuisCollecteur));
     EXPECT_THROW(P->DeclarerSection(Tag, 0, N, true), EExceptionXML);
