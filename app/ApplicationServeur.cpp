@@ -92,8 +92,7 @@ void TApplicationVeltrac::Finaliser() {
 void TApplicationVeltracBase::Initialiser() {
   TApplicationVeltrac::Initialiser();
   if (!EstNiveauExterne()) return;
-  Publier(IPersistanceParametresApplicatif::IID,
-          TRef<IInterface>(Creer<TPersistanceParametresApplicatif>(true, String()).get()));
+  Publier(IPersistanceParametresApplicatif::IID, TRef<IInterface>(CreerPersistanceParametresApplicatif().get()));
 }
 
 void TApplicationVeltracBase::Demarrer() {
@@ -127,7 +126,7 @@ Integer TApplicationServeur::TraiterLigneDeCommande() {
   try {
     PublierInformationApplication();
     try {
-      const TRef<IPersistanceParametresApplicatif> Persistance(Creer<TPersistanceParametresApplicatif>(true, String()).get());
+      const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
       const TRef<IGestionParametresServiceWebAdmin> WebAdmin(Creer<TParametresServiceWebAdmin>(true, Persistance).get());
       TypeParametresConnexionServeur Serveur;
       const TRef<IStockageParametresConnexionServeur> Connexion(

@@ -19,7 +19,8 @@ TRef<IInformationApplication> GetInformationApplication() {
 
 TInformationApplication::TInformationApplication(bool ALiberationAutomatique, Integer AGenre, TypeVersion AVersion,
                                                  String ANomProduit, String ATitreApplication, String ANomApplication,
-                                                 String ATexteGenre, String ATexteAnnee)
+                                                 String ATexteGenre, String ATexteAnnee, String ANomRepertoireProduit,
+                                                 String ANomRepertoireApplication)
     : TObjetInterfacable(ALiberationAutomatique),
       FGenre(AGenre),
       FVersion(std::move(AVersion)),
@@ -27,7 +28,9 @@ TInformationApplication::TInformationApplication(bool ALiberationAutomatique, In
       FTitreApplication(std::move(ATitreApplication)),
       FNomApplication(std::move(ANomApplication)),
       FTexteGenre(std::move(ATexteGenre)),
-      FTexteAnnee(std::move(ATexteAnnee)) {}
+      FTexteAnnee(std::move(ATexteAnnee)),
+      FNomRepertoireProduit(std::move(ANomRepertoireProduit)),
+      FNomRepertoireApplication(std::move(ANomRepertoireApplication)) {}
 
 void TInformationApplication::VersionEnTexte(const TypeVersion& AVersion, Integer ANombre, String& ATexte,
                                              const String& APrefixe) {
@@ -41,7 +44,7 @@ void TInformationApplication::VersionEnTexte(const TypeVersion& AVersion, Intege
 
 TInformationApplicationVT::TInformationApplicationVT(bool ALiberationAutomatique)
     : TInformationApplication(ALiberationAutomatique, 2, VersionProgramme(), CNomProduit, CTitreServeur, CNomProduit,
-                              u"SERVEUR", u"2011") {}
+                              u"SERVEUR", u"2011", CNomProduit, u"Serveur") {}
 
 void TInformationApplicationVT::VersionEnTexte(const TypeVersion& AVersion, Integer ANombre, String& ATexte,
                                                const String&) {

@@ -13,7 +13,8 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   QV_INTERFACES(TObjetInterfacable, IInformationApplication)
  public:
   TInformationApplication(bool ALiberationAutomatique, Integer AGenre, TypeVersion AVersion, String ANomProduit,
-                          String ATitreApplication, String ANomApplication, String ATexteGenre, String ATexteAnnee);
+                          String ATitreApplication, String ANomApplication, String ATexteGenre, String ATexteAnnee,
+                          String ANomRepertoireProduit, String ANomRepertoireApplication);
 
   Integer GetGenre() override { return FGenre; }
   TypeVersion GetVersion() override { return FVersion; }
@@ -29,14 +30,18 @@ class TInformationApplication : public TObjetInterfacable, public virtual IInfor
   // The national edition's code: none is configured here.
   String GetCodeEdition() override { return {}; }
   Integer GetSecondGenre() override { return 3; }
+  String GetNomRepertoireProduit() override { return FNomRepertoireProduit; }
+  String GetNomRepertoireApplication() override { return FNomRepertoireApplication; }
 
  private:
   Integer FGenre;
   TypeVersion FVersion;
   String FNomProduit, FTitreApplication, FNomApplication, FTexteGenre, FTexteAnnee;
+  String FNomRepertoireProduit, FNomRepertoireApplication;
 };
 
-// The server's: "VELTRAC", kind 2, " Serveur VELTRAC", "SERVEUR", version 21.0.0.15.
+// The server's: "VELTRAC", kind 2, " Serveur VELTRAC", "SERVEUR", version 21.0.0.15; its
+// collector folders "VELTRAC" and "Serveur".
 class TInformationApplicationVT : public TInformationApplication, public virtual IInformationApplicationVT {
   QV_INTERFACES(TInformationApplication, IInformationApplicationVT)
  public:

@@ -20,6 +20,10 @@ struct IInformationApplication : virtual IInterface {
   virtual String GetTexteAnnee() = 0;
   virtual String GetCodeEdition() = 0;
   virtual Integer GetSecondGenre() = 0;
+  // The two folder names, product then application, under which the configuration collector
+  // keeps its files; the same for every version.
+  virtual String GetNomRepertoireProduit() = 0;
+  virtual String GetNomRepertoireApplication() = 0;
 };
 
 struct IInformationApplicationVT : virtual IInformationApplication {

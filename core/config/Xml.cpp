@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@ QV_RESOURCESTRING(SXmlEcritureFichier, u"Impossible d'écrire le fichier XML \"%
 QV_RESOURCESTRING(SXmlPasUnFichier, u"n'est pas un fichier ordinaire")
 QV_RESOURCESTRING(SXmlCaractereInterdit, u"Caractère interdit dans un document XML (U+%.4X)")
 QV_RESOURCESTRING(SXmlEnregistrement, u"Impossible de produire le document XML")
+QV_RESOURCESTRING(SXmlNomInvalide, u"Nom d'élément XML invalide : \"%s\"")
 
 namespace {
 
@@ -69,6 +72,11 @@ struct TFermeture {
 };
 
 }  // namespace
+
+bool EstNomXml(StringView ANom) {
+  const std::string Nom = StringVersUtf8(ANom);
+  return Nom.find('\0') == std::string::npos && xmlValidateName(X(Nom), 0) == 0;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TNoeudXml
@@ -115,6 +123,7 @@ void TNoeudXml::AjouterTexte(StringView ATexte) {
 }
 
 TNoeudXml TNoeudXml::AjouterElement(StringView ANom) {
+  if (!EstNomXml(ANom)) throw EExceptionXML(qv::Texte(SXmlNomInvalide, {String(ANom)}));
   xmlNode* N = xmlNewDocNode(FNoeud->doc, nullptr, X(StringVersUtf8(ANom)), nullptr);
   if (!N) throw std::bad_alloc();
   xmlAddChild(FNoeud, N);
@@ -139,6 +148,47 @@ std::vector<TNoeudXml> TNoeudXml::Enfants() const {
     }
   }
   return R;
+}
+
+namespace {
+// The expression's errors are the caller's answer (nothing found), not lines on the standard
+// error stream.
+void IgnorerErreurXPath(void*, xmlErrorPtr) {}
+
+struct TLiberationXPath {
+  xmlXPathContextPtr FContexte = nullptr;
+  xmlXPathObjectPtr FResultat = nullptr;
+  ~TLiberationXPath() {
+    if (FResultat) xmlXPathFreeObject(FResultat);
+    if (FContexte) xmlXPathFreeContext(FContexte);
+  }
+};
+
+bool EstDans(const xmlNode* ANoeud, const xmlNode* AConteneur) {
+  for (const xmlNode* P = ANoeud->parent; P; P = P->parent)
+    if (P == AConteneur) return true;
+  return false;
+}
+}  // namespace
+
+TNoeudXml TNoeudXml::SelectionnerElement(StringView AXPath) const {
+  const std::string Expression = StringVersUtf8(AXPath);
+  // libxml2 would read the expression only up to a NUL.
+  if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return {};
+  TLiberationXPath L;
+  L.FContexte = xmlXPathNewContext(FNoeud->doc);
+  if (!L.FContexte) throw std::bad_alloc();
+  L.FContexte->node = FNoeud;
+  L.FContexte->error = &IgnorerErreurXPath;
+  L.FResultat = xmlXPathEvalExpression(X(Expression), L.FContexte);
+  if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return {};
+  xmlNodeSet* Ensemble = L.FResultat->nodesetval;
+  xmlXPathNodeSetSort(Ensemble);
+  for (int I = 0; I < Ensemble->nodeNr; ++I) {
+    xmlNode* N = Ensemble->nodeTab[I];
+    if (N && N->type == XML_ELEMENT_NODE && EstDans(N, FNoeud)) return TNoeudXml(N);
+  }
+  return {};
 }
 
 // ---------------------------------------------------------------------------------------------

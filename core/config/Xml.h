@@ -24,6 +24,9 @@ QV_EXCEPTION(EExceptionXML, Exception)
 // The default bound of a document read.
 inline constexpr size_t CTailleMaxDocumentXml = 16 * 1024 * 1024;
 
+// Whether the text is an XML name, as an element or attribute must be named.
+bool EstNomXml(StringView ANom);
+
 // A node of a document; valid while its document lives. Copying copies the handle.
 class TNoeudXml {
  public:
@@ -45,7 +48,8 @@ class TNoeudXml {
   // Appends text inside the element. Raises EExceptionXML for a character XML cannot hold.
   void AjouterTexte(StringView ATexte);
 
-  // Appends a child element.
+  // Appends a child element. Raises EExceptionXML for a name that is not an XML name (it
+  // would be written as a document that does not read back).
   TNoeudXml AjouterElement(StringView ANom);
   // Takes the node out of its document and frees it with its content; this handle becomes
   // null (other handles on it or inside it must not be used any more).
@@ -53,6 +57,10 @@ class TNoeudXml {
   // The child elements and the child texts that are not blank, in document order; comments,
   // processing instructions and blank text between elements are left out.
   std::vector<TNoeudXml> Enfants() const;
+  // The first element, in document order, that the XPath expression evaluated from this node
+  // selects among the elements inside it (this node itself and what lies outside it are never
+  // answered); null when there is none or when the expression is not a valid XPath.
+  TNoeudXml SelectionnerElement(StringView AXPath) const;
 
   _xmlNode* Noeud() const { return FNoeud; }
 

@@ -65,6 +65,7 @@ class Programme : public ::testing::Test {
     }
     for (const auto& [N, D] : {std::pair{"QV_DOSSIER_CONFIG=", "config"}, {"QV_DOSSIER_VERROUS=", "verrous"},
                                {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
+                               {"QV_DOSSIER_PARTAGE=", "partage"},
                                {"XDG_DATA_HOME=", "donnees"}})
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
@@ -136,6 +137,7 @@ class Programme : public ::testing::Test {
 };
 
 TEST_F(Programme, InstallStockeLesParametresSansInitialiser) {
+  fs::create_directories(Racine() / "partage");
   const pid_t P = Lancer({"-install", "-porttcp", "49300", "-portudp", "55000", "-base", "/srv/quorvale/Lycee.vlt",
                           "-portsoap", "8000"},
                          "install.txt");
@@ -147,6 +149,8 @@ TEST_F(Programme, InstallStockeLesParametresSansInitialiser) {
         "<ActivationUDP>true</ActivationUDP>", "<PortUDP>55000</PortUDP>", "<PortTCP>49300</PortTCP>",
         "<ADMINISTRABLE>1</ADMINISTRABLE>", "<PORTTCP>8000</PORTTCP>", "<ROOT VERSION=\"21.0.0.15\">"})
     EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Attendu << "\n" << Xcfg;
+  // The copy left for the next version in the machine's shared folder.
+  EXPECT_EQ(Lire(Racine() / "partage" / "Quorvale" / "VELTRAC" / "Serveur" / "21- 0.mxcfg"), Xcfg);
   const std::string Unite = Lire(Racine() / "systemd" / "ServeurVELTRAC210Service.service");
   EXPECT_NE(Unite.find("Description=Quorvale - Serveur VELTRAC 210\n"), std::string::npos);
   EXPECT_NE(Unite.find("-svc\n"), std::string::npos);
