@@ -1,0 +1,89 @@
+#include "users/NetBaseUtilisateurs.h"
+
+#include "users/BaseXiUtilisateurs.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetFichierParametresUtilisateurs, TNetFichierParametres)
+QV_DEFINIR_CLASSE(TNetBaseUtilisateurs, TNetBaseMonoFichier)
+
+std::unique_ptr<TNetFichierParametres> TNetFichierParametresUtilisateurs::Fabriquer(
+    TNetBase* ABase, const TClasseFormatterBinaire& AClasse) {
+  return CreerPossede<TNetFichierParametresUtilisateurs>(ABase, AClasse);
+}
+
+TNetBaseUtilisateurs::TNetBaseUtilisateurs(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
+                                           TMulticastEventsManager* AGestionnaireEvenements,
+                                           IPersonnalisationNetBase* AInstanciateur,
+                                           const TClasseFormatterBinaire& AClasseFormatter, Cardinal AEtats,
+                                           TBaseXiUtilisateurs* ABaseXi)
+    : TNetBaseMonoFichier(ANumero, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur,
+                          AClasseFormatter, AEtats, ABaseXi),
+      FVersionBaseUtilisateurs(CreerVersion({3, 0, 1, 1}, u"VELTRAC")) {}
+
+void TNetBaseUtilisateurs::DefinirVersion(const String& ANomApplication, Byte ADernier) {
+  FVersionBaseUtilisateurs = CreerVersion({3, 0, 1, ADernier}, ANomApplication);
+}
+
+TBaseXiUtilisateurs* TNetBaseUtilisateurs::GetBaseXiUtilisateurs() const {
+  return static_cast<TBaseXiUtilisateurs*>(GetBaseXi());
+}
+
+TNetXiBaseUtilisateurs* TNetBaseUtilisateurs::NetTable(const String& ANom) {
+  return dynamic_cast<TNetXiBaseUtilisateurs*>(TrouverNetXi(ANom));
+}
+
+TNetXiBaseUtilisateurs& TNetBaseUtilisateurs::NetProfils() {
+  TNetXiBaseUtilisateurs* Profils = NetTable(CNomDonneeProfilServeur);
+  if (!Profils) throw Exception(Texte(SDecalageEtatProfils));
+  return *Profils;
+}
+
+void TNetBaseUtilisateurs::EcrireEtatProfils(IFormatter* AFormatter) { NetProfils().EcrireEtat(AFormatter); }
+
+void TNetBaseUtilisateurs::LireEtatProfils(IFormatter* AFormatter) { NetProfils().LireEtat(AFormatter); }
+
+void TNetBaseUtilisateurs::InstancierNetDonnees() {
+  TNetBaseMonoFichier::InstancierNetDonnees();
+  TBaseXiUtilisateurs* Base = GetBaseXiUtilisateurs();
+  if (!Base) return;
+  const bool Avant_3_0_1 = VersionInferieure(GetVersion(), CreerVersion({3, 0, 1}));
+  InstancierTable<TNetDozeZodUTI>(Base->TableDozeZod(), {}, CNomDonneeDozeZod);
+  InstancierTable<TNetProfilServeur>(Base->TableProfilsServeur(), {}, CNomDonneeProfilServeur);
+  if (Avant_3_0_1) {
+    InstancierTable<TNetUtilisateurAvant_3_0_1>(Base->TableUtilisateurs(), {}, CNomDonneeUtilisateur);
+    InstancierTable<TNetGroupeUtilisateursAvant_3_0_1>(Base->TableGroupesUtilisateurs(), {},
+                                                       CNomDonneeGroupeUtilisateurs);
+  } else {
+    InstancierTable<TNetUtilisateur>(Base->TableUtilisateurs(), {}, CNomDonneeUtilisateur);
+    InstancierTable<TNetGroupeUtilisateurs>(Base->TableGroupesUtilisateurs(), {}, CNomDonneeGroupeUtilisateurs);
+  }
+  InstancierTable<TNetAffectationUtilisateur>(Base->TableAffectationsUtilisateurs(), {},
+                                              CNomDonneeAffectationUtilisateur);
+}
+
+Integer TNetBaseUtilisateurs::VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                                              const TypeVersion& AVersion) {
+  const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+  return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+}
+
+void TNetBaseUtilisateurs::ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur) {
+  TNetBaseMonoFichier::ApresLectureFichiers(AProgression, AErreur);
+  if (FInterventions) FInterventions->ApresLectureBase(GetVersionOrigine());
+}
+
+std::unique_ptr<TNetBase> TNetBaseUtilisateurs::NouvelleInstance(Integer ANumero,
+                                                                 TClasseFichierParametres AClasseFichierParametres,
+                                                                 TMulticastEventsManager* AGestionnaireEvenements,
+                                                                 const TClasseFormatterBinaire& AClasseFormatter,
+                                                                 Cardinal AEtats, TBaseXi* ABaseXi) {
+  auto Base = CreerPossede<TNetBaseUtilisateurs>(ANumero, AClasseFichierParametres, AGestionnaireEvenements, nullptr,
+                                                 AClasseFormatter, AEtats, static_cast<TBaseXiUtilisateurs*>(ABaseXi));
+  Base->FVersionBaseUtilisateurs = FVersionBaseUtilisateurs;
+  Base->FInterventions = FInterventions;
+  Base->FCoteClient = FCoteClient;
+  return Base;
+}
+
+}  // namespace qv

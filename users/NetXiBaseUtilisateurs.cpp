@@ -1,0 +1,285 @@
+#include "users/NetXiBaseUtilisateurs.h"
+
+#include "core/config/JournalEvenements.h"
+#include "store/ConversionsReferences.h"
+#include "users/NetBaseUtilisateurs.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetXiBaseUtilisateurs, TNetXiMonoFichier)
+QV_DEFINIR_CLASSE(TNetDozeZodUTI, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetProfilServeur, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetUtilisateur, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetUtilisateurAvant_3_0_1, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetGroupeUtilisateurs, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetGroupeUtilisateursAvant_3_0_1, TNetXiBaseUtilisateurs)
+QV_DEFINIR_CLASSE(TNetAffectationUtilisateur, TNetXiBaseUtilisateurs)
+
+// ---------------------------------------------------------------------------------------------
+// The stored table of the users base
+
+void TNetXiBaseUtilisateurs::EcrireEtat(IFormatter*) {}
+
+void TNetXiBaseUtilisateurs::LireEtat(IFormatter*) {}
+
+void TNetXiBaseUtilisateurs::ApresModification(Integer AGenre, Cardinal ANumero) {
+  TNetXiMonoFichier::ApresModification(AGenre, ANumero);
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  if (!Base || Base->GetModeOuverture() == GOF_Aucun || Base->AEtat(EB_Lecture)) return;
+  try {
+    TRef<IErreur> Erreur;
+    Base->Ecrire(nullptr, nullptr, Erreur);
+    if (Erreur) throw EExceptionEcritureFichier(TRef<IResultat>(Erreur));
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"TNetXiBaseUtilisateurs::ApresModification");
+  }
+}
+
+TNetBaseUtilisateurs* TNetXiBaseUtilisateurs::GetNetBaseUtilisateurs() const {
+  return dynamic_cast<TNetBaseUtilisateurs*>(GetProprietaire());
+}
+
+TXiClientServeur_* TNetXiBaseUtilisateurs::TableDonnee(const String& ANom) const {
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  TNetXi* Donnee = Base ? Base->TrouverNetXi(ANom) : nullptr;
+  return Donnee ? Donnee->GetTable() : nullptr;
+}
+
+IInterventionsBaseUtilisateurs* TNetXiBaseUtilisateurs::Interventions() const {
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  return Base ? Base->GetInterventions() : nullptr;
+}
+
+TypeVersion TNetXiBaseUtilisateurs::VersionOrigine() const {
+  IInfosNetBase* Infos = GetInfosNetBase();
+  return Infos ? Infos->GetVersionOrigine() : TypeVersion{};
+}
+
+namespace {
+
+// An ordinal read from a file as an enumeration value; an unknown one gives ARepli and an error.
+template <class E>
+E EnumerationLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNetXiBaseUtilisateurs& ATable,
+                 TRef<IErreur>& AErreur) {
+  if (AValeur <= static_cast<Cardinal>(AMax)) return static_cast<E>(AValeur);
+  ATable.AjouterErreurDeserialisation(AErreur, Texte(SValeurEnumerationInconnue, {String(AChamp), AValeur}));
+  return ARepli;
+}
+
+// The fields a user's layouts share, both ways.
+template <class TNet>
+void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+  AXi.Ident = ANet.Ident;
+  AXi.GenreUtilisateur = EnumerationLue(ANet.GenreUtilisateur, GU_Standard, GU_Standard, u"GenreUtilisateur", ATable,
+                                        AErreur);
+  AXi.NomUtilisateur = ANet.NomUtilisateur;
+  AXi.LoginUtilisateur.DepuisHexa(ANet.LoginUtilisateurHexa);
+  AXi.MotDePasse.DepuisHexa(ANet.MotDePasseHexa);
+  AXi.MDPModifiable = ANet.MDPModifiable;
+  AXi.AdminPotentiel = ANet.AdminPotentiel;
+  AXi.Email = ANet.Email;
+  AXi.IdentifiantLDAP = ANet.IdentifiantLDAP;
+  AXi.Synchronise = true;
+}
+
+template <class TNet>
+void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur,
+                IInterventionsBaseUtilisateurs* AInterventions, const TypeVersion& AVersionOrigine,
+                const TypeVersion& AVersionBase) {
+  AXi.Ident = ANet.Ident;
+  AXi.Nom = ANet.Nom;
+  AXi.Autorisations = EnumerationLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
+  AXi.Droits = ANet.Droits;
+  AXi.DeconnexionAuto = ANet.DeconnexionAuto;
+  AXi.DelaiDeconnexion = ANet.DelaiDeconnexion;
+  AXi.Synchronise = true;
+  if (!AInterventions) return;
+  if (AXi.Autorisations == GA_Admin)
+    AInterventions->GetDroitsParDefaut(AXi.Droits);
+  else if (VersionInferieure(AVersionOrigine, AVersionBase))
+    AInterventions->ConvertirDroitsGroupe(AVersionOrigine, AXi.Droits);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// DozeZod accounts
+
+void TNetDozeZodUTI::ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>&, Integer) {
+  AXi.Ident = ANet.Ident;
+  AXi.Email = ANet.Email;
+  AXi.MotDePasse = ANet.MotDePasse;
+  AXi.Guid = ANet.Guid;
+  AXi.Etat = ANet.Etat;
+  AXi.Details = ANet.Details;
+  AXi.Synchronise = true;
+}
+
+void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&) {
+  ANet.Ident = AXi.Ident;
+  ANet.Email = AXi.Email;
+  ANet.MotDePasse = AXi.MotDePasse;
+  ANet.Guid = AXi.Guid;
+  ANet.Etat = AXi.Etat;
+  ANet.Details = AXi.Details;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Server profiles
+
+void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>&,
+                                         Integer) {
+  AXi.Ident = ANet.Ident;
+  AXi.Nom = ANet.Nom;
+  AXi.PortTcpEcoute = ANet.PortTcpEcoute;
+  AXi.BaseAssociee = ANet.BaseAssociee;
+  AXi.PosteHote = ANet.PosteHote;
+  AXi.AdresseHote = TypeAdresseHote{};
+  AXi.AdresseHote.Adresse = ANet.AdresseHote;
+  AXi.Iconifier = ANet.Iconifier;
+  AXi.DemarrerEnService = ANet.DemarrerEnService;
+  AXi.Charge = false;
+  AXi.EnService = false;
+  AXi.HeureActivation = 0;
+  AXi.Synchronise = true;
+  const TypeVersion Origine = VersionOrigine();
+  if (IInterventionsBaseUtilisateurs* I = Interventions(); I && VersionInferieure(Origine, CreerVersion({2})))
+    I->ConvertirProfilServeur(Origine, AXi);
+}
+
+void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&) {
+  ANet.Ident = AXi.Ident;
+  ANet.Nom = AXi.Nom;
+  ANet.PortTcpEcoute = AXi.PortTcpEcoute;
+  ANet.BaseAssociee = AXi.BaseAssociee;
+  ANet.PosteHote = AXi.PosteHote;
+  ANet.AdresseHote = AXi.AdresseHote.Adresse;
+  ANet.Iconifier = AXi.Iconifier;
+  ANet.DemarrerEnService = AXi.DemarrerEnService;
+}
+
+void TNetProfilServeur::EcrireEtat(IFormatter* AFormatter) {
+  TXiClientServeur_* Table = GetTable();
+  const TCardinalDynArray Numeros = Table ? Table->ListeNumeros() : TCardinalDynArray{};
+  AFormatter->EcrireInteger(CMarqueurEtatProfils);
+  AFormatter->EcrireInteger(static_cast<Integer>(Numeros.size()));
+  TypeProfilServeur Profil;
+  for (Cardinal Numero : Numeros) {
+    Table->LireArticle(Numero, &Profil);
+    AFormatter->EcrireCardinal(Profil.Ident);
+    AFormatter->EcrireBooleen(Profil.Charge);
+    AFormatter->EcrireBooleen(Profil.EnService);
+    AFormatter->EcrireDateTime(Profil.HeureActivation);
+  }
+}
+
+void TNetProfilServeur::LireEtat(IFormatter* AFormatter) {
+  TXiClientServeur_* Table = GetTable();
+  Integer Marqueur = 0;
+  if (AFormatter->LireInteger(Marqueur) < 0 || Marqueur != CMarqueurEtatProfils)
+    throw Exception(Texte(SDecalageEtatProfils));
+  Integer Nombre = 0;
+  if (AFormatter->LireInteger(Nombre) < 0) throw Exception(Texte(SDecalageEtatProfils));
+  if (!Table || Nombre != static_cast<Integer>(Table->NombreArticles()))
+    throw Exception(Texte(SDecalageNombreArticlesEtat));
+  for (Integer I = 0; I < Nombre; ++I) {
+    Cardinal Ident = 0;
+    Boolean Charge = false, EnService = false;
+    TDateTime Heure = 0;
+    if (AFormatter->LireCardinal(Ident) < 0 || AFormatter->LireBooleen(Charge) < 0 ||
+        AFormatter->LireBooleen(EnService) < 0 || AFormatter->LireDateTime(Heure) < 0)
+      throw Exception(Texte(SDecalageEtatProfils));
+    const Cardinal Numero = Table->NumeroDeIdent(Ident);
+    if (Numero == 0) continue;
+    TypeProfilServeur Profil;
+    Table->LireArticle(Numero, &Profil);
+    Profil.Charge = Charge;
+    Profil.EnService = EnService;
+    Profil.HeureActivation = Heure;
+    Table->Modifier(Numero, &Profil);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Users
+
+void TNetUtilisateur::ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
+                                       Integer) {
+  LireUtilisateur(ANet, AXi, *this, AErreur);
+  AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
+}
+
+void TNetUtilisateur::ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur) {
+  ANet.Ident = AXi.Ident;
+  ANet.GenreUtilisateur = static_cast<Cardinal>(AXi.GenreUtilisateur);
+  ANet.NomUtilisateur = AXi.NomUtilisateur;
+  ANet.LoginUtilisateurHexa = AXi.LoginUtilisateur.EnHexa();
+  ANet.MotDePasseHexa = AXi.MotDePasse.EnHexa();
+  ANet.MDPModifiable = AXi.MDPModifiable;
+  ANet.AdminPotentiel = AXi.AdminPotentiel;
+  ANet.Email = AXi.Email;
+  ANet.IdentifiantLDAP = AXi.IdentifiantLDAP;
+  ANet.IdentDozeZod = NumeroVersIdent(TableDonnee(CNomDonneeDozeZod), AXi.NumeroDozeZod, false, 0, false, AErreur, this);
+}
+
+void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_3_0_1& ANet, TypeUtilisateur& AXi,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  LireUtilisateur(ANet, AXi, *this, AErreur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Groups
+
+void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
+                                              TRef<IErreur>& AErreur, Integer) {
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  LireGroupe(ANet, AXi, *this, AErreur, Interventions(), VersionOrigine(),
+             Base ? Base->GetVersionProgramme() : TypeVersion{});
+  AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
+}
+
+void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi, TypeNetGroupeUtilisateurs& ANet,
+                                              TRef<IErreur>& AErreur) {
+  ANet.Ident = AXi.Ident;
+  ANet.Nom = AXi.Nom;
+  ANet.Autorisations = static_cast<Cardinal>(AXi.Autorisations);
+  ANet.Droits = AXi.Droits;
+  ANet.DeconnexionAuto = AXi.DeconnexionAuto;
+  ANet.DelaiDeconnexion = AXi.DelaiDeconnexion;
+  ANet.IdentDozeZod = NumeroVersIdent(TableDonnee(CNomDonneeDozeZod), AXi.NumeroDozeZod, false, 0, false, AErreur, this);
+}
+
+void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet,
+                                                         TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur, Integer) {
+  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
+  LireGroupe(ANet, AXi, *this, AErreur, Interventions(), VersionOrigine(),
+             Base ? Base->GetVersionProgramme() : TypeVersion{});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Assignments
+
+void TNetAffectationUtilisateur::ConvertirNetEnXi(const TypeNetAffectationUtilisateur& ANet,
+                                                  TypeAffectationUtilisateur& AXi, TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroProfilServeur =
+      IdentVersNumero(TableDonnee(CNomDonneeProfilServeur), ANet.IdentProfilServeur, true, 0, false, AErreur, this);
+  AXi.NumeroUtilisateur =
+      IdentVersNumero(TableDonnee(CNomDonneeUtilisateur), ANet.IdentUtilisateur, true, 0, false, AErreur, this);
+  AXi.NumeroGroupeUtilisateurs = IdentVersNumero(TableDonnee(CNomDonneeGroupeUtilisateurs),
+                                                 ANet.IdentGroupeUtilisateurs, true, 0, false, AErreur, this);
+  AXi.Synchronise = true;
+}
+
+void TNetAffectationUtilisateur::ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi,
+                                                  TypeNetAffectationUtilisateur& ANet, TRef<IErreur>& AErreur) {
+  ANet.Ident = AXi.Ident;
+  ANet.IdentProfilServeur =
+      NumeroVersIdent(TableDonnee(CNomDonneeProfilServeur), AXi.NumeroProfilServeur, true, 0, false, AErreur, this);
+  ANet.IdentUtilisateur =
+      NumeroVersIdent(TableDonnee(CNomDonneeUtilisateur), AXi.NumeroUtilisateur, true, 0, false, AErreur, this);
+  ANet.IdentGroupeUtilisateurs = NumeroVersIdent(TableDonnee(CNomDonneeGroupeUtilisateurs),
+                                                 AXi.NumeroGroupeUtilisateurs, true, 0, false, AErreur, this);
+}
+
+}  // namespace qv
