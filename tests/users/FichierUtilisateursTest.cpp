@@ -2,6 +2,7 @@
 // the profiles' state block and the reference conversions of stored tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -410,6 +411,20 @@ TEST_F(FichierUtilisateurs, LaBaseEcriteSeRelitOctetPourOctet) {
   FNetLue->Ecrire(nullptr, nullptr, ErreurEcriture);
   ASSERT_FALSE(ErreurEcriture) << MessagesUTI(ErreurEcriture.get());
   EXPECT_EQ(LireOctetsFichierUTI(FNom), Ecrit);
+}
+
+// A change whose write to the file fails still holds in memory; the failure is journalled.
+TEST_F(FichierUtilisateurs, UneEcritureApresChangementEnEchecEstJournalisee) {
+  auto Net = NetBase(FBase.get());
+  TRef<IErreur> Erreur;
+  Net->Creer(FNom, {GOF_LectureEcriture}, Erreur);
+  ASSERT_FALSE(Erreur);
+  std::filesystem::remove_all(FDossier.Chemin());
+  testing::internal::CaptureStderr();
+  const Cardinal Profil = CreerProfil(u"Principal", u"2011");
+  const std::string Journal = testing::internal::GetCapturedStderr();
+  EXPECT_NE(Profil, 0u);
+  EXPECT_NE(Journal.find("TNetXiBaseUtilisateurs::ApresModification"), std::string::npos) << Journal;
 }
 
 // The header names the application: another one is refused, the same in lower case is read; a
