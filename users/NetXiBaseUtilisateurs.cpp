@@ -59,7 +59,7 @@ namespace {
 
 // An ordinal read from a file as an enumeration value; an unknown one gives ARepli and an error.
 template <class E>
-E EnumerationLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNetXiBaseUtilisateurs& ATable,
+E EnumerationStockeeLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNetXiBaseUtilisateurs& ATable,
                  TRef<IErreur>& AErreur) {
   if (AValeur <= static_cast<Cardinal>(AMax)) return static_cast<E>(AValeur);
   ATable.AjouterErreurDeserialisation(AErreur, Texte(SValeurEnumerationInconnue, {String(AChamp), AValeur}));
@@ -68,9 +68,9 @@ E EnumerationLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNe
 
 // The fields a user's layouts share, both ways.
 template <class TNet>
-void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+void ConvertirUtilisateurStocke(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
-  AXi.GenreUtilisateur = EnumerationLue(ANet.GenreUtilisateur, GU_Standard, GU_Standard, u"GenreUtilisateur", ATable,
+  AXi.GenreUtilisateur = EnumerationStockeeLue(ANet.GenreUtilisateur, GU_Standard, GU_Standard, u"GenreUtilisateur", ATable,
                                         AErreur);
   AXi.NomUtilisateur = ANet.NomUtilisateur;
   AXi.LoginUtilisateur.DepuisHexa(ANet.LoginUtilisateurHexa);
@@ -85,10 +85,10 @@ void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisate
 // A group read: an administration group receives the interventions' default rights; another
 // group read from a file older than the users base has its rights converted by them.
 template <class TNet>
-void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+void ConvertirGroupeStocke(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
   AXi.Nom = ANet.Nom;
-  AXi.Autorisations = EnumerationLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
+  AXi.Autorisations = EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
   AXi.Droits = ANet.Droits;
   AXi.DeconnexionAuto = ANet.DeconnexionAuto;
   AXi.DelaiDeconnexion = ANet.DelaiDeconnexion;
@@ -223,7 +223,7 @@ void TNetProfilServeur::LireEtat(IFormatter* AFormatter) {
 
 void TNetUtilisateur::ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
                                        Integer) {
-  LireUtilisateur(ANet, AXi, *this, AErreur);
+  ConvertirUtilisateurStocke(ANet, AXi, *this, AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
@@ -242,7 +242,7 @@ void TNetUtilisateur::ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilis
 
 void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_3_0_1& ANet, TypeUtilisateur& AXi,
                                                   TRef<IErreur>& AErreur, Integer) {
-  LireUtilisateur(ANet, AXi, *this, AErreur);
+  ConvertirUtilisateurStocke(ANet, AXi, *this, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,7 +250,7 @@ void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_
 
 void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
-  LireGroupe(ANet, AXi, *this, AErreur);
+  ConvertirGroupeStocke(ANet, AXi, *this, AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
@@ -267,7 +267,7 @@ void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi,
 
 void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet,
                                                          TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur, Integer) {
-  LireGroupe(ANet, AXi, *this, AErreur);
+  ConvertirGroupeStocke(ANet, AXi, *this, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------
