@@ -2,6 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "store/ConversionsReferences.h"
+#include "users/OutilsTablesUTI.h"
 #include "users/NetBaseUtilisateurs.h"
 
 namespace qv {
@@ -214,7 +215,7 @@ void TNetProfilServeur::LireEtat(IFormatter* AFormatter) {
     Profil.Charge = Charge;
     Profil.EnService = EnService;
     Profil.HeureActivation = Heure;
-    Table->Modifier(Numero, &Profil);
+    detail_uti::ModifierSansControle(*Table, Numero, &Profil);
   }
 }
 

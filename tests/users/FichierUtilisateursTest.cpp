@@ -619,8 +619,8 @@ TEST_F(FichierUtilisateurs, AncienFormatVersion9CommeVersion10EtAffectations) {
   EXPECT_EQ(Affectations[0].NumeroUtilisateur, FLue->TableUtilisateurs()->NumeroDeIdent(3));
 }
 
-// Unknown versions, wrong end marks and counts the file cannot hold stop the reading with
-// their messages.
+// Unknown versions, wrong end marks, counts the file cannot hold and records the table refuses
+// stop the reading with their messages.
 TEST_F(FichierUtilisateurs, AncienFormatErreurs) {
   struct Cas {
     TSectionAncienneUTI Profils, Utilisateurs, Groupes, Affectations;
@@ -636,6 +636,11 @@ TEST_F(FichierUtilisateurs, AncienFormatErreurs) {
       {{}, {}, {}, {1, {}, 10, 666}, "Problème de lecture de l'affectation utilisateur"},
       {{}, {1, {}, 10, 0, 0x7FFFFFFF}, {}, {}, "2147483647 enregistrements de 80 octets"},
       {{}, {}, {}, {1, {}, 10, 0, 0x80000000u}, "-2147483648 enregistrements de 16 octets"},
+      {{},
+       {1, {UtilisateurAncienUTI(1, 3, "Martin", "mar", ""), UtilisateurAncienUTI(1, 4, "Martin", "mrt", "")}},
+       {},
+       {},
+       "création de l'article impossible"},
   };
   for (const Cas& C : Tous) {
     EcrireOctetsFichierUTI(FNom, FichierAncienUTI(C.Profils, C.Utilisateurs, C.Groupes, C.Affectations));
