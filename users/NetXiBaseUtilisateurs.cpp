@@ -67,7 +67,7 @@ E EnumerationStockeeLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* ACha
   return ARepli;
 }
 
-// The fields a user's layouts share, both ways.
+// A user's stored record (either layout) into the in-memory record, the DozeZod account apart.
 template <class TNet>
 void ConvertirUtilisateurStocke(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
@@ -121,26 +121,43 @@ constexpr TReferenceAffectation ReferencesAffectation[] = {
 
 }  // namespace
 
+namespace {
+
+// The fields an account and its stored record share, from one to the other.
+template <class TSource, class TCible>
+void CopierChampsDozeZod(const TSource& ASource, TCible& ACible) {
+  ACible.Ident = ASource.Ident;
+  ACible.Email = ASource.Email;
+  ACible.MotDePasse = ASource.MotDePasse;
+  ACible.Guid = ASource.Guid;
+  ACible.Etat = ASource.Etat;
+  ACible.Details = ASource.Details;
+}
+
+// The fields a profile and its stored record share (the host's address apart).
+template <class TSource, class TCible>
+void CopierChampsProfil(const TSource& ASource, TCible& ACible) {
+  ACible.Ident = ASource.Ident;
+  ACible.Nom = ASource.Nom;
+  ACible.PortTcpEcoute = ASource.PortTcpEcoute;
+  ACible.BaseAssociee = ASource.BaseAssociee;
+  ACible.PosteHote = ASource.PosteHote;
+  ACible.Iconifier = ASource.Iconifier;
+  ACible.DemarrerEnService = ASource.DemarrerEnService;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // DozeZod accounts
 
 void TNetDozeZodUTI::ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Email = ANet.Email;
-  AXi.MotDePasse = ANet.MotDePasse;
-  AXi.Guid = ANet.Guid;
-  AXi.Etat = ANet.Etat;
-  AXi.Details = ANet.Details;
+  CopierChampsDozeZod(ANet, AXi);
   AXi.Synchronise = true;
 }
 
 void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&) {
-  ANet.Ident = AXi.Ident;
-  ANet.Email = AXi.Email;
-  ANet.MotDePasse = AXi.MotDePasse;
-  ANet.Guid = AXi.Guid;
-  ANet.Etat = AXi.Etat;
-  ANet.Details = AXi.Details;
+  CopierChampsDozeZod(AXi, ANet);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -148,15 +165,9 @@ void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& AN
 
 void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>&,
                                          Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Nom = ANet.Nom;
-  AXi.PortTcpEcoute = ANet.PortTcpEcoute;
-  AXi.BaseAssociee = ANet.BaseAssociee;
-  AXi.PosteHote = ANet.PosteHote;
+  CopierChampsProfil(ANet, AXi);
   AXi.AdresseHote = TypeAdresseHote{};
   AXi.AdresseHote.Adresse = ANet.AdresseHote;
-  AXi.Iconifier = ANet.Iconifier;
-  AXi.DemarrerEnService = ANet.DemarrerEnService;
   AXi.Charge = false;
   AXi.EnService = false;
   AXi.HeureActivation = 0;
@@ -167,14 +178,8 @@ void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeP
 }
 
 void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&) {
-  ANet.Ident = AXi.Ident;
-  ANet.Nom = AXi.Nom;
-  ANet.PortTcpEcoute = AXi.PortTcpEcoute;
-  ANet.BaseAssociee = AXi.BaseAssociee;
-  ANet.PosteHote = AXi.PosteHote;
+  CopierChampsProfil(AXi, ANet);
   ANet.AdresseHote = AXi.AdresseHote.Adresse;
-  ANet.Iconifier = AXi.Iconifier;
-  ANet.DemarrerEnService = AXi.DemarrerEnService;
 }
 
 void TNetProfilServeur::EcrireEtat(IFormatter* AFormatter) {

@@ -233,11 +233,15 @@ TBytes AffectationAncienneUTI(Cardinal AIdent, Cardinal AProfil, Cardinal AGroup
 }
 
 struct TSectionAncienneUTI {
-  Cardinal Version = 1;
+  TSectionAncienneUTI(Cardinal AVersion = 1, std::vector<TBytes> AEnregistrements = {}, Cardinal ACompteur = 10,
+                      Cardinal AFin = 0, Cardinal ANombre = ~0u)
+      : Version(AVersion), Enregistrements(std::move(AEnregistrements)), Compteur(ACompteur), Fin(AFin),
+        Nombre(ANombre) {}
+  Cardinal Version;
   std::vector<TBytes> Enregistrements;
-  Cardinal Compteur = 10;
-  Cardinal Fin = 0;         // 0: the right end mark
-  Cardinal Nombre = ~0u;    // ~0: the number of records
+  Cardinal Compteur;
+  Cardinal Fin;     // 0: the right end mark
+  Cardinal Nombre;  // ~0: the number of records
 };
 
 // Profiles, users, groups, assignments.
