@@ -69,6 +69,12 @@ void TNetBaseUtilisateurs::ApresLectureFichiers(IProgression* AProgression, TRef
   if (FInterventions) FInterventions->ApresLectureBase(GetVersionOrigine());
 }
 
+void TNetBaseUtilisateurs::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                                        TRef<IErreur>& AErreur) {
+  TNetBaseMonoFichier::LireFichiers(AFournisseur, AProgression, AErreur);
+  if (AErreur) throw EExceptionLectureFichier(TRef<IResultat>(AErreur));
+}
+
 std::unique_ptr<TNetBase> TNetBaseUtilisateurs::NouvelleInstance(Integer ANumero,
                                                                  TClasseFichierParametres AClasseFichierParametres,
                                                                  TMulticastEventsManager* AGestionnaireEvenements,

@@ -65,6 +65,10 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
                           const TypeVersion& AVersion) override;
   // The interventions receive the version of the file read.
   void ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur) override;
+  // A users base is read whole or not at all: the errors of the read (a record that does not
+  // convert, a reference to an article that is not there) raise EExceptionLectureFichier
+  // carrying them, so that no broken record is served.
+  void LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, TRef<IErreur>& AErreur) override;
 
  protected:
   std::unique_ptr<TNetBase> NouvelleInstance(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,

@@ -507,6 +507,50 @@ TEST_F(FichierUtilisateurs, LesDispositionsAvant_3_0_1SeLisent) {
   EXPECT_EQ(FLue->TableAffectationsUtilisateurs()->NombreArticles(), 1u);
 }
 
+// A stored user whose login is not 136 hexadecimal digits, an unknown kind, or a reference to
+// an account or a group that is not there makes the file unreadable, with the error that names it.
+TEST_F(FichierUtilisateurs, ErreursDuFormatCourant) {
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"martin");
+  TypeMotDePasseCrypte Mdp;
+  Mdp.SetValeur(u"abc");
+  auto Utilisateur = [&](const String& AHexa, Cardinal AGenre, Cardinal AIdentDozeZod) {
+    return TOctetsUTI().Entier(3).Entier(AGenre).Chaine(u"Martin").Chaine(AHexa).Chaine(Mdp.EnHexa()).Octet(0).Octet(1)
+        .Chaine(u"").Chaine(u"").Entier(AIdentDozeZod);
+  };
+  struct Cas {
+    TOctetsUTI Utilisateur;
+    Cardinal IdentGroupe;
+    const char* Message;
+  };
+  const Cas Tous[] = {
+      {Utilisateur(Login.EnHexa().substr(1), GU_Standard, 0), 2, "Valeur héxadécimale incorrecte"},
+      {Utilisateur(Login.EnHexa(), 9, 0), 2, "GenreUtilisateur : valeur 9 inconnue"},
+      {Utilisateur(Login.EnHexa(), GU_Standard, 9), 2,
+       "Erreur conversion déserialisation TNetUtilisateur | Article inexistant TXiDozeZod - IDENT = 9"},
+      {Utilisateur(Login.EnHexa(), GU_Standard, 0), 0,
+       "Erreur conversion déserialisation TNetAffectationUtilisateur | Article inexistant TXiGroupeUtilisateurs - "
+       "IDENT = 0"},
+  };
+  for (const Cas& C : Tous) {
+    EcrireOctetsFichierUTI(
+        FNom, FichierCourantUTI(
+                  "VELTRAC", {3, 0, 1, 1}, TBytes(40, 0),
+                  {{u"DozeZod", u"TNetDozeZodUTI", CorpsTableUTI(0, {})},
+                   {u"ProfilServeur", u"TNetProfilServeur",
+                    CorpsTableUTI(1, {TOctetsUTI().Entier(1).Chaine(u"Principal").Chaine(u"2011").Chaine(u"")
+                                          .Chaine(u"").Entier(0).Octet(0).Octet(0)})},
+                   {u"Utilisateur", u"TNetUtilisateur", CorpsTableUTI(3, {C.Utilisateur})},
+                   {u"GroupeUtilisateurs", u"TNetGroupeUtilisateurs",
+                    CorpsTableUTI(2, {TOctetsUTI().Entier(2).Chaine(u"Profs").Entier(GA_Modif).Entier(0).Octet(0)
+                                          .Entier(900).Entier(0)})},
+                   {u"AffectationUtilisateur", u"TNetAffectationUtilisateur",
+                    CorpsTableUTI(1, {TOctetsUTI().Entier(1).Entier(1).Entier(3).Entier(C.IdentGroupe)})}}));
+    const std::string Messages = Ouvrir();
+    EXPECT_NE(Messages.find(C.Message), std::string::npos) << C.Message << " <> " << Messages;
+  }
+}
+
 // Each version of the older profiles section reads its fields; each profile goes through the
 // interventions with the section's version.
 TEST_F(FichierUtilisateurs, AncienFormatProfilsDeChaqueVersion) {
