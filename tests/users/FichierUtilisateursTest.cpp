@@ -417,6 +417,27 @@ TEST_F(FichierUtilisateurs, LaBaseEcriteSeRelitOctetPourOctet) {
   EXPECT_EQ(LireOctetsFichierUTI(FNom), Ecrit);
 }
 
+// Saved under another name (through a clone of the stored base), the base goes on in the new
+// file, which holds the whole base in the users base's version.
+TEST_F(FichierUtilisateurs, EnregistrerSousUnAutreNom) {
+  auto Net = NetBase(FBase.get());
+  TRef<IErreur> Erreur;
+  Net->Creer(FNom, {GOF_LectureEcriture}, Erreur);
+  ASSERT_FALSE(Erreur);
+  CreerUtilisateur(u"Martin", u"martin");
+  const String Copie = FDossier.Fichier("Copie.profils");
+  TInfosFichierEnregistrerSous Infos;
+  Infos.InitChoixImpose(Copie, false);
+  Net->EnregistrerSous({GOF_LectureEcriture}, nullptr, Erreur, nullptr, &Infos, false, false, {}, 0, 0);
+  ASSERT_FALSE(Erreur) << MessagesUTI(Erreur.get());
+  CreerUtilisateur(u"Durand", u"durand");
+  Net.reset();
+  FNom = Copie;
+  ASSERT_EQ(Ouvrir(), "");
+  EXPECT_EQ(FLue->TableUtilisateurs()->NombreArticles(), 2u);
+  EXPECT_EQ(VersionEnChaine(FNetLue->GetVersionOrigine(), u"."), u"3.0.1.1");
+}
+
 // A change whose write to the file fails still holds in memory; the failure is journalled.
 TEST_F(FichierUtilisateurs, UneEcritureApresChangementEnEchecEstJournalisee) {
   auto Net = NetBase(FBase.get());
