@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -205,8 +206,32 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
             "(le serveur réseau n'est pas construit).\n"
             "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
+  // The users file is created in the data folder, readable by its owner only.
+  struct stat Profils {};
+  ASSERT_EQ(::stat((Racine() / "donnees" / "Quorvale" / "Vlt2011.profils").c_str(), &Profils), 0);
+  EXPECT_EQ(Profils.st_mode & 0777, 0600u);
   // The connection settings are saved at the end, with their defaults.
   EXPECT_NE(Lire(Racine() / "config" / "quorvale-serveur.xcfg").find("<PortTCP>49300</PortTCP>"), std::string::npos);
+}
+
+// A users file held by another process stops the start, after its message.
+TEST_F(Programme, FichierProfilsVerrouilleArreteLeDemarrage) {
+  const pid_t Premier = Lancer({}, "premier.txt");
+  ASSERT_GT(Premier, 0);
+  ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier.txt");
+  ASSERT_EQ(::kill(Premier, SIGINT), 0);
+  ASSERT_EQ(Attendre(Premier), 0);
+  const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
+  const int Verrou = ::open(Profils.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(Verrou, 0);
+  ASSERT_EQ(::flock(Verrou, LOCK_EX | LOCK_NB), 0);
+  const pid_t P = Lancer({}, "verrouille.txt");
+  ASSERT_GT(P, 0);
+  EXPECT_EQ(Attendre(P), 1);
+  ::close(Verrou);
+  const std::string Sortie = Lire(Racine() / "verrouille.txt");
+  EXPECT_NE(Sortie.find("Le fichier Vlt2011.profils est en cours d'utilisation."), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("Problème fichier profils"), std::string::npos) << Sortie;
 }
 
 TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {
