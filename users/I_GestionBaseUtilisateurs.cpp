@@ -7,7 +7,8 @@
 namespace qv {
 
 TRef<IGestionBaseUtilisateurs> GetGestionBaseUtilisateurs() {
-  return Supports<IGestionBaseUtilisateurs>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
+  return Supports<IGestionBaseUtilisateurs>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionBaseUtilisateurs::IID));
 }
 
 namespace {
@@ -24,31 +25,31 @@ TBaseXiUtilisateurs* BaseUtilisateursPubliee(const char16_t* ALieu) {
   }
 }
 
+// That table of the published store's users base.
+template <class TTable>
+TTable* TablePubliee(TTable* (TBaseXiUtilisateurs::*ATable)() const noexcept, const char16_t* ALieu) {
+  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(ALieu);
+  return L ? (L->*ATable)() : nullptr;
+}
+
 }  // namespace
 
 TXiProfilServeur* GetTableProfilsServeur() {
-  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(u"GetTableProfilsServeur");
-  return L ? L->TableProfilsServeur() : nullptr;
+  return TablePubliee(&TBaseXiUtilisateurs::TableProfilsServeur, u"GetTableProfilsServeur");
 }
 
 TXiGroupeUtilisateurs* GetTableGroupesUtilisateurs() {
-  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(u"GetTableGroupesUtilisateurs");
-  return L ? L->TableGroupesUtilisateurs() : nullptr;
+  return TablePubliee(&TBaseXiUtilisateurs::TableGroupesUtilisateurs, u"GetTableGroupesUtilisateurs");
 }
 
 TXiUtilisateur* GetTableUtilisateurs() {
-  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(u"GetTableUtilisateurs");
-  return L ? L->TableUtilisateurs() : nullptr;
+  return TablePubliee(&TBaseXiUtilisateurs::TableUtilisateurs, u"GetTableUtilisateurs");
 }
 
 TXiAffectationUtilisateur* GetTableAffectationsUtilisateurs() {
-  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(u"GetTableAffectationsUtilisateurs");
-  return L ? L->TableAffectationsUtilisateurs() : nullptr;
+  return TablePubliee(&TBaseXiUtilisateurs::TableAffectationsUtilisateurs, u"GetTableAffectationsUtilisateurs");
 }
 
-TXiDozeZod* GetTableDozeZod() {
-  TBaseXiUtilisateurs* L = BaseUtilisateursPubliee(u"GetTableDozeZod");
-  return L ? L->TableDozeZod() : nullptr;
-}
+TXiDozeZod* GetTableDozeZod() { return TablePubliee(&TBaseXiUtilisateurs::TableDozeZod, u"GetTableDozeZod"); }
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "users/OutilsTablesUTI.h"
 
 #include "core/base/ResourceString.h"
-#include "tables/ChampsRTTI.h"
 
 namespace qv {
 namespace detail_uti {
@@ -11,19 +10,17 @@ Cardinal TraduireReference(const TXiClientServeur_* ASource, const TXiClientServ
   return ACible->NumeroDeIdent(ASource->IdentDeNumero(ANumero));
 }
 
-void ModifierSansControle(TXiClientServeur_& ATable, Cardinal ANumero, const void* AEnregistrement) {
-  if (!ATable.ModifierEnMemoire(ANumero, AEnregistrement))
-    throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
+void LeverRefus(const TXiClientServeur_& ATable, bool AModification) {
+  if (AModification) throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));
+  throw EExceptionCreationImpossible(&ATable);
 }
 
-Cardinal CreerSansControle(TXiClientServeur_& ATable, const void* AEnregistrement) {
-  const Cardinal LNumero = ATable.CreerEnMemoire(AEnregistrement);
-  if (LNumero == 0) throw EExceptionCreationImpossible(&ATable);
-  if (const TInfoChamp* LChamp = ATable.IndexIdent() ? ATable.ChampIdent() : nullptr) {
-    const Cardinal LIdent = *static_cast<const Cardinal*>(LChamp->Valeur(AEnregistrement));
-    if (LIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(LIdent);
-  }
-  return LNumero;
+void ModifierSansControle(TXiClientServeur_& ATable, Cardinal ANumero, const void* AEnregistrement) {
+  if (!ATable.ModifierEnMemoire(ANumero, AEnregistrement)) LeverRefus(ATable, true);
+}
+
+void ReleverCompteurIdent(TXiClientServeur_& ATable, Cardinal AIdent) {
+  if (ATable.IndexIdent() && AIdent > ATable.CompteurIdent()) ATable.SetCompteurIdent(AIdent);
 }
 
 }  // namespace detail_uti

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "core/base/Types.h"
 #include "tables/Xi.h"
@@ -15,39 +16,57 @@
 namespace qv {
 namespace detail_uti {
 
-// The scalar state of a table with state of its own: the engine's state (of the engine's own
-// type, made by the engine) is kept inside, and its common fields are copied into this one,
-// which the table's transaction levels read.
+// The scalar state of a table with state of its own (TPropre): the engine's state (of the
+// engine's own type, made by the engine) is kept inside, and its common fields are copied into
+// this one, which the table's transaction levels read. The table's NouvelEtat, SauverEtat and
+// CopierEtat call Nouveau, Sauver and Copier.
 template <class TPropre>
 struct TEtatTableUTI : TEtatXi {
   std::unique_ptr<TEtatXi> FMoteur;
   TPropre FPropre{};
 
-  static std::unique_ptr<TEtatXi> Nouveau(std::unique_ptr<TEtatXi> AMoteur) {
+  static std::unique_ptr<TEtatXi> Nouveau(const TXiClientServeur_& ATable) {
     auto L = std::make_unique<TEtatTableUTI>();
-    L->FMoteur = std::move(AMoteur);
+    L->FMoteur = ATable.TXiClientServeur_::NouvelEtat();
     return L;
   }
-  static TEtatTableUTI& De(TEtatXi& AEtat) { return static_cast<TEtatTableUTI&>(AEtat); }
-  static const TEtatTableUTI& De(const TEtatXi& AEtat) { return static_cast<const TEtatTableUTI&>(AEtat); }
-  // After the engine saved its state into FMoteur.
-  void ReprendreMoteur() {
-    FInfosTransaction = FMoteur->FInfosTransaction;
-    FNbTransactionsEnAttente = FMoteur->FNbTransactionsEnAttente;
-    FNbArticles = FMoteur->FNbArticles;
+  static void Sauver(const TXiClientServeur_& ATable, TEtatXi& AEtat, TPropre APropre) {
+    auto& L = static_cast<TEtatTableUTI&>(AEtat);
+    ATable.TXiClientServeur_::SauverEtat(*L.FMoteur);
+    L.FInfosTransaction = L.FMoteur->FInfosTransaction;
+    L.FNbTransactionsEnAttente = L.FMoteur->FNbTransactionsEnAttente;
+    L.FNbArticles = L.FMoteur->FNbArticles;
+    L.FPropre = std::move(APropre);
+  }
+  // The engine's state put back; the table's own state, for the table to take what it keeps.
+  static const TPropre& Copier(TXiClientServeur_& ATable, const TEtatXi& ASource) {
+    const auto& L = static_cast<const TEtatTableUTI&>(ASource);
+    ATable.TXiClientServeur_::CopierEtat(*L.FMoteur);
+    return L.FPropre;
   }
 };
+
+// A value of the table's own state that follows its transaction levels: the pending level
+// opens before it changes.
+template <class V>
+void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
+  if (AChamp == AValeur) return;
+  ATable.OuvrirNiveauEnAttente();
+  AChamp = AValeur;
+}
 
 // The number of the article of ACible with the ident that article ANumero has in ASource; 0 for
 // 0, for a missing article and when ACible has no article of that ident.
 Cardinal TraduireReference(const TXiClientServeur_* ASource, const TXiClientServeur_* ACible, Cardinal ANumero);
 
+// A refused change (EExceptionModificationImpossible) or creation (EExceptionCreationImpossible).
+[[noreturn]] void LeverRefus(const TXiClientServeur_& ATable, bool AModification);
 // The table's own change; EExceptionModificationImpossible when the table refuses (a unique
 // index that holds the key already).
 void ModifierSansControle(TXiClientServeur_& ATable, Cardinal ANumero, const void* AEnregistrement);
-// The table's own creation keeping the record's ident, the ident counter raised to it so that
-// later creations take new idents; EExceptionCreationImpossible when the table refuses.
-Cardinal CreerSansControle(TXiClientServeur_& ATable, const void* AEnregistrement);
+// After an article was created with that ident as it is: the ident counter raised to it, so
+// that later creations take new idents.
+void ReleverCompteurIdent(TXiClientServeur_& ATable, Cardinal AIdent);
 
 // Every article's Synchronise set to false.
 template <class TTable>
@@ -67,22 +86,40 @@ void SupprimerNonSynchronises(TTable& ATable) {
   typename TTable::TEnregistrement L;
   for (Cardinal N : ATable.ListeNumeros()) {
     ATable.Lire(N, L);
-    if (!L.Synchronise) ATable.SupprimerEnMemoire(N);
+    if (!L.Synchronise && !ATable.SupprimerEnMemoire(N)) throw EExceptionArticleInexistant(&ATable, N);
   }
 }
 
+// After ACible refused the record (as article ANumero, 0 for a creation): when the index that
+// refused finds the key on an article that is not synchronised (one the source has not given
+// so far: absent from it, or given later with its own content), that article is deleted to make
+// room; false when there is none.
+template <class TTable>
+bool LibererCle(TTable& ACible, Cardinal ANumero, const typename TTable::TEnregistrement& AEnregistrement) {
+  auto* LIndex = dynamic_cast<TIndexComparaison_*>(ACible.HookRefusant());
+  if (!LIndex) return false;
+  const Cardinal LOccupant = LIndex->NumeroDeCle(&AEnregistrement, 0);
+  if (LOccupant == 0 || LOccupant == ANumero || ACible.Lire(LOccupant).Synchronise) return false;
+  return ACible.SupprimerEnMemoire(LOccupant);
+}
+
 // Each article of ASource, in number order, its references translated by ATraduire, changes the
-// article of ACible with the same ident, or is created with its ident when there is none.
+// article of ACible with the same ident, or is created with its ident when there is none. A
+// unique key that an article not yet synchronised holds is made free first (LibererCle), so
+// that the source's content arrives whole; any other refusal raises.
 template <class TTable, class TTraduire>
 void Fusionner(TTable& ACible, const TTable& ASource, TTraduire ATraduire) {
   typename TTable::TEnregistrement L;
   for (Cardinal N : ASource.ListeNumeros()) {
     ASource.Lire(N, L);
     ATraduire(L);
-    if (const Cardinal LExistant = ACible.NumeroDeIdent(L.Ident))
-      ModifierSansControle(ACible, LExistant, &L);
-    else
-      CreerSansControle(ACible, &L);
+    const Cardinal LExistant = ACible.NumeroDeIdent(L.Ident);
+    for (;;) {
+      const bool LFait = LExistant ? ACible.ModifierEnMemoire(LExistant, &L) : ACible.CreerEnMemoire(&L) != 0;
+      if (LFait) break;
+      if (!LibererCle(ACible, LExistant, L)) LeverRefus(ACible, LExistant != 0);
+    }
+    if (!LExistant) ReleverCompteurIdent(ACible, L.Ident);
   }
 }
 

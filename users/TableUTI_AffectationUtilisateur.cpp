@@ -58,7 +58,8 @@ Cardinal TXiAffectationUtilisateur::ChercherAffectation(Cardinal ANumeroProfil, 
   return LNumero;
 }
 
-Cardinal TXiAffectationUtilisateur::NumeroGroupeDeUtilisateur(Cardinal ANumeroUtilisateur, Cardinal ANumeroProfil) const {
+Cardinal TXiAffectationUtilisateur::NumeroGroupeDeUtilisateur(Cardinal ANumeroUtilisateur,
+                                                              Cardinal ANumeroProfil) const {
   if (FTableUtilisateurs->EstSuperviseur(ANumeroUtilisateur)) return FTableGroupes->NumeroGroupeAdministration();
   TypeAffectationUtilisateur L;
   return ChercherAffectation(ANumeroProfil, ANumeroUtilisateur, L) ? L.NumeroGroupeUtilisateurs : 0;
@@ -95,7 +96,8 @@ void TXiAffectationUtilisateur::FusionnerDepuis(const TXiAffectationUtilisateur&
     L.NumeroProfilServeur = detail_uti::TraduireReference(ASource.FTableProfils, FTableProfils, L.NumeroProfilServeur);
     L.NumeroGroupeUtilisateurs =
         detail_uti::TraduireReference(ASource.FTableGroupes, FTableGroupes, L.NumeroGroupeUtilisateurs);
-    L.NumeroUtilisateur = detail_uti::TraduireReference(ASource.FTableUtilisateurs, FTableUtilisateurs, L.NumeroUtilisateur);
+    L.NumeroUtilisateur =
+        detail_uti::TraduireReference(ASource.FTableUtilisateurs, FTableUtilisateurs, L.NumeroUtilisateur);
   });
 }
 

@@ -38,21 +38,14 @@ void TXiGroupeUtilisateurs::Vider() {
   FNumeroGroupeAdministration = 0;
 }
 
-std::unique_ptr<TEtatXi> TXiGroupeUtilisateurs::NouvelEtat() const {
-  return TEtat::Nouveau(TXiClientServeur<TypeGroupeUtilisateurs>::NouvelEtat());
-}
+std::unique_ptr<TEtatXi> TXiGroupeUtilisateurs::NouvelEtat() const { return TEtat::Nouveau(*this); }
 
 void TXiGroupeUtilisateurs::SauverEtat(TEtatXi& AEtat) const {
-  TEtat& L = TEtat::De(AEtat);
-  TXiClientServeur<TypeGroupeUtilisateurs>::SauverEtat(*L.FMoteur);
-  L.ReprendreMoteur();
-  L.FPropre.FNumeroGroupeAdministration = FNumeroGroupeAdministration;
+  TEtat::Sauver(*this, AEtat, {FNumeroGroupeAdministration});
 }
 
 void TXiGroupeUtilisateurs::CopierEtat(const TEtatXi& ASource) {
-  const TEtat& L = TEtat::De(ASource);
-  TXiClientServeur<TypeGroupeUtilisateurs>::CopierEtat(*L.FMoteur);
-  FNumeroGroupeAdministration = L.FPropre.FNumeroGroupeAdministration;
+  FNumeroGroupeAdministration = TEtat::Copier(*this, ASource).FNumeroGroupeAdministration;
 }
 
 Cardinal TXiGroupeUtilisateurs::ChercherParNom(StringView ANom) const {
@@ -66,9 +59,7 @@ bool TXiGroupeUtilisateurs::EstGroupeAdmin(Cardinal ANumero) const { return Lire
 bool TXiGroupeUtilisateurs::AjouterArticleProtege(Cardinal ANumero) { return FArticlesProteges.Ajouter(ANumero); }
 
 void TXiGroupeUtilisateurs::SetNumeroGroupeAdministration(Cardinal ANumero) {
-  if (ANumero == FNumeroGroupeAdministration) return;
-  OuvrirNiveauEnAttente();
-  FNumeroGroupeAdministration = ANumero;
+  detail_uti::ChangerEtat(*this, FNumeroGroupeAdministration, ANumero);
 }
 
 void TXiGroupeUtilisateurs::Desynchroniser() { detail_uti::Desynchroniser(*this); }

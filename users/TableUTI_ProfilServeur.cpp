@@ -22,27 +22,17 @@ void TXiProfilServeur::Vider() {
   FNumeroProfilCourant = 0;
 }
 
-std::unique_ptr<TEtatXi> TXiProfilServeur::NouvelEtat() const {
-  return TEtat::Nouveau(TXiClientServeur<TypeProfilServeur>::NouvelEtat());
-}
+std::unique_ptr<TEtatXi> TXiProfilServeur::NouvelEtat() const { return TEtat::Nouveau(*this); }
 
-void TXiProfilServeur::SauverEtat(TEtatXi& AEtat) const {
-  TEtat& L = TEtat::De(AEtat);
-  TXiClientServeur<TypeProfilServeur>::SauverEtat(*L.FMoteur);
-  L.ReprendreMoteur();
-  L.FPropre.FNumeroProfilCourant = FNumeroProfilCourant;
-}
+void TXiProfilServeur::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, {FNumeroProfilCourant}); }
 
 void TXiProfilServeur::CopierEtat(const TEtatXi& ASource) {
-  const TEtat& L = TEtat::De(ASource);
-  TXiClientServeur<TypeProfilServeur>::CopierEtat(*L.FMoteur);
-  if (FMonoProfil) FNumeroProfilCourant = L.FPropre.FNumeroProfilCourant;
+  const TEtatPropre& L = TEtat::Copier(*this, ASource);
+  if (FMonoProfil) FNumeroProfilCourant = L.FNumeroProfilCourant;
 }
 
 void TXiProfilServeur::SetNumeroProfilCourant(Cardinal ANumero) {
-  if (ANumero == FNumeroProfilCourant) return;
-  OuvrirNiveauEnAttente();
-  FNumeroProfilCourant = ANumero;
+  detail_uti::ChangerEtat(*this, FNumeroProfilCourant, ANumero);
 }
 
 void TXiProfilServeur::Desynchroniser() { detail_uti::Desynchroniser(*this); }

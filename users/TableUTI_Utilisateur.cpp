@@ -44,23 +44,17 @@ void TXiUtilisateur::Vider() {
   FArticlesProteges.Vider();
 }
 
-std::unique_ptr<TEtatXi> TXiUtilisateur::NouvelEtat() const {
-  return TEtat::Nouveau(TXiClientServeur<TypeUtilisateur>::NouvelEtat());
-}
+std::unique_ptr<TEtatXi> TXiUtilisateur::NouvelEtat() const { return TEtat::Nouveau(*this); }
 
 void TXiUtilisateur::SauverEtat(TEtatXi& AEtat) const {
-  TEtat& L = TEtat::De(AEtat);
-  TXiClientServeur<TypeUtilisateur>::SauverEtat(*L.FMoteur);
-  L.ReprendreMoteur();
-  L.FPropre = {FNumeroSuperviseur, FNumeroInvite, FArticlesProteges};
+  TEtat::Sauver(*this, AEtat, {FNumeroSuperviseur, FNumeroInvite, FArticlesProteges});
 }
 
 void TXiUtilisateur::CopierEtat(const TEtatXi& ASource) {
-  const TEtat& L = TEtat::De(ASource);
-  TXiClientServeur<TypeUtilisateur>::CopierEtat(*L.FMoteur);
-  FNumeroSuperviseur = L.FPropre.FNumeroSuperviseur;
-  FNumeroInvite = L.FPropre.FNumeroInvite;
-  FArticlesProteges = L.FPropre.FArticlesProteges;
+  const TEtatPropre& L = TEtat::Copier(*this, ASource);
+  FNumeroSuperviseur = L.FNumeroSuperviseur;
+  FNumeroInvite = L.FNumeroInvite;
+  FArticlesProteges = L.FArticlesProteges;
 }
 
 Cardinal TXiUtilisateur::ChercherParLogin(const TypeLoginCrypte& ALogin) const {
@@ -93,16 +87,9 @@ bool TXiUtilisateur::AjouterArticleProtege(Cardinal ANumero) {
 }
 
 void TXiUtilisateur::SetNumeroSuperviseur(Cardinal ANumero) {
-  if (ANumero == FNumeroSuperviseur) return;
-  OuvrirNiveauEnAttente();
-  FNumeroSuperviseur = ANumero;
+  detail_uti::ChangerEtat(*this, FNumeroSuperviseur, ANumero);
 }
-
-void TXiUtilisateur::SetNumeroInvite(Cardinal ANumero) {
-  if (ANumero == FNumeroInvite) return;
-  OuvrirNiveauEnAttente();
-  FNumeroInvite = ANumero;
-}
+void TXiUtilisateur::SetNumeroInvite(Cardinal ANumero) { detail_uti::ChangerEtat(*this, FNumeroInvite, ANumero); }
 
 void TXiUtilisateur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
 void TXiUtilisateur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
