@@ -82,10 +82,10 @@ void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisate
   AXi.Synchronise = true;
 }
 
+// A group read: an administration group receives the interventions' default rights; another
+// group read from a file older than the users base has its rights converted by them.
 template <class TNet>
-void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur,
-                IInterventionsBaseUtilisateurs* AInterventions, const TypeVersion& AVersionOrigine,
-                const TypeVersion& AVersionBase) {
+void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
   AXi.Nom = ANet.Nom;
   AXi.Autorisations = EnumerationLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
@@ -93,12 +93,30 @@ void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisa
   AXi.DeconnexionAuto = ANet.DeconnexionAuto;
   AXi.DelaiDeconnexion = ANet.DelaiDeconnexion;
   AXi.Synchronise = true;
-  if (!AInterventions) return;
+  TNetBaseUtilisateurs* Base = ATable.GetNetBaseUtilisateurs();
+  IInterventionsBaseUtilisateurs* Interventions = Base ? Base->GetInterventions() : nullptr;
+  if (!Interventions) return;
   if (AXi.Autorisations == GA_Admin)
-    AInterventions->GetDroitsParDefaut(AXi.Droits);
-  else if (VersionInferieure(AVersionOrigine, AVersionBase))
-    AInterventions->ConvertirDroitsGroupe(AVersionOrigine, AXi.Droits);
+    Interventions->GetDroitsParDefaut(AXi.Droits);
+  else if (VersionInferieure(Base->GetVersionOrigine(), Base->GetVersionProgramme()))
+    Interventions->ConvertirDroitsGroupe(Base->GetVersionOrigine(), AXi.Droits);
 }
+
+// The references of an assignment: the stored table of the referenced articles, the ident in
+// the stored record, the number in the in-memory record.
+struct TReferenceAffectation {
+  const char16_t* Donnee;
+  Cardinal TypeNetAffectationUtilisateur::*Ident;
+  Cardinal TypeAffectationUtilisateur::*Numero;
+};
+constexpr TReferenceAffectation ReferencesAffectation[] = {
+    {CNomDonneeProfilServeur, &TypeNetAffectationUtilisateur::IdentProfilServeur,
+     &TypeAffectationUtilisateur::NumeroProfilServeur},
+    {CNomDonneeUtilisateur, &TypeNetAffectationUtilisateur::IdentUtilisateur,
+     &TypeAffectationUtilisateur::NumeroUtilisateur},
+    {CNomDonneeGroupeUtilisateurs, &TypeNetAffectationUtilisateur::IdentGroupeUtilisateurs,
+     &TypeAffectationUtilisateur::NumeroGroupeUtilisateurs},
+};
 
 }  // namespace
 
@@ -232,9 +250,7 @@ void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_
 
 void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
-  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
-  LireGroupe(ANet, AXi, *this, AErreur, Interventions(), VersionOrigine(),
-             Base ? Base->GetVersionProgramme() : TypeVersion{});
+  LireGroupe(ANet, AXi, *this, AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
@@ -251,9 +267,7 @@ void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi,
 
 void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet,
                                                          TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur, Integer) {
-  TNetBaseUtilisateurs* Base = GetNetBaseUtilisateurs();
-  LireGroupe(ANet, AXi, *this, AErreur, Interventions(), VersionOrigine(),
-             Base ? Base->GetVersionProgramme() : TypeVersion{});
+  LireGroupe(ANet, AXi, *this, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -262,24 +276,16 @@ void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtil
 void TNetAffectationUtilisateur::ConvertirNetEnXi(const TypeNetAffectationUtilisateur& ANet,
                                                   TypeAffectationUtilisateur& AXi, TRef<IErreur>& AErreur, Integer) {
   AXi.Ident = ANet.Ident;
-  AXi.NumeroProfilServeur =
-      IdentVersNumero(TableDonnee(CNomDonneeProfilServeur), ANet.IdentProfilServeur, true, 0, false, AErreur, this);
-  AXi.NumeroUtilisateur =
-      IdentVersNumero(TableDonnee(CNomDonneeUtilisateur), ANet.IdentUtilisateur, true, 0, false, AErreur, this);
-  AXi.NumeroGroupeUtilisateurs = IdentVersNumero(TableDonnee(CNomDonneeGroupeUtilisateurs),
-                                                 ANet.IdentGroupeUtilisateurs, true, 0, false, AErreur, this);
+  for (const TReferenceAffectation& R : ReferencesAffectation)
+    AXi.*R.Numero = IdentVersNumero(TableDonnee(R.Donnee), ANet.*R.Ident, true, 0, false, AErreur, this);
   AXi.Synchronise = true;
 }
 
 void TNetAffectationUtilisateur::ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi,
                                                   TypeNetAffectationUtilisateur& ANet, TRef<IErreur>& AErreur) {
   ANet.Ident = AXi.Ident;
-  ANet.IdentProfilServeur =
-      NumeroVersIdent(TableDonnee(CNomDonneeProfilServeur), AXi.NumeroProfilServeur, true, 0, false, AErreur, this);
-  ANet.IdentUtilisateur =
-      NumeroVersIdent(TableDonnee(CNomDonneeUtilisateur), AXi.NumeroUtilisateur, true, 0, false, AErreur, this);
-  ANet.IdentGroupeUtilisateurs = NumeroVersIdent(TableDonnee(CNomDonneeGroupeUtilisateurs),
-                                                 AXi.NumeroGroupeUtilisateurs, true, 0, false, AErreur, this);
+  for (const TReferenceAffectation& R : ReferencesAffectation)
+    ANet.*R.Ident = NumeroVersIdent(TableDonnee(R.Donnee), AXi.*R.Numero, true, 0, false, AErreur, this);
 }
 
 }  // namespace qv
