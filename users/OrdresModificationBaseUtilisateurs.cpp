@@ -100,8 +100,10 @@ void TOrdreModificationBaseUtilisateurs::Traiter(TRef<IResultat>& AResultat) {
   try {
     switch (FGenreModif) {
       case GM_Creation:
-        // The record keeps the sender's ident.
-        Numero = detail_uti::CreerSansControle(*LTable, Enregistrement());
+        // The record keeps the sender's ident; the counter follows it.
+        Numero = LTable->CreerEnMemoire(Enregistrement());
+        if (Numero == 0) detail_uti::LeverRefus(*LTable, false);
+        detail_uti::ReleverCompteurIdent(*LTable, LTable->IdentDeNumero(Numero));
         Fait = true;
         break;
       case GM_Modification:

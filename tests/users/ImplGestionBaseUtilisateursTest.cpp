@@ -29,7 +29,7 @@
 #include "tests/core/base/CheminsTestOutils.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
-#include "users/OutilsTablesUTI.h"
+#include "tests/users/AideCreationAvecIdent.h"
 #include "users/TableCP_DozeZod.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
@@ -37,12 +37,14 @@
 namespace qv {
 namespace {
 
+using essai::CreerAvecIdent;
+
 std::string Contenu(const String& ANom) {
   std::ifstream F(StringVersUtf8(ANom), std::ios::binary);
   return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
 }
 
-class GestionBaseUtilisateurs : public ::testing::Test {
+class MagasinUtilisateurs : public ::testing::Test {
  protected:
   void SetUp() override {
     InitialiserCore();
@@ -92,7 +94,7 @@ class GestionBaseUtilisateurs : public ::testing::Test {
 
 // A first load creates the file, private and held exclusively; what a change writes is read
 // back by the next store, which cannot load it while the first one holds it.
-TEST_F(GestionBaseUtilisateurs, ChargerCreeLeFichierPuisLeVerrouille) {
+TEST_F(MagasinUtilisateurs, ChargerCreeLeFichierPuisLeVerrouille) {
   const auto M = Magasin(FNom);
   ASSERT_TRUE(M->Charger(true));
   EXPECT_TRUE(FMessages.empty());
@@ -116,7 +118,7 @@ TEST_F(GestionBaseUtilisateurs, ChargerCreeLeFichierPuisLeVerrouille) {
 }
 
 // A copy that could only open the file read-only saves nothing and says so is fine.
-TEST_F(GestionBaseUtilisateurs, EnregistrerEnLectureSeuleNEcritRien) {
+TEST_F(MagasinUtilisateurs, EnregistrerEnLectureSeuleNEcritRien) {
   ASSERT_TRUE(Magasin(FNom)->Charger(true));
   const std::string Avant = Contenu(FNom);
   TFileStream Lecteur(FNom, fmOpenRead | fmShareDenyWrite);  // another reader that denies writers
@@ -125,21 +127,21 @@ TEST_F(GestionBaseUtilisateurs, EnregistrerEnLectureSeuleNEcritRien) {
   EXPECT_EQ(Copie->GetNetBase()->GetModeOuverture(), GOF_LectureSeule);
   TypeDozeZod D{};
   D.Ident = 1;
-  detail_uti::CreerSansControle(*Copie->GetBaseXi()->TableDozeZod(), &D);
+  CreerAvecIdent(*Copie->GetBaseXi()->TableDozeZod(), &D);
   EXPECT_TRUE(Copie->Enregistrer());
   EXPECT_EQ(Contenu(FNom), Avant);
 }
 
 // A write the disk refuses (the file-size limit here, which binds every user) leaves the old
 // file whole and nothing beside it, and Enregistrer answers False.
-TEST_F(GestionBaseUtilisateurs, EnregistrementRefuseGardeLAncienFichier) {
+TEST_F(MagasinUtilisateurs, EnregistrementRefuseGardeLAncienFichier) {
   const auto M = Magasin(FNom);
   ASSERT_TRUE(M->Charger(true));
   const std::string Avant = Contenu(FNom);
   TypeDozeZod D{};
   D.Ident = 1;
   D.Email = u"un compte dont l'adresse allonge le fichier";
-  detail_uti::CreerSansControle(*M->GetBaseXi()->TableDozeZod(), &D);
+  CreerAvecIdent(*M->GetBaseXi()->TableDozeZod(), &D);
 
   rlimit Limite{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Limite), 0);
@@ -159,7 +161,7 @@ TEST_F(GestionBaseUtilisateurs, EnregistrementRefuseGardeLAncienFichier) {
   EXPECT_NE(Contenu(FNom), Avant);
 }
 
-TEST_F(GestionBaseUtilisateurs, Remplacer) {
+TEST_F(MagasinUtilisateurs, Remplacer) {
   const String Source = FDossier.Fichier("source.profils");
   {
     const auto S = Magasin(Source);
@@ -197,7 +199,7 @@ TEST_F(GestionBaseUtilisateurs, Remplacer) {
 
 // Read back by merge, the records present on both sides keep their numbers, the absent ones go
 // and the new ones come; read in place, the stream's base is taken whole.
-TEST_F(GestionBaseUtilisateurs, LireDepuisFlux) {
+TEST_F(MagasinUtilisateurs, LireDepuisFlux) {
   const auto M = Magasin(FNom);
   ASSERT_TRUE(M->Charger(true));
   CreerUtilisateur(*M, u"Un");  // ident 1
@@ -249,17 +251,17 @@ void Traiter(const TEnregistrement& AEnregistrement, Cardinal AIdent, TypeGenreM
   EXPECT_FALSE(Resultat);
 }
 
-class OrdresRecus : public GestionBaseUtilisateurs {
+class OrdresRecus : public MagasinUtilisateurs {
  protected:
   void SetUp() override {
-    GestionBaseUtilisateurs::SetUp();
+    MagasinUtilisateurs::SetUp();
     NotifierChangementUtilisateurs().Enregistrer(this, [this](Integer AGenre, Cardinal AIdent, void*) {
       FNotifies.push_back({AGenre, AIdent});
     });
   }
   void TearDown() override {
     NotifierChangementUtilisateurs().Desenregistrer(this);
-    GestionBaseUtilisateurs::TearDown();
+    MagasinUtilisateurs::TearDown();
   }
   std::vector<std::pair<Integer, Cardinal>> FNotifies;
 };
@@ -287,12 +289,12 @@ TEST_F(OrdresRecus, UneCopieAppliqueEtEnregistre) {
   // A group order leaves the copy's group without DozeZod account.
   TypeDozeZod D{};
   D.Ident = 1;
-  const Cardinal Compte = detail_uti::CreerSansControle(*Copie->GetBaseXi()->TableDozeZod(), &D);
+  const Cardinal Compte = CreerAvecIdent(*Copie->GetBaseXi()->TableDozeZod(), &D);
   TypeGroupeUtilisateurs G{};
   G.Ident = 3;
   G.Nom = u"Profs";
   G.NumeroDozeZod = Compte;
-  const Cardinal Groupe = detail_uti::CreerSansControle(*Copie->GetBaseXi()->TableGroupesUtilisateurs(), &G);
+  const Cardinal Groupe = CreerAvecIdent(*Copie->GetBaseXi()->TableGroupesUtilisateurs(), &G);
   G.Nom = u"Enseignants";
   Traiter<TOrdreModificationGroupeUtilisateurs>(G, 3, GM_Modification);
   TypeGroupeUtilisateurs Lu;
@@ -317,7 +319,7 @@ TEST_F(OrdresRecus, SuppressionDUnIdentInconnu) {
   TypeDozeZod D{};
   D.Ident = 1;
   D.Email = u"pas encore écrit";
-  detail_uti::CreerSansControle(*Copie->GetBaseXi()->TableDozeZod(), &D);
+  CreerAvecIdent(*Copie->GetBaseXi()->TableDozeZod(), &D);
   std::vector<std::string> Etapes;
   TXiUtilisateur* Table = Copie->GetBaseXi()->TableUtilisateurs();
   ASSERT_TRUE(Copie->GetBaseXi()->Publisher().Abonner(

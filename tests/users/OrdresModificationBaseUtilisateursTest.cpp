@@ -17,7 +17,7 @@
 #include "tests/core/serial/AideSerialisation.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
-#include "users/OutilsTablesUTI.h"
+#include "tests/users/AideCreationAvecIdent.h"
 #include "users/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
@@ -26,6 +26,8 @@
 
 namespace qv {
 namespace {
+
+using essai::CreerAvecIdent;
 
 using essai::Chaine;
 using essai::Concatener;
@@ -78,21 +80,21 @@ class OrdresModificationBaseUtilisateurs : public ::testing::Test {
     TypeDozeZod D{};
     D.Ident = AIdent;
     D.Email = u"compte" + Suffixe;
-    detail_uti::CreerSansControle(*ABase.TableDozeZod(), &D);
+    CreerAvecIdent(*ABase.TableDozeZod(), &D);
     TypeProfilServeur P{};
     P.Ident = AIdent;
     P.Nom = u"profil" + Suffixe;
     P.PortTcpEcoute = Suffixe;
-    detail_uti::CreerSansControle(*ABase.TableProfilsServeur(), &P);
+    CreerAvecIdent(*ABase.TableProfilsServeur(), &P);
     TypeGroupeUtilisateurs G{};
     G.Ident = AIdent;
     G.Nom = u"groupe" + Suffixe;
-    detail_uti::CreerSansControle(*ABase.TableGroupesUtilisateurs(), &G);
+    CreerAvecIdent(*ABase.TableGroupesUtilisateurs(), &G);
     TypeUtilisateur U{};
     U.Ident = AIdent;
     U.NomUtilisateur = u"utilisateur" + Suffixe;
     U.LoginUtilisateur.SetValeur(u"L" + Suffixe);
-    detail_uti::CreerSansControle(*ABase.TableUtilisateurs(), &U);
+    CreerAvecIdent(*ABase.TableUtilisateurs(), &U);
   }
 
   // The request bytes of AOrdre written in the sender's process.
