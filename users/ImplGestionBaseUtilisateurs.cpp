@@ -40,13 +40,6 @@ bool CreerFichierPrive(const String& ANom) {
   return true;
 }
 
-// The message of a store exception: its result's, else its own.
-String MessageDe(const Exception& AException) {
-  if (const auto* R = dynamic_cast<const EResultat*>(&AException))
-    if (const TRef<IResultat> Resultat = const_cast<EResultat*>(R)->GetResultat()) return Resultat->GetMessage();
-  return AException.Message();
-}
-
 // A failed save: one line in the event journal.
 void JournaliserEchecEnregistrement(const String& ANomFichier, const String& ADetail) {
   AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),
@@ -134,21 +127,25 @@ void TGestionBaseUtilisateurs::CreerBasesTemporaires(std::unique_ptr<TBaseXiUtil
 
 String TGestionBaseUtilisateurs::Ouvrir(const String& AFichier, const TModeOuvertureFichierDynArray& AModes,
                                         bool ACreerSiAbsent) {
-  const bool Existe = !ACreerSiAbsent || TFile::Exists(AFichier);
+  bool Existe = !ACreerSiAbsent || TFile::Exists(AFichier);
   bool Cree = false;
+  if (!Existe) {
+    // A file that appeared meanwhile is opened, never created over.
+    Cree = CreerFichierPrive(AFichier);
+    Existe = !Cree && TFile::Exists(AFichier);
+  }
   try {
     TRef<IErreur> Erreur;
     if (Existe) {
       FNetBase->Ouvrir(AFichier, AModes, Erreur);
     } else {
-      Cree = CreerFichierPrive(AFichier);
       FNetBase->Creer(AFichier, {FNetBase->GetCoteClient() ? GOF_LectureEcriture : GOF_LectureEcritureExclusive}, Erreur);
     }
     if (Erreur) Erreur->Lever();
     return {};
   } catch (const EExceptionVerrouillageFichier& E) {
     if (Cree) TFile::Delete(AFichier);
-    return MessageDe(E);
+    return E.Message();
   } catch (const Exception&) {
     if (Cree) TFile::Delete(AFichier);
     return Texte(SLectureBaseUtilisateursImpossible, {Existe ? ExtractFileName(AFichier) : AFichier});
@@ -182,7 +179,7 @@ bool TGestionBaseUtilisateurs::Enregistrer() {
     if (Erreur) Erreur->Lever();
     return true;
   } catch (const Exception& E) {
-    JournaliserEchecEnregistrement(FNomFichier, MessageDe(E));
+    JournaliserEchecEnregistrement(FNomFichier, E.Message());
     return false;
   }
 }
@@ -206,7 +203,7 @@ bool TGestionBaseUtilisateurs::Remplacer(const String& ANomFichier) {
         throw;
       }
     } catch (const Exception& E) {
-      MessageOuverture = MessageDe(E);
+      MessageOuverture = E.Message();
       JournaliserEchecEnregistrement(FNomFichier, MessageOuverture);
     }
   }
