@@ -27,6 +27,7 @@
 #include "store/InitialisationStore.h"
 #include "store/NotificationsReseau.h"
 #include "tests/core/base/CheminsTestOutils.h"
+#include "tests/core/config/JournauxEssai.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 #include "tests/users/AideCreationAvecIdent.h"
@@ -143,6 +144,7 @@ TEST_F(MagasinUtilisateurs, EnregistrementRefuseGardeLAncienFichier) {
   D.Email = u"un compte dont l'adresse allonge le fichier";
   CreerAvecIdent(*M->GetBaseXi()->TableDozeZod(), &D);
 
+  test::TJournauxEssaiPublies Journaux;
   rlimit Limite{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Limite), 0);
   const auto Signal = ::signal(SIGXFSZ, SIG_IGN);
@@ -154,11 +156,40 @@ TEST_F(MagasinUtilisateurs, EnregistrementRefuseGardeLAncienFichier) {
   ::signal(SIGXFSZ, Signal);
 
   EXPECT_FALSE(Enregistre);
+  ASSERT_EQ(Journaux->FEntrees.size(), 1u);
+  EXPECT_EQ(Journaux->FEntrees[0].rfind(u"Base|Anomalie|Enregistrement de la base utilisateurs " + FNom + u" impossible|", 0),
+            0u)
+      << StringVersUtf8(Journaux->FEntrees[0]);
   EXPECT_EQ(Contenu(FNom), Avant);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FDossier.Chemin()), std::filesystem::directory_iterator()),
             1);
   EXPECT_TRUE(M->Enregistrer());
   EXPECT_NE(Contenu(FNom), Avant);
+}
+
+// When every open mode failed, the lock handler names the file without its folder and says
+// why; while a mode remains to be tried it says nothing.
+TEST_F(MagasinUtilisateurs, MessagesDuGestionnaireDeVerrouillage) {
+  FDossier.Ecrire("lecture-seule.profils", "x");
+  FDossier.Ecrire("en-usage.profils", "x");
+  ASSERT_EQ(::chmod(StringVersUtf8(FDossier.Fichier("lecture-seule.profils")).c_str(), 0444), 0);
+  const auto Gestionnaire = Creer<TGestionnaireResultatVerrouillageFichierUTI>();
+  const struct {
+    const char* FNom;
+    const char16_t* FMessage;
+  } Cas[] = {{"lecture-seule.profils", u"Le fichier lecture-seule.profils est en lecture seule."},
+             {"en-usage.profils", u"Le fichier en-usage.profils est en cours d'utilisation."},
+             {"absent.profils", u"Vous ne possédez pas les droits permettant d'écrire le fichier absent.profils"}};
+  for (const auto& C : Cas) {
+    const std::vector<String> Fichiers{FDossier.Fichier(C.FNom)};
+    EXPECT_NO_THROW(Gestionnaire->EchecVerrouillage(nullptr, GOF_LectureEcriture, Fichiers, GOF_LectureSeule));
+    try {
+      Gestionnaire->EchecVerrouillage(nullptr, GOF_LectureSeule, Fichiers, GOF_Aucun);
+      ADD_FAILURE() << C.FNom;
+    } catch (const EExceptionVerrouillageFichier& E) {
+      EXPECT_EQ(E.Message(), C.FMessage);
+    }
+  }
 }
 
 TEST_F(MagasinUtilisateurs, Remplacer) {
