@@ -37,8 +37,8 @@ struct IGestionNetBaseUtilisateurs : virtual IGestionBaseUtilisateurs {
   // into the base (records kept by ident, the absent ones deleted).
   virtual void LireDepuisFlux(TStream* AFlux, bool AEnPlace) = 0;
   // Takes the given file as the users base, saved under the store's own name; the store's own
-  // file is loaded again whatever happened. Raises when the file did not open or the reload
-  // failed.
+  // file is loaded again whatever happened. Raises when the file did not open, could not be
+  // saved under the store's name, or the reload failed.
   virtual bool Remplacer(const String& ANomFichier) = 0;
   // Writes the whole base to its file: True, or True without writing when the file is not open
   // for writing; False when the write failed.

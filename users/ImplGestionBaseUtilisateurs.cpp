@@ -185,10 +185,10 @@ bool TGestionBaseUtilisateurs::Enregistrer() {
 }
 
 bool TGestionBaseUtilisateurs::Remplacer(const String& ANomFichier) {
-  String MessageOuverture;
   CreerBases();
-  MessageOuverture = Ouvrir(ANomFichier, {GOF_LectureEcritureExclusive}, false);
-  if (MessageOuverture.empty()) {
+  // The opening's message, or the save's.
+  String Message = Ouvrir(ANomFichier, {GOF_LectureEcritureExclusive}, false);
+  if (Message.empty()) {
     // Saved under the store's own name (created private when missing), in the current format.
     try {
       const bool Cree = !TFile::Exists(FNomFichier) && CreerFichierPrive(FNomFichier);
@@ -198,18 +198,20 @@ bool TGestionBaseUtilisateurs::Remplacer(const String& ANomFichier) {
       try {
         FNetBase->EnregistrerSous({GOF_LectureEcritureExclusive}, nullptr, Erreur, nullptr, &Infos, false, false, {},
                                   0, 0);
+        // Errors gathered without an exception: the store's file was not written.
+        if (Erreur) Erreur->Lever();
       } catch (...) {
         if (Cree) TFile::Delete(FNomFichier);
         throw;
       }
     } catch (const Exception& E) {
-      MessageOuverture = E.Message();
-      JournaliserEchecEnregistrement(FNomFichier, MessageOuverture);
+      Message = E.Message();
+      JournaliserEchecEnregistrement(FNomFichier, Message);
     }
   }
   CreerBases();
   const bool Recharge = Charger(false);
-  if (!MessageOuverture.empty()) throw Exception(MessageOuverture);
+  if (!Message.empty()) throw Exception(Message);
   if (!Recharge) throw Exception(Texte(SErreurRelectureFichierProfils));
   return true;
 }
