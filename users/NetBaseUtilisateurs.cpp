@@ -1,6 +1,11 @@
 #include "users/NetBaseUtilisateurs.h"
 
 #include "users/BaseXiUtilisateurs.h"
+#include "users/TableCP_DozeZod.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
 
 namespace qv {
 
@@ -45,21 +50,12 @@ void TNetBaseUtilisateurs::LireEtatProfils(IFormatter* AFormatter) { NetProfils(
 
 void TNetBaseUtilisateurs::InstancierNetDonnees() {
   TNetBaseMonoFichier::InstancierNetDonnees();
-  TBaseXiUtilisateurs* Base = GetBaseXiUtilisateurs();
-  if (!Base) return;
-  const bool Avant_3_0_1 = VersionInferieure(GetVersion(), CreerVersion({3, 0, 1}));
-  InstancierTable<TNetDozeZodUTI>(Base->TableDozeZod(), {}, CNomDonneeDozeZod);
-  InstancierTable<TNetProfilServeur>(Base->TableProfilsServeur(), {}, CNomDonneeProfilServeur);
-  if (Avant_3_0_1) {
-    InstancierTable<TNetUtilisateurAvant_3_0_1>(Base->TableUtilisateurs(), {}, CNomDonneeUtilisateur);
-    InstancierTable<TNetGroupeUtilisateursAvant_3_0_1>(Base->TableGroupesUtilisateurs(), {},
-                                                       CNomDonneeGroupeUtilisateurs);
-  } else {
-    InstancierTable<TNetUtilisateur>(Base->TableUtilisateurs(), {}, CNomDonneeUtilisateur);
-    InstancierTable<TNetGroupeUtilisateurs>(Base->TableGroupesUtilisateurs(), {}, CNomDonneeGroupeUtilisateurs);
-  }
-  InstancierTable<TNetAffectationUtilisateur>(Base->TableAffectationsUtilisateurs(), {},
-                                              CNomDonneeAffectationUtilisateur);
+  if (!GetBaseXiUtilisateurs()) return;
+  TInstanciateurDozeZod::Instancier(*this);
+  TInstanciateurProfilServeur::Instancier(*this);
+  TInstanciateurUtilisateur::Instancier(*this);
+  TInstanciateurGroupeUtilisateurs::Instancier(*this);
+  TInstanciateurAffectationUtilisateur::Instancier(*this);
 }
 
 Integer TNetBaseUtilisateurs::VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
@@ -73,6 +69,12 @@ void TNetBaseUtilisateurs::ApresLectureFichiers(IProgression* AProgression, TRef
   if (FInterventions) FInterventions->ApresLectureBase(GetVersionOrigine());
 }
 
+void TNetBaseUtilisateurs::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                                        TRef<IErreur>& AErreur) {
+  TNetBaseMonoFichier::LireFichiers(AFournisseur, AProgression, AErreur);
+  if (AErreur) throw EExceptionLectureFichier(TRef<IResultat>(AErreur));
+}
+
 std::unique_ptr<TNetBase> TNetBaseUtilisateurs::NouvelleInstance(Integer ANumero,
                                                                  TClasseFichierParametres AClasseFichierParametres,
                                                                  TMulticastEventsManager* AGestionnaireEvenements,
@@ -84,6 +86,39 @@ std::unique_ptr<TNetBase> TNetBaseUtilisateurs::NouvelleInstance(Integer ANumero
   Base->FInterventions = FInterventions;
   Base->FCoteClient = FCoteClient;
   return Base;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Instanciators of the stored tables
+
+void TInstanciateurDozeZod::Instancier(TNetBaseUtilisateurs& ABase) {
+  ABase.InstancierTable<TNetDozeZodUTI>(ABase.GetBaseXiUtilisateurs()->TableDozeZod(), {}, CNomDonneeDozeZod);
+}
+
+void TInstanciateurProfilServeur::Instancier(TNetBaseUtilisateurs& ABase) {
+  ABase.InstancierTable<TNetProfilServeur>(ABase.GetBaseXiUtilisateurs()->TableProfilsServeur(), {},
+                                           CNomDonneeProfilServeur);
+}
+
+void TInstanciateurUtilisateur::Instancier(TNetBaseUtilisateurs& ABase) {
+  TXiUtilisateur* Table = ABase.GetBaseXiUtilisateurs()->TableUtilisateurs();
+  if (ABase.AvantVersion_3_0_1())
+    ABase.InstancierTable<TNetUtilisateurAvant_3_0_1>(Table, {}, CNomDonneeUtilisateur);
+  else
+    ABase.InstancierTable<TNetUtilisateur>(Table, {}, CNomDonneeUtilisateur);
+}
+
+void TInstanciateurGroupeUtilisateurs::Instancier(TNetBaseUtilisateurs& ABase) {
+  TXiGroupeUtilisateurs* Table = ABase.GetBaseXiUtilisateurs()->TableGroupesUtilisateurs();
+  if (ABase.AvantVersion_3_0_1())
+    ABase.InstancierTable<TNetGroupeUtilisateursAvant_3_0_1>(Table, {}, CNomDonneeGroupeUtilisateurs);
+  else
+    ABase.InstancierTable<TNetGroupeUtilisateurs>(Table, {}, CNomDonneeGroupeUtilisateurs);
+}
+
+void TInstanciateurAffectationUtilisateur::Instancier(TNetBaseUtilisateurs& ABase) {
+  ABase.InstancierTable<TNetAffectationUtilisateur>(ABase.GetBaseXiUtilisateurs()->TableAffectationsUtilisateurs(), {},
+                                                    CNomDonneeAffectationUtilisateur);
 }
 
 }  // namespace qv

@@ -56,13 +56,19 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   // A stored table by its data name (nil when none).
   TNetXiBaseUtilisateurs* NetTable(const String& ANom);
 
-  // The five stored tables, the layouts of users and groups chosen by the version.
+  // The five stored tables, through their instanciators, in the order of the file.
   void InstancierNetDonnees() override;
+  // The base's version is below 3.0.1 (users and groups in their older layouts).
+  bool AvantVersion_3_0_1() { return VersionInferieure(GetVersion(), CreerVersion({3, 0, 1})); }
   // A later file is refused; any other file of this base's formats is accepted.
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
                           const TypeVersion& AVersion) override;
   // The interventions receive the version of the file read.
   void ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur) override;
+  // A users base is read whole or not at all: the errors of the read (a record that does not
+  // convert, a reference to an article that is not there) raise EExceptionLectureFichier
+  // carrying them, so that no broken record is served.
+  void LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, TRef<IErreur>& AErreur) override;
 
  protected:
   std::unique_ptr<TNetBase> NouvelleInstance(Integer ANumero, TClasseFichierParametres AClasseFichierParametres,
@@ -76,6 +82,24 @@ class TNetBaseUtilisateurs : public TNetBaseMonoFichier {
   TypeVersion FVersionBaseUtilisateurs;
   TRef<IInterventionsBaseUtilisateurs> FInterventions;
   bool FCoteClient = false;
+};
+
+// The instanciators of the five stored tables: each registers its table's stored table in the
+// base, in the layout of the base's version (users and groups below 3.0.1 in their older ones).
+struct TInstanciateurDozeZod {
+  static void Instancier(TNetBaseUtilisateurs& ABase);
+};
+struct TInstanciateurProfilServeur {
+  static void Instancier(TNetBaseUtilisateurs& ABase);
+};
+struct TInstanciateurUtilisateur {
+  static void Instancier(TNetBaseUtilisateurs& ABase);
+};
+struct TInstanciateurGroupeUtilisateurs {
+  static void Instancier(TNetBaseUtilisateurs& ABase);
+};
+struct TInstanciateurAffectationUtilisateur {
+  static void Instancier(TNetBaseUtilisateurs& ABase);
 };
 
 }  // namespace qv

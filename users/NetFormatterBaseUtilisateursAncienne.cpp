@@ -11,6 +11,7 @@
 #include "tables/Xi.h"
 #include "users/NetBaseUtilisateurs.h"
 #include "users/NetFormatterBaseUtilisateurs.h"
+#include "users/OutilsTablesUTI.h"
 
 namespace qv {
 
@@ -151,10 +152,8 @@ class TLecteurBaseUtilisateursAncienne {
   // The record created as it is, its ident kept; the ident counter follows the idents read.
   template <class T>
   void Creer(TXiClientServeur<T>& ATable, T& AEnregistrement) {
-    if (ATable.CreerEnMemoire(&AEnregistrement) == 0)
-      throw Exception(Texte(SCreationEnregistrementAncienImpossible,
-                            {ATable.ClasseObjet().NomClasse(), AEnregistrement.Ident}));
-    if (ATable.CompteurIdent() < AEnregistrement.Ident) ATable.SetCompteurIdent(AEnregistrement.Ident);
+    if (ATable.CreerEnMemoire(&AEnregistrement) == 0) detail_uti::LeverRefus(ATable, false);
+    detail_uti::ReleverCompteurIdent(ATable, AEnregistrement.Ident);
   }
   void Completer(const TXiClientServeur_& ATable) {
     if (TBaseXi* Base = FBase.GetBaseXi()) Base->InitialiserArticlesInitiaux(&ATable.ClasseObjet(), EstBaseRecue(FBase.GetEtats()));

@@ -32,7 +32,6 @@ QV_RESOURCESTRING(SProblemeLectureGroupesUtilisateurs, u"Problème de lecture de
 QV_RESOURCESTRING(SProblemeLectureAffectationUtilisateur, u"Problème de lecture de l'affectation utilisateur")
 QV_RESOURCESTRING(SNombreEnregistrementsAnciensImpossible,
                   u"%s : %d enregistrements de %d octets annoncés, il reste %d octets dans le fichier")
-QV_RESOURCESTRING(SCreationEnregistrementAncienImpossible, u"%s : création de l'enregistrement d'ident %d impossible")
 
 class TClasseNetFormatterBaseUtilisateursAncienne : public TClasseNetFormatter {
  public:

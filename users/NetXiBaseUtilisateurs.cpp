@@ -2,6 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "store/ConversionsReferences.h"
+#include "users/OutilsTablesUTI.h"
 #include "users/NetBaseUtilisateurs.h"
 
 namespace qv {
@@ -59,18 +60,18 @@ namespace {
 
 // An ordinal read from a file as an enumeration value; an unknown one gives ARepli and an error.
 template <class E>
-E EnumerationLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNetXiBaseUtilisateurs& ATable,
+E EnumerationStockeeLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TNetXiBaseUtilisateurs& ATable,
                  TRef<IErreur>& AErreur) {
   if (AValeur <= static_cast<Cardinal>(AMax)) return static_cast<E>(AValeur);
   ATable.AjouterErreurDeserialisation(AErreur, Texte(SValeurEnumerationInconnue, {String(AChamp), AValeur}));
   return ARepli;
 }
 
-// The fields a user's layouts share, both ways.
+// A user's stored record (either layout) into the in-memory record, the DozeZod account apart.
 template <class TNet>
-void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+void ConvertirUtilisateurStocke(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
-  AXi.GenreUtilisateur = EnumerationLue(ANet.GenreUtilisateur, GU_Standard, GU_Standard, u"GenreUtilisateur", ATable,
+  AXi.GenreUtilisateur = EnumerationStockeeLue(ANet.GenreUtilisateur, GU_Standard, GU_Standard, u"GenreUtilisateur", ATable,
                                         AErreur);
   AXi.NomUtilisateur = ANet.NomUtilisateur;
   AXi.LoginUtilisateur.DepuisHexa(ANet.LoginUtilisateurHexa);
@@ -85,10 +86,10 @@ void LireUtilisateur(const TNet& ANet, TypeUtilisateur& AXi, TNetXiBaseUtilisate
 // A group read: an administration group receives the interventions' default rights; another
 // group read from a file older than the users base has its rights converted by them.
 template <class TNet>
-void LireGroupe(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
+void ConvertirGroupeStocke(const TNet& ANet, TypeGroupeUtilisateurs& AXi, TNetXiBaseUtilisateurs& ATable, TRef<IErreur>& AErreur) {
   AXi.Ident = ANet.Ident;
   AXi.Nom = ANet.Nom;
-  AXi.Autorisations = EnumerationLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
+  AXi.Autorisations = EnumerationStockeeLue(ANet.Autorisations, GA_Consult, GA_Consult, u"Autorisations", ATable, AErreur);
   AXi.Droits = ANet.Droits;
   AXi.DeconnexionAuto = ANet.DeconnexionAuto;
   AXi.DelaiDeconnexion = ANet.DelaiDeconnexion;
@@ -120,26 +121,43 @@ constexpr TReferenceAffectation ReferencesAffectation[] = {
 
 }  // namespace
 
+namespace {
+
+// The fields an account and its stored record share, from one to the other.
+template <class TSource, class TCible>
+void CopierChampsDozeZod(const TSource& ASource, TCible& ACible) {
+  ACible.Ident = ASource.Ident;
+  ACible.Email = ASource.Email;
+  ACible.MotDePasse = ASource.MotDePasse;
+  ACible.Guid = ASource.Guid;
+  ACible.Etat = ASource.Etat;
+  ACible.Details = ASource.Details;
+}
+
+// The fields a profile and its stored record share (the host's address apart).
+template <class TSource, class TCible>
+void CopierChampsProfil(const TSource& ASource, TCible& ACible) {
+  ACible.Ident = ASource.Ident;
+  ACible.Nom = ASource.Nom;
+  ACible.PortTcpEcoute = ASource.PortTcpEcoute;
+  ACible.BaseAssociee = ASource.BaseAssociee;
+  ACible.PosteHote = ASource.PosteHote;
+  ACible.Iconifier = ASource.Iconifier;
+  ACible.DemarrerEnService = ASource.DemarrerEnService;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // DozeZod accounts
 
 void TNetDozeZodUTI::ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Email = ANet.Email;
-  AXi.MotDePasse = ANet.MotDePasse;
-  AXi.Guid = ANet.Guid;
-  AXi.Etat = ANet.Etat;
-  AXi.Details = ANet.Details;
+  CopierChampsDozeZod(ANet, AXi);
   AXi.Synchronise = true;
 }
 
 void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&) {
-  ANet.Ident = AXi.Ident;
-  ANet.Email = AXi.Email;
-  ANet.MotDePasse = AXi.MotDePasse;
-  ANet.Guid = AXi.Guid;
-  ANet.Etat = AXi.Etat;
-  ANet.Details = AXi.Details;
+  CopierChampsDozeZod(AXi, ANet);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -147,15 +165,9 @@ void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& AN
 
 void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>&,
                                          Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Nom = ANet.Nom;
-  AXi.PortTcpEcoute = ANet.PortTcpEcoute;
-  AXi.BaseAssociee = ANet.BaseAssociee;
-  AXi.PosteHote = ANet.PosteHote;
+  CopierChampsProfil(ANet, AXi);
   AXi.AdresseHote = TypeAdresseHote{};
   AXi.AdresseHote.Adresse = ANet.AdresseHote;
-  AXi.Iconifier = ANet.Iconifier;
-  AXi.DemarrerEnService = ANet.DemarrerEnService;
   AXi.Charge = false;
   AXi.EnService = false;
   AXi.HeureActivation = 0;
@@ -166,14 +178,8 @@ void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeP
 }
 
 void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&) {
-  ANet.Ident = AXi.Ident;
-  ANet.Nom = AXi.Nom;
-  ANet.PortTcpEcoute = AXi.PortTcpEcoute;
-  ANet.BaseAssociee = AXi.BaseAssociee;
-  ANet.PosteHote = AXi.PosteHote;
+  CopierChampsProfil(AXi, ANet);
   ANet.AdresseHote = AXi.AdresseHote.Adresse;
-  ANet.Iconifier = AXi.Iconifier;
-  ANet.DemarrerEnService = AXi.DemarrerEnService;
 }
 
 void TNetProfilServeur::EcrireEtat(IFormatter* AFormatter) {
@@ -214,7 +220,7 @@ void TNetProfilServeur::LireEtat(IFormatter* AFormatter) {
     Profil.Charge = Charge;
     Profil.EnService = EnService;
     Profil.HeureActivation = Heure;
-    Table->Modifier(Numero, &Profil);
+    detail_uti::ModifierSansControle(*Table, Numero, &Profil);
   }
 }
 
@@ -223,7 +229,7 @@ void TNetProfilServeur::LireEtat(IFormatter* AFormatter) {
 
 void TNetUtilisateur::ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
                                        Integer) {
-  LireUtilisateur(ANet, AXi, *this, AErreur);
+  ConvertirUtilisateurStocke(ANet, AXi, *this, AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
@@ -242,7 +248,7 @@ void TNetUtilisateur::ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilis
 
 void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_3_0_1& ANet, TypeUtilisateur& AXi,
                                                   TRef<IErreur>& AErreur, Integer) {
-  LireUtilisateur(ANet, AXi, *this, AErreur);
+  ConvertirUtilisateurStocke(ANet, AXi, *this, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -250,7 +256,7 @@ void TNetUtilisateurAvant_3_0_1::ConvertirNetEnXi(const TypeNetUtilisateurAvant_
 
 void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi,
                                               TRef<IErreur>& AErreur, Integer) {
-  LireGroupe(ANet, AXi, *this, AErreur);
+  ConvertirGroupeStocke(ANet, AXi, *this, AErreur);
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
@@ -267,7 +273,7 @@ void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi,
 
 void TNetGroupeUtilisateursAvant_3_0_1::ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet,
                                                          TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur, Integer) {
-  LireGroupe(ANet, AXi, *this, AErreur);
+  ConvertirGroupeStocke(ANet, AXi, *this, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -233,11 +233,15 @@ TBytes AffectationAncienneUTI(Cardinal AIdent, Cardinal AProfil, Cardinal AGroup
 }
 
 struct TSectionAncienneUTI {
-  Cardinal Version = 1;
+  TSectionAncienneUTI(Cardinal AVersion = 1, std::vector<TBytes> AEnregistrements = {}, Cardinal ACompteur = 10,
+                      Cardinal AFin = 0, Cardinal ANombre = ~0u)
+      : Version(AVersion), Enregistrements(std::move(AEnregistrements)), Compteur(ACompteur), Fin(AFin),
+        Nombre(ANombre) {}
+  Cardinal Version;
   std::vector<TBytes> Enregistrements;
-  Cardinal Compteur = 10;
-  Cardinal Fin = 0;         // 0: the right end mark
-  Cardinal Nombre = ~0u;    // ~0: the number of records
+  Cardinal Compteur;
+  Cardinal Fin;     // 0: the right end mark
+  Cardinal Nombre;  // ~0: the number of records
 };
 
 // Profiles, users, groups, assignments.
@@ -413,6 +417,27 @@ TEST_F(FichierUtilisateurs, LaBaseEcriteSeRelitOctetPourOctet) {
   EXPECT_EQ(LireOctetsFichierUTI(FNom), Ecrit);
 }
 
+// Saved under another name (through a clone of the stored base), the base goes on in the new
+// file, which holds the whole base in the users base's version.
+TEST_F(FichierUtilisateurs, EnregistrerSousUnAutreNom) {
+  auto Net = NetBase(FBase.get());
+  TRef<IErreur> Erreur;
+  Net->Creer(FNom, {GOF_LectureEcriture}, Erreur);
+  ASSERT_FALSE(Erreur);
+  CreerUtilisateur(u"Martin", u"martin");
+  const String Copie = FDossier.Fichier("Copie.profils");
+  TInfosFichierEnregistrerSous Infos;
+  Infos.InitChoixImpose(Copie, false);
+  Net->EnregistrerSous({GOF_LectureEcriture}, nullptr, Erreur, nullptr, &Infos, false, false, {}, 0, 0);
+  ASSERT_FALSE(Erreur) << MessagesUTI(Erreur.get());
+  CreerUtilisateur(u"Durand", u"durand");
+  Net.reset();
+  FNom = Copie;
+  ASSERT_EQ(Ouvrir(), "");
+  EXPECT_EQ(FLue->TableUtilisateurs()->NombreArticles(), 2u);
+  EXPECT_EQ(VersionEnChaine(FNetLue->GetVersionOrigine(), u"."), u"3.0.1.1");
+}
+
 // A change whose write to the file fails still holds in memory; the failure is journalled.
 TEST_F(FichierUtilisateurs, UneEcritureApresChangementEnEchecEstJournalisee) {
   auto Net = NetBase(FBase.get());
@@ -501,6 +526,50 @@ TEST_F(FichierUtilisateurs, LesDispositionsAvant_3_0_1SeLisent) {
   EXPECT_EQ(GroupesLus[1].Droits, (TBytes{2, 0xEE}));
   EXPECT_EQ(Interventions->FJournal, (std::vector<std::string>{"droits 3.0.0.4", "apres 3.0.0.4"}));
   EXPECT_EQ(FLue->TableAffectationsUtilisateurs()->NombreArticles(), 1u);
+}
+
+// A stored user whose login is not 136 hexadecimal digits, an unknown kind, or a reference to
+// an account or a group that is not there makes the file unreadable, with the error that names it.
+TEST_F(FichierUtilisateurs, ErreursDuFormatCourant) {
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"martin");
+  TypeMotDePasseCrypte Mdp;
+  Mdp.SetValeur(u"abc");
+  auto Utilisateur = [&](const String& AHexa, Cardinal AGenre, Cardinal AIdentDozeZod) {
+    return TOctetsUTI().Entier(3).Entier(AGenre).Chaine(u"Martin").Chaine(AHexa).Chaine(Mdp.EnHexa()).Octet(0).Octet(1)
+        .Chaine(u"").Chaine(u"").Entier(AIdentDozeZod);
+  };
+  struct Cas {
+    TOctetsUTI Utilisateur;
+    Cardinal IdentGroupe;
+    const char* Message;
+  };
+  const Cas Tous[] = {
+      {Utilisateur(Login.EnHexa().substr(1), GU_Standard, 0), 2, "Valeur héxadécimale incorrecte"},
+      {Utilisateur(Login.EnHexa(), 9, 0), 2, "GenreUtilisateur : valeur 9 inconnue"},
+      {Utilisateur(Login.EnHexa(), GU_Standard, 9), 2,
+       "Erreur conversion déserialisation TNetUtilisateur | Article inexistant TXiDozeZod - IDENT = 9"},
+      {Utilisateur(Login.EnHexa(), GU_Standard, 0), 0,
+       "Erreur conversion déserialisation TNetAffectationUtilisateur | Article inexistant TXiGroupeUtilisateurs - "
+       "IDENT = 0"},
+  };
+  for (const Cas& C : Tous) {
+    EcrireOctetsFichierUTI(
+        FNom, FichierCourantUTI(
+                  "VELTRAC", {3, 0, 1, 1}, TBytes(40, 0),
+                  {{u"DozeZod", u"TNetDozeZodUTI", CorpsTableUTI(0, {})},
+                   {u"ProfilServeur", u"TNetProfilServeur",
+                    CorpsTableUTI(1, {TOctetsUTI().Entier(1).Chaine(u"Principal").Chaine(u"2011").Chaine(u"")
+                                          .Chaine(u"").Entier(0).Octet(0).Octet(0)})},
+                   {u"Utilisateur", u"TNetUtilisateur", CorpsTableUTI(3, {C.Utilisateur})},
+                   {u"GroupeUtilisateurs", u"TNetGroupeUtilisateurs",
+                    CorpsTableUTI(2, {TOctetsUTI().Entier(2).Chaine(u"Profs").Entier(GA_Modif).Entier(0).Octet(0)
+                                          .Entier(900).Entier(0)})},
+                   {u"AffectationUtilisateur", u"TNetAffectationUtilisateur",
+                    CorpsTableUTI(1, {TOctetsUTI().Entier(1).Entier(1).Entier(3).Entier(C.IdentGroupe)})}}));
+    const std::string Messages = Ouvrir();
+    EXPECT_NE(Messages.find(C.Message), std::string::npos) << C.Message << " <> " << Messages;
+  }
 }
 
 // Each version of the older profiles section reads its fields; each profile goes through the
@@ -619,8 +688,8 @@ TEST_F(FichierUtilisateurs, AncienFormatVersion9CommeVersion10EtAffectations) {
   EXPECT_EQ(Affectations[0].NumeroUtilisateur, FLue->TableUtilisateurs()->NumeroDeIdent(3));
 }
 
-// Unknown versions, wrong end marks and counts the file cannot hold stop the reading with
-// their messages.
+// Unknown versions, wrong end marks, counts the file cannot hold and records the table refuses
+// stop the reading with their messages.
 TEST_F(FichierUtilisateurs, AncienFormatErreurs) {
   struct Cas {
     TSectionAncienneUTI Profils, Utilisateurs, Groupes, Affectations;
@@ -636,6 +705,11 @@ TEST_F(FichierUtilisateurs, AncienFormatErreurs) {
       {{}, {}, {}, {1, {}, 10, 666}, "Problème de lecture de l'affectation utilisateur"},
       {{}, {1, {}, 10, 0, 0x7FFFFFFF}, {}, {}, "2147483647 enregistrements de 80 octets"},
       {{}, {}, {}, {1, {}, 10, 0, 0x80000000u}, "-2147483648 enregistrements de 16 octets"},
+      {{},
+       {1, {UtilisateurAncienUTI(1, 3, "Martin", "mar", ""), UtilisateurAncienUTI(1, 4, "Martin", "mrt", "")}},
+       {},
+       {},
+       "création de l'article impossible"},
   };
   for (const Cas& C : Tous) {
     EcrireOctetsFichierUTI(FNom, FichierAncienUTI(C.Profils, C.Utilisateurs, C.Groupes, C.Affectations));
