@@ -89,6 +89,16 @@ class Programme : public ::testing::Test {
     return P;
   }
 
+  // Runs the program in the foreground until it holds its instance, then stops it with SIGINT:
+  // its exit code (-1 when it did not start).
+  int PremierPlanJusquaSIGINT(const std::string& ASortie) {
+    const pid_t P = Lancer({}, ASortie);
+    if (P <= 0) return -1;
+    EXPECT_TRUE(AttendreInstance()) << Lire(Racine() / ASortie);
+    if (::kill(P, SIGINT) != 0) return -1;
+    return Attendre(P);
+  }
+
   // The exit code, or -1 past the delay (or on a signal).
   int Attendre(pid_t AProcessus, int ASecondes = 30) {
     const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(ASecondes);
@@ -191,11 +201,7 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
 // The first run in the foreground says what the program reads and writes, then stops on SIGINT
 // and removes its instance lock file.
 TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
-  const pid_t P = Lancer({}, "premier-plan.txt");
-  ASSERT_GT(P, 0);
-  ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier-plan.txt");
-  ASSERT_EQ(::kill(P, SIGINT), 0);
-  EXPECT_EQ(Attendre(P), 0);
+  EXPECT_EQ(PremierPlanJusquaSIGINT("premier-plan.txt"), 0);
   const std::string R = Racine().string();
   EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
             "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
@@ -216,11 +222,7 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
 
 // A users file held by another process stops the start, after its message.
 TEST_F(Programme, FichierProfilsVerrouilleArreteLeDemarrage) {
-  const pid_t Premier = Lancer({}, "premier.txt");
-  ASSERT_GT(Premier, 0);
-  ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier.txt");
-  ASSERT_EQ(::kill(Premier, SIGINT), 0);
-  ASSERT_EQ(Attendre(Premier), 0);
+  ASSERT_EQ(PremierPlanJusquaSIGINT("premier.txt"), 0);
   const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
   const int Verrou = ::open(Profils.c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(Verrou, 0);
