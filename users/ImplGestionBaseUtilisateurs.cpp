@@ -15,6 +15,7 @@
 #include "store/NetFichier.h"
 #include "store/FichierReseau.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/ImplInstanciateurBaseUTI.h"
 #include "users/NetBaseUtilisateurs.h"
 
 namespace qv {
@@ -161,6 +162,8 @@ bool TGestionBaseUtilisateurs::Charger(bool AEnregistrer) {
     AfficherMessageTexte({}, Message, TypeGenreMessage::Erreur);
     return false;
   }
+  if (auto* Instanciateur = dynamic_cast<TInstanciateurBaseUTI*>(FInstanciateur.get()))
+    Instanciateur->ApresOuverture(FNetBase.get());
   return AEnregistrer ? Enregistrer() : true;
 }
 

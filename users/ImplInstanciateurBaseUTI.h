@@ -27,6 +27,9 @@ class TInstanciateurBaseUTI : public TCustomInstanciateurBase {
   // interventions that do nothing, CoteClient the opposite of CoteServeur. Both go to the
   // caller (ABaseXi holds a TBaseXiUtilisateurs, ANetBase a TNetBaseUtilisateurs).
   void Instancier(Integer AMode, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
+  // After the store opened or created the file of ANetBase (its own base, mode 0): nothing
+  // here.
+  virtual void ApresOuverture(TNetBase* /*ANetBase*/) {}
   // The users-base formatters (current, then older format).
   void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) override;
   // The interlocutor of client kind 8, from the published interlocutors manager; nil when

@@ -2,10 +2,10 @@
 
 namespace qv {
 
-void TInstanciateurBaseUTIServeur::SurFinLecture(TNetBase* ANetBase) {
-  if (ANetBase && ANetBase->GetNumeroBase() == 0 && !ANetBase->GetListeProxies())
-    ANetBase->SetListeProxies(std::make_unique<TListeProxiesServicesInvocables>());
-  TInstanciateurBaseUTI::SurFinLecture(ANetBase);
+void TInstanciateurBaseUTIServeur::ApresOuverture(TNetBase* ANetBase) {
+  if (!ANetBase) return;
+  if (!ANetBase->GetListeProxies()) ANetBase->SetListeProxies(std::make_unique<TListeProxiesServicesInvocables>());
+  Publier(ANetBase);
 }
 
 }  // namespace qv

@@ -10,10 +10,10 @@ class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
   explicit TInstanciateurBaseUTIServeur(TMulticastEventsManager* AGestionnaireEvenements = nullptr)
       : TInstanciateurBaseUTI(true, AGestionnaireEvenements) {}
 
-  // Once the stored base of mode 0 is opened or created: it receives the users base's service
-  // list (empty so far), then is published, the list going to the users-base clients'
-  // interlocutor.
-  void SurFinLecture(TNetBase* ANetBase) override;
+  // The stored base receives the users base's service list (empty so far), then is published,
+  // the list going to the users-base clients' interlocutor ("Impossible de publier deux bases"
+  // when another base is published).
+  void ApresOuverture(TNetBase* ANetBase) override;
 };
 
 }  // namespace qv

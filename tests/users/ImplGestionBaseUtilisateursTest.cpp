@@ -19,6 +19,7 @@
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ComportementLocal.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/TransportOrdresReseau.h"
 #include "core/serial/BinaryFormatter.h"
@@ -116,6 +117,36 @@ TEST_F(MagasinUtilisateurs, ChargerCreeLeFichierPuisLeVerrouille) {
   EXPECT_NE(Utilisateur(*Autre, u"Ana"), 0u);
   // A store without a file name loads nothing.
   EXPECT_FALSE(Magasin(String())->Charger(false));
+}
+
+// The server's base, once loaded, is published to the users-base clients (kind 8) with its
+// service list; a temporary pair is not, and the base leaves them when it is freed.
+TEST_F(MagasinUtilisateurs, PublicationAuxClientsDeLaBaseUtilisateurs) {
+  const auto Gestionnaire = Creer<TGestionnaireInterlocuteurs>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(Gestionnaire.get()));
+  const auto Clients = Creer<TInterlocuteur>(cGenreClientBaseUtilisateurs, nullptr);
+  Gestionnaire->EnregistrerInterlocuteur({cGenreClientBaseUtilisateurs}, TRef<IInterlocuteur>(Clients.get()));
+  const auto M = Magasin(FNom);
+  ASSERT_TRUE(M->Charger(true));
+  TListeProxiesServicesInvocables* Liste = M->GetNetBase()->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  const TGUID Identifiant = Liste->IdentifiantReseau();
+  EXPECT_EQ(Clients->GetListeProxies(Identifiant), Liste);
+  EXPECT_TRUE(Clients->GetContexteSerialisation());
+
+  std::unique_ptr<TBaseXiUtilisateurs> Base;
+  std::unique_ptr<TNetBaseUtilisateurs> NetBase;
+  M->CreerBasesTemporaires(Base, NetBase);
+  EXPECT_EQ(NetBase->GetNumeroBase(), 1);
+  TMemoryStream Flux;
+  M->EcrireDansFlux(&Flux, false);
+  M->LireDepuisFlux(&Flux, false);  // a temporary pair read and freed
+  EXPECT_EQ(Clients->GetListeProxies(Identifiant), Liste);
+
+  M->LibererBases();
+  EXPECT_THROW(Clients->GetListeProxies(Identifiant), Exception);  // "Liste proxies non recensée"
+  EXPECT_FALSE(Clients->GetContexteSerialisation());
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
 }
 
 // A copy that could only open the file read-only saves nothing and says so is fine.
