@@ -16,6 +16,10 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/Storage.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/QVPath.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
+#include "users/ImplInstanciateurBaseUTIVLTServeur.h"
 
 namespace qv {
 
@@ -34,6 +38,7 @@ QV_RESOURCESTRING(SDemarragePorts,
                   u"(le serveur réseau n'est pas construit).")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
+QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
 
 QV_DEFINIR_CLASSE(TApplicationVeltrac, TApplicationCommuneQuorvale)
 QV_DEFINIR_CLASSE(TApplicationVeltracBase, TApplicationVeltrac)
@@ -213,6 +218,22 @@ void TApplicationServeur::Demarrer() {
   ChargerBaseDemarrage();
   DemarrerConsoleAdministration();
   AnnoncerDemarrage();
+}
+
+void TApplicationServeur::OuvrirBaseUtilisateurs() {
+  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(&Evenements()).get());
+  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
+  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
+  Gestion->CreerBases();
+  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+}
+
+void TApplicationServeur::FermerBases() {
+  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
+  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
 }
 
 void TApplicationServeur::AnnoncerDemarrage() {

@@ -60,13 +60,18 @@ class TApplicationServeur : public TApplicationVeltracBase {
   virtual void PublierSkin() {}
   // The start-up steps of the parts not built yet (see the top of the file).
   virtual void MiseAJourAutomatique() {}         // outside service mode, the update at launch
-  virtual void OuvrirBaseUtilisateurs() {}       // "Vlt2011.profils", its manager published
+  // The users base: its store published under IGestionBaseUtilisateurs and
+  // IGestionNetBaseUtilisateurs, its file "Vlt2011.profils" in the data folder loaded (created
+  // when missing) and saved; a file that cannot be had stops the start ("Problème fichier
+  // profils").
+  virtual void OuvrirBaseUtilisateurs();
   virtual void ConstruireInterlocuteurs() {}     // kinds 1, 2, 8 and 4 registered
   virtual void ConnecterSuperviseur() {}         // outside service mode, the supervisor's password
   virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
   virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
   virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
-  virtual void FermerBases() {}                  // the current base and the users base closed
+  // The users base closed and its store removed (the current base is not served yet).
+  virtual void FermerBases();
   // Says, one line each, what the program reads and writes: its settings file, its data
   // folder, the base it serves, its ports and where its journal goes. On the standard output
   // outside service mode, and in the event journal.

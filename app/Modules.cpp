@@ -15,6 +15,8 @@
 #include "core/systeme/ModulesRessources.h"
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
+#include "store/InitialisationStore.h"
+#include "users/OrdresModificationBaseUtilisateurs.h"
 
 namespace qv {
 
@@ -55,6 +57,11 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
+  // The store's serialisable classes and the users base's orders.
+  L.Ajouter(u"InitialisationStore", [] {
+    InitialiserStore();
+    DeclarerOrdresModificationBaseUtilisateurs();
+  }, nullptr);
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.
   L.Ajouter(

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "core/systeme/QVFactoryGUID.h"
 #include "core/base/AuFinal.h"
 #include "core/config/JournalEvenements.h"
@@ -428,6 +430,13 @@ std::unique_ptr<TFichierReseau> TNetFichier::RemplacerSurDisque(const TMemoryStr
   std::unique_ptr<TFichierReseau> Nouveau;
   try {
     Nouveau = TFichierReseau::CreerSurFichier(Temporaire, false, false, true, *FClasseFormatter, Mode);
+    // The new file takes the permissions of the one it replaces: a private file stays private.
+    struct stat Ancien {};
+    if (::stat(detail::CheminSysteme(FNomComplet).c_str(), &Ancien) == 0) {
+      const TFileStream* Fichier = Nouveau->FluxFichier();
+      if (!Fichier || ::fchmod(Fichier->Descripteur(), Ancien.st_mode & 07777) != 0)
+        Echec(Texte(SEcritureIncomplete, {FNomComplet}));
+    }
     const Int64 Taille = static_cast<Int64>(AImage.Octets().size());
     if (Nouveau->Flux()->Write(AImage.Memory(), Taille) != Taille) Echec(Texte(SEcritureIncomplete, {FNomComplet}));
     Nouveau->FluxFichier()->Vider();

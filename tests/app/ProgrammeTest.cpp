@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,16 @@ class Programme : public ::testing::Test {
     if (R != 0) return -1;
     FEnfants.push_back(P);
     return P;
+  }
+
+  // Runs the program in the foreground until it holds its instance, then stops it with SIGINT:
+  // its exit code (-1 when it did not start).
+  int PremierPlanJusquaSIGINT(const std::string& ASortie) {
+    const pid_t P = Lancer({}, ASortie);
+    if (P <= 0) return -1;
+    EXPECT_TRUE(AttendreInstance()) << Lire(Racine() / ASortie);
+    if (::kill(P, SIGINT) != 0) return -1;
+    return Attendre(P);
   }
 
   // The exit code, or -1 past the delay (or on a signal).
@@ -194,11 +205,7 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
 // The first run in the foreground says what the program reads and writes, then stops on SIGINT
 // and removes its instance lock file.
 TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
-  const pid_t P = Lancer({}, "premier-plan.txt");
-  ASSERT_GT(P, 0);
-  ASSERT_TRUE(AttendreInstance()) << Lire(Racine() / "premier-plan.txt");
-  ASSERT_EQ(::kill(P, SIGINT), 0);
-  EXPECT_EQ(Attendre(P), 0);
+  EXPECT_EQ(PremierPlanJusquaSIGINT("premier-plan.txt"), 0);
   const std::string R = Racine().string();
   EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
             "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
@@ -209,8 +216,28 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
             "(le serveur réseau n'est pas construit).\n"
             "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
+  // The users file is created in the data folder, readable by its owner only.
+  struct stat Profils {};
+  ASSERT_EQ(::stat((Racine() / "donnees" / "Quorvale" / "Vlt2011.profils").c_str(), &Profils), 0);
+  EXPECT_EQ(Profils.st_mode & 0777, 0600u);
   // The connection settings are saved at the end, with their defaults.
   EXPECT_NE(Lire(Racine() / "config" / "quorvale-serveur.xcfg").find("<PortTCP>49300</PortTCP>"), std::string::npos);
+}
+
+// A users file held by another process stops the start, after its message.
+TEST_F(Programme, FichierProfilsVerrouilleArreteLeDemarrage) {
+  ASSERT_EQ(PremierPlanJusquaSIGINT("premier.txt"), 0);
+  const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
+  const int Verrou = ::open(Profils.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(Verrou, 0);
+  ASSERT_EQ(::flock(Verrou, LOCK_EX | LOCK_NB), 0);
+  const pid_t P = Lancer({}, "verrouille.txt");
+  ASSERT_GT(P, 0);
+  EXPECT_EQ(Attendre(P), 1);
+  ::close(Verrou);
+  const std::string Sortie = Lire(Racine() / "verrouille.txt");
+  EXPECT_NE(Sortie.find("Le fichier Vlt2011.profils est en cours d'utilisation."), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("Problème fichier profils"), std::string::npos) << Sortie;
 }
 
 TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {
