@@ -1,4 +1,4 @@
-// The stored users base: a single-file base ("Vlt2011.profils" beside the program) holding the
+// The stored users base: a single-file base ("Vlt2011.profils" in the server's data folder) holding the
 // five stored tables of the users base, in this order: "DozeZod", "ProfilServeur",
 // "Utilisateur", "GroupeUtilisateurs", "AffectationUtilisateur". Its version is the users-base
 // version, 3.0.1.1 "VELTRAC" unless DefinirVersion says otherwise; a file of a later version
