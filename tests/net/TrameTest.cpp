@@ -70,7 +70,9 @@ TEST(Trame, CorpsIdentiqueAUnFluxNeuf) {
     const TBytes T = ConstruireTrameClaire(Ordre);
     EXPECT_EQ(TBytes(T.begin() + 6, T.end()), Attendu) << Donnees.size();
     // Stored: zlib's header, one stored block's head, the record, its Adler-32.
-    if (Ordre.size() <= CTailleMaxOrdreStocke) EXPECT_EQ(Attendu.size(), 2 + 5 + Ordre.size() + 4);
+    if (Ordre.size() <= CTailleMaxOrdreStocke) {
+      EXPECT_EQ(Attendu.size(), 2 + 5 + Ordre.size() + 4);
+    }
     EXPECT_THROW(Decompresser(Attendu.data(), Attendu.size() / 2, Ordre.size()), EExceptionTrame);
     EXPECT_EQ(Decompresser(Attendu.data(), Attendu.size(), Ordre.size()), Ordre);
     // Every stream is read by any inflater: zlib's one-shot uncompress here.
