@@ -32,6 +32,8 @@ QV_RESOURCESTRING(SParametresSecuriteAdresse,
                   u"Paramètres de sécurité refusés : \"%s\" n'est pas une adresse IPv4.")
 QV_RESOURCESTRING(SParametresSecuritePrivilege,
                   u"Paramètres de sécurité refusés : \"%s\" n'est pas un privilège ou une interdiction connus.")
+QV_RESOURCESTRING(SParametresSecuriteCaractere,
+                  u"Paramètres de sécurité refusés : ils contiennent le caractère interdit de code %d.")
 QV_RESOURCESTRING(STitreParametresSecuriteRefuses, u"Paramètres de sécurité illisibles")
 QV_RESOURCESTRING(SParametresSecuriteParDefaut, u"%s ; les paramètres de sécurité par défaut s'appliquent.")
 QV_RESOURCESTRING(SEnteteJournalConnexions, u"Suivi des connexions du %s<BR><BR>")
@@ -158,6 +160,11 @@ String TParametreSecuriteClientServeur::ParametresParDefaut() {
 
 TypeParametresSecuriteAnalyses TParametreSecuriteClientServeur::AnalyserParametres(StringView AParametres) {
   TypeParametresSecuriteAnalyses R;
+  // The text goes into the settings document as it stands: a character XML cannot hold would
+  // fail there after the section was emptied.
+  for (const char16_t C : AParametres)
+    if (C < 0x20 || (C >= 0xD800 && C <= 0xDFFF) || C >= 0xFFFE)
+      throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteCaractere, {Integer(C)}));
   const TStringDynArray LElements = DecouperEnTableau(AParametres, u";", -1);
   if (LElements.empty() || LElements[0] != CVersionParametres)
     throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteVersion, {String(CVersionParametres)}));

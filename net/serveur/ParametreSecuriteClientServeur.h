@@ -18,11 +18,12 @@
 // as interdiction to the addresses of that privilege.
 //
 // A text given to be applied is checked whole before anything changes: a text that does not
-// begin with "version 1.0", a level that is not a decimal number from 1 to 4, a Boolean that is
-// not a decimal number, an IP item without its four parts, an address that is neither empty nor
-// a dotted IPv4 address, or a privilege or interdiction name that is none of the known ones is
-// refused with EParametreSecuriteClientServeur, and the settings, the store and the black-lister
-// stay as they were.
+// begin with "version 1.0", a control character (the text goes into an XML document), a level
+// that is not a decimal number from 1 to 4, a Boolean that is not a decimal number, an IP item
+// without its four parts, an address that is neither empty nor a dotted IPv4 address, or a
+// privilege or interdiction name that is none of the known ones is refused with
+// EParametreSecuriteClientServeur, and the settings, the store and the black-lister stay as
+// they were.
 //
 // The level sets the numbers of the black-lister and of the presence limiter
 // (net/BlackListageClientServeur.h) and the period of the connection log, a daily HTML page in

@@ -300,6 +300,7 @@ TEST_F(ParametreSecurite, UnTexteFautifNeChangeRien) {
       u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:AdressePrivilegiee:" + CAucune + u";",
       u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:" + CPrivilegiee + u":ParametreSecuriteClientServeur_Erreur;",
       u"version 1.0;NiveauSecurite:2" + LIP + u"BOOLEAN:FiltrageDesApplications:x;",
+      u"version 1.0;NiveauSecurite:2;Autre:\x01;",
   };
   for (const String& LTexte : LCas) {
     SCOPED_TRACE(T(LTexte));
