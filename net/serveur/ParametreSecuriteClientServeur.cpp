@@ -340,23 +340,21 @@ void TParametreSecuriteClientServeur::AppliquerNiveauPresence() {
   }
 }
 
-void TParametreSecuriteClientServeur::SetModePasDeBlacklistage(Boolean AValeur) {
-  FModePasDeBlacklistage = AValeur;
+void TParametreSecuriteClientServeur::ChangerMode(Boolean& AMode, Boolean AValeur) {
+  AMode = AValeur;
   if (FBlackListage) {
+    // Points counted under the other thresholds mean nothing under the new ones.
     FBlackListage->EffacerBlacklist();
     AppliquerNiveauBlackListage();
   }
   EcrireParametres();
 }
 
-void TParametreSecuriteClientServeur::SetModeBlacklistageMachine(Boolean AValeur) {
-  FModeMachine = AValeur;
-  if (FBlackListage) {
-    FBlackListage->EffacerBlacklist();
-    AppliquerNiveauBlackListage();
-  }
-  EcrireParametres();
+void TParametreSecuriteClientServeur::SetModePasDeBlacklistage(Boolean AValeur) {
+  ChangerMode(FModePasDeBlacklistage, AValeur);
 }
+
+void TParametreSecuriteClientServeur::SetModeBlacklistageMachine(Boolean AValeur) { ChangerMode(FModeMachine, AValeur); }
 
 String TParametreSecuriteClientServeur::GetEtatSurveillance() {
   String R = u"IPPosteConnecte?";

@@ -150,6 +150,8 @@ class TParametreSecuriteClientServeur : public TObjetInterfacable,
   void Appliquer(const TypeParametresSecuriteAnalyses& AParametres);
   void AppliquerNiveauBlackListage();
   void AppliquerNiveauPresence();
+  // Stores one of the two modes, empties the black list and applies the level again, saves.
+  void ChangerMode(Boolean& AMode, Boolean AValeur);
 
   TRef<IPersistanceParametresApplicatif> FPersistance;
   TClassBlackListageClientServeur* FBlackListage = nullptr;
