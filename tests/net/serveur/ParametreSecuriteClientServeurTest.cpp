@@ -373,5 +373,17 @@ TEST_F(JournalConnexions, PageDuJourEnteteUneFoisEtNomsEchappes) {
   EXPECT_NE(LPage.find("Postes connectés identifiés"), std::string::npos);
 }
 
+// A folder that cannot be made fails the writing; the timer's tick says it in the journal and
+// lets the server go on.
+TEST_F(JournalConnexions, DossierImpossibleSignaleParLeTimer) {
+  test::TJournauxEssaiPublies LJournaux;
+  FDossier.Ecrire("journaux", "un fichier à la place du dossier");
+  Demarrer();
+  EXPECT_THROW(FParametres->EcrireJournalConnexions(), EFCreateError);
+  EXPECT_NO_THROW(FParametres->TimerJournal().OnTimer());
+  ASSERT_EQ(LJournaux->FEntrees.size(), 1u);
+  EXPECT_NE(T(LJournaux->FEntrees[0]).find("EcrireJournalConnexions"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qv
