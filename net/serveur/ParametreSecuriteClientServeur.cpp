@@ -43,7 +43,7 @@ QV_RESOURCESTRING(SPostesConnectesIdentifies, u"Postes connectés identifiés")
 
 namespace {
 
-constexpr StringView CVersionParametres = u"version 1.0";
+constexpr StringView CVersionParametresSecurite = u"version 1.0";
 constexpr StringView CElementTousParametres = u"TOUSPARAMETRES";
 constexpr StringView CElementModePasDeBlacklistage = u"MODEPASDEBLACKLISTAGE";
 constexpr StringView CElementModeMachine = u"MODEMACHINE";
@@ -51,16 +51,16 @@ constexpr StringView CGererParInterdiction = u"GererParInterdiction";
 constexpr StringView CFiltrageDesApplications = u"FiltrageDesApplications";
 
 // The log timer's periods, in milliseconds.
-constexpr Cardinal CPeriodeJournal = 1800000;
-constexpr Cardinal CPeriodeJournalNiveau4 = 600000;
+constexpr Cardinal CPeriodeJournalConnexions = 1800000;
+constexpr Cardinal CPeriodeJournalConnexionsNiveau4 = 600000;
 
-String BooleenParametres(Boolean A) { return A ? u"true" : u"false"; }
+String BooleenSecurite(Boolean A) { return A ? u"true" : u"false"; }
 
-TypeDuree Minutes(Integer AMinutes, Integer ASecondes = 0) {
+TypeDuree DureeSecurite(Integer AMinutes, Integer ASecondes = 0) {
   return TypeDuree::CreerDepuisUnites(SecsPerDay, AMinutes * 60 + ASecondes);
 }
 
-Cardinal MultiplierSansDepassement(Cardinal A, Cardinal AFacteur) {
+Cardinal MultiplierSeuil(Cardinal A, Cardinal AFacteur) {
   return A > UINT32_MAX / AFacteur ? UINT32_MAX : A * AFacteur;
 }
 
@@ -77,9 +77,9 @@ struct TypeNiveauBlackListage {
 
 const TypeNiveauBlackListage* NiveauBlackListage(Integer ANiveau) {
   static const TypeNiveauBlackListage LNiveaux[] = {
-      {Minutes(1, 59), Minutes(0, 59), Minutes(31), 1000, 500, 300, 5},
-      {Minutes(1, 59), Minutes(0, 59), Minutes(31), 1000, 300, 200, 20},
-      {Minutes(10), Minutes(5), Minutes(11), 500, 300, 200, 20},
+      {DureeSecurite(1, 59), DureeSecurite(0, 59), DureeSecurite(31), 1000, 500, 300, 5},
+      {DureeSecurite(1, 59), DureeSecurite(0, 59), DureeSecurite(31), 1000, 300, 200, 20},
+      {DureeSecurite(10), DureeSecurite(5), DureeSecurite(11), 500, 300, 200, 20},
   };
   return ANiveau >= 2 && ANiveau <= 4 ? &LNiveaux[ANiveau - 2] : nullptr;
 }
@@ -95,7 +95,7 @@ const TypeNiveauPresence* NiveauPresence(Integer ANiveau) {
 }
 
 // A privilege or interdiction name of the settings text; the error value is no name.
-bool LirePrivilege(const String& ANom, TypeParametreSecuriteClientServeur& AValeur) {
+bool LirePrivilegeParametres(const String& ANom, TypeParametreSecuriteClientServeur& AValeur) {
   const auto& LNoms = InfosEnumeration(static_cast<TypeParametreSecuriteClientServeur*>(nullptr)).Valeurs;
   for (size_t I = ParametreSecuriteClientServeur_Aucune; I < LNoms.size(); ++I)
     if (LNoms[I] == ANom) {
@@ -105,26 +105,26 @@ bool LirePrivilege(const String& ANom, TypeParametreSecuriteClientServeur& AVale
   return false;
 }
 
-bool EstAdresseIPv4(const String& AIp) {
+bool EstAdresseIPv4Parametres(const String& AIp) {
   in_addr LAdresse{};
   return AIp.size() <= 15 && inet_pton(AF_INET, StringVersUtf8(AIp).c_str(), &LAdresse) == 1;
 }
 
-Int64 LireNombre(const String& ATexte, const TResourceString& AMessage, std::initializer_list<TVarRec> AArgs,
-                 Int64 AMin, Int64 AMax) {
+Int64 LireNombreParametres(const String& ATexte, const TResourceString& AMessage,
+                           std::initializer_list<TVarRec> AArgs, Int64 AMin, Int64 AMax) {
   Int64 R = 0;
   if (!EssayerEntierDecimal(ATexte, R, AMin, AMax)) throw EParametreSecuriteClientServeur(Texte(AMessage, AArgs));
   return R;
 }
 
 // "YYYY-MM-DD".
-String DateEnTexte(TDateTime ADate) {
+String DateJournalConnexions(TDateTime ADate) {
   Word A, M, J;
   DecodeDate(ADate, A, M, J);
   return Format(u"%.4d-%.2d-%.2d", {Integer(A), Integer(M), Integer(J)});
 }
 
-String HeureEnTexte(TDateTime ADate) {
+String HeureJournalConnexions(TDateTime ADate) {
   Word H, M, S, Ms;
   DecodeTime(ADate, H, M, S, Ms);
   return Format(u"%.2d:%.2d:%.2d", {Integer(H), Integer(M), Integer(S)});
@@ -144,7 +144,7 @@ String EnteteJournalConnexions(TDateTime ADate) {
   R += u".contenubordgauche { " + Police + u" border-bottom: " + Clair + u"; border-left: " + Noir + u"; }\r\n";
   R += u".body { " + Police + u" }\r\n";
   R += u"</style>\r\n</head>\r\n<BODY class=body>\r\n";
-  R += Texte(SEnteteJournalConnexions, {EchapperXML(DateEnTexte(ADate), true)}) + u"\r\n";
+  R += Texte(SEnteteJournalConnexions, {EchapperXML(DateJournalConnexions(ADate), true)}) + u"\r\n";
   return R;
 }
 
@@ -154,7 +154,7 @@ String EnteteJournalConnexions(TDateTime ADate) {
 // The settings text
 
 String TParametreSecuriteClientServeur::ParametresParDefaut() {
-  return String(CVersionParametres) + u";NiveauSecurite:" + IntToStr(CNiveauParDefaut) + u";BOOLEAN:" +
+  return String(CVersionParametresSecurite) + u";NiveauSecurite:" + IntToStr(CNiveauParDefaut) + u";BOOLEAN:" +
          String(CGererParInterdiction) + u":1;BOOLEAN:" + String(CFiltrageDesApplications) + u":0;";
 }
 
@@ -166,19 +166,19 @@ TypeParametresSecuriteAnalyses TParametreSecuriteClientServeur::AnalyserParametr
     if (C < 0x20 || (C >= 0xD800 && C <= 0xDFFF) || C >= 0xFFFE)
       throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteCaractere, {Integer(C)}));
   const TStringDynArray LElements = DecouperEnTableau(AParametres, u";", -1);
-  if (LElements.empty() || LElements[0] != CVersionParametres)
-    throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteVersion, {String(CVersionParametres)}));
+  if (LElements.empty() || LElements[0] != CVersionParametresSecurite)
+    throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteVersion, {String(CVersionParametresSecurite)}));
   for (size_t I = 1; I < LElements.size(); ++I) {
     const TStringDynArray LParties = DecouperEnTableau(LElements[I], u":", -1);
     if (LParties.empty()) continue;
     const String& LGenre = LParties[0];
     if (LGenre == u"NiveauSecurite") {
       const String LValeur = LParties.size() > 1 ? LParties[1] : String();
-      R.NiveauSecurite = static_cast<Integer>(LireNombre(LValeur, SParametresSecuriteNiveau, {LValeur}, 1, 4));
+      R.NiveauSecurite = static_cast<Integer>(LireNombreParametres(LValeur, SParametresSecuriteNiveau, {LValeur}, 1, 4));
     } else if (LGenre == u"BOOLEAN") {
       const String LNom = LParties.size() > 1 ? LParties[1] : String();
       const String LValeur = LParties.size() > 2 ? LParties[2] : String();
-      const Boolean B = LireNombre(LValeur, SParametresSecuriteBooleen, {LValeur, LNom}, INT32_MIN, INT32_MAX) != 0;
+      const Boolean B = LireNombreParametres(LValeur, SParametresSecuriteBooleen, {LValeur, LNom}, INT32_MIN, INT32_MAX) != 0;
       if (LNom == CGererParInterdiction) R.GererParInterdiction = B;
       else if (LNom == CFiltrageDesApplications) R.FiltrageDesApplications = B;
     } else if (LGenre == u"IP") {
@@ -187,11 +187,11 @@ TypeParametresSecuriteAnalyses TParametreSecuriteClientServeur::AnalyserParametr
       D.IPDebut = LParties[1];
       D.IPFin = LParties[2];
       for (const String* LAdresse : {&D.IPDebut, &D.IPFin})
-        if (!LAdresse->empty() && !EstAdresseIPv4(*LAdresse))
+        if (!LAdresse->empty() && !EstAdresseIPv4Parametres(*LAdresse))
           throw EParametreSecuriteClientServeur(Texte(SParametresSecuriteAdresse, {*LAdresse}));
-      if (!LirePrivilege(LParties[3], D.Privilege))
+      if (!LirePrivilegeParametres(LParties[3], D.Privilege))
         throw EParametreSecuriteClientServeur(Texte(SParametresSecuritePrivilege, {LParties[3]}));
-      if (!LirePrivilege(LParties[4], D.Interdiction))
+      if (!LirePrivilegeParametres(LParties[4], D.Interdiction))
         throw EParametreSecuriteClientServeur(Texte(SParametresSecuritePrivilege, {LParties[4]}));
       R.Declarations.push_back(std::move(D));
     }
@@ -208,7 +208,7 @@ TParametreSecuriteClientServeur::TParametreSecuriteClientServeur(bool ALiberatio
       FPersistance(std::move(APersistance)),
       FTousParametres(ParametresParDefaut()),
       FTimerJournal(std::make_unique<TTimer>()) {
-  FTimerJournal->SetInterval(CPeriodeJournal);
+  FTimerJournal->SetInterval(CPeriodeJournalConnexions);
   FTimerJournal->OnTimer = [this] {
     // A log that cannot be written this time is said in the journal; the next tick tries again.
     try {
@@ -242,8 +242,8 @@ void TParametreSecuriteClientServeur::EcrireParametres() {
   TNoeudXml LSection;
   FPersistance->DeclarerSection(String(CSection), CVersionSection, LSection, true);
   AjouterEnfantTexte(LSection, CElementTousParametres, FTousParametres);
-  AjouterEnfantTexte(LSection, CElementModePasDeBlacklistage, BooleenParametres(FModePasDeBlacklistage));
-  AjouterEnfantTexte(LSection, CElementModeMachine, BooleenParametres(FModeMachine));
+  AjouterEnfantTexte(LSection, CElementModePasDeBlacklistage, BooleenSecurite(FModePasDeBlacklistage));
+  AjouterEnfantTexte(LSection, CElementModeMachine, BooleenSecurite(FModeMachine));
   FPersistance->Enregistrer();
 }
 
@@ -307,7 +307,7 @@ void TParametreSecuriteClientServeur::AppliquerNiveauBlackListage() {
   B.FFiltrageDesApplications = FFiltrageDesApplications;
   if (FNiveauSecurite == 1) {
     B.FDesactiverLaBlackListe = true;
-    B.FDelaiDePermanenceDansLaBlackListe = Minutes(59);
+    B.FDelaiDePermanenceDansLaBlackListe = DureeSecurite(59);
   } else if (const TypeNiveauBlackListage* N = NiveauBlackListage(FNiveauSecurite)) {
     B.FDesactiverLaBlackListe = false;
     B.FDelaiSortieBlackList = {N->DelaiSortieAdresse, N->DelaiSortieMachine};
@@ -326,10 +326,10 @@ void TParametreSecuriteClientServeur::AppliquerNiveauBlackListage() {
     B.FDelaiSortieBlackList[0] = B.FDelaiSortieBlackList[1];
     B.FValeurSortieBlacklistage[0] = B.FValeurSortieBlacklistage[1];
   } else {
-    B.FLimiteBlackListage[0] = MultiplierSansDepassement(B.FLimiteBlackListage[1], 10);
+    B.FLimiteBlackListage[0] = MultiplierSeuil(B.FLimiteBlackListage[1], 10);
   }
   if (FModePasDeBlacklistage)
-    for (Cardinal& L : B.FLimiteBlackListage) L = MultiplierSansDepassement(L, 1000);
+    for (Cardinal& L : B.FLimiteBlackListage) L = MultiplierSeuil(L, 1000);
 }
 
 void TParametreSecuriteClientServeur::AppliquerNiveauPresence() {
@@ -374,14 +374,14 @@ void TParametreSecuriteClientServeur::DefinirRepertoiresJournaux(const String& A
 }
 
 void TParametreSecuriteClientServeur::ArmerJournalConnexions() {
-  FTimerJournal->SetInterval(FNiveauSecurite == 4 ? CPeriodeJournalNiveau4 : CPeriodeJournal);
+  FTimerJournal->SetInterval(FNiveauSecurite == 4 ? CPeriodeJournalConnexionsNiveau4 : CPeriodeJournalConnexions);
   FTimerJournal->SetEnabled(FNiveauSecurite >= 2 && FNiveauSecurite <= 4);
 }
 
 String TParametreSecuriteClientServeur::NomFichierJournal(TDateTime ADate) const {
   return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(RepertoireDonneesApplication() + FRepertoireJournaux) +
                                       FSousRepertoireJournaux) +
-         DateEnTexte(ADate) + u".log";
+         DateJournalConnexions(ADate) + u".log";
 }
 
 String TParametreSecuriteClientServeur::GetFichierLogVeille() { return NomFichierJournal(Now() - 1.0); }
@@ -398,7 +398,7 @@ void TParametreSecuriteClientServeur::EcrireJournalConnexions() {
   TFormateurTexte LPage(TEncoding::UTF8(), u"", EnteteJournalConnexions(LMaintenant), true,
                         new TFileStream(LNom, fmOpenReadWrite | fmShareDenyWrite), true);
   LPage.GetFlux()->Seek(0, TSeekOrigin::soEnd);
-  LPage.EcrireLigne(u"<br><hr align=\"left\" width=\"800px\">" + HeureEnTexte(LMaintenant) + u"<br>");
+  LPage.EcrireLigne(u"<br><hr align=\"left\" width=\"800px\">" + HeureJournalConnexions(LMaintenant) + u"<br>");
   if (FLimitationPresence) {
     const String LSaturations = FLimitationPresence->ProduireChainePourAffichageHTMLEvenementLimitationDemandeDePresence();
     if (!LSaturations.empty()) LPage.EcrireLigne(LSaturations);

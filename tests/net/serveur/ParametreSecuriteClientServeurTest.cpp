@@ -58,7 +58,7 @@ class TPersistanceSecuriteEssai : public TObjetInterfacable, public virtual IPer
   Integer FEnregistrements = 0;
 };
 
-void AjouterSection(TDocumentXml& ADocument, StringView ATexte, StringView AModeMachine) {
+void AjouterSectionSecurite(TDocumentXml& ADocument, StringView ATexte, StringView AModeMachine) {
   TNoeudXml S = ADocument.Racine().AjouterElement(u"PARAMETRESSECURITECLIENTSERVEUR");
   S.DefinirAttribut(u"VERSION", u"1");
   AjouterEnfantTexte(S, u"TOUSPARAMETRES", ATexte);
@@ -66,15 +66,15 @@ void AjouterSection(TDocumentXml& ADocument, StringView ATexte, StringView AMode
   AjouterEnfantTexte(S, u"MODEMACHINE", AModeMachine);
 }
 
-const String CPrivilegiee = u"ParametreSecuriteClientServeur_AdressePrivilegiee";
-const String CAucune = u"ParametreSecuriteClientServeur_Aucune";
+const String CPrivilegieeSecurite = u"ParametreSecuriteClientServeur_AdressePrivilegiee";
+const String CAucuneSecurite = u"ParametreSecuriteClientServeur_Aucune";
 
-String TexteNiveau(Integer ANiveau, StringView AReste = u"") {
+String TexteNiveauSecurite(Integer ANiveau, StringView AReste = u"") {
   return u"version 1.0;NiveauSecurite:" + IntToStr(ANiveau) +
          u";BOOLEAN:GererParInterdiction:1;BOOLEAN:FiltrageDesApplications:0;" + String(AReste);
 }
 
-Int64 EnSecondes(TypeDuree ADuree) { return std::llround(ADuree.EnUnites(SecsPerDay)); }
+Int64 SecondesDeDuree(TypeDuree ADuree) { return std::llround(ADuree.EnUnites(SecsPerDay)); }
 
 class ParametreSecurite : public testing::Test {
  protected:
@@ -124,19 +124,19 @@ TEST_F(ParametreSecurite, SansSectionLesDefautsPuisLaSectionEcriteAuRechargement
   EXPECT_EQ(FStore->FEnregistrements, 1);
 
   // A second object reads back what the first wrote, modes included.
-  FParametres->SetParametres(TexteNiveau(4));
+  FParametres->SetParametres(TexteNiveauSecurite(4));
   FParametres->SetModeBlacklistageMachine(true);
   TParametreSecuriteClientServeur LRelu(false, FStore);
-  EXPECT_EQ(T(LRelu.GetParametres()), T(TexteNiveau(4)));
+  EXPECT_EQ(T(LRelu.GetParametres()), T(TexteNiveauSecurite(4)));
   EXPECT_TRUE(LRelu.GetModeBlacklistageMachine());
   EXPECT_FALSE(LRelu.GetModePasDeBlacklistage());
 }
 
 TEST_F(ParametreSecurite, SectionVenueDesSeulsDefautsEcriteDansLeStore) {
   FStore->FDefauts.emplace(u"ROOT");
-  AjouterSection(*FStore->FDefauts, TexteNiveau(2), u"true");
+  AjouterSectionSecurite(*FStore->FDefauts, TexteNiveauSecurite(2), u"true");
   TParametreSecuriteClientServeur LParametres(false, FStore);
-  EXPECT_EQ(FStore->Element(u"TOUSPARAMETRES"), T(TexteNiveau(2)));
+  EXPECT_EQ(FStore->Element(u"TOUSPARAMETRES"), T(TexteNiveauSecurite(2)));
   EXPECT_EQ(FStore->Element(u"MODEMACHINE"), "true");
   EXPECT_EQ(FStore->FEnregistrements, 1);
 
@@ -154,9 +154,9 @@ TEST_F(ParametreSecurite, Niveau3ParAdresseLaQuinziemeConnexionBlacklistee) {
   EXPECT_TRUE(FListe.FBLackListageUniquementParIP);
   EXPECT_EQ(FListe.FLimiteBlackListage, (std::array<Cardinal, 2>{300, 300}));
   EXPECT_EQ(FListe.FValeurSortieBlacklistage, (std::array<Cardinal, 2>{200, 200}));
-  EXPECT_EQ(EnSecondes(FListe.FDelaiSortieBlackList[0]), 59);
-  EXPECT_EQ(EnSecondes(FListe.FDelaiSortieBlackList[1]), 59);
-  EXPECT_EQ(EnSecondes(FListe.FDelaiDePermanenceDansLaBlackListe), 31 * 60);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiSortieBlackList[0]), 59);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiSortieBlackList[1]), 59);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiDePermanenceDansLaBlackListe), 31 * 60);
   EXPECT_EQ(FListe.FLimiteNombreEnregistrementBlackList, 1000);
   EXPECT_EQ(FPresence.FNombreSignalerPresenceParSecondeMaximum, 100u);
   EXPECT_EQ(FPresence.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, 20u);
@@ -184,8 +184,8 @@ TEST_F(ParametreSecurite, LesModesChangentLesSeuilsEtVidentLaBlackList) {
   FParametres->SetModeBlacklistageMachine(true);
   EXPECT_TRUE(Autorise(u"10.1.1.1"));  // the black list is emptied
   EXPECT_EQ(FListe.FLimiteBlackListage, (std::array<Cardinal, 2>{3000, 300}));
-  EXPECT_EQ(EnSecondes(FListe.FDelaiSortieBlackList[0]), 119);
-  EXPECT_EQ(EnSecondes(FListe.FDelaiSortieBlackList[1]), 59);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiSortieBlackList[0]), 119);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiSortieBlackList[1]), 59);
   EXPECT_FALSE(FListe.FBLackListageUniquementParIP);
   EXPECT_EQ(FStore->Element(u"MODEMACHINE"), "true");
 
@@ -218,19 +218,19 @@ TEST_F(ParametreSecurite, NumerosDesNiveaux) {
   for (const Cas& C : LCas) {
     SCOPED_TRACE(C.Niveau);
     FParametres->SetModeBlacklistageMachine(false);
-    FParametres->SetParametres(TexteNiveau(C.Niveau));
+    FParametres->SetParametres(TexteNiveauSecurite(C.Niveau));
     EXPECT_EQ(FListe.FDesactiverLaBlackListe, C.Desactivee);
-    EXPECT_EQ(EnSecondes(FListe.FDelaiDePermanenceDansLaBlackListe), C.Permanence * 60);
+    EXPECT_EQ(SecondesDeDuree(FListe.FDelaiDePermanenceDansLaBlackListe), C.Permanence * 60);
     EXPECT_EQ(FListe.FLimiteBlackListage[0], C.Limite);
     EXPECT_EQ(FPresence.FNombreSignalerPresenceParSecondeMaximum, C.PresenceMaximum);
     EXPECT_EQ(FPresence.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, C.PresencePause);
     EXPECT_EQ(FParametres->TimerJournal().Enabled(), C.Journal);
     EXPECT_EQ(FParametres->TimerJournal().Interval(), C.Periode);
     FParametres->SetModeBlacklistageMachine(true);
-    EXPECT_EQ(EnSecondes(FListe.FDelaiSortieBlackList[0]), C.SortieAdresseMachineMode);
+    EXPECT_EQ(SecondesDeDuree(FListe.FDelaiSortieBlackList[0]), C.SortieAdresseMachineMode);
   }
   // Level 2 declares the events with its own malus and bonus.
-  FParametres->SetParametres(TexteNiveau(2));
+  FParametres->SetParametres(TexteNiveauSecurite(2));
   TypeBlackListageCSEvenement E;
   auto& LEvenements = const_cast<TXiBlackListageCSEvenement&>(FListe.TableBlackListageCSEvenement());
   E.NomEvenement = u"authentification";
@@ -240,9 +240,9 @@ TEST_F(ParametreSecurite, NumerosDesNiveaux) {
   EXPECT_TRUE(E.Machine && E.Ip);
 
   // Level 1: no black-listing, no log, presence limited to 1,000 a second without pause.
-  FParametres->SetParametres(TexteNiveau(1));
+  FParametres->SetParametres(TexteNiveauSecurite(1));
   EXPECT_TRUE(FListe.FDesactiverLaBlackListe);
-  EXPECT_EQ(EnSecondes(FListe.FDelaiDePermanenceDansLaBlackListe), 59 * 60);
+  EXPECT_EQ(SecondesDeDuree(FListe.FDelaiDePermanenceDansLaBlackListe), 59 * 60);
   EXPECT_FALSE(FParametres->TimerJournal().Enabled());
   EXPECT_EQ(FPresence.FNombreSignalerPresenceParSecondeMaximum, 1000u);
   EXPECT_EQ(FPresence.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, 0u);
@@ -254,7 +254,7 @@ TEST_F(ParametreSecurite, DeclarationsDAdresses) {
   Demarrer();
   // Bounds in reverse order; an interdiction of client programs to controlled addresses.
   FParametres->SetParametres(u"version 1.0;BOOLEAN:FiltrageDesApplications:1;NiveauSecurite:3;IP:10.0.1.5:10.0.0.250:" +
-                             CPrivilegiee + u":" + CAucune +
+                             CPrivilegieeSecurite + u":" + CAucuneSecurite +
                              u";IP:::ParametreSecuriteClientServeur_AdresseControlee:"
                              u"ParametreSecuriteClientServeur_AdresseClient;Autre:chose;");
   EXPECT_TRUE(FParametres->FiltrageDesApplications());
@@ -269,7 +269,7 @@ TEST_F(ParametreSecurite, DeclarationsDAdresses) {
   // A new text replaces the declarations: with the policy by control and no controlled range,
   // every address but the privileged ones is refused.
   FParametres->SetParametres(u"version 1.0;NiveauSecurite:3;BOOLEAN:GererParInterdiction:0;IP:10.0.0.7:10.0.0.7:" +
-                             CPrivilegiee + u":" + CAucune + u";");
+                             CPrivilegieeSecurite + u":" + CAucuneSecurite + u";");
   EXPECT_FALSE(FParametres->GererParInterdiction());
   EXPECT_TRUE(Autorise(u"10.0.0.7"));
   EXPECT_FALSE(Autorise(u"10.0.0.8"));
@@ -280,11 +280,11 @@ TEST_F(ParametreSecurite, DeclarationsDAdresses) {
 // A bad text is refused whole: the text, the store, the declarations and the numbers stay.
 TEST_F(ParametreSecurite, UnTexteFautifNeChangeRien) {
   Demarrer();
-  const String LBon = TexteNiveau(4, u"IP:10.0.0.1:10.0.0.9:" + CPrivilegiee + u":" + CAucune + u";");
+  const String LBon = TexteNiveauSecurite(4, u"IP:10.0.0.1:10.0.0.9:" + CPrivilegieeSecurite + u":" + CAucuneSecurite + u";");
   FParametres->SetParametres(LBon);
   const Integer LEnregistrements = FStore->FEnregistrements;
   const Cardinal LDeclarations = FListe.TableBlackListageCSPrivilegeIP().NombreArticles();
-  const String LIP = u";IP:10.0.0.1:10.0.0.2:" + CPrivilegiee + u":" + CAucune + u";";
+  const String LIP = u";IP:10.0.0.1:10.0.0.2:" + CPrivilegieeSecurite + u":" + CAucuneSecurite + u";";
   const String LCas[] = {
       u"",
       u"version 1.1;NiveauSecurite:2;",
@@ -294,11 +294,11 @@ TEST_F(ParametreSecurite, UnTexteFautifNeChangeRien) {
       u"version 1.0;NiveauSecurite:5;",
       u"version 1.0;NiveauSecurite;",
       u"version 1.0;NiveauSecurite:2;BOOLEAN:GererParInterdiction:oui;",
-      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:" + CPrivilegiee + u";",
-      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.300:" + CPrivilegiee + u":" + CAucune + u";",
-      u"version 1.0;NiveauSecurite:2;IP:10.0.0:10.0.0.2:" + CPrivilegiee + u":" + CAucune + u";",
-      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:AdressePrivilegiee:" + CAucune + u";",
-      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:" + CPrivilegiee + u":ParametreSecuriteClientServeur_Erreur;",
+      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:" + CPrivilegieeSecurite + u";",
+      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.300:" + CPrivilegieeSecurite + u":" + CAucuneSecurite + u";",
+      u"version 1.0;NiveauSecurite:2;IP:10.0.0:10.0.0.2:" + CPrivilegieeSecurite + u":" + CAucuneSecurite + u";",
+      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:AdressePrivilegiee:" + CAucuneSecurite + u";",
+      u"version 1.0;NiveauSecurite:2;IP:10.0.0.1:10.0.0.2:" + CPrivilegieeSecurite + u":ParametreSecuriteClientServeur_Erreur;",
       u"version 1.0;NiveauSecurite:2" + LIP + u"BOOLEAN:FiltrageDesApplications:x;",
       u"version 1.0;NiveauSecurite:2;Autre:\x01;",
   };
@@ -318,7 +318,7 @@ TEST_F(ParametreSecurite, UnTexteFautifNeChangeRien) {
 // so, and the stored text stays for the administrator.
 TEST_F(ParametreSecurite, TexteStockeFautifLesDefautsSAppliquent) {
   test::TJournauxEssaiPublies LJournaux;
-  AjouterSection(FStore->FDocument, u"version 1.0;NiveauSecurite:9;", u"false");
+  AjouterSectionSecurite(FStore->FDocument, u"version 1.0;NiveauSecurite:9;", u"false");
   Demarrer();
   EXPECT_EQ(T(FParametres->GetParametres()), T(TParametreSecuriteClientServeur::ParametresParDefaut()));
   EXPECT_EQ(FStore->Element(u"TOUSPARAMETRES"), "version 1.0;NiveauSecurite:9;");
