@@ -281,9 +281,9 @@ void TParametreSecuriteClientServeur::SetParametres(const String& AParametres) {
 }
 
 void TParametreSecuriteClientServeur::Appliquer(const TypeParametresSecuriteAnalyses& AParametres) {
-  FNiveauSecurite = AParametres.NiveauSecurite;
-  FGererParInterdiction = AParametres.GererParInterdiction;
-  FFiltrageDesApplications = AParametres.FiltrageDesApplications;
+  FNiveauSecurite = AParametres.NiveauSecurite.value_or(FNiveauSecurite);
+  FGererParInterdiction = AParametres.GererParInterdiction.value_or(FGererParInterdiction);
+  FFiltrageDesApplications = AParametres.FiltrageDesApplications.value_or(FFiltrageDesApplications);
   if (FBlackListage) {
     FBlackListage->EffacerIP();
     for (const TypeDeclarationIPSecurite& D : AParametres.Declarations) {

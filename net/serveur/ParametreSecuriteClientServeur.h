@@ -34,6 +34,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/base/Exception.h"
@@ -80,11 +81,12 @@ struct TypeDeclarationIPSecurite {
   TypeParametreSecuriteClientServeur Interdiction = ParametreSecuriteClientServeur_Erreur;
 };
 
-// A settings text once checked: what applying it sets.
+// A settings text once checked: what applying it sets (a value the text leaves out stays as
+// it is).
 struct TypeParametresSecuriteAnalyses {
-  Integer NiveauSecurite = 3;
-  Boolean GererParInterdiction = true;
-  Boolean FiltrageDesApplications = false;
+  std::optional<Integer> NiveauSecurite;
+  std::optional<Boolean> GererParInterdiction;
+  std::optional<Boolean> FiltrageDesApplications;
   std::vector<TypeDeclarationIPSecurite> Declarations;
 };
 

@@ -248,6 +248,10 @@ TEST_F(ParametreSecurite, NumerosDesNiveaux) {
   EXPECT_EQ(FPresence.FDelaiLimitationPourLesDemandesDePresenceEnSecondes, 0u);
   for (int I = 0; I < 30; ++I) EchecConnexion(u"10.9.9.9");
   EXPECT_TRUE(Autorise(u"10.9.9.9"));
+  // A text without level or Boolean keeps them.
+  FParametres->SetParametres(u"version 1.0;");
+  EXPECT_EQ(FParametres->NiveauSecurite(), 1);
+  EXPECT_TRUE(FListe.FDesactiverLaBlackListe);
 }
 
 TEST_F(ParametreSecurite, DeclarationsDAdresses) {
