@@ -17,6 +17,7 @@
 #include "core/systeme/Storage.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
+#include "net/serveur/ParametreSecuriteClientServeur.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
@@ -133,6 +134,8 @@ Integer TApplicationServeur::TraiterLigneDeCommande() {
     try {
       const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
       const TRef<IGestionParametresServiceWebAdmin> WebAdmin(Creer<TParametresServiceWebAdmin>(true, Persistance).get());
+      // Read once, so that a security section the store holds only among its defaults is written into it.
+      CreerPossede<TParametreSecuriteClientServeur>(false, Persistance);
       TypeParametresConnexionServeur Serveur;
       const TRef<IStockageParametresConnexionServeur> Connexion(
           Creer<TStockageParametresConnexionServeur>(true, Persistance).get());

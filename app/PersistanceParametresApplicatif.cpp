@@ -26,25 +26,6 @@ constexpr char16_t CRacine[] = u"ROOT";
 constexpr char16_t CVersion[] = u"VERSION";
 }  // namespace
 
-TNoeudXml EnfantNomme(const TNoeudXml& ANoeud, StringView ANom) {
-  if (ANoeud.EstNul()) return {};
-  for (const TNoeudXml& E : ANoeud.Enfants())
-    if (E.EstElement() && E.Nom() == ANom) return E;
-  return {};
-}
-
-bool TexteEnfant(const TNoeudXml& ANoeud, StringView ANom, String& ATexte) {
-  const TNoeudXml E = EnfantNomme(ANoeud, ANom);
-  if (E.EstNul()) return false;
-  ATexte = E.Texte();
-  return true;
-}
-
-void AjouterEnfantTexte(TNoeudXml& ANoeud, StringView ANom, StringView ATexte) {
-  TNoeudXml E = ANoeud.AjouterElement(ANom);
-  if (!ATexte.empty()) E.AjouterTexte(ATexte);
-}
-
 String TPersistanceParametresApplicatif::NomFichierParDefaut() {
   String Programme = ExtractFileName(TCmdLine::ParamStr(0));
   if (Programme.empty()) Programme = u"quorvale-serveur";
