@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/AuFinal.h"
+#include "core/base/Collation.h"
 #include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/ListeMetaInfo.h"
@@ -29,12 +30,14 @@ constexpr size_t CTailleAuthentification = 48;
 // The special authorisations of the users-base change orders: to the logged-in connections.
 constexpr Integer CAutorisationsClientsLogues = 64;
 
-// The network orders that a connection may send before it is logged in.
-constexpr StringView COrdresAvantLogin[] = {u"TCommandeTestConnexion", u"TOrdreIdentifiantConnexion"};
+// The network orders that a connection may send before it is logged in (class names compare
+// upper-cased, as they travel).
+constexpr StringView COrdresAvantLogin[] = {u"TCOMMANDETESTCONNEXION", u"TORDREIDENTIFIANTCONNEXION"};
 
 bool EstOrdreAvantLogin(const String& ANomClasse) {
-  for (StringView Nom : COrdresAvantLogin)
-    if (ANomClasse == Nom) return true;
+  const String Nom = MajusculesFr(ANomClasse);
+  for (StringView Avant : COrdresAvantLogin)
+    if (Nom == Avant) return true;
   return false;
 }
 
@@ -884,6 +887,8 @@ bool TQvServeurDonnees::TraiterSortieModeExclusif(Integer AIdentConnexion, const
     } else {
       T.ChangerVerrouClients(true, AIdentConnexion);
     }
+    // The server-wide lock follows the connections'.
+    T.RecalculerModeExclusif(false, true);
   }
   T.EnvoyerReponseQuitterModeExclusif(AIdentConnexion, Sorti);
   return true;

@@ -114,7 +114,11 @@ class TQvServeur : public TQvClientServeur, public virtual IServeur {
   void SetIdentProfilServeur(Cardinal AIdent) override { TQvClientServeur::SetIdentProfilServeur(AIdent); }
   bool ModeExclusif() override { return TQvClientServeur::ModeExclusif(); }
   bool ModeExclusifVerrouille() override { return TQvClientServeur::ModeExclusifVerrouille(); }
-  void DeverrouillerModeExclusif(Integer AIdentConnexion) override { Tcp()->ChangerVerrouClients(false, AIdentConnexion); }
+  // The server-wide lock follows.
+  void DeverrouillerModeExclusif(Integer AIdentConnexion) override {
+    Tcp()->ChangerVerrouClients(false, AIdentConnexion);
+    Tcp()->RecalculerModeExclusif(false, true);
+  }
   bool GetDeconnexionClientsTcpMorts() override { return Tcp()->DeconnexionClientsTcpMorts; }
   void SetDeconnexionClientsTcpMorts(bool AValeur) override { Tcp()->DeconnexionClientsTcpMorts = AValeur; }
   bool GetAvecUdp() override { return FAvecUdp; }
