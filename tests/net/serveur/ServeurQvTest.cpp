@@ -20,6 +20,7 @@
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/RequeteReseau.h"
 #include "net/ChiffreurClientServeur.h"
+#include "net/serveur/CommandesBaseServeur.h"
 #include "net/Trame.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -101,16 +102,21 @@ TypeCredentiels Processus(StringView ALogin, StringView AMotDePasse) {
   return C;
 }
 
+// The data of a CM_ENVOYER_OrdreReseau carrying the order (its header naming AClasse, or the
+// order's own class).
+TBytes RequeteOrdre(TOrdreReseau& AOrdre, bool ASynchrone, const String& AClasse = u"") {
+  AOrdre.SetSynchrone(ASynchrone);
+  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
+  Entete.GenreInterlocuteur = CGenreInterlocuteurEssai;
+  return DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
+}
 TBytes RequeteEssai(Cardinal ANombre, bool ASynchrone = true, const String& AClasse = u"") {
   const TObjetPossede Objet(Construire<TRequeteEssaiServeur>(TRef<IInterlocuteur>()));
   auto* Ordre = dynamic_cast<TRequeteEssaiServeur*>(Objet.get());
   Ordre->SetNombre(ANombre);
-  Ordre->SetSynchrone(ASynchrone);
-  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(Ordre);
-  TypeEnteteRequeteOrdreReseau Entete;
-  Entete.NomClasse = AClasse.empty() ? String(u"TRequeteEssaiServeur") : AClasse;
-  Entete.GenreInterlocuteur = CGenreInterlocuteurEssai;
-  return DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
+  return RequeteOrdre(*Ordre, ASynchrone, AClasse);
 }
 
 // A peer on a plain non-blocking socket; its frames are ciphered once it has a session key.
@@ -201,12 +207,14 @@ class ServeurQv : public testing::Test {
         {CTypeClientBaseUtilisateurs},
         TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(CTypeClientBaseUtilisateurs, nullptr,
                                                                TRef<ICommuniquantReseau>(FServeur.get()))));
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(FServeur.get())));
     ASSERT_TRUE(FServeur->Activer());
     FPort = FServeur->Tcp()->PortServeur();
     ASSERT_NE(FPort, 0);
   }
   void TearDown() override {
     FGestionnaire->ViderInterlocuteurs();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
     FServeur.reset();
     Application().ProcessMessages();
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
@@ -704,6 +712,74 @@ TEST_F(ServeurQv, UnChangementDeLaBaseUtilisateursVaAuxSeulsClientsLogues) {
   Anonyme->Envoyer(CM_DEMANDER_HOST, {});
   Recevoir(*Anonyme, CM_ENVOYER_HOST);
   EXPECT_FALSE(Anonyme->Prendre(CM_ENVOYER_OrdreReseau).has_value());
+}
+
+TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConnexion) {
+  auto Utilisateur = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto Superviseur = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  String Classe;
+  auto Envoyer = [](TPosteEssai& APoste, TOrdreReseau* AOrdre, bool ASynchrone) {
+    const TObjetPossede Objet(AOrdre);
+    APoste.Envoyer(CM_ENVOYER_OrdreReseau, RequeteOrdre(*AOrdre, ASynchrone));
+  };
+  // The users base (every login and password) goes to an administrator only.
+  Envoyer(*Utilisateur, Construire<TCommandeRecupererBaseUtilisateurs>(TRef<IInterlocuteur>(), 1), true);
+  const TypeOrdreDecode Refus = Recevoir(*Utilisateur, CM_REPONDRE_OrdreReseau);
+  Reponse(Refus, Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  EXPECT_TRUE(Contient(Refus.Donnees, "administrateur"));
+  Envoyer(*Superviseur, Construire<TCommandeRecupererBaseUtilisateurs>(TRef<IInterlocuteur>(), 1), true);
+  Reponse(Recevoir(*Superviseur, CM_REPONDRE_OrdreReseau), Classe);
+  EXPECT_EQ(Classe, u"TCOMMANDERECUPERERBASEUTILISATEURS");
+
+  // The base of a connection: the administrator's own, whatever connection the command names;
+  // nothing for another user.
+  Envoyer(*Utilisateur,
+          Construire<TCommandeModificationChargementBase>(TRef<IInterlocuteur>(), Cardinal(Utilisateur->FIdent),
+                                                          String(u"Lycee"), GBD_BasePubliee),
+          false);
+  Envoyer(*Superviseur,
+          Construire<TCommandeModificationChargementBase>(TRef<IInterlocuteur>(), Cardinal(Utilisateur->FIdent),
+                                                          String(u"Lycee"), GBD_BasePubliee),
+          false);
+  ASSERT_TRUE(Attendre([&] { return Enregistrement(*Superviseur).GenreBaseDemandee == GBD_BasePubliee; }));
+  EXPECT_EQ(Enregistrement(*Superviseur).StrBaseDemandee, u"Lycee");
+  EXPECT_EQ(Enregistrement(*Utilisateur).GenreBaseDemandee, GBD_Nul);
+  // Anyone logged in says that it left its base.
+  FServeur->SignalerChargementBase(Utilisateur->FIdent, GBD_BasePubliee, u"Lycee");
+  Envoyer(*Utilisateur, Construire<TCommandeSignalerDechargementBase>(TRef<IInterlocuteur>()), false);
+  EXPECT_TRUE(Attendre([&] { return Enregistrement(*Utilisateur).GenreBaseDemandee == GBD_Nul; }));
+}
+
+TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
+  auto Relais = Connecter(GP_Relais);
+  TBytes Reference(4);
+  EcrireCardinalLE(Reference.data(), 0x51);
+  Relais->Envoyer(CM_DEMANDER_IDENT_CONNEXION, Reference);
+  const TypeOrdreDecode Donne = Recevoir(*Relais, CM_ENVOYER_IDENT_CONNEXION);
+  ASSERT_EQ(Donne.Donnees.size(), 8u);
+  EXPECT_EQ(LireCardinalLE(Donne.Donnees.data()), 0x51u);
+  const auto Portee = static_cast<Integer>(LireCardinalLE(Donne.Donnees.data() + 4));
+  FServeur->SignalerChargementBase(Portee, GBD_BasePubliee, u"Lycee");
+  TypeClientIP Client;
+  ASSERT_TRUE(FServeur->ChercherClient(Portee, Client));
+  EXPECT_EQ(Client.GenreBaseDemandee, GBD_BasePubliee);
+  const TypeOrdreDecode R = Recevoir(*Relais, CM_ENVOYER_OrdreReseau);
+  TypeEnteteRequeteOrdreReseau Entete;
+  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.LireOctets(R.Donnees.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TCOMMANDEMODIFICATIONCHARGEMENTBASE");
+  EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientRelais);
+  // A kind of base that the relay does not follow is not sent.
+  FServeur->SignalerChargementBase(Portee, GBD_BaseArchive, u"Archive");
+  FServeur->SignalerChargementBase(Portee, GBD_Nul, u"");
+  const TypeOrdreDecode Suivant = Recevoir(*Relais, CM_ENVOYER_OrdreReseau);
+  ASSERT_GE(Suivant.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  // The command names the carried connection and the kind, and no text.
+  const TObjetPossede Attendue(Construire<TCommandeModificationChargementBase>(
+      TRef<IInterlocuteur>(), static_cast<Cardinal>(Portee), String(), GBD_Nul));
+  const TBytes Octets(Suivant.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, Suivant.Donnees.end());
+  EXPECT_EQ(Octets, TTransportOrdresReseau::EcrireRequete(dynamic_cast<TOrdreReseau*>(Attendue.get())));
 }
 
 }  // namespace
