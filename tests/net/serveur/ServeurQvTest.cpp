@@ -21,6 +21,7 @@
 #include "core/ordres/RequeteReseau.h"
 #include "net/ChiffreurClientServeur.h"
 #include "net/serveur/CommandesBaseServeur.h"
+#include "store/ExceptionsNet.h"
 #include "net/Trame.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -50,6 +51,7 @@ class TRequeteEssaiServeur : public TRequeteReseau {
   void Traiter(TRef<IResultat>& AResultat) override {
     ++GRequetesTraitees;
     GIdentiteVueParRequete = GIdentiteServeurEssai;
+    if (GetNombre() == 667) throw EExceptionArretServeurNecessaire(u"arrêt demandé");
     SetNombre(GetNombre() + 1);
     AResultat.Vider();
   }
@@ -67,6 +69,26 @@ class TStoreUtilisateursEssai : public TObjetInterfacable, public virtual IGesti
   TStoreUtilisateursEssai() : TObjetInterfacable(true) {}
   TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
   TBaseXiUtilisateurs* FBase = nullptr;
+};
+
+// A published base that counts the brackets of network processing, and what ran inside.
+class TBaseEssaiServeur : public TObjetInterfacable, public virtual IBaseDeDonnees {
+  QV_INTERFACES(TObjetInterfacable, IBaseDeDonnees)
+ public:
+  TBaseEssaiServeur() : TObjetInterfacable(true) {}
+  bool ModificationsIgnorees() override { return false; }
+  bool TransactionEnCours() override { return FOuvert; }
+  bool CommencerTraitementReseau() override {
+    FJournal += u"[";
+    FOuvert = true;
+    return true;
+  }
+  void TerminerTraitementReseau() override {
+    FJournal += u"]";
+    FOuvert = false;
+  }
+  String FJournal;
+  bool FOuvert = false;
 };
 
 TypeLoginCrypte Login(StringView ATexte) {
@@ -442,13 +464,20 @@ TEST_F(ServeurQv, UnPosteSIdentifieSAuthentifieSeLogueEtParleChiffre) {
   EXPECT_EQ(Enregistrement(*Poste).Statut, AutoriseModif);
   EXPECT_EQ(Poste->FDecodeur.NombreTramesRejetees(), 0u);
 
-  // A request runs under the identity of the connection's user, restored afterwards.
+  // A request runs under the identity of the connection's user, restored afterwards, inside
+  // the published base's network processing.
+  const TRef<TBaseEssaiServeur> Base = Creer<TBaseEssaiServeur>();
+  FServeur->SetBaseDeDonnees(TRef<IBaseDeDonnees>(Base.get()));
+  FServeur->SurDebutRequete = [&] { Base->FJournal += u"<"; };
+  FServeur->SurFinRequete = [&] { Base->FJournal += u">"; };
   GIdentiteServeurEssai = {NonAutorise, 0, 0, 4242};
   Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(41));
   String Classe;
   EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 42u);
   EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
   EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 4242}));
+  EXPECT_EQ(Base->FJournal, u"<[]>");
+  FServeur->SetBaseDeDonnees({});
   // The start and end of the request were told to the logged-in connections.
   Recevoir(*Poste, CM_DEBUT_REQUETE);
   Recevoir(*Poste, CM_FIN_REQUETE);
@@ -780,6 +809,15 @@ TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
       TRef<IInterlocuteur>(), static_cast<Cardinal>(Portee), String(), GBD_Nul));
   const TBytes Octets(Suivant.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, Suivant.Donnees.end());
   EXPECT_EQ(Octets, TTransportOrdresReseau::EcrireRequete(dynamic_cast<TOrdreReseau*>(Attendue.get())));
+}
+
+TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
+  auto Poste = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  GIdentiteServeurEssai = {NonAutorise, 0, 0, 9};
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(667));
+  ASSERT_TRUE(Attendre([&] { return !FServeur->EstActif(); }));
+  EXPECT_EQ(GRequetesTraitees, 1);
+  EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 9}));
 }
 
 }  // namespace
