@@ -867,12 +867,14 @@ TQvServeurDonnees::~TQvServeurDonnees() { FBase.Vider(); }
 
 bool TQvServeurDonnees::TraiterDemandeModeExclusif(Integer AIdentConnexion, Byte AAction) {
   TCommunicationTcpServeur& T = *Tcp();
-  const bool Accorde = !T.GetModeExclusif() && !T.ModeExclusifVerrouille();
+  // An action that the protocol does not know is not granted.
+  const bool Accorde = !T.GetModeExclusif() && !T.ModeExclusifVerrouille() && AAction <= AE_ChangementConnexion;
   T.ValidationModeExclusif = false;
   if (Accorde) {
+    T.ChangerModeExclusifClient(true, AIdentConnexion, false, static_cast<TypeActionExclusive>(AAction), AIdentConnexion);
+    // The server-wide change that followed named nobody: the holder is this requester.
     T.ActionModeExclusif = AAction;
     T.IdentDemandeurModeExclusif = AIdentConnexion;
-    T.ChangerModeExclusifClient(true, AIdentConnexion);
   }
   T.EnvoyerReponseModeExclusif(AIdentConnexion, Accorde);
   return true;

@@ -601,7 +601,9 @@ TEST_F(ServeurQv, LaDixiemeIdentificationEchoueeFermeLIdentificationEtUnBlocMalF
   Poste->Envoyer(CM_DEMANDER_IDENTIFICATION, Corrompu);
   ASSERT_TRUE(Attendre([&] { return Enregistrement(*Poste).NbEchecsConnexionConsecutifs == 1; }));
   EXPECT_GE(PointsAdresseLocale(), 500u);
-  for (int I = 2; I <= 10; ++I) EXPECT_EQ(Identifier(*Poste, Personne(u"PERSONNE", u"")), 4) << I;
+  // A mode that the protocol does not know fails even with a known login.
+  EXPECT_EQ(Identifier(*Poste, Personne(u"DUPONT", u"SECRET"), static_cast<TypeModeDeLogin>(200)), 4);
+  for (int I = 3; I <= 10; ++I) EXPECT_EQ(Identifier(*Poste, Personne(u"PERSONNE", u"")), 4) << I;
   EXPECT_EQ(Enregistrement(*Poste).NbEchecsConnexionConsecutifs, 10u);
   // From now on even the right credentials are refused, and the count stays.
   EXPECT_EQ(Identifier(*Poste, Personne(u"DUPONT", u"SECRET")), 4);
@@ -659,9 +661,14 @@ TEST_F(ServeurQv, LeModeExclusifEtSesAutorisations) {
   FServeur->SignalerChargementBase(A->FIdent, GBD_BasePubliee, u"");
   FServeur->SignalerChargementBase(B->FIdent, GBD_BasePubliee, u"");
   EXPECT_EQ(Enregistrement(*A).GenreBaseDemandee, GBD_BasePubliee);
+  // An action that the protocol does not know is refused.
+  A->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {200});
+  EXPECT_EQ(Recevoir(*A, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{0});
   A->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
   EXPECT_EQ(Recevoir(*A, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{1});
   EXPECT_TRUE(FServeur->ModeExclusif());
+  EXPECT_EQ(FServeur->Tcp()->IdentDemandeurModeExclusif, A->FIdent);
+  EXPECT_EQ(FServeur->Tcp()->ActionModeExclusif, AE_ChangementConnexion);
   B->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
   EXPECT_EQ(Recevoir(*B, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{0});
   // Requests wait for the end of the exclusive mode, unless the data module says otherwise.
