@@ -3,15 +3,7 @@
 // speak the frames: identification, authentication, login, then ciphered network orders.
 #include "net/serveur/ServeurQv.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <optional>
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/OctetsLE.h"
@@ -23,6 +15,7 @@
 #include "net/serveur/CommandesBaseServeur.h"
 #include "store/ExceptionsNet.h"
 #include "net/Trame.h"
+#include "tests/net/AideClientTcp.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
@@ -141,60 +134,12 @@ TBytes RequeteEssai(Cardinal ANombre, bool ASynchrone = true, const String& ACla
   return RequeteOrdre(*Ordre, ASynchrone, AClasse);
 }
 
-// A peer on a plain non-blocking socket; its frames are ciphered once it has a session key.
-class TPosteEssai {
+// A test peer with what it keeps of its login: its identifier and its mask.
+class TPosteEssai : public essai::TPosteTcp {
  public:
-  explicit TPosteEssai(Word APort) {
-    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
-    ::fcntl(FSocket, F_SETFL, O_NONBLOCK);
-  }
-  ~TPosteEssai() { ::close(FSocket); }
-  TPosteEssai(const TPosteEssai&) = delete;
-  TPosteEssai& operator=(const TPosteEssai&) = delete;
-
-  void Envoyer(Cardinal ACode, const TBytes& ADonnees, TypeGenreEchange AGenre = GE_Unique) {
-    TBytes Trame = ConstruireTrameClaire(ConstruireOrdre({0, AGenre}, ACode, ADonnees.data(), ADonnees.size()));
-    if (!FCle.empty()) Trame = ConstruireTrameChiffree(Trame, FCle);
-    size_t Fait = 0;
-    while (Fait < Trame.size()) {
-      const ssize_t N = ::send(FSocket, Trame.data() + Fait, Trame.size() - Fait, MSG_NOSIGNAL);
-      if (N > 0) Fait += static_cast<size_t>(N);
-      if (N < 0 && errno != EAGAIN) return;
-    }
-  }
-  std::optional<TypeOrdreDecode> Prendre(Cardinal ACode) {
-    Byte Tampon[65536];
-    for (;;) {
-      const ssize_t N = ::recv(FSocket, Tampon, sizeof Tampon, MSG_DONTWAIT);
-      if (N <= 0) break;
-      FDecodeur.Ajouter(Tampon, static_cast<size_t>(N));
-    }
-    TypeOrdreDecode Ordre;
-    while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) FRecus.push_back(Ordre);
-    for (auto It = FRecus.begin(); It != FRecus.end(); ++It)
-      if (It->CodeOrdre == ACode) {
-        TypeOrdreDecode R = *It;
-        FRecus.erase(It);
-        return R;
-      }
-    return std::nullopt;
-  }
-  void Chiffrer(const String& ACle) {
-    FCle = ACle;
-    FDecodeur.Flux().DefinirChiffre(ACle);
-  }
-
-  int FSocket = -1;
+  using TPosteTcp::TPosteTcp;
   Integer FIdent = 0;
-  String FCle;
   TypeMasqueCryptage FMasque{};
-  TDecodeurTrames FDecodeur;
-  std::vector<TypeOrdreDecode> FRecus;
 };
 
 class ServeurQv : public testing::Test {
@@ -298,19 +243,14 @@ class ServeurQv : public testing::Test {
     Affecter(FMartin, CreerGroupe(u"Consultation", GA_Consult));
   }
 
-  // Runs the event loop until the condition holds (10 s at most).
-  static bool Attendre(const std::function<bool()>& ACondition) {
-    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < Fin) {
-      if (ACondition()) return true;
-      Application().HandleMessage();
-    }
-    return ACondition();
-  }
-  static TypeOrdreDecode Recevoir(TPosteEssai& APoste, Cardinal ACode) {
-    std::optional<TypeOrdreDecode> R;
-    EXPECT_TRUE(Attendre([&] { return (R = APoste.Prendre(ACode)).has_value(); })) << std::hex << ACode;
-    return R.value_or(TypeOrdreDecode{});
+  static bool Attendre(const std::function<bool()>& ACondition) { return essai::Attendre(ACondition); }
+  static TypeOrdreDecode Recevoir(TPosteEssai& APoste, Cardinal ACode) { return essai::Recevoir(APoste, ACode); }
+  // No order of that code came before the answer to a host request sent now (the server
+  // answers a connection's orders in turn).
+  static bool RienRecu(TPosteEssai& APoste, Cardinal ACode) {
+    APoste.Envoyer(CM_DEMANDER_HOST, {});
+    Recevoir(APoste, CM_ENVOYER_HOST);
+    return !APoste.Prendre(ACode).has_value();
   }
   // A peer connected, its identifier received and its kind announced.
   std::unique_ptr<TPosteEssai> Connecter(TypeGenreProcess AGenre = GP_Client) {
@@ -631,7 +571,6 @@ TEST_F(ServeurQv, LesRequetesRefuseesIgnoreesOuNonRetransmises) {
   FServeur->Tcp()->ModifierClient(Numero, Client, false);
   const String Cle = Poste->FCle;
   Poste->Chiffrer(u"");
-  Poste->FDecodeur.Flux().InitialiserClair();
   Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(2));
   Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe);
   EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
@@ -641,7 +580,7 @@ TEST_F(ServeurQv, LesRequetesRefuseesIgnoreesOuNonRetransmises) {
   EXPECT_EQ(GRequetesTraitees, 0);
 
   // A request addressed to every connection is ignored; the next one is answered.
-  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(10), GE_TousConnectes);
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(10), 0, GE_TousConnectes);
   Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(20));
   EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 21u);
   EXPECT_EQ(GRequetesTraitees, 1);
@@ -695,9 +634,7 @@ TEST_F(ServeurQv, LeModeExclusifEtSesAutorisations) {
   // A connection that is not logged in is not answered: its next order is.
   auto Anonyme = Connecter();
   Anonyme->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
-  Anonyme->Envoyer(CM_DEMANDER_HOST, {});
-  Recevoir(*Anonyme, CM_ENVOYER_HOST);
-  EXPECT_FALSE(Anonyme->Prendre(CM_REPONSE_MODE_EXCLUSIF).has_value());
+  EXPECT_TRUE(RienRecu(*Anonyme, CM_REPONSE_MODE_EXCLUSIF));
 }
 
 TEST_F(ServeurQv, LesMessagesSansDestinataireSontRelayesAuxAutres) {
@@ -744,10 +681,7 @@ TEST_F(ServeurQv, UnChangementDeLaBaseUtilisateursVaAuxSeulsClientsLogues) {
   EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREMODIFICATIONUTILISATEUR");
   EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientBaseUtilisateurs);
   EXPECT_TRUE(Contient(R.Donnees, "martin@exemple.fr"));
-  // The connection that is not logged in got nothing before the answer to its next order.
-  Anonyme->Envoyer(CM_DEMANDER_HOST, {});
-  Recevoir(*Anonyme, CM_ENVOYER_HOST);
-  EXPECT_FALSE(Anonyme->Prendre(CM_ENVOYER_OrdreReseau).has_value());
+  EXPECT_TRUE(RienRecu(*Anonyme, CM_ENVOYER_OrdreReseau));
 }
 
 TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConnexion) {
