@@ -721,7 +721,7 @@ TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConn
   EXPECT_TRUE(Attendre([&] { return Enregistrement(*Utilisateur).GenreBaseDemandee == GBD_Nul; }));
 }
 
-TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
+TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorteEtLesDeconnexions) {
   auto Relais = Connecter(GP_Relais);
   TBytes Reference(4);
   EcrireCardinalLE(Reference.data(), 0x51);
@@ -750,6 +750,18 @@ TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
       TRef<IInterlocuteur>(), static_cast<Cardinal>(Portee), String(), GBD_Nul));
   const TBytes Octets(Suivant.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, Suivant.Donnees.end());
   EXPECT_EQ(Octets, TTransportOrdresReseau::EcrireRequete(dynamic_cast<TOrdreReseau*>(Attendue.get())));
+
+  // The carried connection says goodbye: its record goes, the relay stays connected.
+  TBytes Deconnexion(TypeDeconnexionApplicatif::TailleOctets);
+  TypeDeconnexionApplicatif{}.EcrireOctets(Deconnexion.data());
+  Relais->Envoyer(CM_DECONNEXION, Deconnexion, Portee);
+  EXPECT_TRUE(Attendre([&] { return !FServeur->ChercherClient(Portee, Client); }));
+  EXPECT_TRUE(RienRecu(*Relais, CM_DECONNEXION));
+  EXPECT_FALSE(Relais->Ferme());
+  // A direct peer that says goodbye is closed.
+  auto Direct = Connecter();
+  Direct->Envoyer(CM_DECONNEXION, Deconnexion);
+  EXPECT_TRUE(Attendre([&] { return Direct->Ferme(); }));
 }
 
 TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
