@@ -498,7 +498,7 @@ TEST_F(ServeurQv, UnLoginSansAuthentificationOuDUnUtilisateurDisparuEstRefuse) {
   EXPECT_FALSE(Enregistrement(*Faux).InfosFluxDonnees.EstChiffre(CFluxReception));
 }
 
-TEST_F(ServeurQv, UnPersonnelSIdentifieEnModeEtenduEtAgitCommeLInvite) {
+TEST_F(ServeurQv, UnPersonnelAgitCommeLInviteEtUnProcessusCommeLUtilisateurIdentifie) {
   const TypeCredentiels Personnel{Login(u"INV"), MotDePasse(u""), Login(u"PERSO1"), MotDePasse(u"PW1")};
   Cardinal Correspondances = 1;
   FServeur->SurIdentifierClientEtendu = [&](const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
@@ -525,6 +525,13 @@ TEST_F(ServeurQv, UnPersonnelSIdentifieEnModeEtenduEtAgitCommeLInvite) {
   EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 2u);
   // The guest, never the supervisor.
   EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModifRestreinte, 2, 77, Ident(FInvite)}));
+
+  // A process acts as the user it identified as, not as the supervisor.
+  auto Serveur = PosteAuthentifie(Processus(u"DUPONT", u"SECRET"), GP_Serveur);
+  EXPECT_EQ(Loguer(*Serveur, 0, DemandeModifRestreinte), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+  Serveur->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(5));
+  EXPECT_EQ(Reponse(Recevoir(*Serveur, CM_REPONDRE_OrdreReseau), Classe), 6u);
+  EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
 
   // Two persons matching one block: refused as with none.
   Correspondances = 2;
