@@ -761,5 +761,17 @@ TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
   EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 9}));
 }
 
+TEST_F(ServeurQv, LesPortsConfiguresSontLesPremiersDonnes) {
+  // The TCP port was first given as "0" by the fixture; the UDP port never.
+  FServeur->SetPortTcpServeur(u"49300");
+  FServeur->SetPortUdpServeur(u"");
+  FServeur->SetPortUdpServeur(u"55000");
+  FServeur->SetPortUdpServeur(u"55001");
+  EXPECT_EQ(FServeur->GetPortTcpServeur(), u"49300");
+  FServeur->AppliquerPortsConfigures();
+  EXPECT_EQ(FServeur->GetPortTcpServeur(), u"0");
+  EXPECT_EQ(FServeur->GetPortUdpServeur(), u"55000");
+}
+
 }  // namespace
 }  // namespace qv
