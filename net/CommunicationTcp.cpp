@@ -867,6 +867,16 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const TypeAdresseSoc
                                                             const Byte* ADonnees, Cardinal ATaille) {
   if (FTraceDebugME) FTraceDebugME->Tracer(u"TCommunicationTcpServeur.TraiterDemandeIdentConnexion () --->", 1);
   if (ATaille != 4 && ATaille != 20) return true;
+  // Only a direct connection that introduced itself as a relay may have clients carried, and
+  // only up to a bound: each carried client is a record of the table.
+  TypeClientIP Demandeur;
+  if (!ChercherClient(AInfos.IdentConnexion, Demandeur) || Demandeur.IdentConnexion != Demandeur.IdentConnexionParent ||
+      Demandeur.GenreClient != GP_Relais ||
+      FClientsConnectes->NumerosConnexionsFilles(AInfos.IdentConnexion).size() >= CMaxConnexionsPorteesParRelais) {
+    if (FTraceDebugME)
+      FTraceDebugME->FormatterEtTracer(u"Demande d'identifiant refusée (connexion %d)", {AInfos.IdentConnexion}, 1);
+    return true;
+  }
   const Cardinal Reference = LireCardinalLE(ADonnees);
   TypeClientIP Client;
   if (ATaille == 20) {
@@ -883,9 +893,7 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const TypeAdresseSoc
   Client.Statut = NonAutorise;
   Client.BuffersCommunication = {TRefBufferDynamique::Creer(), TRefBufferDynamique::Creer()};
   Client.InfosFluxDonnees.InitialiserClair();
-  TypeClientIP Relais;
-  const bool RelaisConnu = ChercherClient(AInfos.IdentConnexion, Relais) != 0;
-  if (RelaisConnu) Client.IdentProfilServeur = Relais.IdentProfilServeur;
+  Client.IdentProfilServeur = Demandeur.IdentProfilServeur;
   Cardinal Numero = 0;
   try {
     Numero = FClientsConnectes->Creer(Client);
@@ -899,7 +907,7 @@ bool TCommunicationTcpServeur::TraiterDemandeIdentConnexion(const TypeAdresseSoc
                                      {Ident, O[0], O[1], O[2], O[3]}, 1);
   if (SurIdentConnexion) SurIdentConnexion(this, static_cast<Integer>(Reference), Ident);
   ++FProchainNumero;
-  Notifier(GCCC_Creation, RelaisConnu ? Ident : 0, Client.IdentProfilServeur);
+  Notifier(GCCC_Creation, Ident, Client.IdentProfilServeur);
   return true;
 }
 

@@ -38,7 +38,9 @@
 //   The older 109-byte host record (net/CommunicationIp.h) answered to a 53-byte one.
 //
 // Received: CM_DEMANDER_IDENT_CONNEXION (0x110001), 4 or 20 bytes: the relay's 32-bit
-// reference, then (20 bytes) the carried client's 16-byte socket address.
+// reference, then (20 bytes) the carried client's 16-byte socket address. Served only to a
+// direct connection whose host record says GP_Relais, for at most CMaxConnexionsPorteesParRelais
+// carried clients at a time; any other request is dropped.
 #pragma once
 
 #include <map>
@@ -54,6 +56,7 @@
 namespace qv {
 
 constexpr Cardinal CM_REPONSE_MODE_EXCLUSIF = 0x60002;
+constexpr size_t CMaxConnexionsPorteesParRelais = 1024;
 constexpr Cardinal CM_REPONSE_QUITTER_MODE_EXCLUSIF = 0x60004;
 constexpr Cardinal CM_CHANGEMENT_MODE_EXCLUSIF = 0x60005;
 constexpr Cardinal CM_CHANGEMENT_VERROU_MODE_EXCLUSIF = 0x60011;

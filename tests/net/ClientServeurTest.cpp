@@ -560,6 +560,24 @@ TEST_F(ClientServeurTcp, OrdreNonAutorise) {
   EXPECT_EQ(Demandeurs, (std::vector<Integer>{Ident, Ident}));
 }
 
+// Carried clients are records of the server's table: only a peer that introduced itself as a
+// relay gets identifiers for them.
+TEST_F(ClientServeurTcp, SeulUnRelaisObtientDesIdentifiantsDeConnexionsPortees) {
+  TClientEssai Client(FPort);
+  Identifiant(Client);
+  Client.Envoyer(CM_ENVOYER_HOST, HostClient(GP_Client));
+  Recevoir(Client, CM_ENVOYER_HOST);
+  TBytes Demande(4);
+  EcrireCardinalLE(Demande.data(), 5);
+  const Cardinal Avant = Tcp().ClientsConnectes()->NombreArticles();
+  Client.Envoyer(CM_DEMANDER_IDENT_CONNEXION, Demande);
+  // Answered in order: once the host record's answer is back, the request was dropped.
+  Client.Envoyer(CM_ENVOYER_HOST, HostClient(GP_Client));
+  Recevoir(Client, CM_ENVOYER_HOST);
+  EXPECT_FALSE(Client.Prendre(CM_ENVOYER_IDENT_CONNEXION));
+  EXPECT_EQ(Tcp().ClientsConnectes()->NombreArticles(), Avant);
+}
+
 TEST_F(ClientServeurTcp, RelaisParlePourSesSeulsClients) {
   std::vector<Integer> Demandeurs;
   Tcp().OrdreReseauAutorise = [&](Integer AIdent, const String&, Integer, Cardinal) {
