@@ -1,0 +1,3 @@
+#include "net/serveur/ServeurQv.h"
+
+namespace qv {}  // namespace qv
