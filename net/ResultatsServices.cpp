@@ -2,6 +2,7 @@
 
 #include "core/objets/Instanciateur.h"
 #include "net/ExceptionsServices.h"
+#include "tables/ResultatBase.h"
 
 namespace qv {
 
@@ -18,6 +19,7 @@ QV_DEFINIR_CLASSE(TResultatErreurFichierPhoto, TResultat)
 QV_DEFINIR_CLASSE(TResultatBaseContexteIncorrect, TResultat)
 
 void DeclarerResultatsEtExceptionsServices() {
+  DeclarerResultatsOperationTableau();
   DeclarerMetaInfoClasse<TResultatBaseAnnulationTraitementAvecErreur>();
   DeclarerMetaInfoClasse<TResultatBaseAnnulationTraitementSansErreur>();
   DeclarerMetaInfoClasse<TResultatBaseDroitsInsuffisants>();

@@ -77,8 +77,8 @@ class TResultatBaseContexteIncorrect : public TResultat {
 };
 
 // Declares the meta-information of the results above (but the two letter results, which only
-// the server raises) and of the services' exceptions (ExceptionsServices.h), so that a peer
-// reads them back by name.
+// the server raises), of the partial results of array operations (tables/ResultatBase.h) and of
+// the services' exceptions (ExceptionsServices.h), so that a peer reads them back by name.
 void DeclarerResultatsEtExceptionsServices();
 
 }  // namespace qv
