@@ -62,7 +62,7 @@ void AjouterModules(TListeModules& L) {
   // base's orders.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
-    DeclarerResultatsEtExceptionsServices();
+    DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
   }, nullptr);
   // The language module of Config.lng for the program, and its check among the application's

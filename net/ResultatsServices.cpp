@@ -2,6 +2,8 @@
 
 #include "core/objets/Instanciateur.h"
 #include "net/ExceptionsServices.h"
+#include "net/GestionDonneesAnnexesBaseXi.h"
+#include "net/SerialisateursArticles.h"
 #include "tables/ResultatBase.h"
 
 namespace qv {
@@ -18,7 +20,7 @@ QV_DEFINIR_CLASSE(TResultatBaseLoginDejaUtilise, TResultatBase)
 QV_DEFINIR_CLASSE(TResultatErreurFichierPhoto, TResultat)
 QV_DEFINIR_CLASSE(TResultatBaseContexteIncorrect, TResultat)
 
-void DeclarerResultatsEtExceptionsServices() {
+void DeclarerClassesServices() {
   DeclarerResultatsOperationTableau();
   DeclarerMetaInfoClasse<TResultatBaseAnnulationTraitementAvecErreur>();
   DeclarerMetaInfoClasse<TResultatBaseAnnulationTraitementSansErreur>();
@@ -34,6 +36,10 @@ void DeclarerResultatsEtExceptionsServices() {
   DeclarerMetaInfoClasse<EArgumentInvalide>();
   DeclarerMetaInfoClasse<EEtapeRefusee>();
   DeclarerMetaInfoClasse<EOperationNonApplicable>();
+  DeclarerMetaInfoClasse<TSerialisateurNumeroArticle>();
+  DeclarerMetaInfoClasse<TSerialisateurNumeroEtGenreArticle>();
+  DeclarerMetaInfoClasse<TSerialisateurArticle>();
+  DeclarerMetaInfoClasse<TGestionDonneesAnnexesBaseXi>();
 }
 
 }  // namespace qv

@@ -77,8 +77,10 @@ class TResultatBaseContexteIncorrect : public TResultat {
 };
 
 // Declares the meta-information of the results above (but the two letter results, which only
-// the server raises), of the partial results of array operations (tables/ResultatBase.h) and of
-// the services' exceptions (ExceptionsServices.h), so that a peer reads them back by name.
-void DeclarerResultatsEtExceptionsServices();
+// the server raises), of the partial results of array operations (tables/ResultatBase.h), of
+// the services' exceptions (ExceptionsServices.h), of the parameter serialisers
+// (SerialisateursArticles.h) and of the annex-data handler of a base (GestionDonneesAnnexesBaseXi.h),
+// so that a peer reads them back by name.
+void DeclarerClassesServices();
 
 }  // namespace qv

@@ -150,7 +150,7 @@ class InvocationServices : public ::testing::Test {
   void SetUp() override {
     InitialiserCore();
     InitialiserStore();
-    DeclarerResultatsEtExceptionsServices();
+    DeclarerClassesServices();
     TSetupBaseXi::SetGestionnaireTransactions(FBase.get(), &FGestionnaireTransactions);
     FNetVilles = CreerPossede<TNetVillesInvocation>(false, nullptr, u"VILLES", FBase->FVilles, FBase.get());
     FListe.SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(true, FBase.get()));
@@ -356,6 +356,8 @@ TEST_F(InvocationServices, AppelsRefusesSansRienChanger) {
   constexpr TGUID GuidLocal = GUID("{7D2A9E4B-5C6F-4A1B-8D3E-9F0A1B2C3D4E}");
   auto Service = Creer<TServiceVillesInvocation>(&FListe, FBase.get());
   Service->RecenserProxy(GuidLocal, TProxyAutoServiceInvocable::Creer<IServiceVillesInvocation>(), cMasqueServiceServeurSeul);
+  constexpr TGUID GuidProxyLocal = GUID("{8E3B0F5C-6D7A-4B2C-9E4F-0A1B2C3D4E5F}");
+  Service->RecenserProxy(GuidProxyLocal, Creer<TProxyServiceLocal>(), 0xA);
   Service->RecenserProxy(cGuidServiceGestionProxies, TProxyAutoServiceInvocable::Creer<IServiceVillesInvocation>(),
                          cMasqueServiceServeurSeul);
   const TBytes Renommer = essai::Concatener({Cardinal4(3), essai::Chaine("Nizza")});
@@ -379,6 +381,7 @@ TEST_F(InvocationServices, AppelsRefusesSansRienChanger) {
       {mRenommer, {}, Absent, GuidListeBase, u"Service non recensé " + Absent.VersChaine()},
       {mRenommer, {}, Villes, Absent, u"Liste proxies non recensée " + Absent.VersChaine()},
       {mRenommer, {}, GuidLocal, GuidListeBase, ServeurSeul},
+      {mRenommer, {}, GuidProxyLocal, GuidListeBase, ServeurSeul},
       {0, {}, Villes, GuidListeBase, u"Méthode 0 inconnue du service " + Villes.VersChaine()},
       {2, {}, Villes, GuidListeBase, u"Méthode 2 inconnue du service " + Villes.VersChaine()},
       {mSupprimer + 1, {}, Villes, GuidListeBase, u"Méthode 9 inconnue du service " + Villes.VersChaine()},
@@ -455,7 +458,7 @@ TEST_F(InvocationServices, DeclarationsRefuseesSurUnParametreInadapte) {
 
 TEST(ExceptionsServices, ContenuRelu) {
   InitialiserCore();
-  DeclarerResultatsEtExceptionsServices();
+  DeclarerClassesServices();
   TXiVillesInvocation Villes;
   EContenuArticleAvecRefInvalide Contenu(&Villes);
   EXPECT_EQ(Contenu.Message(), u"Article TXiVillesInvocation spécifié avec références invalides");
