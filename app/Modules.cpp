@@ -15,6 +15,7 @@
 #include "core/systeme/ModulesRessources.h"
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
+#include "net/ResultatsServices.h"
 #include "store/InitialisationStore.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 
@@ -57,9 +58,11 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
-  // The store's serialisable classes and the users base's orders.
+  // The store's serialisable classes, the services' results and exceptions and the users
+  // base's orders.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
+    DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
   }, nullptr);
   // The language module of Config.lng for the program, and its check among the application's

@@ -59,6 +59,10 @@ void TOrdreInvocationService::Traiter(TRef<IResultat>& AResultat) {
   TListeProxiesServicesInvocables* Liste = Interlocuteur->GetListeProxies(IdentifiantListe);
   // The all-zero identifier names the interlocutor's own list, which it may not have.
   if (!Liste) throw Exception(Texte(SInvocationListeProxiesNonRecensee, {IdentifiantListe.VersChaine()}));
+  // A service kept for the server's own code is never reached from a client, except the one
+  // through which clients ask for their proxies.
+  if (Liste->GetProxy(Service)->GetMasqueTypeClient() == cMasqueServiceServeurSeul && Service != cGuidServiceGestionProxies)
+    LeverInvocationADistanceInterdite();
   const TRef<IContexteSerialisation> Contexte = Interlocuteur->GetContexteSerialisation();
   TBytes Sortie;
   Liste->InvoquerViaProxy(Service, IndiceMethode, Contexte.get(), ParametresEntree, Annexes, Sortie);

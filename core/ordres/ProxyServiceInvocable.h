@@ -7,7 +7,8 @@
 // inside the context opened by the list's annex-data handler (on a base: one base transaction,
 // committed on success, rolled back on failure or when the annex asks for a simulation).
 //
-// Serialised form of a proxy (complete form, after its class name): the service GUID (16 bytes).
+// Serialised form of a proxy (complete form, after its class name): the service GUID (16 bytes);
+// the generic proxy adds the descriptions of its methods (ProxyGeneriqueServiceInvocable.h).
 // Trace form: a block "Classe" holding the class name as declared, then a block "Service"
 // holding the GUID.
 #pragma once
@@ -89,6 +90,20 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   TRef<IInterface> FImplementation;
   Integer FMasqueTypeClient = -1;
   TRef<IInvocateurService> FInvocateur;
+};
+
+// "L'invocation à distance n'est pas autorisée pour ce type de service".
+[[noreturn]] void LeverInvocationADistanceInterdite();
+
+// The proxy of a service that may only be called inside the process: the list gives its
+// implementation to local callers, and a remote call raises.
+class TProxyServiceLocal : public TProxyServiceInvocable {
+  QV_CLASSE(TProxyServiceLocal)
+ public:
+  using TProxyServiceInvocable::TProxyServiceInvocable;
+  // Raises (LeverInvocationADistanceInterdite).
+  void Invoquer(Integer AIndiceMethode, IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
+                TBytes& AParametresSortie) override;
 };
 
 // A list of proxies by service GUID. It keeps its proxies, and through them the services,
