@@ -333,6 +333,12 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
     ABuffer.Get(Corps.data(), Corps.size());
 
     if (FormatTrame != CFormatTrameChiffre) {
+      // Once the reception is ciphered, the peer's frames are ciphered: a clear one was not
+      // written by it and is dropped, as an undecipherable one is.
+      if (AFlux.EstChiffre(CFluxReception)) {
+        ATrameRejetee = true;
+        return TypeResultatDecodage::rdOrdre;
+      }
       const size_t TailleCorps = Corps.size();
       return Inflater(std::move(Corps), 0, TailleCorps);
     }

@@ -27,8 +27,8 @@
 // bounds is refused before anything is allocated, and inflation stops at the largest order
 // record (no inflation bomb); a record may be inflated in steps (TDecompressionOrdre). A
 // ciphered frame on a connection that has no reception key (clear, or marked ciphered with an
-// empty key text), or whose block fails its checks, is dropped and counted, and decoding goes on
-// with the next frame.
+// empty key text), or whose block fails its checks, and a clear frame on a connection whose
+// reception is ciphered, are dropped and counted, and decoding goes on with the next frame.
 #pragma once
 
 #include <memory>

@@ -213,22 +213,28 @@ TEST(Trame, TramesChiffrees) {
   EXPECT_EQ(Ordre.CodeOrdre, 0x70004u);
   EXPECT_EQ(Ordre.Donnees, Octets("réponse"));
 
-  // Dropped and counted, the next frame decoded: a ciphered frame on a clear connection, and
-  // a block whose clear text does not match its digest.
+  // Dropped and counted, the next frame decoded: a ciphered frame on a clear connection, a
+  // block whose clear text does not match its digest, and a clear frame on a ciphered
+  // connection (which its peer, ciphering everything, did not write).
   TBytes Alteree = ConstruireTrameChiffree(Claire, Cle);
   Alteree[6 + 16] ^= 1;  // the recorded digest
-  TDecodeurTrames SansCle;
-  for (TDecodeurTrames* D : {&SansCle, &Decodeur}) {
-    const TBytes& Rejetee = D == &SansCle ? Chiffree : Alteree;
-    D->Ajouter(Rejetee.data(), Rejetee.size());
-    const TBytes Suivante = Trame(0x3, "");
-    D->Ajouter(Suivante.data(), Suivante.size());
-    ASSERT_EQ(D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+  TDecodeurTrames SansCle, AvecCle;
+  AvecCle.Flux().DefinirChiffre(Cle);
+  const struct {
+    TDecodeurTrames* D;
+    TBytes Rejetee, Suivante;
+  } Cas[] = {{&SansCle, Chiffree, Trame(0x3, "")},
+             {&Decodeur, Alteree, ConstruireTrameChiffree(Trame(0x3, ""), Cle)},
+             {&AvecCle, Trame(0x3, "clair"), ConstruireTrameChiffree(Trame(0x3, ""), Cle)}};
+  for (const auto& C : Cas) {
+    C.D->Ajouter(C.Rejetee.data(), C.Rejetee.size());
+    C.D->Ajouter(C.Suivante.data(), C.Suivante.size());
+    ASSERT_EQ(C.D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
     EXPECT_EQ(Ordre.CodeOrdre, 0u);
     EXPECT_TRUE(Ordre.Donnees.empty());
-    ASSERT_EQ(D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+    ASSERT_EQ(C.D->Suivant(Ordre), TypeResultatDecodage::rdOrdre);
     EXPECT_EQ(Ordre.CodeOrdre, 0x3u);
-    EXPECT_EQ(D->NombreTramesRejetees(), 1u);
+    EXPECT_EQ(C.D->NombreTramesRejetees(), 1u);
   }
 
   // A context marked ciphered without a key text has no key: its frames are dropped, and
