@@ -31,8 +31,11 @@
 // extends another service interface is declared with
 // QV_INTERFACE_SERVICE_DERIVEE(IEnfant, IParent, "{...}"): the parent's methods come first.
 //
-// Method numbers: the methods in declaration order, from 0 (after the parent's, for a derived
-// interface). Changing the order of a declared interface changes the numbers clients use.
+// Method numbers: on the wire a method is numbered cPremiereMethodeService (3) + its position in
+// declaration order (after the parent's, for a derived interface), the numbers 0 to 2 being
+// those of IInterface's QueryInterface, _AddRef and _Release, which are never called remotely.
+// TInfosInterfaceService::Methode counts positions from 0. Changing the order of a declared
+// interface changes the numbers clients use.
 //
 // Parameter kinds, and the modes of their descriptions (SerialisationGenerique.h):
 //
@@ -53,15 +56,15 @@
 //
 // Bytes of a call (binary formatter, strings in UTF-8): the request holds the value of every
 // parameter with the in bit, in declaration order; the response holds every value with the out
-// bit from the last description to the first, so the result first (its description is the
-// last), then the Out and Var parameters from the last to the first. Each value is in its
+// bit from the last description to the first, so the Out and Var parameters from the last to
+// the first, then the result (its description is the first). Each value is in its
 // serialiser's form; an object or interface is written whole (class name then content), except
 // in the response of a mode-3 parameter, which carries its content only, to be read back into
 // the caller's object. Chercher(u"Lyon") answering true with ANumero 3:
 //
 //   request    04 00 00 00 4C 79 6F 6E      ALibelle
-//   response   01                           Result (a Boolean: raw, 1 byte)
-//              03 00 00 00                  ANumero
+//   response   03 00 00 00                  ANumero
+//              01                           Result (a Boolean: raw, 1 byte)
 //
 // The call frame. The generic proxy keeps each call's values in an argument pack: the result
 // first, at offset 0, then a slot per parameter, each holding its value in place (an open array
@@ -90,6 +93,9 @@
 namespace qv {
 
 enum class TModeDeclare : Byte { Valeur, Const, Var, Out };
+
+// The wire number of a service interface's first own method (0 to 2 are IInterface's).
+inline constexpr Integer cPremiereMethodeService = 3;
 
 namespace detail {
 
@@ -146,8 +152,8 @@ class TInfosInterfaceService {
 // needs: describing its parameters, making and freeing an argument pack, calling it.
 class TMethodeService {
  public:
-  // Fills AParametres with the descriptions of the parameters in declaration order, then of the
-  // result; ADeclarer is told the classes of object parameters.
+  // Fills AParametres with the description of the result (a function's "Result" first), then of
+  // the parameters in declaration order; ADeclarer is told the classes of object parameters.
   using TDecrire = void (*)(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
                             IInfosADeclarer* ADeclarer);
   using TCreerCadre = void* (*)();
@@ -246,15 +252,16 @@ template <class C, class R, class... P>
 void DecrireParametres(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
                        IInfosADeclarer* ADeclarer) {
   constexpr Integer N = static_cast<Integer>(sizeof...(P));
+  constexpr Integer Premier = std::is_void_v<R> ? 0 : 1;
   const auto Decalages = DecalagesCases<C>(std::index_sequence_for<P...>());
-  AParametres.SetNombreParametres(N + (std::is_void_v<R> ? 0 : 1));
+  AParametres.SetNombreParametres(N + Premier);
+  if constexpr (!std::is_void_v<R>) DecrireResultat(*AParametres.Parametres(0), AMethode, InfoTypeParametre<R>(), ADeclarer);
   Integer I = 0;
-  ((DecrireParametre(*AParametres.Parametres(I), AMethode, AMethode.FNomsParametres[static_cast<size_t>(I)],
+  ((DecrireParametre(*AParametres.Parametres(Premier + I), AMethode, AMethode.FNomsParametres[static_cast<size_t>(I)],
                      Decalages[static_cast<size_t>(I)], P::Mode, InfoTypeParametre<typename P::Type>(),
                      EstTableauOuvert<typename P::Type>::value, ADeclarer),
     ++I),
    ...);
-  if constexpr (!std::is_void_v<R>) DecrireResultat(*AParametres.Parametres(N), AMethode, InfoTypeParametre<R>(), ADeclarer);
 }
 
 template <class P>

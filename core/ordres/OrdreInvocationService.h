@@ -13,6 +13,11 @@
 
 namespace qv {
 
+// The client-type mask of a service kept for the server's own code: its calls from clients
+// are refused, except those of the proxy-management service, which clients call by its GUID.
+inline constexpr Integer cMasqueServiceServeurSeul = static_cast<Integer>(0x80000000u);
+inline constexpr TGUID cGuidServiceGestionProxies = GUID("{0EC02013-FAA4-4916-BCD2-556B43D6F34E}");
+
 #define QV_PROPRIETES_TOrdreInvocationService(P)
 
 class TOrdreInvocationService : public TRequeteReseau {
@@ -37,6 +42,8 @@ class TOrdreInvocationService : public TRequeteReseau {
  protected:
   // Runs the call through the interlocutor's list of IdentifiantListe, with the
   // interlocutor's serialisation context; the result is nil, the output bytes are kept.
+  // Raises, the list untouched, for an unknown list, an unknown service, a server-only
+  // service (mask cMasqueServiceServeurSeul) and an unknown method number (0 to 2 included).
   void Traiter(TRef<IResultat>& AResultat) override;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/serial/BinaryFormatter.h"
+#include "core/base/Collation.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisateurParametreObject.h"
@@ -156,17 +157,27 @@ TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatiq
 }
 
 const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Integer AIndiceMethode) {
-  if (!FInfos || AIndiceMethode < 0 || static_cast<size_t>(AIndiceMethode) >= FMethodes.size()) return nullptr;
-  std::unique_ptr<TDescriptionMethode>& Description = FMethodes[static_cast<size_t>(AIndiceMethode)];
+  // IInterface's own methods (0 to 2) are not described: they are never called through a proxy.
+  if (!FInfos || AIndiceMethode < cPremiereMethodeService) return nullptr;
+  const auto Position = static_cast<size_t>(AIndiceMethode - cPremiereMethodeService);
+  if (Position >= FMethodes.size()) return nullptr;
+  std::unique_ptr<TDescriptionMethode>& Description = FMethodes[Position];
   if (Description) return Description.get();
   auto Nouvelle = std::make_unique<TDescriptionMethode>();
-  Nouvelle->FMethode = FInfos->Methode(AIndiceMethode);
+  Nouvelle->FMethode = FInfos->Methode(static_cast<Integer>(Position));
   Nouvelle->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
   const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
   Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get());
   for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
   Description = std::move(Nouvelle);
   return Description.get();
+}
+
+const TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
+  if (!FInfos) return nullptr;
+  for (Integer Position = 0; Position < FInfos->NombreMethodes(); ++Position)
+    if (TextesEgaux(FInfos->Methode(Position)->FNom, ANom, STX_SansCasse)) return DescriptionMethode(cPremiereMethodeService + Position);
+  return nullptr;
 }
 
 }  // namespace qv

@@ -33,8 +33,12 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   void Invoquer(Integer AIndiceMethode, IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
                 TBytes& AParametresSortie) override;
 
-  // The method of that number; nil when there is none.
+  // The method of that wire number (cPremiereMethodeService + its position); nil when there is
+  // none, IInterface's numbers 0 to 2 included.
   virtual const TDescriptionMethode* DescriptionMethode(Integer AIndiceMethode) = 0;
+  // The method of that name (case ignored); nil when absent. Services use it to give a
+  // parameter a serialiser of their own after the proxy is built.
+  virtual const TDescriptionMethode* ChercherMethode(const String& ANom) = 0;
 };
 
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
@@ -53,6 +57,7 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // Builds the method's descriptions on its first request, and declares the classes of its
   // object parameters so that they can be read.
   const TDescriptionMethode* DescriptionMethode(Integer AIndiceMethode) override;
+  const TDescriptionMethode* ChercherMethode(const String& ANom) override;
 
  private:
   const TInfosInterfaceService* FInfos;

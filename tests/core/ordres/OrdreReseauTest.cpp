@@ -269,7 +269,7 @@ TEST_F(OrdreReseau, InvocationDeServiceViaLOrdre) {
   const TObjetPossede Possede(Construire<TOrdreInvocationService>(TRef<IInterlocuteur>(FClient)));
   auto* Ordre = static_cast<TOrdreInvocationService*>(dynamic_cast<TOrdreReseau*>(Possede.get()));
   Ordre->Service = IServiceCalculOrdre::IID;
-  Ordre->IndiceMethode = 0;
+  Ordre->IndiceMethode = cPremiereMethodeService;
   Ordre->ParametresEntree = Concatener({Entier(2), Entier(40)});
   TRef<IResultat> Resultat;
   Ordre->Executer(nullptr, 0, Resultat);
@@ -277,7 +277,7 @@ TEST_F(OrdreReseau, InvocationDeServiceViaLOrdre) {
   EXPECT_OCTETS(Entier(42), Ordre->ParametresSortie);
 
   const TBytes Guid = Octets({0x3B, 0x0C, 0x1D, 0x5E, 0x44, 0x7A, 0x4F, 0x4E, 0x9C, 0x1B, 0x2D, 0x8E, 0x6F, 0x0A, 0x3B, 0x71});
-  EXPECT_OCTETS(Concatener({Chaine("TORDREINVOCATIONSERVICE"), Octets({1}), TBytes(16, 0), Guid, Entier(0), Entier(8),
+  EXPECT_OCTETS(Concatener({Chaine("TORDREINVOCATIONSERVICE"), Octets({1}), TBytes(16, 0), Guid, Entier(3), Entier(8),
                             Entier(2), Entier(40), Entier(0)}),
                 FClient->Requete);
   EXPECT_OCTETS(Concatener({Chaine("TORDREINVOCATIONSERVICE"), EnTete("ResultatTraiter"), Chaine("NIL"), Entier(4),
@@ -332,6 +332,7 @@ TEST_F(OrdreReseau, TraitementEnExceptionReponduParLOrdreDException) {
   const TObjetPossede Appel(Construire<TOrdreInvocationService>(TRef<IInterlocuteur>(FClient)));
   auto* Invocation = static_cast<TOrdreInvocationService*>(dynamic_cast<TOrdreReseau*>(Appel.get()));
   Invocation->Service = IServiceCalculOrdre::IID;
+  Invocation->IndiceMethode = cPremiereMethodeService;
   Invocation->ParametresEntree = Concatener({Entier(-1), Entier(0)});
   EXPECT_THROW(Invocation->Executer(nullptr, 0, Resultat), EResultat);
   EXPECT_TRUE(Invocation->ParametresSortie.empty());

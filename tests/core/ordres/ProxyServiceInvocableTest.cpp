@@ -66,7 +66,19 @@ QV_ENREGISTREMENT(TypeEssaiFiche)
   M(Boolean, Chercher, (Const, String, ALibelle), (Out, Cardinal, ANumero))
 QV_INTERFACE_SERVICE(IServiceEssai, "{F2F0ABEC-23DF-45AE-AD40-DF88285DD346}")
 
-enum : Integer { mAdditionner, mDecrire, mInverser, mSommer, mAnnoter, mFabriquer, mSuivante, mEchouer, mRenvoyer, mChercher };
+// The wire numbers of its methods (IInterface's three first).
+enum : Integer {
+  mAdditionner = cPremiereMethodeService,
+  mDecrire,
+  mInverser,
+  mSommer,
+  mAnnoter,
+  mFabriquer,
+  mSuivante,
+  mEchouer,
+  mRenvoyer,
+  mChercher
+};
 
 class TServiceEssai : public TServiceInvocable, public virtual IServiceEssai {
   QV_INTERFACES(TServiceInvocable, IServiceEssai)
@@ -280,26 +292,26 @@ TEST_F(ProxyServiceInvocable, ServiceTrouveParGuidEtRecense) {
   EXPECT_EQ(Service->Additionner(2, 3), 5);
   const TInfosInterfaceService& Infos = IServiceEssai::InfosService();
   EXPECT_EQ(Infos.NombreMethodes(), 10);
-  EXPECT_EQ(Infos.Methode(mEchouer)->FNom, u"Echouer");
+  EXPECT_EQ(Infos.Methode(mEchouer - cPremiereMethodeService)->FNom, u"Echouer");
   EXPECT_EQ(Infos.Methode(10), nullptr);
 
-  // Descriptions: parameters in order then the result, with their modes; the object class met
-  // is to be declared, once.
-  const TMethodeService& Fabriquer = *Infos.Methode(mFabriquer);
+  // Descriptions: the result first, then the parameters in order, with their modes; the object
+  // class met is to be declared, once.
+  const TMethodeService& Fabriquer = *Infos.Methode(mFabriquer - cPremiereMethodeService);
   auto Parametres = CreerPossede<TListeInfoParametresServiceInvocable>();
   TRef<TInfosADeclarer> Declarer = Creer<TInfosADeclarer>();
   Fabriquer.FDecrire(Fabriquer, *Parametres, Declarer.get());
   ASSERT_EQ(Parametres->NombreParametres(), 3);
-  EXPECT_EQ(Parametres->Parametres(0)->FNom, u"ATexte");
-  EXPECT_EQ(Parametres->Parametres(0)->FModes, MP_Entree);
-  EXPECT_EQ(Parametres->Parametres(1)->FModes, MP_Sortie | MP_Adresse);
-  EXPECT_EQ(Parametres->Parametres(2)->FNom, u"Result");
-  EXPECT_EQ(Parametres->Parametres(2)->FModes, MP_Sortie);
-  EXPECT_EQ(Parametres->Parametres(2)->FDecalage, 0);
+  EXPECT_EQ(Parametres->Parametres(0)->FNom, u"Result");
+  EXPECT_EQ(Parametres->Parametres(0)->FModes, MP_Sortie);
+  EXPECT_EQ(Parametres->Parametres(0)->FDecalage, 0);
+  EXPECT_EQ(Parametres->Parametres(1)->FNom, u"ATexte");
+  EXPECT_EQ(Parametres->Parametres(1)->FModes, MP_Entree);
+  EXPECT_EQ(Parametres->Parametres(2)->FModes, MP_Sortie | MP_Adresse);
   EXPECT_EQ(Declarer->Classes(), std::vector<const TClasse*>{&TObjetEssaiProxy::Classe()});
-  const TMethodeService& Decrire = *Infos.Methode(mDecrire);
+  const TMethodeService& Decrire = *Infos.Methode(mDecrire - cPremiereMethodeService);
   Decrire.FDecrire(Decrire, *Parametres, nullptr);
-  const Byte Modes[] = {MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse, MP_Sortie | MP_Adresse, MP_Sortie};
+  const Byte Modes[] = {MP_Sortie, MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse, MP_Sortie | MP_Adresse};
   for (Integer I = 0; I < 4; ++I) EXPECT_EQ(Parametres->Parametres(I)->FModes, Modes[I]) << I;
 }
 
@@ -314,7 +326,7 @@ TEST_F(ProxyServiceInvocable, InterfaceDerivee) {
   TBytes Sortie;
   Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, mAdditionner, nullptr, Deux, {}, Sortie);
   EXPECT_OCTETS(Octets({21, 0, 0, 0}), Sortie);
-  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, 10, nullptr, Deux, {}, Sortie);
+  Liste.InvoquerViaProxy(IServiceEssaiEtendu::IID, cPremiereMethodeService + 10, nullptr, Deux, {}, Sortie);
   EXPECT_OCTETS(Octets({40, 0, 0, 0}), Sortie);
 }
 
@@ -328,8 +340,8 @@ TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
   EXPECT_EQ(Somme, 42);
   EXPECT_EQ(essai::Position(*Sortie), Sortie->GetFlux()->GetSize());
 
-  // The record field by field, then the Var string; back: the result, then the Out and Var
-  // parameters from the last to the first.
+  // The record field by field, then the Var string; back: the Out and Var parameters from the
+  // last to the first, then the result.
   Sortie = Appeler(mDecrire, Entree([](IFormatter& F) {
                      F.EcrireInteger(7);
                      F.EcrireChaine(u"Élise");
@@ -340,9 +352,9 @@ TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
                    }));
   String Resultat, Cumul;
   Integer Longueur = 0;
-  Sortie->LireChaine(Resultat);
   Sortie->LireInteger(Longueur);
   Sortie->LireChaine(Cumul);
+  Sortie->LireChaine(Resultat);
   EXPECT_EQ(Resultat, u"Élise#7=27");
   EXPECT_EQ(Cumul, u"avant:Élise");
   EXPECT_EQ(Longueur, 11);
@@ -352,7 +364,7 @@ TEST_F(ProxyServiceInvocable, EntiersChainesEnregistrementEtResultat) {
   TBytes Octets;
   FListe.InvoquerViaProxy(IServiceEssai::IID, mChercher, nullptr, essai::Octets({4, 0, 0, 0, 'L', 'y', 'o', 'n'}), {},
                           Octets);
-  EXPECT_OCTETS(essai::Octets({1, 3, 0, 0, 0}), Octets);
+  EXPECT_OCTETS(essai::Octets({3, 0, 0, 0, 1}), Octets);
 
   Sortie = Appeler(mSuivante, Entree([](IFormatter& F) { F.EcrireByte(ecBleu); }));
   Byte Couleur = 9;
@@ -418,7 +430,7 @@ TEST_F(ProxyServiceInvocable, ObjetsEtInterfaces) {
 
   // Objects handed back are written whole, then freed by the proxy (checked at TearDown).
   Sortie = Appeler(mFabriquer, Entree([](IFormatter& F) { F.EcrireChaine(u"neuf"); }));
-  for (const char16_t* Attendu : {u"neuf", u"neuf bis"}) {
+  for (const char16_t* Attendu : {u"neuf bis", u"neuf"}) {
     TObjetPossede Lu = Sortie->LireObjet(nullptr);
     auto* Fabrique = dynamic_cast<TObjetEssaiProxy*>(Lu.get());
     ASSERT_TRUE(Fabrique);
@@ -430,9 +442,9 @@ TEST_F(ProxyServiceInvocable, ObjetsEtInterfaces) {
                      TObjetEssaiProxy Objet(false, u"même");
                      F.EcrireObjet(&Objet, nullptr);
                    }));
-  // The result whole, then the parameter's content (modes 3).
+  // The parameter's content (modes 3), then the result whole.
   String Contenu;
-  for (const char16_t* Attendu : {u"TOBJETESSAIPROXY", u"même", u"même"}) {
+  for (const char16_t* Attendu : {u"même", u"TOBJETESSAIPROXY", u"même"}) {
     Sortie->LireChaine(Contenu);
     EXPECT_EQ(Contenu, Attendu);
   }
@@ -492,7 +504,8 @@ TEST_F(ProxyServiceInvocable, OctetsMalFormesLeventLErreurDeLecture) {
 }
 
 TEST_F(ProxyServiceInvocable, MethodeInconnue) {
-  for (Integer Indice : {-1, 10, 1000}) {
+  // IInterface's numbers are never called through a proxy.
+  for (Integer Indice : {-1, 0, 1, 2, mChercher + 1, 1000}) {
     try {
       Appeler(Indice, {});
       FAIL();
