@@ -13,7 +13,7 @@ void TServiceGestionProxies::RecupererProxies(Cardinal ATypeDeClient, TypeTablea
 }
 
 TListeProxiesServicesApplicatifServeur::TListeProxiesServicesApplicatifServeur() {
-  Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(CMasqueServeurSeul);
+  Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
 }
 
 TInterlocuteurDiffusionTCPServeur::TInterlocuteurDiffusionTCPServeur(

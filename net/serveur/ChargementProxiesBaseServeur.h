@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "core/ordres/InterfaceService.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "net/InterlocuteurReseau.h"
 
 namespace qv {
-
-// The mask of the services that only the server reaches.
-inline constexpr Integer CMasqueServeurSeul = static_cast<Integer>(0x80000000u);
 
 using TypeTableauProxies = std::vector<TRef<IProxyServiceInvocable>>;
 
@@ -28,6 +26,7 @@ using TypeTableauProxies = std::vector<TRef<IProxyServiceInvocable>>;
   M(void, RecupererProxies, (Valeur, Cardinal, ATypeDeClient), (Out, TypeTableauProxies, ATableauProxies), \
     (Out, TRef<IGestionDonneesAnnexes>, AGestion))
 QV_INTERFACE_SERVICE(IServiceGestionProxies, "{0EC02013-FAA4-4916-BCD2-556B43D6F34E}")
+static_assert(IServiceGestionProxies::IID == cGuidServiceGestionProxies);
 
 class TServiceGestionProxies : public TServiceInvocable, public virtual IServiceGestionProxies {
   QV_CLASSE(TServiceGestionProxies)

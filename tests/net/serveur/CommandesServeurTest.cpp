@@ -119,7 +119,7 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
     // The own list answers the null identifier and its own.
     EXPECT_EQ(I->GetListeProxies(TGUID{}), Liste);
     EXPECT_EQ(I->GetListeProxies(Liste->IdentifiantReseau()), Liste);
-    EXPECT_EQ(Liste->GetProxy(IServiceGestionProxies::IID)->GetMasqueTypeClient(), CMasqueServeurSeul);
+    EXPECT_EQ(Liste->GetProxy(IServiceGestionProxies::IID)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
   }
   // Kinds 1 and 8 have lists of their own.
   EXPECT_NE(GetListeProxiesGenreClient(1)->IdentifiantReseau(), GetListeProxiesGenreClient(8)->IdentifiantReseau());
