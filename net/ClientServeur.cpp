@@ -88,15 +88,29 @@ String NomClasseOrdre(const Byte* AOrdre, size_t ATaille) {
 }  // namespace
 
 TQvClientServeur::TQvClientServeur() : TObjetInterfacable(false) {
-  auto Relais = [](std::function<void(Integer, Cardinal)>& AEvenement) {
-    return [&AEvenement](Integer AGenre, Cardinal AIdent, void*) {
-      if (AEvenement) AEvenement(AGenre, AIdent);
-    };
-  };
-  NotifierChangementProfilsServeurs().Enregistrer(this, Relais(SurChangementProfilsServeurs));
-  NotifierChangementUtilisateurs().Enregistrer(this, Relais(SurChangementUtilisateurs));
-  NotifierChangementGroupesUtilisateurs().Enregistrer(this, Relais(SurChangementGroupesUtilisateurs));
-  NotifierChangementAffectationsUtilisateurs().Enregistrer(this, Relais(SurChangementAffectationsUtilisateurs));
+  // The handlers are virtual: the server sends the change to its clients first.
+  NotifierChangementProfilsServeurs().Enregistrer(
+      this, [this](Integer AGenre, Cardinal AIdent, void* ATable) { ProfilServeurModifie(AGenre, AIdent, ATable); });
+  NotifierChangementUtilisateurs().Enregistrer(
+      this, [this](Integer AGenre, Cardinal AIdent, void* ATable) { UtilisateurModifie(AGenre, AIdent, ATable); });
+  NotifierChangementGroupesUtilisateurs().Enregistrer(
+      this, [this](Integer AGenre, Cardinal AIdent, void* ATable) { GroupeUtilisateursModifie(AGenre, AIdent, ATable); });
+  NotifierChangementAffectationsUtilisateurs().Enregistrer(this, [this](Integer AGenre, Cardinal AIdent, void* ATable) {
+    AffectationUtilisateurModifiee(AGenre, AIdent, ATable);
+  });
+}
+
+void TQvClientServeur::ProfilServeurModifie(Integer AGenre, Cardinal AIdent, void*) {
+  if (SurChangementProfilsServeurs) SurChangementProfilsServeurs(AGenre, AIdent);
+}
+void TQvClientServeur::UtilisateurModifie(Integer AGenre, Cardinal AIdent, void*) {
+  if (SurChangementUtilisateurs) SurChangementUtilisateurs(AGenre, AIdent);
+}
+void TQvClientServeur::GroupeUtilisateursModifie(Integer AGenre, Cardinal AIdent, void*) {
+  if (SurChangementGroupesUtilisateurs) SurChangementGroupesUtilisateurs(AGenre, AIdent);
+}
+void TQvClientServeur::AffectationUtilisateurModifiee(Integer AGenre, Cardinal AIdent, void*) {
+  if (SurChangementAffectationsUtilisateurs) SurChangementAffectationsUtilisateurs(AGenre, AIdent);
 }
 
 TQvClientServeur::~TQvClientServeur() {

@@ -192,13 +192,20 @@ class TQvClientServeur : public TTransportOrdresReseau,
   bool ArretServeurDemande(const std::exception& AException) const override;
   // Processes the order and, for a synchronous one, answers the connection recorded in it.
   void TraiterOrdre(TOrdreReseau* AOrdre, Byte AProtocole, bool& AFait);
+  // A change of one table of the users base (kind of change, the record's Ident, the table):
+  // fires the event of that table.
+  virtual void ProfilServeurModifie(Integer AGenre, Cardinal AIdent, void* ATable);
+  virtual void UtilisateurModifie(Integer AGenre, Cardinal AIdent, void* ATable);
+  virtual void GroupeUtilisateursModifie(Integer AGenre, Cardinal AIdent, void* ATable);
+  virtual void AffectationUtilisateurModifiee(Integer AGenre, Cardinal AIdent, void* ATable);
+  // A CM_ENVOYER_MESSAGE received (424 bytes): SurReceptionMessage, else shown to the operator.
+  virtual bool TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte*, Cardinal);
 
  private:
   void ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,
                       const Byte* AOrdre, size_t ATaille);
   TCommunicationIp* Transport(Byte AProtocole) const;
   void FinAttente() { FReponseArrivee = true; }
-  bool TraiterMessage(const TypeAdresseSocket&, const TypeInfosEchange&, Cardinal, const Byte*, Cardinal);
 
   std::unique_ptr<TCommunicationUdpServeur> FUdp;
   std::unique_ptr<TCommunicationTcpServeur> FTcp;

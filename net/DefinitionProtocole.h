@@ -309,9 +309,58 @@ class TPublisherServeur : public TPublisher {
 };
 
 // The server component's interface, published in the dictionary of extensions; its operations
-// are the server component's.
+// are the server component's (net/serveur/ServeurQv.h), all on the main thread.
 struct IServeur : virtual IInterface {
   static constexpr TGUID IID = GUID("{4BB83311-72B8-4400-A065-56720087C40D}");
+  // The UDP or the TCP transport is active.
+  virtual bool EstActif() = 0;
+  virtual void SetNomApplication(const String& ANom) = 0;
+  virtual TPublisherServeur* GetPublisherServeur() = 0;
+  // The server profile the server runs under (its identifier in the users base, 0 for none).
+  virtual Cardinal GetIdentProfilServeur() = 0;
+  virtual void SetIdentProfilServeur(Cardinal AIdent) = 0;
+  // The TCP transport's server-wide states.
+  virtual bool ModeExclusif() = 0;
+  virtual bool ModeExclusifVerrouille() = 0;
+  // Unlocks the connection's exclusive mode (0: every connection).
+  virtual void DeverrouillerModeExclusif(Integer AIdentConnexion) = 0;
+  virtual bool GetDeconnexionClientsTcpMorts() = 0;
+  virtual void SetDeconnexionClientsTcpMorts(bool AValeur) = 0;
+  // Which transports Activer starts.
+  virtual bool GetAvecUdp() = 0;
+  virtual void SetAvecUdp(bool AValeur) = 0;
+  virtual bool GetAvecTcp() = 0;
+  virtual void SetAvecTcp(bool AValeur) = 0;
+  virtual String GetPortUdpLocal() = 0;
+  virtual void SetPortUdpLocal(const String& APort) = 0;
+  virtual String GetPortTcpLocal() = 0;
+  virtual void SetPortTcpLocal(const String& APort) = 0;
+  // The local ports; the first non-empty one set is kept as the configured one.
+  virtual String GetPortUdpServeur() = 0;
+  virtual void SetPortUdpServeur(const String& APort) = 0;
+  virtual String GetPortTcpServeur() = 0;
+  virtual void SetPortTcpServeur(const String& APort) = 0;
+  virtual TXiClientConnecte* ClientsConnectes() = 0;
+  // Nil while the UDP transport is inactive.
+  virtual const TXiClientPresent* ClientsPresents() = 0;
+  virtual TXiClientAContacter* ClientsAContacter() = 0;
+  virtual void AjouterClientAContacter(const TypeClientAContacter& AClient) = 0;
+  virtual void EffacerBlacklist() = 0;
+  virtual bool Activer() = 0;
+  virtual void Desactiver(Integer AMode, bool AUdp, bool ATcp, bool AForcer) = 0;
+  // The local ports set back to the configured ones.
+  virtual void AppliquerPortsConfigures() = 0;
+  virtual void DeconnecterClient(Integer AIdentConnexion, TypeModeDeconnexionApplicatif AMode) = 0;
+  // The connection's server profile, stored without notification.
+  virtual void SetIdentProfilServeurClient(Integer AIdentConnexion, Cardinal AIdentProfil) = 0;
+  // The connection's record; 0 when unknown.
+  virtual Cardinal ChercherClient(Integer AIdentConnexion, TypeClientIP& AClient) = 0;
+  // A connection of that users-base user is logged in.
+  virtual bool EstUtilisateurConnecte(Cardinal AIdentUtilisateur) = 0;
+  // The connection now works on that kind of base (a relay is told for a connection it carries).
+  virtual void SignalerChargementBase(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre, const String& ABase) = 0;
+  // True sets the validation of the exclusive mode.
+  virtual void ValiderModeExclusif(bool AValeur) = 0;
 };
 // The published server, nil when none.
 TRef<IServeur> GetServeur();

@@ -3,6 +3,7 @@
 // component (ICommuniquantReseau) on UDP or TCP.
 #pragma once
 
+#include "core/base/I_BaseDeDonnees.h"
 #include "core/ordres/ComportementAsynchrone.h"
 #include "core/ordres/ComportementSynchrone.h"
 #include "core/serial/Resultat.h"
@@ -114,6 +115,9 @@ class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
 // the data server's.
 struct IServeurDonnees : virtual IInterface {
   static constexpr TGUID IID = GUID("{3A068A49-3941-4B58-AC64-3D086254F36C}");
+  // The published base, whose network processing is begun and ended around each request
+  // (none: no base).
+  virtual void SetBaseDeDonnees(TRef<IBaseDeDonnees> ABase) = 0;
 };
 // The published data server, nil when none.
 TRef<IServeurDonnees> GetServeurDonnees();
