@@ -9,10 +9,14 @@
 // stops in order.
 #pragma once
 
+#include <memory>
+
 #include "app/ApplicationQuorvale.h"
 #include "app/ParametresServeur.h"
 
 namespace qv {
+
+class TModuleVLTServeurDonnees;
 
 // The event journal's layer.
 class TApplicationVeltrac : public TApplicationCommuneQuorvale {
@@ -40,6 +44,7 @@ class TApplicationServeur : public TApplicationVeltracBase {
   QV_CLASSE(TApplicationServeur)
  public:
   TApplicationServeur();
+  ~TApplicationServeur() override;
 
   void DefinirIdentiteService() override;
   // Besides the service switches: "install" and "uninstall", with "porttcp", "portudp", "base"
@@ -54,6 +59,8 @@ class TApplicationServeur : public TApplicationVeltracBase {
   void SurExceptionApplication(std::exception_ptr AException);
 
   const TypeParametresConnexionServeur& ParametresConnexion() const { return FParametresConnexion; }
+  // The server data module; none before the start and after the stop.
+  TModuleVLTServeurDonnees* ModuleServeur() const { return FModuleServeur.get(); }
 
  protected:
   virtual void PublierServices();
@@ -65,13 +72,23 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // when missing) and saved; a file that cannot be had stops the start ("Problème fichier
   // profils").
   virtual void OuvrirBaseUtilisateurs();
-  virtual void ConstruireInterlocuteurs() {}     // kinds 1, 2, 8 and 4 registered
+  // The server data module with its server component (inactive), published as IServeur and
+  // IServeurDonnees, the stored connection settings applied to it.
+  virtual void CreerModuleServeur();
+  // The diffusion interlocutors of kinds 1, 2, 8 and 4 over the server component, registered
+  // before the users base is opened, so that its publication reaches the kind-8 one.
+  virtual void ConstruireInterlocuteurs();
+  // The connected-user manager over the users base, reset, published.
+  virtual void CreerGestionUtilisateurConnecte();
   virtual void ConnecterSuperviseur() {}         // outside service mode, the supervisor's password
   virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
   virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
   virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
   // The users base closed and its store removed (the current base is not served yet).
   virtual void FermerBases();
+  // The connected user unpublished; the server stopped, its interlocutors removed, the server
+  // unpublished and freed with its module.
+  void LibererModuleServeur();
   // Says, one line each, what the program reads and writes: its settings file, its data
   // folder, the base it serves, its ports and where its journal goes. On the standard output
   // outside service mode, and in the event journal.
@@ -79,6 +96,7 @@ class TApplicationServeur : public TApplicationVeltracBase {
 
  private:
   TypeParametresConnexionServeur FParametresConnexion;
+  std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
 };
 
 // The server application's own information.

@@ -16,6 +16,7 @@
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
 #include "store/InitialisationStore.h"
+#include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 
 namespace qv {
@@ -57,10 +58,11 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
-  // The store's serialisable classes and the users base's orders.
+  // The store's serialisable classes, the users base's orders and the server's own.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
     DeclarerOrdresModificationBaseUtilisateurs();
+    DeclarerOrdresModuleServeur();
   }, nullptr);
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.
