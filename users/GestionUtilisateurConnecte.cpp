@@ -1,6 +1,5 @@
 #include "users/GestionUtilisateurConnecte.h"
 
-#include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
@@ -112,20 +111,6 @@ bool TGestionUtilisateurConnecte::VerifierLoginMotDePasse(const TypeLoginCrypte&
 TRef<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte() {
   return Supports<IGestionUtilisateurConnecte>(
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
-}
-
-TIdentiteConnecteeSauvee::TIdentiteConnecteeSauvee(TRef<IGestionUtilisateurConnecte> AGestion)
-    : FGestion(std::move(AGestion)) {
-  if (FGestion) FGestion->GetIdentite(FStatut, FGenreUtilisateur, FIdentEtendu, FIdentUtilisateur);
-}
-
-TIdentiteConnecteeSauvee::~TIdentiteConnecteeSauvee() {
-  if (!FGestion) return;
-  try {
-    FGestion->SetIdentite(FStatut, FGenreUtilisateur, FIdentEtendu, FIdentUtilisateur);
-  } catch (...) {
-    JournaliserExceptionIgnoree(u"TIdentiteConnecteeSauvee");
-  }
 }
 
 }  // namespace qv

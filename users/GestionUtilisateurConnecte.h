@@ -95,21 +95,4 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IG
 // The published manager; none when there is none.
 TRef<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte();
 
-// Saves the connected user's identity when built and puts it back when destroyed, whatever
-// happened in between (the identity around one order). Nothing without a manager.
-class TIdentiteConnecteeSauvee {
- public:
-  explicit TIdentiteConnecteeSauvee(TRef<IGestionUtilisateurConnecte> AGestion);
-  ~TIdentiteConnecteeSauvee();
-  TIdentiteConnecteeSauvee(const TIdentiteConnecteeSauvee&) = delete;
-  TIdentiteConnecteeSauvee& operator=(const TIdentiteConnecteeSauvee&) = delete;
-
- private:
-  TRef<IGestionUtilisateurConnecte> FGestion;
-  TypeStatutConnection FStatut = NonAutorise;
-  Byte FGenreUtilisateur = 0;
-  Cardinal FIdentEtendu = 0;
-  Cardinal FIdentUtilisateur = 0;
-};
-
 }  // namespace qv

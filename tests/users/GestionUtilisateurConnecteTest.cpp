@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "core/base/Unicode.h"
 #include "tests/users/AideBaseUtilisateurs.h"
 
@@ -141,20 +139,6 @@ TEST_F(GestionUtilisateurConnecteTest, VerifierLoginMotDePasse) {
     EXPECT_EQ(Resultat, C.Resultat);
     EXPECT_EQ(Numero, C.Numero);
   }
-}
-
-TEST_F(GestionUtilisateurConnecteTest, IdentiteRestaureeApresUneException) {
-  FGestion->SetIdentite(AutoriseConsult, CGenreIdentiteUtilisateurBase, 0, Ident(FProf));
-  EXPECT_THROW(
-      {
-        TIdentiteConnecteeSauvee Sauvee(TRef<IGestionUtilisateurConnecte>(FGestion.get()));
-        FGestion->SetSuperviseur();
-        throw std::runtime_error("ordre");
-      },
-      std::runtime_error);
-  EXPECT_EQ(FGestion->Statut(), AutoriseConsult);
-  EXPECT_EQ(FGestion->IdentUtilisateur(), Ident(FProf));
-  EXPECT_EQ(FGestion->Login().GetValeur(), u"MARTIN");
 }
 
 }  // namespace
