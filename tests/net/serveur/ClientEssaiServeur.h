@@ -16,6 +16,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/base/OctetsLE.h"
 #include "core/systeme/CryptographieMS.h"
@@ -36,6 +37,7 @@ class TClientEssaiServeur {
   // Connects and sends the host record of a client program (the server then knows the kind of
   // the peer).
   void Connecter(Word APort, TypeGenreProcess AGenre = GP_Client) {
+    Fermer();
     FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
     const int Un = 1;
     ::setsockopt(FSocket, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
@@ -108,6 +110,14 @@ class TClientEssaiServeur {
     return {R.Donnees[0], R.Donnees[1]};
   }
 
+  // 0x40002 (no answer): the connection is back to clear frames, ready for a new
+  // identification.
+  void AnnulerLogin() {
+    EnvoyerOctets(Trame(CM_ANNULER_LOGIN, {}));
+    CleSession.clear();
+    FDecodeur.Flux().InitialiserClair();
+  }
+
   // A network order's request bytes (TTransportOrdresReseau::EcrireRequete) in a 0x70003 frame;
   // the data of the 0x70004 answer.
   TBytes Requete(const String& ANomClasse, const TBytes& AOrdre, Integer AGenreInterlocuteur,
@@ -138,6 +148,7 @@ class TClientEssaiServeur {
     return Attendre(AAttendu);
   }
   void EnvoyerOctets(const TBytes& AOctets) {
+    if (Capture) Capture->push_back(AOctets);
     if (::send(FSocket, AOctets.data(), AOctets.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(AOctets.size()))
       throw std::runtime_error("send");
   }
@@ -156,6 +167,8 @@ class TClientEssaiServeur {
   }
 
   String CleSession;
+  // When set, every frame sent is added to it.
+  std::vector<TBytes>* Capture = nullptr;
 
  private:
   TChiffreurClientServeur Credentiels() const {
