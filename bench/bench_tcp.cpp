@@ -30,6 +30,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
+#include "bench/EchoBanc.h"
 #include "net/ClientServeur.h"
 
 namespace qv {
@@ -64,42 +65,6 @@ class TComposantBanc : public TQvClientServeur {
   void ReceptionReponseTcp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
   void ReceptionRequeteUdp(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) override {}
   void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
-};
-
-// The plain echo server: every byte read is written back.
-class TSessionEcho : public std::enable_shared_from_this<TSessionEcho> {
- public:
-  explicit TSessionEcho(tcp::socket ASocket) : FSocket(std::move(ASocket)) { FSocket.set_option(tcp::no_delay(true)); }
-  void Lire() {
-    FSocket.async_read_some(asio::buffer(FTampon), [Soi = shared_from_this()](const asio::error_code& E, size_t N) {
-      if (E) return;
-      asio::error_code Erreur;
-      asio::write(Soi->FSocket, asio::buffer(Soi->FTampon.data(), N), Erreur);
-      if (!Erreur) Soi->Lire();
-    });
-  }
-
- private:
-  tcp::socket FSocket;
-  std::array<Byte, 65536> FTampon{};
-};
-
-class TServeurEcho {
- public:
-  explicit TServeurEcho(asio::io_context& AContexte) : FAccepteur(AContexte, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-    Accepter();
-  }
-  Word Port() const { return FAccepteur.local_endpoint().port(); }
-
- private:
-  void Accepter() {
-    FAccepteur.async_accept([this](const asio::error_code& E, tcp::socket S) {
-      if (E) return;
-      std::make_shared<TSessionEcho>(std::move(S))->Lire();
-      Accepter();
-    });
-  }
-  tcp::acceptor FAccepteur;
 };
 
 // The frame of one small synchronous order, as a client sends it.
@@ -205,7 +170,7 @@ int main(int argc, char** argv) {
   Composant.SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
   Composant.Tcp()->FAdresseLocale = u"127.0.0.1";
   if (!Composant.Activer(false, true)) return 1;
-  TServeurEcho Echo(ContexteReseau());
+  banc::TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
   std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each after a warm-up%s\n", Requete.size(),
