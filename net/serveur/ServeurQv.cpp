@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/AuFinal.h"
+#include "core/base/Collation.h"
 #include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/ListeMetaInfo.h"
@@ -11,6 +12,7 @@
 #include "core/ordres/OrdreDeclencherException.h"
 #include "core/ordres/RequeteReseau.h"
 #include "net/ChiffreurClientServeur.h"
+#include "net/serveur/CommandesBaseServeur.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
@@ -29,12 +31,14 @@ constexpr size_t CTailleAuthentification = 48;
 // The special authorisations of the users-base change orders: to the logged-in connections.
 constexpr Integer CAutorisationsClientsLogues = 64;
 
-// The network orders that a connection may send before it is logged in.
-constexpr StringView COrdresAvantLogin[] = {u"TCommandeTestConnexion", u"TOrdreIdentifiantConnexion"};
+// The network orders that a connection may send before it is logged in (class names compare
+// upper-cased, as they travel).
+constexpr StringView COrdresAvantLogin[] = {u"TCOMMANDETESTCONNEXION", u"TORDREIDENTIFIANTCONNEXION"};
 
 bool EstOrdreAvantLogin(const String& ANomClasse) {
-  for (StringView Nom : COrdresAvantLogin)
-    if (ANomClasse == Nom) return true;
+  const String Nom = MajusculesFr(ANomClasse);
+  for (StringView Avant : COrdresAvantLogin)
+    if (Nom == Avant) return true;
   return false;
 }
 
@@ -155,6 +159,7 @@ TQvServeur::TQvServeur()
     : FBlackListage(std::make_unique<TClassBlackListageClientServeur>()),
       FPublisherServeur(std::make_unique<TPublisherServeur>()) {
   SetGenreApplication(GP_Serveur);
+  DeclarerCommandesBaseServeur();
   FBlackListage->DeclarerEvenementsInitiaux();
   SetUdp(std::make_unique<TCommunicationUdpServeur>());
   SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
@@ -672,10 +677,10 @@ void TQvServeur::ApresTraitementOrdre(TOrdreReseau* AOrdre) {
 // ---------------------------------------------------------------------------------------------
 // Users base
 
-void TQvServeur::EnvoyerModificationBaseUtilisateurs(TOrdreReseau* AOrdre) {
+void TQvServeur::ExecuterAsynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales) {
   const TObjetPossede Objet(AOrdre);
   TRef<IResultat> Resultat;
-  AOrdre->Executer(&TComportementAsynchrone::Instance(), CAutorisationsClientsLogues, Resultat);
+  AOrdre->Executer(&TComportementAsynchrone::Instance(), AAutorisationsSpeciales, Resultat);
 }
 
 namespace {
@@ -693,55 +698,49 @@ TRef<IInterlocuteur> InterlocuteurBaseUtilisateurs() {
   return Gestionnaire ? Gestionnaire->GetInterlocuteur(CTypeClientBaseUtilisateurs) : TRef<IInterlocuteur>();
 }
 
-// The record of the change (empty for a deletion); false when the table is not there.
-template <class TTable, class TEnregistrement>
-bool LireChangement(TTable* ATable, Integer AGenre, Cardinal AIdent, TEnregistrement& AEnregistrement) {
-  if (!ATable) return false;
-  if (AGenre == GM_Creation || AGenre == GM_Modification) ATable->LireSiExiste(ATable->NumeroDeIdent(AIdent), AEnregistrement);
-  return true;
+// The order that carries a change of one record of the server's own users base to its
+// clients (the record read for a creation or a modification, empty for a deletion); nil when
+// there is nothing to send: TCP inactive, no users base of the server's own, no interlocutor
+// of the users-base clients, or an unknown kind of change.
+template <class TOrdre, class TEnregistrement, class TTable>
+TOrdreReseau* OrdreChangement(bool ATcpActif, TTable* (TBaseXiUtilisateurs::*ALireTable)() const noexcept,
+                              Integer AGenre, Cardinal AIdent) {
+  TBaseXiUtilisateurs* Base = BaseUtilisateursServeur(ATcpActif);
+  TTable* Table = Base ? (Base->*ALireTable)() : nullptr;
+  const TRef<IInterlocuteur> Interlocuteur = Table ? InterlocuteurBaseUtilisateurs() : TRef<IInterlocuteur>();
+  if (!Interlocuteur || AGenre < GM_Creation || AGenre > GM_Suppression) return nullptr;
+  TEnregistrement Enregistrement{};
+  if (AGenre != GM_Suppression) Table->LireSiExiste(Table->NumeroDeIdent(AIdent), Enregistrement);
+  return Construire<TOrdre>(Interlocuteur, Enregistrement, AIdent, static_cast<TypeGenreModif>(AGenre));
 }
 
 }  // namespace
 
 void TQvServeur::ProfilServeurModifie(Integer AGenre, Cardinal AIdent, void* ATable) {
-  if (TBaseXiUtilisateurs* Base = BaseUtilisateursServeur(EstActifTcp())) {
-    TypeProfilServeur E{};
-    if (const TRef<IInterlocuteur> I = InterlocuteurBaseUtilisateurs(); I && LireChangement(Base->TableProfilsServeur(), AGenre, AIdent, E))
-      EnvoyerModificationBaseUtilisateurs(
-          Construire<TOrdreModificationProfilServeur>(I, E, AIdent, static_cast<TypeGenreModif>(AGenre)));
-  }
+  if (TOrdreReseau* Ordre = OrdreChangement<TOrdreModificationProfilServeur, TypeProfilServeur>(
+          EstActifTcp(), &TBaseXiUtilisateurs::TableProfilsServeur, AGenre, AIdent))
+    ExecuterAsynchrone(Ordre, CAutorisationsClientsLogues);
   TQvClientServeur::ProfilServeurModifie(AGenre, AIdent, ATable);
 }
 
 void TQvServeur::UtilisateurModifie(Integer AGenre, Cardinal AIdent, void* ATable) {
-  if (TBaseXiUtilisateurs* Base = BaseUtilisateursServeur(EstActifTcp())) {
-    TypeUtilisateur E{};
-    if (const TRef<IInterlocuteur> I = InterlocuteurBaseUtilisateurs(); I && LireChangement(Base->TableUtilisateurs(), AGenre, AIdent, E))
-      EnvoyerModificationBaseUtilisateurs(
-          Construire<TOrdreModificationUtilisateur>(I, E, AIdent, static_cast<TypeGenreModif>(AGenre)));
-  }
+  if (TOrdreReseau* Ordre = OrdreChangement<TOrdreModificationUtilisateur, TypeUtilisateur>(
+          EstActifTcp(), &TBaseXiUtilisateurs::TableUtilisateurs, AGenre, AIdent))
+    ExecuterAsynchrone(Ordre, CAutorisationsClientsLogues);
   TQvClientServeur::UtilisateurModifie(AGenre, AIdent, ATable);
 }
 
 void TQvServeur::GroupeUtilisateursModifie(Integer AGenre, Cardinal AIdent, void* ATable) {
-  if (TBaseXiUtilisateurs* Base = BaseUtilisateursServeur(EstActifTcp())) {
-    TypeGroupeUtilisateurs E{};
-    if (const TRef<IInterlocuteur> I = InterlocuteurBaseUtilisateurs();
-        I && LireChangement(Base->TableGroupesUtilisateurs(), AGenre, AIdent, E))
-      EnvoyerModificationBaseUtilisateurs(
-          Construire<TOrdreModificationGroupeUtilisateurs>(I, E, AIdent, static_cast<TypeGenreModif>(AGenre)));
-  }
+  if (TOrdreReseau* Ordre = OrdreChangement<TOrdreModificationGroupeUtilisateurs, TypeGroupeUtilisateurs>(
+          EstActifTcp(), &TBaseXiUtilisateurs::TableGroupesUtilisateurs, AGenre, AIdent))
+    ExecuterAsynchrone(Ordre, CAutorisationsClientsLogues);
   TQvClientServeur::GroupeUtilisateursModifie(AGenre, AIdent, ATable);
 }
 
 void TQvServeur::AffectationUtilisateurModifiee(Integer AGenre, Cardinal AIdent, void* ATable) {
-  if (TBaseXiUtilisateurs* Base = BaseUtilisateursServeur(EstActifTcp())) {
-    TypeAffectationUtilisateur E{};
-    if (const TRef<IInterlocuteur> I = InterlocuteurBaseUtilisateurs();
-        I && LireChangement(Base->TableAffectationsUtilisateurs(), AGenre, AIdent, E))
-      EnvoyerModificationBaseUtilisateurs(
-          Construire<TOrdreModificationAffectationUtilisateur>(I, E, AIdent, static_cast<TypeGenreModif>(AGenre)));
-  }
+  if (TOrdreReseau* Ordre = OrdreChangement<TOrdreModificationAffectationUtilisateur, TypeAffectationUtilisateur>(
+          EstActifTcp(), &TBaseXiUtilisateurs::TableAffectationsUtilisateurs, AGenre, AIdent))
+    ExecuterAsynchrone(Ordre, CAutorisationsClientsLogues);
   TQvClientServeur::AffectationUtilisateurModifiee(AGenre, AIdent, ATable);
 }
 
@@ -825,6 +824,16 @@ void TQvServeur::ClientHostRecu(Integer AIdentConnexion, const TypeEnvoiHostClie
 
 void TQvServeur::SignalerChargementBase(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre, const String& ABase) {
   Tcp()->ModifierBaseDemandee(AIdentConnexion, AGenre, ABase);
+  TypeClientIP Client;
+  if ((AGenre != GBD_Nul && AGenre != GBD_BasePubliee) || !Tcp()->ChercherClient(AIdentConnexion, Client) ||
+      EstDirecte(Client))
+    return;
+  // The relay that carries the connection is told.
+  const TRef<IInterlocuteur> Relais = CreerInterlocuteurClientUnique(CTypeClientRelais, TRef<ICommuniquantReseau>(this),
+                                                                     CTransportTCP, Client.IdentConnexionParent);
+  ExecuterAsynchrone(Construire<TCommandeModificationChargementBase>(Relais, static_cast<Cardinal>(AIdentConnexion),
+                                                                     String(), AGenre),
+                     0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -858,12 +867,14 @@ TQvServeurDonnees::~TQvServeurDonnees() { FBase.Vider(); }
 
 bool TQvServeurDonnees::TraiterDemandeModeExclusif(Integer AIdentConnexion, Byte AAction) {
   TCommunicationTcpServeur& T = *Tcp();
-  const bool Accorde = !T.GetModeExclusif() && !T.ModeExclusifVerrouille();
+  // An action that the protocol does not know is not granted.
+  const bool Accorde = !T.GetModeExclusif() && !T.ModeExclusifVerrouille() && AAction <= AE_ChangementConnexion;
   T.ValidationModeExclusif = false;
   if (Accorde) {
+    T.ChangerModeExclusifClient(true, AIdentConnexion, false, static_cast<TypeActionExclusive>(AAction), AIdentConnexion);
+    // The server-wide change that followed named nobody: the holder is this requester.
     T.ActionModeExclusif = AAction;
     T.IdentDemandeurModeExclusif = AIdentConnexion;
-    T.ChangerModeExclusifClient(true, AIdentConnexion);
   }
   T.EnvoyerReponseModeExclusif(AIdentConnexion, Accorde);
   return true;
@@ -884,6 +895,8 @@ bool TQvServeurDonnees::TraiterSortieModeExclusif(Integer AIdentConnexion, const
     } else {
       T.ChangerVerrouClients(true, AIdentConnexion);
     }
+    // The server-wide lock follows the connections'.
+    T.RecalculerModeExclusif(false, true);
   }
   T.EnvoyerReponseQuitterModeExclusif(AIdentConnexion, Sorti);
   return true;

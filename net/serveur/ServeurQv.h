@@ -114,7 +114,11 @@ class TQvServeur : public TQvClientServeur, public virtual IServeur {
   void SetIdentProfilServeur(Cardinal AIdent) override { TQvClientServeur::SetIdentProfilServeur(AIdent); }
   bool ModeExclusif() override { return TQvClientServeur::ModeExclusif(); }
   bool ModeExclusifVerrouille() override { return TQvClientServeur::ModeExclusifVerrouille(); }
-  void DeverrouillerModeExclusif(Integer AIdentConnexion) override { Tcp()->ChangerVerrouClients(false, AIdentConnexion); }
+  // The server-wide lock follows.
+  void DeverrouillerModeExclusif(Integer AIdentConnexion) override {
+    Tcp()->ChangerVerrouClients(false, AIdentConnexion);
+    Tcp()->RecalculerModeExclusif(false, true);
+  }
   bool GetDeconnexionClientsTcpMorts() override { return Tcp()->DeconnexionClientsTcpMorts; }
   void SetDeconnexionClientsTcpMorts(bool AValeur) override { Tcp()->DeconnexionClientsTcpMorts = AValeur; }
   bool GetAvecUdp() override { return FAvecUdp; }
@@ -256,8 +260,8 @@ class TQvServeur : public TQvClientServeur, public virtual IServeur {
   TypeTraitementOrdre Traitement(bool (TQvServeur::*AMembre)(const TypeAdresseSocket&, const TypeInfosEchange&,
                                                              const Byte*, Cardinal));
   void RemplirHostServeur(Integer AIdentConnexion, TypeEnvoiHostServeur& AHost);
-  // Sends the change of one record of the users base to the logged-in users-base clients.
-  void EnvoyerModificationBaseUtilisateurs(TOrdreReseau* AOrdre);
+  // Executes the order with the asynchronous behaviour, then frees it.
+  static void ExecuterAsynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales);
   // The connection's failures counted (up to 10) and stored.
   void CompterEchec(Cardinal ANumero, TypeClientIP& AClient);
 

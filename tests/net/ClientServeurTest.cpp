@@ -31,6 +31,7 @@
 #include "net/ChiffreurClientServeur.h"
 #include "net/InterlocuteurReseau.h"
 #include "store/ExceptionsNet.h"
+#include "tests/net/AideClientTcp.h"
 
 namespace qv {
 
@@ -102,75 +103,12 @@ TBytes RequeteOrdre(TOrdreReseau& AOrdre, const String& AClasse = u"") {
 }
 
 // A peer on a plain non-blocking socket.
-class TClientEssai {
+class TClientEssai : public essai::TPosteTcp {
  public:
-  // ASource: the loopback address the client speaks from (127.0.0.1 when none).
-  explicit TClientEssai(Word APort, const char* ASource = nullptr) {
-    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (ASource) {
-      sockaddr_in S{};
-      S.sin_family = AF_INET;
-      ::inet_pton(AF_INET, ASource, &S.sin_addr);
-      EXPECT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&S), sizeof S), 0);
-    }
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof A), 0);
-    ::fcntl(FSocket, F_SETFL, O_NONBLOCK);
-  }
-  ~TClientEssai() { ::close(FSocket); }
-  TClientEssai(const TClientEssai&) = delete;
-  TClientEssai& operator=(const TClientEssai&) = delete;
-
-  void EnvoyerBrut(const TBytes& AOctets) {
-    size_t Fait = 0;
-    while (Fait < AOctets.size()) {
-      const ssize_t N = ::send(FSocket, AOctets.data() + Fait, AOctets.size() - Fait, MSG_NOSIGNAL);
-      if (N > 0) Fait += static_cast<size_t>(N);
-      if (N < 0 && errno != EAGAIN) return;
-    }
-  }
-  void Envoyer(Cardinal ACode, const TBytes& ADonnees, Integer AIdent = 0) {
-    EnvoyerBrut(ConstruireTrameClaire(ConstruireOrdre({AIdent, GE_Unique}, ACode, ADonnees.data(), ADonnees.size())));
-  }
+  using TPosteTcp::TPosteTcp;
   void EnvoyerOrdre(TOrdreReseau& AOrdre, Integer AIdent = 0, const String& AClasse = u"") {
     Envoyer(CM_ENVOYER_OrdreReseau, RequeteOrdre(AOrdre, AClasse), AIdent);
   }
-  // Reads what has arrived; false once the server closed the connection.
-  bool Lire() {
-    Byte Tampon[65536];
-    for (;;) {
-      const ssize_t N = ::recv(FSocket, Tampon, sizeof Tampon, MSG_DONTWAIT);
-      if (N == 0 || (N < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) FFerme = true;
-      if (N <= 0) break;
-      FDecodeur.Ajouter(Tampon, static_cast<size_t>(N));
-    }
-    TypeOrdreDecode Ordre;
-    while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) FRecus.push_back(Ordre);
-    return !FFerme;
-  }
-  // The first order received of that code, removed.
-  std::optional<TypeOrdreDecode> Prendre(Cardinal ACode) {
-    Lire();
-    for (auto It = FRecus.begin(); It != FRecus.end(); ++It)
-      if (It->CodeOrdre == ACode) {
-        TypeOrdreDecode R = *It;
-        FRecus.erase(It);
-        return R;
-      }
-    return std::nullopt;
-  }
-  bool Ferme() {
-    Lire();
-    return FFerme;
-  }
-
-  int FSocket = -1;
-  bool FFerme = false;
-  TDecodeurTrames FDecodeur;
-  std::vector<TypeOrdreDecode> FRecus;
 };
 
 class ClientServeurTcp : public testing::Test {
@@ -206,20 +144,8 @@ class ClientServeurTcp : public testing::Test {
 
   TCommunicationTcpServeur& Tcp() { return *FComposant->Tcp(); }
 
-  // Runs the event loop until the condition holds (10 s at most).
-  static bool Attendre(const std::function<bool()>& ACondition) {
-    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < Fin) {
-      if (ACondition()) return true;
-      Application().HandleMessage();
-    }
-    return ACondition();
-  }
-  static TypeOrdreDecode Recevoir(TClientEssai& AClient, Cardinal ACode) {
-    std::optional<TypeOrdreDecode> R;
-    EXPECT_TRUE(Attendre([&] { return (R = AClient.Prendre(ACode)).has_value(); })) << std::hex << ACode;
-    return R.value_or(TypeOrdreDecode{});
-  }
+  static bool Attendre(const std::function<bool()>& ACondition) { return essai::Attendre(ACondition); }
+  static TypeOrdreDecode Recevoir(TClientEssai& AClient, Cardinal ACode) { return essai::Recevoir(AClient, ACode); }
   // The identifier the server gave the client (0x110002).
   static Integer Identifiant(TClientEssai& AClient) {
     const TypeOrdreDecode R = Recevoir(AClient, CM_ENVOYER_IDENT_CONNEXION);

@@ -1,11 +1,765 @@
-// The server component on 127.0.0.1 with a users base in memory and a test client on plain
-// sockets.
+// The server component on 127.0.0.1 (port 0) with a users base in memory (the supervisor, the
+// guest and three users in three groups of one profile) and test peers on plain sockets that
+// speak the frames: identification, authentication, login, then ciphered network orders.
 #include "net/serveur/ServeurQv.h"
 
 #include <gtest/gtest.h>
 
+#include "core/base/ApplicationPlateforme.h"
+#include "core/base/OctetsLE.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/ordres/Initialisation.h"
+#include "core/ordres/RequeteReseau.h"
+#include "net/ChiffreurClientServeur.h"
+#include "net/serveur/CommandesBaseServeur.h"
+#include "store/ExceptionsNet.h"
+#include "net/Trame.h"
+#include "tests/net/AideClientTcp.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/OrdresModificationBaseUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+namespace qv {
+
+namespace {
+// The identity that the server sets, and the one the last request saw.
+TypeIdentiteConnectee GIdentiteServeurEssai;
+TypeIdentiteConnectee GIdentiteVueParRequete;
+int GRequetesTraitees = 0;
+}  // namespace
+
+// A request that adds one to its number and notes the identity it ran under.
+#define QV_PROPRIETES_TRequeteEssaiServeur(P) P(1, Cardinal, Nombre)
+class TRequeteEssaiServeur : public TRequeteReseau {
+  QV_SERIALIZABLE(TRequeteEssaiServeur, TRequeteReseau)
+ public:
+  bool ParametreEnReponse(Integer APosition, const TCustomFormatSerialisation*&) override { return APosition <= 1; }
+
+ protected:
+  void Traiter(TRef<IResultat>& AResultat) override {
+    ++GRequetesTraitees;
+    GIdentiteVueParRequete = GIdentiteServeurEssai;
+    if (GetNombre() == 667) throw EExceptionArretServeurNecessaire(u"arrêt demandé");
+    SetNombre(GetNombre() + 1);
+    AResultat.Vider();
+  }
+};
+QV_DEFINIR_CLASSE(TRequeteEssaiServeur, TRequeteReseau)
+
 namespace {
 
-TEST(ServeurQv, EnTeteCompile) { SUCCEED(); }
+constexpr Integer CGenreInterlocuteurEssai = 1;
+
+// A users-base store that gives the test's base.
+class TStoreUtilisateursEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+ public:
+  TStoreUtilisateursEssai() : TObjetInterfacable(true) {}
+  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
+  TBaseXiUtilisateurs* FBase = nullptr;
+};
+
+// A published base that counts the brackets of network processing, and what ran inside.
+class TBaseEssaiServeur : public TObjetInterfacable, public virtual IBaseDeDonnees {
+  QV_INTERFACES(TObjetInterfacable, IBaseDeDonnees)
+ public:
+  TBaseEssaiServeur() : TObjetInterfacable(true) {}
+  bool ModificationsIgnorees() override { return false; }
+  bool TransactionEnCours() override { return FOuvert; }
+  bool CommencerTraitementReseau() override {
+    FJournal += u"[";
+    FOuvert = true;
+    return true;
+  }
+  void TerminerTraitementReseau() override {
+    FJournal += u"]";
+    FOuvert = false;
+  }
+  String FJournal;
+  bool FOuvert = false;
+};
+
+TypeLoginCrypte Login(StringView ATexte) {
+  TypeLoginCrypte L;
+  L.SetValeur(ATexte);
+  return L;
+}
+TypeMotDePasseCrypte MotDePasse(StringView ATexte) {
+  TypeMotDePasseCrypte M;
+  M.SetValeur(ATexte);
+  return M;
+}
+
+// What a peer knows: the two logins of its identification key and the passwords of its
+// authentication key.
+struct TypeCredentiels {
+  TypeLoginCrypte L = Login(u"");
+  TypeMotDePasseCrypte M = MotDePasse(u"");
+  TypeLoginCrypte LE = Login(u"");
+  TypeMotDePasseCrypte ME = MotDePasse(u"");
+};
+TypeCredentiels Personne(StringView ALogin, StringView AMotDePasse) {
+  TypeCredentiels C;
+  C.L = Login(ALogin);
+  C.M = MotDePasse(AMotDePasse);
+  return C;
+}
+TypeCredentiels Processus(StringView ALogin, StringView AMotDePasse) {
+  TypeCredentiels C;
+  C.L = Login(u"INV");
+  C.LE = Login(ALogin);
+  C.ME = MotDePasse(AMotDePasse);
+  return C;
+}
+
+// The data of a CM_ENVOYER_OrdreReseau carrying the order (its header naming AClasse, or the
+// order's own class).
+TBytes RequeteOrdre(TOrdreReseau& AOrdre, bool ASynchrone, const String& AClasse = u"") {
+  AOrdre.SetSynchrone(ASynchrone);
+  const TBytes Octets = TTransportOrdresReseau::EcrireRequete(&AOrdre);
+  TypeEnteteRequeteOrdreReseau Entete;
+  Entete.NomClasse = AClasse.empty() ? AOrdre.GetMetaInfoClasse()->GetNom() : AClasse;
+  Entete.GenreInterlocuteur = CGenreInterlocuteurEssai;
+  return DonneesOrdreReseau(Entete, Octets.data(), Octets.size());
+}
+TBytes RequeteEssai(Cardinal ANombre, bool ASynchrone = true, const String& AClasse = u"") {
+  const TObjetPossede Objet(Construire<TRequeteEssaiServeur>(TRef<IInterlocuteur>()));
+  auto* Ordre = dynamic_cast<TRequeteEssaiServeur*>(Objet.get());
+  Ordre->SetNombre(ANombre);
+  return RequeteOrdre(*Ordre, ASynchrone, AClasse);
+}
+
+// A test peer with what it keeps of its login: its identifier and its mask.
+class TPosteEssai : public essai::TPosteTcp {
+ public:
+  using TPosteTcp::TPosteTcp;
+  Integer FIdent = 0;
+  TypeMasqueCryptage FMasque{};
+};
+
+class ServeurQv : public testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    DeclarerOrdresModificationBaseUtilisateurs();
+    TRequeteEssaiServeur::DeclarerMetaInfoClasse();
+    GRequetesTraitees = 0;
+    GIdentiteServeurEssai = {};
+    GIdentiteVueParRequete = {};
+    RemplirBase();
+    FStore = Creer<TStoreUtilisateursEssai>();
+    FStore->FBase = FBase.get();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, TRef<IInterface>(FStore.get()));
+    FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, TRef<IInterface>(FGestionnaire));
+    FGestionnaire->EnregistrerInterlocuteur(
+        {CGenreInterlocuteurEssai}, TRef<IInterlocuteur>(Creer<TInterlocuteur>(CGenreInterlocuteurEssai, nullptr)));
+    Application().AttenteMaximaleMs = 5;
+
+    FServeur = std::make_unique<TQvServeurDonnees>();
+    FServeur->SetAvecUdp(false);
+    FServeur->Tcp()->FAdresseLocale = u"127.0.0.1";
+    FServeur->Tcp()->FDelaiApresDeconnexionMs = 0;
+    FServeur->SetPortTcpServeur(u"0");
+    // No peer of these tests is to be black-listed by its failures.
+    FServeur->BlackListage().FLimiteBlackListage = {1000000, 1000000};
+    FServeur->LireIdentiteConnectee = [] { return GIdentiteServeurEssai; };
+    FServeur->DefinirIdentiteConnectee = [](const TypeIdentiteConnectee& A) { GIdentiteServeurEssai = A; };
+    FGestionnaire->EnregistrerInterlocuteur(
+        {CTypeClientBaseUtilisateurs},
+        TRef<IInterlocuteur>(Creer<TInterlocuteurDiffusionTCP>(CTypeClientBaseUtilisateurs, nullptr,
+                                                               TRef<ICommuniquantReseau>(FServeur.get()))));
+    TSingletonDictionnaireExtensions::AjouterExtension(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(FServeur.get())));
+    ASSERT_TRUE(FServeur->Activer());
+    FPort = FServeur->Tcp()->PortServeur();
+    ASSERT_NE(FPort, 0);
+  }
+  void TearDown() override {
+    FGestionnaire->ViderInterlocuteurs();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IServeur::IID);
+    FServeur.reset();
+    Application().ProcessMessages();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
+  }
+
+  Cardinal CreerUtilisateur(StringView ALogin, StringView AMotDePasse, TypeGenreUtilisateur AGenre) {
+    TXiUtilisateur& T = *FBase->TableUtilisateurs();
+    TypeUtilisateur U;
+    T.InitialiserContenu(U);
+    U.NomUtilisateur = String(ALogin) + u" nom";
+    U.LoginUtilisateur.SetValeur(ALogin);
+    U.MotDePasse.SetValeur(AMotDePasse);
+    U.GenreUtilisateur = AGenre;
+    return T.Creer(U);
+  }
+  Cardinal CreerGroupe(StringView ANom, TypeGenreAutorisation AAutorisation) {
+    TXiGroupeUtilisateurs& T = *FBase->TableGroupesUtilisateurs();
+    TypeGroupeUtilisateurs G;
+    T.InitialiserContenu(G);
+    G.Nom = String(ANom);
+    G.Autorisations = AAutorisation;
+    return T.Creer(G);
+  }
+  void Affecter(Cardinal AUtilisateur, Cardinal AGroupe) {
+    TXiAffectationUtilisateur& T = *FBase->TableAffectationsUtilisateurs();
+    TypeAffectationUtilisateur A;
+    T.InitialiserContenu(A);
+    A.NumeroProfilServeur = FNumeroProfil;
+    A.NumeroUtilisateur = AUtilisateur;
+    A.NumeroGroupeUtilisateurs = AGroupe;
+    T.Creer(A);
+  }
+  Cardinal Ident(Cardinal ANumeroUtilisateur) const {
+    TypeUtilisateur U;
+    FBase->TableUtilisateurs()->Lire(ANumeroUtilisateur, U);
+    return U.Ident;
+  }
+  void RemplirBase() {
+    TXiUtilisateur& U = *FBase->TableUtilisateurs();
+    U.SetNumeroSuperviseur(CreerUtilisateur(u"SPR", u"MAITRE", GU_SuperUtilisateur));
+    FInvite = CreerUtilisateur(u"INV", u"", GU_Invite);
+    U.SetNumeroInvite(FInvite);
+    FDupont = CreerUtilisateur(u"DUPONT", u"SECRET", GU_Standard);
+    FDurand = CreerUtilisateur(u"DURAND", u"CLE", GU_Standard);
+    FMartin = CreerUtilisateur(u"MARTIN", u"MDP", GU_Standard);
+    TXiProfilServeur& P = *FBase->TableProfilsServeur();
+    TypeProfilServeur Profil;
+    P.InitialiserContenu(Profil);
+    Profil.Nom = u"Profil";
+    Profil.PortTcpEcoute = u"49300";
+    FNumeroProfil = P.Creer(Profil);
+    P.Lire(FNumeroProfil, Profil);
+    FIdentProfil = Profil.Ident;
+    Affecter(FDupont, CreerGroupe(u"Modification", GA_Modif));
+    const Cardinal Restreint = CreerGroupe(u"Restreint", GA_ModifRestreinte);
+    Affecter(FDurand, Restreint);
+    Affecter(FInvite, Restreint);
+    Affecter(FMartin, CreerGroupe(u"Consultation", GA_Consult));
+  }
+
+  static bool Attendre(const std::function<bool()>& ACondition) { return essai::Attendre(ACondition); }
+  static TypeOrdreDecode Recevoir(TPosteEssai& APoste, Cardinal ACode) { return essai::Recevoir(APoste, ACode); }
+  // No order of that code came before the answer to a host request sent now (the server
+  // answers a connection's orders in turn).
+  static bool RienRecu(TPosteEssai& APoste, Cardinal ACode) {
+    APoste.Envoyer(CM_DEMANDER_HOST, {});
+    Recevoir(APoste, CM_ENVOYER_HOST);
+    return !APoste.Prendre(ACode).has_value();
+  }
+  // A peer connected, its identifier received and its kind announced.
+  std::unique_ptr<TPosteEssai> Connecter(TypeGenreProcess AGenre = GP_Client) {
+    auto Poste = std::make_unique<TPosteEssai>(FPort);
+    const TypeOrdreDecode Ident = Recevoir(*Poste, CM_ENVOYER_IDENT_CONNEXION);
+    if (Ident.Donnees.size() == 8) Poste->FIdent = LireIntegerLE(Ident.Donnees.data() + 4);
+    TypeEnvoiHostClient H;
+    H.Genre = AGenre;
+    H.Host = u"poste-essai";
+    TBytes Octets(TypeEnvoiHostClient::TailleOctets);
+    H.EcrireOctets(Octets.data());
+    Poste->Envoyer(CM_ENVOYER_HOST, Octets);
+    Recevoir(*Poste, CM_ENVOYER_HOST);
+    return Poste;
+  }
+  TypeClientIP Enregistrement(const TPosteEssai& APoste) const {
+    TypeClientIP Client;
+    FServeur->Tcp()->ChercherClient(APoste.FIdent, Client);
+    return Client;
+  }
+
+  // 0x40101 with the block of the credentials' identification key: the answer.
+  static TypeOrdreDecode DemanderIdentification(TPosteEssai& APoste, const TypeCredentiels& AC,
+                                                TypeModeDeLogin AMode = ML_ModeAdministratif) {
+    for (size_t I = 0; I < APoste.FMasque.size(); ++I) APoste.FMasque[I] = static_cast<Byte>(7 * I + 3);
+    TBytes Donnees{static_cast<Byte>(AMode)};
+    const TBytes Bloc = TChiffreurClientServeur(AC.L, AC.LE).Chiffrer(APoste.FMasque.data(), APoste.FMasque.size());
+    Donnees.insert(Donnees.end(), Bloc.begin(), Bloc.end());
+    APoste.Envoyer(CM_DEMANDER_IDENTIFICATION, Donnees);
+    return Recevoir(APoste, CM_REPONSE_IDENTIFICATION);
+  }
+  // Its result (0 identified, 4 refused).
+  static Byte Identifier(TPosteEssai& APoste, const TypeCredentiels& AC, TypeModeDeLogin AMode = ML_ModeAdministratif) {
+    const TypeOrdreDecode R = DemanderIdentification(APoste, AC, AMode);
+    return R.Donnees.size() == 154 ? R.Donnees[80] : 0xFF;
+  }
+  // 0x40103 answering the challenge with the authentication key: the answer's result; on
+  // success the peer ciphers with the session key it gave.
+  static Byte Authentifier(TPosteEssai& APoste, const TypeCredentiels& AC, const TypeOrdreDecode& AIdentification) {
+    TChiffreurClientServeur Chiffreur(AC.L, AC.M, AC.LE, AC.ME);
+    TypeChallenge Challenge{};
+    EXPECT_TRUE(Chiffreur.TryDechiffrer(AIdentification.Donnees.data() + 82, 72, Challenge.data(), Challenge.size()));
+    Byte Clair[48];
+    MasquerDonnees(Challenge.data(), APoste.FMasque, Clair);
+    Byte Propres[16];
+    for (Byte I = 0; I < 16; ++I) Propres[I] = static_cast<Byte>(0xA0 + I);
+    std::memcpy(Clair + 32, Propres, 16);
+    APoste.Envoyer(CM_DEMANDER_AUTHENTIFICATION, Chiffreur.Chiffrer(Clair, sizeof Clair));
+    const TypeOrdreDecode R = Recevoir(APoste, CM_REPONSE_AUTHENTIFICATION);
+    if (R.Donnees.size() != 342) return 0xFF;
+    if (R.Donnees[0] == 0) {
+      // The server proves that it read our 16 bytes, and gives the key under our credentials.
+      EXPECT_TRUE(VerifierDonneesMasquees(Propres, APoste.FMasque, R.Donnees.data() + 12));
+      Byte Cle[TypeChaineCourte60::TailleOctets];
+      EXPECT_TRUE(Chiffreur.TryDechiffrer(R.Donnees.data() + 172, 168, Cle, sizeof Cle));
+      TypeChaineCourte60 Texte;
+      Texte.LireOctets(Cle);
+      APoste.Chiffrer(Texte.EnChaine());
+    }
+    return R.Donnees[0];
+  }
+  // 0x40003 answer: (status, result).
+  static std::pair<Byte, Byte> Loguer(TPosteEssai& APoste, Cardinal AProfil, TypeStatutConnection AStatut) {
+    TBytes Donnees(8, 0);
+    EcrireCardinalLE(Donnees.data(), AProfil);
+    Donnees[4] = static_cast<Byte>(AStatut);
+    APoste.Envoyer(CM_DEMANDER_LOGIN, Donnees);
+    const TypeOrdreDecode R = Recevoir(APoste, CM_REPONSE_LOGIN);
+    if (R.Donnees.size() != 2) return {0xFF, 0xFF};
+    return {R.Donnees[0], R.Donnees[1]};
+  }
+  // A peer identified, authenticated and, with a status, logged in.
+  std::unique_ptr<TPosteEssai> PosteAuthentifie(const TypeCredentiels& AC, TypeGenreProcess AGenre = GP_Client,
+                                                TypeModeDeLogin AMode = ML_ModeAdministratif) {
+    auto Poste = Connecter(AGenre);
+    const TypeOrdreDecode R = DemanderIdentification(*Poste, AC, AMode);
+    EXPECT_EQ(R.Donnees.size(), 154u);
+    if (R.Donnees.size() != 154 || R.Donnees[80] != 0) {
+      ADD_FAILURE() << "identification refused";
+      return Poste;
+    }
+    EXPECT_EQ(Authentifier(*Poste, AC, R), 0);
+    return Poste;
+  }
+  std::unique_ptr<TPosteEssai> PosteLogue(const TypeCredentiels& AC, Cardinal AProfil = 0) {
+    auto Poste = PosteAuthentifie(AC);
+    EXPECT_EQ(Loguer(*Poste, AProfil, DemandeModif), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+    return Poste;
+  }
+  // The number carried back by a request's answer, and the answer's class.
+  static Cardinal Reponse(const TypeOrdreDecode& AReponse, String& AClasse) {
+    if (AReponse.Donnees.size() < TypeEnteteReponseOrdreReseau::TailleOctets) return 0;
+    TypeEnteteReponseOrdreReseau Entete;
+    Entete.LireOctets(AReponse.Donnees.data());
+    // Class names travel upper-cased.
+    AClasse = Entete.NomClasse.EnChaine();
+    if (AClasse != u"TREQUETEESSAISERVEUR") return 0;
+    const TBytes Octets(AReponse.Donnees.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.Donnees.end());
+    const TObjetPossede Objet(Construire<TRequeteEssaiServeur>(TRef<IInterlocuteur>()));
+    auto* O = dynamic_cast<TRequeteEssaiServeur*>(Objet.get());
+    TRef<IResultat> Resultat;
+    TTransportOrdresReseau::LireReponse(O, Octets, Resultat);
+    return O->GetNombre();
+  }
+  static bool Contient(const TBytes& AOctets, const std::string& ATexte) {
+    return std::search(AOctets.begin(), AOctets.end(), ATexte.begin(), ATexte.end()) != AOctets.end();
+  }
+  Cardinal PointsAdresseLocale() const {
+    auto& Table = const_cast<TXiBlackListageCSIP&>(FServeur->BlackListage().TableBlackListageCSIP());
+    TypeBlackListageCSIP Entree;
+    const Cardinal Numero = Table.Chercher(LireAdresseIP(u"127.0.0.1"), u"");
+    return Numero && Table.LireSiExiste(Numero, Entree) ? Entree.PointBlackList : 0;
+  }
+
+  std::unique_ptr<TBaseXiUtilisateurs> FBase = TBaseXi::Creer<TBaseXiUtilisateurs>(0, true);
+  TRef<TStoreUtilisateursEssai> FStore;
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire;
+  std::unique_ptr<TQvServeurDonnees> FServeur;
+  Word FPort = 0;
+  Cardinal FInvite = 0, FDupont = 0, FDurand = 0, FMartin = 0;
+  Cardinal FNumeroProfil = 0, FIdentProfil = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(ServeurQv, UnPosteSIdentifieSAuthentifieSeLogueEtParleChiffre) {
+  auto Poste = Connecter();
+  const TypeCredentiels Dupont = Personne(u"DUPONT", u"SECRET");
+  for (size_t I = 0; I < Poste->FMasque.size(); ++I) Poste->FMasque[I] = static_cast<Byte>(I * 5);
+  TBytes Donnees{ML_ModeAdministratif};
+  const TBytes Bloc = TChiffreurClientServeur(Dupont.L, Dupont.LE).Chiffrer(Poste->FMasque.data(), 16);
+  Donnees.insert(Donnees.end(), Bloc.begin(), Bloc.end());
+  Poste->Envoyer(CM_DEMANDER_IDENTIFICATION, Donnees);
+  const TypeOrdreDecode Identification = Recevoir(*Poste, CM_REPONSE_IDENTIFICATION);
+  ASSERT_EQ(Identification.Donnees.size(), 154u);
+  EXPECT_EQ(Identification.Donnees[80], 0);
+  EXPECT_EQ(LireCardinalLE(Identification.Donnees.data() + 4), Ident(FDupont));
+  EXPECT_EQ(Enregistrement(*Poste).StrIdentiteClient, u"DUPONT nom (DUPONT)");
+  EXPECT_EQ(Enregistrement(*Poste).Statut, NonAutorise);
+
+  ASSERT_EQ(Authentifier(*Poste, Dupont, Identification), 0);
+  const TypeClientIP Client = Enregistrement(*Poste);
+  EXPECT_TRUE(Client.InfosFluxDonnees.EstChiffre(CFluxEmission));
+  EXPECT_TRUE(Client.InfosFluxDonnees.EstChiffre(CFluxReception));
+  EXPECT_EQ(Client.InfosFluxDonnees.Cle(CFluxReception), Poste->FCle);
+  // The connection's points are given back after the authentication.
+  EXPECT_FALSE(Client.PointsBlackListageConnexionARecuperer);
+
+  // From here the frames are ciphered both ways: the login answer is read with the key.
+  EXPECT_EQ(Loguer(*Poste, 0, DemandeModif), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+  EXPECT_EQ(Enregistrement(*Poste).Statut, AutoriseModif);
+  EXPECT_EQ(Poste->FDecodeur.NombreTramesRejetees(), 0u);
+
+  // A request runs under the identity of the connection's user, restored afterwards, inside
+  // the published base's network processing.
+  const TRef<TBaseEssaiServeur> Base = Creer<TBaseEssaiServeur>();
+  FServeur->SetBaseDeDonnees(TRef<IBaseDeDonnees>(Base.get()));
+  FServeur->SurDebutRequete = [&] { Base->FJournal += u"<"; };
+  FServeur->SurFinRequete = [&] { Base->FJournal += u">"; };
+  GIdentiteServeurEssai = {NonAutorise, 0, 0, 4242};
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(41));
+  String Classe;
+  EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 42u);
+  EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
+  EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 4242}));
+  EXPECT_EQ(Base->FJournal, u"<[]>");
+  FServeur->SetBaseDeDonnees({});
+  // The start and end of the request were told to the logged-in connections.
+  Recevoir(*Poste, CM_DEBUT_REQUETE);
+  Recevoir(*Poste, CM_FIN_REQUETE);
+
+  // The cancellation brings the connection back to clear and not logged in.
+  Poste->Envoyer(CM_ANNULER_LOGIN, {});
+  ASSERT_TRUE(Attendre([&] { return Enregistrement(*Poste).Statut == NonAutorise; }));
+  EXPECT_FALSE(Enregistrement(*Poste).InfosFluxDonnees.EstChiffre(CFluxReception));
+}
+
+TEST_F(ServeurQv, LesLoginsSelonLeProfilLeGroupeEtLeStatutDemande) {
+  struct TCas {
+    const char* Nom;
+    TypeCredentiels Credentiels;
+    TypeGenreProcess Genre;
+    bool AvecProfil;
+    TypeStatutConnection Demande;
+    TypeStatutConnection Statut;
+    TypeResultatReponseLogin Resultat;
+  };
+  const TCas Cas[] = {
+      {"profil 0, groupe de consultation", Personne(u"MARTIN", u"MDP"), GP_Client, false, DemandeModif, AutoriseModif,
+       LoginOk},
+      {"statut accordé demandé directement", Personne(u"DUPONT", u"SECRET"), GP_Client, false, AutoriseConsult,
+       NonAutorise, UtilisateurDejaLogue},
+      {"processus INV en modification", Processus(u"DUPONT", u"SECRET"), GP_Serveur, false, DemandeModif, NonAutorise,
+       MotDePasseIncorrect},
+      {"groupe de modification", Personne(u"DUPONT", u"SECRET"), GP_Client, true, DemandeModif, AutoriseModif, LoginOk},
+      {"groupe restreint, pas invité", Personne(u"DURAND", u"CLE"), GP_Client, true, DemandeModif, NonAutorise,
+       ConnexionRefusee},
+      {"groupe de consultation en modification", Personne(u"MARTIN", u"MDP"), GP_Client, true, DemandeModif,
+       NonAutorise, MotDePasseIncorrect},
+      {"groupe de consultation, demande automatique", Personne(u"MARTIN", u"MDP"), GP_Client, true, DemandeAutomatique,
+       AutoriseConsult, LoginOk},
+      {"service web du groupe de consultation", Personne(u"MARTIN", u"MDP"), GP_ServiceWeb, true, DemandeModif,
+       AutoriseModif, MotDePasseIncorrect},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    auto Poste = PosteAuthentifie(C.Credentiels, C.Genre);
+    const Cardinal PointsAvant = PointsAdresseLocale();
+    EXPECT_EQ(Loguer(*Poste, C.AvecProfil ? FIdentProfil : 0, C.Demande),
+              std::make_pair(Byte(C.Statut), Byte(C.Resultat)));
+    const TypeClientIP Client = Enregistrement(*Poste);
+    EXPECT_EQ(Client.Statut, C.Statut);
+    // A refused login keeps no login on the connection.
+    if (!EstStatutLogue(C.Statut)) {
+      EXPECT_TRUE(Client.Login.GetValeur().empty());
+    }
+    // The process that logs in as the guest is charged a failed identification.
+    if (C.Genre == GP_Serveur) {
+      EXPECT_EQ(PointsAdresseLocale(), PointsAvant + 100);
+    }
+  }
+}
+
+TEST_F(ServeurQv, UnLoginSansAuthentificationOuDUnUtilisateurDisparuEstRefuse) {
+  // Identified only: the connection never proved the password.
+  auto Identifie = Connecter();
+  ASSERT_EQ(Identifier(*Identifie, Personne(u"DUPONT", u"SECRET")), 0);
+  EXPECT_EQ(Loguer(*Identifie, 0, DemandeModif), std::make_pair(Byte(NonAutorise), Byte(ConnexionRefusee)));
+  // Authenticated, then the user is deleted before the login: unknown, even with profile 0.
+  auto Poste = PosteAuthentifie(Personne(u"MARTIN", u"MDP"));
+  FBase->TableAffectationsUtilisateurs()->Supprimer(FBase->TableAffectationsUtilisateurs()->AffectationsDeUtilisateur(FMartin)[0]);
+  FBase->TableUtilisateurs()->Supprimer(FMartin);
+  EXPECT_EQ(Loguer(*Poste, 0, DemandeModif), std::make_pair(Byte(NonAutorise), Byte(LoginInconnu)));
+  // An authentication with a wrong password is answered 3.
+  auto Faux = Connecter();
+  const TypeCredentiels Dupont = Personne(u"DUPONT", u"SECRET");
+  ASSERT_EQ(Identifier(*Faux, Dupont), 0);
+  TChiffreurClientServeur Mauvais(Dupont.L, MotDePasse(u"AUTRE"), Dupont.LE, Dupont.ME);
+  Byte Clair[48] = {};
+  Faux->Envoyer(CM_DEMANDER_AUTHENTIFICATION, Mauvais.Chiffrer(Clair, sizeof Clair));
+  const TypeOrdreDecode A = Recevoir(*Faux, CM_REPONSE_AUTHENTIFICATION);
+  ASSERT_EQ(A.Donnees.size(), 342u);
+  EXPECT_EQ(A.Donnees[0], 3);
+  EXPECT_EQ(Enregistrement(*Faux).NbEchecsConnexionConsecutifs, 1u);
+  EXPECT_FALSE(Enregistrement(*Faux).InfosFluxDonnees.EstChiffre(CFluxReception));
+}
+
+TEST_F(ServeurQv, UnPersonnelSIdentifieEnModeEtenduEtAgitCommeLInvite) {
+  const TypeCredentiels Personnel{Login(u"INV"), MotDePasse(u""), Login(u"PERSO1"), MotDePasse(u"PW1")};
+  Cardinal Correspondances = 1;
+  FServeur->SurIdentifierClientEtendu = [&](const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
+                                            TypeIdentificationClient& AId) -> Cardinal {
+    EXPECT_EQ(AMode, ML_VieScolaire);
+    EXPECT_EQ(AId.IdentUtilisateur, Ident(FInvite));
+    if (!TChiffreurClientServeur(AId.Login, Personnel.LE).TryDechiffrer(ABloc, ATaille, AId.Masque.data(), 16)) return 0;
+    AId.GenreUtilisateur = 2;
+    AId.LoginEtendu = Personnel.LE;
+    AId.MotDePasseEtendu = Personnel.ME;
+    AId.IdentEtendu = 77;
+    return Correspondances;
+  };
+  FServeur->SurVerifierAccesRestreint = [](Cardinal AIdentEtendu, const TypeLoginCrypte& ALogin,
+                                           TypeResultatReponseLogin& AResultat) {
+    AResultat = LoginOk;
+    return AIdentEtendu == 77 && ALogin.GetValeur() == u"PERSO1";
+  };
+  auto Poste = PosteAuthentifie(Personnel, GP_Client, ML_VieScolaire);
+  EXPECT_EQ(Loguer(*Poste, FIdentProfil, DemandeModifRestreinte),
+            std::make_pair(Byte(AutoriseModifRestreinte), Byte(LoginOk)));
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(1));
+  String Classe;
+  EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 2u);
+  // The guest, never the supervisor.
+  EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModifRestreinte, 2, 77, Ident(FInvite)}));
+
+  // Two persons matching one block: refused as with none.
+  Correspondances = 2;
+  auto Double = Connecter();
+  EXPECT_EQ(Identifier(*Double, Personnel, ML_VieScolaire), 4);
+}
+
+TEST_F(ServeurQv, LaDixiemeIdentificationEchoueeFermeLIdentificationEtUnBlocMalFormeEstUneErreur) {
+  auto Poste = Connecter();
+  // A block whose sizes disagree: an exchange error, counted, without answer; the connection
+  // goes on.
+  TBytes Corrompu(60, 0x5A);
+  Corrompu[0] = ML_ModeAdministratif;
+  Poste->Envoyer(CM_DEMANDER_IDENTIFICATION, Corrompu);
+  ASSERT_TRUE(Attendre([&] { return Enregistrement(*Poste).NbEchecsConnexionConsecutifs == 1; }));
+  EXPECT_GE(PointsAdresseLocale(), 500u);
+  // A mode that the protocol does not know fails even with a known login.
+  EXPECT_EQ(Identifier(*Poste, Personne(u"DUPONT", u"SECRET"), static_cast<TypeModeDeLogin>(200)), 4);
+  for (int I = 3; I <= 10; ++I) EXPECT_EQ(Identifier(*Poste, Personne(u"PERSONNE", u"")), 4) << I;
+  EXPECT_EQ(Enregistrement(*Poste).NbEchecsConnexionConsecutifs, 10u);
+  // From now on even the right credentials are refused, and the count stays.
+  EXPECT_EQ(Identifier(*Poste, Personne(u"DUPONT", u"SECRET")), 4);
+  EXPECT_EQ(Enregistrement(*Poste).NbEchecsConnexionConsecutifs, 10u);
+  EXPECT_EQ(Enregistrement(*Poste).IdentUtilisateur, 0u);
+  // Another connection is not concerned.
+  auto Autre = Connecter();
+  EXPECT_EQ(Identifier(*Autre, Personne(u"DUPONT", u"SECRET")), 0);
+}
+
+TEST_F(ServeurQv, LesRequetesRefuseesIgnoreesOuNonRetransmises) {
+  // Before the login: refused with the forced answer, not processed.
+  auto Anonyme = Connecter();
+  Anonyme->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(1));
+  String Classe;
+  Reponse(Recevoir(*Anonyme, CM_REPONDRE_OrdreReseau), Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+
+  auto Poste = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  // A logged-in connection whose frames are clear is refused as well.
+  TypeClientIP Client;
+  const Cardinal Numero = FServeur->Tcp()->ChercherClient(Poste->FIdent, Client);
+  const TypeInfosFluxDonnees Chiffre = Client.InfosFluxDonnees;
+  Client.InfosFluxDonnees.InitialiserClair();
+  FServeur->Tcp()->ModifierClient(Numero, Client, false);
+  const String Cle = Poste->FCle;
+  Poste->Chiffrer(u"");
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(2));
+  Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  Client.InfosFluxDonnees = Chiffre;
+  FServeur->Tcp()->ModifierClient(Numero, Client, false);
+  Poste->Chiffrer(Cle);
+  EXPECT_EQ(GRequetesTraitees, 0);
+
+  // A request addressed to every connection is ignored; the next one is answered.
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(10), 0, GE_TousConnectes);
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(20));
+  EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 21u);
+  EXPECT_EQ(GRequetesTraitees, 1);
+
+  // An order of a class that nobody here knows is answered with the exception that says so.
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(30, true, u"TClasseInconnueEssai"));
+  const TypeOrdreDecode R = Recevoir(*Poste, CM_REPONDRE_OrdreReseau);
+  Reponse(R, Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  EXPECT_TRUE(Contient(R.Donnees, "Impossible de retransmettre"));
+}
+
+TEST_F(ServeurQv, LeModeExclusifEtSesAutorisations) {
+  auto A = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto B = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  // Both work on the published base: the locks concern them.
+  FServeur->SignalerChargementBase(A->FIdent, GBD_BasePubliee, u"");
+  FServeur->SignalerChargementBase(B->FIdent, GBD_BasePubliee, u"");
+  EXPECT_EQ(Enregistrement(*A).GenreBaseDemandee, GBD_BasePubliee);
+  // An action that the protocol does not know is refused.
+  A->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {200});
+  EXPECT_EQ(Recevoir(*A, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{0});
+  A->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
+  EXPECT_EQ(Recevoir(*A, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{1});
+  EXPECT_TRUE(FServeur->ModeExclusif());
+  EXPECT_EQ(FServeur->Tcp()->IdentDemandeurModeExclusif, A->FIdent);
+  EXPECT_EQ(FServeur->Tcp()->ActionModeExclusif, AE_ChangementConnexion);
+  B->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
+  EXPECT_EQ(Recevoir(*B, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{0});
+  // Requests wait for the end of the exclusive mode, unless the data module says otherwise.
+  String Classe;
+  B->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(1));
+  Reponse(Recevoir(*B, CM_REPONDRE_OrdreReseau), Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  FServeur->SurTraitementOrdreReseauAutorise = [&](Integer AIdent, const String&, Integer, Integer) {
+    return AIdent == A->FIdent;
+  };
+  A->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(5));
+  EXPECT_EQ(Reponse(Recevoir(*A, CM_REPONDRE_OrdreReseau), Classe), 6u);
+  // Leaving without validation locks the holder: nobody gets the mode until it is unlocked.
+  A->Envoyer(CM_QUITTER_MODE_EXCLUSIF, {0, 0});
+  EXPECT_EQ(Recevoir(*A, CM_REPONSE_QUITTER_MODE_EXCLUSIF).Donnees, TBytes{1});
+  EXPECT_FALSE(FServeur->ModeExclusif());
+  EXPECT_TRUE(FServeur->ModeExclusifVerrouille());
+  B->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
+  EXPECT_EQ(Recevoir(*B, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{0});
+  FServeur->DeverrouillerModeExclusif(0);
+  EXPECT_FALSE(FServeur->ModeExclusifVerrouille());
+  B->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
+  EXPECT_EQ(Recevoir(*B, CM_REPONSE_MODE_EXCLUSIF).Donnees, TBytes{1});
+  // A connection that is not logged in is not answered: its next order is.
+  auto Anonyme = Connecter();
+  Anonyme->Envoyer(CM_DEMANDER_MODE_EXCLUSIF, {1});
+  EXPECT_TRUE(RienRecu(*Anonyme, CM_REPONSE_MODE_EXCLUSIF));
+}
+
+TEST_F(ServeurQv, LesMessagesSansDestinataireSontRelayesAuxAutres) {
+  auto A = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto B = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  auto Envoyer = [&](Integer ADestinataire, const String& ATexte) {
+    TypeMessageStr M;
+    M.Destinataire = ADestinataire;
+    M.UtilisateurEmet = Login(u"DUPONT");
+    M.UtilisateurDest = Login(u"PERSONNE");
+    M.Msg = ATexte;
+    TBytes Octets(TypeMessageStr::TailleOctets);
+    M.EcrireOctets(Octets.data());
+    A->Envoyer(CM_ENVOYER_MESSAGE, Octets);
+  };
+  Envoyer(B->FIdent, u"adressé");
+  Envoyer(0, u"à tous");
+  const TypeOrdreDecode R = Recevoir(*B, CM_ENVOYER_MESSAGE);
+  ASSERT_EQ(R.Donnees.size(), TypeMessageStr::TailleOctets);
+  TypeMessageStr Recu;
+  Recu.LireOctets(R.Donnees.data());
+  // The addressed one came first and was not forwarded.
+  EXPECT_EQ(Recu.Msg.EnChaine(), u"à tous");
+  EXPECT_FALSE(B->Prendre(CM_ENVOYER_MESSAGE).has_value());
+  // The sender is not sent its own message.
+  EXPECT_FALSE(A->Prendre(CM_ENVOYER_MESSAGE).has_value());
+}
+
+TEST_F(ServeurQv, UnChangementDeLaBaseUtilisateursVaAuxSeulsClientsLogues) {
+  auto Logue = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto Anonyme = Connecter();
+  int Evenements = 0;
+  FServeur->SurChangementUtilisateurs = [&](Integer, Cardinal) { ++Evenements; };
+  TypeUtilisateur Martin;
+  FBase->TableUtilisateurs()->Lire(FMartin, Martin);
+  Martin.Email = u"martin@exemple.fr";
+  FBase->TableUtilisateurs()->Modifier(FMartin, Martin);
+  NotifierChangementUtilisateurs().Notifier(GM_Modification, Martin.Ident, FBase->TableUtilisateurs());
+  EXPECT_EQ(Evenements, 1);
+  const TypeOrdreDecode R = Recevoir(*Logue, CM_ENVOYER_OrdreReseau);
+  TypeEnteteRequeteOrdreReseau Entete;
+  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.LireOctets(R.Donnees.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREMODIFICATIONUTILISATEUR");
+  EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientBaseUtilisateurs);
+  EXPECT_TRUE(Contient(R.Donnees, "martin@exemple.fr"));
+  EXPECT_TRUE(RienRecu(*Anonyme, CM_ENVOYER_OrdreReseau));
+}
+
+TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConnexion) {
+  auto Utilisateur = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto Superviseur = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  String Classe;
+  auto Envoyer = [](TPosteEssai& APoste, TOrdreReseau* AOrdre, bool ASynchrone) {
+    const TObjetPossede Objet(AOrdre);
+    APoste.Envoyer(CM_ENVOYER_OrdreReseau, RequeteOrdre(*AOrdre, ASynchrone));
+  };
+  // The users base (every login and password) goes to an administrator only.
+  Envoyer(*Utilisateur, Construire<TCommandeRecupererBaseUtilisateurs>(TRef<IInterlocuteur>(), 1), true);
+  const TypeOrdreDecode Refus = Recevoir(*Utilisateur, CM_REPONDRE_OrdreReseau);
+  Reponse(Refus, Classe);
+  EXPECT_EQ(Classe, u"TORDREDECLENCHEREXCEPTION");
+  EXPECT_TRUE(Contient(Refus.Donnees, "administrateur"));
+  Envoyer(*Superviseur, Construire<TCommandeRecupererBaseUtilisateurs>(TRef<IInterlocuteur>(), 1), true);
+  Reponse(Recevoir(*Superviseur, CM_REPONDRE_OrdreReseau), Classe);
+  EXPECT_EQ(Classe, u"TCOMMANDERECUPERERBASEUTILISATEURS");
+
+  // The base of a connection: the administrator's own, whatever connection the command names;
+  // nothing for another user.
+  Envoyer(*Utilisateur,
+          Construire<TCommandeModificationChargementBase>(TRef<IInterlocuteur>(), Cardinal(Utilisateur->FIdent),
+                                                          String(u"Lycee"), GBD_BasePubliee),
+          false);
+  Envoyer(*Superviseur,
+          Construire<TCommandeModificationChargementBase>(TRef<IInterlocuteur>(), Cardinal(Utilisateur->FIdent),
+                                                          String(u"Lycee"), GBD_BasePubliee),
+          false);
+  ASSERT_TRUE(Attendre([&] { return Enregistrement(*Superviseur).GenreBaseDemandee == GBD_BasePubliee; }));
+  EXPECT_EQ(Enregistrement(*Superviseur).StrBaseDemandee, u"Lycee");
+  EXPECT_EQ(Enregistrement(*Utilisateur).GenreBaseDemandee, GBD_Nul);
+  // Anyone logged in says that it left its base.
+  FServeur->SignalerChargementBase(Utilisateur->FIdent, GBD_BasePubliee, u"Lycee");
+  Envoyer(*Utilisateur, Construire<TCommandeSignalerDechargementBase>(TRef<IInterlocuteur>()), false);
+  EXPECT_TRUE(Attendre([&] { return Enregistrement(*Utilisateur).GenreBaseDemandee == GBD_Nul; }));
+}
+
+TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
+  auto Relais = Connecter(GP_Relais);
+  TBytes Reference(4);
+  EcrireCardinalLE(Reference.data(), 0x51);
+  Relais->Envoyer(CM_DEMANDER_IDENT_CONNEXION, Reference);
+  const TypeOrdreDecode Donne = Recevoir(*Relais, CM_ENVOYER_IDENT_CONNEXION);
+  ASSERT_EQ(Donne.Donnees.size(), 8u);
+  EXPECT_EQ(LireCardinalLE(Donne.Donnees.data()), 0x51u);
+  const auto Portee = static_cast<Integer>(LireCardinalLE(Donne.Donnees.data() + 4));
+  FServeur->SignalerChargementBase(Portee, GBD_BasePubliee, u"Lycee");
+  TypeClientIP Client;
+  ASSERT_TRUE(FServeur->ChercherClient(Portee, Client));
+  EXPECT_EQ(Client.GenreBaseDemandee, GBD_BasePubliee);
+  const TypeOrdreDecode R = Recevoir(*Relais, CM_ENVOYER_OrdreReseau);
+  TypeEnteteRequeteOrdreReseau Entete;
+  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.LireOctets(R.Donnees.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TCOMMANDEMODIFICATIONCHARGEMENTBASE");
+  EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientRelais);
+  // A kind of base that the relay does not follow is not sent.
+  FServeur->SignalerChargementBase(Portee, GBD_BaseArchive, u"Archive");
+  FServeur->SignalerChargementBase(Portee, GBD_Nul, u"");
+  const TypeOrdreDecode Suivant = Recevoir(*Relais, CM_ENVOYER_OrdreReseau);
+  ASSERT_GE(Suivant.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  // The command names the carried connection and the kind, and no text.
+  const TObjetPossede Attendue(Construire<TCommandeModificationChargementBase>(
+      TRef<IInterlocuteur>(), static_cast<Cardinal>(Portee), String(), GBD_Nul));
+  const TBytes Octets(Suivant.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, Suivant.Donnees.end());
+  EXPECT_EQ(Octets, TTransportOrdresReseau::EcrireRequete(dynamic_cast<TOrdreReseau*>(Attendue.get())));
+}
+
+TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
+  auto Poste = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  GIdentiteServeurEssai = {NonAutorise, 0, 0, 9};
+  Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(667));
+  ASSERT_TRUE(Attendre([&] { return !FServeur->EstActif(); }));
+  EXPECT_EQ(GRequetesTraitees, 1);
+  EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 9}));
+}
 
 }  // namespace
+}  // namespace qv
