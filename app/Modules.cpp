@@ -15,6 +15,7 @@
 #include "core/systeme/ModulesRessources.h"
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
+#include "net/ResultatsServices.h"
 #include "store/InitialisationStore.h"
 #include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
@@ -58,9 +59,11 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
-  // The store's serialisable classes, the users base's orders and the server's own.
+  // The store's serialisable classes, the services' results and exceptions, the users base's
+  // orders and the server's own.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
+    DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
   }, nullptr);

@@ -60,6 +60,7 @@ void InitialiserCore() {
   DeclarerMetaInfoClasse<TErreurChaineEnDuree>();
   // Service proxies, and the serialisers of service parameters and stored records.
   DeclarerMetaInfoClasse<TProxyAutoServiceInvocable>();
+  DeclarerMetaInfoClasse<TProxyServiceLocal>();
   DeclarerMetaInfoClasse<TSerialisateurParametreRaw>();
   DeclarerMetaInfoClasse<TSerialisateurParametreString>();
   DeclarerMetaInfoClasse<TSerialisateurParametreWideString>();

@@ -6,7 +6,6 @@ namespace qv {
 
 QV_RESOURCESTRING(SInvocationSansInterlocuteur, u"Invocation de service sans interlocuteur")
 QV_RESOURCESTRING(SInvocationListeProxiesNonRecensee, u"Liste proxies non recensée %s")
-QV_RESOURCESTRING(SInvocationServiceServeurRefusee, u"L'invocation à distance n'est pas autorisée pour ce type de service")
 
 QV_DEFINIR_CLASSE(TOrdreInvocationService, TRequeteReseau)
 
@@ -63,7 +62,7 @@ void TOrdreInvocationService::Traiter(TRef<IResultat>& AResultat) {
   // A service kept for the server's own code is never reached from a client, except the one
   // through which clients ask for their proxies.
   if (Liste->GetProxy(Service)->GetMasqueTypeClient() == cMasqueServiceServeurSeul && Service != cGuidServiceGestionProxies)
-    throw Exception(Texte(SInvocationServiceServeurRefusee));
+    LeverInvocationADistanceInterdite();
   const TRef<IContexteSerialisation> Contexte = Interlocuteur->GetContexteSerialisation();
   TBytes Sortie;
   Liste->InvoquerViaProxy(Service, IndiceMethode, Contexte.get(), ParametresEntree, Annexes, Sortie);

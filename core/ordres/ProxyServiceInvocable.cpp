@@ -10,9 +10,11 @@
 namespace qv {
 
 QV_RESOURCESTRING(SServiceNonRecense, u"Service non recensé %s")
+QV_RESOURCESTRING(SInvocationADistanceInterdite, u"L'invocation à distance n'est pas autorisée pour ce type de service")
 QV_RESOURCESTRING(SProxySansInvocateur, u"Le service %s n'a pas de canal d'invocation.")
 
 QV_DEFINIR_CLASSE(TProxyServiceInvocable, TObjetSerialisable)
+QV_DEFINIR_CLASSE(TProxyServiceLocal, TProxyServiceInvocable)
 
 // ---------------------------------------------------------------------------------------------
 // TProxyServiceInvocable
@@ -42,6 +44,12 @@ void TProxyServiceInvocable::SerialiserTraceInvocation(IFormatter* AFormatter, c
   AFormatter->DebutEcritureBloc(u"Service");
   AFormatter->EcrireGuid(FGuidService);
   AFormatter->FinEcritureBloc();
+}
+
+void LeverInvocationADistanceInterdite() { throw Exception(Texte(SInvocationADistanceInterdite)); }
+
+void TProxyServiceLocal::Invoquer(Integer, IContexteSerialisation*, const TBytes&, TBytes&) {
+  LeverInvocationADistanceInterdite();
 }
 
 // ---------------------------------------------------------------------------------------------

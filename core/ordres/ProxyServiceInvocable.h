@@ -91,6 +91,20 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   TRef<IInvocateurService> FInvocateur;
 };
 
+// "L'invocation à distance n'est pas autorisée pour ce type de service".
+[[noreturn]] void LeverInvocationADistanceInterdite();
+
+// The proxy of a service that may only be called inside the process: the list gives its
+// implementation to local callers, and a remote call raises.
+class TProxyServiceLocal : public TProxyServiceInvocable {
+  QV_CLASSE(TProxyServiceLocal)
+ public:
+  using TProxyServiceInvocable::TProxyServiceInvocable;
+  // Raises (LeverInvocationADistanceInterdite).
+  void Invoquer(Integer AIndiceMethode, IContexteSerialisation* AContexte, const TBytes& AParametresEntree,
+                TBytes& AParametresSortie) override;
+};
+
 // A list of proxies by service GUID. It keeps its proxies, and through them the services,
 // alive; proxies are listed in the order of their GUIDs.
 class TListeProxiesServicesInvocables {
