@@ -17,6 +17,7 @@
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/TransportOrdresReseau.h"
+#include "net/GestionDonneesAnnexesBaseXi.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "net/serveur/CommandesServeur.h"
 #include "net/serveur/ModuleServeurDonnees.h"
@@ -61,7 +62,8 @@ class TNetBaseRouteEssai : public TNetBase {
   bool EstChargee() override { return true; }
 };
 
-// Makes base 0 with its service list (the service above in it), published to kind 1.
+// Makes base 0 with its service list (the service above in it, each call in one base
+// transaction), published to kind 1.
 class TInstanciateurRouteEssai : public TCustomInstanciateurBase {
  public:
   TInstanciateurRouteEssai() : TCustomInstanciateurBase(true) {}
@@ -69,6 +71,9 @@ class TInstanciateurRouteEssai : public TCustomInstanciateurBase {
     ABaseXi = TBaseXi::Creer<TBaseXiRouteEssai>(static_cast<Cardinal>(ANumero));
     ANetBase = CreerPossede<TNetBaseRouteEssai>(this);
     ANetBase->SetListeProxies(std::make_unique<TListeProxiesServicesInvocables>());
+    // One base transaction per call, as over the served base.
+    ANetBase->GetListeProxies()->SetGestionDonneesAnnexes(
+        TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABaseXi.get()).get()));
     Creer<TServiceAppelantEssai>(ANetBase->GetListeProxies())->Recenser<IServiceAppelantEssai>(1);
   }
   void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override {
