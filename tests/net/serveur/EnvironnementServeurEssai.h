@@ -194,7 +194,7 @@ class TEnvironnementServeurEssai {
     const auto [Statut, Resultat] = AClient.Login(0, DemandeModif);
     if (Statut != AutoriseModif || Resultat != LoginOk) throw std::runtime_error("login");
   }
-  // The request bytes of a service call.
+  // The request bytes of a service call (main thread).
   static TBytes RequeteAppel(const TGUID& AListe, const TGUID& AService, Integer AIndice, const TBytes& AEntree = {}) {
     auto* Ordre = Construire<TOrdreInvocationService>(TRef<IInterlocuteur>());
     const TObjetPossede Possede(Posseder(Ordre));
@@ -205,7 +205,8 @@ class TEnvironnementServeurEssai {
     Ordre->SetSynchrone(true);
     return TTransportOrdresReseau::EcrireRequete(Ordre);
   }
-  // The output bytes of a call's answer (the data of 0x70004); an exception order raises.
+  // The output bytes of a call's answer (the data of 0x70004); an exception order raises (main
+  // thread).
   static TBytes SortieAppel(const TBytes& AReponse) {
     if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets) throw std::runtime_error("0x70004 size");
     auto* Ordre = Construire<TOrdreInvocationService>(TRef<IInterlocuteur>());
@@ -215,13 +216,6 @@ class TEnvironnementServeurEssai {
         Ordre, TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
     return Ordre->ParametresSortie;
   }
-  // One call through a TOrdreInvocationService.
-  static TBytes Appeler(TClientEssaiServeur& AClient, const TGUID& AListe, const TGUID& AService, Integer AIndice,
-                        const TBytes& AEntree = {}) {
-    return SortieAppel(AClient.Requete(u"TOrdreInvocationService", RequeteAppel(AListe, AService, AIndice, AEntree),
-                                       CGenreInterlocuteurProgrammes));
-  }
-
   TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
   std::unique_ptr<TModuleVLTServeurDonnees> FModule;
   TRef<TGestionBaseUtilisateurs> FGestionBase;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
@@ -42,25 +43,28 @@ TEST_F(RouteServeur, ConnexionPuisAppelsChiffres) {
   Creer<TServiceAppelantEssai>(GetListeProxiesGenreClient(CGenreInterlocuteurProgrammes))
       ->Recenser<IServiceAppelantEssai>(1);
   FEnv->FConnecte->SetIdentite(AutoriseConsult, 0, 0, FEnv->Ident(FEnv->FSpr));
-  Cardinal Appelant = 0;
-  Integer Statut = -1;
-  TBytes Proxies;
+  // The requests are written here and the answers read here: the client's thread only moves
+  // bytes (the object model is the main thread's).
+  TBytes Entree(4, 0);
+  EcrireCardinalLE(Entree.data(), 1);
+  const TBytes Requetes[] = {
+      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode),
+      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode + 1),
+      // The proxies offered to the client programs, through the own list of kind 1.
+      TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceGestionProxies::IID, CIndicePremiereMethode, Entree)};
+  std::vector<TBytes> Reponses;
+  String Cle;
   FEnv->AvecClient([&] {
     TClientEssaiServeur Client;
     Connecter(Client);
-    EXPECT_FALSE(Client.CleSession.empty());
-    const TBytes Sortie = FEnv->Appeler(Client, ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode);
-    ASSERT_EQ(Sortie.size(), 4u);
-    Appelant = LireCardinalLE(Sortie.data());
-    FEnv->Pret();
-    FEnv->AttendreVerification();
-    const TBytes SortieStatut = FEnv->Appeler(Client, ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode + 1);
-    ASSERT_EQ(SortieStatut.size(), 4u);
-    Statut = static_cast<Integer>(LireCardinalLE(SortieStatut.data()));
-    // The proxies offered to the client programs, through the own list of kind 1.
-    TBytes Entree(4, 0);
-    EcrireCardinalLE(Entree.data(), 1);
-    Proxies = FEnv->Appeler(Client, TGUID{}, IServiceGestionProxies::IID, CIndicePremiereMethode, Entree);
+    Cle = Client.CleSession;
+    for (const TBytes& R : Requetes) {
+      Reponses.push_back(Client.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
+      if (Reponses.size() == 1) {
+        FEnv->Pret();
+        FEnv->AttendreVerification();
+      }
+    }
   }, [&] {
     // Both directions of the connection ciphered (format 2) with the key text the client got.
     TXiClientConnecte& Clients = *FEnv->FModule->Serveur()->ClientsConnectes();
@@ -68,14 +72,21 @@ TEST_F(RouteServeur, ConnexionPuisAppelsChiffres) {
     TypeClientIP C;
     Clients.LireArticle(Clients.ListeNumeros()[0], C);
     EXPECT_EQ(C.Statut, AutoriseModif);
-    for (const Integer Entree : {CFluxEmission, CFluxReception}) {
-      EXPECT_EQ(C.InfosFluxDonnees.FormatEntree(Entree), CFormatFluxChiffre);
-      EXPECT_FALSE(C.InfosFluxDonnees.Cle(Entree).empty());
+    for (const Integer E : {CFluxEmission, CFluxReception}) {
+      EXPECT_EQ(C.InfosFluxDonnees.FormatEntree(E), CFormatFluxChiffre);
+      EXPECT_EQ(C.InfosFluxDonnees.Cle(E), Cle);
     }
+    EXPECT_FALSE(Cle.empty());
   });
+  ASSERT_EQ(Reponses.size(), 3u);
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses[0]);
+  const TBytes SortieStatut = TEnvironnementServeurEssai::SortieAppel(Reponses[1]);
+  const TBytes Proxies = TEnvironnementServeurEssai::SortieAppel(Reponses[2]);
+  ASSERT_EQ(Sortie.size(), 4u);
+  ASSERT_EQ(SortieStatut.size(), 4u);
   // During the call the connected user was the caller; afterwards the identity is back.
-  EXPECT_EQ(Appelant, FEnv->Ident(FEnv->FProf));
-  EXPECT_EQ(Statut, static_cast<Integer>(AutoriseModif));
+  EXPECT_EQ(LireCardinalLE(Sortie.data()), FEnv->Ident(FEnv->FProf));
+  EXPECT_EQ(LireCardinalLE(SortieStatut.data()), static_cast<Cardinal>(AutoriseModif));
   EXPECT_EQ(FEnv->FConnecte->IdentUtilisateur(), FEnv->Ident(FEnv->FSpr));
   EXPECT_EQ(FEnv->FConnecte->Statut(), AutoriseConsult);
   // No annex handler (NIL), then the one proxy offered to kind 1: its service GUID.
@@ -89,34 +100,41 @@ TEST_F(RouteServeur, ConnexionPuisAppelsChiffres) {
 // The connection-test command and the connection-identifier order before login, then the
 // exclusive mode's special authorisations over two logged-in connections.
 TEST_F(RouteServeur, OrdresDuModuleEtModeExclusif) {
-  Integer Detenteur = 0, Autre = 0;
+  auto* Test = Construire<TCommandeTestConnexion>(TRef<IInterlocuteur>());
+  const TObjetPossede PossedeTest(Posseder(Test));
+  Test->SetNombre(64);
+  Test->SetSynchrone(true);
+  const TBytes RequeteTest = TTransportOrdresReseau::EcrireRequete(Test);
+  auto* Ordre = Construire<TOrdreIdentifiantConnexion>(TRef<IInterlocuteur>());
+  const TObjetPossede Possede(Posseder(Ordre));
+  Ordre->SetSynchrone(true);
+  const TBytes RequeteIdent = TTransportOrdresReseau::EcrireRequete(Ordre);
+  // The identifier that an answer carries.
+  const auto IdentDe = [&](const TBytes& AReponse) {
+    TRef<IResultat> Resultat;
+    TTransportOrdresReseau::LireReponse(
+        Ordre, TBytes(AReponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, AReponse.end()), Resultat);
+    return static_cast<Integer>(Ordre->GetIdentifiantConnexion());
+  };
+  TBytes ReponseTest, ReponseA, ReponseB;
   FEnv->AvecClient([&] {
     TClientEssaiServeur A, B;
+    // Both orders pass before login.
     A.Connecter(FEnv->FPort);
-    auto* Test = Construire<TCommandeTestConnexion>(TRef<IInterlocuteur>());
-    const TObjetPossede PossedeTest(Posseder(Test));
-    Test->SetNombre(64);
-    Test->SetSynchrone(true);
-    const TBytes ReponseTest = A.Requete(u"TCommandeTestConnexion", TTransportOrdresReseau::EcrireRequete(Test), 1);
-    TypeEnteteReponseOrdreReseau Entete;
-    Entete.LireOctets(ReponseTest.data());
-    EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TCOMMANDETESTCONNEXION");
-
-    for (auto [Client, Ident] : {std::pair(&A, &Detenteur), std::pair(&B, &Autre)}) {
-      if (Client == &B) B.Connecter(FEnv->FPort);
-      auto* Ordre = Construire<TOrdreIdentifiantConnexion>(TRef<IInterlocuteur>());
-      const TObjetPossede Possede(Posseder(Ordre));
-      Ordre->SetSynchrone(true);
-      const TBytes Reponse = Client->Requete(u"TOrdreIdentifiantConnexion", TTransportOrdresReseau::EcrireRequete(Ordre), 1);
-      TRef<IResultat> Resultat;
-      TTransportOrdresReseau::LireReponse(
-          Ordre, TBytes(Reponse.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, Reponse.end()), Resultat);
-      *Ident = static_cast<Integer>(Ordre->GetIdentifiantConnexion());
-      TEnvironnementServeurEssai::Loguer(*Client);
-    }
+    ReponseTest = A.Requete(u"TCommandeTestConnexion", RequeteTest, 1);
+    ReponseA = A.Requete(u"TOrdreIdentifiantConnexion", RequeteIdent, 1);
+    B.Connecter(FEnv->FPort);
+    ReponseB = B.Requete(u"TOrdreIdentifiantConnexion", RequeteIdent, 1);
+    TEnvironnementServeurEssai::Loguer(A);
+    TEnvironnementServeurEssai::Loguer(B);
     FEnv->Pret();
     FEnv->AttendreVerification();
   }, [&] {
+    TypeEnteteReponseOrdreReseau Entete;
+    ASSERT_GE(ReponseTest.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+    Entete.LireOctets(ReponseTest.data());
+    EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TCOMMANDETESTCONNEXION");
+    const Integer Detenteur = IdentDe(ReponseA), Autre = IdentDe(ReponseB);
     TQvServeurDonnees& S = *FEnv->FModule->Serveur();
     TypeClientIP C;
     ASSERT_NE(S.ChercherClient(Detenteur, C), 0u);
