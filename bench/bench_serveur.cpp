@@ -127,18 +127,6 @@ void Echo(TClientBanc& C) {
   }
 }
 
-int ConnecterEcho() {
-  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
-  const int Un = 1;
-  ::setsockopt(S, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
-  sockaddr_in A{};
-  A.sin_family = AF_INET;
-  A.sin_port = htons(GEcho->Port());
-  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  if (::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) Echouer("connect echo");
-  return S;
-}
-
 // One round: every client thread gets ready (connected; logged in for calls; frames captured
 // for the echo), then all run ANombre operations at once; the seconds of that part.
 double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
@@ -163,7 +151,7 @@ double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
         TEnvironnementServeurEssai::Loguer(C->Client);
         Appeler(*C, &C->Trames);
       }
-      if (AEcho) C->Socket = ConnecterEcho();
+      if (AEcho) C->Socket = essai::ConnecterBouclage(GEcho->Port());
       ++Prets;
       while (!Go) std::this_thread::yield();
       for (int N = 0; N < ANombre; ++N) {

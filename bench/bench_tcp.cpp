@@ -31,6 +31,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "bench/EchoBanc.h"
+#include "tests/net/serveur/ClientEssaiServeur.h"
 #include "net/ClientServeur.h"
 
 namespace qv {
@@ -86,17 +87,7 @@ TBytes TrameRequete() {
 double Clients(Word APort, int ANombre, const TBytes& ARequete) {
   std::vector<int> Sockets;
   std::vector<TDecodeurTrames> Decodeurs(static_cast<size_t>(ANombre));
-  for (int I = 0; I < ANombre; ++I) {
-    const int S = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int Un = 1;
-    ::setsockopt(S, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) std::perror("connect");
-    Sockets.push_back(S);
-  }
+  for (int I = 0; I < ANombre; ++I) Sockets.push_back(essai::ConnecterBouclage(APort));
   auto Envoyer = [&](int S) {
     if (::send(S, ARequete.data(), ARequete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ARequete.size()))
       std::perror("send");

@@ -26,6 +26,11 @@ TXiUtilisateur* TGestionUtilisateurConnecte::TableUtilisateurs() const {
   return Base ? Base->TableUtilisateurs() : nullptr;
 }
 
+bool TGestionUtilisateurConnecte::LireUtilisateur(Cardinal ANumero, TypeUtilisateur& AUtilisateur) const {
+  const TXiUtilisateur* Table = TableUtilisateurs();
+  return Table && ANumero != 0 && Table->LireArticle(ANumero, AUtilisateur);
+}
+
 Cardinal TGestionUtilisateurConnecte::NumeroUtilisateur() {
   const TXiUtilisateur* Table = TableUtilisateurs();
   return Table ? Table->NumeroDeIdent(FIdentUtilisateur) : 0;
@@ -50,43 +55,23 @@ void TGestionUtilisateurConnecte::SetIdentite(TypeStatutConnection AStatut, Byte
   FIdentEtendu = AIdentEtendu;
   FIdentUtilisateur = AIdentUtilisateur;
   FLogin = LoginVideConnecte();
-  if (const TXiUtilisateur* Table = TableUtilisateurs()) {
-    TypeUtilisateur Utilisateur;
-    if (const Cardinal Numero = Table->NumeroDeIdent(AIdentUtilisateur); Table->LireArticle(Numero, Utilisateur))
-      FLogin = Utilisateur.LoginUtilisateur;
-  }
+  TypeUtilisateur Utilisateur;
+  if (LireUtilisateur(NumeroUtilisateur(), Utilisateur)) FLogin = Utilisateur.LoginUtilisateur;
 }
 
 void TGestionUtilisateurConnecte::SetSuperviseur() {
-  FStatut = AutoriseModif;
-  FGenreUtilisateur = CGenreIdentiteUtilisateurBase;
-  FIdentEtendu = 0;
-  FIdentUtilisateur = 0;
-  FLogin = LoginVideConnecte();
-  if (const TXiUtilisateur* Table = TableUtilisateurs()) {
-    TypeUtilisateur Superviseur;
-    if (Table->NumeroSuperviseur() != 0 && Table->LireArticle(Table->NumeroSuperviseur(), Superviseur)) {
-      FIdentUtilisateur = Superviseur.Ident;
-      FLogin = Superviseur.LoginUtilisateur;
-    }
-  }
+  const TXiUtilisateur* Table = TableUtilisateurs();
+  TypeUtilisateur Superviseur;
+  const bool Trouve = Table && LireUtilisateur(Table->NumeroSuperviseur(), Superviseur);
+  SetIdentite(AutoriseModif, CGenreIdentiteUtilisateurBase, 0, Trouve ? Superviseur.Ident : 0);
 }
 
-void TGestionUtilisateurConnecte::Reinitialiser() {
-  FStatut = NonAutorise;
-  FGenreUtilisateur = CGenreIdentiteUtilisateurBase;
-  FIdentUtilisateur = 0;
-  FIdentEtendu = 0;
-  FLogin = LoginVideConnecte();
-}
+void TGestionUtilisateurConnecte::Reinitialiser() { SetIdentite(NonAutorise, CGenreIdentiteUtilisateurBase, 0, 0); }
 
 bool TGestionUtilisateurConnecte::EstSuperUtilisateur() {
-  if (FGenreUtilisateur != CGenreIdentiteUtilisateurBase) return false;
-  const TXiUtilisateur* Table = TableUtilisateurs();
-  if (!Table) return false;
   TypeUtilisateur Utilisateur;
-  const Cardinal Numero = Table->NumeroDeIdent(FIdentUtilisateur);
-  return Numero != 0 && Table->LireArticle(Numero, Utilisateur) && Utilisateur.GenreUtilisateur == GU_SuperUtilisateur;
+  return FGenreUtilisateur == CGenreIdentiteUtilisateurBase && LireUtilisateur(NumeroUtilisateur(), Utilisateur) &&
+         Utilisateur.GenreUtilisateur == GU_SuperUtilisateur;
 }
 
 bool TGestionUtilisateurConnecte::VerifierLoginMotDePasse(const TypeLoginCrypte& ALogin,
@@ -96,9 +81,8 @@ bool TGestionUtilisateurConnecte::VerifierLoginMotDePasse(const TypeLoginCrypte&
   AResultat = LoginInconnu;
   const TXiUtilisateur* Table = TableUtilisateurs();
   ANumeroUtilisateur = Table ? Table->ChercherParLogin(ALogin) : 0;
-  if (ANumeroUtilisateur == 0) return false;
   TypeUtilisateur Utilisateur;
-  if (!Table->LireArticle(ANumeroUtilisateur, Utilisateur)) return false;
+  if (!LireUtilisateur(ANumeroUtilisateur, Utilisateur)) return false;
   // Deciphered texts compared as they are: a password differing only in case is wrong.
   if (Utilisateur.MotDePasse.GetValeur() != AMotDePasse.GetValeur()) {
     AResultat = MotDePasseIncorrect;

@@ -13,6 +13,7 @@
 #include "core/systeme/Type_MotDePasseCrypte.h"
 #include "net/DefinitionProtocole.h"
 #include "users/I_GestionBaseUtilisateurs.h"
+#include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
 
@@ -83,6 +84,8 @@ class TGestionUtilisateurConnecte : public TObjetInterfacable, public virtual IG
  private:
   // The users table; none without a base.
   TXiUtilisateur* TableUtilisateurs() const;
+  // The user of that number (0: nobody); false without a table or such a user.
+  bool LireUtilisateur(Cardinal ANumero, TypeUtilisateur& AUtilisateur) const;
 
   TRef<IGestionBaseUtilisateurs> FGestionBase;
   Byte FGenreUtilisateur = 0;

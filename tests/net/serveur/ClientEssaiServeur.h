@@ -27,6 +27,22 @@
 
 namespace qv::essai {
 
+// A blocking TCP socket connected to 127.0.0.1 on that port, without Nagle's delay.
+inline int ConnecterBouclage(Word APort) {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int Un = 1;
+  ::setsockopt(S, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_port = htons(APort);
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) {
+    ::close(S);
+    throw std::runtime_error("connect");
+  }
+  return S;
+}
+
 class TClientEssaiServeur {
  public:
   TClientEssaiServeur() = default;
@@ -38,14 +54,7 @@ class TClientEssaiServeur {
   // the peer).
   void Connecter(Word APort, TypeGenreProcess AGenre = GP_Client) {
     Fermer();
-    FSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int Un = 1;
-    ::setsockopt(FSocket, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) throw std::runtime_error("connect");
+    FSocket = ConnecterBouclage(APort);
     TypeEnvoiHostClient Hote;
     Hote.Genre = AGenre;
     Hote.Host = u"essai";
