@@ -33,7 +33,10 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
   S.SurChangementGroupesUtilisateurs = ChangementBaseUtilisateurs;
   S.SurChangementProfilsServeurs = ChangementBaseUtilisateurs;
   S.SurChangementAffectationsUtilisateurs = ChangementBaseUtilisateurs;
-  S.SurChangementModeExclusif = [this](auto&&...) { Publier(ES_OnChangementModeExclusif); };
+  S.SurChangementModeExclusif = [this](auto&&...) {
+    PartagerBaseCourante(!FServeur->ModeExclusif());
+    Publier(ES_OnChangementModeExclusif);
+  };
   S.SurChangementVerrouModeExclusif = [this](auto&&...) { Publier(ES_OnChangementModeExclusif); };
   S.SurTraitementOrdreReseauAutorise = [this](Integer AIdentConnexion, const String& ANomOrdre,
                                               Integer AAutorisations, Integer AInterlocuteur) {
@@ -88,8 +91,15 @@ bool TModuleVLTServeurDonnees::ServeurDesactivationQuery() {
   return Accepter;
 }
 
+void TModuleVLTServeurDonnees::PartagerBaseCourante(bool APartagee) {
+  if (TNetBase* Base = GetNetBaseCourante())
+    if (const TRef<IControleBase> Controle = Supports<IControleBase>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(Base))))
+      Controle->SetEcritureDirecteEtDiffusionActives(APartagee);
+}
+
 void TModuleVLTServeurDonnees::ServeurSurChangementActivationTcp() {
   bool Actif = FServeur->EstActif();
+  PartagerBaseCourante(Actif);
   if (FTachePlanifiee) FTachePlanifiee->SetActive(Actif);
   if (Actif) {
     // The server runs under the users base's current server profile.

@@ -69,7 +69,10 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   void ServeurRemplirHost(Integer AIdentConnexion, TypeEnvoiHostServeur& AHost);
 
  private:
+  // Active: the current base writes its changes and sends them to the clients; shared while
+  // the TCP server runs and no connection holds the exclusive mode.
   void ServeurSurChangementActivationTcp();
+  void PartagerBaseCourante(bool APartagee);
   void Publier(TypeEvenementServeur AEvenement, void* AArgument = nullptr);
   void SurEvenementListeBases(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
   void SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);

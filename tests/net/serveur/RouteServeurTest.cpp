@@ -148,9 +148,14 @@ TEST_F(RouteServeur, OrdresDuModuleEtModeExclusif) {
       EXPECT_TRUE(Autorise(Detenteur, A));
       EXPECT_FALSE(Autorise(Detenteur + Autre + 100, A));
     }
+    // The served base is shared while the server runs, not in exclusive mode.
+    const TRef<IControleBase> Controle =
+        Supports<IControleBase>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(FEnv->FBase)));
+    EXPECT_TRUE(Controle->EcritureDirecteEtDiffusionActives());
     S.Tcp()->ChangerModeExclusifClient(true, Detenteur);
     S.Tcp()->ChangerModeExclusifServeur(true);
     ASSERT_TRUE(S.ModeExclusif());
+    EXPECT_FALSE(Controle->EcritureDirecteEtDiffusionActives());
     struct Cas {
       Integer Autorisations;
       bool PourLeDetenteur, PourLesAutres;
@@ -162,6 +167,7 @@ TEST_F(RouteServeur, OrdresDuModuleEtModeExclusif) {
     }
     S.Tcp()->ChangerModeExclusifClient(false, Detenteur);
     S.Tcp()->ChangerModeExclusifServeur(false);
+    EXPECT_TRUE(Controle->EcritureDirecteEtDiffusionActives());
   });
 }
 
