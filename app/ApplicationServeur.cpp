@@ -39,7 +39,7 @@ QV_RESOURCESTRING(SDemarrageBaseDesignee,
                   u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. Base désignée par les réglages : %s")
 QV_RESOURCESTRING(SDemarragePorts,
                   u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
-                  u"(le serveur réseau n'est pas construit).")
+                  u"(le serveur réseau ne se met en service qu'avec une base chargée).")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")

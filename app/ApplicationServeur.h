@@ -1,12 +1,13 @@
 // The product's application layers and the server application, the last class of the chain
 // (ApplicationQuorvale.h) and the one the program creates.
 //
-// The server's start is a fixed sequence of steps. The steps whose parts are not built yet (the
-// event journal, the users base, the network server and its interlocutors, the main window,
-// the bases, the administration console) are virtual steps that do nothing yet; each says what
-// it will do. The run sequence works without them: the program starts, limits itself to one
-// instance per machine, runs its loop with the idle-time services and scheduled tasks, and
-// stops in order.
+// The server's start is a fixed sequence of steps. It creates the network server (inactive) with
+// its interlocutors, opens the users base and publishes the connected user; the steps whose
+// parts are not built yet (the supervisor's login, the main window, the start-up base and the
+// server put in service with it, the administration console) are virtual steps that do nothing
+// yet; each says what it will do. The run sequence works without them: the program starts,
+// limits itself to one instance per machine, runs its loop with the idle-time services and
+// scheduled tasks, and stops in order.
 #pragma once
 
 #include <memory>
