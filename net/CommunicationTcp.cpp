@@ -745,6 +745,14 @@ void TCommunicationTcpServeur::DeconnecterConnexion(Integer AIdentConnexion, Typ
   if (const Cardinal Numero = ChercherClient(AIdentConnexion, Client)) DeconnecterClient(Numero, AMode, ADateLiberation);
 }
 
+bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
+  if (!Numero || Client.IdentConnexion == Client.IdentConnexionParent) return false;
+  RetirerClient(Numero, true);
+  return true;
+}
+
 // -- Writing
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {

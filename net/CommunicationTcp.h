@@ -225,6 +225,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // closed; the record goes when the close is seen.
   void DeconnecterClient(Cardinal ANumero, TypeModeDeconnexionApplicatif AMode, TDateTime ADateLiberation = 0);
   void DeconnecterConnexion(Integer AIdentConnexion, TypeModeDeconnexionApplicatif AMode, TDateTime ADateLiberation = 0);
+  // A connection carried by a relay leaves: its record and those of the connections it
+  // carries are removed (notified); false for a direct or unknown connection.
+  bool RetirerConnexionPortee(Integer AIdentConnexion);
   size_t NombreConnexions() const { return FConnexions.size(); }
 
   // -- Machines to contact

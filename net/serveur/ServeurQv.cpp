@@ -846,11 +846,12 @@ TQvServeurDonnees::TQvServeurDonnees() {
     SetIdentProfilServeurClient(AIdent, TQvClientServeur::GetIdentProfilServeur());
     if (SurConnexionServeur) SurConnexionServeur(AIdent);
   };
-  // A peer that says goodbye is closed.
+  // A peer that says goodbye is closed; one carried by a relay goes with those it carries.
   T.OnDeconnexionApplicatif = [this](TCommunicationTcp*, Integer AIdent, TypeModeDeconnexionApplicatif AMode,
                                      TDateTime ADate) {
     TypeClientIP Client;
-    if (Tcp()->ChercherClient(AIdent, Client) && EstDirecte(Client)) Tcp()->DeconnecterConnexion(AIdent, MDA_Aucun);
+    if (Tcp()->ChercherClient(AIdent, Client) && !Tcp()->RetirerConnexionPortee(AIdent))
+      Tcp()->DeconnecterConnexion(AIdent, MDA_Aucun);
     if (DeconnexionApplicatif) DeconnexionApplicatif(AIdent, AMode, ADate);
   };
   // After one connection's exclusive mode changed, the server's follows.

@@ -16,6 +16,7 @@
 #include "store/ExceptionsNet.h"
 #include "net/Trame.h"
 #include "tests/net/AideClientTcp.h"
+#include "tests/users/AideBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
@@ -142,7 +143,7 @@ class TPosteEssai : public essai::TPosteTcp {
   TypeMasqueCryptage FMasque{};
 };
 
-class ServeurQv : public testing::Test {
+class ServeurQv : public essai::BaseUtilisateursEssai {
  protected:
   void SetUp() override {
     InitialiserCore();
@@ -188,59 +189,38 @@ class ServeurQv : public testing::Test {
     TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
   }
 
+  // A user whose name is his login followed by " nom".
   Cardinal CreerUtilisateur(StringView ALogin, StringView AMotDePasse, TypeGenreUtilisateur AGenre) {
-    TXiUtilisateur& T = *FBase->TableUtilisateurs();
+    const Cardinal Numero = BaseUtilisateursEssai::CreerUtilisateur(String(ALogin) + u" nom", ALogin);
     TypeUtilisateur U;
-    T.InitialiserContenu(U);
-    U.NomUtilisateur = String(ALogin) + u" nom";
-    U.LoginUtilisateur.SetValeur(ALogin);
+    Utilisateurs().Lire(Numero, U);
     U.MotDePasse.SetValeur(AMotDePasse);
     U.GenreUtilisateur = AGenre;
-    return T.Creer(U);
-  }
-  Cardinal CreerGroupe(StringView ANom, TypeGenreAutorisation AAutorisation) {
-    TXiGroupeUtilisateurs& T = *FBase->TableGroupesUtilisateurs();
-    TypeGroupeUtilisateurs G;
-    T.InitialiserContenu(G);
-    G.Nom = String(ANom);
-    G.Autorisations = AAutorisation;
-    return T.Creer(G);
-  }
-  void Affecter(Cardinal AUtilisateur, Cardinal AGroupe) {
-    TXiAffectationUtilisateur& T = *FBase->TableAffectationsUtilisateurs();
-    TypeAffectationUtilisateur A;
-    T.InitialiserContenu(A);
-    A.NumeroProfilServeur = FNumeroProfil;
-    A.NumeroUtilisateur = AUtilisateur;
-    A.NumeroGroupeUtilisateurs = AGroupe;
-    T.Creer(A);
+    Utilisateurs().Modifier(Numero, U);
+    return Numero;
   }
   Cardinal Ident(Cardinal ANumeroUtilisateur) const {
     TypeUtilisateur U;
-    FBase->TableUtilisateurs()->Lire(ANumeroUtilisateur, U);
+    Utilisateurs().Lire(ANumeroUtilisateur, U);
     return U.Ident;
   }
   void RemplirBase() {
-    TXiUtilisateur& U = *FBase->TableUtilisateurs();
+    TXiUtilisateur& U = Utilisateurs();
     U.SetNumeroSuperviseur(CreerUtilisateur(u"SPR", u"MAITRE", GU_SuperUtilisateur));
     FInvite = CreerUtilisateur(u"INV", u"", GU_Invite);
     U.SetNumeroInvite(FInvite);
     FDupont = CreerUtilisateur(u"DUPONT", u"SECRET", GU_Standard);
     FDurand = CreerUtilisateur(u"DURAND", u"CLE", GU_Standard);
     FMartin = CreerUtilisateur(u"MARTIN", u"MDP", GU_Standard);
-    TXiProfilServeur& P = *FBase->TableProfilsServeur();
+    FNumeroProfil = CreerProfil(u"Profil", u"49300");
     TypeProfilServeur Profil;
-    P.InitialiserContenu(Profil);
-    Profil.Nom = u"Profil";
-    Profil.PortTcpEcoute = u"49300";
-    FNumeroProfil = P.Creer(Profil);
-    P.Lire(FNumeroProfil, Profil);
+    Profils().Lire(FNumeroProfil, Profil);
     FIdentProfil = Profil.Ident;
-    Affecter(FDupont, CreerGroupe(u"Modification", GA_Modif));
+    Affecter(FNumeroProfil, FDupont, CreerGroupe(u"Modification", GA_Modif));
     const Cardinal Restreint = CreerGroupe(u"Restreint", GA_ModifRestreinte);
-    Affecter(FDurand, Restreint);
-    Affecter(FInvite, Restreint);
-    Affecter(FMartin, CreerGroupe(u"Consultation", GA_Consult));
+    Affecter(FNumeroProfil, FDurand, Restreint);
+    Affecter(FNumeroProfil, FInvite, Restreint);
+    Affecter(FNumeroProfil, FMartin, CreerGroupe(u"Consultation", GA_Consult));
   }
 
   static bool Attendre(const std::function<bool()>& ACondition) { return essai::Attendre(ACondition); }
@@ -355,6 +335,13 @@ class ServeurQv : public testing::Test {
     TTransportOrdresReseau::LireReponse(O, Octets, Resultat);
     return O->GetNombre();
   }
+  // The header of a network order that the server sent (empty when the data are too short).
+  static TypeEnteteRequeteOrdreReseau EnteteRequete(const TypeOrdreDecode& AOrdre) {
+    TypeEnteteRequeteOrdreReseau Entete;
+    EXPECT_GE(AOrdre.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+    if (AOrdre.Donnees.size() >= TypeEnteteRequeteOrdreReseau::TailleOctets) Entete.LireOctets(AOrdre.Donnees.data());
+    return Entete;
+  }
   static bool Contient(const TBytes& AOctets, const std::string& ATexte) {
     return std::search(AOctets.begin(), AOctets.end(), ATexte.begin(), ATexte.end()) != AOctets.end();
   }
@@ -365,7 +352,6 @@ class ServeurQv : public testing::Test {
     return Numero && Table.LireSiExiste(Numero, Entree) ? Entree.PointBlackList : 0;
   }
 
-  std::unique_ptr<TBaseXiUtilisateurs> FBase = TBaseXi::Creer<TBaseXiUtilisateurs>(0, true);
   TRef<TStoreUtilisateursEssai> FStore;
   TRef<TGestionnaireInterlocuteurs> FGestionnaire;
   std::unique_ptr<TQvServeurDonnees> FServeur;
@@ -481,8 +467,8 @@ TEST_F(ServeurQv, UnLoginSansAuthentificationOuDUnUtilisateurDisparuEstRefuse) {
   EXPECT_EQ(Loguer(*Identifie, 0, DemandeModif), std::make_pair(Byte(NonAutorise), Byte(ConnexionRefusee)));
   // Authenticated, then the user is deleted before the login: unknown, even with profile 0.
   auto Poste = PosteAuthentifie(Personne(u"MARTIN", u"MDP"));
-  FBase->TableAffectationsUtilisateurs()->Supprimer(FBase->TableAffectationsUtilisateurs()->AffectationsDeUtilisateur(FMartin)[0]);
-  FBase->TableUtilisateurs()->Supprimer(FMartin);
+  Affectations().Supprimer(Affectations().AffectationsDeUtilisateur(FMartin)[0]);
+  Utilisateurs().Supprimer(FMartin);
   EXPECT_EQ(Loguer(*Poste, 0, DemandeModif), std::make_pair(Byte(NonAutorise), Byte(LoginInconnu)));
   // An authentication with a wrong password is answered 3.
   auto Faux = Connecter();
@@ -498,7 +484,7 @@ TEST_F(ServeurQv, UnLoginSansAuthentificationOuDUnUtilisateurDisparuEstRefuse) {
   EXPECT_FALSE(Enregistrement(*Faux).InfosFluxDonnees.EstChiffre(CFluxReception));
 }
 
-TEST_F(ServeurQv, UnPersonnelSIdentifieEnModeEtenduEtAgitCommeLInvite) {
+TEST_F(ServeurQv, UnPersonnelAgitCommeLInviteEtUnProcessusCommeLUtilisateurIdentifie) {
   const TypeCredentiels Personnel{Login(u"INV"), MotDePasse(u""), Login(u"PERSO1"), MotDePasse(u"PW1")};
   Cardinal Correspondances = 1;
   FServeur->SurIdentifierClientEtendu = [&](const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
@@ -525,6 +511,13 @@ TEST_F(ServeurQv, UnPersonnelSIdentifieEnModeEtenduEtAgitCommeLInvite) {
   EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 2u);
   // The guest, never the supervisor.
   EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModifRestreinte, 2, 77, Ident(FInvite)}));
+
+  // A process acts as the user it identified as, not as the supervisor.
+  auto Serveur = PosteAuthentifie(Processus(u"DUPONT", u"SECRET"), GP_Serveur);
+  EXPECT_EQ(Loguer(*Serveur, 0, DemandeModifRestreinte), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+  Serveur->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(5));
+  EXPECT_EQ(Reponse(Recevoir(*Serveur, CM_REPONDRE_OrdreReseau), Classe), 6u);
+  EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
 
   // Two persons matching one block: refused as with none.
   Correspondances = 2;
@@ -669,15 +662,13 @@ TEST_F(ServeurQv, UnChangementDeLaBaseUtilisateursVaAuxSeulsClientsLogues) {
   int Evenements = 0;
   FServeur->SurChangementUtilisateurs = [&](Integer, Cardinal) { ++Evenements; };
   TypeUtilisateur Martin;
-  FBase->TableUtilisateurs()->Lire(FMartin, Martin);
+  Utilisateurs().Lire(FMartin, Martin);
   Martin.Email = u"martin@exemple.fr";
-  FBase->TableUtilisateurs()->Modifier(FMartin, Martin);
-  NotifierChangementUtilisateurs().Notifier(GM_Modification, Martin.Ident, FBase->TableUtilisateurs());
+  Utilisateurs().Modifier(FMartin, Martin);
+  NotifierChangementUtilisateurs().Notifier(GM_Modification, Martin.Ident, &Utilisateurs());
   EXPECT_EQ(Evenements, 1);
   const TypeOrdreDecode R = Recevoir(*Logue, CM_ENVOYER_OrdreReseau);
-  TypeEnteteRequeteOrdreReseau Entete;
-  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
-  Entete.LireOctets(R.Donnees.data());
+  const TypeEnteteRequeteOrdreReseau Entete = EnteteRequete(R);
   EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREMODIFICATIONUTILISATEUR");
   EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientBaseUtilisateurs);
   EXPECT_TRUE(Contient(R.Donnees, "martin@exemple.fr"));
@@ -721,7 +712,7 @@ TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConn
   EXPECT_TRUE(Attendre([&] { return Enregistrement(*Utilisateur).GenreBaseDemandee == GBD_Nul; }));
 }
 
-TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
+TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorteEtLesDeconnexions) {
   auto Relais = Connecter(GP_Relais);
   TBytes Reference(4);
   EcrireCardinalLE(Reference.data(), 0x51);
@@ -734,10 +725,7 @@ TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
   TypeClientIP Client;
   ASSERT_TRUE(FServeur->ChercherClient(Portee, Client));
   EXPECT_EQ(Client.GenreBaseDemandee, GBD_BasePubliee);
-  const TypeOrdreDecode R = Recevoir(*Relais, CM_ENVOYER_OrdreReseau);
-  TypeEnteteRequeteOrdreReseau Entete;
-  ASSERT_GE(R.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
-  Entete.LireOctets(R.Donnees.data());
+  const TypeEnteteRequeteOrdreReseau Entete = EnteteRequete(Recevoir(*Relais, CM_ENVOYER_OrdreReseau));
   EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TCOMMANDEMODIFICATIONCHARGEMENTBASE");
   EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientRelais);
   // A kind of base that the relay does not follow is not sent.
@@ -750,6 +738,18 @@ TEST_F(ServeurQv, LeRelaisApprendLaBaseDUneConnexionQuIlPorte) {
       TRef<IInterlocuteur>(), static_cast<Cardinal>(Portee), String(), GBD_Nul));
   const TBytes Octets(Suivant.Donnees.begin() + TypeEnteteRequeteOrdreReseau::TailleOctets, Suivant.Donnees.end());
   EXPECT_EQ(Octets, TTransportOrdresReseau::EcrireRequete(dynamic_cast<TOrdreReseau*>(Attendue.get())));
+
+  // The carried connection says goodbye: its record goes, the relay stays connected.
+  TBytes Deconnexion(TypeDeconnexionApplicatif::TailleOctets);
+  TypeDeconnexionApplicatif{}.EcrireOctets(Deconnexion.data());
+  Relais->Envoyer(CM_DECONNEXION, Deconnexion, Portee);
+  EXPECT_TRUE(Attendre([&] { return !FServeur->ChercherClient(Portee, Client); }));
+  EXPECT_TRUE(RienRecu(*Relais, CM_DECONNEXION));
+  EXPECT_FALSE(Relais->Ferme());
+  // A direct peer that says goodbye is closed.
+  auto Direct = Connecter();
+  Direct->Envoyer(CM_DECONNEXION, Deconnexion);
+  EXPECT_TRUE(Attendre([&] { return Direct->Ferme(); }));
 }
 
 TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
@@ -759,6 +759,18 @@ TEST_F(ServeurQv, UneRequeteQuiDemandeLArretArreteLeServeurEtRendLIdentite) {
   ASSERT_TRUE(Attendre([&] { return !FServeur->EstActif(); }));
   EXPECT_EQ(GRequetesTraitees, 1);
   EXPECT_EQ(GIdentiteServeurEssai, (TypeIdentiteConnectee{NonAutorise, 0, 0, 9}));
+}
+
+TEST_F(ServeurQv, LesPortsConfiguresSontLesPremiersDonnes) {
+  // The TCP port was first given as "0" by the fixture; the UDP port never.
+  FServeur->SetPortTcpServeur(u"49300");
+  FServeur->SetPortUdpServeur(u"");
+  FServeur->SetPortUdpServeur(u"55000");
+  FServeur->SetPortUdpServeur(u"55001");
+  EXPECT_EQ(FServeur->GetPortTcpServeur(), u"49300");
+  FServeur->AppliquerPortsConfigures();
+  EXPECT_EQ(FServeur->GetPortTcpServeur(), u"0");
+  EXPECT_EQ(FServeur->GetPortUdpServeur(), u"55000");
 }
 
 }  // namespace
