@@ -43,8 +43,11 @@ TNetXi* NetXiDuContexte(IFormatter* AFormatter, const String& ANom) {
   return NetXi;
 }
 
-TXiClientServeur_* TableDuContexte(IFormatter* AFormatter, const String& ANom) {
-  return NetXiDuContexte(AFormatter, ANom)->GetTable();
+// Reads a stored table's name and gives that table of the context.
+TNetXi* LireNetXiNomme(IFormatter* AFormatter) {
+  String Nom;
+  AFormatter->LireChaine(Nom);
+  return NetXiDuContexte(AFormatter, Nom);
 }
 
 void EcrireIdent(IFormatter* AFormatter, TXiClientServeur_* ATable, Cardinal ANumero) {
@@ -98,9 +101,7 @@ void TSerialisateurNumeroArticle::Serialiser(IFormatter* AFormatter, const TCust
 
 void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreCardinal::Deserialiser(AFormatter, AFormat);
-  String Nom;
-  AFormatter->LireChaine(Nom);
-  FTable = TableDuContexte(AFormatter, Nom);
+  FTable = LireNetXiNomme(AFormatter)->GetTable();
 }
 
 void TSerialisateurNumeroArticle::ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
@@ -176,7 +177,7 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormatter, co
   for (LongInt I = 0; I < Nombre; ++I) {
     String Nom;
     AFormatter->LireChaine(Nom);
-    Tables.push_back(Nom.empty() ? nullptr : TableDuContexte(AFormatter, Nom));
+    Tables.push_back(Nom.empty() ? nullptr : NetXiDuContexte(AFormatter, Nom)->GetTable());
   }
   FTables = std::move(Tables);
 }
@@ -234,9 +235,7 @@ void TSerialisateurArticle::Serialiser(IFormatter* AFormatter, const TCustomForm
 
 void TSerialisateurArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreRaw::Deserialiser(AFormatter, AFormat);
-  String Nom;
-  AFormatter->LireChaine(Nom);
-  FNetXi = NetXiDuContexte(AFormatter, Nom);
+  FNetXi = LireNetXiNomme(AFormatter);
   FTable = FNetXi->GetTable();
 }
 

@@ -29,6 +29,7 @@ void TServicesBase::LeverArticleParDefaut(TXi_* ATable) {
     NetXi = dynamic_cast<TNetXi*>(Table->GetPersistance().get());
   const TRef<IResultat> Resultat(Construire<TResultatBaseArticleParDefaut>(true, NetXi));
   Resultat->Lever();
+  throw EResultat(Resultat);  // not reached: Lever raises
 }
 
 TRef<ITransactionBase> TServicesBaseTransactionnel::DebuterTransaction(bool ASimulation) {

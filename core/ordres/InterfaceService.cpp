@@ -68,7 +68,18 @@ void DecrireResultat(TInfoParametreServiceInvocable& ADescription, const TMethod
   ADescription.FNom = u"Result";
   ADescription.FNomComplet = ADescription.FNom;
   ADescription.FDecalage = 0;
-  ADescription.FModes = MP_Sortie;
+  // Returned in a register (a value of at most 4 bytes, an object reference, a 64-bit integer, a
+  // float), it was out only; otherwise the caller passed its address.
+  bool EnRegistre = true;
+  switch (AInfo->FGenre) {
+    case TGenreType::tkUString: case TGenreType::tkLString: case TGenreType::tkWString: case TGenreType::tkString:
+    case TGenreType::tkInterface: case TGenreType::tkDynArray: case TGenreType::tkVariant:
+      EnRegistre = false;
+      break;
+    case TGenreType::tkRecord: case TGenreType::tkArray: EnRegistre = AInfo->FTailleStockee <= 4; break;
+    default: break;
+  }
+  ADescription.FModes = EnRegistre ? MP_Sortie : MP_Sortie | MP_Adresse;
   AffecterSerialisateur(ADescription, AMethode, AInfo, CreerSerialisateur(ADescription.FNom, AInfo, ADeclarer));
 }
 

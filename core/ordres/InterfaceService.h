@@ -46,7 +46,10 @@
 //                            4 bytes in the original 32-bit build
 //   Var      T&              7                                       value     value
 //   Out      T&              6                                       -         value
-//   result   R               2 (named "Result")                      -         value
+//   result   R               2 (named "Result"); 6 for a result that -         value
+//                            the original build did not return in a
+//                            register (strings, interfaces, dynamic
+//                            arrays, records of more than 4 bytes)
 //
 // Types: those with a type descriptor (core/objets/InfoType.h: integers, Boolean, floats, String,
 // TGUID, enumerations, sets, records declared with QV_ENREGISTREMENT, std::vector<T>, fixed-size

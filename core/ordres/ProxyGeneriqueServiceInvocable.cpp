@@ -8,12 +8,14 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisateurParametreObject.h"
+#include "core/serial/SerialisateurParametreTableauOuvert.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "core/base/Verification.h"
 
 namespace qv {
 
 QV_RESOURCESTRING(SMethodeServiceInconnue, u"Méthode %d inconnue du service %s")
+QV_RESOURCESTRING(SMethodeNommeeInconnue, u"Méthode %s inconnue du service %s")
 QV_RESOURCESTRING(SServiceSansImplementation, u"Le service %s n'a pas d'implémentation dans ce processus.")
 
 QV_DEFINIR_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
@@ -151,33 +153,140 @@ void TProxyGeneriqueServiceInvocable::Invoquer(Integer AIndiceMethode, IContexte
 // ---------------------------------------------------------------------------------------------
 // TProxyAutoServiceInvocable
 
-TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatique, const TInfosInterfaceService* AInfos)
-    : TProxyGeneriqueServiceInvocable(ALiberationAutomatique), FInfos(AInfos) {
-  if (FInfos) FMethodes.resize(static_cast<size_t>(FInfos->NombreMethodes()));
+namespace {
+
+// IInterface's methods, described to clients with the stack sizes of the original 32-bit build
+// (Self and the arguments) and no parameter: they are never called through a proxy.
+std::unique_ptr<TDescriptionMethode> DescriptionIInterface(const char16_t* ANom, Word ATaillePile) {
+  auto Description = std::make_unique<TDescriptionMethode>();
+  Description->FNom = ANom;
+  Description->FTaillePile = ATaillePile;
+  Description->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
+  return Description;
 }
 
-const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Integer AIndiceMethode) {
-  // IInterface's own methods (0 to 2) are not described: they are never called through a proxy.
-  if (!FInfos || AIndiceMethode < cPremiereMethodeService) return nullptr;
-  const auto Position = static_cast<size_t>(AIndiceMethode - cPremiereMethodeService);
-  if (Position >= FMethodes.size()) return nullptr;
-  std::unique_ptr<TDescriptionMethode>& Description = FMethodes[Position];
-  if (Description) return Description.get();
+// The bytes a value of that type took on the stack of the original 32-bit build.
+Integer TaillePile32(const TInfoType* AInfo, bool ATableauOuvert) {
+  if (ATableauOuvert) return 8;  // the address of the first element and the highest index
+  if (!AInfo) return 4;
+  switch (AInfo->FGenre) {
+    case TGenreType::tkInt64: return 8;
+    case TGenreType::tkFloat: case TGenreType::tkRecord: case TGenreType::tkArray:
+      return std::max(4, (AInfo->FTailleStockee + 3) / 4 * 4);
+    default: return 4;
+  }
+}
+
+// Self, then each parameter: 4 bytes for one passed by address (a function's result that
+// does not come back in a register included), its type's stack size otherwise.
+void DecrirePile(TDescriptionMethode& AMethode) {
+  Integer Pile = 4;
+  const TListeInfoParametresServiceInvocable& Parametres = *AMethode.FParametres;
+  const bool AvecResultat = AMethode.FMethode->FNomsParametres.size() < static_cast<size_t>(Parametres.NombreParametres());
+  for (Integer I = 0; I < Parametres.NombreParametres(); ++I) {
+    const TInfoParametreServiceInvocable* Parametre = Parametres.Parametres(I);
+    if (AvecResultat && I == 0 && Parametre->FModes == MP_Sortie) {
+      AMethode.FEstFonction = true;  // returned in a register
+      continue;
+    }
+    const bool TableauOuvert = dynamic_cast<TSerialisateurParametreTableauOuvert*>(Parametre->Serialisateur()) != nullptr;
+    if (!TableauOuvert && (Parametre->FModes & MP_Adresse)) {
+      Pile += 4;
+      continue;
+    }
+    auto* Serialisateur = dynamic_cast<TSerialisateurParametre*>(Parametre->Serialisateur());
+    Pile += TaillePile32(Serialisateur ? Serialisateur->InfoType() : nullptr, TableauOuvert);
+  }
+  AMethode.FTaillePile = static_cast<Word>(Pile);
+}
+
+}  // namespace
+
+TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatique, const TInfosInterfaceService* AInfos)
+    : TProxyGeneriqueServiceInvocable(ALiberationAutomatique), FInfos(AInfos) {
+  if (!FInfos) return;
+  FNomService = FInfos->Nom();
+  FMethodes.push_back(DescriptionIInterface(u"QueryInterface", 12));
+  FMethodes.push_back(DescriptionIInterface(u"_AddRef", 4));
+  FMethodes.push_back(DescriptionIInterface(u"_Release", 4));
+  FMethodes.resize(static_cast<size_t>(cPremiereMethodeService + FInfos->NombreMethodes()));
+}
+
+TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
+  if (APosition < 0 || static_cast<size_t>(APosition) >= FMethodes.size()) return nullptr;
+  std::unique_ptr<TDescriptionMethode>& Description = FMethodes[static_cast<size_t>(APosition)];
+  if (Description || !FInfos) return Description.get();
   auto Nouvelle = std::make_unique<TDescriptionMethode>();
-  Nouvelle->FMethode = FInfos->Methode(static_cast<Integer>(Position));
+  Nouvelle->FMethode = FInfos->Methode(APosition - cPremiereMethodeService);
+  Nouvelle->FNom = Nouvelle->FMethode->FNom;
   Nouvelle->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
   const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
   Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get());
   for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
+  DecrirePile(*Nouvelle);
   Description = std::move(Nouvelle);
   return Description.get();
 }
 
-const TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
-  if (!FInfos) return nullptr;
-  for (Integer Position = 0; Position < FInfos->NombreMethodes(); ++Position)
-    if (TextesEgaux(FInfos->Methode(Position)->FNom, ANom, STX_SansCasse)) return DescriptionMethode(cPremiereMethodeService + Position);
+const TDescriptionMethode* TProxyAutoServiceInvocable::DescriptionMethode(Integer AIndiceMethode) {
+  // Only the methods this process can call: not IInterface's, nor those of a proxy read back.
+  const TDescriptionMethode* Description = AIndiceMethode >= cPremiereMethodeService ? Methode(AIndiceMethode) : nullptr;
+  return Description && Description->FMethode ? Description : nullptr;
+}
+
+TDescriptionMethode* TProxyAutoServiceInvocable::ChercherMethode(const String& ANom) {
+  for (Integer Position = cPremiereMethodeService; Position < NombreMethodes(); ++Position) {
+    const String& Nom = FInfos ? FInfos->Methode(Position - cPremiereMethodeService)->FNom
+                               : FMethodes[static_cast<size_t>(Position)]->FNom;
+    if (TextesEgaux(Nom, ANom, STX_SansCasse)) return Methode(Position);
+  }
   return nullptr;
+}
+
+void TProxyAutoServiceInvocable::DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations) {
+  TDescriptionMethode* Description = ChercherMethode(ANomMethode);
+  if (!Description) throw Exception(Texte(SMethodeNommeeInconnue, {ANomMethode, FNomService}));
+  Description->FAutorisationsSpeciales = AAutorisations;
+}
+
+void TProxyAutoServiceInvocable::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TProxyGeneriqueServiceInvocable::Serialiser(AFormatter, AFormat);
+  AFormatter->EcrireChaine(FNomService);
+  AFormatter->EcrireLongInt(NombreMethodes());
+  for (Integer Position = 0; Position < NombreMethodes(); ++Position) {
+    TDescriptionMethode& Description = *Methode(Position);
+    AFormatter->EcrireChaine(Description.FNom);
+    AFormatter->EcrireWord(Description.FTaillePile);
+    AFormatter->EcrireBooleen(Description.FEstFonction);
+    AFormatter->EcrireLongInt(Description.FAutorisationsSpeciales);
+    Description.FParametres->Serialiser(AFormatter, AFormat);
+  }
+}
+
+void TProxyAutoServiceInvocable::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
+  TProxyGeneriqueServiceInvocable::Deserialiser(AFormatter, AFormat);
+  FInfos = nullptr;
+  FMethodes.clear();
+  AFormatter->LireChaine(FNomService);
+  LongInt Nombre = 0;
+  AFormatter->LireLongInt(Nombre);
+  // A name's length, the stack size, the flag, the authorisations and the parameters' count.
+  VerifierNombreLisible(AFormatter, Nombre, 4 + 2 + 1 + 4 + 4);
+  std::vector<std::unique_ptr<TDescriptionMethode>> Methodes;
+  Methodes.reserve(static_cast<size_t>(Nombre));
+  for (LongInt I = 0; I < Nombre; ++I) {
+    auto Description = std::make_unique<TDescriptionMethode>();
+    Boolean EstFonction = false;
+    AFormatter->LireChaine(Description->FNom);
+    AFormatter->LireWord(Description->FTaillePile);
+    AFormatter->LireBooleen(EstFonction);
+    Description->FEstFonction = EstFonction;
+    AFormatter->LireLongInt(Description->FAutorisationsSpeciales);
+    Description->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
+    Description->FParametres->Deserialiser(AFormatter, AFormat);
+    Methodes.push_back(std::move(Description));
+  }
+  FMethodes = std::move(Methodes);
 }
 
 }  // namespace qv

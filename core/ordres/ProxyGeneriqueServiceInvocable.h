@@ -14,10 +14,20 @@
 
 namespace qv {
 
-// One method as the generic proxy calls it.
+// One method as the generic proxy calls it and describes it to clients.
 struct TDescriptionMethode {
+  // Nil for a method described only: IInterface's, and those of a proxy read back.
   const TMethodeService* FMethode = nullptr;
   std::unique_ptr<TListeInfoParametresServiceInvocable> FParametres;
+  String FNom;
+  // The bytes of its arguments, Self included, on the stack of the original 32-bit build.
+  Word FTaillePile = 0;
+  // Its result came back in a register (then "Result", its first description, is out only);
+  // a result that did not was a hidden by-address argument (out and by address).
+  bool FEstFonction = false;
+  // Sent with each call; tested while the server is in exclusive mode (bit 1: subject to it,
+  // bit 4: allowed to the clients that do not hold it, bit 8: to the one that holds it).
+  Integer FAutorisationsSpeciales = 0;
 };
 
 class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
@@ -38,7 +48,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable {
   virtual const TDescriptionMethode* DescriptionMethode(Integer AIndiceMethode) = 0;
   // The method of that name (case ignored); nil when absent. Services use it to give a
   // parameter a serialiser of their own after the proxy is built.
-  virtual const TDescriptionMethode* ChercherMethode(const String& ANom) = 0;
+  virtual TDescriptionMethode* ChercherMethode(const String& ANom) = 0;
 };
 
 class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
@@ -54,13 +64,29 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   }
 
   const TInfosInterfaceService* InfosService() const { return FInfos; }
-  // Builds the method's descriptions on its first request, and declares the classes of its
-  // object parameters so that they can be read.
+  // The name of the interface ("IServiceEleve").
+  const String& NomService() const { return FNomService; }
+  // IInterface's three, then the interface's own (from cPremiereMethodeService).
+  Integer NombreMethodes() const { return static_cast<Integer>(FMethodes.size()); }
+  // The description at that position, built on its first request (the classes of its object
+  // parameters are then declared, so that they can be read); nil out of range.
+  TDescriptionMethode* Methode(Integer APosition);
   const TDescriptionMethode* DescriptionMethode(Integer AIndiceMethode) override;
-  const TDescriptionMethode* ChercherMethode(const String& ANom) override;
+  TDescriptionMethode* ChercherMethode(const String& ANom) override;
+  // Raises for a method the interface does not have.
+  void DefinirAutorisationsSpeciales(const String& ANomMethode, Integer AAutorisations);
+
+  // Complete form: the service GUID (16 bytes), NomService (String), the count of methods
+  // (Int32), then each method: its name (String), its stack size (Word), its function flag
+  // (Boolean), its special authorisations (Int32) and its parameter descriptions (their list's
+  // form, core/serial/SerialisationGenerique.h; the offsets are those of this build's argument
+  // pack). A proxy read back describes its methods and can call none of them.
+  void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
  private:
   const TInfosInterfaceService* FInfos;
+  String FNomService;
   std::vector<std::unique_ptr<TDescriptionMethode>> FMethodes;
 };
 

@@ -7,7 +7,8 @@
 // inside the context opened by the list's annex-data handler (on a base: one base transaction,
 // committed on success, rolled back on failure or when the annex asks for a simulation).
 //
-// Serialised form of a proxy (complete form, after its class name): the service GUID (16 bytes).
+// Serialised form of a proxy (complete form, after its class name): the service GUID (16 bytes);
+// the generic proxy adds the descriptions of its methods (ProxyGeneriqueServiceInvocable.h).
 // Trace form: a block "Classe" holding the class name as declared, then a block "Service"
 // holding the GUID.
 #pragma once

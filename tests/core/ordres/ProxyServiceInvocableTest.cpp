@@ -264,12 +264,29 @@ TEST_F(ProxyServiceInvocable, FormeBinaireDUnProxy) {
   P->SetGuidService(IServiceEssai::IID);
   P->SetMasqueTypeClient(4);
   P->SetInvocateur({});
+  P->DefinirAutorisationsSpeciales(u"annoter", 12);
+  EXPECT_THROW(P->DefinirAutorisationsSpeciales(u"Inconnue", 8), Exception);
   auto Formatter = Ecrivain();
   Formatter->EcrireObjet(P.get(), nullptr);
   const TBytes Forme = Ecrits(*Formatter);
-  const TBytes Nom = Entree([](IFormatter& F) { F.EcrireChaine(u"TPROXYAUTOSERVICEINVOCABLE"); });
-  const TBytes Guid = Octets({0xEC, 0xAB, 0xF0, 0xF2, 0xDF, 0x23, 0xAE, 0x45, 0xAD, 0x40, 0xDF, 0x88, 0x28, 0x5D, 0xD3, 0x46});
-  EXPECT_OCTETS(essai::Concatener({Nom, Guid}), Forme);
+
+  // The class name, the GUID, the interface's name, 3 + 10 methods, IInterface's first with
+  // their 32-bit stack sizes and no parameter.
+  const TBytes Debut = Entree([](IFormatter& F) {
+    F.EcrireChaine(u"TPROXYAUTOSERVICEINVOCABLE");
+    F.EcrireGuid(IServiceEssai::IID);
+    F.EcrireChaine(u"IServiceEssai");
+    F.EcrireLongInt(13);
+    for (auto [Nom, Pile] : {std::pair<const char16_t*, Word>{u"QueryInterface", 12}, {u"_AddRef", 4}, {u"_Release", 4}}) {
+      F.EcrireChaine(Nom);
+      F.EcrireWord(Pile);
+      F.EcrireBooleen(false);
+      F.EcrireLongInt(0);
+      F.EcrireLongInt(0);
+    }
+  });
+  ASSERT_GT(Forme.size(), Debut.size());
+  EXPECT_OCTETS(Debut, TBytes(Forme.begin(), Forme.begin() + static_cast<std::ptrdiff_t>(Debut.size())));
 
   TRef<IProxyServiceInvocable> Lu = Supports<IProxyServiceInvocable>(Lecteur(Forme)->LireInterface(nullptr));
   ASSERT_TRUE(Lu);
@@ -277,10 +294,45 @@ TEST_F(ProxyServiceInvocable, FormeBinaireDUnProxy) {
   EXPECT_EQ(Lu->GetMasqueTypeClient(), -1);
   EXPECT_FALSE(Lu->GetImplementation());
   EXPECT_FALSE(Lu->GetInvocateur());
-  // It knows no interface, so no method.
+  auto* Relu = dynamic_cast<TProxyAutoServiceInvocable*>(Lu.get());
+  ASSERT_TRUE(Relu);
+  EXPECT_EQ(Relu->NomService(), u"IServiceEssai");
+  ASSERT_EQ(Relu->NombreMethodes(), 13);
+  // Stack sizes: Self, then 4 by address or per value (an open array: 8), a result out of a
+  // register a hidden address.
+  struct TCas {
+    Integer Methode;
+    const char16_t* Nom;
+    Word Pile;
+    bool Fonction;
+    Integer Autorisations;
+    Integer Parametres;
+  };
+  for (const TCas& C : {TCas{mAdditionner, u"Additionner", 12, true, 0, 3}, TCas{mDecrire, u"Decrire", 20, false, 0, 4},
+                        TCas{mSommer, u"Sommer", 12, true, 0, 2}, TCas{mAnnoter, u"Annoter", 12, false, 12, 2},
+                        TCas{mChercher, u"Chercher", 12, true, 0, 3}}) {
+    const TDescriptionMethode* M = Relu->Methode(C.Methode);
+    ASSERT_TRUE(M);
+    EXPECT_EQ(M->FNom, C.Nom);
+    EXPECT_EQ(M->FTaillePile, C.Pile) << StringVersUtf8(C.Nom);
+    EXPECT_EQ(M->FEstFonction, C.Fonction) << StringVersUtf8(C.Nom);
+    EXPECT_EQ(M->FAutorisationsSpeciales, C.Autorisations);
+    EXPECT_EQ(M->FParametres->NombreParametres(), C.Parametres);
+  }
+  EXPECT_EQ(Relu->ChercherMethode(u"chercher"), Relu->Methode(mChercher));
+  // It describes its methods and can call none.
   Lu->SetImplementation(Creer<TGestionEssai>());
   TBytes Sortie;
-  EXPECT_THROW(Lu->Invoquer(0, nullptr, {}, Sortie), Exception);
+  EXPECT_THROW(Lu->Invoquer(mAdditionner, nullptr, {}, Sortie), Exception);
+
+  // A count of methods the bytes cannot hold is refused before anything is built.
+  const TBytes Enorme = Entree([](IFormatter& F) {
+    F.EcrireChaine(u"TPROXYAUTOSERVICEINVOCABLE");
+    F.EcrireGuid(IServiceEssai::IID);
+    F.EcrireChaine(u"IServiceEssai");
+    F.EcrireLongInt(0x7FFFFFFF);
+  });
+  EXPECT_THROW(Lecteur(Enorme)->LireInterface(nullptr), EReadError);
 }
 
 TEST_F(ProxyServiceInvocable, ServiceTrouveParGuidEtRecense) {
@@ -311,7 +363,9 @@ TEST_F(ProxyServiceInvocable, ServiceTrouveParGuidEtRecense) {
   EXPECT_EQ(Declarer->Classes(), std::vector<const TClasse*>{&TObjetEssaiProxy::Classe()});
   const TMethodeService& Decrire = *Infos.Methode(mDecrire - cPremiereMethodeService);
   Decrire.FDecrire(Decrire, *Parametres, nullptr);
-  const Byte Modes[] = {MP_Sortie, MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse, MP_Sortie | MP_Adresse};
+  // A string result was not returned in a register: the caller passed its address.
+  const Byte Modes[] = {MP_Sortie | MP_Adresse, MP_Entree | MP_Adresse, MP_Entree | MP_Sortie | MP_Adresse,
+                        MP_Sortie | MP_Adresse};
   for (Integer I = 0; I < 4; ++I) EXPECT_EQ(Parametres->Parametres(I)->FModes, Modes[I]) << I;
 }
 
