@@ -47,6 +47,8 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
     Publier(ES_OnChangementClientsConnectes);
   };
   S.SurChangementClientsAContacter = [this] { Publier(ES_OnChangementClientsAContacter); };
+  S.Tcp()->SurErreurSocket = [this](TCommunicationTcp*, Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                    Integer& ACodeErreur) { ServeurSurErreurSocketTcp(AIdentConnexion, AErreur, ACodeErreur); };
   S.RemplirHost = [this](Integer AIdentConnexion, TypeEnvoiHostServeur& AHost) { ServeurRemplirHost(AIdentConnexion, AHost); };
 
   // The identity of each order's connection becomes the connected user's for the order.
@@ -117,6 +119,19 @@ bool TModuleVLTServeurDonnees::ServeurSurTraitementOrdreReseauAutorise(Integer A
   if ((AAutorisationsSpeciales & CAutorisationTesteeModeExclusif) == 0 || !FServeur->ModeExclusif()) return true;
   return (AAutorisationsSpeciales &
           (Client.ModeExclusif ? CAutoriseDetenteurModeExclusif : CAutoriseHorsDetenteurModeExclusif)) != 0;
+}
+
+void TModuleVLTServeurDonnees::ServeurSurErreurSocketTcp(Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                                         Integer& ACodeErreur) {
+  TypeMsgErreurSocketTCP Message;
+  Message.ErrorEvent = AErreur;
+  TypeClientIP Client;
+  if (AErreur != eeSend && AIdentConnexion != 0 && FServeur->ChercherClient(AIdentConnexion, Client)) {
+    Message.Adresse = TexteAdresseSocket(Client.Adresse);
+    FServeur->Tcp()->DeconnecterConnexion(AIdentConnexion, MDA_Aucun);
+  }
+  ACodeErreur = 0;
+  Publier(ES_OnErreurSocketTCP, &Message);
 }
 
 void TModuleVLTServeurDonnees::ServeurRemplirHost(Integer, TypeEnvoiHostServeur& AHost) {

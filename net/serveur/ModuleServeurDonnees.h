@@ -65,6 +65,9 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   // passes for the mode's holder with 8, for the others with 4.
   bool ServeurSurTraitementOrdreReseauAutorise(Integer AIdentConnexion, const String& ANomOrdre,
                                                Integer AAutorisationsSpeciales, Integer AIdentifiantInterlocuteur);
+  // A socket error is handled here (the code set to 0): the connection is closed, except on a
+  // send error, and ES_OnErreurSocketTCP is published with the error and the peer's address.
+  void ServeurSurErreurSocketTcp(Integer AIdentConnexion, TypeErreurSocket AErreur, Integer& ACodeErreur);
   // The base's file name with the extension ".vlt", its version and identifier.
   void ServeurRemplirHost(Integer AIdentConnexion, TypeEnvoiHostServeur& AHost);
 

@@ -171,5 +171,51 @@ TEST_F(RouteServeur, OrdresDuModuleEtModeExclusif) {
   });
 }
 
+// A socket error closes the connection (a send error does not) and is published with the
+// peer's address, handled (its code set to 0).
+TEST_F(RouteServeur, ErreurSocketFermeLaConnexion) {
+  auto* Ordre = Construire<TOrdreIdentifiantConnexion>(TRef<IInterlocuteur>());
+  const TObjetPossede Possede(Posseder(Ordre));
+  Ordre->SetSynchrone(true);
+  const TBytes RequeteIdent = TTransportOrdresReseau::EcrireRequete(Ordre);
+  TBytes ReponseIdent;
+  std::vector<TypeMsgErreurSocketTCP> Publies;
+  FEnv->FModule->Serveur()->GetPublisherServeur()->Abonner(
+      {TPublisherServeur::EvenementServeur(ES_OnErreurSocketTCP)},
+      TypeCallbackNotification(CleIdentite, 1, [&](TPublisher*, const TStringDynArray&, void* AArg) {
+        Publies.push_back(*static_cast<TypeMsgErreurSocketTCP*>(AArg));
+      }));
+  bool Fermee = false;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Client;
+    Client.Connecter(FEnv->FPort);
+    ReponseIdent = Client.Requete(u"TOrdreIdentifiantConnexion", RequeteIdent, 1);
+    FEnv->Pret();
+    FEnv->AttendreVerification();
+    try {
+      Client.Attendre(CM_REPONSE_LOGIN);
+    } catch (const std::runtime_error& E) {
+      Fermee = std::string(E.what()) == "connection closed";
+    }
+  }, [&] {
+    TRef<IResultat> Resultat;
+    TTransportOrdresReseau::LireReponse(
+        Ordre, TBytes(ReponseIdent.begin() + TypeEnteteReponseOrdreReseau::TailleOctets, ReponseIdent.end()), Resultat);
+    const Integer Ident = static_cast<Integer>(Ordre->GetIdentifiantConnexion());
+    TypeClientIP C;
+    for (const TypeErreurSocket Erreur : {eeSend, eeReceive}) {
+      Integer Code = 10054;
+      FEnv->FModule->ServeurSurErreurSocketTcp(Ident, Erreur, Code);
+      EXPECT_EQ(Code, 0);
+    }
+    ASSERT_EQ(Publies.size(), 2u);
+    EXPECT_EQ(Publies[0].ErrorEvent, eeSend);
+    EXPECT_TRUE(Publies[0].Adresse.empty());
+    EXPECT_EQ(Publies[1].ErrorEvent, eeReceive);
+    EXPECT_EQ(Publies[1].Adresse, u"127.0.0.1");
+  });
+  EXPECT_TRUE(Fermee);
+}
+
 }  // namespace
 }  // namespace qv
