@@ -10,6 +10,11 @@
 
 namespace qv {
 
+namespace {
+// The current base of the process when it exists (a question creates none).
+TNetBase* BaseCouranteExistante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
+}  // namespace
+
 String NomFichierHostServeur(const String& ACheminBase) {
   return ChangeFileExt(ExtractFileName(ACheminBase), u".vlt");
 }
@@ -72,7 +77,7 @@ TModuleVLTServeurDonnees::~TModuleVLTServeurDonnees() {
   GetListeBases().Publisher().Desabonner(
       {}, TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
   for (Integer N = 0; N < GetListeBases().Nombre(); ++N)
-    if (TNetBase* Base = GetNetBaseParNumero(N))
+    if (TNetBase* Base = GetListeBases().GetNetBase(N, nullptr))  // creates none
       Base->GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(
           TEvenementNetBase(this, &TModuleVLTServeurDonnees::SurEvenementBase));
 }
@@ -82,7 +87,7 @@ void TModuleVLTServeurDonnees::Publier(TypeEvenementServeur AEvenement, void* AA
 }
 
 bool TModuleVLTServeurDonnees::ServeurActivationQuery() {
-  if (TNetBase* Base = GetNetBaseCourante(); Base && Base->EstChargee()) return true;
+  if (TNetBase* Base = BaseCouranteExistante(); Base && Base->EstChargee()) return true;
   Publier(ES_OnRefusActivation);
   return false;
 }
@@ -94,7 +99,7 @@ bool TModuleVLTServeurDonnees::ServeurDesactivationQuery() {
 }
 
 void TModuleVLTServeurDonnees::PartagerBaseCourante(bool APartagee) {
-  if (TNetBase* Base = GetNetBaseCourante())
+  if (TNetBase* Base = BaseCouranteExistante())
     if (const TRef<IControleBase> Controle = Supports<IControleBase>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(Base))))
       Controle->SetEcritureDirecteEtDiffusionActives(APartagee);
 }
@@ -135,7 +140,7 @@ void TModuleVLTServeurDonnees::ServeurSurErreurSocketTcp(Integer AIdentConnexion
 }
 
 void TModuleVLTServeurDonnees::ServeurRemplirHost(Integer, TypeEnvoiHostServeur& AHost) {
-  const TNetBase* Base = GetNetBaseCourante();
+  const TNetBase* Base = BaseCouranteExistante();
   AHost.NomFichier = NomFichierHostServeur(Base ? Base->GetNomFichier() : FCheminBase);
   AHost.VersionBase = TypeNetVersion::DepuisVersion(CreerVersion({21, 0, 0, 15}));
   AHost.IdentifiantBase = Base ? Base->GetIdentifiant() : FIdentifiantBase;

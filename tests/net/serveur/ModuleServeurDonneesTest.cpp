@@ -35,7 +35,7 @@ TEST_F(ModuleServeurDonnees, ReglagesInitiaux) {
 }
 
 TEST_F(ModuleServeurDonnees, ActivationRefuseeSansBaseEtDesactivationRetenue) {
-  ASSERT_EQ(GetNetBaseCourante(), nullptr);
+  ASSERT_EQ(GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr), nullptr);
   int Refus = 0;
   Abonner(ES_OnRefusActivation, [&](void*) { ++Refus; });
   EXPECT_FALSE(FModule->ServeurActivationQuery());
