@@ -38,8 +38,16 @@ TEST_F(ModuleServeurDonnees, ActivationRefuseeSansBaseEtDesactivationRetenue) {
   ASSERT_EQ(GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr), nullptr);
   int Refus = 0;
   Abonner(ES_OnRefusActivation, [&](void*) { ++Refus; });
-  EXPECT_FALSE(FModule->ServeurActivationQuery());
+  // The server's own activation asks it: TCP does not start.
+  TQvServeurDonnees& S = *FModule->Serveur();
+  S.SetAvecUdp(false);
+  S.SetPortTcpLocal(u"0");
+  S.Tcp()->FAdresseLocale = u"127.0.0.1";
+  EXPECT_FALSE(S.Activer());
+  EXPECT_FALSE(S.EstActif());
   EXPECT_EQ(Refus, 1);
+  EXPECT_FALSE(FModule->ServeurActivationQuery());
+  EXPECT_EQ(Refus, 2);
 
   EXPECT_TRUE(FModule->ServeurDesactivationQuery());
   Abonner(ES_QueryDesactivation, [](void* AArg) { *static_cast<bool*>(AArg) = false; });
