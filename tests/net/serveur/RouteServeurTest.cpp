@@ -217,5 +217,21 @@ TEST_F(RouteServeur, ErreurSocketFermeLaConnexion) {
   EXPECT_TRUE(Fermee);
 }
 
+// The module follows base 0, created after it: the base's loading change is published and its
+// identifier copied.
+TEST_F(RouteServeur, LeModuleSuitLesBases) {
+  std::vector<bool> Chargements;
+  FEnv->FModule->Serveur()->GetPublisherServeur()->Abonner(
+      {TPublisherServeur::EvenementServeur(ES_OnChargementBase)},
+      TypeCallbackNotification(CleIdentite, 2, [&](TPublisher*, const TStringDynArray&, void* AArg) {
+        Chargements.push_back(*static_cast<bool*>(AArg));
+      }));
+  FEnv->FModule->SetIdentifiantBase(u"(avant)");
+  FEnv->FBase->Decharger();
+  ASSERT_EQ(Chargements.size(), 1u);
+  EXPECT_EQ(Chargements[0], FEnv->FBase->EstChargee());
+  EXPECT_EQ(FEnv->FModule->GetIdentifiantBase(), FEnv->FBase->GetIdentifiant());
+}
+
 }  // namespace
 }  // namespace qv
