@@ -17,7 +17,11 @@
 #include "core/systeme/Storage.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "net/serveur/ChargementProxiesBaseServeur.h"
+#include "net/serveur/ModuleServeurDonnees.h"
 #include "net/serveur/ParametreSecuriteClientServeur.h"
+#include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
@@ -36,7 +40,7 @@ QV_RESOURCESTRING(SDemarrageBaseDesignee,
                   u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. Base désignée par les réglages : %s")
 QV_RESOURCESTRING(SDemarragePorts,
                   u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
-                  u"(le serveur réseau n'est pas construit).")
+                  u"(le serveur réseau ne se met en service qu'avec une base chargée).")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
@@ -115,6 +119,8 @@ void TApplicationVeltracBase::Finaliser() {
 // TApplicationServeur
 
 TApplicationServeur::TApplicationServeur() { DefinirIdentiteService(); }
+
+TApplicationServeur::~TApplicationServeur() = default;
 
 void TApplicationServeur::DefinirIdentiteService() {
   SetIdentifiantService(u"ServeurVELTRAC210Service");
@@ -213,9 +219,13 @@ void TApplicationServeur::Demarrer() {
                    {});
   if (!EstEnModeService()) MiseAJourAutomatique();
   if (Application().Terminated()) return;
-  OuvrirBaseUtilisateurs();
+  // The settings, the server and its interlocutors come before the users base: publishing the
+  // users base hands its service list to the interlocutor of kind 8.
   PublierServices();
+  CreerModuleServeur();
   ConstruireInterlocuteurs();
+  OuvrirBaseUtilisateurs();
+  CreerGestionUtilisateurConnecte();
   if (!EstEnModeService()) ConnecterSuperviseur();
   CreerFenetrePrincipale();
   ChargerBaseDemarrage();
@@ -231,6 +241,39 @@ void TApplicationServeur::OuvrirBaseUtilisateurs() {
                                                      TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
   Gestion->CreerBases();
   if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+}
+
+void TApplicationServeur::CreerModuleServeur() {
+  FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
+  FModuleServeur->SetGestionnaireEvenements(&Evenements());
+  TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
+  // The stored section "ParametresConnexionServeur" (read by PublierServices).
+  Serveur->SetDeconnexionClientsTcpMorts(FParametresConnexion.DeconnexionClientsTcpMorts);
+  Serveur->SetAvecUdp(FParametresConnexion.ActivationUDP);
+  if (!FParametresConnexion.PortUDP.empty()) Serveur->SetPortUdpLocal(FParametresConnexion.PortUDP);
+  if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
+  Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
+  Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
+}
+
+void TApplicationServeur::ConstruireInterlocuteurs() {
+  EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(FModuleServeur->Serveur()));
+}
+
+void TApplicationServeur::CreerGestionUtilisateurConnecte() {
+  const auto Gestion = Creer<TGestionUtilisateurConnecte>(true, Extension<IGestionBaseUtilisateurs>());
+  Gestion->Reinitialiser();
+  Publier(IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get())));
+}
+
+void TApplicationServeur::LibererModuleServeur() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
+    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
+  // The interlocutors hold the server: they go first.
+  if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
+  for (const TGUID& G : {IServeur::IID, IServeurDonnees::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+  FModuleServeur.reset();
 }
 
 void TApplicationServeur::FermerBases() {
@@ -283,8 +326,8 @@ void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
+    LibererModuleServeur();
     FermerBases();
-    if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
     for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})

@@ -1,18 +1,23 @@
 // The product's application layers and the server application, the last class of the chain
 // (ApplicationQuorvale.h) and the one the program creates.
 //
-// The server's start is a fixed sequence of steps. The steps whose parts are not built yet (the
-// event journal, the users base, the network server and its interlocutors, the main window,
-// the bases, the administration console) are virtual steps that do nothing yet; each says what
-// it will do. The run sequence works without them: the program starts, limits itself to one
-// instance per machine, runs its loop with the idle-time services and scheduled tasks, and
-// stops in order.
+// The server's start is a fixed sequence of steps. It creates the network server (inactive) with
+// its interlocutors, opens the users base and publishes the connected user; the steps whose
+// parts are not built yet (the supervisor's login, the main window, the start-up base and the
+// server put in service with it, the administration console) are virtual steps that do nothing
+// yet; each says what it will do. The run sequence works without them: the program starts,
+// limits itself to one instance per machine, runs its loop with the idle-time services and
+// scheduled tasks, and stops in order.
 #pragma once
+
+#include <memory>
 
 #include "app/ApplicationQuorvale.h"
 #include "app/ParametresServeur.h"
 
 namespace qv {
+
+class TModuleVLTServeurDonnees;
 
 // The event journal's layer.
 class TApplicationVeltrac : public TApplicationCommuneQuorvale {
@@ -40,6 +45,7 @@ class TApplicationServeur : public TApplicationVeltracBase {
   QV_CLASSE(TApplicationServeur)
  public:
   TApplicationServeur();
+  ~TApplicationServeur() override;
 
   void DefinirIdentiteService() override;
   // Besides the service switches: "install" and "uninstall", with "porttcp", "portudp", "base"
@@ -54,6 +60,8 @@ class TApplicationServeur : public TApplicationVeltracBase {
   void SurExceptionApplication(std::exception_ptr AException);
 
   const TypeParametresConnexionServeur& ParametresConnexion() const { return FParametresConnexion; }
+  // The server data module; none before the start and after the stop.
+  TModuleVLTServeurDonnees* ModuleServeur() const { return FModuleServeur.get(); }
 
  protected:
   virtual void PublierServices();
@@ -65,13 +73,23 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // when missing) and saved; a file that cannot be had stops the start ("Problème fichier
   // profils").
   virtual void OuvrirBaseUtilisateurs();
-  virtual void ConstruireInterlocuteurs() {}     // kinds 1, 2, 8 and 4 registered
+  // The server data module with its server component (inactive), published as IServeur and
+  // IServeurDonnees, the stored connection settings applied to it.
+  virtual void CreerModuleServeur();
+  // The diffusion interlocutors of kinds 1, 2, 8 and 4 over the server component, registered
+  // before the users base is opened, so that its publication reaches the kind-8 one.
+  virtual void ConstruireInterlocuteurs();
+  // The connected-user manager over the users base, reset, published.
+  virtual void CreerGestionUtilisateurConnecte();
   virtual void ConnecterSuperviseur() {}         // outside service mode, the supervisor's password
   virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
   virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
   virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
   // The users base closed and its store removed (the current base is not served yet).
   virtual void FermerBases();
+  // The connected user unpublished; the server stopped, its interlocutors removed, the server
+  // unpublished and freed with its module.
+  void LibererModuleServeur();
   // Says, one line each, what the program reads and writes: its settings file, its data
   // folder, the base it serves, its ports and where its journal goes. On the standard output
   // outside service mode, and in the event journal.
@@ -79,6 +97,7 @@ class TApplicationServeur : public TApplicationVeltracBase {
 
  private:
   TypeParametresConnexionServeur FParametresConnexion;
+  std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
 };
 
 // The server application's own information.

@@ -17,6 +17,7 @@
 #include "core/config/JournalEvenements.h"
 #include "net/ResultatsServices.h"
 #include "store/InitialisationStore.h"
+#include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 
 namespace qv {
@@ -58,12 +59,13 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
-  // The store's serialisable classes, the services' results and exceptions and the users
-  // base's orders.
+  // The store's serialisable classes, the services' results and exceptions, the users base's
+  // orders and the server's own.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
     DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
+    DeclarerOrdresModuleServeur();
   }, nullptr);
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

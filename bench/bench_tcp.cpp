@@ -30,6 +30,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
+#include "bench/EchoBanc.h"
+#include "tests/net/serveur/ClientEssaiServeur.h"
 #include "net/ClientServeur.h"
 
 namespace qv {
@@ -66,42 +68,6 @@ class TComposantBanc : public TQvClientServeur {
   void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
 };
 
-// The plain echo server: every byte read is written back.
-class TSessionEcho : public std::enable_shared_from_this<TSessionEcho> {
- public:
-  explicit TSessionEcho(tcp::socket ASocket) : FSocket(std::move(ASocket)) { FSocket.set_option(tcp::no_delay(true)); }
-  void Lire() {
-    FSocket.async_read_some(asio::buffer(FTampon), [Soi = shared_from_this()](const asio::error_code& E, size_t N) {
-      if (E) return;
-      asio::error_code Erreur;
-      asio::write(Soi->FSocket, asio::buffer(Soi->FTampon.data(), N), Erreur);
-      if (!Erreur) Soi->Lire();
-    });
-  }
-
- private:
-  tcp::socket FSocket;
-  std::array<Byte, 65536> FTampon{};
-};
-
-class TServeurEcho {
- public:
-  explicit TServeurEcho(asio::io_context& AContexte) : FAccepteur(AContexte, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
-    Accepter();
-  }
-  Word Port() const { return FAccepteur.local_endpoint().port(); }
-
- private:
-  void Accepter() {
-    FAccepteur.async_accept([this](const asio::error_code& E, tcp::socket S) {
-      if (E) return;
-      std::make_shared<TSessionEcho>(std::move(S))->Lire();
-      Accepter();
-    });
-  }
-  tcp::acceptor FAccepteur;
-};
-
 // The frame of one small synchronous order, as a client sends it.
 TBytes TrameRequete() {
   auto* Ordre = Construire<TOrdreBanc>(TRef<IInterlocuteur>());
@@ -121,17 +87,7 @@ TBytes TrameRequete() {
 double Clients(Word APort, int ANombre, const TBytes& ARequete) {
   std::vector<int> Sockets;
   std::vector<TDecodeurTrames> Decodeurs(static_cast<size_t>(ANombre));
-  for (int I = 0; I < ANombre; ++I) {
-    const int S = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int Un = 1;
-    ::setsockopt(S, IPPROTO_TCP, TCP_NODELAY, &Un, sizeof Un);
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) std::perror("connect");
-    Sockets.push_back(S);
-  }
+  for (int I = 0; I < ANombre; ++I) Sockets.push_back(essai::ConnecterBouclage(APort));
   auto Envoyer = [&](int S) {
     if (::send(S, ARequete.data(), ARequete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(ARequete.size()))
       std::perror("send");
@@ -205,7 +161,7 @@ int main(int argc, char** argv) {
   Composant.SetTcp(std::make_unique<TCommunicationTcpServeur>(ContexteReseau()));
   Composant.Tcp()->FAdresseLocale = u"127.0.0.1";
   if (!Composant.Activer(false, true)) return 1;
-  TServeurEcho Echo(ContexteReseau());
+  banc::TServeurEcho Echo(ContexteReseau());
   const TBytes Requete = TrameRequete();
 
   std::printf("Round trips of a small order (%zu-byte frame) on loopback, %.0f s each after a warm-up%s\n", Requete.size(),

@@ -213,7 +213,7 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
             "Base servie : aucune ; ce serveur n'ouvre pas encore de base. Elle se désigne par "
             "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
             "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
-            "(le serveur réseau n'est pas construit).\n"
+            "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
             "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   // The users file is created in the data folder, readable by its owner only.

@@ -1,0 +1,243 @@
+// Logins and remote calls per second through the whole server on loopback TCP, with 1 and 50
+// clients, beside a plain TCP echo of the same bytes in the same run.
+//
+// The server is the data module's, set up as the server application does (users base through
+// its store, base 0 with a service, the connected user set around each call). Its clients run
+// in threads of their own while the main thread runs the event loop:
+//   - a login is one identification (0x40101/0x40102), one authentication (0x40103/0x40104),
+//     one login (0x40001/0x40003) and the cancellation that makes the connection ready for the
+//     next one (0x40002, no answer): three round trips;
+//   - a call is one ciphered TOrdreInvocationService (0x70003/0x70004) to a service that answers
+//     the caller's identifier, checked on every answer.
+// The echo clients send the very frames that a client of the server sent (captured from one
+// real login or call of each client) to a plain Asio echo server on the same loop, wait for
+// each frame to come back, and decode it as the real clients decode the server's answers (the
+// ciphered ones deciphered with the same key): same bytes, same waits, nothing written to disk
+// on either side. The black list is off: all the clients share the loopback address.
+// Printed after Google Benchmark's report: both rates and the ratio.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/EchoBanc.h"
+#include "tests/net/serveur/EnvironnementServeurEssai.h"
+
+namespace qv {
+namespace {
+
+using essai::IServiceAppelantEssai;
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+
+enum class TOperation { Login, Appel };
+
+TEnvironnementServeurEssai* GEnv = nullptr;
+banc::TServeurEcho* GEcho = nullptr;
+// The rates of the run, by name, for the closing table.
+std::map<std::string, double> GTaux;
+
+// One frame sent and how the echo client reads it back: the key it was ciphered with (empty:
+// clear) and whether the real exchange waited for an answer to it.
+struct TTrameBanc {
+  TBytes Octets;
+  String Cle;
+  bool Attendue = true;
+};
+
+// What each client thread does, once ready: ANombre operations.
+struct TClientBanc {
+  TClientEssaiServeur Client;
+  std::vector<TTrameBanc> Trames;  // the echo client's frames
+  int Socket = -1;                 // the echo client's socket
+  TDecodeurTrames Decodeur;
+  Cardinal IdentAttendu = 0;
+};
+
+void Echouer(const char* AMessage) {
+  std::fprintf(stderr, "bench_serveur: %s\n", AMessage);
+  std::exit(1);
+}
+
+// One login of the real client, its frames captured when asked.
+void Loguer(TClientBanc& C, std::vector<TTrameBanc>* ACapture) {
+  std::vector<TBytes> Octets;
+  if (ACapture) C.Client.Capture = &Octets;
+  TEnvironnementServeurEssai::Loguer(C.Client);
+  const String Cle = C.Client.CleSession;
+  C.Client.AnnulerLogin();
+  C.Client.Capture = nullptr;
+  if (!ACapture) return;
+  // Host record aside: identification and authentication in clear, login and cancellation
+  // ciphered; the cancellation has no answer.
+  if (Octets.size() < 4) Echouer("frames of a login");
+  const size_t D = Octets.size() - 4;
+  ACapture->assign({{Octets[D], u"", true}, {Octets[D + 1], u"", true}, {Octets[D + 2], Cle, true},
+                    {Octets[D + 3], Cle, false}});
+}
+
+// The request of the call, written once on the main thread (the client threads only frame,
+// cipher, send, read and check bytes).
+TBytes GRequeteAppel;
+
+void Appeler(TClientBanc& C, std::vector<TTrameBanc>* ACapture) {
+  std::vector<TBytes> Octets;
+  if (ACapture) C.Client.Capture = &Octets;
+  const TBytes Reponse = C.Client.Requete(u"TOrdreInvocationService", GRequeteAppel, CGenreInterlocuteurProgrammes);
+  C.Client.Capture = nullptr;
+  // The answer of TOrdreInvocationService ends with its output bytes: the count 4, then the
+  // caller's identifier.
+  TypeEnteteReponseOrdreReseau Entete;
+  if (Reponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echouer("answer of a call");
+  Entete.LireOctets(Reponse.data());
+  const Byte* Fin = Reponse.data() + Reponse.size();
+  if (Entete.NomClasse.EnChaine() != u"TORDREINVOCATIONSERVICE" || LireCardinalLE(Fin - 8) != 4 ||
+      LireCardinalLE(Fin - 4) != C.IdentAttendu)
+    Echouer("answer of a call");
+  if (ACapture) ACapture->assign({{Octets.at(0), C.Client.CleSession, true}});
+}
+
+// The echo client: each frame sent, then read back whole and decoded (its order checked).
+void Echo(TClientBanc& C) {
+  for (const TTrameBanc& T : C.Trames) {
+    if (::send(C.Socket, T.Octets.data(), T.Octets.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(T.Octets.size()))
+      Echouer("send");
+    if (T.Cle.empty())
+      C.Decodeur.Flux().InitialiserClair();
+    else
+      C.Decodeur.Flux().DefinirChiffre(T.Cle);
+    // A frame without an answer is read back with the next one, as the real client reads on.
+    if (!T.Attendue) continue;
+    for (;;) {
+      TypeOrdreDecode Ordre;
+      bool Fini = false;
+      while (C.Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Fini = true;
+      if (Fini) break;
+      Byte Tampon[65536];
+      const ssize_t Lu = ::recv(C.Socket, Tampon, sizeof Tampon, 0);
+      if (Lu <= 0) Echouer("echo closed");
+      C.Decodeur.Ajouter(Tampon, static_cast<size_t>(Lu));
+    }
+  }
+}
+
+// One round: every client thread gets ready (connected; logged in for calls; frames captured
+// for the echo), then all run ANombre operations at once; the seconds of that part.
+double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
+  GRequeteAppel = TEnvironnementServeurEssai::RequeteAppel(GEnv->FBase->GetListeProxies()->IdentifiantReseau(),
+                                                          IServiceAppelantEssai::IID, essai::CIndicePremiereMethode);
+  std::vector<std::unique_ptr<TClientBanc>> Clients;
+  for (int I = 0; I < AClients; ++I) {
+    Clients.push_back(std::make_unique<TClientBanc>());
+    Clients.back()->IdentAttendu = GEnv->Ident(GEnv->FProf);
+  }
+  std::atomic<int> Prets{0}, Finis{0};
+  std::atomic<bool> Go{false};
+  std::vector<std::thread> Fils;
+  for (auto& P : Clients)
+    Fils.emplace_back([&, C = P.get()] {
+     try {
+      C->Client.Connecter(GEnv->FPort);
+      // Warm-up and capture: one operation of the real client.
+      if (AOperation == TOperation::Login) {
+        Loguer(*C, &C->Trames);
+      } else {
+        TEnvironnementServeurEssai::Loguer(C->Client);
+        Appeler(*C, &C->Trames);
+      }
+      if (AEcho) C->Socket = essai::ConnecterBouclage(GEcho->Port());
+      ++Prets;
+      while (!Go) std::this_thread::yield();
+      for (int N = 0; N < ANombre; ++N) {
+        if (AEcho)
+          Echo(*C);
+        else if (AOperation == TOperation::Login)
+          Loguer(*C, nullptr);
+        else
+          Appeler(*C, nullptr);
+      }
+     } catch (const std::exception& E) {
+       Echouer(E.what());
+     }
+      ++Finis;
+    });
+  while (Prets < AClients) Application().HandleMessage();
+  const auto Debut = std::chrono::steady_clock::now();
+  Go = true;
+  while (Finis < AClients) Application().HandleMessage();
+  const double Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
+  for (auto& F : Fils) F.join();
+  for (auto& C : Clients) {
+    C->Client.Fermer();
+    if (C->Socket >= 0) ::close(C->Socket);
+  }
+  for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+  return Secondes;
+}
+
+void Mesurer(benchmark::State& AEtat, TOperation AOperation, bool AEcho) {
+  const int Clients = static_cast<int>(AEtat.range(0));
+  // Operations per client per round: about a thousand logins and five thousand calls a round.
+  const int Nombre = AOperation == TOperation::Login ? 1000 / Clients : 5000 / Clients;
+  double Total = 0;
+  long long Operations = 0;
+  for (auto _ : AEtat) {
+    const double S = Tour(AOperation, AEcho, Clients, Nombre);
+    AEtat.SetIterationTime(S);
+    Total += S;
+    Operations += static_cast<long long>(Clients) * Nombre;
+  }
+  const double Taux = Total > 0 ? static_cast<double>(Operations) / Total : 0;
+  AEtat.counters["par_s"] = Taux;
+  GTaux[std::string(AOperation == TOperation::Login ? "login" : "appel") + (AEcho ? "/echo/" : "/serveur/") +
+        std::to_string(Clients)] = Taux;
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  using namespace qv;
+  const std::filesystem::path Dossier = std::filesystem::temp_directory_path() / ("bench_serveur_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(Dossier);
+  {
+    TEnvironnementServeurEssai Env(Utf8VersString((Dossier / "Vlt2011.profils").string()));
+    banc::TServeurEcho Echo(ContexteReseau());
+    // Fifty clients from one address would be black-listed at once (each connection counts
+    // against its address): the black list is off, as the security settings allow.
+    Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    GEnv = &Env;
+    GEcho = &Echo;
+    for (const auto& [Nom, Operation] : {std::pair("Login", TOperation::Login), std::pair("Appel", TOperation::Appel)})
+      for (const bool AvecEcho : {false, true})
+        benchmark::RegisterBenchmark((std::string(Nom) + (AvecEcho ? "/EchoMemesOctets" : "/Serveur")).c_str(),
+                                     [Operation, AvecEcho](benchmark::State& E) { Mesurer(E, Operation, AvecEcho); })
+            ->Arg(1)
+            ->Arg(50)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\n%-8s %-8s %16s %16s %8s\n", "", "clients", "server (/s)", "same-bytes echo", "ratio");
+    for (const char* Operation : {"login", "appel"})
+      for (const int N : {1, 50}) {
+        const std::string Suffixe = "/" + std::to_string(N);
+        const double S = GTaux[std::string(Operation) + "/serveur" + Suffixe];
+        const double E = GTaux[std::string(Operation) + "/echo" + Suffixe];
+        std::printf("%-8s %-8d %16.0f %16.0f %8.3f\n", Operation, N, S, E, E > 0 ? S / E : 0.0);
+      }
+    GEnv = nullptr;
+    GEcho = nullptr;
+  }
+  std::filesystem::remove_all(Dossier);
+  return 0;
+}

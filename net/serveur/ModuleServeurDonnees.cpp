@@ -1,0 +1,175 @@
+#include "net/serveur/ModuleServeurDonnees.h"
+
+#include "core/config/JournalEvenements.h"
+#include "core/objets/Version.h"
+#include "core/systeme/QVPath.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+
+namespace qv {
+
+namespace {
+// The current base of the process when it exists (a question creates none).
+TNetBase* BaseCouranteExistante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
+}  // namespace
+
+String NomFichierHostServeur(const String& ACheminBase) {
+  return ChangeFileExt(ExtractFileName(ACheminBase), u".vlt");
+}
+
+TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
+    : TObjetInterfacable(false), FServeur(CreerPossede<TQvServeurDonnees>()) {
+  TQvServeurDonnees& S = *FServeur;
+  S.SetPortUdpServeur(u"55000");
+  S.SetPortTcpServeur(u"49300");
+  S.SetGenreApplication(GP_Serveur);
+  S.SetNomApplication(u"VELTRAC");
+
+  S.SurRequeteActivationTcp = [this] { return ServeurActivationQuery(); };
+  S.SurRequeteDesactivationTcp = [this] { return ServeurDesactivationQuery(); };
+  S.SurActivationTcp = [this] { ServeurSurChangementActivationTcp(); };
+  S.SurDesactivationTcp = [this] { ServeurSurChangementActivationTcp(); };
+  const auto ChangementBaseUtilisateurs = [this](Integer, Cardinal AIdent) {
+    Publier(ES_OnChangementsBasesUtilisateurs, &AIdent);
+  };
+  S.SurChangementUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementGroupesUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementProfilsServeurs = ChangementBaseUtilisateurs;
+  S.SurChangementAffectationsUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementModeExclusif = [this](auto&&...) {
+    PartagerBaseCourante(!FServeur->ModeExclusif());
+    Publier(ES_OnChangementModeExclusif);
+  };
+  S.SurChangementVerrouModeExclusif = [this](auto&&...) { Publier(ES_OnChangementModeExclusif); };
+  S.SurTraitementOrdreReseauAutorise = [this](Integer AIdentConnexion, const String& ANomOrdre,
+                                              Integer AAutorisations, Integer AInterlocuteur) {
+    return ServeurSurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisations, AInterlocuteur);
+  };
+  S.SurChangementClientsPresents = [this] { Publier(ES_OnChangementClientsPresents); };
+  S.SurChangementClientsConnectes = [this](Cardinal, TypeGenreChangementClientsConnectes, Integer) {
+    Publier(ES_OnChangementClientsConnectes);
+  };
+  S.SurChangementClientsAContacter = [this] { Publier(ES_OnChangementClientsAContacter); };
+  S.Tcp()->SurErreurSocket = [this](TCommunicationTcp*, Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                    Integer& ACodeErreur) { ServeurSurErreurSocketTcp(AIdentConnexion, AErreur, ACodeErreur); };
+  S.RemplirHost = [this](Integer AIdentConnexion, TypeEnvoiHostServeur& AHost) { ServeurRemplirHost(AIdentConnexion, AHost); };
+
+  // The identity of each order's connection becomes the connected user's for the order.
+  S.LireIdentiteConnectee = [] {
+    TypeIdentiteConnectee I;
+    if (const TRef<IGestionUtilisateurConnecte> G = GetGestionUtilisateurConnecte())
+      G->GetIdentite(I.Statut, I.GenreUtilisateur, I.IdentEtendu, I.IdentUtilisateur);
+    return I;
+  };
+  S.DefinirIdentiteConnectee = [](const TypeIdentiteConnectee& I) {
+    if (const TRef<IGestionUtilisateurConnecte> G = GetGestionUtilisateurConnecte())
+      G->SetIdentite(I.Statut, I.GenreUtilisateur, I.IdentEtendu, I.IdentUtilisateur);
+  };
+
+  GetListeBases().Publisher().AbonnerATout(
+      TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
+}
+
+TModuleVLTServeurDonnees::~TModuleVLTServeurDonnees() {
+  FServeur->SetBaseDeDonnees(nullptr);
+  GetListeBases().Publisher().Desabonner(
+      {}, TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
+  for (Integer N = 0; N < GetListeBases().Nombre(); ++N)
+    if (TNetBase* Base = GetListeBases().GetNetBase(N, nullptr))  // creates none
+      Base->GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(
+          TEvenementNetBase(this, &TModuleVLTServeurDonnees::SurEvenementBase));
+}
+
+void TModuleVLTServeurDonnees::Publier(TypeEvenementServeur AEvenement, void* AArgument) {
+  if (TPublisherServeur* P = FServeur->GetPublisherServeur()) P->NotifierEvenementServeur(AEvenement, AArgument);
+}
+
+bool TModuleVLTServeurDonnees::ServeurActivationQuery() {
+  if (TNetBase* Base = BaseCouranteExistante(); Base && Base->EstChargee()) return true;
+  Publier(ES_OnRefusActivation);
+  return false;
+}
+
+bool TModuleVLTServeurDonnees::ServeurDesactivationQuery() {
+  bool Accepter = true;
+  Publier(ES_QueryDesactivation, &Accepter);
+  return Accepter;
+}
+
+void TModuleVLTServeurDonnees::PartagerBaseCourante(bool APartagee) {
+  if (TNetBase* Base = BaseCouranteExistante())
+    if (const TRef<IControleBase> Controle = Supports<IControleBase>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(Base))))
+      Controle->SetEcritureDirecteEtDiffusionActives(APartagee);
+}
+
+void TModuleVLTServeurDonnees::ServeurSurChangementActivationTcp() {
+  bool Actif = FServeur->EstActif();
+  PartagerBaseCourante(Actif);
+  if (FTachePlanifiee) FTachePlanifiee->SetActive(Actif);
+  if (Actif) {
+    // The server runs under the users base's current server profile.
+    Cardinal Ident = 0;
+    if (TXiProfilServeur* Profils = GetTableProfilsServeur()) Ident = Profils->IdentDeNumero(Profils->GetNumeroProfilCourant());
+    FServeur->SetIdentProfilServeur(Ident);
+  }
+  Publier(ES_OnChangementActivationTcp, &Actif);
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurTraitementOrdreReseauAutorise(Integer AIdentConnexion, const String&,
+                                                                        Integer AAutorisationsSpeciales, Integer) {
+  TypeClientIP Client;
+  if (FServeur->ChercherClient(AIdentConnexion, Client) == 0) return false;
+  if ((AAutorisationsSpeciales & CAutorisationTesteeModeExclusif) == 0 || !FServeur->ModeExclusif()) return true;
+  return (AAutorisationsSpeciales &
+          (Client.ModeExclusif ? CAutoriseDetenteurModeExclusif : CAutoriseHorsDetenteurModeExclusif)) != 0;
+}
+
+void TModuleVLTServeurDonnees::ServeurSurErreurSocketTcp(Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                                         Integer& ACodeErreur) {
+  TypeMsgErreurSocketTCP Message;
+  Message.ErrorEvent = AErreur;
+  TypeClientIP Client;
+  if (AErreur != eeSend && AIdentConnexion != 0 && FServeur->ChercherClient(AIdentConnexion, Client)) {
+    Message.Adresse = TexteAdresseSocket(Client.Adresse);
+    FServeur->Tcp()->DeconnecterConnexion(AIdentConnexion, MDA_Aucun);
+  }
+  ACodeErreur = 0;
+  Publier(ES_OnErreurSocketTCP, &Message);
+}
+
+void TModuleVLTServeurDonnees::ServeurRemplirHost(Integer, TypeEnvoiHostServeur& AHost) {
+  const TNetBase* Base = BaseCouranteExistante();
+  AHost.NomFichier = NomFichierHostServeur(Base ? Base->GetNomFichier() : FCheminBase);
+  AHost.VersionBase = TypeNetVersion::DepuisVersion(CreerVersion({21, 0, 0, 15}));
+  AHost.IdentifiantBase = Base ? Base->GetIdentifiant() : FIdentifiantBase;
+}
+
+void TModuleVLTServeurDonnees::SurEvenementListeBases(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {
+  TypeEvenementListeBase Evenement;
+  if (AEvenement.empty() || !TPublisherListeBases::QuelEvenementListeBases(AEvenement[0], Evenement)) return;
+  auto* Couple = static_cast<TypeCoupleBaseXiNetBase*>(AArg);
+  if (!Couple || !Couple->NetBase) return;
+  auto& Evenements = Couple->NetBase->GetGestionnaireEvenements().Event<TEvenementNetBase>();
+  const TEvenementNetBase Abonne(this, &TModuleVLTServeurDonnees::SurEvenementBase);
+  if (Evenement == ELB_AjoutCreation)
+    Evenements.Add(Abonne);
+  else if (Evenement == ELB_Suppression)
+    Evenements.Remove(Abonne);
+}
+
+void TModuleVLTServeurDonnees::SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+  if (!ABase) return;
+  FCheminBase = ABase->GetNomFichier();
+  FIdentifiantBase = ABase->GetIdentifiant();
+  if (AEvenement == evt_NomBaseChange) {
+    if (FGestionnaireEvenements)
+      FGestionnaireEvenements->Event<TInfosServeurDonneeChangeEvent>().Declencher(this, 0);
+  } else if (AEvenement == evt_ChargementBaseChange) {
+    bool Chargee = ABase->EstChargee();
+    Publier(ES_OnChargementBase, &Chargee);
+  }
+}
+
+}  // namespace qv
