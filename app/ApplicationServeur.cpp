@@ -254,6 +254,16 @@ void TApplicationServeur::CreerModuleServeur() {
   if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
+  // The security settings: the level applied to the black-lister and the presence limiter, the
+  // daily connection page armed, the settings offered to the administration.
+  FParametresSecurite =
+      CreerPossede<TParametreSecuriteClientServeur>(false, Extension<IPersistanceParametresApplicatif>());
+  FParametresSecurite->Attacher(&Serveur->BlackListage(), &Serveur->Udp()->Limitation());
+  FParametresSecurite->Recharger();
+  FParametresSecurite->DefinirRepertoiresJournaux(u"journaux", u"connexions_serveur");
+  FParametresSecurite->ArmerJournalConnexions();
+  Publier(IAdminParametresSecuriteClientServeur::IID,
+          TRef<IInterface>(static_cast<IAdminParametresSecuriteClientServeur*>(FParametresSecurite.get())));
 }
 
 void TApplicationServeur::ConstruireInterlocuteurs() {
@@ -272,6 +282,8 @@ void TApplicationServeur::LibererModuleServeur() {
     FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+  FParametresSecurite.reset();
   for (const TGUID& G : {IServeur::IID, IServeurDonnees::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
   FModuleServeur.reset();
 }

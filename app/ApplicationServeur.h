@@ -18,6 +18,7 @@
 namespace qv {
 
 class TModuleVLTServeurDonnees;
+class TParametreSecuriteClientServeur;
 
 // The event journal's layer.
 class TApplicationVeltrac : public TApplicationCommuneQuorvale {
@@ -98,6 +99,8 @@ class TApplicationServeur : public TApplicationVeltracBase {
  private:
   TypeParametresConnexionServeur FParametresConnexion;
   std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
+  // Attached to the server's black-lister and presence limiter: freed before the server.
+  std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
 };
 
 // The server application's own information.

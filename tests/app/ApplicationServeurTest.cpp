@@ -12,6 +12,7 @@
 #include "core/base/Asio.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "net/serveur/ParametreSecuriteClientServeur.h"
 #include "core/ordres/Initialisation.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "net/serveur/CommandesServeur.h"
@@ -76,11 +77,18 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
     const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
     ASSERT_TRUE(Connecte);
     EXPECT_EQ(Connecte->Statut(), NonAutorise);
+    // The security settings, published, hold the server's black-lister at the default level.
+    const TRef<IAdminParametresSecuriteClientServeur> Securite = Supports<IAdminParametresSecuriteClientServeur>(
+        TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
+    ASSERT_TRUE(Securite);
+    EXPECT_EQ(Securite->GetParametres(), TParametreSecuriteClientServeur::ParametresParDefaut());
+    EXPECT_EQ(A->ModuleServeur()->Serveur()->BlackListage().FLimiteBlackListage[0], 300u);
   };
   A->Executer();
   EXPECT_TRUE(Verifie);
   EXPECT_FALSE(GetServeur());
   EXPECT_FALSE(GetGestionUtilisateurConnecte());
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
   EXPECT_EQ(A->ModuleServeur(), nullptr);
   OublierApplicationCourante();
   A.reset();
