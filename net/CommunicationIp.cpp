@@ -250,12 +250,16 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
     if (FActif && AttribuerExpediteur(Fin->Ordre.Infos) && !TraiterOrdreReseau(AAdresse, Fin->Ordre, AHost))
       return false;
   }
+  TypeInfosFluxDonnees Flux = AFlux;
+  bool OrdreTraite = false;
   while (FActif) {
+    if (OrdreTraite) RelireFluxReception(Flux);
+    OrdreTraite = false;
     TypeOrdreDecode Ordre;
     String Message;
     bool Rejetee = false;
     std::unique_ptr<TDecompressionOrdre> EnCours;
-    const TypeResultatDecodage Resultat = DecoderTrame(ABuffer, AFlux, Ordre, Message, Rejetee,
+    const TypeResultatDecodage Resultat = DecoderTrame(ABuffer, Flux, Ordre, Message, Rejetee,
                                                        TailleEtapeDecompression > 0 ? &EnCours : nullptr,
                                                        TailleEtapeDecompression);
     if (Rejetee) ++FNombreTramesRejetees;
@@ -264,7 +268,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
       auto D = std::make_unique<TDecompressionEnCours>();
       D->Buffer = TRefBufferDynamique::Retenir(ABuffer);
       D->Adresse = AAdresse;
-      D->Flux = AFlux;
+      D->Flux = Flux;
       D->Host = AHost;
       D->Decompression = std::move(EnCours);
       D->Numero = ++FNumeroDecompression;
@@ -274,6 +278,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
     }
     if (Resultat != TypeResultatDecodage::rdOrdre) return EchecDecodage(AAdresse, AHost, Message);
     if (!AttribuerExpediteur(Ordre.Infos)) continue;
+    OrdreTraite = true;
     if (!TraiterOrdreReseau(AAdresse, Ordre, AHost)) return false;
   }
   return true;

@@ -215,6 +215,11 @@ class TCommunicationIp {
 
   // -- Overridable steps
   virtual String GetPortLocal() const = 0;
+  // The cipher context of the connection whose buffer is being decoded, read again after an
+  // order was handled (its handler may have changed it: an authentication, a cancelled login),
+  // so that the next frame of the same bytes is read under the context it was written for.
+  // Here the context stays the one given.
+  virtual void RelireFluxReception(TypeInfosFluxDonnees& /*AFlux*/) {}
   // Records a failed "EchangeDonnées" event for the peer in the black-listing, then fires
   // SurErreurEchange.
   virtual void SignalerErreurEchange(const TypeAdresseSocket& AAdresse, const String& AIdentifiantMachine,

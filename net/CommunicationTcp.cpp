@@ -588,6 +588,10 @@ void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, con
     }
 }
 
+void TCommunicationTcpServeur::RelireFluxReception(TypeInfosFluxDonnees& AFlux) {
+  if (FIdentReception) LireFluxDonnees(FIdentReception, AFlux);
+}
+
 void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {
   if (TConnexionTcp* C = Connexion(FIdentReception)) C->Fermer();
 }

@@ -304,6 +304,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
                                    const Byte*, size_t) override;
   bool AttribuerExpediteur(TypeInfosEchange& AInfos) override;
   void ErreurDecodage(const TypeAdresseSocket& AAdresse) override;
+  // The context of the connection being decoded, from its record.
+  void RelireFluxReception(TypeInfosFluxDonnees& AFlux) override;
   void Planifier(std::function<void()> AAction) override;
   void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
                           const String&) override;

@@ -16,7 +16,7 @@ namespace qv {
 // An integer in decimal, "-" first when it is negative (the run-time's IntToStr).
 template <std::integral T>
 String IntToStr(T AValeur) {
-  char Tampon[24];
+  char Tampon[24] = {};
   const auto Resultat = std::to_chars(Tampon, Tampon + sizeof Tampon, AValeur);
   return String(Tampon, Resultat.ptr);
 }

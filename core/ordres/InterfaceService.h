@@ -256,7 +256,7 @@ void DecrireParametres(const TMethodeService& AMethode, TListeInfoParametresServ
                        IInfosADeclarer* ADeclarer) {
   constexpr Integer N = static_cast<Integer>(sizeof...(P));
   constexpr Integer Premier = std::is_void_v<R> ? 0 : 1;
-  const auto Decalages = DecalagesCases<C>(std::index_sequence_for<P...>());
+  [[maybe_unused]] const auto Decalages = DecalagesCases<C>(std::index_sequence_for<P...>());
   AParametres.SetNombreParametres(N + Premier);
   if constexpr (!std::is_void_v<R>) DecrireResultat(*AParametres.Parametres(0), AMethode, InfoTypeParametre<R>(), ADeclarer);
   Integer I = 0;

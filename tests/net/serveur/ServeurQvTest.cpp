@@ -255,12 +255,16 @@ class ServeurQv : public essai::BaseUtilisateursEssai {
   // 0x40101 with the block of the credentials' identification key: the answer.
   static TypeOrdreDecode DemanderIdentification(TPosteEssai& APoste, const TypeCredentiels& AC,
                                                 TypeModeDeLogin AMode = ML_ModeAdministratif) {
+    APoste.Envoyer(CM_DEMANDER_IDENTIFICATION, DonneesIdentification(APoste, AC, AMode));
+    return Recevoir(APoste, CM_REPONSE_IDENTIFICATION);
+  }
+  // The data of 0x40101: the mode, then the peer's mask ciphered with the identification key.
+  static TBytes DonneesIdentification(TPosteEssai& APoste, const TypeCredentiels& AC, TypeModeDeLogin AMode) {
     for (size_t I = 0; I < APoste.FMasque.size(); ++I) APoste.FMasque[I] = static_cast<Byte>(7 * I + 3);
     TBytes Donnees{static_cast<Byte>(AMode)};
     const TBytes Bloc = TChiffreurClientServeur(AC.L, AC.LE).Chiffrer(APoste.FMasque.data(), APoste.FMasque.size());
     Donnees.insert(Donnees.end(), Bloc.begin(), Bloc.end());
-    APoste.Envoyer(CM_DEMANDER_IDENTIFICATION, Donnees);
-    return Recevoir(APoste, CM_REPONSE_IDENTIFICATION);
+    return Donnees;
   }
   // Its result (0 identified, 4 refused).
   static Byte Identifier(TPosteEssai& APoste, const TypeCredentiels& AC, TypeModeDeLogin AMode = ML_ModeAdministratif) {
@@ -408,9 +412,20 @@ TEST_F(ServeurQv, UnPosteSIdentifieSAuthentifieSeLogueEtParleChiffre) {
   Recevoir(*Poste, CM_DEBUT_REQUETE);
   Recevoir(*Poste, CM_FIN_REQUETE);
 
-  // The cancellation brings the connection back to clear and not logged in.
-  Poste->Envoyer(CM_ANNULER_LOGIN, {});
-  ASSERT_TRUE(Attendre([&] { return Enregistrement(*Poste).Statut == NonAutorise; }));
+  // The cancellation brings the connection back to clear and not logged in. Written in one go
+  // with the next identification: that one, clear, is read under the context given back.
+  TBytes Deux = ConstruireTrameChiffree(ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ANNULER_LOGIN, nullptr, 0)),
+                                        Poste->FCle);
+  Poste->Chiffrer(u"");
+  const TBytes DonneesSuivante = DonneesIdentification(*Poste, Dupont, ML_ModeAdministratif);
+  const TBytes Suivante = ConstruireTrameClaire(
+      ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_IDENTIFICATION, DonneesSuivante.data(), DonneesSuivante.size()));
+  Deux.insert(Deux.end(), Suivante.begin(), Suivante.end());
+  Poste->EnvoyerBrut(Deux);
+  const TypeOrdreDecode Nouvelle = Recevoir(*Poste, CM_REPONSE_IDENTIFICATION);
+  ASSERT_EQ(Nouvelle.Donnees.size(), 154u);
+  EXPECT_EQ(Nouvelle.Donnees[80], 0);
+  EXPECT_EQ(Enregistrement(*Poste).Statut, NonAutorise);
   EXPECT_FALSE(Enregistrement(*Poste).InfosFluxDonnees.EstChiffre(CFluxReception));
 }
 
