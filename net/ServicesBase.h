@@ -19,6 +19,7 @@
 // inside a dry run every nested level is a simulation too.
 #pragma once
 
+#include "core/serial/Resultat.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "tables/I_TransactionBase.h"
 

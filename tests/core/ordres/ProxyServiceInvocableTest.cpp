@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "tests/core/serial/AideSerialisation.h"
+#include "core/base/Unicode.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Erreur.h"
 #include "core/ordres/Initialisation.h"
