@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "users/VltDroitFonctionnel.h"
+
+namespace qv {
+namespace {
+
+using Ensemble = TypeEnsembleDroitsFonctionnels;
+
+// Sets the current school year to ANbSemaines weeks (none: no school base loaded) while alive.
+class AnneeScolaireEssai {
+ public:
+  explicit AnneeScolaireEssai(std::optional<Integer> ANbSemaines) : FAvant(GetDatesAnneeScolaireCourante()) {
+    if (ANbSemaines) {
+      const TDateTime Debut = 46272;  // a Monday of September
+      SetDatesAnneeScolaireCourante(TypeDatesAnneeScolaire{Debut, Debut + (*ANbSemaines - 1) * 7 + 3.5});
+    } else {
+      SetDatesAnneeScolaireCourante(std::nullopt);
+    }
+  }
+  ~AnneeScolaireEssai() { SetDatesAnneeScolaireCourante(FAvant); }
+
+ private:
+  std::optional<TypeDatesAnneeScolaire> FAvant;
+};
+
+Ensemble EnsembleDe(std::initializer_list<std::pair<Byte, Byte>> AIntervalles) {
+  Ensemble E;
+  for (auto [D, F] : AIntervalles) E += Ensemble::Intervalle(D, F);
+  return E;
+}
+
+TypeDroitsFonctionnels ToutVrai() {
+  TypeDroitsFonctionnels D;
+#define QV_ESSAI_VRAI(Nom, ...) D.Nom = true;
+#define QV_ESSAI_RIEN(Nom)
+  QV_CHAMPS_DROITS_FONCTIONNELS(QV_ESSAI_VRAI, QV_ESSAI_RIEN, QV_ESSAI_VRAI)
+#undef QV_ESSAI_VRAI
+#undef QV_ESSAI_RIEN
+  return D;
+}
+
+TEST(DroitsFonctionnels, EnsembleEnOctetsBitDePoidsFaibleDAbord) {
+  Ensemble E;
+  E.Inclure(0);
+  E.Inclure(9);
+  E.Inclure(255);
+  const TBytes O = E.EnOctets();
+  ASSERT_EQ(O.size(), 32u);
+  EXPECT_EQ(O[0], 0x01);
+  EXPECT_EQ(O[1], 0x02);
+  EXPECT_EQ(O[31], 0x80);
+  EXPECT_EQ(Ensemble::DeOctets(O), E);
+  // A shorter Droits reads as zero-padded, a longer one by its first 32 bytes.
+  EXPECT_EQ(Ensemble::DeOctets(TBytes{0xFF}), Ensemble::Intervalle(0, 7));
+  EXPECT_TRUE(Ensemble::DeOctets({}).EstVide());
+  TBytes Long(40, 0xFF);
+  EXPECT_EQ(Ensemble::DeOctets(Long), Ensemble::Intervalle(0, 255));
+  EXPECT_EQ(DroitsParDefaut(), Ensemble::Intervalle(1, 255).EnOctets());
+}
+
+TEST(DroitsFonctionnels, ToutVraiDonneLesElementsDesChampsEtRevient) {
+  AnneeScolaireEssai Annee(36);
+  const Ensemble E = DroitsFonctionnelsEnEnsemble(ToutVrai());
+  EXPECT_EQ(E, EnsembleDe({{1, 108}, {140, 176}, {220, 222}, {235, 235}}));
+  TypeDroitsFonctionnels Attendu = ToutVrai();
+  Attendu.AccesRestreintVeltrac = Attendu.AccesRestreint1 = Attendu.AccesRestreint2 = Attendu.AccesRestreint3 = false;
+  EXPECT_EQ(EnsembleEnDroitsFonctionnels(E), Attendu);
+  // Each field has an element of its own.
+  EXPECT_EQ(E.Nombre(), 149);
+}
+
+TEST(DroitsFonctionnels, NombresDeSemaines) {
+  struct Cas {
+    std::optional<Integer> Annee;
+    Cardinal Nb;
+    Ensemble Avant, Apres;
+    Cardinal LuAvant, LuApres;
+  };
+  const Cas Table[] = {
+      {36, 5, EnsembleDe({{223, 223}, {225, 225}}), EnsembleDe({{229, 229}, {231, 231}}), 5, 5},
+      {36, 36, EnsembleDe({{225, 225}, {228, 228}}), EnsembleDe({{231, 231}, {234, 234}}), 36, 36},
+      {36, 37, {}, {}, 0, 0},
+      {36, 0, {}, {}, 0, 0},
+      {std::nullopt, 5, {}, {}, 0, 0},
+  };
+  for (const Cas& C : Table) {
+    AnneeScolaireEssai Annee(C.Annee);
+    SCOPED_TRACE(C.Nb);
+    EXPECT_EQ(CoderNbSemainesAvant(C.Nb), C.Avant);
+    EXPECT_EQ(CoderNbSemainesApres(C.Nb), C.Apres);
+    TypeDroitsFonctionnels D;
+    D.NbSemainesAvantConsult = D.NbSemainesApresConsult = C.Nb;
+    const TypeDroitsFonctionnels Lu = EnsembleEnDroitsFonctionnels(DroitsFonctionnelsEnEnsemble(D));
+    EXPECT_EQ(Lu.NbSemainesAvantConsult, C.LuAvant);
+    EXPECT_EQ(Lu.NbSemainesApresConsult, C.LuApres);
+  }
+  // 63 weeks stored reads as 0 before and 1 after in a shorter year; nothing without a base.
+  const Ensemble Stocke63 = EnsembleDe({{223, 234}});
+  {
+    AnneeScolaireEssai Annee(36);
+    EXPECT_EQ(DecoderNbSemainesAvant(Stocke63), 0u);
+    EXPECT_EQ(DecoderNbSemainesApres(Stocke63), 1u);
+  }
+  {
+    AnneeScolaireEssai Annee(std::nullopt);
+    EXPECT_EQ(DecoderNbSemainesAvant(Stocke63), 0u);
+    EXPECT_EQ(DecoderNbSemainesApres(Stocke63), 0u);
+  }
+  {
+    AnneeScolaireEssai Annee(70);
+    EXPECT_EQ(DecoderNbSemainesAvant(Stocke63), 63u);
+    EXPECT_EQ(DecoderNbSemainesApres(Stocke63), 63u);
+    // Above 63 the greedy weights keep what they can hold: 64 is 32 and nothing more.
+    EXPECT_EQ(CoderNbSemainesAvant(64), EnsembleDe({{228, 228}}));
+  }
+}
+
+TEST(DroitsFonctionnels, MasquesParGenreAutorisation) {
+  const Ensemble Modif = EnsembleDe({{1, 108}, {140, 176}});
+  const Ensemble Consult = EnsembleDe({{140, 176}, {220, 235}});
+  EXPECT_EQ(MasqueDroitsDeGenreAutorisation(GA_Admin), Modif);
+  EXPECT_EQ(MasqueDroitsDeGenreAutorisation(GA_Modif), Modif);
+  EXPECT_EQ(MasqueDroitsDeGenreAutorisation(GA_ModifRestreinte), Consult);
+  EXPECT_EQ(MasqueDroitsDeGenreAutorisation(GA_Consult), Consult);
+}
+
+TEST(DroitsFonctionnels, GroupesInitiaux) {
+  AnneeScolaireEssai Annee(std::nullopt);
+  const auto Groupes = GroupesUtilisateursInitiauxVLT();
+  ASSERT_EQ(Groupes.size(), 6u);
+  const char16_t* Noms[] = {u"CPE", u"Surveillants", u"Conseillers d'orientation", u"Encadrement social",
+                            u"Infirmier(e)", u"Conseil de classe"};
+  for (size_t I = 0; I < 6; ++I) EXPECT_EQ(Groupes[I].Nom, Noms[I]);
+  // CPE: every field but ten; without a school base the default set's 63 weeks read as none.
+  Ensemble Cpe = EnsembleDe({{1, 108}, {140, 176}, {220, 222}, {235, 235}});
+  for (Byte B : {162, 45, 163, 46, 47, 15, 17, 22, 30, 153}) Cpe.Exclure(B);
+  EXPECT_EQ(Groupes[0].Droits, Cpe);
+  {
+    // Within a 36-week year they read as 0 weeks before and 1 after, which the group keeps.
+    AnneeScolaireEssai Annee36(36);
+    Cpe.Inclure(229);
+    EXPECT_EQ(GroupesUtilisateursInitiauxVLT()[0].Droits, Cpe);
+  }
+  EXPECT_EQ(Groupes[1].Droits, EnsembleDe({{24, 24}, {157, 158}}));
+  EXPECT_EQ(Groupes[4].Droits, EnsembleDe({{140, 140}, {145, 145}, {148, 148}, {164, 164}, {59, 59}, {77, 77}}));
+  EXPECT_EQ(Groupes[5].Droits, EnsembleDe({{62, 72}}));
+  EXPECT_EQ(Groupes[2].Droits - Groupes[3].Droits, EnsembleDe({{21, 21}, {34, 34}, {28, 28}, {160, 161}}));
+}
+
+}  // namespace
+}  // namespace qv
