@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/base/Chaines.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/ObjetInterfacable.h"
+#include "users/I_GestionBaseUtilisateurs.h"
 #include "tests/users/AideBaseUtilisateurs.h"
 #include "users/VltDroitFonctionnel.h"
 
@@ -266,6 +269,43 @@ TEST(DroitsFonctionnels, ProfesseurClient) {
   EXPECT_TRUE(D.SaisieMenus);
   EXPECT_FALSE(PeutSaisirMenus());
   EXPECT_FALSE(PeutModifierLoginMDPEleve());
+}
+
+// The store that the group-rights reading finds published.
+class TGestionBaseDroitsEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+ public:
+  explicit TGestionBaseDroitsEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
+  TBaseXiUtilisateurs* FBase;
+};
+
+// A group's rights read through the mask of its kind: a consultation group loses the
+// modification rights, an administration group the consultation rights; a short Droits reads as
+// zero-padded; a missing group raises.
+TEST_F(InterventionsDroits, LireDroitsDUnGroupeMasquesParSonGenre) {
+  AnneeScolaireEssai Annee(36);
+  TRef<TGestionBaseDroitsEssai> Gestion = Creer<TGestionBaseDroitsEssai>(FBase.get());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, TRef<IInterface>(Gestion.get()));
+  const auto Avec = [this](TypeGenreAutorisation AGenre, const TBytes& ADroits) {
+    const Cardinal N = CreerGroupe(u"G" + IntToStr(Groupes().ListeNumerosParIdent().size()), AGenre);
+    TypeGroupeUtilisateurs G = Groupes().Lire(N);
+    G.Droits = ADroits;
+    Groupes().Modifier(N, G);
+    return N;
+  };
+  const Cardinal Consult = Avec(GA_Consult, EnsembleDe({{8, 8}, {140, 140}, {220, 220}, {223, 223}}).EnOctets());
+  TypeDroitsFonctionnels D = LireDroitsFonctionnelsGroupe(Consult);
+  EXPECT_FALSE(D.ModifFicheEleve);
+  EXPECT_TRUE(D.AccesPhotoEleve);
+  EXPECT_TRUE(D.AccesToutResultatConsult);
+  EXPECT_EQ(D.NbSemainesAvantConsult, 1u);
+  const Cardinal Admin = Avec(GA_Admin, EnsembleDe({{1, 255}}).EnOctets());
+  EXPECT_EQ(DroitsFonctionnelsEnEnsemble(LireDroitsFonctionnelsGroupe(Admin)), EnsembleDe({{1, 108}, {140, 176}}));
+  const Cardinal Court = Avec(GA_Modif, TBytes{0x02});
+  EXPECT_EQ(DroitsFonctionnelsEnEnsemble(LireDroitsFonctionnelsGroupe(Court)), EnsembleDe({{1, 1}}));
+  EXPECT_THROW(LireDroitsFonctionnelsGroupe(999), EExceptionArticleInexistant);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseUtilisateurs::IID);
 }
 
 }  // namespace
