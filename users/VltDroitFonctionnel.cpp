@@ -251,15 +251,17 @@ class TConversionDroits {
   TypeEnsembleDroitsFonctionnels FNouveau;
 };
 
+// The elements 1 to 14 but 11, which revisions 5 and 6 convert alike.
+TConversionDroits& DebutRevisions5Et6(TConversionDroits& AConversion) {
+  return AConversion.Si(1, {1, 140, 164}).Plage(2, 7).Si(8, {8, 145, 164}).Plage(9, 10).Plage(12, 13).Si(14, {14, 148, 164});
+}
+
 }  // namespace
 
 TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision5(const TypeEnsembleDroitsFonctionnels& AAncien) {
-  return TConversionDroits(AAncien)
-      .Si(1, {1, 140, 164})
-      .Plage(2, 7)
-      .Si(8, {8, 145, 164})
-      .Plage(9, 13)
-      .Si(14, {14, 148, 164})
+  TConversionDroits C(AAncien);
+  return DebutRevisions5Et6(C)
+      .Plage(11, 11)
       .Plage(15, 42)
       .Si(43, {162})
       .Plage(44, 48, -1)
@@ -270,14 +272,9 @@ TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision5(const TypeEnsembleDroits
 }
 
 TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision6(const TypeEnsembleDroitsFonctionnels& AAncien) {
-  return TConversionDroits(AAncien)
-      .Si(1, {1, 140, 164})
-      .Plage(2, 7)
-      .Si(8, {8, 145, 164})
-      .Plage(9, 10)
+  TConversionDroits C(AAncien);
+  return DebutRevisions5Et6(C)
       .Si(11, {11, 146})
-      .Plage(12, 13)
-      .Si(14, {14, 148, 164})
       .Plage(15, 51)
       .Si(60, {140, 164})
       .Si(61, {61, 141, 164})
