@@ -324,5 +324,61 @@ TEST_F(ServicesUTI, Regles) {
   }
 }
 
+
+// The import of another users base: with both flags false nothing changes and the four counts
+// are 0; with both true the source's new group and user come with their assignment, a present
+// user is updated but the supervisor never is, nor the administration group, and a created or
+// updated article holds no DozeZod account of the source.
+TEST_F(ServicesUTI, RecupererDonnees) {
+  const String NomSource = FDossier.Fichier("source.profils");
+  TRef<TGestionBaseUtilisateurs> Source = Ouvrir(NomSource);
+  {
+    TListeProxiesServicesInvocables* L = Source->GetNetBase()->GetListeProxies();
+    TBaseXiUtilisateurs& B = *Source->GetBaseXi();
+    Cardinal Groupe = 0, Utilisateur = 0, Affectation = 0, Compte = 0;
+    GetServiceGroupeUtilisateurs(L)->Creer(GA_Consult, u"Profs", TBytes(32, 1), Groupe);
+    GetServiceUtilisateur(L)->Creer(u"Nouveau", Login(u"NOUVEAU"), GU_Standard, Utilisateur);
+    GetServiceAffectationUtilisateur(L)->Creer(B.TableProfilsServeur()->GetNumeroProfilCourant(), Utilisateur, Groupe,
+                                               Affectation);
+    GetServiceUtilisateur(L)->CreerDozeZodUtilisateur(Utilisateur, u"n@exemple.fr", u"secret");
+    GetServiceUtilisateur(L)->ModifierNom(B.TableUtilisateurs()->NumeroSuperviseur(), u"Chef");
+    GetServiceUtilisateur(L)->ModifierEmail(B.TableUtilisateurs()->ChercherParLoginEnClair(u"CE"), u"cpe@exemple.fr");
+    GetServiceGroupeUtilisateurs(L)->ModifierDroits(B.TableGroupesUtilisateurs()->NumeroGroupeAdministration(),
+                                                    TBytes(32, 0));
+    TypeUtilisateur Lu;
+    B.TableUtilisateurs()->Lire(Utilisateur, Lu);
+    ASSERT_NE(Lu.NumeroDozeZod, 0u);
+  }
+  TFluxSerialisable Flux;
+  Source->EcrireDansFlux(&Flux, false);
+  Source->LibererBases();
+  const TRef<IServiceImportBaseUtilisateurs> Import = Base().GetService<IServiceImportBaseUtilisateurs>();
+  ASSERT_TRUE(Import);
+
+  const std::string Avant = ContenuFichierUTI(FNom);
+  Integer GC = -1, GM = -1, UC = -1, UM = -1;
+  EXPECT_FALSE(Import->RecupererDonnees(&Flux, false, false, GC, GM, UC, UM));
+  EXPECT_EQ(std::vector<Integer>({GC, GM, UC, UM}), std::vector<Integer>({0, 0, 0, 0}));
+  EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+
+  EXPECT_FALSE(Import->RecupererDonnees(&Flux, true, true, GC, GM, UC, UM));
+  EXPECT_EQ(GC, 1);
+  EXPECT_EQ(UC, 1);
+  EXPECT_EQ(GM, 6);  // the staff groups; not the administration group
+  EXPECT_EQ(UM, 6);  // every user but the supervisor
+  TypeUtilisateur U;
+  Utilisateurs().Lire(ParLogin(u"NOUVEAU"), U);
+  EXPECT_EQ(U.NomUtilisateur, u"Nouveau");
+  EXPECT_EQ(U.NumeroDozeZod, 0u);
+  EXPECT_EQ(GroupeDe(u"NOUVEAU"), Groupes().ChercherParNom(u"Profs"));
+  Utilisateurs().Lire(ParLogin(u"CE"), U);
+  EXPECT_EQ(U.Email, u"cpe@exemple.fr");
+  Utilisateurs().Lire(Utilisateurs().NumeroSuperviseur(), U);
+  EXPECT_EQ(U.NomUtilisateur, u"Superviseur");
+  TypeGroupeUtilisateurs G;
+  Groupes().Lire(Groupes().NumeroGroupeAdministration(), G);
+  EXPECT_EQ(G.Droits, DroitsParDefaut());
+}
+
 }  // namespace
 }  // namespace qv
