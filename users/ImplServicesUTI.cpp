@@ -307,6 +307,16 @@ TServiceBaseUtilisateurs::TServiceBaseUtilisateurs(TListeProxiesServicesInvocabl
                                                    TBaseXiUtilisateurs* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FOperations(ABase) {}
 
+void TServiceBaseUtilisateurs::VerifierAdministrateur() const {
+  const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
+  if (!Connecte || Connecte->EstSuperUtilisateur()) return;
+  const Cardinal Numero = Connecte->GenreUtilisateur() == CGenreIdentiteUtilisateurBase
+                              ? Operations().Utilisateurs().NumeroDeIdent(Connecte->IdentUtilisateur())
+                              : 0;
+  if (Numero == 0 || !Operations().Affectations().EstAdministrateur(Numero, Operations().Profils().GetNumeroProfilCourant()))
+    LeverMessageUTI(Texte(SReserveAdministrateurs));
+}
+
 TServiceUtilisateur::TServiceUtilisateur(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase)
     : TServiceBaseUtilisateurs(AListeProxies, ABase) {
   Recenser<IServiceUtilisateur>(CMasqueServicesBaseUtilisateurs);
@@ -325,13 +335,16 @@ TServiceUtilisateur::TServiceUtilisateur(TListeProxiesServicesInvocables* AListe
 
 void TServiceUtilisateur::Creer(const String& aNom, const TypeLoginCrypte& aLogin, TypeGenreUtilisateur aGenre,
                                 Cardinal& aNumeroCree) {
+  VerifierAdministrateur();
   aNumeroCree = Operations().CreerUtilisateur(aNom, aLogin, aGenre);
 }
 void TServiceUtilisateur::ModifierNom(Cardinal aNumeroUtilisateur, const String& aNom) {
+  VerifierAdministrateur();
   if (aNom.empty()) LeverMessageUTI(Texte(SUtilisateurSansNom));
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.NomUtilisateur = aNom; });
 }
 void TServiceUtilisateur::ModifierLogin(Cardinal aNumeroUtilisateur, const TypeLoginCrypte& aLogin) {
+  VerifierAdministrateur();
   if (aLogin.GetValeur().empty()) LeverMessageUTI(Texte(SUtilisateurLoginVide));
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.LoginUtilisateur = aLogin; });
 }
@@ -345,20 +358,28 @@ void TServiceUtilisateur::ModifierMotDePasse(Cardinal aNumeroUtilisateur, const 
   });
 }
 void TServiceUtilisateur::ModifierAdminPotentiel(Cardinal aNumeroUtilisateur, Boolean aValeur) {
+  VerifierAdministrateur();
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.AdminPotentiel = aValeur; });
 }
 void TServiceUtilisateur::ModifierMDPModifiable(Cardinal aNumeroUtilisateur, Boolean aValeur) {
+  VerifierAdministrateur();
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.MDPModifiable = aValeur; });
 }
 void TServiceUtilisateur::ModifierEmail(Cardinal aNumeroUtilisateur, const String& aEmail) {
+  VerifierAdministrateur();
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.Email = aEmail; });
 }
 void TServiceUtilisateur::ModifierIdentifiantLDAP(Cardinal aNumeroUtilisateur, const String& aIdentifiant) {
+  VerifierAdministrateur();
   Operations().ModifierUtilisateur(aNumeroUtilisateur, [&](TypeUtilisateur& U) { U.IdentifiantLDAP = aIdentifiant; });
 }
-void TServiceUtilisateur::Supprimer(Cardinal aNumeroUtilisateur) { Operations().SupprimerUtilisateur(aNumeroUtilisateur); }
+void TServiceUtilisateur::Supprimer(Cardinal aNumeroUtilisateur) {
+  VerifierAdministrateur();
+  Operations().SupprimerUtilisateur(aNumeroUtilisateur);
+}
 void TServiceUtilisateur::CreerDozeZodUtilisateur(Cardinal aNumeroUtilisateur, const String& aEmail,
                                                   const String& aMotDePasse) {
+  VerifierAdministrateur();
   TypeUtilisateur U;
   Operations().Utilisateurs().LireArticleExistant(aNumeroUtilisateur, U);
   const TRef<IServiceDozeZod> Service = ServiceDeListeUTI<IServiceDozeZod>(ListeProxies());
@@ -384,26 +405,32 @@ TServiceGroupeUtilisateurs::TServiceGroupeUtilisateurs(TListeProxiesServicesInvo
 
 void TServiceGroupeUtilisateurs::Creer(TypeGenreAutorisation aAutorisation, const String& aNom, const TBytes& aDroits,
                                        Cardinal& aNumeroCree) {
+  VerifierAdministrateur();
   aNumeroCree = Operations().CreerGroupe(aAutorisation, aNom, aDroits);
 }
 void TServiceGroupeUtilisateurs::ModifierNom(Cardinal aNumeroGroupe, const String& aNom) {
+  VerifierAdministrateur();
   VerifierArticleModifiable(&Operations().Groupes(), aNumeroGroupe);
   Operations().ModifierGroupe(aNumeroGroupe, [&](TypeGroupeUtilisateurs& G) { G.Nom = aNom; });
 }
 void TServiceGroupeUtilisateurs::ModifierDroits(Cardinal aNumeroGroupe, const TBytes& aDroits) {
+  VerifierAdministrateur();
   Operations().ModifierGroupe(aNumeroGroupe, [&](TypeGroupeUtilisateurs& G) { G.Droits = aDroits; });
 }
 void TServiceGroupeUtilisateurs::ModifierAutorisations(Cardinal aNumeroGroupe, TypeGenreAutorisation aAutorisations) {
+  VerifierAdministrateur();
   Operations().ModifierGroupe(aNumeroGroupe, [&](TypeGroupeUtilisateurs& G) { G.Autorisations = aAutorisations; });
 }
 void TServiceGroupeUtilisateurs::ModifierOptionsDeconnexionAutomatique(Cardinal aNumeroGroupe, Boolean aActive,
                                                                        Integer aDelai) {
+  VerifierAdministrateur();
   Operations().ModifierGroupe(aNumeroGroupe, [&](TypeGroupeUtilisateurs& G) {
     G.DeconnexionAuto = aActive;
     G.DelaiDeconnexion = static_cast<Cardinal>(aDelai);
   });
 }
 void TServiceGroupeUtilisateurs::Supprimer(Cardinal aNumeroGroupeUtilisateurs) {
+  VerifierAdministrateur();
   Operations().SupprimerGroupe(aNumeroGroupeUtilisateurs);
 }
 
@@ -425,9 +452,11 @@ TServiceAffectationUtilisateur::TServiceAffectationUtilisateur(TListeProxiesServ
 
 void TServiceAffectationUtilisateur::Creer(Cardinal aNumeroProfilServeur, Cardinal aNumeroUtilisateur,
                                            Cardinal aNumeroGroupe, Cardinal& aNumeroCree) {
+  VerifierAdministrateur();
   aNumeroCree = Operations().CreerAffectation(aNumeroProfilServeur, aNumeroUtilisateur, aNumeroGroupe);
 }
 void TServiceAffectationUtilisateur::ModifierGroupe(Cardinal aNumeroAffectation, Cardinal aNumeroGroupe) {
+  VerifierAdministrateur();
   Operations().ModifierAffectation(aNumeroAffectation, [&](TypeAffectationUtilisateur& A) {
     TypeGroupeUtilisateurs G;
     Operations().Groupes().LireArticleExistant(aNumeroGroupe, G);
@@ -435,6 +464,7 @@ void TServiceAffectationUtilisateur::ModifierGroupe(Cardinal aNumeroAffectation,
   });
 }
 void TServiceAffectationUtilisateur::Supprimer(Cardinal aNumeroAffectation) {
+  VerifierAdministrateur();
   Operations().SupprimerAffectation(aNumeroAffectation);
 }
 
@@ -541,6 +571,7 @@ TRef<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisab
                                                                  Integer& ANbGroupesUtilisateursModifies,
                                                                  Integer& ANbUtilisateursCrees,
                                                                  Integer& ANbUtilisateursModifies) {
+  VerifierAdministrateur();
   ANbGroupesUtilisateursCrees = ANbGroupesUtilisateursModifies = ANbUtilisateursCrees = ANbUtilisateursModifies = 0;
   const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
   if (!AFluxBaseUtilisateurs || !Gestion) return {};
@@ -664,6 +695,7 @@ TServiceDozeZod::TServiceDozeZod(TListeProxiesServicesInvocables* AListeProxies,
 }
 
 void TServiceDozeZod::Creer(const String& AEmail, const String& AMotDePasse, Cardinal& ANumeroCree) {
+  VerifierAdministrateur();
   ANumeroCree = Operations().CreerDozeZod(AEmail, AMotDePasse);
 }
 

@@ -60,13 +60,20 @@ class TOperationsBaseUtilisateurs {
   TBaseXiUtilisateurs* FBase;
 };
 
-// The common base of the users-base services: the users base and its operations.
+// The common base of the users-base services: the users base and its operations. Every
+// operation of the users, groups, assignments, import and DozeZod services first checks that
+// the caller is an administrator (a user changes his own password through ModifierMotDePasse,
+// which has its own rule).
 class TServiceBaseUtilisateurs : public TServicesBaseTransactionnel {
   QV_CLASSE(TServiceBaseUtilisateurs)
  public:
   TServiceBaseUtilisateurs(TListeProxiesServicesInvocables* AListeProxies, TBaseXiUtilisateurs* ABase);
   TBaseXiUtilisateurs* BaseUtilisateurs() const { return FOperations.Base(); }
   const TOperationsBaseUtilisateurs& Operations() const { return FOperations; }
+  // The user connected for this request must be the supervisor or an administrator of the
+  // current profile, else "Modification de la base des utilisateurs réservée aux
+  // administrateurs"; nothing to check without a connected-user manager (in-process use).
+  void VerifierAdministrateur() const;
 
  private:
   TOperationsBaseUtilisateurs FOperations;

@@ -19,6 +19,7 @@ QV_RESOURCESTRING(SUtilisateurLoginVide, u"Un utilisateur ne peut pas avoir un l
 QV_RESOURCESTRING(SModificationMotDePasseRefusee, u"Autorisation de modification du mot de passe refusée")
 QV_RESOURCESTRING(SGroupeAdminExiste, u"un groupe utilisateurs de type \"Admin\" existe déjà !!")
 QV_RESOURCESTRING(SUtilisateurNonAdministrateur, u"utilisateur non administrateur !!!")
+QV_RESOURCESTRING(SReserveAdministrateurs, u"Modification de la base des utilisateurs réservée aux administrateurs")
 QV_RESOURCESTRING(SPlusieursProfilsMonoProfil,
                   u"Impossible de créer plusieurs profils serveur impossible en mono profil !")
 QV_RESOURCESTRING(SViderAssociationPlanningCharge, u"Impossible de vider l'association d'un planning chargé !")

@@ -255,6 +255,13 @@ TEST_F(ServicesUTI, Regles) {
          SU()->ModifierMotDePasse(ParLogin(u"INV"), M);
        },
        "Autorisation de modification du mot de passe refusée", nullptr},
+      {"non administrateur",
+       [&] {
+         FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(u"SU")));
+         SU()->Creer(u"Pirate", Login(u"PIRATE"), GU_Standard, Cree);
+       },
+       "Modification de la base des utilisateurs réservée aux administrateurs",
+       [&] { FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(u"CE"))); }},
       {"son mot de passe non modifiable",
        [&] {
          TypeMotDePasseCrypte M;
