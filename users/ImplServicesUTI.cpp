@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 
-#include "core/base/AuFinal.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/config/JournalEvenements.h"
@@ -13,6 +12,7 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 #include "users/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
@@ -575,22 +575,13 @@ TRef<IResultat> TServiceImportBaseUtilisateurs::RecupererDonnees(TFluxSerialisab
   ANbGroupesUtilisateursCrees = ANbGroupesUtilisateursModifies = ANbUtilisateursCrees = ANbUtilisateursModifies = 0;
   const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
   if (!AFluxBaseUtilisateurs || !Gestion) return {};
-  std::unique_ptr<TBaseXiUtilisateurs> Base;
-  std::unique_ptr<TNetBaseUtilisateurs> NetBase;
-  TAuFinal Liberation([&] {
-    if (NetBase) NetBase->Decharger();
-    NetBase.reset();
-    Base.reset();
-  });
-  Gestion->CreerBasesTemporaires(Base, NetBase);
   AFluxBaseUtilisateurs->SetPosition(0);
   const std::unique_ptr<TBinaryFormatter> Formatter = TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(
       AFluxBaseUtilisateurs, &TEncoding::UTF8(), false);
-  TRef<IErreur> Erreur;
-  NetBase->LireDepuisFlux(Formatter.get(), nullptr, Erreur);
-  if (Erreur) Erreur->Lever();
-  RecupererDepuisBase(*Base, ACreer, AMettreAJour, ANbGroupesUtilisateursCrees, ANbGroupesUtilisateursModifies,
-                      ANbUtilisateursCrees, ANbUtilisateursModifies);
+  LireDansBasesTemporaires(*Gestion, Formatter.get(), [&](TBaseXiUtilisateurs& ASource) {
+    RecupererDepuisBase(ASource, ACreer, AMettreAJour, ANbGroupesUtilisateursCrees, ANbGroupesUtilisateursModifies,
+                        ANbUtilisateursCrees, ANbUtilisateursModifies);
+  });
   return {};
 }
 
