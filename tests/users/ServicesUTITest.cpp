@@ -342,7 +342,7 @@ TEST_F(ServicesUTI, RecupererDonnees) {
   {
     TListeProxiesServicesInvocables* L = Source->GetNetBase()->GetListeProxies();
     TBaseXiUtilisateurs& B = *Source->GetBaseXi();
-    Cardinal Groupe = 0, Utilisateur = 0, Affectation = 0, Compte = 0;
+    Cardinal Groupe = 0, Utilisateur = 0, Affectation = 0;
     GetServiceGroupeUtilisateurs(L)->Creer(GA_Consult, u"Profs", TBytes(32, 1), Groupe);
     GetServiceUtilisateur(L)->Creer(u"Nouveau", Login(u"NOUVEAU"), GU_Standard, Utilisateur);
     GetServiceAffectationUtilisateur(L)->Creer(B.TableProfilsServeur()->GetNumeroProfilCourant(), Utilisateur, Groupe,
