@@ -259,13 +259,19 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
       TEnvironnementServeurEssai::RequeteAppel(ListeUTI, IServiceUtilisateur::IID, CIndicePremiereMethode, Entree);
   TBytes Reponse;
   TypeOrdreDecode Recu;
+  Byte IdentificationSansMotDePasse = 0;
   FEnv->AvecClient([&] {
+    // A built-in user, still without a password, is not identified.
+    TClientEssaiServeur SansMotDePasse;
+    SansMotDePasse.Connecter(FEnv->FPort);
+    IdentificationSansMotDePasse = SansMotDePasse.Identifier(u"CE", u"");
     TClientEssaiServeur Autre, Client;
     Connecter(Autre);
     Connecter(Client);
     Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
     Recu = Autre.Attendre(CM_ENVOYER_OrdreReseau);
   });
+  EXPECT_NE(IdentificationSansMotDePasse, 0);
   const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
   ASSERT_EQ(Sortie.size(), 4u);
   const Cardinal Numero = GetTableUtilisateurs()->ChercherParLoginEnClair(u"DURAND");
