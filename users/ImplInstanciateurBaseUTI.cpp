@@ -7,6 +7,7 @@
 #include "users/NetBaseUtilisateurs.h"
 #include "users/NetFormatterBaseUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
+#include "users/VltDroitFonctionnel.h"
 
 namespace qv {
 
@@ -22,7 +23,8 @@ void TInstanciateurBaseUTI::Instancier(Integer AMode, std::unique_ptr<TBaseXi>& 
   Base->TableProfilsServeur()->SetMonoProfil(true);
   DeclarerGestionnairesArticlesInitiauxUTI(Base.get());
   NetBase->DefinirVersion(u"VELTRAC", 1);
-  NetBase->SetInterventions(TRef<IInterventionsBaseUtilisateurs>(Creer<TInterventionsBaseUtilisateurs>().get()));
+  NetBase->SetInterventions(
+      TRef<IInterventionsBaseUtilisateurs>(Creer<TInterventionsBaseUtilisateursVLT>(Base.get()).get()));
   NetBase->SetCoteClient(!CoteServeur());
   ABaseXi = std::move(Base);
   ANetBase = std::move(NetBase);

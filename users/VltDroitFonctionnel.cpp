@@ -2,6 +2,16 @@
 
 #include <bit>
 #include <cmath>
+#include <initializer_list>
+
+#include "core/base/Collation.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
 
 namespace qv {
 
@@ -212,5 +222,249 @@ std::vector<TypeGroupeUtilisateursInitialVLT> GroupesUtilisateursInitiauxVLT() {
       {u"Conseil de classe", DroitsFonctionnelsEnEnsemble(Conseil)},
   };
 }
+
+// ---- Rights sets written by older users bases ----------------------------------------------
+
+namespace {
+
+// Builds a new set from an old one: each rule adds new elements for old elements present.
+class TConversionDroits {
+ public:
+  explicit TConversionDroits(const TypeEnsembleDroitsFonctionnels& AAncien) : FAncien(AAncien) {}
+
+  // Old elements ADebut to AFin become themselves moved by ADecalage.
+  TConversionDroits& Plage(Byte ADebut, Byte AFin, Integer ADecalage = 0) {
+    for (Integer I = ADebut; I <= AFin; ++I)
+      if (FAncien.Contient(Byte(I))) FNouveau.Inclure(Byte(I + ADecalage));
+    return *this;
+  }
+  // The old element AAncien adds ANouveaux.
+  TConversionDroits& Si(Byte AAncien, std::initializer_list<Byte> ANouveaux) {
+    if (FAncien.Contient(AAncien))
+      for (Byte N : ANouveaux) FNouveau.Inclure(N);
+    return *this;
+  }
+  const TypeEnsembleDroitsFonctionnels& Resultat() const { return FNouveau; }
+
+ private:
+  const TypeEnsembleDroitsFonctionnels& FAncien;
+  TypeEnsembleDroitsFonctionnels FNouveau;
+};
+
+// The elements 1 to 14 but 11, which revisions 5 and 6 convert alike.
+TConversionDroits& DebutRevisions5Et6(TConversionDroits& AConversion) {
+  return AConversion.Si(1, {1, 140, 164}).Plage(2, 7).Si(8, {8, 145, 164}).Plage(9, 10).Plage(12, 13).Si(14, {14, 148, 164});
+}
+
+}  // namespace
+
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision5(const TypeEnsembleDroitsFonctionnels& AAncien) {
+  TConversionDroits C(AAncien);
+  return DebutRevisions5Et6(C)
+      .Plage(11, 11)
+      .Plage(15, 42)
+      .Si(43, {162})
+      .Plage(44, 48, -1)
+      .Si(50, {140, 164})
+      .Plage(51, 71, 90)
+      .Plage(100, 114, 120)
+      .Resultat();
+}
+
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision6(const TypeEnsembleDroitsFonctionnels& AAncien) {
+  TConversionDroits C(AAncien);
+  return DebutRevisions5Et6(C)
+      .Si(11, {11, 146})
+      .Plage(15, 51)
+      .Si(60, {140, 164})
+      .Si(61, {61, 141, 164})
+      .Si(62, {142})
+      .Si(63, {61, 143, 164})
+      .Si(64, {144})
+      .Si(65, {145, 164})
+      .Plage(66, 67, 80)
+      .Si(68, {148, 164})
+      .Si(69, {149})
+      .Si(70, {54, 150, 164})
+      .Plage(71, 72, 80)
+      .Si(73, {56, 153, 164})
+      .Si(74, {57, 154, 164})
+      .Si(75, {55, 155, 164})
+      .Si(76, {156})
+      .Si(77, {60, 157, 164})
+      .Plage(78, 79, 80)
+      .Si(80, {58, 160, 164})
+      .Plage(81, 83, 80)
+      .Plage(100, 114, 120)
+      .Resultat();
+}
+
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision7a10(const TypeEnsembleDroitsFonctionnels& AAncien) {
+  return TConversionDroits(AAncien)
+      .Plage(1, 81)
+      .Si(17, {85, 86, 87, 88})
+      .Si(74, {81, 82, 83, 84, 169, 172})
+      .Si(75, {171})
+      .Si(76, {170})
+      .Plage(90, 114, 50)
+      .Plage(120, 134, 100)
+      .Si(149, {165, 166, 167, 235})
+      .Resultat();
+}
+
+TypeEnsembleDroitsFonctionnels ConvertirDroitsVersion2(const TypeEnsembleDroitsFonctionnels& AAncien) {
+  return TConversionDroits(AAncien)
+      .Plage(1, 73)
+      .Si(74, {168})
+      .Plage(75, 81, -1)
+      .Si(82, {169})
+      .Si(83, {81})
+      .Plage(84, 85, 86)
+      .Si(86, {82})
+      .Si(87, {172})
+      .Plage(88, 95, -5)
+      .Si(96, {91, 102, 103, 104, 105})
+      .Resultat();
+}
+
+TypeEnsembleDroitsFonctionnels ConvertirEnsembleDroits(const TypeVersion& AVersion,
+                                                       const TypeEnsembleDroitsFonctionnels& AEnsemble) {
+  const Byte Revision = TronquerVersion(AVersion, 4).Numeros[3];
+  if (VersionInferieure(AVersion, CreerVersion({2}))) {
+    if (Revision >= 1 && Revision <= 4) return EnsembleDroitsParDefaut();
+    if (Revision == 5) return ConvertirDroitsRevision5(AEnsemble);
+    if (Revision == 6) return ConvertirDroitsRevision6(AEnsemble);
+    if (Revision >= 7 && Revision <= 10) return ConvertirDroitsRevision7a10(AEnsemble);
+  } else if (Revision == 0) {
+    return ConvertirDroitsVersion2(AEnsemble);
+  }
+  // No conversion is known for that version: the rights stay as read.
+  return AEnsemble;
+}
+
+// ---- Rights of a group ----------------------------------------------------------------------
+
+TypeDroitsFonctionnels LireDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe) {
+  TypeEnsembleDroitsFonctionnels Ensemble = EnsembleDroitsParDefaut();
+  TypeEnsembleDroitsFonctionnels Masque = MasqueDroitsModification();
+  if (TXiGroupeUtilisateurs* Groupes = GetTableGroupesUtilisateurs()) {
+    const TypeGroupeUtilisateurs Groupe = Groupes->Lire(ANumeroGroupe);
+    Ensemble = TypeEnsembleDroitsFonctionnels::DeOctets(Groupe.Droits);
+    Masque = MasqueDroitsDeGenreAutorisation(Groupe.Autorisations);
+  }
+  return EnsembleEnDroitsFonctionnels(Ensemble * Masque);
+}
+
+// ---- The product's interventions on the users base -----------------------------------------
+
+namespace {
+bool VersionAvantDeux(const TypeVersion& AVersion) { return VersionInferieure(AVersion, CreerVersion({2})); }
+}  // namespace
+
+void TInterventionsBaseUtilisateursVLT::GetDroitsParDefaut(TBytes& ADroits) { ADroits = DroitsParDefaut(); }
+
+void TInterventionsBaseUtilisateursVLT::ConvertirDroitsGroupe(const TypeVersion& AVersion, TBytes& ADroits) {
+  TypeEnsembleDroitsFonctionnels Ensemble = TypeEnsembleDroitsFonctionnels::DeOctets(ADroits);
+  if (VersionInferieure(AVersion, CreerVersion({3, 0, 0, 1}))) Ensemble = ConvertirEnsembleDroits(AVersion, Ensemble);
+  ADroits = Ensemble.EnOctets();
+}
+
+void TInterventionsBaseUtilisateursVLT::ConvertirProfilServeur(const TypeVersion& AVersion, TypeProfilServeur& AProfil) {
+  if (VersionAvantDeux(AVersion) && ComparerTextes(AProfil.Nom, u"Bidon", STX_SansCasse) == 0)
+    AProfil.Nom = u"MonoProfil";
+}
+
+void TInterventionsBaseUtilisateursVLT::ApresLectureBase(const TypeVersion& AVersion) {
+  if (!VersionAvantDeux(AVersion) || !FBase) return;
+  TXiUtilisateur& Utilisateurs = *FBase->TableUtilisateurs();
+  TXiAffectationUtilisateur& Affectations = *FBase->TableAffectationsUtilisateurs();
+  for (const char16_t* Login : {u"ENT", u"SSO"}) {
+    const Cardinal Utilisateur = Utilisateurs.ChercherParLoginEnClair(Login);
+    if (Utilisateur == 0) continue;
+    for (Cardinal Affectation : Affectations.AffectationsDeUtilisateur(Utilisateur)) Affectations.Supprimer(Affectation);
+    Utilisateurs.Supprimer(Utilisateur);
+  }
+}
+
+// ---- The person logged in at this workstation ----------------------------------------------
+//
+// No school base (teachers, staff, teacher profiles, classes, exemptions) is loaded in this
+// program yet: the queries give the answers of a process without a loaded school base.
+
+Cardinal G_ProfesseurClient = 0;
+Cardinal G_IdentProfesseurClient = 0;
+Boolean G_EstProfPrincipalClient = false;
+Cardinal G_IdentPersonnelClient = 0;
+
+Cardinal GetProfesseurClient() { return G_ProfesseurClient; }
+void SetProfesseurClient(Cardinal ANumero) { G_ProfesseurClient = ANumero; }
+Cardinal GetIdentProfesseurClient() { return G_IdentProfesseurClient; }
+void SetIdentProfesseurClient(Cardinal AIdent) { G_IdentProfesseurClient = AIdent; }
+Boolean GetEstProfPrincipalClient() { return G_EstProfPrincipalClient; }
+void SetEstProfPrincipalClient(Boolean AValeur) { G_EstProfPrincipalClient = AValeur; }
+
+void ActualiserIndicateursProfesseurClient(Boolean AUtiliserProfesseurClient, Cardinal AProfesseur) {
+  if (AUtiliserProfesseurClient) AProfesseur = G_ProfesseurClient;
+  // Without a loaded school base no teacher is principal teacher of a class.
+  G_EstProfPrincipalClient = false;
+  (void)AProfesseur;
+}
+
+bool EstProfesseurConnecte() { return G_ProfesseurClient != 0; }
+bool EstProfesseurVideConnecte() { return G_ProfesseurClient == 1; }
+bool EstVraiProfesseurConnecte() { return G_ProfesseurClient > 1; }
+Cardinal GetNumeroPersonnelClient() { return 0; }
+bool EstPersonnelConnecte() { return GetNumeroPersonnelClient() != 0; }
+bool AucunProfesseurNiPersonnelConnecte() { return !EstProfesseurConnecte() && !EstPersonnelConnecte(); }
+
+bool ProfesseurPeutModifierAppAutresProfs(Cardinal, bool) { return false; }
+bool ProfesseurPeutSaisirAppGenerale(Cardinal, bool, bool) { return false; }
+bool ProfesseurPeutSaisirOrientation(Cardinal, bool, bool) { return false; }
+bool ProfPrincipalPeutSaisirOrientation(Cardinal, bool, bool) { return false; }
+bool ProfPrincipalPeutSaisirOrientationEleve(Cardinal, StringView, bool, bool) { return false; }
+
+bool ProfesseurClientPeutSaisirNotes(Integer AMode) {
+  if (G_ProfesseurClient == 0 || G_ProfesseurClient == 1) return true;
+  // The teacher's profile gives SaisieNotes of the mode's part; none without a loaded base.
+  (void)AMode;
+  return false;
+}
+bool ProfesseurClientPeutSaisirNotesEnseignant() { return ProfesseurClientPeutSaisirNotes(2); }
+
+void GetDroitsFonctionnelsClient(TypeDroitsFonctionnels&) {}
+
+namespace {
+TypeDroitsFonctionnels DroitsFonctionnelsClient() {
+  TypeDroitsFonctionnels D;
+  GetDroitsFonctionnelsClient(D);
+  return D;
+}
+}  // namespace
+
+bool AccesTouteAbsenceClient() { return DroitsFonctionnelsClient().AccesTouteAbsence; }
+bool AccesAbsenceSemaineClient() { return DroitsFonctionnelsClient().AccesAbsenceSemaineConsult; }
+Cardinal NbSemainesAvantClient() { return DroitsFonctionnelsClient().NbSemainesAvantConsult; }
+Cardinal NbSemainesApresClient() { return DroitsFonctionnelsClient().NbSemainesApresConsult; }
+bool PeutSaisirMenus() { return AucunProfesseurNiPersonnelConnecte() && DroitsFonctionnelsClient().SaisieMenus; }
+bool PeutModifierLoginMDPEleve() {
+  return AucunProfesseurNiPersonnelConnecte() && DroitsFonctionnelsClient().ModifLoginMDPEleve;
+}
+bool PeutSaisirOrientation() {
+  if (EstProfesseurConnecte()) return ProfesseurPeutSaisirOrientation(G_ProfesseurClient, false, false);
+  return DroitsFonctionnelsClient().SaisieOrientation && !EstPersonnelConnecte();
+}
+
+bool ProfilCourantActif() {
+  const TRef<IGestionUtilisateurConnecte> Gestion = GetGestionUtilisateurConnecte();
+  TXiProfilServeur* Profils = GetTableProfilsServeur();
+  return Gestion && Gestion->EstProfilActif(Profils ? Profils->GetNumeroProfilCourant() : 0);
+}
+
+// The configuration parameters of the current school base say whether it manages a digital
+// workspace (with ProfilCourantActif); without a loaded school base none does.
+bool GestionENTActive() { return false; }
+
+bool ParcourirDispensesEleveCourant(bool (*)(void*), void*) { return false; }
+bool EleveCourantDispenseDuCours(Cardinal) { return false; }
 
 }  // namespace qv

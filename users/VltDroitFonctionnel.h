@@ -260,4 +260,110 @@ struct TypeGroupeUtilisateursInitialVLT {
 };
 std::vector<TypeGroupeUtilisateursInitialVLT> GroupesUtilisateursInitiauxVLT();
 
+// ---- Rights sets written by older users bases ----------------------------------------------
+
+// Each builds the set from the old one element by element, an old element the conversion does
+// not list being dropped.
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision5(const TypeEnsembleDroitsFonctionnels& AAncien);
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision6(const TypeEnsembleDroitsFonctionnels& AAncien);
+TypeEnsembleDroitsFonctionnels ConvertirDroitsRevision7a10(const TypeEnsembleDroitsFonctionnels& AAncien);
+TypeEnsembleDroitsFonctionnels ConvertirDroitsVersion2(const TypeEnsembleDroitsFonctionnels& AAncien);
+// The set read from a users base of AVersion, brought to this program's elements: before
+// version 2 by the fourth number of the version (1 to 4: every right; 5, 6, 7 to 10: their
+// revision's conversion), from version 2 on through version 2's conversion when the fourth number
+// is 0. Any other version keeps the set as read.
+TypeEnsembleDroitsFonctionnels ConvertirEnsembleDroits(const TypeVersion& AVersion,
+                                                       const TypeEnsembleDroitsFonctionnels& AEnsemble);
+
+// ---- Rights of a group ----------------------------------------------------------------------
+
+// The rights of the users base's group ANumeroGroupe, masked by its kind of authorisation
+// (EExceptionArticleInexistant when the group does not exist); every right of the modification
+// mask when no users base is published.
+TypeDroitsFonctionnels LireDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe);
+
+// ---- The product's interventions on the users base -----------------------------------------
+
+class TBaseXiUtilisateurs;
+
+// Default rights of an administration group, conversion of the rights and of the server profile
+// read from an older file, and the removal of the version-1 digital-workspace and single-sign-on
+// users once a version-1 file is read. Holds the users base given to it (not owned).
+class TInterventionsBaseUtilisateursVLT : public TInterventionsBaseUtilisateurs {
+ public:
+  explicit TInterventionsBaseUtilisateursVLT(TBaseXiUtilisateurs* ABase, bool ALiberationAutomatique = true)
+      : TInterventionsBaseUtilisateurs(ALiberationAutomatique), FBase(ABase) {}
+
+  // A new 32-byte array holding 1 to 255.
+  void GetDroitsParDefaut(TBytes& ADroits) override;
+  // A new 32-byte array holding the set read, converted when AVersion is below 3.0.0.1.
+  void ConvertirDroitsGroupe(const TypeVersion& AVersion, TBytes& ADroits) override;
+  // Before version 2, the profile named "Bidon" (any case) becomes "MonoProfil".
+  void ConvertirProfilServeur(const TypeVersion& AVersion, TypeProfilServeur& AProfil) override;
+  // Before version 2, the users of logins "ENT" and "SSO" are deleted with their assignments.
+  void ApresLectureBase(const TypeVersion& AVersion) override;
+
+ private:
+  TBaseXiUtilisateurs* FBase;
+};
+
+// ---- The person logged in at this workstation ----------------------------------------------
+
+// The client teacher (article number in the current school base's teachers table, 0 when none),
+// his ident, whether he is a principal teacher, and the ident of the staff member logged in
+// (nothing in the server sets it). Process-wide, main thread only, never saved.
+extern Cardinal G_ProfesseurClient;
+extern Cardinal G_IdentProfesseurClient;
+extern Boolean G_EstProfPrincipalClient;
+extern Cardinal G_IdentPersonnelClient;
+
+Cardinal GetProfesseurClient();
+void SetProfesseurClient(Cardinal ANumero);
+Cardinal GetIdentProfesseurClient();
+void SetIdentProfesseurClient(Cardinal AIdent);
+Boolean GetEstProfPrincipalClient();
+void SetEstProfPrincipalClient(Boolean AValeur);
+// G_EstProfPrincipalClient from the teacher (G_ProfesseurClient when AUtiliserProfesseurClient):
+// whether he is principal teacher of a class of the current school base; False for 0.
+void ActualiserIndicateursProfesseurClient(Boolean AUtiliserProfesseurClient, Cardinal AProfesseur);
+bool EstProfesseurConnecte();
+bool EstProfesseurVideConnecte();
+bool EstVraiProfesseurConnecte();
+Cardinal GetNumeroPersonnelClient();
+bool EstPersonnelConnecte();
+bool AucunProfesseurNiPersonnelConnecte();
+
+// What a teacher's rights profile in the current school base allows. False without a loaded
+// school base, without its teacher-profiles table, or for the teacher 0.
+bool ProfesseurPeutModifierAppAutresProfs(Cardinal AProfesseur, bool ADastrel);
+bool ProfesseurPeutSaisirAppGenerale(Cardinal AProfesseur, bool ADastrel, bool AInternet);
+bool ProfesseurPeutSaisirOrientation(Cardinal AProfesseur, bool AInternet, bool ADastrel);
+bool ProfPrincipalPeutSaisirOrientation(Cardinal AProfesseur, bool AInternet, bool ADastrel);
+bool ProfPrincipalPeutSaisirOrientationEleve(Cardinal AProfesseur, StringView ACleEleve, bool AInternet, bool ADastrel);
+// For the client teacher: True when none or the empty teacher is logged in; otherwise what his
+// profile allows in mode 1 (teacher edition), 2 (teaching mode) or 3 (web space).
+bool ProfesseurClientPeutSaisirNotes(Integer AMode);
+bool ProfesseurClientPeutSaisirNotesEnseignant();
+
+// The rights of the user logged in at the workstation. The server attaches no user to it: the
+// record is left as given, so that the queries below answer no right.
+void GetDroitsFonctionnelsClient(TypeDroitsFonctionnels& ADroits);
+bool AccesTouteAbsenceClient();
+bool AccesAbsenceSemaineClient();
+Cardinal NbSemainesAvantClient();
+Cardinal NbSemainesApresClient();
+bool PeutSaisirMenus();
+bool PeutModifierLoginMDPEleve();
+bool PeutSaisirOrientation();
+// Whether the connected-user manager counts the users base's current server profile active.
+bool ProfilCourantActif();
+// ProfilCourantActif, and the current school base manages a digital workspace.
+bool GestionENTActive();
+
+// The exemptions of the students table's current student: AFonction(AData) for each until one
+// answers True; the last answer (False when none). The courses table's current course in
+// ASemaine is covered by one of them.
+bool ParcourirDispensesEleveCourant(bool (*AFonction)(void*), void* AData);
+bool EleveCourantDispenseDuCours(Cardinal ASemaine);
+
 }  // namespace qv

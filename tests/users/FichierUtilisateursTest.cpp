@@ -19,6 +19,7 @@
 #include "users/NetBaseUtilisateurs.h"
 #include "users/NetFormatterBaseUtilisateurs.h"
 #include "users/NetFormatterBaseUtilisateursAncienne.h"
+#include "users/VltDroitFonctionnel.h"
 
 namespace qv {
 namespace {
@@ -270,7 +271,7 @@ class FichierUtilisateurs : public essai::BaseUtilisateursEssai {
 
   // A stored base over ABase, with the users base's formats and, when given, the interventions.
   std::unique_ptr<TNetBaseUtilisateurs> NetBase(TBaseXiUtilisateurs* ABase,
-                                                TInterventionsEssaiFichier* AInterventions = nullptr) {
+                                                TInterventionsBaseUtilisateurs* AInterventions = nullptr) {
     auto Net = CreerPossede<TNetBaseUtilisateurs>(0, &TNetFichierParametresUtilisateurs::Fabriquer, nullptr, nullptr,
                                                   TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase);
     Net->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassBaseUtilisateurs>()));
@@ -797,5 +798,43 @@ TEST_F(FichierUtilisateurs, ConversionsDeReferences) {
             "Erreur conversion déserialisation Table obsolète et supprimée | Article inexistant TXiDozeZod - IDENT = 0 | "
             "Erreur conversion sérialisation TNetUtilisateur | Article inexistant TXiDozeZod - Numero = 42");
 }
+// A version-1 file read with the product's interventions: the profile "Bidon" (any case) is
+// renamed, the users "ENT" and "SSO" go with their assignments, a revision-5 group's rights are
+// converted (element 50 giving 140 and 164, element 0 dropped).
+TEST_F(FichierUtilisateurs, AncienFormatAvecLesInterventionsDuProduit) {
+  TBytes Profil = ProfilAncienUTI(1, 7);
+  PoserAnsi(Profil, 4, "bIdOn");
+  TBytes Groupe = GroupeAncienUTI(5, 5, GA_Modif);
+  Groupe[38 + 50 / 8] |= 1 << (50 % 8);
+  EcrireOctetsFichierUTI(
+      FNom, FichierAncienUTI({1, {Profil}},
+                             {1,
+                              {UtilisateurAncienUTI(1, 3, "Martin", "martin", "Pw"),
+                               UtilisateurAncienUTI(1, 4, "Espace", "ENT", "Pw"),
+                               UtilisateurAncienUTI(1, 5, "Unique", "sso", "Pw")}},
+                             {5, {Groupe}},
+                             {2,
+                              {AffectationAncienneUTI(1, 7, 5, 3), AffectationAncienneUTI(2, 7, 5, 4),
+                               AffectationAncienneUTI(3, 7, 5, 5)}}));
+  FNetLue.reset();
+  FLue = TBaseXi::Creer<TBaseXiUtilisateurs>(0, true);
+  FNetLue = NetBase(FLue.get(), Construire<TInterventionsBaseUtilisateursVLT>(FLue.get()));
+  TRef<IErreur> Erreur;
+  FNetLue->Ouvrir(FNom, {GOF_LectureEcriture}, Erreur);
+  ASSERT_EQ(MessagesUTI(Erreur.get()), "");
+
+  EXPECT_EQ(Articles<TypeProfilServeur>(*FLue->TableProfilsServeur())[0].Nom, u"MonoProfil");
+  const auto Utilisateurs = Articles<TypeUtilisateur>(*FLue->TableUtilisateurs());
+  ASSERT_EQ(Utilisateurs.size(), 1u);
+  EXPECT_EQ(Utilisateurs[0].Ident, 3u);
+  const auto Affectations = Articles<TypeAffectationUtilisateur>(*FLue->TableAffectationsUtilisateurs());
+  ASSERT_EQ(Affectations.size(), 1u);
+  EXPECT_EQ(Affectations[0].Ident, 1u);
+  TypeEnsembleDroitsFonctionnels Attendu;
+  for (Byte E : {2, 5, 7, 140, 164}) Attendu.Inclure(E);
+  const TBytes Droits = Articles<TypeGroupeUtilisateurs>(*FLue->TableGroupesUtilisateurs())[0].Droits;
+  EXPECT_EQ(Droits, Attendu.EnOctets());
+}
+
 }  // namespace
 }  // namespace qv
