@@ -14,9 +14,6 @@
 
 namespace qv {
 
-namespace {
-
-// The IPv4 addresses of the machine's interfaces, in host order.
 std::vector<Cardinal> ListerAdressesLocales() {
   std::vector<Cardinal> R;
   ifaddrs* Liste = nullptr;
@@ -27,8 +24,6 @@ std::vector<Cardinal> ListerAdressesLocales() {
   freeifaddrs(Liste);
   return R;
 }
-
-}  // namespace
 
 void TypeDemandePresence::EcrireOctets(Byte* D) const {
   std::memset(D, 0, TailleOctets);

@@ -31,6 +31,9 @@
 
 namespace qv {
 
+// The IPv4 addresses of the machine's interfaces (loopback included), in host order.
+std::vector<Cardinal> ListerAdressesLocales();
+
 // The largest datagram read.
 constexpr size_t CTailleMaxDatagramme = 20482;
 // How long a silent present peer is kept.

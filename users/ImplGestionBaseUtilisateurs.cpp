@@ -242,7 +242,8 @@ void TGestionBaseUtilisateurs::LireDepuisFlux(TStream* AFlux, bool AEnPlace) {
   FNetBase->LireEtatProfils(Formatter.get());
 }
 
-void TGestionBaseUtilisateurs::FusionnerDepuisFormatter(IBinaryFormatter* AFormatter) {
+void LireDansBasesTemporaires(IGestionNetBaseUtilisateurs& AGestion, IBinaryFormatter* AFormatter,
+                              const std::function<void(TBaseXiUtilisateurs&)>& ATraitement) {
   std::unique_ptr<TBaseXiUtilisateurs> Base;
   std::unique_ptr<TNetBaseUtilisateurs> NetBase;
   TAuFinal Liberation([&] {
@@ -250,16 +251,22 @@ void TGestionBaseUtilisateurs::FusionnerDepuisFormatter(IBinaryFormatter* AForma
     NetBase.reset();
     Base.reset();
   });
-  CreerBasesTemporaires(Base, NetBase);
+  AGestion.CreerBasesTemporaires(Base, NetBase);
   TRef<IErreur> Erreur;
   NetBase->LireDepuisFlux(AFormatter, nullptr, Erreur);
   if (Erreur) Erreur->Lever();
-  FBaseXi->DesynchroniserTout();
-  FBaseXi->FusionnerDepuis(*Base);
-  // The built-in articles are found again, none created: the numbers the tables keep of them
-  // follow the merge.
-  FBaseXi->InitialiserArticlesInitiaux(nullptr, true);
-  FBaseXi->SupprimerNonSynchronises();
+  ATraitement(*Base);
+}
+
+void TGestionBaseUtilisateurs::FusionnerDepuisFormatter(IBinaryFormatter* AFormatter) {
+  LireDansBasesTemporaires(*this, AFormatter, [this](TBaseXiUtilisateurs& ABase) {
+    FBaseXi->DesynchroniserTout();
+    FBaseXi->FusionnerDepuis(ABase);
+    // The built-in articles are found again, none created: the numbers the tables keep of them
+    // follow the merge.
+    FBaseXi->InitialiserArticlesInitiaux(nullptr, true);
+    FBaseXi->SupprimerNonSynchronises();
+  });
 }
 
 TStream* TGestionBaseUtilisateurs::GetFluxFichier() {

@@ -7,6 +7,8 @@
 // new file beside it that is forced to disk and renamed over it.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include "core/base/ResourceString.h"
@@ -78,5 +80,10 @@ class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGest
   std::unique_ptr<TBaseXiUtilisateurs> FBaseXi;
   std::unique_ptr<TNetBaseUtilisateurs> FNetBase;
 };
+
+// A temporary pair of the store, the users base read from AFormatter into it, given to
+// ATraitement, then freed (also when the read or the treatment raised).
+void LireDansBasesTemporaires(IGestionNetBaseUtilisateurs& AGestion, IBinaryFormatter* AFormatter,
+                              const std::function<void(TBaseXiUtilisateurs&)>& ATraitement);
 
 }  // namespace qv

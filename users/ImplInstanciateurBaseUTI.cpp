@@ -2,6 +2,7 @@
 
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/GestionnaireArticlesInitiauxUTI.h"
 #include "users/I_InterventionsBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 #include "users/NetFormatterBaseUtilisateurs.h"
@@ -20,6 +21,7 @@ void TInstanciateurBaseUTI::Instancier(Integer AMode, std::unique_ptr<TBaseXi>& 
                                                      GestionnaireEvenements(), this,
                                                      TClasseFormatterBinaire::DeBinaryFormatter(), 0, Base.get());
   Base->TableProfilsServeur()->SetMonoProfil(true);
+  DeclarerGestionnairesArticlesInitiauxUTI(Base.get());
   NetBase->DefinirVersion(u"VELTRAC", 1);
   NetBase->SetInterventions(
       TRef<IInterventionsBaseUtilisateurs>(Creer<TInterventionsBaseUtilisateursVLT>(Base.get()).get()));

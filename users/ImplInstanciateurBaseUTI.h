@@ -23,7 +23,8 @@ class TInstanciateurBaseUTI : public TCustomInstanciateurBase {
   TMulticastEventsManager* GestionnaireEvenements() const { return FGestionnaireEvenements; }
 
   // A users base of mode AMode (0 for the store's base, 1 for a temporary one) with its stored
-  // base: the profiles table in single-profile mode, the version 3.0.1.1 "VELTRAC", the
+  // base: the profiles table in single-profile mode with the built-in-article managers
+  // (users/GestionnaireArticlesInitiauxUTI.h), the version 3.0.1.1 "VELTRAC", the
   // interventions that do nothing, CoteClient the opposite of CoteServeur. Both go to the
   // caller (ABaseXi holds a TBaseXiUtilisateurs, ANetBase a TNetBaseUtilisateurs).
   void Instancier(Integer AMode, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;

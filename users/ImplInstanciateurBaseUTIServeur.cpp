@@ -1,10 +1,15 @@
 #include "users/ImplInstanciateurBaseUTIServeur.h"
 
+#include "users/NetBaseUtilisateurs.h"
+#include "users/ProxiesServicesLocauxUTI.h"
+
 namespace qv {
 
 void TInstanciateurBaseUTIServeur::ApresOuverture(TNetBase* ANetBase) {
   if (!ANetBase) return;
-  if (!ANetBase->GetListeProxies()) ANetBase->SetListeProxies(std::make_unique<TListeProxiesServicesInvocables>());
+  auto* NetBase = dynamic_cast<TNetBaseUtilisateurs*>(ANetBase);
+  if (!ANetBase->GetListeProxies() && NetBase && NetBase->GetBaseXiUtilisateurs())
+    ANetBase->SetListeProxies(std::make_unique<TProxiesServicesLocauxUTI>(NetBase->GetBaseXiUtilisateurs()));
   Publier(ANetBase);
 }
 

@@ -10,7 +10,7 @@ class TInstanciateurBaseUTIServeur : public TInstanciateurBaseUTI {
   explicit TInstanciateurBaseUTIServeur(TMulticastEventsManager* AGestionnaireEvenements = nullptr)
       : TInstanciateurBaseUTI(true, AGestionnaireEvenements) {}
 
-  // The stored base receives the users base's service list (empty so far), then is published,
+  // The stored base receives the users base's service list (TProxiesServicesLocauxUTI), then is published,
   // the list going to the users-base clients' interlocutor ("Impossible de publier deux bases"
   // when another base is published).
   void ApresOuverture(TNetBase* ANetBase) override;

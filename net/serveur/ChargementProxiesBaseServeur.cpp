@@ -4,14 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceGestionProxies, TServiceInvocable)
-
-void TServiceGestionProxies::RecupererProxies(Cardinal ATypeDeClient, TypeTableauProxies& ATableauProxies,
-                                              TRef<IGestionDonneesAnnexes>& AGestion) {
-  ATableauProxies = ListeProxies()->TableauProxies(static_cast<Integer>(ATypeDeClient));
-  AGestion = ListeProxies()->GetGestionDonneesAnnexes();
-}
-
 TListeProxiesServicesApplicatifServeur::TListeProxiesServicesApplicatifServeur() {
   Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
 }

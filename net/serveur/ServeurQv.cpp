@@ -101,7 +101,8 @@ bool EstIdentifie(const TypeClientIP& AClient) {
 }
 
 // The users of the candidates, in ascending number, whose login key deciphers the block; stops
-// at the second one. The first one fills AId.
+// at the second one. The first one fills AId. A user without a password (the built-in ones until
+// it is set) is never a candidate: his login alone would open the connection.
 Cardinal ChercherUtilisateur(bool ACommeProcessus, const std::function<bool(Cardinal, const TypeUtilisateur&)>& ACandidat,
                              const Byte* ABloc, Cardinal ATaille, TypeIdentificationClient& AId) {
   TXiUtilisateur* Table = GetTableUtilisateurs();
@@ -112,7 +113,7 @@ Cardinal ChercherUtilisateur(bool ACommeProcessus, const std::function<bool(Card
   for (Cardinal Numero : Table->ListeNumeros()) {
     if (Table->EstInvite(Numero)) continue;
     TypeUtilisateur U;
-    if (!Table->LireSiExiste(Numero, U) || !ACandidat(Numero, U)) continue;
+    if (!Table->LireSiExiste(Numero, U) || U.MotDePasse.GetValeur().empty() || !ACandidat(Numero, U)) continue;
     TChiffreurClientServeur Chiffreur = ACommeProcessus ? TChiffreurClientServeur(Invite, U.LoginUtilisateur)
                                                         : TChiffreurClientServeur(U.LoginUtilisateur, Vide);
     TypeMasqueCryptage Masque{};

@@ -262,26 +262,28 @@ TEST_F(MagasinUtilisateurs, Remplacer) {
 // Read back by merge, the records present on both sides keep their numbers, the absent ones go
 // and the new ones come; read in place, the stream's base is taken whole.
 TEST_F(MagasinUtilisateurs, LireDepuisFlux) {
+  // Both bases start with the same built-in users (idents 1 to N).
   const auto M = Magasin(FNom);
   ASSERT_TRUE(M->Charger(true));
-  CreerUtilisateur(*M, u"Un");  // ident 1
-  const Cardinal Deux = CreerUtilisateur(*M, u"Deux");  // ident 2
+  TXiUtilisateur& Table = *M->GetBaseXi()->TableUtilisateurs();
+  const Cardinal N = Table.NombreArticles();
+  CreerUtilisateur(*M, u"Un");  // ident N + 1
+  const Cardinal Deux = CreerUtilisateur(*M, u"Deux");  // ident N + 2
   const auto Autre = Magasin(FDossier.Fichier("autre.profils"));
   ASSERT_TRUE(Autre->Charger(true));
-  const Cardinal Zero = CreerUtilisateur(*Autre, u"Zero");  // ident 1
-  const Cardinal DeuxBis = CreerUtilisateur(*Autre, u"DeuxBis");  // ident 2
-  CreerUtilisateur(*Autre, u"Trois");  // ident 3
+  const Cardinal Zero = CreerUtilisateur(*Autre, u"Zero");  // ident N + 1
+  const Cardinal DeuxBis = CreerUtilisateur(*Autre, u"DeuxBis");  // ident N + 2
+  CreerUtilisateur(*Autre, u"Trois");  // ident N + 3
   Autre->GetBaseXi()->TableUtilisateurs()->Supprimer(Zero);
-  ASSERT_EQ(Autre->GetBaseXi()->TableUtilisateurs()->IdentDeNumero(DeuxBis), 2u);
+  ASSERT_EQ(Autre->GetBaseXi()->TableUtilisateurs()->IdentDeNumero(DeuxBis), N + 2);
   TMemoryStream Flux;
   Autre->EcrireDansFlux(&Flux, false);
 
   M->LireDepuisFlux(&Flux, false);
-  TXiUtilisateur& Table = *M->GetBaseXi()->TableUtilisateurs();
-  EXPECT_EQ(Table.NombreArticles(), 2);
+  EXPECT_EQ(Table.NombreArticles(), N + 2);
   EXPECT_EQ(Utilisateur(*M, u"Un"), 0u);
   EXPECT_EQ(Utilisateur(*M, u"DeuxBis"), Deux);
-  EXPECT_EQ(Table.IdentDeNumero(Utilisateur(*M, u"Trois")), 3u);
+  EXPECT_EQ(Table.IdentDeNumero(Utilisateur(*M, u"Trois")), N + 3);
 
   const auto EnPlace = Magasin(FDossier.Fichier("enplace.profils"));
   ASSERT_TRUE(EnPlace->Charger(true));
@@ -331,34 +333,35 @@ class OrdresRecus : public MagasinUtilisateurs {
 // A copy applies what it receives, keeps the sender's idents, tells the users' notifier and
 // writes its file.
 TEST_F(OrdresRecus, UneCopieAppliqueEtEnregistre) {
-  ASSERT_TRUE(Magasin(FNom)->Charger(true));  // the file exists: the copy opens it
+  ASSERT_TRUE(Magasin(FNom)->Charger(true));  // the file exists (with the built-ins): the copy opens it
   const auto Copie = Magasin(FNom, false);
   ASSERT_TRUE(Copie->Charger(false));
   Publier(Copie);
+  FNotifies.clear();
   TypeUtilisateur U{};
-  U.Ident = 5;
+  U.Ident = 50;
   U.NomUtilisateur = u"Ana";
   U.LoginUtilisateur.SetValeur(u"ana");
-  Traiter<TOrdreModificationUtilisateur>(U, 5, GM_Creation);
+  Traiter<TOrdreModificationUtilisateur>(U, 50, GM_Creation);
   const Cardinal Numero = Utilisateur(*Copie, u"Ana");
   ASSERT_NE(Numero, 0u);
-  EXPECT_EQ(Copie->GetBaseXi()->TableUtilisateurs()->IdentDeNumero(Numero), 5u);
+  EXPECT_EQ(Copie->GetBaseXi()->TableUtilisateurs()->IdentDeNumero(Numero), 50u);
   U.NomUtilisateur = u"Anna";
-  Traiter<TOrdreModificationUtilisateur>(U, 5, GM_Modification);
+  Traiter<TOrdreModificationUtilisateur>(U, 50, GM_Modification);
   EXPECT_EQ(Utilisateur(*Copie, u"Anna"), Numero);
-  EXPECT_EQ(FNotifies, (std::vector<std::pair<Integer, Cardinal>>{{GM_Creation, 5}, {GM_Modification, 5}}));
+  EXPECT_EQ(FNotifies, (std::vector<std::pair<Integer, Cardinal>>{{GM_Creation, 50}, {GM_Modification, 50}}));
 
   // A group order leaves the copy's group without DozeZod account.
   TypeDozeZod D{};
   D.Ident = 1;
   const Cardinal Compte = CreerAvecIdent(*Copie->GetBaseXi()->TableDozeZod(), &D);
   TypeGroupeUtilisateurs G{};
-  G.Ident = 3;
+  G.Ident = 30;
   G.Nom = u"Profs";
   G.NumeroDozeZod = Compte;
   const Cardinal Groupe = CreerAvecIdent(*Copie->GetBaseXi()->TableGroupesUtilisateurs(), &G);
   G.Nom = u"Enseignants";
-  Traiter<TOrdreModificationGroupeUtilisateurs>(G, 3, GM_Modification);
+  Traiter<TOrdreModificationGroupeUtilisateurs>(G, 30, GM_Modification);
   TypeGroupeUtilisateurs Lu;
   Copie->GetBaseXi()->TableGroupesUtilisateurs()->Lire(Groupe, Lu);
   EXPECT_EQ(Lu.Nom, u"Enseignants");
@@ -409,12 +412,14 @@ TEST_F(OrdresRecus, LaBaseDuServeurLesIgnore) {
   const auto M = Magasin(FNom);
   ASSERT_TRUE(M->Charger(true));
   Publier(M);
+  FNotifies.clear();
+  const Cardinal Nombre = M->GetBaseXi()->TableUtilisateurs()->NombreArticles();
   const std::string Avant = Contenu(FNom);
   TypeUtilisateur U{};
-  U.Ident = 5;
+  U.Ident = 50;
   U.NomUtilisateur = u"Ana";
-  Traiter<TOrdreModificationUtilisateur>(U, 5, GM_Creation);
-  EXPECT_EQ(M->GetBaseXi()->TableUtilisateurs()->NombreArticles(), 0);
+  Traiter<TOrdreModificationUtilisateur>(U, 50, GM_Creation);
+  EXPECT_EQ(M->GetBaseXi()->TableUtilisateurs()->NombreArticles(), Nombre);
   EXPECT_TRUE(FNotifies.empty());
   EXPECT_EQ(Contenu(FNom), Avant);
 }

@@ -1,7 +1,7 @@
 // The server's environment for the end-to-end tests and the benchmark, set up as the server
 // application does: the data module's server on 127.0.0.1 (a free port, no UDP), the
-// interlocutors, then a users base opened through its store in the given file (supervisor
-// "SPR", guest "INV" and "MARTIN" / "Secret1"), the connected-user manager, and a base 0 in the
+// interlocutors, then a users base opened through its store in the given file (its built-ins,
+// the supervisor "SPR" given the password "Spr!", and "MARTIN" / "Secret1"), the connected-user manager, and a base 0 in the
 // list of bases whose service list holds a service that tells who calls it, published to the
 // client programs. The main thread runs the event loop; clients run in threads of their own.
 #pragma once
@@ -109,12 +109,15 @@ class TEnvironnementServeurEssai {
         TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(FGestionBase.get())));
     FGestionBase->CreerBases();
     if (!FGestionBase->Charger(true)) throw std::runtime_error("users base");
+    // The load made the built-in users; the supervisor's first password is set in-process.
     TXiUtilisateur& U = *GetTableUtilisateurs();
-    FSpr = CreerUtilisateur(U, u"Superviseur", u"SPR", u"Spr!", GU_SuperUtilisateur);
-    FInv = CreerUtilisateur(U, u"Invité", u"INV", u"", GU_Invite);
+    FSpr = U.NumeroSuperviseur();
+    FInv = U.NumeroInvite();
+    TypeUtilisateur Spr;
+    U.LireArticleExistant(FSpr, Spr);
+    Spr.MotDePasse.SetValeur(u"Spr!");
+    U.Modifier(FSpr, Spr);
     FProf = CreerUtilisateur(U, u"Martin", u"MARTIN", u"Secret1", GU_Standard);
-    U.SetNumeroSuperviseur(FSpr);
-    U.SetNumeroInvite(FInv);
     FConnecte = Creer<TGestionUtilisateurConnecte>(true, TRef<IGestionBaseUtilisateurs>(FGestionBase.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(
         IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(FConnecte.get())));

@@ -9,6 +9,10 @@
 
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
+#include "users/ServicesUTI.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
 
 namespace qv {
 namespace {
@@ -231,6 +235,65 @@ TEST_F(RouteServeur, LeModuleSuitLesBases) {
   ASSERT_EQ(Chargements.size(), 1u);
   EXPECT_EQ(Chargements[0], FEnv->FBase->EstChargee());
   EXPECT_EQ(FEnv->FModule->GetIdentifiantBase(), FEnv->FBase->GetIdentifiant());
+}
+
+// A users-base client, an administrator, creates a user through the users base's list: another logged-in client
+// receives the change, and the users file holds the user.
+TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier) {
+  const TGUID ListeUTI = FEnv->FGestionBase->GetNetBase()->GetListeProxies()->IdentifiantReseau();
+  // The caller, MARTIN, an administrator of the current profile.
+  TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
+  TypeAffectationUtilisateur A;
+  Base.TableAffectationsUtilisateurs()->InitialiserContenu(A);
+  A.NumeroProfilServeur = Base.TableProfilsServeur()->GetNumeroProfilCourant();
+  A.NumeroUtilisateur = FEnv->FProf;
+  A.NumeroGroupeUtilisateurs = Base.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
+  Base.TableAffectationsUtilisateurs()->Creer(A);
+  // Creer("Durand", login "DURAND", GU_Standard): the name, the 68 bytes of the login, the kind.
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"DURAND");
+  TBytes Entree = {6, 0, 0, 0, 'D', 'u', 'r', 'a', 'n', 'd'};
+  Entree.insert(Entree.end(), Login.FValeurCryptee.begin(), Login.FValeurCryptee.end());
+  Entree.push_back(static_cast<Byte>(GU_Standard));
+  const TBytes Requete =
+      TEnvironnementServeurEssai::RequeteAppel(ListeUTI, IServiceUtilisateur::IID, CIndicePremiereMethode, Entree);
+  TBytes Reponse;
+  TypeOrdreDecode Recu;
+  Byte IdentificationSansMotDePasse = 0;
+  FEnv->AvecClient([&] {
+    // A built-in user, still without a password, is not identified.
+    TClientEssaiServeur SansMotDePasse;
+    SansMotDePasse.Connecter(FEnv->FPort);
+    IdentificationSansMotDePasse = SansMotDePasse.Identifier(u"CE", u"");
+    TClientEssaiServeur Autre, Client;
+    Connecter(Autre);
+    Connecter(Client);
+    Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
+    Recu = Autre.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  EXPECT_NE(IdentificationSansMotDePasse, 0);
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
+  ASSERT_EQ(Sortie.size(), 4u);
+  const Cardinal Numero = GetTableUtilisateurs()->ChercherParLoginEnClair(u"DURAND");
+  ASSERT_NE(Numero, 0u);
+  EXPECT_EQ(LireCardinalLE(Sortie.data()), FEnv->Ident(Numero));  // the number travels as the ident
+  TypeEnteteRequeteOrdreReseau Entete;
+  ASSERT_GE(Recu.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
+  Entete.LireOctets(Recu.Donnees.data());
+  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREMODIFICATIONUTILISATEUR");
+  EXPECT_EQ(Entete.GenreInterlocuteur, CGenreInterlocuteurBaseUtilisateurs);
+  const std::string Nom = "Durand";
+  EXPECT_NE(std::search(Recu.Donnees.begin(), Recu.Donnees.end(), Nom.begin(), Nom.end()), Recu.Donnees.end());
+
+  // The file, read by another store once this one has let it go.
+  const String Fichier = FEnv->FGestionBase->GetNomFichier();
+  FEnv.reset();
+  const TRef<TGestionBaseUtilisateurs> Relu = Creer<TGestionBaseUtilisateurs>(
+      TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIVLTServeur>().get()), Fichier);
+  Relu->CreerBases();
+  ASSERT_TRUE(Relu->Charger(false));
+  EXPECT_NE(Relu->GetBaseXi()->TableUtilisateurs()->ChercherParLoginEnClair(u"DURAND"), 0u);
+  Relu->LibererBases();
 }
 
 }  // namespace

@@ -562,6 +562,23 @@ TEST_F(ServeurQv, LaDixiemeIdentificationEchoueeFermeLIdentificationEtUnBlocMalF
   EXPECT_EQ(Identifier(*Autre, Personne(u"DUPONT", u"SECRET")), 0);
 }
 
+// A user without a password, as the built-in users are until theirs is set, is never found by
+// the identification; once his password is set he is.
+TEST_F(ServeurQv, UnUtilisateurSansMotDePasseNEstJamaisIdentifie) {
+  const Cardinal Spr = Utilisateurs().NumeroSuperviseur();
+  TypeUtilisateur U;
+  Utilisateurs().Lire(Spr, U);
+  U.MotDePasse.SetValeur(u"");
+  Utilisateurs().Modifier(Spr, U);
+  CreerUtilisateur(u"VIDE", u"", GU_Standard);
+  auto Poste = Connecter();
+  for (const char16_t* Login : {u"SPR", u"VIDE"})
+    EXPECT_EQ(Identifier(*Poste, Personne(Login, u"")), 4) << StringVersUtf8(Login);
+  U.MotDePasse.SetValeur(u"MAITRE");
+  Utilisateurs().Modifier(Spr, U);
+  EXPECT_EQ(Identifier(*Poste, Personne(u"SPR", u"MAITRE")), 0);
+}
+
 TEST_F(ServeurQv, LesRequetesRefuseesIgnoreesOuNonRetransmises) {
   // Before the login: refused with the forced answer, not processed.
   auto Anonyme = Connecter();

@@ -1,0 +1,391 @@
+// The users-base services over a real users base and file: the built-in articles of a first and
+// a second load, the rules of the services, and the import of another users base.
+#include "users/ServicesUTI.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/Initialisation.h"
+#include "net/ClientServeur.h"
+#include "store/InitialisationStore.h"
+#include "tests/core/base/CheminsTestOutils.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
+#include "users/ImplInstanciateurBaseUTIVLTServeur.h"
+#include "users/NetBaseUtilisateurs.h"
+#include "users/OrdresModificationBaseUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+#include "users/VltDroitFonctionnel.h"
+
+namespace qv {
+namespace {
+
+std::string ContenuFichierUTI(const String& ANom) {
+  std::ifstream F(StringVersUtf8(ANom), std::ios::binary);
+  return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
+}
+
+TypeLoginCrypte Login(StringView ATexte) {
+  TypeLoginCrypte L;
+  L.SetValeur(ATexte);
+  return L;
+}
+
+// The message of what AAction raised; empty when it raised nothing.
+std::string MessageLeve(const std::function<void()>& AAction) {
+  try {
+    AAction();
+  } catch (const Exception& E) {
+    return StringVersUtf8(E.Message());
+  } catch (const std::exception& E) {
+    return E.what();
+  }
+  return {};
+}
+
+class ServicesUTI : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    InitialiserStore();
+    DeclarerOrdresModificationBaseUtilisateurs();
+    FNom = FDossier.Fichier("Vlt2011.profils");
+    FMagasin = Ouvrir(FNom);
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+        TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(FMagasin.get())));
+    FConnecte = Creer<TGestionUtilisateurConnecte>(true, TRef<IGestionBaseUtilisateurs>(FMagasin.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(FConnecte.get())));
+    FConnecte->SetSuperviseur();
+    NotifierChangementUtilisateurs().Enregistrer(this, [this](Integer AGenre, Cardinal AIdent, void*) {
+      FNotifies.push_back("U" + std::to_string(AGenre) + ":" + std::to_string(AIdent));
+    });
+    NotifierChangementAffectationsUtilisateurs().Enregistrer(this, [this](Integer AGenre, Cardinal AIdent, void*) {
+      FNotifies.push_back("A" + std::to_string(AGenre) + ":" + std::to_string(AIdent));
+    });
+  }
+  void TearDown() override {
+    NotifierChangementUtilisateurs().Desenregistrer(this);
+    NotifierChangementAffectationsUtilisateurs().Desenregistrer(this);
+    for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID, IGestionUtilisateurConnecte::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    if (FMagasin) FMagasin->LibererBases();
+  }
+
+  // The server's store over ANom, loaded (its file created when missing).
+  static TRef<TGestionBaseUtilisateurs> Ouvrir(const String& ANom) {
+    TRef<TGestionBaseUtilisateurs> M = Creer<TGestionBaseUtilisateurs>(
+        TRef<IInstanciateurBase>(Creer<TInstanciateurBaseUTIVLTServeur>().get()), ANom);
+    M->CreerBases();
+    if (!M->Charger(true)) ADD_FAILURE() << "load";
+    return M;
+  }
+
+  TBaseXiUtilisateurs& Base() const { return *FMagasin->GetBaseXi(); }
+  TXiUtilisateur& Utilisateurs() const { return *Base().TableUtilisateurs(); }
+  TXiGroupeUtilisateurs& Groupes() const { return *Base().TableGroupesUtilisateurs(); }
+  TXiProfilServeur& Profils() const { return *Base().TableProfilsServeur(); }
+  TXiAffectationUtilisateur& Affectations() const { return *Base().TableAffectationsUtilisateurs(); }
+  TListeProxiesServicesInvocables* Liste() const { return FMagasin->GetNetBase()->GetListeProxies(); }
+  TRef<IServiceUtilisateur> SU() const { return GetServiceUtilisateur(Liste()); }
+  TRef<IServiceGroupeUtilisateurs> SG() const { return GetServiceGroupeUtilisateurs(Liste()); }
+  TRef<IServiceAffectationUtilisateur> SA() const { return GetServiceAffectationUtilisateur(Liste()); }
+  TRef<IServiceProfilServeur> SP() const { return GetServiceProfilServeur(Liste()); }
+  Cardinal ParLogin(StringView ALogin) const { return Utilisateurs().ChercherParLoginEnClair(ALogin); }
+  // The group of the user of that login in the current profile (0: none).
+  Cardinal GroupeDe(StringView ALogin) const {
+    TypeAffectationUtilisateur A;
+    return Affectations().ChercherAffectation(Profils().GetNumeroProfilCourant(), ParLogin(ALogin), A) != 0
+               ? A.NumeroGroupeUtilisateurs
+               : 0;
+  }
+
+  test::DossierTemporaire FDossier;
+  String FNom;
+  TRef<TGestionBaseUtilisateurs> FMagasin;
+  TRef<TGestionUtilisateurConnecte> FConnecte;
+  std::vector<std::string> FNotifies;
+};
+
+// A first load of an empty base creates the built-in profile, users, groups and assignments;
+// a second load creates nothing, finds them again, and gives back a staff group that was
+// deleted (groups are found or created at every load) but not a staff user (users only fill an
+// empty table).
+TEST_F(ServicesUTI, PremierEtSecondChargement) {
+  ASSERT_EQ(Profils().NombreArticles(), 1u);
+  TypeProfilServeur Profil;
+  Profils().Lire(Profils().GetNumeroProfilCourant(), Profil);
+  EXPECT_EQ(Profil.Nom, u"MonoProfil");
+  EXPECT_EQ(Profil.PortTcpEcoute, u"49500");
+
+  struct TypeAttendu {
+    const char16_t* Login;
+    const char16_t* Nom;
+    const char16_t* Groupe;
+  };
+  const std::vector<TypeAttendu> Attendus = {
+      {u"SPR", u"Superviseur", u"Administration"},
+      {u"INV", u"Invité", u"Administration"},
+      {u"CE", u"CPE", u"CPE"},
+      {u"SU", u"Surveillants", u"Surveillants"},
+      {u"CO", u"Conseiller d'orientation", u"Conseillers d'orientation"},
+      {u"IF", u"Infirmier(e)", u"Infirmier(e)"},
+      {u"CC", u"Conseil de classe", u"Conseil de classe"},
+  };
+  EXPECT_EQ(Utilisateurs().NombreArticles(), 7u);
+  EXPECT_EQ(Affectations().NombreArticles(), 7u);
+  for (const TypeAttendu& A : Attendus) {
+    SCOPED_TRACE(StringVersUtf8(A.Login));
+    TypeUtilisateur U;
+    Utilisateurs().Lire(ParLogin(A.Login), U);
+    EXPECT_EQ(U.NomUtilisateur, A.Nom);
+    EXPECT_TRUE(U.MotDePasse.GetValeur().empty());
+    EXPECT_EQ(GroupeDe(A.Login), Groupes().ChercherParNom(A.Groupe));
+  }
+  EXPECT_EQ(Utilisateurs().NumeroSuperviseur(), ParLogin(u"SPR"));
+  EXPECT_EQ(Utilisateurs().NumeroInvite(), ParLogin(u"INV"));
+  EXPECT_TRUE(Utilisateurs().EstArticleProtege(ParLogin(u"SPR")));
+  EXPECT_FALSE(Utilisateurs().EstArticleProtege(ParLogin(u"CE")));
+
+  EXPECT_EQ(Groupes().NombreArticles(), 7u);
+  TypeGroupeUtilisateurs G;
+  Groupes().Lire(Groupes().NumeroGroupeAdministration(), G);
+  EXPECT_EQ(G.Nom, u"Administration");
+  EXPECT_EQ(G.Autorisations, GA_Admin);
+  EXPECT_EQ(G.Droits, DroitsParDefaut());
+  for (const TypeGroupeUtilisateursInitialVLT& Initial : GroupesUtilisateursInitiauxVLT()) {
+    const Cardinal N = Groupes().ChercherParNom(Initial.Nom);
+    ASSERT_NE(N, 0u) << StringVersUtf8(Initial.Nom);
+    Groupes().Lire(N, G);
+    EXPECT_EQ(G.Autorisations, GA_Modif);
+    EXPECT_EQ(G.Droits, Initial.Droits.EnOctets());
+    EXPECT_TRUE(Groupes().EstArticleProtege(N));
+  }
+
+  // Reloaded: nothing new; the numbers are found again.
+  const Cardinal Spr = ParLogin(u"SPR");
+  SU()->Supprimer(ParLogin(u"SU"));
+  Groupes().SetNumeroGroupeAdministration(0);
+  // A staff group deleted behind the services' back (its assignment first).
+  Affectations().Supprimer(Affectations().AffectationsDeGroupe(Groupes().ChercherParNom(u"CPE"))[0]);
+  Groupes().Supprimer(Groupes().ChercherParNom(u"CPE"));
+  FMagasin->Enregistrer();
+  FMagasin->LibererBases();
+  FMagasin = Ouvrir(FNom);
+  EXPECT_EQ(Profils().NombreArticles(), 1u);
+  EXPECT_EQ(Utilisateurs().NombreArticles(), 6u);
+  EXPECT_EQ(ParLogin(u"SU"), 0u);
+  EXPECT_EQ(Groupes().NombreArticles(), 7u);
+  EXPECT_NE(Groupes().ChercherParNom(u"CPE"), 0u);
+  EXPECT_EQ(Affectations().NombreArticles(), 5u);
+  EXPECT_EQ(Utilisateurs().NumeroSuperviseur(), Spr);
+  EXPECT_EQ(Groupes().NumeroGroupeAdministration(), Groupes().ChercherParNom(u"Administration"));
+  EXPECT_NE(Profils().GetNumeroProfilCourant(), 0u);
+}
+
+// The rules of the services: each refusal with its message leaves the base and its file as
+// they were; each accepted case changes what it says.
+TEST_F(ServicesUTI, Regles) {
+  const std::string ArticleParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
+  const Cardinal Admin = Groupes().NumeroGroupeAdministration();
+  const Cardinal Profil = Profils().GetNumeroProfilCourant();
+  Cardinal Cree = 0;
+  struct TypeCas {
+    const char* Nom;
+    std::function<void()> Action;
+    std::string Message;  // empty: accepted
+    std::function<void()> Verifier;
+  };
+  const std::vector<TypeCas> Cas = {
+      {"second invité", [&] { SU()->Creer(u"Autre", Login(u"AUTRE"), GU_Invite, Cree); },
+       "Un utilisateur de ce genre \"unique\" existe déjà !!", nullptr},
+      {"nom vide", [&] { SU()->Creer(u"", Login(u"X"), GU_Standard, Cree); }, "Un utilisateur doit avoir un nom !!",
+       nullptr},
+      {"login vide", [&] { SU()->Creer(u"X", Login(u"  "), GU_Standard, Cree); },
+       "Un utilisateur ne peut pas avoir un login vide !!", nullptr},
+      {"renommé sans nom", [&] { SU()->ModifierNom(ParLogin(u"CE"), u""); }, "Un utilisateur doit avoir un nom !!",
+       nullptr},
+      {"second standard", [&] { SU()->Creer(u"Martin", Login(u"martin"), GU_Standard, Cree); }, "",
+       [&] {
+         TypeUtilisateur U;
+         Utilisateurs().Lire(Cree, U);
+         EXPECT_FALSE(U.MDPModifiable);
+         Utilisateurs().Lire(ParLogin(u"SPR"), U);
+         EXPECT_TRUE(U.MDPModifiable);  // created with the login "SPR"
+       }},
+      {"Administration renommé", [&] { SG()->ModifierNom(Admin, u"Direction"); }, ArticleParDefaut, nullptr},
+      {"droits d'Administration", [&] { SG()->ModifierDroits(Admin, TBytes(32, 0x0F)); }, "",
+       [&] {
+         TypeGroupeUtilisateurs G;
+         Groupes().Lire(Admin, G);
+         EXPECT_EQ(G.Droits, TBytes(32, 0x0F));
+       }},
+      {"second groupe Admin", [&] { SG()->Creer(GA_Admin, u"Chefs", {}, Cree); },
+       "un groupe utilisateurs de type \"Admin\" existe déjà !!", nullptr},
+      {"superviseur supprimé", [&] { SU()->Supprimer(ParLogin(u"SPR")); }, ArticleParDefaut, nullptr},
+      {"invité supprimé", [&] { SU()->Supprimer(ParLogin(u"INV")); }, ArticleParDefaut, nullptr},
+      {"plus administrateur potentiel", [&] { SU()->ModifierAdminPotentiel(ParLogin(u"martin"), false); }, "",
+       nullptr},
+      {"non administrateur dans Administration", [&] { SA()->Creer(Profil, ParLogin(u"martin"), Admin, Cree); },
+       "utilisateur non administrateur !!!", nullptr},
+      {"ModifierGroupe vers Administration",
+       [&] {
+         TypeAffectationUtilisateur A;
+         SA()->ModifierGroupe(Affectations().ChercherAffectation(Profil, ParLogin(u"CE"), A), Admin);
+       },
+       "", [&] { EXPECT_EQ(GroupeDe(u"CE"), Admin); }},
+      {"second profil", [&] { SP()->Creer(u"Autre", u"49501", Cree); },
+       "Impossible de créer plusieurs profils serveur impossible en mono profil !", nullptr},
+      {"mot de passe d'un autre",
+       [&] {
+         FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(u"CE")));
+         TypeMotDePasseCrypte M;
+         M.SetValeur(u"pirate");
+         SU()->ModifierMotDePasse(ParLogin(u"INV"), M);
+       },
+       "Autorisation de modification du mot de passe refusée", nullptr},
+      {"non administrateur",
+       [&] {
+         FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(u"SU")));
+         SU()->Creer(u"Pirate", Login(u"PIRATE"), GU_Standard, Cree);
+       },
+       "Modification de la base des utilisateurs réservée aux administrateurs",
+       [&] { FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(u"CE"))); }},
+      {"son mot de passe non modifiable",
+       [&] {
+         TypeMotDePasseCrypte M;
+         M.SetValeur(u"nouveau");
+         SU()->ModifierMotDePasse(ParLogin(u"CE"), M);
+       },
+       "Autorisation de modification du mot de passe refusée", nullptr},
+      {"mot de passe par le superviseur",
+       [&] {
+         FConnecte->SetSuperviseur();
+         TypeMotDePasseCrypte M;
+         M.SetValeur(u"Spr!");
+         SU()->ModifierMotDePasse(ParLogin(u"SPR"), M);
+       },
+       "", [&] { EXPECT_TRUE(Utilisateurs().SuperviseurAMotDePasse()); }},
+      {"déchargé sans connexion",
+       [&] {
+         SP()->ModifierPlanningCharge(Profil, CIdentConnexionAucune, true, u"poste");
+         TypeProfilServeur P;
+         Profils().Lire(Profil, P);
+         P.EnService = true;
+         Profils().Modifier(Profil, P);
+         SP()->ModifierPlanningCharge(Profil, CIdentConnexionAucune, false, u"");
+       },
+       "",
+       [&] {
+         TypeProfilServeur P;
+         Profils().Lire(Profil, P);
+         EXPECT_FALSE(P.Charge);
+         EXPECT_FALSE(P.EnService);
+         EXPECT_EQ(P.PosteHote, u"poste");
+       }},
+      {"suppression d'un utilisateur",
+       [&] {
+         FNotifies.clear();
+         SU()->Supprimer(ParLogin(u"CO"));
+       },
+       "",
+       [&] {
+         EXPECT_EQ(ParLogin(u"CO"), 0u);
+         EXPECT_EQ(Affectations().NombreArticles(), 6u);
+         // The assignment goes first, then the user.
+         ASSERT_EQ(FNotifies.size(), 2u);
+         EXPECT_EQ(FNotifies[0].substr(0, 3), "A2:");
+         EXPECT_EQ(FNotifies[1], "U2:5");
+       }},
+  };
+  for (const TypeCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    const std::string Avant = ContenuFichierUTI(FNom);
+    const Cardinal NbUtilisateurs = Utilisateurs().NombreArticles(), NbGroupes = Groupes().NombreArticles(),
+                   NbAffectations = Affectations().NombreArticles(), NbProfils = Profils().NombreArticles();
+    FNotifies.clear();
+    const std::string Message = MessageLeve(C.Action);
+    EXPECT_EQ(Message.substr(0, C.Message.empty() ? std::string::npos : C.Message.size()), C.Message);
+    if (!C.Message.empty()) {
+      EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+      EXPECT_EQ(Utilisateurs().NombreArticles(), NbUtilisateurs);
+      EXPECT_EQ(Groupes().NombreArticles(), NbGroupes);
+      EXPECT_EQ(Affectations().NombreArticles(), NbAffectations);
+      EXPECT_EQ(Profils().NombreArticles(), NbProfils);
+      EXPECT_TRUE(FNotifies.empty());
+    } else {
+      EXPECT_FALSE(ContenuFichierUTI(FNom) == Avant);
+    }
+    if (C.Verifier) C.Verifier();
+  }
+}
+
+
+// The import of another users base: with both flags false nothing changes and the four counts
+// are 0; with both true the source's new group and user come with their assignment, a present
+// user is updated but the supervisor never is, nor the administration group, and a created or
+// updated article holds no DozeZod account of the source.
+TEST_F(ServicesUTI, RecupererDonnees) {
+  const String NomSource = FDossier.Fichier("source.profils");
+  TRef<TGestionBaseUtilisateurs> Source = Ouvrir(NomSource);
+  {
+    TListeProxiesServicesInvocables* L = Source->GetNetBase()->GetListeProxies();
+    TBaseXiUtilisateurs& B = *Source->GetBaseXi();
+    Cardinal Groupe = 0, Utilisateur = 0, Affectation = 0;
+    GetServiceGroupeUtilisateurs(L)->Creer(GA_Consult, u"Profs", TBytes(32, 1), Groupe);
+    GetServiceUtilisateur(L)->Creer(u"Nouveau", Login(u"NOUVEAU"), GU_Standard, Utilisateur);
+    GetServiceAffectationUtilisateur(L)->Creer(B.TableProfilsServeur()->GetNumeroProfilCourant(), Utilisateur, Groupe,
+                                               Affectation);
+    GetServiceUtilisateur(L)->CreerDozeZodUtilisateur(Utilisateur, u"n@exemple.fr", u"secret");
+    GetServiceUtilisateur(L)->ModifierNom(B.TableUtilisateurs()->NumeroSuperviseur(), u"Chef");
+    GetServiceUtilisateur(L)->ModifierEmail(B.TableUtilisateurs()->ChercherParLoginEnClair(u"CE"), u"cpe@exemple.fr");
+    GetServiceGroupeUtilisateurs(L)->ModifierDroits(B.TableGroupesUtilisateurs()->NumeroGroupeAdministration(),
+                                                    TBytes(32, 0));
+    TypeUtilisateur Lu;
+    B.TableUtilisateurs()->Lire(Utilisateur, Lu);
+    ASSERT_NE(Lu.NumeroDozeZod, 0u);
+  }
+  TFluxSerialisable Flux;
+  Source->EcrireDansFlux(&Flux, false);
+  Source->LibererBases();
+  const TRef<IServiceImportBaseUtilisateurs> Import = Base().GetService<IServiceImportBaseUtilisateurs>();
+  ASSERT_TRUE(Import);
+
+  const std::string Avant = ContenuFichierUTI(FNom);
+  Integer GC = -1, GM = -1, UC = -1, UM = -1;
+  EXPECT_FALSE(Import->RecupererDonnees(&Flux, false, false, GC, GM, UC, UM));
+  EXPECT_EQ(std::vector<Integer>({GC, GM, UC, UM}), std::vector<Integer>({0, 0, 0, 0}));
+  EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+
+  EXPECT_FALSE(Import->RecupererDonnees(&Flux, true, true, GC, GM, UC, UM));
+  EXPECT_EQ(GC, 1);
+  EXPECT_EQ(UC, 1);
+  EXPECT_EQ(GM, 6);  // the staff groups; not the administration group
+  EXPECT_EQ(UM, 6);  // every user but the supervisor
+  TypeUtilisateur U;
+  Utilisateurs().Lire(ParLogin(u"NOUVEAU"), U);
+  EXPECT_EQ(U.NomUtilisateur, u"Nouveau");
+  EXPECT_EQ(U.NumeroDozeZod, 0u);
+  EXPECT_EQ(GroupeDe(u"NOUVEAU"), Groupes().ChercherParNom(u"Profs"));
+  Utilisateurs().Lire(ParLogin(u"CE"), U);
+  EXPECT_EQ(U.Email, u"cpe@exemple.fr");
+  Utilisateurs().Lire(Utilisateurs().NumeroSuperviseur(), U);
+  EXPECT_EQ(U.NomUtilisateur, u"Superviseur");
+  TypeGroupeUtilisateurs G;
+  Groupes().Lire(Groupes().NumeroGroupeAdministration(), G);
+  EXPECT_EQ(G.Droits, DroitsParDefaut());
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,22 @@
+#include "users/ProxiesServicesLocauxUTI.h"
+
+#include "net/GestionDonneesAnnexesBaseXi.h"
+#include "net/ServiceGestionProxies.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/ImplServicesUTI.h"
+
+namespace qv {
+
+TProxiesServicesLocauxUTI::TProxiesServicesLocauxUTI(TBaseXiUtilisateurs* ABase) {
+  SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABase).get()));
+  Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
+  // Each service registers itself; the list keeps it through its proxy.
+  Creer<TServiceAffectationUtilisateur>(this, ABase);
+  Creer<TServiceUtilisateur>(this, ABase);
+  Creer<TServiceProfilServeur>(this, ABase);
+  Creer<TServiceGroupeUtilisateurs>(this, ABase);
+  Creer<TServiceImportBaseUtilisateurs>(this, ABase);
+  Creer<TServiceDozeZod>(this, ABase);
+}
+
+}  // namespace qv
