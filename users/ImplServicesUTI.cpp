@@ -705,4 +705,24 @@ TRef<IServiceProfilServeur> GetServiceProfilServeur(TListeProxiesServicesInvocab
   return ServiceDeListeUTI<IServiceProfilServeur>(AListe);
 }
 
+bool ModifierDroitsGroupe(Cardinal ANumeroGroupe, const TBytes& ADroits) {
+  const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs();
+  TNetBaseUtilisateurs* NetBase = Gestion ? Gestion->GetNetBase() : nullptr;
+  TXiGroupeUtilisateurs* Groupes = GetTableGroupesUtilisateurs();
+  if (!NetBase || !Groupes) return false;
+  TypeGroupeUtilisateurs Groupe;
+  if (!Groupes->LireSiExiste(ANumeroGroupe, Groupe) || Groupe.Autorisations == GA_Admin ||
+      Groupe.Droits.size() != ADroits.size() || Groupe.Droits == ADroits)
+    return false;
+  try {
+    const TRef<IServiceGroupeUtilisateurs> Service = GetServiceGroupeUtilisateurs(NetBase->GetListeProxies());
+    if (!Service) return false;
+    Service->ModifierDroits(ANumeroGroupe, ADroits);
+    return true;
+  } catch (const Exception&) {
+    JournaliserExceptionIgnoree(u"ModifierDroitsGroupe");
+    return false;
+  }
+}
+
 }  // namespace qv

@@ -107,4 +107,10 @@ TRef<IServiceGroupeUtilisateurs> GetServiceGroupeUtilisateurs(TListeProxiesServi
 TRef<IServiceAffectationUtilisateur> GetServiceAffectationUtilisateur(TListeProxiesServicesInvocables* AListe);
 TRef<IServiceProfilServeur> GetServiceProfilServeur(TListeProxiesServicesInvocables* AListe);
 
+// Changes the rights of the published users base's group ANumeroGroupe through its group
+// service. True when the service changed them; false when there was nothing to change (no
+// users base, a missing group, a group of kind GA_Admin, stored rights of another length or
+// equal to ADroits) or when the service refused (its exception journalled).
+bool ModifierDroitsGroupe(Cardinal ANumeroGroupe, const TBytes& ADroits);
+
 }  // namespace qv

@@ -8,6 +8,7 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionBaseUtilisateurs.h"
+#include "users/ServicesUTI.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
@@ -353,6 +354,10 @@ TypeDroitsFonctionnels LireDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe) {
     Masque = MasqueDroitsDeGenreAutorisation(Groupe.Autorisations);
   }
   return EnsembleEnDroitsFonctionnels(Ensemble * Masque);
+}
+
+bool ModifierDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe, const TypeDroitsFonctionnels& ADroits) {
+  return ModifierDroitsGroupe(ANumeroGroupe, DroitsFonctionnelsEnEnsemble(ADroits).EnOctets());
 }
 
 // ---- The product's interventions on the users base -----------------------------------------

@@ -281,6 +281,10 @@ TypeEnsembleDroitsFonctionnels ConvertirEnsembleDroits(const TypeVersion& AVersi
 // (EExceptionArticleInexistant when the group does not exist); every right of the modification
 // mask when no users base is published.
 TypeDroitsFonctionnels LireDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe);
+// Gives the group the rights of the record (its 32-byte set) through the users base's group
+// service (ModifierDroitsGroupe, users/ServicesUTI.h): true when they were changed; false when
+// nothing changed or the service refused. Never raises.
+bool ModifierDroitsFonctionnelsGroupe(Cardinal ANumeroGroupe, const TypeDroitsFonctionnels& ADroits);
 
 // ---- The product's interventions on the users base -----------------------------------------
 

@@ -389,3 +389,32 @@ TEST_F(ServicesUTI, RecupererDonnees) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A group's functional rights changed through the group service: saved and notified as any
+// change; nothing to change, an administration group or a missing group answer false.
+TEST_F(ServicesUTI, ModifierDroitsFonctionnelsDUnGroupe) {
+  const Cardinal Groupe = GroupeDe(u"CE");
+  ASSERT_NE(Groupe, 0u);
+  ASSERT_NE(Groupes().Lire(Groupe).Autorisations, GA_Admin);
+  TypeEnsembleDroitsFonctionnels Ensemble = TypeEnsembleDroitsFonctionnels::DeOctets(Groupes().Lire(Groupe).Droits);
+  const bool Avait = Ensemble.Contient(10);
+  if (Avait)
+    Ensemble.Exclure(10);
+  else
+    Ensemble.Inclure(10);
+  const TypeDroitsFonctionnels Droits = EnsembleEnDroitsFonctionnels(Ensemble);
+  const std::string Avant = ContenuFichierUTI(FNom);
+  EXPECT_TRUE(ModifierDroitsFonctionnelsGroupe(Groupe, Droits));
+  EXPECT_EQ(TypeEnsembleDroitsFonctionnels::DeOctets(Groupes().Lire(Groupe).Droits).Contient(10), !Avait);
+  EXPECT_NE(ContenuFichierUTI(FNom), Avant);  // saved at once
+  // The same rights again: nothing to change.
+  EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(Groupe, Droits));
+  EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(Groupes().NumeroGroupeAdministration(), Droits));
+  EXPECT_FALSE(ModifierDroitsFonctionnelsGroupe(999999, Droits));
+}
+
+}  // namespace
+}  // namespace qv
