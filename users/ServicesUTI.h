@@ -7,6 +7,7 @@
 #include "core/base/ResourceString.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/FluxSerialisable.h"
+#include "core/serial/Resultat.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
