@@ -19,7 +19,7 @@ void TNetDonneeParametresBase::AppliquerCommande(TCommandeModification* ACommand
   if (!Commande) return;
   TNetParametresBase* NetParametres = FDictionnaire.GetParametre(Commande->GetNomParametres());
   if (NetParametres && NetParametres->GetParametres())
-    NetParametres->GetParametres()->AppliquerModification(Commande->GetOperation(), Commande->GetParametres());
+    NetParametres->GetParametres()->Rejouer(Commande->GetOperation(), Commande->GetParametres());
 }
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "tables/ParametresBase.h"
 
+#include <algorithm>
+
+#include "core/base/Verification.h"
 #include "core/objets/Instanciateur.h"
 #include "core/serial/ParametreBooleen.h"
 #include "core/serial/ParametreCardinal.h"
@@ -56,6 +59,33 @@ bool TParametresBase::ModificationHorsService() { return !FPersistance || FPersi
 void TParametresBase::EnregistrerModification(Integer AOperation, TTableauOuvert<TRef<ICustomParametre>> AParametres,
                                               Integer AIndiceMax, bool AForce) {
   if (FPersistance) FPersistance->EnregistrerModification(AOperation, AParametres, AIndiceMax, AForce);
+}
+
+void TParametresBase::Rejouer(Integer AOperation, const TDictionnaireParametres& AParametres) {
+  for (const TOperationParametresBase& Operation : GetOperations())
+    if (Operation.Numero == AOperation) {
+      Operation.Rejouer(*this, AParametres);
+      return;
+    }
+}
+
+bool TParametresBase::ModifierGroupe(Integer AOperation, const TParametresModification& AParametres, Integer ANombre,
+                                     Integer AMinimum, const std::function<void()>& AStocker,
+                                     const std::optional<String>& ANotification, void* AArg) {
+  if (ANombre < std::max<Integer>(AMinimum, 1)) return false;
+  QV_DCHECK(static_cast<size_t>(ANombre) <= AParametres.size());
+  AvantModification();
+  AStocker();
+  TerminerModification(AOperation, AParametres, ANombre - 1, ANotification, AArg);
+  return true;
+}
+
+void TParametresBase::TerminerModification(Integer AOperation, TTableauOuvert<TRef<ICustomParametre>> AParametres,
+                                           Integer AIndiceMax, const std::optional<String>& ANotification,
+                                           void* AArg) {
+  if (!ModificationHorsService()) EnregistrerModification(AOperation, AParametres, AIndiceMax, false);
+  if (ANotification && FPublisher)
+    FPublisher->NotifierParametreBase(ClasseObjet(), cNotifApresModification, *ANotification, AArg);
 }
 
 namespace {

@@ -3,16 +3,25 @@
 // "PARAMBASE", the parameter object's class name, then the operation's word and the
 // parameter's name.
 //
-// A change of a parameter object follows one protocol, in every setter of the subclasses:
-//   1. when the new value equals the current one, nothing happens;
+// A change of a parameter object follows one protocol, written once here (ModifierValeur for
+// one value, ModifierGroupe for several) and used by every setter of the subclasses:
+//   1. when the new value equals the current one, nothing happens (for a group: when fewer
+//      parameters than the minimum were built, the selector alone not counting);
 //   2. AvantModification (every open transaction level keeps the object's state);
 //   3. the new value is stored in the field;
-//   4. unless ModificationHorsService, the typed parameters describing the change are built
-//      (CreerParametre...) and EnregistrerModification(the subclass's operation code, them,
-//      their high index, not forced) records it as an "MP" command.
-// An "MP" command is replayed through AppliquerModification.
+//   4. unless ModificationHorsService, EnregistrerModification(the subclass's operation code,
+//      the typed parameters describing the change, their high index, not forced) records it as
+//      an "MP" command (one value: one parameter of empty name);
+//   5. when the setter names it, "PARAMBASE", the class name, "ApresModification" and that
+//      name are raised through the publisher, with the changed field's address.
+// An "MP" command is replayed through Rejouer, which looks the operation code up in the
+// subclass's table (GetOperations) and calls the setter that produced it; since the replay runs
+// with recording out of service, it records nothing. Unknown codes are ignored.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/base/Classe.h"
@@ -40,6 +49,15 @@ class TPublisherParametresBase : public TPublisherStd {
 
 using TParametresModification = std::vector<TRef<ICustomParametre>>;
 
+class TParametresBase;
+
+// One operation of a parameter class: its code and the replay of a command of that code (the
+// object is the subclass's, the dictionary the command's parameters).
+struct TOperationParametresBase {
+  Integer Numero;
+  void (*Rejouer)(TParametresBase& AObjet, const TDictionnaireParametres& AParametres);
+};
+
 class TParametresBase : public TObjetInterfacable {
  public:
   // Not self-destroying: the base frees it. Declares the typed parameter classes.
@@ -51,8 +69,11 @@ class TParametresBase : public TObjetInterfacable {
   // Puts the default values in the object's fields.
   virtual void InitialiserValeurs() = 0;
   // Applies a change described by an operation code and named typed parameters (the replay
-  // of an "MP" command).
-  virtual void AppliquerModification(Integer AOperation, const TDictionnaireParametres& AParametres) = 0;
+  // of an "MP" command): the entry of that code in GetOperations, nothing for an unknown code.
+  // A missing mandatory parameter raises the dictionary's error.
+  virtual void Rejouer(Integer AOperation, const TDictionnaireParametres& AParametres);
+  // The subclass's operations (none here).
+  virtual std::span<const TOperationParametresBase> GetOperations() const { return {}; }
 
   // The persistence (none for a base without store).
   const TRef<IPersistanceParametresBase>& GetPersistance() const { return FPersistance; }
@@ -82,7 +103,38 @@ class TParametresBase : public TObjetInterfacable {
   TPublisherParametresBase* GetPublisher() const noexcept { return FPublisher; }
   void SetPublisher(TPublisherParametresBase* APublisher) noexcept { FPublisher = APublisher; }
 
+ protected:
+  // Steps 1 to 3 of the protocol: false, nothing done, when AValeur equals AChamp.
+  template <class T>
+  bool StockerSiDifferent(T& AChamp, const T& AValeur) {
+    if (AChamp == AValeur) return false;
+    AvantModification();
+    AChamp = AValeur;
+    return true;
+  }
+  // The whole protocol for one value: ACreer (one of the CreerParametre...) builds its
+  // parameter of empty name; ANotification, when given, is the name raised after the change.
+  template <class T, class TCreer>
+  bool ModifierValeur(T& AChamp, const T& AValeur, Integer AOperation, TCreer ACreer,
+                      const std::optional<String>& ANotification = std::nullopt) {
+    if (!StockerSiDifferent(AChamp, AValeur)) return false;
+    const TRef<ICustomParametre> Parametre = ACreer(AValeur, String());
+    TerminerModification(AOperation, {Parametre}, 0, ANotification, &AChamp);
+    return true;
+  }
+  // The protocol for a group: AParametres[0..ANombre-1] describe the members that differ (a
+  // selector first, counted in ANombre); nothing happens below AMinimum (1, or 2 with a
+  // selector). Otherwise AvantModification, AStocker stores the values, then the command and
+  // the notification (argument AArg).
+  bool ModifierGroupe(Integer AOperation, const TParametresModification& AParametres, Integer ANombre,
+                      Integer AMinimum, const std::function<void()>& AStocker,
+                      const std::optional<String>& ANotification = std::nullopt, void* AArg = nullptr);
+
  private:
+  // Steps 4 and 5 once the value is stored.
+  void TerminerModification(Integer AOperation, TTableauOuvert<TRef<ICustomParametre>> AParametres, Integer AIndiceMax,
+                            const std::optional<String>& ANotification, void* AArg);
+
   TRef<IPersistanceParametresBase> FPersistance;
   TPublisherParametresBase* FPublisher = nullptr;
 };

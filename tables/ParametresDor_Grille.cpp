@@ -7,10 +7,4 @@ void CopierGrille(const TypeParametresGrille& AParametres, Integer AIndice, Type
   ADestination = AParametres.Grilles[static_cast<size_t>(AIndice)];
 }
 
-void TParametresGrille::SetParametresGrille(const TypeParametresGrille& AValeur) {
-  if (AValeur == FParametresGrille) return;
-  AvantModification();
-  FParametresGrille = AValeur;
-}
-
 }  // namespace qv

@@ -44,12 +44,10 @@ class TParametresGrille : public TParametresBase {
  public:
   // Every value zero or false.
   void InitialiserValeurs() override { FParametresGrille = TypeParametresGrille{}; }
-  // The operations of the grid parameters belong to the school tables: none is replayed here.
-  void AppliquerModification(Integer, const TDictionnaireParametres&) override {}
-
   const TypeParametresGrille& GetParametresGrille() const { return FParametresGrille; }
-  // Announced (AvantModification) unless unchanged.
-  void SetParametresGrille(const TypeParametresGrille& AValeur);
+  // Announced (AvantModification) unless unchanged; records no command (the grid's operations
+  // belong to the school tables: none is replayed here).
+  void SetParametresGrille(const TypeParametresGrille& AValeur) { StockerSiDifferent(FParametresGrille, AValeur); }
   // The whole grid record AIndice (0 to 3) into ADestination.
   void CopierGrille(Integer AIndice, TypeGrille& ADestination) const { qv::CopierGrille(FParametresGrille, AIndice, ADestination); }
 

@@ -215,25 +215,27 @@ class TParametresSite : public TParametresBase {
     FAnnee = 2000;
     FActif = false;
   }
-  // The protocol of every setter.
+  // The three values travel together, each change carrying all three.
   void SetSite(const String& ALibelle, Integer AAnnee, Boolean AActif) {
     if (ALibelle == FLibelle && AAnnee == FAnnee && AActif == FActif) return;
-    AvantModification();
-    FLibelle = ALibelle;
-    FAnnee = AAnnee;
-    FActif = AActif;
-    if (!ModificationHorsService()) {
-      TParametresModification Parametres;
-      Integer Nombre = 0;
-      AjouterParametre(Parametres, CreerParametreString(ALibelle, u"PL"), Nombre);
-      AjouterParametre(Parametres, CreerParametreInteger(AAnnee, u"PA"), Nombre);
-      AjouterParametre(Parametres, CreerParametreBooleen(AActif, u"PF"), Nombre);
-      EnregistrerModification(cOperationSite, Parametres, Nombre - 1, false);
-    }
+    TParametresModification Parametres;
+    Integer Nombre = 0;
+    AjouterParametre(Parametres, CreerParametreString(ALibelle, u"PL"), Nombre);
+    AjouterParametre(Parametres, CreerParametreInteger(AAnnee, u"PA"), Nombre);
+    AjouterParametre(Parametres, CreerParametreBooleen(AActif, u"PF"), Nombre);
+    ModifierGroupe(cOperationSite, Parametres, Nombre, 1, [&] {
+      FLibelle = ALibelle;
+      FAnnee = AAnnee;
+      FActif = AActif;
+    });
   }
-  void AppliquerModification(Integer AOperation, const TDictionnaireParametres& AParametres) override {
-    if (AOperation == cOperationSite)
-      SetSite(AParametres.GetChaine(u"PL"), AParametres.GetInteger(u"PA"), AParametres.GetBoolean(u"PF"));
+  std::span<const TOperationParametresBase> GetOperations() const override {
+    static constexpr TOperationParametresBase cOperations[] = {
+        {cOperationSite, [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+           static_cast<TParametresSite&>(AObjet).SetSite(AParametres.GetChaine(u"PL"), AParametres.GetInteger(u"PA"),
+                                                         AParametres.GetBoolean(u"PF"));
+         }}};
+    return cOperations;
   }
   std::tuple<String, Integer, Boolean> Etat() const { return {FLibelle, FAnnee, FActif}; }
 

@@ -75,7 +75,6 @@ QV_DEFINIR_CLASSE(TCompteurB, TObjetTransactionnel)
 
 class TParametresB : public TParametresBase {
   void InitialiserValeurs() override {}
-  void AppliquerModification(Integer, const TDictionnaireParametres&) override {}
 };
 class TRequetesB : public TRequetesXi {};
 class TRequetesVisuB : public TRequetesVisu {};
