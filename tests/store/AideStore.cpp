@@ -11,6 +11,7 @@ namespace test {
 QV_DEFINIR_CLASSE(TDonneeEssai, TNetXi)
 QV_DEFINIR_CLASSE(TCommandeEssai, TCommandeModification)
 QV_DEFINIR_CLASSE(TFichierParametresEssai, TNetFichierParametres)
+QV_DEFINIR_CLASSE(TParametresSite, TParametresBase)
 
 namespace {
 void EchecSi(const std::set<std::string>& AEchecs, const char* AEtape, TRef<IErreur>& AErreur) {

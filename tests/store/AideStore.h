@@ -205,10 +205,15 @@ class TOctets {
   TBytes FOctets;
 };
 
-// A parameter object of three values, changed together by operation 5 ("PL", "PA", "PF").
+// A parameter object of three values: changed together by operation 5 ("PL", "PA", "PF"); the
+// label alone by operation 6 (one unnamed parameter, notified as "Libelle"); the year and the
+// flag as a group by operation 7, each member only when it differs.
 class TParametresSite : public TParametresBase {
+  QV_CLASSE(TParametresSite)
  public:
   static constexpr Integer cOperationSite = 5;
+  static constexpr Integer cOperationLibelle = 6;
+  static constexpr Integer cOperationAnneeActif = 7;
 
   void InitialiserValeurs() override {
     FLibelle = u"Défaut";
@@ -229,11 +234,37 @@ class TParametresSite : public TParametresBase {
       FActif = AActif;
     });
   }
+  void SetLibelle(const String& ALibelle) {
+    ModifierValeur(FLibelle, ALibelle, cOperationLibelle, &CreerParametreString, String(u"Libelle"));
+  }
+  void SetAnneeActif(Integer AAnnee, Boolean AActif) {
+    TParametresModification Parametres;
+    Integer Nombre = 0;
+    if (AAnnee != FAnnee) AjouterParametre(Parametres, CreerParametreInteger(AAnnee, u"PA"), Nombre);
+    if (AActif != FActif) AjouterParametre(Parametres, CreerParametreBooleen(AActif, u"PF"), Nombre);
+    ModifierGroupe(cOperationAnneeActif, Parametres, Nombre, 1, [&] {
+      FAnnee = AAnnee;
+      FActif = AActif;
+    });
+  }
   std::span<const TOperationParametresBase> GetOperations() const override {
     static constexpr TOperationParametresBase cOperations[] = {
-        {cOperationSite, [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+        {cOperationSite,
+         [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
            static_cast<TParametresSite&>(AObjet).SetSite(AParametres.GetChaine(u"PL"), AParametres.GetInteger(u"PA"),
                                                          AParametres.GetBoolean(u"PF"));
+         }},
+        {cOperationLibelle,
+         [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+           static_cast<TParametresSite&>(AObjet).SetLibelle(AParametres.GetChaine(u""));
+         }},
+        {cOperationAnneeActif, [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+           auto& Site = static_cast<TParametresSite&>(AObjet);
+           Integer Annee = Site.FAnnee;
+           Boolean Actif = Site.FActif;
+           AParametres.TryGetInteger(u"PA", Annee);
+           AParametres.TryGetBoolean(u"PF", Actif);
+           Site.SetAnneeActif(Annee, Actif);
          }}};
     return cOperations;
   }

@@ -340,6 +340,38 @@ TEST_F(ParametresBase, OutOfServiceOrWithoutStoreAChangeMakesNoCommand) {
   EXPECT_FALSE(Seul->GetPersistance());
 }
 
+// Without persistence a setter changes the value alone; a setter that names a notification
+// raises "PARAMBASE", the class name, "ApresModification" and that name with the changed
+// field's address, once per change.
+TEST(ParametresBaseSeul, LeSetteurNotifieApresLeChangementEtRienPourUneValeurEgale) {
+  auto Seul = CreerPossede<TParametresSite>();
+  Seul->InitialiserValeurs();
+  TPublisherParametresBase Publisher;
+  Seul->SetPublisher(&Publisher);
+  struct TEcouteur {
+    void Entendre(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {
+      FSousChemins.push_back(AEvenement);
+      FArgs.push_back(AArg);
+    }
+    std::vector<TStringDynArray> FSousChemins;
+    std::vector<void*> FArgs;
+  } Ecouteur;
+  const TypeCallbackNotification Callback(&Ecouteur, &TEcouteur::Entendre);
+  ASSERT_TRUE(Publisher.Abonner({u"PARAMBASE", u"TParametresSite"}, Callback));
+
+  Seul->SetLibelle(u"Hoche");
+  Seul->SetLibelle(u"Hoche");
+  Seul->SetAnneeActif(2001, true);  // names no notification
+  EXPECT_EQ(Seul->Etat(), TEtat(u"Hoche", 2001, true));
+  ASSERT_EQ(Ecouteur.FSousChemins.size(), 1u);
+  EXPECT_EQ(Ecouteur.FSousChemins[0], (TStringDynArray{u"ApresModification", u"Libelle"}));
+  EXPECT_EQ(Ecouteur.FArgs[0], &Seul->FLibelle);
+  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(TParametresSite::Classe(), cNotifApresModification,
+                                                             u"Libelle"),
+            (TStringDynArray{u"PARAMBASE", u"TParametresSite", u"ApresModification", u"Libelle"}));
+  EXPECT_FALSE(Seul->GetPersistance());
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace qv

@@ -594,6 +594,74 @@ TEST_F(Transactions, ParametreDeBaseAnnuleOuValideEnCommandeMPRejoueeALaReouvert
   EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "a replay records no command";
 }
 
+// The setters of a parameter object on a single-file base: a committed change of one value
+// appends exactly one "MP" command of one unnamed parameter; an equal value takes no backup and
+// appends nothing; a group carries only its members that differ; reopening replays both
+// without appending, and an unknown operation is ignored.
+TEST_F(Transactions, SetteursDeParametresDeBaseEnCommandesMPUneParChangement) {
+  using TEtat = std::tuple<String, Integer, Boolean>;
+  const String Nom = FDossier.Fichier("setteurs.vlt");
+  TBaseParametree Base;
+  Base.CreerEnService(Nom);
+  const TBytes Cree = LireOctetsFichier(Nom);
+  const auto Sauvegarde = [](const TRef<ITransactionBase>& T) {
+    auto* Infos = static_cast<TInfosRollbackParametresBase*>(T->GetInfosSupplementaires(cNomInfosRollbackParametresBase));
+    return Infos && Infos->AUneSauvegarde(u"SITE");
+  };
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetLibelle(u"Défaut");
+    Base.FSite->SetAnneeActif(2000, false);
+    EXPECT_FALSE(Sauvegarde(T)) << "an equal value takes no backup";
+    T->Valider();
+  }
+  EXPECT_EQ(LireOctetsFichier(Nom), Cree) << "an equal value records nothing";
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetLibelle(u"Hoche");
+    EXPECT_TRUE(Sauvegarde(T));
+    T->Valider();
+  }
+  TOctets Attendu;
+  Attendu.FOctets = Cree;
+  TOctets Libelle;
+  Libelle.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(6).Entier(1);
+  Libelle.Chaine("").Chaine("TPARAMETRESTRING").Chaine("Hoche");
+  Attendu.Chaine("CMD").Section(Libelle);
+  EXPECT_EQ(LireOctetsFichier(Nom), Attendu.FOctets);
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    Base.FSite->SetAnneeActif(2000, true);
+    T->Valider();
+  }
+  TOctets Groupe;
+  Groupe.Chaine("MP").Chaine("PARAMBASE").Chaine("SITE").Entier(7).Entier(1);
+  Groupe.Chaine("PF").Chaine("TPARAMETREBOOLEEN").Octet(1);
+  Attendu.Chaine("CMD").Section(Groupe);
+  const TBytes Apres = LireOctetsFichier(Nom);
+  EXPECT_EQ(Apres, Attendu.FOctets);
+
+  {
+    TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+    TDictionnaireParametres Parametres;
+    Parametres.Ajouter(u"", TParametresBase::CreerParametreString(u"Inconnue", u""));
+    Base.FSite->Rejouer(99, Parametres);
+    EXPECT_FALSE(Sauvegarde(T));
+    T->Valider();
+  }
+  EXPECT_EQ(Base.FSite->Etat(), TEtat(u"Hoche", 2000, true));
+
+  TBaseParametree Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  EXPECT_EQ(Relue.FSite->Etat(), TEtat(u"Hoche", 2000, true));
+  EXPECT_EQ(LireOctetsFichier(Nom), Apres) << "neither an unknown operation nor the replay records a command";
+}
+
 // A crash during an append leaves the last command cut short: the file opens, at every cut,
 // with the commands before it and a journalled warning; the next append cuts the torn bytes
 // off first, so that the file opens with every acknowledged command.
