@@ -77,6 +77,31 @@ TEST_F(BaseXiVltTest, LesTablesSuiventLaListeParPositionEtParClasse) {
   EXPECT_EQ(FBase->Table<TXiVisaCahierDeTexte>(), FBase->GetTableParIndice(322));
 }
 
+TEST_F(BaseXiVltTest, LesParametresSontCreesDansLOrdreAvecLeurBlocEtLePublisherDeLaBase) {
+  struct TCas {
+    TParametresBase* FParametres;
+    const char16_t* FBloc;
+  };
+  const std::vector<TCas> LCas = {
+#define QV_PARAMETRES_VLT(N, C, B, ...) {FBase->Parametres<C>(), B},
+#include "school/tables/ListeBaseXiVlt.inc"
+  };
+  ASSERT_EQ(LCas.size(), 22u);
+  ASSERT_EQ(FBase->NombreParametres(), 22);
+  for (Integer I = 0; I < 22; ++I) {
+    const TCas& C = LCas[static_cast<std::size_t>(I)];
+    EXPECT_NE(C.FParametres, nullptr) << I;
+    EXPECT_EQ(FBase->GetParametres(I), C.FParametres) << I;
+    EXPECT_EQ(TBaseXiDor::NomBlocParametres(I), StringView(C.FBloc)) << I;
+    EXPECT_EQ(C.FParametres->GetPublisher(), &FBase->Publisher()) << I;
+  }
+  EXPECT_EQ(TBaseXiDor::NomBlocParametres(6), u"GRL");
+  EXPECT_EQ(TBaseXiDor::NomBlocParametres(16), u"");
+  EXPECT_EQ(TBaseXiDor::NomBlocParametres(22), u"");
+  // The grid is the real class.
+  EXPECT_NE(dynamic_cast<TParametresGrille*>(FBase->GetParametres(6)), nullptr);
+}
+
 // Every object given to a constructor exists before it: the list's order is the build's.
 TEST_F(BaseXiVltTest, AucunConstructeurNeRecoitUnObjetPasEncoreCree) {
   std::set<std::string> LCrees;
