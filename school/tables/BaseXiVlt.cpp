@@ -34,4 +34,10 @@ void TBaseXiDor::CreerTables() {
 #include "school/tables/ListeBaseXiVlt.inc"
 }
 
+void TBaseXiDor::DeclarerTablesParGenre() {
+  TBaseXi::DeclarerTablesParGenre();
+#define QV_GENRE_VLT(E, V, T) AssocGenre().DefinirTable(InfoType<E>(), E::V, Table<T>());
+#include "school/tables/GenresBaseXiVlt.inc"
+}
+
 }  // namespace qv

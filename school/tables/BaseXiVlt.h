@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -27,6 +28,27 @@ class TBaseXiDor : public TBaseXi {
   void CreerParametres() override;
   // The 323 tables, in the list's order, each given the objects the list names.
   void CreerTables() override;
+
+  // The genre map of school/tables/GenresBaseXiVlt.inc, in its order.
+  void DeclarerTablesParGenre() override;
+
+  // The table that the genre map gives that value; none when the value has no table or its
+  // enumeration was never mapped.
+  template <EnumerationDeclaree E>
+  TXiClientServeur_* TableDuGenre(E AValeur) {
+    const std::vector<TXiClientServeur_*>* LTables = AssocGenre().Tables(InfoType<E>());
+    const std::size_t LOrdinal = static_cast<std::size_t>(AValeur);
+    return LTables && LOrdinal < LTables->size() ? (*LTables)[LOrdinal] : nullptr;
+  }
+  TXiClientServeur_* TableDeGenreRessource(TypeGenreRessource AGenre) { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreArticleDispo(TypeGenreArticleDispo AGenre) { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreRessourceEx(TypeGenreRessourceEx AGenre) { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreFamille(TypeGenreFamille AGenre) { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeParticipantConseil(TypeParticipantConseil AGenre) { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreConvocationConseil(TypeGenreConvocationConseil AGenre) {
+    return TableDuGenre(AGenre);
+  }
+  TXiClientServeur_* TableDeGenreRencontre(TypeGenreRencontre AGenre) { return TableDuGenre(AGenre); }
 
   // The block name of the parameter object at that creation position ("" for the one that has
   // no block; "" outside 0 .. NombreParametres - 1).

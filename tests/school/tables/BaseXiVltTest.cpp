@@ -102,6 +102,43 @@ TEST_F(BaseXiVltTest, LesParametresSontCreesDansLOrdreAvecLeurBlocEtLePublisherD
   EXPECT_NE(dynamic_cast<TParametresGrille*>(FBase->GetParametres(6)), nullptr);
 }
 
+// The whole map as a table of cases: a value with a table gives that table, a value marked none
+// gives nil.
+TEST_F(BaseXiVltTest, ChaqueValeurDeGenreDonneSaTableOuRien) {
+  struct TCasGenre {
+    const char* FValeur;
+    TXiClientServeur_* FObtenue;
+    TXiClientServeur_* FAttendue;
+  };
+  const std::vector<TCasGenre> LCas = {
+#define QV_GENRE_VLT(E, V, T) {#V, FBase->TableDuGenre(E::V), FBase->Table<T>()},
+#define QV_GENRE_AUCUN_VLT(E, V) {#V, FBase->TableDuGenre(E::V), nullptr},
+#include "school/tables/GenresBaseXiVlt.inc"
+  };
+  ASSERT_EQ(LCas.size(), 130u);
+  for (const TCasGenre& C : LCas) EXPECT_EQ(C.FObtenue, C.FAttendue) << C.FValeur;
+}
+
+QV_ENUMERATION(TypeGenreNonInscritVlt, gniPremier, gniSecond)
+
+TEST_F(BaseXiVltTest, LesRecherchesDeGenreNommees) {
+  EXPECT_EQ(FBase->TableDuGenre(gniSecond), nullptr);  // an enumeration never mapped
+  EXPECT_EQ(FBase->TableDeGenreConvocationConseil(GCC_President), FBase->Table<TXiPersonnel>());
+  EXPECT_EQ(FBase->TableDeGenreConvocationConseil(GCC_AutrePersonnel), FBase->Table<TXiPersonnel>());
+  EXPECT_NE(FBase->Table<TXiPersonnel>(), nullptr);
+  EXPECT_EQ(FBase->TableDuGenre(Espace_Entreprise), FBase->Table<TXiMaitreDeStage>());
+  for (TypeGenreEspace E : {Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun})
+    EXPECT_EQ(FBase->TableDuGenre(E), nullptr) << int(E);
+  EXPECT_EQ(FBase->TableDuGenre(tgr_GroupeComposante), FBase->Table<TXiGroupeGEP>());
+  EXPECT_EQ(FBase->TableDuGenre(tGI_Administratif), nullptr);
+  EXPECT_EQ(FBase->TableDeGenreRessource(PartieDivision), FBase->Table<TXiPartieDeClasse>());
+  EXPECT_EQ(FBase->TableDeGenreArticleDispo(GA_Cours), FBase->Table<TXiCours>());
+  EXPECT_EQ(FBase->TableDeGenreRessourceEx(InvalideEx), nullptr);
+  EXPECT_EQ(FBase->TableDeGenreFamille(FAM_Aucun), nullptr);
+  EXPECT_EQ(FBase->TableDeParticipantConseil(PC_Responsable), FBase->Table<TXiResponsable>());
+  EXPECT_EQ(FBase->TableDeGenreRencontre(GR_Session), FBase->Table<TXiSessionRencontre>());
+}
+
 // Every object given to a constructor exists before it: the list's order is the build's.
 TEST_F(BaseXiVltTest, AucunConstructeurNeRecoitUnObjetPasEncoreCree) {
   std::set<std::string> LCrees;
