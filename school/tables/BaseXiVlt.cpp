@@ -34,6 +34,36 @@ void TBaseXiDor::CreerTables() {
 #include "school/tables/ListeBaseXiVlt.inc"
 }
 
+void TBaseXiDor::CreerRequetes() {
+  TBaseXi::CreerRequetes();
+#define QV_REQUETES_VLT(N, C, ...) CreerRequetesVlt<C __VA_OPT__(, ) __VA_ARGS__>();
+#define QV_REQUETES_ELEVE_VLT(C, ...) FRequetesEleve = CreerRequetesEleve();
+#define QV_REQUETES_GROUPE_VLT(C, ...) FRequetesGroupe = CreerRequetesGroupe();
+#include "school/tables/RequetesBaseXiVlt.inc"
+}
+
+void TBaseXiDor::CreerRequetesVisu() {
+  TBaseXi::CreerRequetesVisu();
+#define QV_REQUETES_VISU_DOR(N, C, ...) CreerRequetesVlt<C __VA_OPT__(, ) __VA_ARGS__>();
+#include "school/tables/RequetesBaseXiVlt.inc"
+}
+
+void TBaseXiVlt::CreerRequetesVisu() {
+  TBaseXiDor::CreerRequetesVisu();
+#define QV_REQUETES_VISU_VLT(N, C, ...) CreerRequetesVlt<C __VA_OPT__(, ) __VA_ARGS__>();
+#include "school/tables/RequetesBaseXiVlt.inc"
+}
+
+TRequetesXi* TBaseXiVlt::CreerRequetesEleve() {
+#define QV_REQUETES_ELEVE_VLT(C, ...) return CreerRequetesVlt<C __VA_OPT__(, ) __VA_ARGS__>();
+#include "school/tables/RequetesBaseXiVlt.inc"
+}
+
+TRequetesXi* TBaseXiVlt::CreerRequetesGroupe() {
+#define QV_REQUETES_GROUPE_VLT(C, ...) return CreerRequetesVlt<C __VA_OPT__(, ) __VA_ARGS__>();
+#include "school/tables/RequetesBaseXiVlt.inc"
+}
+
 void TBaseXiDor::DeclarerTablesParGenre() {
   TBaseXi::DeclarerTablesParGenre();
 #define QV_GENRE_VLT(E, V, T) AssocGenre().DefinirTable(InfoType<E>(), E::V, Table<T>());

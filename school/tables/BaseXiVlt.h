@@ -29,6 +29,14 @@ class TBaseXiDor : public TBaseXi {
   // The 323 tables, in the list's order, each given the objects the list names.
   void CreerTables() override;
 
+  // The query objects of school/tables/RequetesBaseXiVlt.inc, in its order, the student and group
+  // ones obtained from the two steps below at their places.
+  void CreerRequetes() override;
+  void CreerRequetesVisu() override;
+  // Create, register and return the student (group) query object; the concrete base's.
+  virtual TRequetesXi* CreerRequetesEleve() = 0;
+  virtual TRequetesXi* CreerRequetesGroupe() = 0;
+
   // The genre map of school/tables/GenresBaseXiVlt.inc, in its order.
   void DeclarerTablesParGenre() override;
 
@@ -60,25 +68,55 @@ class TBaseXiDor : public TBaseXi {
     auto LIterateur = FParametresParClasse.find(std::type_index(typeid(T)));
     return LIterateur == FParametresParClasse.end() ? nullptr : static_cast<T*>(LIterateur->second);
   }
+  // The query object of exactly that class; none when the base has none.
+  template <class T>
+  T* Requetes() const {
+    auto LIterateur = FRequetesParClasse.find(std::type_index(typeid(T)));
+    return LIterateur == FRequetesParClasse.end() ? nullptr : static_cast<T*>(LIterateur->second);
+  }
+  TRequetesXi* RequetesEleve() const noexcept { return FRequetesEleve; }
+  TRequetesXi* RequetesGroupe() const noexcept { return FRequetesGroupe; }
   // The table of exactly that class; none when the base has none.
   template <class T>
   T* Table() const {
     return static_cast<T*>(GetTable(T::Classe()));
   }
 
- private:
-  // An object that the list gives a constructor: it was created before (the list's order).
+ protected:
+  // An object that the lists give a constructor: it was created before (the lists' order).
   template <class T>
-  T* ObjetCree() const {
-    T* R;
-    if constexpr (std::is_base_of_v<TParametresBase, T>) {
-      R = Parametres<T>();
+  auto ObjetCree() {
+    if constexpr (std::is_same_v<T, TNumeroBaseVlt>) {
+      return NumeroBase();
+    } else if constexpr (std::is_same_v<T, TAssocGenreVlt>) {
+      return &AssocGenre();
+    } else if constexpr (std::is_same_v<T, TListeTablesVlt>) {
+      return static_cast<TBaseXi*>(this);
+    } else if constexpr (std::is_same_v<T, TCompteursDastrelVlt> || std::is_same_v<T, TSupprimesDastrelVlt>) {
+      return ObjetCree<TParametresDastrel>();
     } else {
-      R = Table<T>();
+      T* R;
+      if constexpr (std::is_base_of_v<TParametresBase, T>) {
+        R = Parametres<T>();
+      } else if constexpr (std::is_base_of_v<TRequetesXi, T>) {
+        R = Requetes<T>();
+      } else {
+        R = Table<T>();
+      }
+      QV_DCHECK(R != nullptr);
+      return R;
     }
-    QV_DCHECK(R != nullptr);
+  }
+  template <class T, class... TObjets>
+  T* CreerRequetesVlt() {
+    auto LRequetes = std::make_unique<T>(ObjetCree<TObjets>()...);
+    T* R = LRequetes.get();
+    FRequetesParClasse[std::type_index(typeid(T))] = R;
+    AjouterRequetes(std::move(LRequetes));
     return R;
   }
+
+ private:
   template <class T, class... TObjets>
   void CreerParametresVlt() {
     auto LParametres = std::make_unique<T>(ObjetCree<TObjets>()...);
@@ -91,12 +129,20 @@ class TBaseXiDor : public TBaseXi {
   }
 
   std::unordered_map<std::type_index, TParametresBase*> FParametresParClasse;
+  std::unordered_map<std::type_index, TRequetesXi*> FRequetesParClasse;
+  TRequetesXi* FRequetesEleve = nullptr;
+  TRequetesXi* FRequetesGroupe = nullptr;
 };
 
 class TBaseXiVlt : public TBaseXiDor {
   QV_CLASSE(TBaseXiVlt)
  public:
   using TBaseXiDor::TBaseXiDor;
+
+  // TBaseXiDor's display-query objects, then this product's ten.
+  void CreerRequetesVisu() override;
+  TRequetesXi* CreerRequetesEleve() override;
+  TRequetesXi* CreerRequetesGroupe() override;
 };
 
 }  // namespace qv

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,66 @@ TEST_F(BaseXiVltTest, LesRecherchesDeGenreNommees) {
   EXPECT_EQ(FBase->TableDeGenreFamille(FAM_Aucun), nullptr);
   EXPECT_EQ(FBase->TableDeParticipantConseil(PC_Responsable), FBase->Table<TXiResponsable>());
   EXPECT_EQ(FBase->TableDeGenreRencontre(GR_Session), FBase->Table<TXiSessionRencontre>());
+}
+
+struct TRequetesAttenduesVlt {
+  std::string FClasse;
+  const std::type_info* FType;
+  TRequetesXi* FObjet;
+  std::vector<std::string> FObjetsDonnes;
+};
+
+std::vector<TRequetesAttenduesVlt> RequetesListeesVlt(const TBaseXiVlt& ABase) {
+  std::vector<TRequetesAttenduesVlt> R;
+#define QV_REQUETE_ATTENDUE_VLT_(C, ...) \
+  R.push_back({#C, &typeid(C), ABase.Requetes<C>(), SeparerNomsVlt("" QV_NOMS_VLT_(__VA_ARGS__))});
+#define QV_REQUETES_VLT(N, C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
+#define QV_REQUETES_ELEVE_VLT(C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
+#define QV_REQUETES_GROUPE_VLT(C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
+#define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
+#define QV_REQUETES_VISU_VLT(N, C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
+#include "school/tables/RequetesBaseXiVlt.inc"
+#undef QV_REQUETE_ATTENDUE_VLT_
+  return R;
+}
+
+TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit) {
+  const std::vector<TRequetesAttenduesVlt> LAttendues = RequetesListeesVlt(*FBase);
+  ASSERT_EQ(LAttendues.size(), 127u);
+  ASSERT_EQ(FBase->NombreRequetes(), 127);
+  std::set<std::string> LCrees;
+  for (const TObjetAttenduVlt& T : TablesListeesVlt()) LCrees.insert(T.FClasse);
+  for (const TObjetAttenduVlt& P : ParametresListesVlt()) LCrees.insert(P.FClasse);
+  for (const char* LAutre : {"TNumeroBaseVlt", "TAssocGenreVlt", "TListeTablesVlt", "TCompteursDastrelVlt",
+                             "TSupprimesDastrelVlt"})
+    LCrees.insert(LAutre);
+  for (Integer I = 0; I < 127; ++I) {
+    const TRequetesAttenduesVlt& A = LAttendues[static_cast<std::size_t>(I)];
+    TRequetesXi* LObjet = FBase->GetRequetes(I);
+    ASSERT_NE(LObjet, nullptr) << I;
+    EXPECT_EQ(LObjet, A.FObjet) << A.FClasse;
+    EXPECT_TRUE(typeid(*LObjet) == *A.FType) << "position " << I << ": " << A.FClasse;
+    for (const std::string& O : A.FObjetsDonnes) EXPECT_TRUE(LCrees.count(O)) << A.FClasse << " given " << O;
+    LCrees.insert(A.FClasse);
+  }
+  // The student query object right after the 38th, given it; the group one after the 40th.
+  EXPECT_EQ(LAttendues[37].FClasse, "TRequetesPartiesDeClasse");
+  EXPECT_EQ(FBase->GetRequetes(38), FBase->RequetesEleve());
+  EXPECT_EQ(FBase->RequetesEleve(), FBase->Requetes<TRequetesEleveVlt>());
+  EXPECT_EQ(LAttendues[38].FObjetsDonnes.back(), "TRequetesPartiesDeClasse");
+  EXPECT_EQ(LAttendues[40].FClasse, "TRequetesAutorisation");
+  EXPECT_EQ(FBase->GetRequetes(41), FBase->RequetesGroupe());
+  EXPECT_EQ(FBase->RequetesGroupe(), FBase->Requetes<TRequetesGroupeVlt>());
+  // The display-query objects follow the 72 query objects.
+  EXPECT_NE(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(72)), nullptr);
+  EXPECT_EQ(dynamic_cast<TRequetesVisu*>(FBase->GetRequetes(71)), nullptr);
+  for (const char* LSansTable :
+       {"TRequetesVisuAuthentifiant", "TRequetesVisuPublicationSurInternet", "TRequetesVisuCalculMoyenne"}) {
+    const auto I = std::find_if(LAttendues.begin(), LAttendues.end(),
+                                [&](const TRequetesAttenduesVlt& A) { return A.FClasse == LSansTable; });
+    ASSERT_NE(I, LAttendues.end()) << LSansTable;
+    EXPECT_TRUE(I->FObjetsDonnes.empty()) << LSansTable;
+  }
 }
 
 // Every object given to a constructor exists before it: the list's order is the build's.
