@@ -64,6 +64,42 @@ TRequetesXi* TBaseXiVlt::CreerRequetesGroupe() {
 #include "school/tables/RequetesBaseXiVlt.inc"
 }
 
+std::vector<const TClasse*> TBaseXiDor::ListeTablesAPurger() {
+  return {&TXiCoordonnees::Classe(),           &TXiAuthentifiant::Classe(),  &TXiContraintesProfesseur::Classe(),
+          &TXiContraintesClasse::Classe(),     &TXiContenuDeCours::Classe(), &TXiTravailAFaire::Classe()};
+}
+
+void TBaseXiDor::PurgerArticlesNonReferences() {
+  TBaseXi::PurgerArticlesNonReferences();
+  TXiClientServeur_* LDossiers = Table<TXiDossierMedical>();
+  TXiClientServeur_* LEleves = Table<TXiEleve>();
+  TXiClientServeur_* LLiens = Table<TXiRelationDossierInfoMedical>();
+  for (Cardinal N : LDossiers->ListeNumeros()) {
+    if (LDossiers->EstReferencePar(N, LEleves)) continue;
+    const TypeListeCardinal LLiensDuDossier = LDossiers->ListeNumerosReferencantPar(N, LLiens);
+    for (Integer I = 0; I < LLiensDuDossier.Count(); ++I) LLiens->Supprimer(LLiensDuDossier.GetElement(I));
+    LDossiers->Supprimer(N);
+  }
+}
+
+void TBaseXiDor::ApresVidage() {
+  TBaseXi::ApresVidage();
+  const TypeGrilleParDefaut LGrille = GrilleParDefaut();
+  InitialiserParametresVlt<TParametresAbsenceEleve, TParametresGrille>();
+  // The grid record's first two Cardinals: places per sequence, sequences per day.
+  TypeParametresGrille LParametresGrille = Parametres<TParametresGrille>()->GetParametresGrille();
+  LParametresGrille.Valeur1 = LGrille.PlacesParSequence;
+  LParametresGrille.Valeur2 = LGrille.SequencesParJour;
+  Parametres<TParametresGrille>()->SetParametresGrille(LParametresGrille);
+  InitialiserParametresVlt<TParametresAnnee, TParametresBrevet, TParametresCalculateur, TParametresConfiguration,
+                           TParametresContact, TParametresDEP, TParametresExportNotanet, TParametresGEP,
+                           TParametresIdentite, TParametresImpression, TParametresLibelle, TParametresMonoposte,
+                           TParametresNotation, TParametresPrevisionnel, TParametresDastrel, TParametresPropriete,
+                           TParametresRessources>();
+  // The sites are sized for a day of the default grid once their parameters hold that size.
+  InitialiserParametresVlt<TParametresSite, TParametresStatistiques, TParametresTachesAuto>();
+}
+
 void TBaseXiDor::DeclarerTablesParGenre() {
   TBaseXi::DeclarerTablesParGenre();
 #define QV_GENRE_VLT(E, V, T) AssocGenre().DefinirTable(InfoType<E>(), E::V, Table<T>());

@@ -58,6 +58,24 @@ class TBaseXiDor : public TBaseXi {
   }
   TXiClientServeur_* TableDeGenreRencontre(TypeGenreRencontre AGenre) { return TableDuGenre(AGenre); }
 
+  // TXiCoordonnees, TXiAuthentifiant, TXiContraintesProfesseur, TXiContraintesClasse,
+  // TXiContenuDeCours, TXiTravailAFaire.
+  std::vector<const TClasse*> ListeTablesAPurger() override;
+  // The inherited purge, then each medical file (ascending numbers) that no student refers to,
+  // after the links of TXiRelationDossierInfoMedical that refer to it.
+  void PurgerArticlesNonReferences() override;
+  // Every parameter object back to its defaults, the grid to the default grid.
+  void ApresVidage() override;
+
+  // The default grid of a new or emptied base.
+  struct TypeGrilleParDefaut {
+    Cardinal PlacesParSequence;
+    Cardinal SequencesParJour;
+    Cardinal DureeSequenceEnMinutes;
+  };
+  // France's: 2 places per sequence, 10 sequences per day, one-hour sequences.
+  static TypeGrilleParDefaut GrilleParDefaut() noexcept { return {2, 10, 60}; }
+
   // The block name of the parameter object at that creation position ("" for the one that has
   // no block; "" outside 0 .. NombreParametres - 1).
   static StringView NomBlocParametres(Integer AIndice) noexcept;
@@ -117,6 +135,10 @@ class TBaseXiDor : public TBaseXi {
   }
 
  private:
+  template <class... TParametres>
+  void InitialiserParametresVlt() {
+    (Parametres<TParametres>()->InitialiserValeurs(), ...);
+  }
   template <class T, class... TObjets>
   void CreerParametresVlt() {
     auto LParametres = std::make_unique<T>(ObjetCree<TObjets>()...);

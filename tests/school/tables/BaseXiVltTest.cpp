@@ -216,3 +216,51 @@ TEST_F(BaseXiVltTest, AucunConstructeurNeRecoitUnObjetPasEncoreCree) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Fills one article in every table of a fresh base.
+std::unique_ptr<TBaseXiVlt> BaseRemplieVlt() {
+  std::unique_ptr<TBaseXiVlt> LBase = TBaseXi::Creer<TBaseXiVlt>(1);
+  for (Integer I = 0; I < LBase->NombreTables(); ++I)
+    static_cast<TXiClientServeur<TypeIdentAttente>*>(LBase->GetTableParIndice(I))->CreerArticleSansControle({});
+  return LBase;
+}
+
+TEST(BaseXiVltVidage, ApresLeVidageLesTablesSontVidesEtLaGrilleEstCelleParDefaut) {
+  std::unique_ptr<TBaseXiVlt> LBase = BaseRemplieVlt();
+  TParametresGrille* LGrille = LBase->Parametres<TParametresGrille>();
+  TypeParametresGrille LAutre{};
+  LAutre.Option1 = true;
+  LAutre.Valeur1 = 4;
+  LAutre.Valeur2 = 7;
+  LGrille->SetParametresGrille(LAutre);
+  LBase->ViderBase();
+  LBase->ApresVidage();
+  for (Integer I = 0; I < LBase->NombreTables(); ++I) EXPECT_EQ(LBase->GetTableParIndice(I)->NombreArticles(), 0u) << I;
+  TypeParametresGrille LAttendue{};
+  LAttendue.Valeur1 = 2;   // places per sequence
+  LAttendue.Valeur2 = 10;  // sequences per day
+  EXPECT_TRUE(LGrille->GetParametresGrille() == LAttendue);
+  EXPECT_EQ(TBaseXiDor::GrilleParDefaut().DureeSequenceEnMinutes, 60u);
+}
+
+TEST(BaseXiVltVidage, LaPurgeSupprimeLesArticlesNonReferencesDesTablesNommeesEtLesDossiersMedicaux) {
+  std::unique_ptr<TBaseXiVlt> LBase = BaseRemplieVlt();
+  const std::vector<const TClasse*> LPurgees = LBase->ListeTablesAPurger();
+  const std::vector<const TClasse*> LAttendues = {
+      &TXiCoordonnees::Classe(),       &TXiAuthentifiant::Classe(),  &TXiContraintesProfesseur::Classe(),
+      &TXiContraintesClasse::Classe(), &TXiContenuDeCours::Classe(), &TXiTravailAFaire::Classe()};
+  EXPECT_EQ(LPurgees, LAttendues);
+  LBase->PurgerArticlesNonReferences();
+  for (const TClasse* C : LAttendues) EXPECT_EQ(LBase->GetTable(*C)->NombreArticles(), 0u) << StringVersUtf8(C->NomClasse());
+  EXPECT_EQ(LBase->Table<TXiDossierMedical>()->NombreArticles(), 0u);
+  // Tables the purge does not name keep their articles.
+  EXPECT_EQ(LBase->Table<TXiEleve>()->NombreArticles(), 1u);
+  EXPECT_EQ(LBase->Table<TXiRelationDossierInfoMedical>()->NombreArticles(), 1u);
+  EXPECT_EQ(LBase->Table<TXiActeMedical>()->NombreArticles(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
