@@ -111,7 +111,7 @@ class TBaseXiDor : public TBaseXi {
     } else if constexpr (std::is_same_v<T, TListeTablesVlt>) {
       return static_cast<TBaseXi*>(this);
     } else if constexpr (std::is_same_v<T, TCompteursDastrelVlt> || std::is_same_v<T, TSupprimesDastrelVlt>) {
-      return ObjetCree<TParametresDastrel>();
+      return Parametres<TParametresDastrel>();
     } else {
       T* R;
       if constexpr (std::is_base_of_v<TParametresBase, T>) {

@@ -30,6 +30,7 @@ QV_ENREGISTREMENT(TypeIdentAttente)
     void AppliquerModification(Integer, const TDictionnaireParametres&) override {}      \
   };
 #define QV_PARAMETRES_VLT_REEL(N, C, B, ...)
+#define QV_TABLE_VLT_REEL(N, C, ...)
 #define QV_TABLE_VLT(N, C, ...)                        \
   class C : public TXiClientServeur<TypeIdentAttente> { \
     QV_CLASSE(C)                                        \
