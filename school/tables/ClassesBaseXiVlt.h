@@ -27,7 +27,6 @@ QV_ENREGISTREMENT(TypeIdentAttente)
     template <class... TObjets>                                                          \
     explicit C(TObjets*...) {}                                                           \
     void InitialiserValeurs() override {}                                                \
-    void AppliquerModification(Integer, const TDictionnaireParametres&) override {}      \
   };
 #define QV_PARAMETRES_VLT_REEL(N, C, B, ...)
 #define QV_TABLE_VLT_REEL(N, C, ...)
