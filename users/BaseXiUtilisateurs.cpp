@@ -1,8 +1,10 @@
 #include "users/BaseXiUtilisateurs.h"
 
+#include "users/OutilsTablesUTI.h"
+
 #include <memory>
 
-#include "users/TableCP_DozeZod.h"
+#include "school/tables/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
@@ -25,7 +27,7 @@ void TBaseXiUtilisateurs::CreerTables() {
 }
 
 void TBaseXiUtilisateurs::DesynchroniserTout() {
-  FTableDozeZod->Desynchroniser();
+  detail_uti::Desynchroniser(*FTableDozeZod);
   FTableUtilisateurs->Desynchroniser();
   FTableGroupesUtilisateurs->Desynchroniser();
   FTableProfilsServeur->Desynchroniser();
@@ -33,7 +35,7 @@ void TBaseXiUtilisateurs::DesynchroniserTout() {
 }
 
 void TBaseXiUtilisateurs::SupprimerNonSynchronises() {
-  FTableDozeZod->SupprimerNonSynchronises();
+  detail_uti::SupprimerNonSynchronises(*FTableDozeZod);
   FTableUtilisateurs->SupprimerNonSynchronises();
   FTableGroupesUtilisateurs->SupprimerNonSynchronises();
   FTableProfilsServeur->SupprimerNonSynchronises();
@@ -41,7 +43,7 @@ void TBaseXiUtilisateurs::SupprimerNonSynchronises() {
 }
 
 void TBaseXiUtilisateurs::FusionnerDepuis(const TBaseXiUtilisateurs& ASource) {
-  FTableDozeZod->FusionnerDepuis(*ASource.FTableDozeZod);
+  detail_uti::Fusionner(*FTableDozeZod, *ASource.FTableDozeZod, [](TypeDozeZod&) {});
   FTableUtilisateurs->FusionnerDepuis(*ASource.FTableUtilisateurs);
   FTableGroupesUtilisateurs->FusionnerDepuis(*ASource.FTableGroupesUtilisateurs);
   FTableProfilsServeur->FusionnerDepuis(*ASource.FTableProfilsServeur);

@@ -14,7 +14,7 @@
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
-#include "users/TableCP_DozeZod.h"
+#include "school/tables/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"

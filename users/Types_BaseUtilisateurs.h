@@ -1,6 +1,6 @@
 // The records and enumerations of the users base: server profiles, user groups, users, the
-// assignments that put a user into a group for a profile, and the accounts of the DozeZod online
-// account service. Each record starts with its stable Ident and ends with Synchronise, the mark
+// assignments that put a user into a group for a profile; the accounts of the DozeZod online
+// account service are the product-common table's (school/tables/TableCP_DozeZod.h). Each record starts with its stable Ident and ends with Synchronise, the mark
 // that a merge of one users base into another uses (users/BaseXiUtilisateurs.h).
 //
 // Enumerations are one byte in memory; files and orders carry them as their ordinal.
@@ -12,6 +12,7 @@
 #include "core/objets/InfoType.h"
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
+#include "school/tables/TableCP_DozeZod.h"
 
 namespace qv {
 
@@ -21,13 +22,6 @@ QV_ENUMERATION(TypeGenreUtilisateur, GU_SuperUtilisateur, GU_Invite, GU_ENT, GU_
 
 // The kind of authorisation that a group gives its members.
 QV_ENUMERATION(TypeGenreAutorisation, GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult)
-
-// The state of a DozeZod account at the service.
-QV_ENUMERATION(TypeEtatDozeZod, ELE_DemandeCreation, ELE_EchecCreation, ELE_Normal, ELE_DemandeModification,
-               ELE_EchecModification, ELE_Fantome, ELE_DemandeSuppression)
-
-// The display text of each state (empty for the four last ones).
-String LibelleEtatDozeZod(TypeEtatDozeZod AEtat);
 
 // The kind of change that a modification order of the users base carries.
 QV_ENUMERATION(TypeGenreModif, GM_Creation, GM_Modification, GM_Suppression)
@@ -94,15 +88,5 @@ QV_ENREGISTREMENT(TypeUtilisateur)
   C(Boolean, Synchronise)
 QV_ENREGISTREMENT(TypeAffectationUtilisateur)
 
-// One account of the DozeZod service.
-#define QV_CHAMPS_TypeDozeZod(C)       \
-  C(Cardinal, Ident)                   \
-  C(String, Email)                     \
-  C(TypeMotDePasseCrypte, MotDePasse)  \
-  C(String, Guid)                      \
-  C(TypeEtatDozeZod, Etat)             \
-  C(String, Details)                   \
-  C(Boolean, Synchronise)
-QV_ENREGISTREMENT(TypeDozeZod)
 
 }  // namespace qv

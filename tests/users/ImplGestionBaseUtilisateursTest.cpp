@@ -32,7 +32,7 @@
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 #include "tests/users/AideCreationAvecIdent.h"
-#include "users/TableCP_DozeZod.h"
+#include "school/tables/TableCP_DozeZod.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
 

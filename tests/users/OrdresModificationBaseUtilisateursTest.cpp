@@ -18,7 +18,7 @@
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "tests/users/AideCreationAvecIdent.h"
-#include "users/TableCP_DozeZod.h"
+#include "school/tables/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"

@@ -223,8 +223,13 @@ namespace {
 // Fills one article in every table of a fresh base.
 std::unique_ptr<TBaseXiVlt> BaseRemplieVlt() {
   std::unique_ptr<TBaseXiVlt> LBase = TBaseXi::Creer<TBaseXiVlt>(1);
-  for (Integer I = 0; I < LBase->NombreTables(); ++I)
-    static_cast<TXiClientServeur<TypeIdentAttente>*>(LBase->GetTableParIndice(I))->CreerArticleSansControle({});
+  for (Integer I = 0; I < LBase->NombreTables(); ++I) {
+    // A record of the table's own type, at its defaults.
+    auto* LTable = static_cast<TXiClientServeur_*>(LBase->GetTableParIndice(I));
+    TBufferTemporaire LEnregistrement(LTable);
+    LTable->ReinitialiserContenu(LEnregistrement.get());
+    EXPECT_NE(LTable->CreerEnMemoire(LEnregistrement.get()), 0u) << I;
+  }
   return LBase;
 }
 

@@ -1,8 +1,21 @@
-#include "users/TableCP_DozeZod.h"
+#include "school/tables/TableCP_DozeZod.h"
 
-#include "users/OutilsTablesUTI.h"
+#include "core/base/ResourceString.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(SEtatDozeZodNonActive, u"DozeZod non activé")
+QV_RESOURCESTRING(SEtatDozeZodErreurActivation, u"Erreur d'activation de DozeZod")
+QV_RESOURCESTRING(SEtatDozeZodActif, u"DozeZod actif")
+
+String LibelleEtatDozeZod(TypeEtatDozeZod AEtat) {
+  switch (AEtat) {
+    case TypeEtatDozeZod::ELE_DemandeCreation: return Texte(SEtatDozeZodNonActive);
+    case TypeEtatDozeZod::ELE_EchecCreation: return Texte(SEtatDozeZodErreurActivation);
+    case TypeEtatDozeZod::ELE_Normal: return Texte(SEtatDozeZodActif);
+    default: return {};
+  }
+}
 
 QV_DEFINIR_CLASSE(TXiDozeZod_Base, TXiClientServeur<TypeDozeZod>)
 QV_DEFINIR_CLASSE(TXiDozeZod, TXiDozeZod_Base)
@@ -32,12 +45,6 @@ String TXiDozeZod::GuidDe(Cardinal ANumero) const {
 TypeEtatDozeZod TXiDozeZod::EtatDe(Cardinal ANumero) const {
   const TypeDozeZod* L = Contenu(ANumero);
   return L ? L->Etat : ELE_DemandeCreation;
-}
-
-void TXiDozeZod::Desynchroniser() { detail_uti::Desynchroniser(*this); }
-void TXiDozeZod::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
-void TXiDozeZod::FusionnerDepuis(const TXiDozeZod& ASource) {
-  detail_uti::Fusionner(*this, ASource, [](TypeDozeZod&) {});
 }
 
 }  // namespace qv
