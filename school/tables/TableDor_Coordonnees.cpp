@@ -1,0 +1,17 @@
+#include "school/tables/TableDor_Coordonnees.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+
+namespace qv {
+
+String NormaliserCodeDepartement(StringView ATexte) {
+  if (ATexte.empty()) return String();
+  String R = MajusculesFr(Trim(ATexte));
+  Int64 LValeur = 0;
+  if (EssayerEntierDecimal(R, LValeur))
+    while (R.size() <= 2) R.insert(0, 1, u'0');
+  return R;
+}
+
+}  // namespace qv
