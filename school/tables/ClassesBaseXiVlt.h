@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/TableCP_DozeZod.h"
 #include "tables/BaseXi.h"
 #include "tables/ParametresBase.h"

@@ -1,0 +1,23 @@
+#include "school/tables/ParametresDor_Contact.h"
+
+#include "tables/DictionnaireParametres.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametresContact, TParametresBase)
+
+void TParametresContact::InitialiserValeurs() { FIndicatifTelephonique = cIndicatifTelephoniqueDef; }
+
+void TParametresContact::SetIndicatifTelephonique(const String& AValeur) {
+  ModifierValeur(FIndicatifTelephonique, AValeur, cOperationIndicatif, &CreerParametreString);
+}
+
+std::span<const TOperationParametresBase> TParametresContact::GetOperations() const {
+  static constexpr TOperationParametresBase cOperationsContact[] = {
+      {cOperationIndicatif, [](TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+         static_cast<TParametresContact&>(AObjet).SetIndicatifTelephonique(AParametres.GetChaine(u""));
+       }}};
+  return cOperationsContact;
+}
+
+}  // namespace qv

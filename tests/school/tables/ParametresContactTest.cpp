@@ -1,0 +1,28 @@
+#include "school/tables/ParametresDor_Contact.h"
+
+#include "core/serial/ParametreString.h"
+#include "tables/DictionnaireParametres.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TEST(ParametresContact, DefautPuisRejeuSurUnObjetNeuf) {
+  TParametresContact LContact;
+  LContact.InitialiserValeurs();
+  EXPECT_EQ(LContact.GetIndicatifTelephonique(), u"+33");
+  LContact.SetIndicatifTelephonique(u"+31");
+
+  TParametresContact LNeuf;
+  LNeuf.InitialiserValeurs();
+  TDictionnaireParametres LParametres;
+  LParametres.Ajouter(String(), TParametresBase::CreerParametreString(u"+31", String()));
+  LNeuf.Rejouer(TParametresContact::cOperationIndicatif, LParametres);
+  EXPECT_EQ(LNeuf.GetIndicatifTelephonique(), LContact.GetIndicatifTelephonique());
+  LNeuf.Rejouer(7, LParametres);  // another operation changes nothing
+  EXPECT_EQ(LNeuf.GetIndicatifTelephonique(), u"+31");
+}
+
+}  // namespace
+}  // namespace qv
