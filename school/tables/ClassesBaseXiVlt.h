@@ -11,6 +11,10 @@
 
 #include "core/base/Types.h"
 #include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Departement.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Ville.h"
 #include "school/tables/TableCP_DozeZod.h"
 #include "tables/BaseXi.h"
 #include "tables/ParametresBase.h"

@@ -1,17 +1,68 @@
 #include "school/tables/TableDor_Coordonnees.h"
 
-#include "core/base/Chaines.h"
-#include "core/base/Collation.h"
+#include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/TableDor_Departement.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Ville.h"
 
 namespace qv {
 
-String NormaliserCodeDepartement(StringView ATexte) {
-  if (ATexte.empty()) return String();
-  String R = MajusculesFr(Trim(ATexte));
-  Int64 LValeur = 0;
-  if (EssayerEntierDecimal(R, LValeur))
-    while (R.size() <= 2) R.insert(0, 1, u'0');
-  return R;
+QV_DEFINIR_CLASSE(TXiCoordonnees_Base, TXiClientServeur<TypeCoordonnees>)
+QV_DEFINIR_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
+
+TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AContact, TXiDepartement* ADepartements, TXiPays* APays,
+                                         TXiVille* AVilles)
+    : FContact(AContact), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
+  FIndexCodePostal = CreerIndex(false, {u"CodePostal"});
+  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
+  FIndexPays = CreerIndex(false, {u"NumeroPays"});
+  FIndexVille = CreerIndex(false, {u"NumeroVille"});
+}
+
+void TXiCoordonnees_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
+  DeclarerReferencement(u"NumeroPays", FPays, true);
+  DeclarerReferencement(u"NumeroVille", FVilles, true);
+}
+
+void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
+  TXiCoordonnees_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.CourrierPapierAutorise = true;
+  if (FContact) AEnregistrement.TelephonePortable.Indicatif = FContact->GetIndicatifTelephonique();
+}
+
+void TXiCoordonnees::NumerosCoordonneesDeDepartement(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  TypeCoordonnees LCle{};
+  LCle.NumeroDepartement = ANumero;
+  ANumeros = ListeNumerosDeCle(FIndexDepartement, LCle);
+}
+
+void TXiCoordonnees::NumerosCoordonneesDePays(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  TypeCoordonnees LCle{};
+  LCle.NumeroPays = ANumero;
+  ANumeros = ListeNumerosDeCle(FIndexPays, LCle);
+}
+
+void TXiCoordonnees::NumerosCoordonneesDeVille(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  TypeCoordonnees LCle{};
+  LCle.NumeroVille = ANumero;
+  ANumeros = ListeNumerosDeCle(FIndexVille, LCle);
+}
+
+Cardinal TXiCoordonnees::DepartementDeCoordonnees(Cardinal ANumero) const {
+  TypeCoordonnees LCoordonnees{};
+  if (!LireArticle(ANumero, LCoordonnees)) return 0;
+  if (LCoordonnees.NumeroDepartement != 0) return LCoordonnees.NumeroDepartement;
+  TypeVille LVille{};
+  if (LCoordonnees.NumeroVille != 0 && FVilles && FVilles->LireArticle(LCoordonnees.NumeroVille, LVille))
+    return LVille.NumeroDepartement;
+  return 0;
+}
+
+Cardinal TXiCoordonnees::VilleDeCoordonnees(Cardinal ANumero) const {
+  TypeCoordonnees LCoordonnees{};
+  return LireArticle(ANumero, LCoordonnees) ? LCoordonnees.NumeroVille : 0;
 }
 
 }  // namespace qv

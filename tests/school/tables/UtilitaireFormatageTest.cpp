@@ -2,6 +2,7 @@
 
 #include "core/base/Unicode.h"
 #include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Departement.h"
 
 #include <gtest/gtest.h>
 
