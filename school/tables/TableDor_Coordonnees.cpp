@@ -32,22 +32,28 @@ void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
   if (FContact) AEnregistrement.TelephonePortable.Indicatif = FContact->GetIndicatifTelephonique();
 }
 
-void TXiCoordonnees::NumerosCoordonneesDeDepartement(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+namespace {
+
+// The numbers of the addresses whose field AChamp equals ANumero, through that field's index.
+void NumerosCoordonneesParChamp(const TXiCoordonnees& ATable, TIndexComparaison<TypeCoordonnees>* AIndex,
+                                Cardinal TypeCoordonnees::*AChamp, Cardinal ANumero, TCardinalDynArray& ANumeros) {
   TypeCoordonnees LCle{};
-  LCle.NumeroDepartement = ANumero;
-  ANumeros = ListeNumerosDeCle(FIndexDepartement, LCle);
+  LCle.*AChamp = ANumero;
+  ANumeros = ATable.ListeNumerosDeCle(AIndex, LCle);
+}
+
+}  // namespace
+
+void TXiCoordonnees::NumerosCoordonneesDeDepartement(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  NumerosCoordonneesParChamp(*this, FIndexDepartement, &TypeCoordonnees::NumeroDepartement, ANumero, ANumeros);
 }
 
 void TXiCoordonnees::NumerosCoordonneesDePays(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
-  TypeCoordonnees LCle{};
-  LCle.NumeroPays = ANumero;
-  ANumeros = ListeNumerosDeCle(FIndexPays, LCle);
+  NumerosCoordonneesParChamp(*this, FIndexPays, &TypeCoordonnees::NumeroPays, ANumero, ANumeros);
 }
 
 void TXiCoordonnees::NumerosCoordonneesDeVille(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
-  TypeCoordonnees LCle{};
-  LCle.NumeroVille = ANumero;
-  ANumeros = ListeNumerosDeCle(FIndexVille, LCle);
+  NumerosCoordonneesParChamp(*this, FIndexVille, &TypeCoordonnees::NumeroVille, ANumero, ANumeros);
 }
 
 Cardinal TXiCoordonnees::DepartementDeCoordonnees(Cardinal ANumero) const {
