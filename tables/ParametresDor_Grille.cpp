@@ -188,10 +188,9 @@ void TParametresGrille::SetRemplissageServiceDemiPensionJour(Cardinal AService, 
   VerifierBorneGrille(AJour, 0, 6);
   Cardinal& Cellule =
       Service(AService).Remplissage[static_cast<TypeSemaineGrille>(ASemaine)][static_cast<TypeJourGrille>(AJour)];
-  if (Cellule == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ASemaine, u"SE"),
-                            CreerParametreCardinal(AJour, u"JO"), CreerParametreCardinal(AValeur, u"VA")};
-  ModifierGroupe(9, L, 4, 1, [&] { Cellule = AValeur; });
+  ModifierChamps<Cardinal>(9, {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ASemaine, u"SE"),
+                               CreerParametreCardinal(AJour, u"JO"), CreerParametreCardinal(AValeur, u"VA")},
+                           {Cellule, AValeur});
 }
 
 void TParametresGrille::SetRemplissageServiceDemiPension(Cardinal AService, const TypeRemplissage& AValeur) {
@@ -211,10 +210,8 @@ void TParametresGrille::SetRemplissageServiceDemiPension(Cardinal AService, cons
 
 void TParametresGrille::SetServiceDemiPensionActif(Cardinal AService, Boolean AValeur) {
   ServiceVerifie(AService);
-  Boolean& Champ = Service(AService).Actif;
-  if (Champ == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(AService, u"NS"), CreerParametreBooleen(AValeur, u"SA")};
-  ModifierGroupe(10, L, 2, 1, [&] { Champ = AValeur; });
+  ModifierChamps<Boolean>(10, {CreerParametreCardinal(AService, u"NS"), CreerParametreBooleen(AValeur, u"SA")},
+                          {Service(AService).Actif, AValeur});
 }
 
 void TParametresGrille::DesactiverServicesDemiPensionDepuis(Cardinal AService) {
@@ -230,42 +227,30 @@ void TParametresGrille::DesactiverServicesDemiPensionDepuis(Cardinal AService) {
 
 void TParametresGrille::SetEffectifServiceDemiPension(Cardinal AService, Cardinal AValeur) {
   ServiceVerifie(AService);
-  Cardinal& Champ = Service(AService).Effectif;
-  if (Champ == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(AValeur, u"EF")};
-  ModifierGroupe(12, L, 2, 1, [&] { Champ = AValeur; });
+  ModifierChamps<Cardinal>(12, {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(AValeur, u"EF")},
+                           {Service(AService).Effectif, AValeur});
 }
 
 void TParametresGrille::SetServiceDemiPensionDebutFin(Cardinal AService, Cardinal ADebut, Cardinal AFin) {
   ServiceVerifie(AService);
   TypeServiceDemiPension& S = Service(AService);
-  if (S.Debut == ADebut && S.Fin == AFin) return;
-  TParametresModification L{CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ADebut, u"DE"),
-                            CreerParametreCardinal(AFin, u"FI")};
-  ModifierGroupe(13, L, 3, 1, [&] {
-    S.Debut = ADebut;
-    S.Fin = AFin;
-  });
+  ModifierChamps<Cardinal, Cardinal>(13,
+                           {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ADebut, u"DE"),
+                            CreerParametreCardinal(AFin, u"FI")},
+                           {S.Debut, ADebut}, {S.Fin, AFin});
 }
 
 void TParametresGrille::SetDemiPensionDebutFin(Cardinal ADebut, Cardinal AFin) {
   TypeParametresGrille& P = FParametresGrille;
-  if (P.DemiPensionDebut == ADebut && P.DemiPensionFin == AFin) return;
-  TParametresModification L{CreerParametreCardinal(ADebut, u"DB"), CreerParametreCardinal(AFin, u"FN")};
-  ModifierGroupe(14, L, 2, 1, [&] {
-    P.DemiPensionDebut = ADebut;
-    P.DemiPensionFin = AFin;
-  });
+  ModifierChamps<Cardinal, Cardinal>(14, {CreerParametreCardinal(ADebut, u"DB"), CreerParametreCardinal(AFin, u"FN")},
+                           {P.DemiPensionDebut, ADebut}, {P.DemiPensionFin, AFin});
 }
 
 void TParametresGrille::SetDemiPensionActivations(Boolean AActivation, Boolean ARepartition) {
   TypeParametresGrille& P = FParametresGrille;
-  if (P.DemiPensionActivation == AActivation && P.DemiPensionActivationRepartition == ARepartition) return;
-  TParametresModification L{CreerParametreBooleen(AActivation, u"AC"), CreerParametreBooleen(ARepartition, u"AR")};
-  ModifierGroupe(15, L, 2, 1, [&] {
-    P.DemiPensionActivation = AActivation;
-    P.DemiPensionActivationRepartition = ARepartition;
-  });
+  ModifierChamps<Boolean, Boolean>(15, {CreerParametreBooleen(AActivation, u"AC"), CreerParametreBooleen(ARepartition, u"AR")},
+                          {P.DemiPensionActivation, AActivation},
+                          {P.DemiPensionActivationRepartition, ARepartition});
 }
 
 void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
@@ -279,37 +264,29 @@ void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
 
 void TParametresGrille::SetJourConcerneDemiPension(Cardinal AJour, Boolean AValeur) {
   VerifierBorneGrille(AJour, 0, 6);
-  Boolean& Champ = FJoursConcernesDemiPension[AJour];
-  if (Champ == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(AJour, u"JO"), CreerParametreBooleen(AValeur, u"VA")};
-  ModifierGroupe(17, L, 2, 1, [&] { Champ = AValeur; });
+  ModifierChamps<Boolean>(17, {CreerParametreCardinal(AJour, u"JO"), CreerParametreBooleen(AValeur, u"VA")},
+                          {FJoursConcernesDemiPension[AJour], AValeur});
 }
 
 void TParametresGrille::SetInterClasseActive(Cardinal AInterClasse, Boolean AValeur) {
   VerifierBorneGrille(AInterClasse, 1, 2);
-  Boolean& Champ = FInterClasses.Actif[AInterClasse - 1];
-  if (Champ == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreBooleen(AValeur, u"AC")};
-  ModifierGroupe(18, L, 2, 1, [&] { Champ = AValeur; });
+  ModifierChamps<Boolean>(18, {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreBooleen(AValeur, u"AC")},
+                          {FInterClasses.Actif[AInterClasse - 1], AValeur});
 }
 
 void TParametresGrille::SetPlaceInterClasse(Cardinal AInterClasse, Integer APlace) {
   VerifierBorneGrille(AInterClasse, 1, 2);
-  Byte& Champ = FInterClasses.Place[AInterClasse - 1];
-  const Byte Valeur = static_cast<Byte>(APlace);
-  if (Champ == Valeur) return;
-  TParametresModification L{CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreInteger(APlace, u"PL")};
-  ModifierGroupe(19, L, 2, 1, [&] { Champ = Valeur; });
+  ModifierChamps<Byte>(19, {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreInteger(APlace, u"PL")},
+                       {FInterClasses.Place[AInterClasse - 1], static_cast<Byte>(APlace)});
 }
 
 void TParametresGrille::SetJourLibre(Cardinal ADemiJournee, Cardinal AJour, Boolean AValeur) {
   VerifierBorneGrille(ADemiJournee, 0, 1);
   VerifierBorneGrille(AJour, 0, 6);
-  Boolean& Champ = FJoursLibres[ADemiJournee][AJour];
-  if (Champ == AValeur) return;
-  TParametresModification L{CreerParametreCardinal(ADemiJournee, u"ND"), CreerParametreCardinal(AJour, u"NJ"),
-                            CreerParametreBooleen(AValeur, u"VA")};
-  ModifierGroupe(20, L, 3, 1, [&] { Champ = AValeur; });
+  ModifierChamps<Boolean>(20,
+                          {CreerParametreCardinal(ADemiJournee, u"ND"), CreerParametreCardinal(AJour, u"NJ"),
+                           CreerParametreBooleen(AValeur, u"VA")},
+                          {FJoursLibres[ADemiJournee][AJour], AValeur});
 }
 
 void TParametresGrille::SetAvecHeuresPleinesApresMidi(Boolean AValeur) {

@@ -195,6 +195,15 @@ class TParametresGrille : public TParametresBase {
   void CalculerDimensions();
   void CalculerDemiPensionParDefaut();
   void ServiceVerifie(Cardinal AService) const;
+  // One "MP" command AOperation described by AParametres, unless every field already holds its
+  // value (fields and values paired in order).
+  template <class... T>
+  void ModifierChamps(Integer AOperation, std::initializer_list<TRef<ICustomParametre>> AParametres,
+                      std::pair<T&, T>... AChamps) {
+    if (((AChamps.first == AChamps.second) && ...)) return;
+    const TParametresModification L(AParametres);
+    ModifierGroupe(AOperation, L, static_cast<Integer>(L.size()), 1, [&] { ((AChamps.first = AChamps.second), ...); });
+  }
   TypeServiceDemiPension& Service(Cardinal AService) {
     return FParametresGrille.ServicesDemiPension[AService];
   }
