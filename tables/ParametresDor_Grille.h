@@ -200,7 +200,7 @@ class TParametresGrille : public TParametresBase {
   template <class... T>
   void ModifierChamps(Integer AOperation, std::initializer_list<TRef<ICustomParametre>> AParametres,
                       std::pair<T&, T>... AChamps) {
-    if (((AChamps.first == AChamps.second) && ...)) return;
+    if ((std::equal_to<T>{}(AChamps.first, AChamps.second) && ...)) return;
     const TParametresModification L(AParametres);
     ModifierGroupe(AOperation, L, static_cast<Integer>(L.size()), 1, [&] { ((AChamps.first = AChamps.second), ...); });
   }
