@@ -84,13 +84,11 @@ void TBaseXiDor::PurgerArticlesNonReferences() {
 
 void TBaseXiDor::ApresVidage() {
   TBaseXi::ApresVidage();
-  const TypeGrilleParDefaut LGrille = GrilleParDefaut();
   InitialiserParametresVlt<TParametresAbsenceEleve, TParametresGrille>();
-  // The grid record's first two Cardinals: places per sequence, sequences per day.
-  TypeParametresGrille LParametresGrille = Parametres<TParametresGrille>()->GetParametresGrille();
-  LParametresGrille.Valeur1 = LGrille.PlacesParSequence;
-  LParametresGrille.Valeur2 = LGrille.SequencesParJour;
-  Parametres<TParametresGrille>()->SetParametresGrille(LParametresGrille);
+  // The grid of a new base: Monday to Saturday, the country's places and sequences, one hour.
+  TypeValeursGrille LValeursGrille;
+  TParametresGrille::ValeursParDefautGrille(LValeursGrille);
+  Parametres<TParametresGrille>()->Initialiser(LValeursGrille);
   InitialiserParametresVlt<TParametresAnnee, TParametresBrevet, TParametresCalculateur, TParametresConfiguration,
                            TParametresContact, TParametresDEP, TParametresExportNotanet, TParametresGEP,
                            TParametresIdentite, TParametresImpression, TParametresLibelle, TParametresMonoposte,

@@ -421,22 +421,22 @@ TEST_F(NetXiDor, CopyingAGridRecordGivesThatRecordAndLeavesTheSourceUnchanged) {
   Grille->InitialiserValeurs();
   TypeParametresGrille Valeur;
   for (Integer I = 0; I < 4; ++I) {
-    Valeur.Grilles[static_cast<size_t>(I)].Valeur1 = static_cast<Cardinal>(I + 1);
-    Valeur.Grilles[static_cast<size_t>(I)].Remplissage[static_cast<TypeSemaineGrille>(52)][static_cast<TypeJourGrille>(6)] =
+    Valeur.ServicesDemiPension[static_cast<size_t>(I)].Debut = static_cast<Cardinal>(I + 1);
+    Valeur.ServicesDemiPension[static_cast<size_t>(I)].Remplissage[static_cast<TypeSemaineGrille>(52)][static_cast<TypeJourGrille>(6)] =
         static_cast<Cardinal>(100 + I);
   }
-  Valeur.Grilles[3].Actif = true;
+  Valeur.ServicesDemiPension[3].Actif = true;
   Grille->SetParametresGrille(Valeur);
 
-  TypeGrille Copie;
+  TypeServiceDemiPension Copie;
   Grille->CopierGrille(3, Copie);
-  EXPECT_EQ(Copie, Valeur.Grilles[3]);
+  EXPECT_EQ(Copie, Valeur.ServicesDemiPension[3]);
   EXPECT_EQ(Copie.Remplissage[static_cast<TypeSemaineGrille>(52)][static_cast<TypeJourGrille>(6)], 103u);
   EXPECT_EQ(Grille->GetParametresGrille(), Valeur);
   EXPECT_THROW(Grille->CopierGrille(4, Copie), ERangeError);
   // The record's stored layout: 2 Booleans, 2 Cardinals, then four grids of 3 + 364 Cardinals
   // and a Boolean each, aligned.
-  EXPECT_EQ(InfoTypeDe(static_cast<TypeGrille*>(nullptr))->FTailleStockee, (3 + 364 + 1) * 4);
+  EXPECT_EQ(InfoTypeDe(static_cast<TypeServiceDemiPension*>(nullptr))->FTailleStockee, (3 + 364 + 1) * 4);
   EXPECT_EQ(InfoTypeDe(static_cast<TypeParametresGrille*>(nullptr))->FTailleStockee, 12 + 4 * (3 + 364 + 1) * 4);
 }
 

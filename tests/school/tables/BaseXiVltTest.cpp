@@ -236,18 +236,16 @@ std::unique_ptr<TBaseXiVlt> BaseRemplieVlt() {
 TEST(BaseXiVltVidage, ApresLeVidageLesTablesSontVidesEtLaGrilleEstCelleParDefaut) {
   std::unique_ptr<TBaseXiVlt> LBase = BaseRemplieVlt();
   TParametresGrille* LGrille = LBase->Parametres<TParametresGrille>();
-  TypeParametresGrille LAutre{};
-  LAutre.Option1 = true;
-  LAutre.Valeur1 = 4;
-  LAutre.Valeur2 = 7;
-  LGrille->SetParametresGrille(LAutre);
+  LGrille->SetSequencesParJour(4);
+  LGrille->SetDemiPensionActivations(true, true);
   LBase->ViderBase();
   LBase->ApresVidage();
   for (Integer I = 0; I < LBase->NombreTables(); ++I) EXPECT_EQ(LBase->GetTableParIndice(I)->NombreArticles(), 0u) << I;
-  TypeParametresGrille LAttendue{};
-  LAttendue.Valeur1 = 2;   // places per sequence
-  LAttendue.Valeur2 = 10;  // sequences per day
-  EXPECT_TRUE(LGrille->GetParametresGrille() == LAttendue);
+  EXPECT_EQ(LGrille->GetPlacesParSequence(), 2u);
+  EXPECT_EQ(LGrille->GetSequencesParJour(), 10u);
+  EXPECT_EQ(LGrille->MinutesParSequence(), 60);
+  EXPECT_FALSE(LGrille->GetParametresGrille().DemiPensionActivation);
+  EXPECT_EQ(LGrille->GetParametresGrille().DemiPensionDebut, 8u);
   EXPECT_EQ(TBaseXiDor::GrilleParDefaut().DureeSequenceEnMinutes, 60u);
 }
 
