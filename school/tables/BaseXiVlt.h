@@ -67,15 +67,6 @@ class TBaseXiDor : public TBaseXi {
   // Every parameter object back to its defaults, the grid to the default grid.
   void ApresVidage() override;
 
-  // The default grid of a new or emptied base.
-  struct TypeGrilleParDefaut {
-    Cardinal PlacesParSequence;
-    Cardinal SequencesParJour;
-    Cardinal DureeSequenceEnMinutes;
-  };
-  // France's: 2 places per sequence, 10 sequences per day, one-hour sequences.
-  static TypeGrilleParDefaut GrilleParDefaut() noexcept { return {2, 10, 60}; }
-
   // The block name of the parameter object at that creation position ("" for the one that has
   // no block; "" outside 0 .. NombreParametres - 1).
   static StringView NomBlocParametres(Integer AIndice) noexcept;

@@ -1,12 +1,18 @@
 #include "school/tables/ParametresDor_Contact.h"
 
 #include "tables/DictionnaireParametres.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TParametresContact, TParametresBase)
 
-void TParametresContact::InitialiserValeurs() { FIndicatifTelephonique = cIndicatifTelephoniqueDef; }
+// The prefix of the country in use.
+void TParametresContact::InitialiserValeurs() {
+  TypeParametresSelonPays LPays;
+  ParametresSelonPays(LPays);
+  FIndicatifTelephonique = LPays.IndicatifTelephoniqueDef;
+}
 
 void TParametresContact::SetIndicatifTelephonique(const String& AValeur) {
   ModifierValeur(FIndicatifTelephonique, AValeur, cOperationIndicatif, &CreerParametreString);

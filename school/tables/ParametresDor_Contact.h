@@ -13,8 +13,6 @@ class TParametresContact : public TParametresBase {
  public:
   // The operation of SetIndicatifTelephonique (one string of empty name).
   static constexpr Integer cOperationIndicatif = 0;
-  // The prefix of the country in use (France).
-  static constexpr const char16_t* cIndicatifTelephoniqueDef = u"+33";
 
   TParametresContact() = default;
 

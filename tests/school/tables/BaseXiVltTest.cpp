@@ -246,7 +246,6 @@ TEST(BaseXiVltVidage, ApresLeVidageLesTablesSontVidesEtLaGrilleEstCelleParDefaut
   EXPECT_EQ(LGrille->MinutesParSequence(), 60);
   EXPECT_FALSE(LGrille->GetParametresGrille().DemiPensionActivation);
   EXPECT_EQ(LGrille->GetParametresGrille().DemiPensionDebut, 8u);
-  EXPECT_EQ(TBaseXiDor::GrilleParDefaut().DureeSequenceEnMinutes, 60u);
 }
 
 TEST(BaseXiVltVidage, LaPurgeSupprimeLesArticlesNonReferencesDesTablesNommeesEtLesDossiersMedicaux) {

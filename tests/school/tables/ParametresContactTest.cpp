@@ -2,6 +2,7 @@
 
 #include "core/serial/ParametreString.h"
 #include "tables/DictionnaireParametres.h"
+#include "tables/ParametresDor_Grille.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ TEST(ParametresContact, DefautPuisRejeuSurUnObjetNeuf) {
   EXPECT_EQ(LNeuf.GetIndicatifTelephonique(), LContact.GetIndicatifTelephonique());
   LNeuf.Rejouer(7, LParametres);  // another operation changes nothing
   EXPECT_EQ(LNeuf.GetIndicatifTelephonique(), u"+31");
+}
+
+// The default prefix is the current country's.
+TEST(ParametresContact, IndicatifParDefautDuPaysCourant) {
+  SetPaysCourantPourEssai(4);  // the Netherlands
+  TParametresContact LContact;
+  LContact.InitialiserValeurs();
+  SetPaysCourantPourEssai(0);
+  EXPECT_EQ(LContact.GetIndicatifTelephonique(), u"+31");
 }
 
 }  // namespace
