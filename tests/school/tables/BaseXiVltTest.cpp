@@ -201,6 +201,33 @@ TEST_F(BaseXiVltTest, LesRequetesSontCreeesDansLOrdreChacuneApresCeQuElleRecoit)
   }
 }
 
+// The login records, rights profiles, calendars, constraints, civilities, functions, grades and
+// inspectors are the real tables at their positions, the constraints given the base's grid.
+TEST_F(BaseXiVltTest, LesTablesReellesSontALeurPosition) {
+  EXPECT_NE(dynamic_cast<TXiAuthentifiant*>(FBase->GetTableParIndice(6)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiAutorisationProfesseur*>(FBase->GetTableParIndice(8)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiCalendrier*>(FBase->GetTableParIndice(11)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiCivilite*>(FBase->GetTableParIndice(13)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiFonctionProf*>(FBase->GetTableParIndice(41)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiGrade*>(FBase->GetTableParIndice(43)), nullptr);
+  EXPECT_NE(dynamic_cast<TXiInspecteurPedagogique*>(FBase->GetTableParIndice(160)), nullptr);
+  auto* LClasses = dynamic_cast<TXiContraintesClasse*>(FBase->GetTableParIndice(18));
+  auto* LProfesseurs = dynamic_cast<TXiContraintesProfesseur*>(FBase->GetTableParIndice(19));
+  ASSERT_NE(LClasses, nullptr);
+  ASSERT_NE(LProfesseurs, nullptr);
+  // Both read the base's grid for their defaults.
+  TParametresGrille* LGrille = FBase->Parametres<TParametresGrille>();
+  const Cardinal LAvant = LGrille->GetPlacesParSequence();
+  LGrille->SetPlacesParSequence(LAvant + 3);
+  TypeContraintesClasse C{};
+  LClasses->InitialiserContenu(C);
+  TypeContraintesProfesseur P{};
+  LProfesseurs->InitialiserContenu(P);
+  LGrille->SetPlacesParSequence(LAvant);
+  EXPECT_EQ(C.NombreHeuresEcourteesAuPlusTot, LAvant + 3);
+  EXPECT_EQ(P.NombreHeuresEcourteesAuPlusTard, LAvant + 3);
+}
+
 // Every object given to a constructor exists before it: the list's order is the build's.
 TEST_F(BaseXiVltTest, AucunConstructeurNeRecoitUnObjetPasEncoreCree) {
   std::set<std::string> LCrees;

@@ -1,0 +1,39 @@
+#include "school/tables/TableDor_Authentifiant.h"
+
+#include "core/base/DateHeure.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiAuthentifiant, TXiClientServeur<TypeAuthentifiant>)
+
+TXiAuthentifiant::TXiAuthentifiant() {
+  FIndexLogin = CreerIndex(true, {u"Login", u"GenreAuthentifiant", u"GenreConnexion"});
+  FIndexGenres = CreerIndex(false, {u"GenreAuthentifiant", u"GenreConnexion"});
+}
+
+void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
+  TXiClientServeur<TypeAuthentifiant>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.MasquerMDP = false;
+  AEnregistrement.Login.SetValeur(u"");
+  AEnregistrement.MotDePasse.SetValeur(u"");
+  AEnregistrement.GenreModifMDP = TMMDP_Initialisation;
+  AEnregistrement.DateModifMDP = Now();
+}
+
+Cardinal TXiAuthentifiant::ChercherParLogin(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,
+                                            TypeGenreConnexion AGenreConnexion) const {
+  TypeAuthentifiant LCle{};
+  LCle.Login = ALogin;
+  LCle.GenreAuthentifiant = AGenreAuthentifiant;
+  LCle.GenreConnexion = AGenreConnexion;
+  return NumeroDeCle(FIndexLogin, LCle);
+}
+
+void TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant,
+                                                TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
+  InitialiserContenu(AEnregistrement);
+  AEnregistrement.GenreAuthentifiant = AGenreAuthentifiant;
+  AEnregistrement.GenreConnexion = AGenreConnexion;
+}
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#include "school/tables/TableDor_FonctionProf.h"
+
+#include "school/tables/OrigineCreation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiFonctionProf, TXiClientServeur<TypeFonctionProf>)
+
+TXiFonctionProf::TXiFonctionProf() : NumerosFonctionsPredefinies(new TEnsembleNumerosArticles(this)) {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexOrigineCreation(*this);
+}
+
+}  // namespace qv

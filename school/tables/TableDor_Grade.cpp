@@ -1,0 +1,23 @@
+#include "school/tables/TableDor_Grade.h"
+
+#include "school/tables/OrigineCreation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGrade, TXiClientServeur<TypeGrade>)
+
+TXiGrade::TXiGrade() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexOrigineCreation(*this);
+}
+
+void TXiGrade::InitialiserContenu(TypeGrade& AEnregistrement) {
+  TXiClientServeur<TypeGrade>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCG_Utilisateur;
+}
+
+bool TXiGrade::EstPredefini(Cardinal ANumero) const {
+  return ArticleExiste(ANumero) && !EstArticleUtilisateur(*this, ANumero);
+}
+
+}  // namespace qv

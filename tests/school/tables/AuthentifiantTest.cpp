@@ -1,0 +1,104 @@
+// Login records and teachers' rights profiles: the login key, a new record's defaults and the
+// built-in profiles.
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+
+#include "core/base/DateHeure.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+TypeAuthentifiant Authentifiant(const char16_t* ALogin, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+  TypeAuthentifiant A{};
+  A.Login.SetValeur(ALogin);
+  A.GenreAuthentifiant = AGenre;
+  A.GenreConnexion = AConnexion;
+  return A;
+}
+
+TEST(Authentifiant, UnMemeLoginSousUnAutreGenrePasseLesTroisEgauxSontRefuses) {
+  TXiAuthentifiant LTable;
+  const Cardinal LPremier = LTable.Creer(Authentifiant(u"DUPONT", GAut_Dorvan, GConnex_PersonnelProfs));
+  ASSERT_NE(LPremier, 0u);
+  EXPECT_NE(LTable.Creer(Authentifiant(u"DUPONT", GAut_ENT, GConnex_PersonnelProfs)), 0u);
+  EXPECT_NE(LTable.Creer(Authentifiant(u"DUPONT", GAut_Dorvan, GConnex_Resp)), 0u);
+  // Ciphered anew, compared by their texts ignoring case.
+  EXPECT_ANY_THROW(LTable.Creer(Authentifiant(u"dupont", GAut_Dorvan, GConnex_PersonnelProfs)));
+  EXPECT_EQ(LTable.NombreArticles(), 3u);
+  TypeLoginCrypte LLogin;
+  LLogin.SetValeur(u"Dupont");
+  EXPECT_EQ(LTable.ChercherParLogin(LLogin, GAut_Dorvan, GConnex_PersonnelProfs), LPremier);
+  EXPECT_EQ(LTable.ChercherParLogin(LLogin, GAut_CAS, GConnex_PersonnelProfs), 0u);
+}
+
+TEST(Authentifiant, UnNouveauTientLeLoginEtLeMotDePasseVidesChiffresEtLaDateDeLHorloge) {
+  constexpr TDateTime cMaintenant = 46000.375;
+  const THorloge LAncienne = DefinirHorloge([] { return cMaintenant; });
+  TXiAuthentifiant LTable;
+  TypeAuthentifiant A;
+  A.MasquerMDP = true;
+  LTable.InitialiserAuthentifiantENT(GConnex_Academie, A);
+  DefinirHorloge(LAncienne);
+  EXPECT_EQ(A.GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(A.GenreConnexion, GConnex_Academie);
+  EXPECT_FALSE(A.MasquerMDP);
+  EXPECT_EQ(A.GenreModifMDP, TMMDP_Initialisation);
+  EXPECT_EQ(A.DateModifMDP, cMaintenant);
+  EXPECT_EQ(A.Login.GetValeur(), u"");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"");
+  // Ciphered: the buffers are not left zero.
+  EXPECT_NE(A.Login, TypeLoginCrypte{});
+  EXPECT_NE(A.MotDePasse, TypeMotDePasseCrypte{});
+}
+
+TEST(AutorisationProfesseur, UnNouveauProfilCreeDesSousServicesDansLeClientPasSurLeWeb) {
+  TXiAutorisationProfesseur LTable;
+  TypeAutorisationProfesseur P;
+  P.OngletsPublies.Inclure(Onglet_Agenda);
+  P.AutKrt = {1, 2};
+  LTable.InitialiserContenu(P);
+  EXPECT_EQ(P.OrigineCreation, OCAPr_Utilisateur);
+  EXPECT_TRUE(P.DeconnexionAuto);
+  EXPECT_EQ(P.DelaiDeconnexion, 1800u);
+  EXPECT_TRUE(P.AutKrt.empty());
+  EXPECT_TRUE(P.OngletsPublies.EstVide());
+  EXPECT_TRUE(P.AutDastrel.CreationSousService);
+  EXPECT_TRUE(P.AutModeEnseignant.CreationSousService);
+  EXPECT_FALSE(P.AutInternet.CreationSousService);
+  EXPECT_TRUE(P.AutModeEnseignant.AccesPhotoEleve);
+  EXPECT_FALSE(P.AutInternet.AccesPhotoEleve);
+  EXPECT_TRUE(P.AutModeEnseignant.AutProfPrincipal.ModifPhotoEleve);
+  EXPECT_FALSE(P.AutInternet.AutProfPrincipal.ModifPhotoEleve);
+  for (const TypeAutorisationModeEnseignant* M : {&P.AutModeEnseignant, &P.AutInternet}) {
+    EXPECT_TRUE(M->SaisieNotes && M->AccesNotesEtDevoirs && M->ModifierFicheService);
+    EXPECT_EQ(M->AutCahierDeTexte.TailleMaxDocJoint, 5000);
+    EXPECT_TRUE(M->AutCahierDeTexte.JoindreDocument);
+    EXPECT_FALSE(M->AutCahierDeTexte.ToutConsulter);
+    EXPECT_TRUE(M->AutCompetence.SaisirPilier7 && M->AutCompetence.SaisirEvaluations);
+    EXPECT_FALSE(M->AutCompetence.CreerGrille);
+    EXPECT_FALSE(M->AutAbsence.AutoriserSaisie);
+  }
+  EXPECT_FALSE(P.AutDastrel.SaisirB2i);
+}
+
+TEST(AutorisationProfesseur, ProfilsPredefinisParOrigine) {
+  TXiAutorisationProfesseur LTable;
+  TypeAutorisationProfesseur P;
+  LTable.InitialiserContenu(P);
+  P.Libelle = u"Utilisateur";
+  const Cardinal LUtilisateur = LTable.Creer(P);
+  P.Libelle = u"Profil 1";
+  P.OrigineCreation = OCAPr_Pre_Profil1;
+  const Cardinal LProfil1 = LTable.Creer(P);
+  P.Libelle = u"Autre profil 1";
+  EXPECT_ANY_THROW(LTable.Creer(P));  // one profile of each built-in origin
+  EXPECT_EQ(LTable.GetProfilPredefini1(), LProfil1);
+  EXPECT_EQ(LTable.GetProfilPredefini2(), 0u);
+  EXPECT_EQ(LTable.ProfilDOrigine(OCAPr_Utilisateur), 0u);
+  EXPECT_NE(LUtilisateur, 0u);
+}
+
+}  // namespace
+}  // namespace qv
