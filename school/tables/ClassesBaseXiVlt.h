@@ -12,6 +12,7 @@
 #include "core/base/Types.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/ParametresDor_Notation.h"
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"

@@ -14,14 +14,6 @@ QV_DEFINIR_CLASSE(TParametresAnnee, TParametresBase)
 
 namespace {
 
-// An ordinal of E given by a caller or read from a command; ERangeError outside E's values.
-template <EnumerationDeclaree E>
-E EnumerationVerifiee(Int64 AOrdinal) {
-  constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  if (AOrdinal < Bornes.Minimum || AOrdinal > Bornes.Maximum) LeverErreurEtendue();
-  return static_cast<E>(AOrdinal);
-}
-
 // The index of a fortnight's colour; ERangeError for another numerator or frequency number.
 size_t IndiceFrequence(Cardinal ANumerateur, Cardinal ANumeroFrequence) {
   if (ANumerateur != TParametresAnnee::cNumerateurQuinzaine || ANumeroFrequence < 1 ||
