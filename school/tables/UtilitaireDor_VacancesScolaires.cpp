@@ -1,6 +1,7 @@
 #include "school/tables/UtilitaireDor_VacancesScolaires.h"
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "core/base/DateHeure.h"
@@ -120,14 +121,19 @@ void TRecuperateurDatesAnneeScolaireZone::ChargerVacances() {
   FVacances.clear();
   if (FZone == ZoneNulle) return;
   const String Nom = Repertoire() + String(cNomFichierVacances);
+  const auto Journaliser = [&](const String& ADetail) {
+    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAvertissement),
+                             Texte(SVacancesScolairesIllisibles, {Nom}), ADetail, 1);
+  };
   std::error_code Erreur;
-  if (!std::filesystem::exists(std::filesystem::path(StringVersUtf8(Nom)), Erreur)) return;
+  const bool Existe = std::filesystem::exists(std::filesystem::path(StringVersUtf8(Nom)), Erreur);
+  if (Erreur) Journaliser(Utf8VersString(Erreur.message()));
+  if (!Existe) return;
   std::optional<TDocumentXml> Document;
   try {
     Document.emplace(TDocumentXml::ChargerFichier(Nom, cTailleMaxFichierVacances));
   } catch (const Exception& E) {
-    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAvertissement),
-                             Texte(SVacancesScolairesIllisibles, {Nom}), E.Message(), 1);
+    Journaliser(E.Message());
     return;
   }
 
