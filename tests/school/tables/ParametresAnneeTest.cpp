@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/DateHeure.h"
+#include "school/tables/BaseXiVlt.h"
 #include "school/tables/UtilitaireDor_VacancesScolaires.h"
 #include "tables/DictionnaireParametres.h"
 #include "tests/core/base/DossierTemporaire.h"
@@ -184,6 +185,19 @@ TEST_F(ParametresAnnee, LAnneeEtLHemisphereDuRecuperateur) {
     EXPECT_EQ(R.GetDateFinAnneeScolaire(), C.Fin) << C.Nom;
     EXPECT_EQ(R.LesVacancesScolairesSontDefinies(), C.Debut != 0) << C.Nom;
   }
+}
+
+// The school base's year works on the base's grid, and an emptied base takes the defaults.
+TEST_F(ParametresAnnee, LaBaseScolaireDonneSaGrilleALAnnee) {
+  EcrireVacances(cVacances);
+  std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(0);
+  TParametresAnnee* A = Base->Parametres<TParametresAnnee>();
+  ASSERT_NE(A, nullptr);
+  EXPECT_EQ(A->GetGrille(), Base->Parametres<TParametresGrille>());
+  Base->ApresVidage();
+  EXPECT_EQ(A->GetPremiereDate(), D(2026, 9, 1));
+  EXPECT_EQ(A->GetDerniereDate(), D(2027, 6, 28));
+  EXPECT_EQ(Base->Parametres<TParametresNotation>()->GetNotationParDefaut(), Trimestrielle);
 }
 
 TEST_F(ParametresAnnee, UnDebutUnMercrediDonneLeLundiDAvant) {
