@@ -10,7 +10,9 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/ParametresDor_Notation.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "school/tables/TableDor_AutorisationProfesseur.h"
 #include "school/tables/TableDor_Calendrier.h"
