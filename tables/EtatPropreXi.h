@@ -2,10 +2,11 @@
 // its built-in articles, a current profile...), so that a transaction level saves them and a
 // rollback puts them back. The table overrides NouvelEtat, SauverEtat and CopierEtat with
 // TEtatPropreXi<TPropre>, and changes such a value through ChangerEtatPropre; its Vider resets
-// what it resets.
+// what it resets. A table that keeps its value whole across a rollback and resets it to the
+// empty value on Vider derives from TXiAvecEtatPropre, which does all of it:
 //
-//   void SauverEtat(TEtatXi& E) const override { TEtat::Sauver(*this, E, {FNumeroStandard}); }
-//   void CopierEtat(const TEtatXi& E) override { FNumeroStandard = TEtat::Copier(*this, E).FNumeroStandard; }
+//   class TXiNiveau : public TXiAvecEtatPropre<TXiClientServeur<TypeNiveau>, std::array<Cardinal, 7>> { ... };
+//   ChangerPropre(LNumeros);   // in a setter
 #pragma once
 
 #include <memory>
@@ -51,5 +52,30 @@ void ChangerEtatPropre(TXi_& ATable, V& AChamp, V AValeur) {
   ATable.OuvrirNiveauEnAttente();
   AChamp = std::move(AValeur);
 }
+
+// The table TBase with the value FPropre of its own, saved by each transaction level, put back
+// by a rollback and reset to TPropre{} by Vider.
+template <class TBase, class TPropre>
+class TXiAvecEtatPropre : public TBase {
+ public:
+  using TBase::TBase;
+
+  std::unique_ptr<TEtatXi> NouvelEtat() const override { return TEtat::Nouveau(*this); }
+  void SauverEtat(TEtatXi& AEtat) const override { TEtat::Sauver(*this, AEtat, FPropre); }
+  void CopierEtat(const TEtatXi& ASource) override { FPropre = TEtat::Copier(*this, ASource); }
+  void Vider() override {
+    TBase::Vider();
+    FPropre = TPropre{};
+  }
+
+ protected:
+  // The pending level opens before the value changes.
+  void ChangerPropre(TPropre AValeur) { ChangerEtatPropre(*this, FPropre, std::move(AValeur)); }
+
+  TPropre FPropre{};
+
+ private:
+  using TEtat = TEtatPropreXi<TPropre>;
+};
 
 }  // namespace qv

@@ -26,12 +26,12 @@ constexpr TypeOrigineCreationExamenScolaire OrigineExamenDeBrevet(TypeBrevet ABr
   return static_cast<TypeOrigineCreationExamenScolaire>(ABrevet + 1);
 }
 
-#define QV_CHAMPS_TypeExamenScolaire(C)                   \
-  C(Cardinal, Ident)                                      \
-  C(TypeOrigineCreationExamenScolaire, OrigineCreation)   \
-  C(String, Abreviation)                                  \
-  C(String, LibelleCourt)                                 \
-  C(String, LibelleLong)                                  \
+#define QV_CHAMPS_TypeExamenScolaire(C)                 \
+  C(Cardinal, Ident)                                    \
+  C(TypeOrigineCreationExamenScolaire, OrigineCreation) \
+  C(String, Abreviation)                                \
+  C(String, LibelleCourt)                               \
+  C(String, LibelleLong)                                \
   C(String, LibelleOption)
 QV_ENREGISTREMENT(TypeExamenScolaire)
 

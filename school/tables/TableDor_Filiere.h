@@ -27,23 +27,19 @@ QV_ENUMERATION(TypeGenreFiliere, College, Lycee, Professionnel)
 // (OCF_Utilisateur) when none.
 TypeOrigineCreationFiliere OrigineFiliereDeLibelle(StringView ALibelle);
 
-#define QV_CHAMPS_TypeFiliere(C)                  \
-  C(Cardinal, Ident)                              \
-  C(TypeOrigineCreationFiliere, OrigineCreation)  \
-  C(TypeGenreFiliere, Genre)                      \
-  C(String, LibelleCourt)                         \
-  C(String, LibelleLong)                          \
+#define QV_CHAMPS_TypeFiliere(C)                 \
+  C(Cardinal, Ident)                             \
+  C(TypeOrigineCreationFiliere, OrigineCreation) \
+  C(TypeGenreFiliere, Genre)                     \
+  C(String, LibelleCourt)                        \
+  C(String, LibelleLong)                         \
   C(Boolean, Visible)
 QV_ENREGISTREMENT(TypeFiliere)
 
-class TXiFiliere : public TXiOriginePredefinie<TypeFiliere> {
+class TXiFiliere : public TXiModifiableSiUtilisateur<TypeFiliere> {
   QV_CLASSE(TXiFiliere)
  public:
   TXiFiliere();
-
-  // Only an existing stream of the user's origin.
-  bool EstModifiable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
-  bool EstSupprimable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
 
   // Unique (Genre, LibelleCourt); the built-in origins (FIndexOrigine).
   TIndexComparaison<TypeFiliere>* FIndexGenreLibelle;

@@ -21,12 +21,12 @@ TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete* AEntetes) : FEntetes(AEntetes) {
 }
 
 void TXiMaquetteReleve::DeclarerReferences() {
-  TXiOriginePredefinie<TypeMaquetteReleve>::DeclarerReferences();
+  TXiAvecEtatPropre::DeclarerReferences();
   DeclarerReferencement(u"NumeroEntete", FEntetes, false);
 }
 
 void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) {
-  TXiOriginePredefinie<TypeMaquetteReleve>::InitialiserContenu(AEnregistrement);
+  TXiAvecEtatPropre::InitialiserContenu(AEnregistrement);
   TypeMaquetteReleve& M = AEnregistrement;
   M.TitreReleve = Texte(STitreReleveParDefaut);
   M.AfficherEnteteEtablissement = true;
@@ -38,23 +38,6 @@ void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) 
   M.NomCoSignataire = u"Le Chef d'Etablissement-Adjoint";
   for (TypeEsthetiqueReleve& E : M.EsthetiqueReleve.FElements) E = {false, 0xFFFFFF};
   M.NumeroEntete = FLectureEntetePrincipale ? FLectureEntetePrincipale() : 0;
-}
-
-std::unique_ptr<TEtatXi> TXiMaquetteReleve::NouvelEtat() const { return TEtat::Nouveau(*this); }
-
-void TXiMaquetteReleve::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, {FNumeroMaquetteStandard}); }
-
-void TXiMaquetteReleve::CopierEtat(const TEtatXi& ASource) {
-  FNumeroMaquetteStandard = TEtat::Copier(*this, ASource).FNumeroMaquetteStandard;
-}
-
-void TXiMaquetteReleve::Vider() {
-  TXiOriginePredefinie<TypeMaquetteReleve>::Vider();
-  FNumeroMaquetteStandard = 0;
-}
-
-void TXiMaquetteReleve::SetNumeroMaquetteStandard(Cardinal ANumero) {
-  ChangerEtatPropre(*this, FNumeroMaquetteStandard, ANumero);
 }
 
 }  // namespace qv

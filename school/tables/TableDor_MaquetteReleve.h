@@ -28,70 +28,72 @@ using TypeParamEsthetiqueReleve = TTableauIndexe<TypeBlocsPiedDeReleve, TypeEsth
 // The label trimmed is "Standard", ignoring case.
 bool EstLibelleMaquetteStandard(StringView ALibelle);
 
-#define QV_CHAMPS_TypeMaquetteReleve(C)                      \
-  C(Cardinal, Ident)                                         \
-  C(TypeOrigineCreationMaquetteReleve, OrigineCreation)      \
-  C(String, Libelle)                                         \
-  C(String, TitreReleve)                                     \
-  C(Boolean, AfficherEnteteEtablissement)                    \
-  C(String, NomEntete)                                       \
-  C(Boolean, AfficherNaissance)                              \
-  C(Boolean, AfficherRegime)                                 \
-  C(Boolean, AfficherEtabPrecedent)                          \
-  C(Boolean, AfficherPhotoEleve)                             \
-  C(Boolean, AfficherNoNational)                             \
-  C(Boolean, AfficherRedoublant)                             \
-  C(Boolean, AfficherEffectif)                               \
-  C(Boolean, AfficherMEF)                                    \
-  C(Boolean, AfficherDate)                                   \
-  C(Boolean, AfficherProfPrincipal)                          \
-  C(Boolean, AfficherConseilDeClasse)                        \
-  C(Boolean, AfficherCadreAdresse)                           \
-  C(TypeAffichageDestinataire, AfficherDestinataire)         \
-  C(Boolean, DestinataireFormatEnveloppe)                    \
-  C(Boolean, DestinataireNomPlusPrenom)                      \
-  C(Boolean, Afficher2ndPrenom)                              \
-  C(Boolean, AfficherMention)                                \
-  C(String, TexteMention)                                    \
-  C(Boolean, AjoutMentionNoDePage)                           \
-  C(Boolean, AfficherCommentaire)                            \
-  C(Boolean, AfficherCoefficients)                           \
-  C(Boolean, AfficherDateDevoir)                             \
-  C(Boolean, AfficherMoyenneGenerale)                        \
-  C(Boolean, AfficherMoyenneClasse)                          \
-  C(Boolean, AfficherClassement)                             \
-  C(Boolean, AfficherMoyenneDevoirs)                         \
-  C(Boolean, AfficheMoyennesInfEtSup)                        \
-  C(Boolean, AfficheMoyennesAnneeEtPeriode)                  \
-  C(Boolean, AfficherAppreciations)                          \
-  C(Boolean, AfficherAppreciationParSousService)             \
-  C(Boolean, AfficherAbsence)                                \
-  C(Boolean, AfficherHCoursManquees)                         \
-  C(Boolean, AfficherAbsenceInjustifiees)                    \
-  C(Boolean, AfficherRetard)                                 \
-  C(Boolean, AfficherPunition)                               \
-  C(Boolean, AfficherSanction)                               \
-  C(Boolean, AfficherNombreAbsence)                          \
-  C(Boolean, AfficherNombreAbsenceInternat)                  \
-  C(Boolean, AfficherNombreAbsenceDemiPension)               \
-  C(Boolean, AfficherCachetEtablissement)                    \
-  C(Boolean, AfficherAppreciationPiedDeReleve)               \
-  C(Boolean, AppliquerOrdreMatiereBulletin)                  \
-  C(Boolean, AfficherSignature)                              \
-  C(Boolean, AfficherNomSignataire)                          \
-  C(Boolean, AfficherNomCoSignataire)                        \
-  C(String, NomCoSignataire)                                 \
-  C(Boolean, AfficherCoSignature)                            \
-  C(Boolean, OrientationPortrait)                            \
-  C(String, NomSignataire)                                   \
-  C(TypeParamEsthetiqueReleve, EsthetiqueReleve)             \
-  C(Boolean, AfficherCompetences)                            \
-  C(Boolean, AfficherItemsValides)                           \
-  C(Boolean, AfficherEvaluations)                            \
+#define QV_CHAMPS_TypeMaquetteReleve(C)                 \
+  C(Cardinal, Ident)                                    \
+  C(TypeOrigineCreationMaquetteReleve, OrigineCreation) \
+  C(String, Libelle)                                    \
+  C(String, TitreReleve)                                \
+  C(Boolean, AfficherEnteteEtablissement)               \
+  C(String, NomEntete)                                  \
+  C(Boolean, AfficherNaissance)                         \
+  C(Boolean, AfficherRegime)                            \
+  C(Boolean, AfficherEtabPrecedent)                     \
+  C(Boolean, AfficherPhotoEleve)                        \
+  C(Boolean, AfficherNoNational)                        \
+  C(Boolean, AfficherRedoublant)                        \
+  C(Boolean, AfficherEffectif)                          \
+  C(Boolean, AfficherMEF)                               \
+  C(Boolean, AfficherDate)                              \
+  C(Boolean, AfficherProfPrincipal)                     \
+  C(Boolean, AfficherConseilDeClasse)                   \
+  C(Boolean, AfficherCadreAdresse)                      \
+  C(TypeAffichageDestinataire, AfficherDestinataire)    \
+  C(Boolean, DestinataireFormatEnveloppe)               \
+  C(Boolean, DestinataireNomPlusPrenom)                 \
+  C(Boolean, Afficher2ndPrenom)                         \
+  C(Boolean, AfficherMention)                           \
+  C(String, TexteMention)                               \
+  C(Boolean, AjoutMentionNoDePage)                      \
+  C(Boolean, AfficherCommentaire)                       \
+  C(Boolean, AfficherCoefficients)                      \
+  C(Boolean, AfficherDateDevoir)                        \
+  C(Boolean, AfficherMoyenneGenerale)                   \
+  C(Boolean, AfficherMoyenneClasse)                     \
+  C(Boolean, AfficherClassement)                        \
+  C(Boolean, AfficherMoyenneDevoirs)                    \
+  C(Boolean, AfficheMoyennesInfEtSup)                   \
+  C(Boolean, AfficheMoyennesAnneeEtPeriode)             \
+  C(Boolean, AfficherAppreciations)                     \
+  C(Boolean, AfficherAppreciationParSousService)        \
+  C(Boolean, AfficherAbsence)                           \
+  C(Boolean, AfficherHCoursManquees)                    \
+  C(Boolean, AfficherAbsenceInjustifiees)               \
+  C(Boolean, AfficherRetard)                            \
+  C(Boolean, AfficherPunition)                          \
+  C(Boolean, AfficherSanction)                          \
+  C(Boolean, AfficherNombreAbsence)                     \
+  C(Boolean, AfficherNombreAbsenceInternat)             \
+  C(Boolean, AfficherNombreAbsenceDemiPension)          \
+  C(Boolean, AfficherCachetEtablissement)               \
+  C(Boolean, AfficherAppreciationPiedDeReleve)          \
+  C(Boolean, AppliquerOrdreMatiereBulletin)             \
+  C(Boolean, AfficherSignature)                         \
+  C(Boolean, AfficherNomSignataire)                     \
+  C(Boolean, AfficherNomCoSignataire)                   \
+  C(String, NomCoSignataire)                            \
+  C(Boolean, AfficherCoSignature)                       \
+  C(Boolean, OrientationPortrait)                       \
+  C(String, NomSignataire)                              \
+  C(TypeParamEsthetiqueReleve, EsthetiqueReleve)        \
+  C(Boolean, AfficherCompetences)                       \
+  C(Boolean, AfficherItemsValides)                      \
+  C(Boolean, AfficherEvaluations)                       \
   C(Cardinal, NumeroEntete)
 QV_ENREGISTREMENT(TypeMaquetteReleve)
 
-class TXiMaquetteReleve : public TXiOriginePredefinie<TypeMaquetteReleve> {
+// The built-in "Standard" layout's number follows the transaction levels; Vider sets it to 0.
+// Only an existing layout of the user's origin is modifiable and deletable.
+class TXiMaquetteReleve : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeMaquetteReleve>, Cardinal> {
   QV_CLASSE(TXiMaquetteReleve)
  public:
   explicit TXiMaquetteReleve(TXiEntete* AEntetes);
@@ -101,35 +103,23 @@ class TXiMaquetteReleve : public TXiOriginePredefinie<TypeMaquetteReleve> {
   // The defaults of a new layout: the period's statement title, the school's header and the
   // main print header, the address block, identity, numbers and absences shown, portrait.
   void InitialiserContenu(TypeMaquetteReleve& AEnregistrement) override;
-  // Only an existing layout of the user's origin.
-  bool EstModifiable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
-  bool EstSupprimable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
 
-  // The built-in "Standard" layout's number follows the transaction levels; Vider sets it to 0.
-  std::unique_ptr<TEtatXi> NouvelEtat() const override;
-  void SauverEtat(TEtatXi& AEtat) const override;
-  void CopierEtat(const TEtatXi& ASource) override;
-  void Vider() override;
   // The built-in "Standard" layout, set by the built-in-articles manager (0: none).
-  Cardinal GetNumeroMaquetteStandard() const noexcept { return FNumeroMaquetteStandard; }
-  void SetNumeroMaquetteStandard(Cardinal ANumero);
+  Cardinal GetNumeroMaquetteStandard() const noexcept { return FPropre; }
+  void SetNumeroMaquetteStandard(Cardinal ANumero) { ChangerPropre(ANumero); }
 
   // Where a new layout reads the headers table's main header (0 until it is given one).
-  void SetLectureEntetePrincipale(std::function<Cardinal()> ALecture) { FLectureEntetePrincipale = std::move(ALecture); }
+  void SetLectureEntetePrincipale(std::function<Cardinal()> ALecture) {
+    FLectureEntetePrincipale = std::move(ALecture);
+  }
 
   // Unique (Libelle); the built-in "Standard" (FIndexOrigine); non-unique (NumeroEntete).
   TIndexComparaison<TypeMaquetteReleve>* FIndexLibelle;
   TIndexComparaison<TypeMaquetteReleve>* FIndexEntete;
 
  private:
-  struct TEtatPropre {
-    Cardinal FNumeroMaquetteStandard = 0;
-  };
-  using TEtat = TEtatPropreXi<TEtatPropre>;
-
   TXiEntete* FEntetes;
   std::function<Cardinal()> FLectureEntetePrincipale;
-  Cardinal FNumeroMaquetteStandard = 0;
 };
 
 }  // namespace qv

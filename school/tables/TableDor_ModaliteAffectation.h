@@ -1,4 +1,5 @@
-// The assignment modalities of the teachers (on a permanent post, as a replacement): built-in labels and the users' own.
+// The assignment modalities of the teachers (on a permanent post, as a replacement): built-in
+// labels and the users' own.
 #pragma once
 
 #include "core/base/Types.h"
@@ -9,8 +10,8 @@ namespace qv {
 
 QV_ENUMERATION(TypeOrigineCreationModaliteAffectation, OCMA_Utilisateur, OCMA_Pre_PosteDefinitif, OCMA_Pre_Remplacement)
 
-#define QV_CHAMPS_TypeModaliteAffectation(C)                        \
-  C(Cardinal, Ident)                                  \
+#define QV_CHAMPS_TypeModaliteAffectation(C)                 \
+  C(Cardinal, Ident)                                         \
   C(TypeOrigineCreationModaliteAffectation, OrigineCreation) \
   C(String, Libelle)
 QV_ENREGISTREMENT(TypeModaliteAffectation)

@@ -1,4 +1,5 @@
-// The service modalities of the teachers (full time, shared, half time): built-in labels and the users' own.
+// The service modalities of the teachers (full time, shared, half time): built-in labels and
+// the users' own.
 #pragma once
 
 #include "core/base/Types.h"
@@ -7,10 +8,11 @@
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationModaliteService, OCMS_Utilisateur, OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage, OCMS_Pre_MiTemps)
+QV_ENUMERATION(TypeOrigineCreationModaliteService, OCMS_Utilisateur, OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage,
+               OCMS_Pre_MiTemps)
 
-#define QV_CHAMPS_TypeModaliteService(C)                        \
-  C(Cardinal, Ident)                                  \
+#define QV_CHAMPS_TypeModaliteService(C)                 \
+  C(Cardinal, Ident)                                     \
   C(TypeOrigineCreationModaliteService, OrigineCreation) \
   C(String, Libelle)
 QV_ENREGISTREMENT(TypeModaliteService)

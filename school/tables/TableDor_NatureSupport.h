@@ -7,10 +7,11 @@
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS, OCNS_Pre_SNB)
+QV_ENUMERATION(TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS,
+               OCNS_Pre_SNB)
 
-#define QV_CHAMPS_TypeNatureSupport(C)                        \
-  C(Cardinal, Ident)                                  \
+#define QV_CHAMPS_TypeNatureSupport(C)                 \
+  C(Cardinal, Ident)                                   \
   C(TypeOrigineCreationNatureSupport, OrigineCreation) \
   C(String, Libelle)
 QV_ENREGISTREMENT(TypeNatureSupport)

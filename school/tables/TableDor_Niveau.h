@@ -21,18 +21,20 @@ QV_ENUMERATION(TypeOptionDecisionOrientation, ODO_AvecSpecialite, ODO_AvecOption
                ODO_AvecCommentaireConseil)
 using TypeOptionsDecisionOrientation = TEnsemble<TypeOptionDecisionOrientation>;
 
-#define QV_CHAMPS_TypeNiveau(C)                                \
-  C(Cardinal, Ident)                                           \
-  C(TypeOrigineCreationNiveau, OrigineCreation)                \
-  C(String, Libelle)                                           \
-  C(String, TexteInformatif)                                   \
-  C(Boolean, PublierTexteInformatif)                           \
-  C(TypeOptionsDemandeFamille, OptionsDemandeFamille)          \
+#define QV_CHAMPS_TypeNiveau(C)                                 \
+  C(Cardinal, Ident)                                            \
+  C(TypeOrigineCreationNiveau, OrigineCreation)                 \
+  C(String, Libelle)                                            \
+  C(String, TexteInformatif)                                    \
+  C(Boolean, PublierTexteInformatif)                            \
+  C(TypeOptionsDemandeFamille, OptionsDemandeFamille)           \
   C(TypeOptionsDecisionOrientation, OptionsDecisionOrientation) \
   C(Integer, NombreMaxDemandeFamille)
 QV_ENREGISTREMENT(TypeNiveau)
 
-class TXiNiveau : public TXiOriginePredefinie<TypeNiveau> {
+// The built-in levels' numbers (entry k - 1: origin k) follow the transaction levels; Vider
+// forgets them. Only an existing level that is not built-in is modifiable and deletable.
+class TXiNiveau : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeNiveau>, std::array<Cardinal, 7>> {
   QV_CLASSE(TXiNiveau)
  public:
   TXiNiveau();
@@ -40,15 +42,6 @@ class TXiNiveau : public TXiOriginePredefinie<TypeNiveau> {
   // Zeroed, then the family's request with specialty, options and comment, and the decision
   // with all four.
   void InitialiserContenu(TypeNiveau& AEnregistrement) override;
-  // Only an existing level that is not built-in.
-  bool EstModifiable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
-  bool EstSupprimable(Cardinal ANumero) override { return EstUtilisateur(ANumero); }
-
-  // The built-in levels' numbers follow the transaction levels; Vider forgets them.
-  std::unique_ptr<TEtatXi> NouvelEtat() const override;
-  void SauverEtat(TEtatXi& AEtat) const override;
-  void CopierEtat(const TEtatXi& ASource) override;
-  void Vider() override;
 
   // The built-in-articles manager stores the number of the built-in level of each origin 1..7;
   // ERangeError, nothing stored, for another origin.
@@ -90,14 +83,8 @@ class TXiNiveau : public TXiOriginePredefinie<TypeNiveau> {
   TIndexComparaison<TypeNiveau>* FIndexOrdre;
 
  private:
-  using TNumerosNiveauxPredefinis = std::array<Cardinal, cDerniereOrigine>;
-  using TEtat = TEtatPropreXi<TNumerosNiveauxPredefinis>;
-
   // The origin of an existing level; OCN_Utilisateur when it does not exist.
   TypeOrigineCreationNiveau OrigineArticle(Cardinal ANumero) const;
-
-  // Entry k - 1 holds the built-in level of origin k.
-  TNumerosNiveauxPredefinis FNumerosNiveauxPredefinis{};
 };
 
 }  // namespace qv

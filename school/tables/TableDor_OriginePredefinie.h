@@ -55,6 +55,15 @@ class TXiOriginePredefinie : public TXiClientServeur<T> {
   }
 };
 
+// A table whose only modifiable and deletable articles are the existing articles of the user's
+// origin (a missing one is neither).
+template <class T>
+class TXiModifiableSiUtilisateur : public TXiOriginePredefinie<T> {
+ public:
+  bool EstModifiable(Cardinal ANumero) override { return this->EstUtilisateur(ANumero); }
+  bool EstSupprimable(Cardinal ANumero) override { return this->EstUtilisateur(ANumero); }
+};
+
 // A list of labels mixing built-in and user articles (the teachers' statuses, assignment and
 // service modalities, natures of post): index 1 the unique Libelle, index 2 the built-in
 // origins; a built-in article is neither modifiable nor deletable, any other number is (one

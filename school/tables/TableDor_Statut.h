@@ -10,10 +10,10 @@ namespace qv {
 QV_ENUMERATION(TypeOrigineCreationStatutProfesseur, OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif)
 QV_ENUMERATION(TypeStatutProfesseur, STP_Definitif, STP_Provisoire, STP_Aucun)
 
-#define QV_CHAMPS_TypeStatut(C)                               \
-  C(Cardinal, Ident)                                          \
-  C(TypeOrigineCreationStatutProfesseur, OrigineCreation)     \
-  C(String, Libelle)                                          \
+#define QV_CHAMPS_TypeStatut(C)                           \
+  C(Cardinal, Ident)                                      \
+  C(TypeOrigineCreationStatutProfesseur, OrigineCreation) \
+  C(String, Libelle)                                      \
   C(TypeStatutProfesseur, Statut)
 QV_ENREGISTREMENT(TypeStatut)
 

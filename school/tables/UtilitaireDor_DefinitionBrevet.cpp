@@ -48,6 +48,7 @@ constexpr const char16_t* cCollegeLV2 = u"collège option LV2";
 constexpr const char16_t* cCollegeDP = u"collège option découverte professionnelle";
 constexpr const char16_t* cProSansOption = u"professionnelle sans option";
 constexpr const char16_t* cProDP = u"professionnelle, option découverte professionnelle";
+constexpr const char16_t* cTechnoDP = u"technologique, option découverte professionnelle";
 constexpr const char16_t* cLatin = u"Option facultative Latin";
 constexpr const char16_t* cGrec = u"Option facultative Grec";
 constexpr const char16_t* cLangue = u"Option facultative Langue régionale";
@@ -60,8 +61,10 @@ constexpr TypeLibellesBrevet cLibellesBrevets[] = {
     {u"SC-LV2", cCollegeLV2, u"collège, option LV2, option facultative Latin", cLatin},
     {u"SC-LV2", cCollegeLV2, u"collège, option LV2, option facultative Grec", cGrec},
     {u"SC-LV2", cCollegeLV2, u"collège, option LV2, option facultative Langue régionale", cLangue},
-    {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative LV2", u"Option facultative LV2"},
-    {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative Langue régionale", cLangue},
+    {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative LV2",
+     u"Option facultative LV2"},
+    {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative Langue régionale",
+     cLangue},
     {u"SP", cProSansOption, u"professionnelle LV1 sans option ", cInscritLV1},
     {u"SP", cProSansOption, u"professionnelle Sciences Physiques sans option", cInscritSCP},
     {u"SPA", u"professionnelle, option agricole", u"professionnelle, option agricole", u""},
@@ -75,7 +78,7 @@ constexpr TypeLibellesBrevet cLibellesBrevets[] = {
     {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative Grec", cGrec},
     {u"SP DP6", cProDP, u"professionnelle LV1 option découverte professionnelle", cInscritLV1},
     {u"SP DP6", cProDP, u"professionnelle Sciences Physiques option découverte professionnelle", cInscritSCP},
-    {u"ST DP6", u"technologique, option découverte professionnelle", u"technologique, option découverte professionnelle", u""},
+    {u"ST DP6", cTechnoDP, cTechnoDP, u""},
     {u"SC-LV2", cCollegeLV2, u"collège, option LV2, option facultative Histoire des Arts", cHistoireArts},
     {u"SC DP6", cCollegeDP, u"collège, option découverte professionnelle, option facultative Histoire des Arts",
      cHistoireArts},
@@ -219,7 +222,8 @@ void TUtilitaireDefinitionBrevet::InitialiserEpreuvesBrevets(TypeTableauEpreuveB
   }
 }
 
-const TypeLibellesMetaMatiereBrevet& TUtilitaireDefinitionBrevet::LibellesMetaMatiere(TypeEnumereMetaMatiereBrevet AMetaMatiere) {
+const TypeLibellesMetaMatiereBrevet& TUtilitaireDefinitionBrevet::LibellesMetaMatiere(
+    TypeEnumereMetaMatiereBrevet AMetaMatiere) {
   const auto I = static_cast<size_t>(AMetaMatiere);
   if (I >= std::size(cLibellesMetaMatieres)) LeverErreurEtendue();
   return cLibellesMetaMatieres[I];
