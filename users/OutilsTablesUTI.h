@@ -17,9 +17,10 @@
 namespace qv {
 namespace detail_uti {
 
-// The scalar state of a table with state of its own (tables/EtatPropreXi.h).
+// The scalar state of a table with state of its own, and the change of one of its values
+// (tables/EtatPropreXi.h).
 template <class TPropre>
-using TEtatTableUTI = TEtatPropreXi<TPropre>;
+using TEtatTableUTI = TEtatTablePropre<TPropre>;
 template <class V>
 void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
   ChangerEtatPropre(ATable, AChamp, std::move(AValeur));

@@ -21,12 +21,12 @@ TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete* AEntetes) : FEntetes(AEntetes) {
 }
 
 void TXiMaquetteReleve::DeclarerReferences() {
-  TXiAvecEtatPropre::DeclarerReferences();
+  TXiAvecNumeroPropre::DeclarerReferences();
   DeclarerReferencement(u"NumeroEntete", FEntetes, false);
 }
 
 void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) {
-  TXiAvecEtatPropre::InitialiserContenu(AEnregistrement);
+  TXiAvecNumeroPropre::InitialiserContenu(AEnregistrement);
   TypeMaquetteReleve& M = AEnregistrement;
   M.TitreReleve = Texte(STitreReleveParDefaut);
   M.AfficherEnteteEtablissement = true;

@@ -8,7 +8,7 @@
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
 #include "school/tables/TableDor_OriginePredefinie.h"
-#include "tables/EtatPropreXi.h"
+#include "school/tables/XiNumeroPropre.h"
 
 namespace qv {
 
@@ -93,7 +93,7 @@ QV_ENREGISTREMENT(TypeMaquetteReleve)
 
 // The built-in "Standard" layout's number follows the transaction levels; Vider sets it to 0.
 // Only an existing layout of the user's origin is modifiable and deletable.
-class TXiMaquetteReleve : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeMaquetteReleve>, Cardinal> {
+class TXiMaquetteReleve : public TXiAvecNumeroPropre<TXiModifiableSiUtilisateur<TypeMaquetteReleve>> {
   QV_CLASSE(TXiMaquetteReleve)
  public:
   explicit TXiMaquetteReleve(TXiEntete* AEntetes);
@@ -105,8 +105,8 @@ class TXiMaquetteReleve : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<Ty
   void InitialiserContenu(TypeMaquetteReleve& AEnregistrement) override;
 
   // The built-in "Standard" layout, set by the built-in-articles manager (0: none).
-  Cardinal GetNumeroMaquetteStandard() const noexcept { return FPropre; }
-  void SetNumeroMaquetteStandard(Cardinal ANumero) { ChangerPropre(ANumero); }
+  Cardinal GetNumeroMaquetteStandard() const noexcept { return NumeroPropre(); }
+  void SetNumeroMaquetteStandard(Cardinal ANumero) { SetNumeroPropre(ANumero); }
 
   // Where a new layout reads the headers table's main header (0 until it is given one).
   void SetLectureEntetePrincipale(std::function<Cardinal()> ALecture) {

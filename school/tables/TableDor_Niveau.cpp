@@ -20,23 +20,34 @@ TXiNiveau::TXiNiveau() {
 }
 
 void TXiNiveau::InitialiserContenu(TypeNiveau& AEnregistrement) {
-  TXiAvecEtatPropre::InitialiserContenu(AEnregistrement);
+  TXiModifiableSiUtilisateur<TypeNiveau>::InitialiserContenu(AEnregistrement);
   AEnregistrement.OptionsDemandeFamille = {ODF_AvecSpecialite, ODF_AvecOptions, ODF_AvecCommentaireFamille};
   AEnregistrement.OptionsDecisionOrientation = {ODO_AvecSpecialite, ODO_AvecOptions, ODO_AvecEtablissementDAcceuil,
                                                 ODO_AvecCommentaireConseil};
 }
 
+std::unique_ptr<TEtatXi> TXiNiveau::NouvelEtat() const { return TEtat::Nouveau(*this); }
+
+void TXiNiveau::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, FNumerosNiveauxPredefinis); }
+
+void TXiNiveau::CopierEtat(const TEtatXi& ASource) { FNumerosNiveauxPredefinis = TEtat::Copier(*this, ASource); }
+
+void TXiNiveau::Vider() {
+  TXiModifiableSiUtilisateur<TypeNiveau>::Vider();
+  FNumerosNiveauxPredefinis = {};
+}
+
 void TXiNiveau::SetNiveauPredefini(TypeOrigineCreationNiveau AOrigine, Cardinal ANumero) {
   if (!EstOriginePredefinie(AOrigine)) LeverErreurEtendue();
-  auto LNumeros = FPropre;
+  TNumerosNiveauxPredefinis LNumeros = FNumerosNiveauxPredefinis;
   LNumeros[static_cast<size_t>(AOrigine) - 1] = ANumero;
-  ChangerPropre(LNumeros);
+  ChangerEtatPropre(*this, FNumerosNiveauxPredefinis, LNumeros);
 }
 
 TypeOrigineCreationNiveau TXiNiveau::OrigineDeNiveau(Cardinal ANumero) const {
   if (ANumero == 0) return OCN_Utilisateur;
-  for (size_t K = 0; K < FPropre.size(); ++K)
-    if (FPropre[K] == ANumero) return static_cast<TypeOrigineCreationNiveau>(K + 1);
+  for (size_t K = 0; K < FNumerosNiveauxPredefinis.size(); ++K)
+    if (FNumerosNiveauxPredefinis[K] == ANumero) return static_cast<TypeOrigineCreationNiveau>(K + 1);
   return OCN_Utilisateur;
 }
 
@@ -56,7 +67,7 @@ Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
       if (MajusculesFr(ATexte.substr(0, 3)) != u"SEC") return 0;
       LOrigine = OCN_Pre_2ND;
   }
-  return FPropre[static_cast<size_t>(LOrigine) - 1];
+  return FNumerosNiveauxPredefinis[static_cast<size_t>(LOrigine) - 1];
 }
 
 Cardinal TXiNiveau::ChercherParLibelle(const String& ALibelle) const {

@@ -34,7 +34,7 @@ QV_ENREGISTREMENT(TypeNiveau)
 
 // The built-in levels' numbers (entry k - 1: origin k) follow the transaction levels; Vider
 // forgets them. Only an existing level that is not built-in is modifiable and deletable.
-class TXiNiveau : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeNiveau>, std::array<Cardinal, 7>> {
+class TXiNiveau : public TXiModifiableSiUtilisateur<TypeNiveau> {
   QV_CLASSE(TXiNiveau)
  public:
   TXiNiveau();
@@ -42,6 +42,10 @@ class TXiNiveau : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeNiveau
   // Zeroed, then the family's request with specialty, options and comment, and the decision
   // with all four.
   void InitialiserContenu(TypeNiveau& AEnregistrement) override;
+  std::unique_ptr<TEtatXi> NouvelEtat() const override;
+  void SauverEtat(TEtatXi& AEtat) const override;
+  void CopierEtat(const TEtatXi& ASource) override;
+  void Vider() override;
 
   // The built-in-articles manager stores the number of the built-in level of each origin 1..7;
   // ERangeError, nothing stored, for another origin.
@@ -83,8 +87,14 @@ class TXiNiveau : public TXiAvecEtatPropre<TXiModifiableSiUtilisateur<TypeNiveau
   TIndexComparaison<TypeNiveau>* FIndexOrdre;
 
  private:
+  using TNumerosNiveauxPredefinis = std::array<Cardinal, cDerniereOrigine>;
+  using TEtat = TEtatTablePropre<TNumerosNiveauxPredefinis>;
+
   // The origin of an existing level; OCN_Utilisateur when it does not exist.
   TypeOrigineCreationNiveau OrigineArticle(Cardinal ANumero) const;
+
+  // Entry k - 1 holds the built-in level of origin k.
+  TNumerosNiveauxPredefinis FNumerosNiveauxPredefinis{};
 };
 
 }  // namespace qv
