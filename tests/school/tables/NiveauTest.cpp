@@ -134,12 +134,14 @@ TEST_F(Niveaux, NumerosPredefinisSuiventLesTransactions) {
   TypeTransactionXi LTransaction = FNiveaux.DebuterTransaction();
   FNiveaux.SetNiveauPredefini(OCN_Pre_2ND, 0);
   EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), 0u);
+  EXPECT_EQ(FNiveaux.OrigineDeNiveau(0), OCN_Utilisateur);  // an unset entry names no level
   LTransaction.Annuler();
   EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), FPredefinis[5]);
 
   FNiveaux.Vider();
   EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), 0u);
   EXPECT_EQ(FNiveaux.OrigineDeNiveau(FPredefinis[5]), OCN_Utilisateur);
+  EXPECT_EQ(FNiveaux.OrigineDeNiveau(0), OCN_Utilisateur);
 }
 
 class Maquettes : public testing::Test {
