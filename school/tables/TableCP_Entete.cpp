@@ -1,5 +1,7 @@
 #include "school/tables/TableCP_Entete.h"
 
+#include "school/tables/OriginesPredefinies.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiEnteteCP_Base, TXiClientServeur<TypeEnteteCP>)
@@ -11,7 +13,7 @@ TXiEnteteCP_Base::TXiEnteteCP_Base() {
 }
 
 TypeModeIndexation TXiEnteteCP::FiltreIndexOrigine(const TypeEnteteCP& AEnregistrement) const {
-  return AEnregistrement.OrigineCreation == OCE_Pre_Principal ? modeUnique : modeNonIndexe;
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCE_Pre_Principal, OCE_Pre_Principal);
 }
 
 void TXiEnteteCP::InitialiserContenu(TypeEnteteCP& AEnregistrement) {

@@ -1,17 +1,11 @@
 #include "school/tables/TableDor_GenreEtablissement.h"
 
+#include "school/tables/OriginesPredefinies.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiGenreEtablissement_Base, TXiClientServeur<TypeGenreEtablissement>)
 QV_DEFINIR_CLASSE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
-
-namespace {
-
-bool OriginePredefinie(TypeOrigineCreationGenreEtablissement AOrigine) {
-  return AOrigine >= OCGE_Vide && AOrigine <= OCGE_Pre_Lycee;
-}
-
-}  // namespace
 
 TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
@@ -19,7 +13,7 @@ TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() {
 }
 
 TypeModeIndexation TXiGenreEtablissement::FiltreIndexOrigine(const TypeGenreEtablissement& AEnregistrement) const {
-  return OriginePredefinie(AEnregistrement.OrigineCreation) ? modeUnique : modeNonIndexe;
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
 }
 
 void TXiGenreEtablissement::InitialiserContenu(TypeGenreEtablissement& AEnregistrement) {
@@ -29,7 +23,8 @@ void TXiGenreEtablissement::InitialiserContenu(TypeGenreEtablissement& AEnregist
 
 bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
   const TArticle<TypeGenreEtablissement>* LArticle;
-  return ChercherArticle(ANumero, LArticle) && OriginePredefinie(LArticle->FContenu.OrigineCreation);
+  return ChercherArticle(ANumero, LArticle) &&
+         OriginePredefinie(LArticle->FContenu.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
 }
 
 bool TXiGenreEtablissement::EstModifiable(Cardinal ANumero) { return !EstPredefini(ANumero); }

@@ -1,17 +1,11 @@
 #include "school/tables/TableDor_Zone.h"
 
+#include "school/tables/OriginesPredefinies.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiZone_Base, TXiClientServeur<TypeZone>)
 QV_DEFINIR_CLASSE(TXiZone, TXiZone_Base)
-
-namespace {
-
-bool OriginePredefinie(TypeOrigineCreationZone AOrigine) {
-  return AOrigine >= OCZ_Pre_PRAcademie && AOrigine <= OCZ_Pre_PUSecteur;
-}
-
-}  // namespace
 
 TXiZone_Base::TXiZone_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
@@ -20,7 +14,7 @@ TXiZone_Base::TXiZone_Base() {
 }
 
 TypeModeIndexation TXiZone::FiltreIndexOrigine(const TypeZone& AEnregistrement) const {
-  return OriginePredefinie(AEnregistrement.OrigineCreation) ? modeUnique : modeNonIndexe;
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCZ_Pre_PRAcademie, OCZ_Pre_PUSecteur);
 }
 
 void TXiZone::InitialiserContenu(TypeZone& AEnregistrement) {
@@ -30,7 +24,8 @@ void TXiZone::InitialiserContenu(TypeZone& AEnregistrement) {
 
 bool TXiZone::EstSupprimable(Cardinal ANumero) {
   const TArticle<TypeZone>* LArticle;
-  return ChercherArticle(ANumero, LArticle) && !OriginePredefinie(LArticle->FContenu.OrigineCreation);
+  return ChercherArticle(ANumero, LArticle) &&
+         !OriginePredefinie(LArticle->FContenu.OrigineCreation, OCZ_Pre_PRAcademie, OCZ_Pre_PUSecteur);
 }
 
 bool TXiZone::EstModifiable(Cardinal ANumero) { return EstSupprimable(ANumero); }

@@ -158,10 +158,14 @@ TEST_F(Etablissements, LesIndexUniquesRefusentLesDoublons) {
       {"division", [&] { Creer(FDivisionsGEP, [](TypeDivisionGEP& D) { D.Nom = u"2NDE1"; }); }},
       // References that may not be 0.
       {"establishment of the base without header",
-       [&] { Creer(FEtablissementsBase, [&](TypeEtablissementBase& E) {
-           E.Rang = Et_Secondaire, E.NumeroEtablissement = Etablissement(u"Sans en-tête", u""), E.NumeroEnteteParDefaut = 0;
-         }); }},
-      {"division without contract", [&] { Creer(FDivisionsGEP, [](TypeDivisionGEP& D) { D.Nom = u"1ES", D.NumeroContrat = 0; }); }},
+       [&] {
+         const Cardinal LEtablissement = Etablissement(u"Sans en-tête", u"");
+         Creer(FEtablissementsBase, [&](TypeEtablissementBase& E) {
+           E.Rang = Et_Secondaire, E.NumeroEtablissement = LEtablissement, E.NumeroEnteteParDefaut = 0;
+         });
+       }},
+      {"division without contract",
+       [&] { Creer(FDivisionsGEP, [](TypeDivisionGEP& D) { D.Nom = u"1ES", D.NumeroContrat = 0; }); }},
   };
   for (const auto& [LQuoi, LCreer] : LDoublons) EXPECT_ANY_THROW(LCreer()) << LQuoi;
   // The same name in the other part flag, or the same national number elsewhere, is another key.
@@ -225,8 +229,9 @@ TEST_F(Etablissements, DivisionsEtProfesseursImportesSurLeursDefauts) {
 
   // A division found by name and part flag in a secondary establishment.
   const Cardinal LAnnexe = EtablissementBase(Et_Secondaire, Etablissement(u"Annexe", u""));
-  const Cardinal LDeLAnnexe =
-      Creer(FDivisionsGEP, [&](TypeDivisionGEP& D) { D.Nom = u"BTS1", D.Partie = true, D.NumeroEtablissementBase = LAnnexe; });
+  const Cardinal LDeLAnnexe = Creer(FDivisionsGEP, [&](TypeDivisionGEP& D) {
+    D.Nom = u"BTS1", D.Partie = true, D.NumeroEtablissementBase = LAnnexe;
+  });
   EXPECT_EQ(FDivisionsGEP.ChercherParNomEtPartie(u"BTS1", true), LDeLAnnexe);
   EXPECT_EQ(FDivisionsGEP.ChercherParNomEtPartie(u"BTS1", false), 0u);
 
