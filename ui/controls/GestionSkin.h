@@ -1,0 +1,67 @@
+// The skin manager: the skin data of the process by index (1 is the main skin), the colour sets
+// stored per skin, and the 21 colour sets. Published in the dictionary of extensions;
+// GetGestionSkin gives it, or nothing when none is published.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "core/base/Interface.h"
+#include "core/base/MulticastEvents.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "ui/controls/QVbsSkinData.h"
+
+namespace qv {
+
+// The window colour set changed (the skin manager applies it to the main skin).
+using TJeuCouleursFenetreChangeEvent = TGestionnaireEvenement<void(TJeuxCouleurs&), struct TJeuCouleursFenetreChangeEvent_>;
+
+// The display-free operations of the skin manager.
+struct IGestionSkin : virtual IInterface {
+  static constexpr TGUID IID = GUID("{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
+  // nullptr for an index that holds none.
+  virtual TQVbsSkinData* GetSkinData(Integer AIndex) = 0;
+  virtual TBitmap32* GetImage(const String& ANom, Integer AIndex) = 0;
+  virtual TJeuxCouleurs GetJeuCouleursSkin(Integer AIndex) = 0;
+  virtual TQVbsSkinData* GetSkinDataPrincipale() = 0;
+  // Raises "Elément introuvable" when no set was stored for that skin.
+  virtual TJeuxCouleurs GetJeuCouleursMemorise(Integer AIndex) = 0;
+  // Stores the set for that skin and applies it (a missing skin only stores it).
+  virtual void SetJeuCouleursSkin(Integer AIndex, const TJeuxCouleurs& AJeu) = 0;
+  virtual Integer NombreJeuxCouleurs() = 0;
+  virtual String GetNomJeuCouleurs(Integer AIndex) = 0;
+  virtual bool ChercherJeuCouleurs(const String& ANom, TJeuxCouleurs& AJeu) = 0;
+  virtual TJeuxCouleurs GetJeuCouleurs(Integer AIndex) = 0;
+};
+
+TRef<IGestionSkin> GetGestionSkin();
+
+// The skin manager without a skin file: each skin data it holds is given to it.
+class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
+  QV_INTERFACES(TObjetInterfacable, IGestionSkin)
+ public:
+  explicit TGestionSkin(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  // Takes over the skin data at that index; with an event hub, follows the window colour set
+  // on skin 1.
+  void AjouterSkinData(Integer AIndex, std::unique_ptr<TQVbsSkinData> ASkinData);
+  void AbonnerEvenements(TMulticastEventsManager& AHub);
+  void DesabonnerEvenements(TMulticastEventsManager& AHub);
+
+  TQVbsSkinData* GetSkinData(Integer AIndex) override;
+  TBitmap32* GetImage(const String& ANom, Integer AIndex) override;
+  TJeuxCouleurs GetJeuCouleursSkin(Integer AIndex) override;
+  TQVbsSkinData* GetSkinDataPrincipale() override { return GetSkinData(1); }
+  TJeuxCouleurs GetJeuCouleursMemorise(Integer AIndex) override;
+  void SetJeuCouleursSkin(Integer AIndex, const TJeuxCouleurs& AJeu) override;
+  Integer NombreJeuxCouleurs() override { return NOMBRE_JEUX_COULEURS; }
+  String GetNomJeuCouleurs(Integer AIndex) override { return NomJeuCouleurs(AIndex); }
+  bool ChercherJeuCouleurs(const String& ANom, TJeuxCouleurs& AJeu) override { return qv::ChercherJeuCouleurs(ANom, AJeu); }
+  TJeuxCouleurs GetJeuCouleurs(Integer AIndex) override { return JeuCouleursParIndex(AIndex); }
+
+ private:
+  void SurJeuCouleursFenetre(TJeuxCouleurs& AJeu) { SetJeuCouleursSkin(1, AJeu); }
+  std::map<Integer, std::unique_ptr<TQVbsSkinData>> FSkins;
+  std::map<Integer, TJeuxCouleurs> FJeuxMemorises;
+};
+
+}  // namespace qv
