@@ -26,6 +26,35 @@ TQVbsSkinData* TGestionSkin::GetSkinData(Integer AIndex) {
   return I == FSkins.end() ? nullptr : I->second.get();
 }
 
+bool TGestionSkin::AppliquerCouleursMenu(TCouleursMenu& AMenu, Integer AIndex) {
+  TQVbsSkinData* S = GetSkinData(AIndex);
+  if (!S) return false;
+  const TJeuxCouleurs& J = S->GetSkinJeuxCouleurs();
+  AMenu.Degrade = false;
+  AMenu.Color = AMenu.BarColor = AMenu.SelectedBorderColor = J.CouleurMoyen1;
+  AMenu.SelectedColor = AMenu.SeparatorColor = J.CouleurFoncee;
+  return true;
+}
+
+namespace {
+// Saturation and luminance moved by the same amount on their 0-100 scales.
+TColor Nuancer(TColor ACouleur, double AEcart) {
+  double H, S, L;
+  TUtilitairesCouleur::RGBtoHSL(ACouleur, H, S, L);
+  return TUtilitairesCouleur::HSLtoRGB(H, S + AEcart * 0.3, L + AEcart * 0.07);
+}
+}  // namespace
+
+bool TGestionSkin::AppliquerCouleursMenuDegrade(TCouleursMenu& AMenu, Integer AIndex) {
+  if (!AppliquerCouleursMenu(AMenu, AIndex)) return false;
+  const TJeuxCouleurs& J = GetSkinData(AIndex)->GetSkinJeuxCouleurs();
+  AMenu.Degrade = true;
+  AMenu.BarWidth = 10;
+  AMenu.Color = Nuancer(J.CouleurLight, -1);
+  AMenu.EndGradientColor = Nuancer(J.CouleurMoyen1, 1);
+  return true;
+}
+
 TBitmap32* TGestionSkin::GetImage(const String& ANom, Integer AIndex) {
   TQVbsSkinData* S = GetSkinData(AIndex);
   return S ? S->GetImage(ANom) : nullptr;

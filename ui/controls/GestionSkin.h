@@ -16,11 +16,23 @@ namespace qv {
 // The window colour set changed (the skin manager applies it to the main skin).
 using TJeuCouleursFenetreChangeEvent = TGestionnaireEvenement<void(TJeuxCouleurs&), struct TJeuCouleursFenetreChangeEvent_>;
 
+// The colours of a popup menu.
+struct TCouleursMenu {
+  bool Degrade = false;
+  TColor Color = 0, EndGradientColor = 0, BarColor = 0, SelectedBorderColor = 0, SelectedColor = 0, SeparatorColor = 0;
+  Integer BarWidth = 0;
+};
+
 // The display-free operations of the skin manager.
 struct IGestionSkin : virtual IInterface {
   static constexpr TGUID IID = GUID("{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
   // nullptr for an index that holds none.
   virtual TQVbsSkinData* GetSkinData(Integer AIndex) = 0;
+  // Flat colours from that skin's current set; false when the skin is absent.
+  virtual bool AppliquerCouleursMenu(TCouleursMenu& AMenu, Integer AIndex) = 0;
+  // A gradient from the lightest shade, a little less saturated and darker, to the first middle
+  // shade, a little more saturated and lighter.
+  virtual bool AppliquerCouleursMenuDegrade(TCouleursMenu& AMenu, Integer AIndex) = 0;
   virtual TBitmap32* GetImage(const String& ANom, Integer AIndex) = 0;
   virtual TJeuxCouleurs GetJeuCouleursSkin(Integer AIndex) = 0;
   virtual TQVbsSkinData* GetSkinDataPrincipale() = 0;
@@ -48,6 +60,8 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   void DesabonnerEvenements(TMulticastEventsManager& AHub);
 
   TQVbsSkinData* GetSkinData(Integer AIndex) override;
+  bool AppliquerCouleursMenu(TCouleursMenu& AMenu, Integer AIndex) override;
+  bool AppliquerCouleursMenuDegrade(TCouleursMenu& AMenu, Integer AIndex) override;
   TBitmap32* GetImage(const String& ANom, Integer AIndex) override;
   TJeuxCouleurs GetJeuCouleursSkin(Integer AIndex) override;
   TQVbsSkinData* GetSkinDataPrincipale() override { return GetSkinData(1); }

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "core/base/Chaines.h"
+#include "core/base/Exception.h"
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
 #include "core/config/Registre.h"
@@ -164,6 +165,23 @@ void ActualiserMenuBases(TEmplacementsMenuBases& AEmplacements, bool AAvecDates)
       if (S) S->Visible = false, S->Caption.clear();
     }
   }
+}
+
+TFicheNombreBases::TFicheNombreBases(std::function<void()> ARecharger)
+    : FSelection(std::clamp(NombreBasesMemorisees(), 1, NOMBRE_BASES_LISTE)), FRecharger(std::move(ARecharger)) {}
+
+bool TFicheNombreBases::ValiderActif() const { return FSelection != NombreBasesMemorisees(); }
+
+void TFicheNombreBases::SetSelection(Integer AValeur) {
+  if (AValeur < 1 || AValeur > NOMBRE_BASES_LISTE) throw ERangeError(u"Nombre de bases hors limites");
+  FSelection = AValeur;
+}
+
+bool TFicheNombreBases::Valider() {
+  if (!ValiderActif()) return false;
+  EcrireNombreBasesMemorisees(FSelection);
+  if (FRecharger) FRecharger();
+  return true;
 }
 
 }  // namespace qv

@@ -47,4 +47,23 @@ void ConstruireMenuBases(TEmplacementsMenuBases& AEmplacements, std::function<vo
 // entries that were dropped.
 void ActualiserMenuBases(TEmplacementsMenuBases& AEmplacements, bool AAvecDates);
 
+// The settings window's choice of how many bases are remembered, without its window: the
+// values 1 to 20, the current number selected; "Valider" is enabled only for another number.
+class TFicheNombreBases {
+ public:
+  // ARecharger: what rebuilds the recent-bases entries after a change (may be empty).
+  explicit TFicheNombreBases(std::function<void()> ARecharger = nullptr);
+  Integer Selection() const { return FSelection; }
+  // A value outside 1 to 20 raises ERangeError and changes nothing.
+  void SetSelection(Integer AValeur);
+  bool ValiderActif() const;
+  // Saves the selection as the number remembered and rebuilds the entries; false (nothing done)
+  // while "Valider" is disabled.
+  bool Valider();
+
+ private:
+  Integer FSelection;
+  std::function<void()> FRecharger;
+};
+
 }  // namespace qv

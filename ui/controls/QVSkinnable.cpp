@@ -13,6 +13,12 @@ TControleAffichage::~TControleAffichage() {
   if (FParent) std::erase(FParent->FEnfants, this);
 }
 
+void TControleAffichage::RectangleEcran(Integer& ALeft, Integer& ATop, Integer& ARight, Integer& ABottom) const {
+  ALeft = Left, ATop = Top;
+  for (const TControleAffichage* P = FParent; P; P = P->FParent) ALeft += P->Left, ATop += P->Top;
+  ARight = ALeft + Largeur, ABottom = ATop + Hauteur;
+}
+
 bool TOutilSkinnable::ChercherSkinData(TControleAffichage* AControl, TQVbsSkinData*& ASkinData) {
   ASkinData = nullptr;
   if (!AControl) return false;

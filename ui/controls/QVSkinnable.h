@@ -41,6 +41,9 @@ class TControleAffichage {
   // Bounds in the parent's client area; the client size of a container.
   Integer Left = 0, Top = 0, Largeur = 0, Hauteur = 0;
   Integer LargeurClient() const { return Largeur; }
+  // The bounds in screen coordinates: moved by every parent's position (a control without a
+  // parent is placed on the screen).
+  void RectangleEcran(Integer& ALeft, Integer& ATop, Integer& ARight, Integer& ABottom) const;
   bool EnDestruction = false;
   bool EnConception = false;  // design time
   // The skin-pack controls' own skin property (those helpers read and write it).

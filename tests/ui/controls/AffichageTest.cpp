@@ -76,6 +76,10 @@ TEST(Placement, ADroiteEtAGauche) {
   EXPECT_EQ(Champ.Left, 252);
   PlacerAGaucheDe(Champ, &Label, 2);
   EXPECT_EQ(Champ.Left, -32);
+  Parent.Left = 100, Parent.Top = 50, Champ.Top = 5, Champ.Hauteur = 20;
+  Integer L, T, R, B;
+  Champ.RectangleEcran(L, T, R, B);
+  EXPECT_EQ(std::vector<Integer>({L, T, R, B}), std::vector<Integer>({68, 55, 108, 75}));
 }
 
 std::unique_ptr<TObjetAffichage> Objet(const char16_t* AId) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "core/base/Chaines.h"
+#include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "core/config/Registre.h"
 #include "tests/core/base/CheminsTestOutils.h"
@@ -100,6 +101,22 @@ TEST_F(ReouvertureBases, AvecDates) {
   EXPECT_TRUE(E[0].Caption.ends_with(u" - " + Fichier(1)));
   EXPECT_EQ(LireValeurSession(u"Base 1"), Fichier(1));
   EXPECT_EQ(LireValeurSession(u"Base 2"), u" ");
+}
+
+TEST_F(ReouvertureBases, NombreDeBasesAValider) {
+  Integer Reconstructions = 0;
+  TFicheNombreBases Fiche([&] { ++Reconstructions; });
+  EXPECT_EQ(Fiche.Selection(), 12);
+  EXPECT_FALSE(Fiche.ValiderActif());  // the current number
+  EXPECT_FALSE(Fiche.Valider());
+  EXPECT_THROW(Fiche.SetSelection(21), ERangeError);
+  EXPECT_EQ(Fiche.Selection(), 12);
+  Fiche.SetSelection(15);
+  EXPECT_TRUE(Fiche.ValiderActif());
+  EXPECT_TRUE(Fiche.Valider());
+  EXPECT_EQ(NombreBasesMemorisees(), 15);
+  EXPECT_EQ(LireValeurSession(u"NombreBasesMemorisees"), u"15");
+  EXPECT_EQ(Reconstructions, 1);
 }
 
 }  // namespace

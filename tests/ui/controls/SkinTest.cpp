@@ -48,6 +48,21 @@ TEST(GestionSkin, JeuMemoriseEtApplique) {
   Hub.Event<TJeuCouleursFenetreChangeEvent>().Invoke()(Azur);
   EXPECT_EQ(Gestion->GetJeuCouleursSkin(1), Azur);
   Gestion->DesabonnerEvenements(Hub);
+  // Menu colours from the skin's set.
+  TCouleursMenu Menu;
+  EXPECT_FALSE(Gestion->AppliquerCouleursMenu(Menu, 2));
+  ASSERT_TRUE(Gestion->AppliquerCouleursMenu(Menu, 1));
+  EXPECT_EQ(Menu.BarColor, Azur.CouleurMoyen1);
+  EXPECT_EQ(Menu.SeparatorColor, Azur.CouleurFoncee);
+  ASSERT_TRUE(Gestion->AppliquerCouleursMenuDegrade(Menu, 1));
+  EXPECT_TRUE(Menu.Degrade);
+  EXPECT_EQ(Menu.BarWidth, 10);
+  // Whole-number HSL moved by 0.3 and 0.07: the same colour once back in RGB, within rounding.
+  double H, S, L, H2, S2, L2;
+  TUtilitairesCouleur::RGBtoHSL(Azur.CouleurLight, H, S, L);
+  TUtilitairesCouleur::RGBtoHSL(Menu.Color, H2, S2, L2);
+  EXPECT_NEAR(L2, L, 1);
+  EXPECT_NEAR(S2, S, 2);
   EXPECT_EQ(Hub.Event<TJeuCouleursFenetreChangeEvent>().IndexOf(TJeuCouleursFenetreChangeEvent()), -1);
 }
 
