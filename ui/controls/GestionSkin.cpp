@@ -9,6 +9,29 @@ TRef<IGestionSkin> GetGestionSkin() {
   return Supports<IGestionSkin>(TSingletonDictionnaireExtensions::GetExtension(IGestionSkin::IID));
 }
 
+const char16_t* const ImagesStandard[8] = {
+    u"CroixPourFermetureFenetre", u"MonsieurFiche", u"OutilsPourBandeauTitre", u"PhotoPourBandeauTitre",
+    u"ContactPourBandeauTitre", u"PunaisePourBandeauTitre", u"AssistantSaisieAppreciation", u"PleinEcranPourBandeauTitre"};
+
+void TGestionSkin::RechargerImages() {
+  for (auto& [Index, Skin] : FSkins) Skin->RechargerImages(FChargeur);
+}
+
+TBitmap32 TGestionSkin::ChargerBitmapRecolore(const String& ANom, Integer AIndex, bool ASeulementJeu) {
+  TBitmap32 Image;
+  if (!FChargeur || !FChargeur(ANom, Image)) return {};
+  TQVbsSkinData* S = GetSkinData(AIndex);
+  if (S && !S->GetSkinJeuxCouleurs().EstVide()) S->ChangerCouleurs(Image, JeuCouleursOlive(), ASeulementJeu, nullptr);
+  return Image;
+}
+
+void TGestionSkin::AjouterImagesStandard(TQVbsSkinData& ASkinData) {
+  for (const char16_t* Nom : ImagesStandard) {
+    TBitmap32 Image;
+    if (FChargeur && FChargeur(Nom, Image)) ASkinData.AjouterImage(Image, Nom, nullptr, false);
+  }
+}
+
 void TGestionSkin::AjouterSkinData(Integer AIndex, std::unique_ptr<TQVbsSkinData> ASkinData) {
   FSkins[AIndex] = std::move(ASkinData);
 }

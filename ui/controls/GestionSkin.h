@@ -3,6 +3,7 @@
 // GetGestionSkin gives it, or nothing when none is published.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -23,9 +24,24 @@ struct TCouleursMenu {
   Integer BarWidth = 0;
 };
 
+// Loads a picture of the program's resources by name; false when there is none.
+using TChargeurImage = std::function<bool(const String& ANom, TBitmap32& AImage)>;
+
+// The own pictures every skin data receives, drawn in "Olive".
+extern const char16_t* const ImagesStandard[8];
+
 // The display-free operations of the skin manager.
 struct IGestionSkin : virtual IInterface {
   static constexpr TGUID IID = GUID("{963E875E-9014-4F46-8E76-BC030FBE1F9A}");
+  // A new skin data (no skin file here); the caller owns it.
+  virtual std::unique_ptr<TQVbsSkinData> CreerSkinData() = 0;
+  // Loads the own pictures of every skin data again.
+  virtual void RechargerImages() = 0;
+  // The picture of that name recoloured from "Olive" to that skin's current set (as drawn when
+  // the skin is absent or has no set yet; empty when there is no such picture).
+  virtual TBitmap32 ChargerBitmapRecolore(const String& ANom, Integer AIndex, bool ASeulementJeu) = 0;
+  // Adds the standard own pictures, as drawn.
+  virtual void AjouterImagesStandard(TQVbsSkinData& ASkinData) = 0;
   // nullptr for an index that holds none.
   virtual TQVbsSkinData* GetSkinData(Integer AIndex) = 0;
   // Flat colours from that skin's current set; false when the skin is absent.
@@ -52,7 +68,8 @@ TRef<IGestionSkin> GetGestionSkin();
 class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   QV_INTERFACES(TObjetInterfacable, IGestionSkin)
  public:
-  explicit TGestionSkin(bool ALiberationAutomatique = true) : TObjetInterfacable(ALiberationAutomatique) {}
+  explicit TGestionSkin(TChargeurImage AChargeur = nullptr, bool ALiberationAutomatique = true)
+      : TObjetInterfacable(ALiberationAutomatique), FChargeur(std::move(AChargeur)) {}
   // Takes over the skin data at that index; with an event hub, follows the window colour set
   // on skin 1.
   void AjouterSkinData(Integer AIndex, std::unique_ptr<TQVbsSkinData> ASkinData);
@@ -60,6 +77,10 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
   void DesabonnerEvenements(TMulticastEventsManager& AHub);
 
   TQVbsSkinData* GetSkinData(Integer AIndex) override;
+  std::unique_ptr<TQVbsSkinData> CreerSkinData() override { return std::make_unique<TQVbsSkinData>(); }
+  void RechargerImages() override;
+  TBitmap32 ChargerBitmapRecolore(const String& ANom, Integer AIndex, bool ASeulementJeu) override;
+  void AjouterImagesStandard(TQVbsSkinData& ASkinData) override;
   bool AppliquerCouleursMenu(TCouleursMenu& AMenu, Integer AIndex) override;
   bool AppliquerCouleursMenuDegrade(TCouleursMenu& AMenu, Integer AIndex) override;
   TBitmap32* GetImage(const String& ANom, Integer AIndex) override;
@@ -74,6 +95,7 @@ class TGestionSkin : public TObjetInterfacable, public virtual IGestionSkin {
 
  private:
   void SurJeuCouleursFenetre(TJeuxCouleurs& AJeu) { SetJeuCouleursSkin(1, AJeu); }
+  TChargeurImage FChargeur;
   std::map<Integer, std::unique_ptr<TQVbsSkinData>> FSkins;
   std::map<Integer, TJeuxCouleurs> FJeuxMemorises;
 };

@@ -99,6 +99,32 @@ TEST(QVbsSkinData, PremierJeuPuisRecoloriageDepuisLesOriginaux) {
   EXPECT_THROW(Skin.GetPolice(128), ERangeError);
 }
 
+TEST(GestionSkin, ImagesDesRessourcesRecolorees) {
+  std::vector<String> Demandees;
+  auto Gestion = Creer<TGestionSkin>([&](const String& N, TBitmap32& I) {
+    Demandees.push_back(N);
+    if (N == u"Absente") return false;
+    I = ImageOlive();
+    return true;
+  });
+  auto Skin = Gestion->CreerSkinData();
+  Gestion->AjouterImagesStandard(*Skin);
+  EXPECT_EQ(Skin->ImagesPropres().size(), 8u);
+  ASSERT_NE(Skin->GetImage(u"MonsieurFiche"), nullptr);
+  Skin->SetSkinJeuxCouleurs(JeuCouleursOlive());
+  const TJeuxCouleurs Azur = JeuCouleursParIndex(2);
+  Skin->SetSkinJeuxCouleurs(Azur);
+  Gestion->AjouterSkinData(1, std::move(Skin));
+  const Cardinal Fonce = TUtilitairesCouleur::GetRGB(Azur.CouleurFoncee).Pixel();
+  EXPECT_EQ(Gestion->ChargerBitmapRecolore(u"Logo", 1, false).Pixels[0], Fonce);
+  EXPECT_EQ(Gestion->ChargerBitmapRecolore(u"Logo", 7, false), ImageOlive());  // no skin: as drawn
+  EXPECT_EQ(Gestion->ChargerBitmapRecolore(u"Absente", 1, false), TBitmap32());
+  // Reloaded pictures are recoloured to the current set again.
+  Gestion->GetImage(u"MonsieurFiche", 1)->Pixels[0] = 0x123456;
+  Gestion->RechargerImages();
+  EXPECT_EQ(Gestion->GetImage(u"MonsieurFiche", 1)->Pixels[0], Fonce);
+}
+
 class TControleSkinne : public TControleAffichage {
  public:
   explicit TControleSkinne(TControleAffichage* AParent) : TControleAffichage(AParent), Helper(this) {}
