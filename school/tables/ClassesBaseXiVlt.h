@@ -10,7 +10,16 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/ParametresDor_DEP.h"
+#include "school/tables/ParametresDor_ExportNotanet.h"
+#include "school/tables/ParametresDor_GEP.h"
+#include "school/tables/ParametresDor_Identite.h"
+#include "school/tables/ParametresDor_Impression.h"
+#include "school/tables/ParametresDor_Libelle.h"
+#include "school/tables/ParametresDor_Site.h"
+#include "school/tables/ParametresDor_Statistiques.h"
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"
