@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/ParametresDor_DEP.h"
