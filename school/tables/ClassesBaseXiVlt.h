@@ -12,6 +12,7 @@
 #include "core/base/Types.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Calculateur.h"
+#include "school/tables/ParametresDor_Configuration.h"
 #include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/ParametresDor_DEP.h"
 #include "school/tables/ParametresDor_ExportNotanet.h"
