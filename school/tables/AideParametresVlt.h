@@ -43,10 +43,10 @@ struct TMethodesEnsembleCardinal {
 };
 
 // Records command AOperation with AParametres (none when empty), whatever the values: for the
-// operations that the replay must see even when nothing changed. Takes the rollback image.
+// operations that the replay must see even when nothing changed. The caller has taken the
+// rollback image before changing anything.
 inline void EnregistrerCommandeParametres(TParametresBase& AObjet, Integer AOperation,
                                           const TParametresModification& AParametres = {}) {
-  AObjet.AvantModification();
   if (!AObjet.ModificationHorsService())
     AObjet.EnregistrerModification(AOperation, AParametres, static_cast<Integer>(AParametres.size()) - 1, false);
 }
@@ -94,6 +94,15 @@ void RejouerEnumeration(TParametresBase& AObjet, const TDictionnaireParametres& 
   using TObjet = typename detail::TClasseDuSetteur<decltype(ASetter)>::Type;
   (static_cast<TObjet&>(AObjet).*ASetter)(EnumerationDeCardinal<E>(AParametres.GetCardinal(String())));
 }
+
+// The parameter of a set of TMethodes (EnsembleEnCardinal): the Cardinal of its bits.
+template <class TMethodes>
+struct TCreerParametreEnsemble {
+  template <class TEnsembleValeurs>
+  TRef<ICustomParametre> operator()(const TEnsembleValeurs& AValeur, const String& ANom) const {
+    return TParametresBase::CreerParametreCardinal(TMethodes::EnsembleEnCardinal(AValeur), ANom);
+  }
+};
 
 // The parameter of an enumeration: the Cardinal of its value.
 template <EnumerationDeclaree E>

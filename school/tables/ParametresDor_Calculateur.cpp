@@ -69,9 +69,7 @@ void TParametresCalculateur::SetRegrouperAutourDemiPension(Boolean AValeur) {
 }
 
 void TParametresCalculateur::SetOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& AValeur) {
-  if (!StockerSiDifferent(FOptionsCalculQuinzaines, AValeur)) return;
-  EnregistrerCommandeParametres(*this, cOperationQuinzaines,
-                                {CreerParametreCardinal(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(AValeur), String())});
+  ModifierValeur(FOptionsCalculQuinzaines, AValeur, cOperationQuinzaines, TCreerParametreEnsemble<TMethodesOptionsCalculQuinzaines>{});
 }
 
 void TParametresCalculateur::SetInfosPoids(const TypeInfosPoids& AValeur) {
@@ -84,9 +82,7 @@ void TParametresCalculateur::SetInfosPoids(const TypeInfosPoids& AValeur) {
 }
 
 void TParametresCalculateur::SetJourneesAIgnorer(const TypeJoursSemaine& AValeur) {
-  if (!StockerSiDifferent(FJourneesAIgnorer, AValeur)) return;
-  EnregistrerCommandeParametres(*this, cOperationJournees,
-                                {CreerParametreCardinal(TMethodesJoursSemaine::EnsembleEnCardinal(AValeur), String())});
+  ModifierValeur(FJourneesAIgnorer, AValeur, cOperationJournees, TCreerParametreEnsemble<TMethodesJoursSemaine>{});
 }
 
 void TParametresCalculateur::SetRepartitionServicesDP(Boolean AValeur) {
@@ -94,9 +90,7 @@ void TParametresCalculateur::SetRepartitionServicesDP(Boolean AValeur) {
 }
 
 void TParametresCalculateur::SetRegroupementRencontres(const TypeRegroupementRencontre& AValeur) {
-  if (!StockerSiDifferent(FRegroupementRencontres, AValeur)) return;
-  EnregistrerCommandeParametres(*this, cOperationRencontres,
-                                {CreerParametreCardinal(TMethodesRegroupementRencontre::EnsembleEnCardinal(AValeur), String())});
+  ModifierValeur(FRegroupementRencontres, AValeur, cOperationRencontres, TCreerParametreEnsemble<TMethodesRegroupementRencontre>{});
 }
 
 void TParametresCalculateur::SetMaxContraintesParRessource(Cardinal AValeur) {
@@ -104,10 +98,9 @@ void TParametresCalculateur::SetMaxContraintesParRessource(Cardinal AValeur) {
 }
 
 void TParametresCalculateur::SetIndispANePasAppliquer(const TypeDiagnostics& AValeur) {
-  if (!StockerSiDifferent(FIndispANePasAppliquer, AValeur)) return;
-  EnregistrerCommandeParametres(
-      *this, cOperationIndisp,
-      {CreerParametreInt64(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(AValeur), String())});
+  ModifierValeur(FIndispANePasAppliquer, AValeur, cOperationIndisp, [](const TypeDiagnostics& AEnsemble, const String& ANom) {
+    return CreerParametreInt64(TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(AEnsemble), ANom);
+  });
 }
 
 void TParametresCalculateur::SetAssouplissement(Cardinal AGenre, const TypeAssouplissement& AValeur) {

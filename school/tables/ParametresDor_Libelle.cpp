@@ -177,6 +177,7 @@ void TParametresLibelle::RemplirLibelleHeures(Cardinal APlace, Cardinal APositio
       SetHeureLibelleHoraire(H_Fin, I, AHeure + (K + 1) * DureePlace);
     }
   }
+  AvantModification();
   EnregistrerCommandeParametres(*this, cOperationRemplir, Commande);
 }
 
