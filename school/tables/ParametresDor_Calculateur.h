@@ -194,6 +194,8 @@ class TArrayDemiJourOfTDateTime : public TObjetSerialisable {
   // Ajouter or Enlever on the half-day's set; ERangeError for a half-day outside 0-1.
   Boolean Modifier(Cardinal ADemiJournee, Boolean AAjouter, TDateTime ADate);
   void Assigner(const TArrayDemiJourOfTDateTime& AAutre) { FEnsembles = AAutre.FEnsembles; }
+  // Both sets emptied.
+  void Vider() { FEnsembles = {}; }
   void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   // A negative count, or a count beyond the data, raises the read error.
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;

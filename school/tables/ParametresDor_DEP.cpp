@@ -6,6 +6,8 @@ QV_DEFINIR_CLASSE(TParametresDEP, TParametresBase)
 
 void TParametresDEP::InitialiserValeurs() {
   FSeuilDEP = 2.0 / 24;
+  // A base emptied or created keeps no closing day of the base held before.
+  FJoursFermeture.Vider();
   FNbDemiJourneesOuvrees = 0;
 }
 

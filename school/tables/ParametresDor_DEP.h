@@ -12,7 +12,7 @@ class TParametresDEP : public TParametresBase {
   QV_CLASSE(TParametresDEP)
  public:
   TParametresDEP() = default;
-  // Two hours, no open half-day; the closing days are kept.
+  // Two hours, no closing day, no open half-day.
   void InitialiserValeurs() override;
   std::span<const TOperationParametresBase> GetOperations() const override;
 

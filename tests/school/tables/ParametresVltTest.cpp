@@ -10,6 +10,7 @@
 #include "core/base/Flux.h"
 #include "core/base/PagesDeCode.h"
 #include "core/serial/BinaryFormatter.h"
+#include "school/tables/BaseXiVlt.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Configuration.h"
@@ -115,6 +116,9 @@ TEST_F(Libelles, TextesDHeures) {
 }
 
 TEST_F(Libelles, SequencesEtBornes) {
+  EXPECT_EQ(FLibelles.GetLibelleSemaineA(), u"Q1");
+  EXPECT_EQ(FLibelles.GetSequences().front(), (TypeSequence{u"1", {true, true}}));
+  EXPECT_EQ(FLibelles.GetSequences().back().StrSequence, u"10");
   TSequenceDynArray Longues(12);
   for (size_t I = 0; I < Longues.size(); ++I) Longues[I].StrSequence = u"S" + IntToStr(I);
   FLibelles.SetSequences(Longues);
@@ -265,6 +269,17 @@ TEST_F(Calculateur, GroupesNEnregistrentQueLesMembresChanges) {
   EXPECT_EQ(FCalculateur.GetRegroupementRencontres(), TypeRegroupementRencontre{rrResponsables});
 }
 
+TEST_F(Calculateur, EtalementAutomatiqueSelonLePays) {
+  FCalculateur.SetEtalerCoursSurSemaineAuto(true);  // the French secondary options
+  EXPECT_EQ(FCalculateur.GetOptionsCalcul()[Regroupement], -10);
+  EXPECT_EQ(FCalculateur.GetOptionsCalcul()[JourneeLibre], -50);
+  FCalculateur.SetEtalerCoursSurSemaineAuto(false);  // the country's criteria again
+  EXPECT_EQ(FCalculateur.GetOptionsCalcul()[Regroupement], 30);
+  EXPECT_EQ(FCalculateur.GetOptionsCalcul()[JourneeLibre], 50);
+  EXPECT_EQ(FEnregistrees->FCommandes, (std::vector<TCommande>(4, {0, {u"GR", u"VL"}})));
+  EXPECT_FALSE(FCalculateur.GetEtalerCoursSurSemaine());
+}
+
 TEST_F(Calculateur, DiagnosticsEnInt64SurCinqBits) {
   TypeDiagnostics Ensemble{DiagIndisponibiliteSoupleProf, DiagRecreation};
   Ensemble.Inclure(static_cast<TypeDiagnostic>(7)).Inclure(static_cast<TypeDiagnostic>(40));
@@ -351,6 +366,10 @@ TEST(DemiJournees, FermetureHorsBornesNEnregistreRien) {
   EXPECT_EQ(DEP.GetJoursFermeture().Ensemble(Matin).Nombre() + DEP.GetJoursFermeture().Ensemble(ApresMidi).Nombre(), 0);
   EXPECT_TRUE(Enregistrees->FCommandes.empty());
   EXPECT_EQ(DEP.GetSeuilDEP(), 2.0 / 24);
+  // Reset, the object keeps no closing day.
+  DEP.SetJourFermeture(Matin, 46000, true);
+  DEP.InitialiserValeurs();
+  EXPECT_EQ(DEP.GetJoursFermeture().Ensemble(Matin).Nombre(), 0);
 }
 
 // --- Sites, images -----------------------------------------------------------------------
@@ -387,6 +406,20 @@ TEST(Sites, PausesEtGenresInconnusIgnores) {
   EXPECT_EQ(Site.GetMaxChangementsProfs(), 3u);
   EXPECT_EQ(Site.GetMaxChangementsEleves(), 3u);
   EXPECT_TRUE(Enregistrees->FCommandes.empty());
+}
+
+// Emptied, the school base sizes the sites and the labels for a day of the default grid.
+TEST(BaseVidee, SitesEtLibellesSelonLaGrilleParDefaut) {
+  std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(1);
+  Base->Parametres<TParametresSite>()->SetPositionPause2(3);
+  Base->ViderBase();
+  Base->ApresVidage();
+  const TParametresSite& Site = *Base->Parametres<TParametresSite>();
+  EXPECT_EQ(Site.GetPositionPause(2), 10u);  // 20 places
+  EXPECT_EQ(Site.GetPositionPause(3), 19u);
+  EXPECT_EQ(Site.GetMaxChangementsProfs(), 3u);
+  EXPECT_EQ(Base->Parametres<TParametresLibelle>()->GetLibellesHoraires()[H_Fin].size(), 21u);
+  EXPECT_EQ(Base->Parametres<TParametresGEP>()->GetVersionImportGEP(), GEP13);
 }
 
 TEST(Images, UnFichierBMPEstVerifie) {
