@@ -232,6 +232,30 @@ TEST_F(Configuration, RejeuxPartielsGardentLeReste) {
   EXPECT_EQ(FConfiguration.GetGenreAffichageRessourceEleve(), greElevesDeClasse);
 }
 
+TEST_F(Configuration, NotificationsApresModification) {
+  struct TEcoute {
+    std::vector<std::pair<String, void*>> Entendus;  // the event's last word, its argument
+    void Entendre(TPublisher*, const TStringDynArray& AEvenement, void* AArg) { Entendus.emplace_back(AEvenement.back(), AArg); }
+  } Ecoute;
+  TPublisherParametresBase Publisher;
+  ASSERT_TRUE(Publisher.AbonnerATout(TypeCallbackNotification(&Ecoute, &TEcoute::Entendre)));
+  FConfiguration.SetPublisher(&Publisher);
+  FConfiguration.SetGestionFilieres(true);
+  FConfiguration.SetDeconnexionAutomatique({true, 900});
+  FConfiguration.SetTailleMaxDocJointEtablissement(512);
+  FConfiguration.SetSemainesCalendaires(true);
+  FConfiguration.SetSemainesCalendaires(true);  // unchanged: no event
+  FConfiguration.SetNumeroCourrier(3);          // no event of its own
+  std::vector<String> Noms;
+  for (const auto& [Nom, Arg] : Ecoute.Entendus) Noms.push_back(Nom);
+  EXPECT_EQ(Noms, (std::vector<String>{u"FILIERE", u"DECONNEXION", u"TAILLEMAXDOCJOINTETABLISSEMENT", u"SEMAINESCALENDAIRES"}));
+  // With the changed value's address.
+  ASSERT_EQ(Ecoute.Entendus.size(), 4u);
+  EXPECT_EQ(Ecoute.Entendus[1].second, &FConfiguration.GetDeconnexionAutomatique());
+  EXPECT_EQ(*static_cast<Integer*>(Ecoute.Entendus[2].second), 512);
+  FConfiguration.SetPublisher(nullptr);
+}
+
 TEST_F(Configuration, ValeursParDefaut) {
   EXPECT_FALSE(FConfiguration.GetGestionFilieres());
   EXPECT_EQ(FConfiguration.GetCommentaireBase(), u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.");
