@@ -350,6 +350,15 @@ TEST(DemiJournees, EnsemblesTriesSansDoublons) {
   EXPECT_THROW(Jours.Ensemble(Matin).Get(2), ERangeError);
   EXPECT_THROW(Jours.Modifier(2, true, J1), ERangeError);
 
+  TypeEnsembleDateTime Ensemble = Jours.Ensemble(Matin);  // a copy: the original unchanged
+  Ensemble.Inserer(2, J3);
+  EXPECT_EQ(Ensemble.Extraire(0), J1);
+  Ensemble.Supprimer(0, 1);
+  EXPECT_EQ(Ensemble.Dates(), std::vector<TDateTime>{J3});
+  EXPECT_THROW(Ensemble.Supprimer(0, 2), ERangeError);
+  EXPECT_THROW(Ensemble.Inserer(2, J1), ERangeError);
+  EXPECT_EQ(Jours.Ensemble(Matin).Nombre(), 2);
+
   // Count then 8-byte dates, morning then afternoon.
   auto Octets = [](std::initializer_list<std::pair<Integer, std::vector<TDateTime>>> AParties) {
     TMemoryStream Flux;
