@@ -7,6 +7,7 @@
 
 #include "core/base/Classe.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/Type_JoursSemaine.h"
 #include "core/serial/ObjetSerialisable.h"
 #include "school/tables/AideParametresVlt.h"
 #include "tables/ParametresDor_Grille.h"
@@ -21,20 +22,6 @@ using TMethodesOptionsCalculQuinzaines = TMethodesEnsembleCardinal<TypeOptionCal
 QV_ENUMERATION(TypeGenreRegroupementRencontre, rrProfs, rrResponsables)
 using TypeRegroupementRencontre = TEnsemble<TypeGenreRegroupementRencontre>;
 using TMethodesRegroupementRencontre = TMethodesEnsembleCardinal<TypeGenreRegroupementRencontre>;
-
-// Days 0 to 6 of the grid's week.
-enum class TypeJourSemaine : Byte {};
-QV_BORNES_ENUMERATION(TypeJourSemaine, 0, 6)
-using TypeJoursSemaine = TEnsemble<TypeJourSemaine>;
-// The seven low bits both ways.
-struct TMethodesJoursSemaine {
-  static Cardinal EnsembleEnCardinal(const TypeJoursSemaine& AEnsemble) { return AEnsemble.FOctets[0] & 0x7Fu; }
-  static TypeJoursSemaine CardinalEnEnsemble(Cardinal AValeur) {
-    TypeJoursSemaine L;
-    L.FOctets[0] = static_cast<Byte>(AValeur & 0x7Fu);
-    return L;
-  }
-};
 
 // The calculator's diagnostics; those that the settings may switch off come first, the others
 // (up to 63) belong to the calculator.
