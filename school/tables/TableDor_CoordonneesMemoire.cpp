@@ -1,0 +1,35 @@
+#include "school/tables/TableDor_CoordonneesMemoire.h"
+
+#include "school/tables/OutilsTablesVlt.h"
+#include "school/tables/TableDor_Departement.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Ville.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCoordonneesMemoire_Base, TXiClientServeur<TypeCoordonnees>)
+QV_DEFINIR_CLASSE(TXiCoordonneesMemoire, TXiCoordonneesMemoire_Base)
+
+TXiCoordonneesMemoire_Base::TXiCoordonneesMemoire_Base(TXiDepartement* ADepartements, TXiPays* APays, TXiVille* AVilles)
+    : TXiClientServeur<TypeCoordonnees>(2), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
+  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
+  FIndexPays = CreerIndex(false, {u"NumeroPays"});
+  FIndexVille = CreerIndex(false, {u"NumeroVille"});
+}
+
+void TXiCoordonneesMemoire_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
+  DeclarerReferencement(u"NumeroPays", FPays, true);
+  DeclarerReferencement(u"NumeroVille", FVilles, true);
+}
+
+TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDePays(Cardinal ANumeroPays) const {
+  return NumerosParCle(*this, FIndexPays, [&](TypeCoordonnees& L) { L.NumeroPays = ANumeroPays; });
+}
+
+TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDeVille(Cardinal ANumeroVille) const {
+  return NumerosParCle(*this, FIndexVille, [&](TypeCoordonnees& L) { L.NumeroVille = ANumeroVille; });
+}
+
+}  // namespace qv
