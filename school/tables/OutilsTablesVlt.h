@@ -24,4 +24,33 @@ Cardinal ChercherParCle(const TTable& ATable, TIndexComparaison_* AIndex, TRempl
   return ATable.NumeroDeCle(AIndex, LCle);
 }
 
+// The article whose text field AChamp (the first key field of AIndex) is exactly ATexte; with
+// ASansCasseNiAccents, the first article at or after the reduced text when its trimmed text
+// equals the trimmed ATexte ignoring case and accents. 0 when none.
+template <class TTable, class T>
+Cardinal ChercherParTexte(const TTable& ATable, TIndexComparaison_* AIndex, String T::*AChamp, StringView ATexte,
+                          bool ASansCasseNiAccents) {
+  if (ASansCasseNiAccents) return ATable.ChercherTexteSansCasseNiAccents(AIndex, AChamp, ATexte);
+  return ChercherParCle(ATable, AIndex, [&](T& L) { L.*AChamp = String(ATexte); });
+}
+
+// The article with both codes (fields Code and Code2, the key of AIndex); 0 when none.
+template <class TTable>
+Cardinal ChercherParCodes(const TTable& ATable, TIndexComparaison_* AIndex, const String& ACode, const String& ACode2) {
+  return ChercherParCle(ATable, AIndex, [&](typename TTable::TEnregistrement& L) {
+    L.Code = ACode;
+    L.Code2 = ACode2;
+  });
+}
+
+// Every article in the order of AIndex.
+template <class TTable>
+TCardinalDynArray NumerosDansOrdreIndex(const TTable& ATable, TIndexXi* AIndex) {
+  TCardinalDynArray R;
+  TypeParcoursXi LParcours;
+  ATable.InitialiserParcoursIndex(AIndex, LParcours);
+  while (ATable.Suivant(LParcours)) R.push_back(LParcours.FNumero);
+  return R;
+}
+
 }  // namespace qv

@@ -25,10 +25,7 @@ void TXiMEF_Base::DeclarerReferences() {
 }
 
 Cardinal TXiMEF_Base::ChercherParCodes(const String& ACode, const String& ACode2) const {
-  return ChercherParCle(*this, FIndexCodes, [&](TypeMEF& L) {
-    L.Code = ACode;
-    L.Code2 = ACode2;
-  });
+  return qv::ChercherParCodes(*this, FIndexCodes, ACode, ACode2);
 }
 
 TCardinalDynArray TXiMEF_Base::NumerosMEFDeMEFGEP(Cardinal ANumeroMEFGEP) const {

@@ -19,10 +19,7 @@ void TXiMEFGEP_Base::DeclarerReferences() {
 }
 
 Cardinal TXiMEFGEP_Base::ChercherParCodes(const String& ACode, const String& ACode2) const {
-  return ChercherParCle(*this, FIndexCodes, [&](TypeMEFGEP& L) {
-    L.Code = ACode;
-    L.Code2 = ACode2;
-  });
+  return qv::ChercherParCodes(*this, FIndexCodes, ACode, ACode2);
 }
 
 TCardinalDynArray TXiMEFGEP_Base::NumerosMEFGEPDeMEFStat4(Cardinal ANumeroMEFStat4) const {

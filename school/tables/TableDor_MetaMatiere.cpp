@@ -1,5 +1,6 @@
 #include "school/tables/TableDor_MetaMatiere.h"
 
+#include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_PilierDeCompetence.h"
 
 namespace qv {
@@ -27,10 +28,7 @@ Cardinal TXiMetaMatiere_Base::ChercherParOrigineCreation(TypeOrigineCreationMeta
 }
 
 Cardinal TXiMetaMatiere_Base::ChercherParLibelle(StringView ALibelle, bool ASansCasseNiAccents) const {
-  if (ASansCasseNiAccents) return ChercherTexteSansCasseNiAccents(FIndexLibelle, &TypeMetaMatiere::Libelle, ALibelle);
-  TypeMetaMatiere LCle{};
-  LCle.Libelle = String(ALibelle);
-  return NumeroDeCle(FIndexLibelle, LCle, 1);
+  return ChercherParTexte(*this, FIndexLibelle, &TypeMetaMatiere::Libelle, ALibelle, ASansCasseNiAccents);
 }
 
 TCardinalDynArray TXiMetaMatiere_Base::NumerosMetaMatieresDePilier(Cardinal ANumeroPilier) const {

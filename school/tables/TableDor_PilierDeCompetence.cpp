@@ -1,6 +1,7 @@
 #include "school/tables/TableDor_PilierDeCompetence.h"
 
 #include "core/base/Chaines.h"
+#include "school/tables/OutilsTablesVlt.h"
 
 namespace qv {
 
@@ -33,10 +34,7 @@ Cardinal TXiPilierDeCompetence_Base::ChercherParOrdre(Integer AOrdre) const {
 }
 
 Cardinal TXiPilierDeCompetence_Base::ChercherParCode(StringView ACode, bool ASansCasseNiAccents) const {
-  if (ASansCasseNiAccents) return ChercherTexteSansCasseNiAccents(FIndexCode, &TypePilierDeCompetence::Code, ACode);
-  TypePilierDeCompetence LCle{};
-  LCle.Code = String(ACode);
-  return NumeroDeCle(FIndexCode, LCle);
+  return ChercherParTexte(*this, FIndexCode, &TypePilierDeCompetence::Code, ACode, ASansCasseNiAccents);
 }
 
 Cardinal TXiPilierDeCompetence::GetPilierLVEA2() const { return ChercherParCode(cCodeLVEA2, true); }
@@ -83,11 +81,7 @@ TypeOrigineCreationPilier TXiPilierDeCompetence::OrigineCreationDeCode(StringVie
 }
 
 TCardinalDynArray TXiPilierDeCompetence::NumerosPiliersParOrdre() const {
-  TCardinalDynArray R;
-  TypeParcoursXi LParcours;
-  InitialiserParcoursIndex(FIndexOrdre, LParcours);
-  while (Suivant(LParcours)) R.push_back(LParcours.FNumero);
-  return R;
+  return NumerosDansOrdreIndex(*this, FIndexOrdre);
 }
 
 String TXiPilierDeCompetence::NomNouveauPilier() const { return u"Pilier" + IntToStr(CompteurIdent() + 1); }

@@ -1,15 +1,13 @@
 #include "school/tables/TableDor_RegimeEleve.h"
 
+#include "school/tables/OutilsTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRegimeEleve, TXiClientServeur<TypeRegimeEleve>)
 
 TCardinalDynArray TXiRegimeEleve::NumerosRegimesParLibelle() const {
-  TCardinalDynArray R;
-  TypeParcoursXi LParcours;
-  InitialiserParcoursIndex(FIndexLibelleLong, LParcours);
-  while (Suivant(LParcours)) R.push_back(LParcours.FNumero);
-  return R;
+  return NumerosDansOrdreIndex(*this, FIndexLibelleLong);
 }
 
 }  // namespace qv
