@@ -11,16 +11,20 @@
 #include <utility>
 
 #include "core/base/Types.h"
-#include "tables/EtatTablePropre.h"
+#include "tables/EtatPropreXi.h"
 #include "tables/Xi.h"
 
 namespace qv {
 namespace detail_uti {
 
-// The scalar state of a table with state of its own, and its setter (tables/EtatTablePropre.h).
+// The scalar state of a table with state of its own, and the change of one of its values
+// (tables/EtatPropreXi.h).
 template <class TPropre>
-using TEtatTableUTI = detail_xi::TEtatTablePropre<TPropre>;
-using detail_xi::ChangerEtat;
+using TEtatTableUTI = TEtatTablePropre<TPropre>;
+template <class V>
+void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
+  ChangerEtatPropre(ATable, AChamp, std::move(AValeur));
+}
 
 // The number of the article of ACible with the ident that article ANumero has in ASource; 0 for
 // 0, for a missing article and when ACible has no article of that ident.

@@ -39,7 +39,7 @@ Cardinal NumeroContratParDefaut(TContrats* ATable) {
   if constexpr (detail_vlt::cEstTableAttente<TContrats>)
     return detail_vlt::PremierArticle(*ATable);
   else
-    return ATable->GetNumeroContratParDefaut();
+    return ATable->NumeroContratParDefaut();
 }
 
 }  // namespace qv

@@ -31,7 +31,7 @@ template <class TTable, class T>
 Cardinal ChercherParTexte(const TTable& ATable, TIndexComparaison_* AIndex, String T::*AChamp, StringView ATexte,
                           bool ASansCasseNiAccents) {
   if (ASansCasseNiAccents) return ATable.ChercherTexteSansCasseNiAccents(AIndex, AChamp, ATexte);
-  return ChercherParCle(ATable, AIndex, [&](T& L) { L.*AChamp = String(ATexte); });
+  return ATable.NumeroDeChamp(AIndex, AChamp, String(ATexte));
 }
 
 // The article with both codes (fields Code and Code2, the key of AIndex); 0 when none.

@@ -1,6 +1,5 @@
 #include "school/tables/TableDor_CoordonneesMemoire.h"
 
-#include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"
 #include "school/tables/TableDor_Ville.h"
@@ -25,11 +24,11 @@ void TXiCoordonneesMemoire_Base::DeclarerReferences() {
 }
 
 TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDePays(Cardinal ANumeroPays) const {
-  return NumerosParCle(*this, FIndexPays, [&](TypeCoordonnees& L) { L.NumeroPays = ANumeroPays; });
+  return ListeNumerosDeChamp(FIndexPays, &TypeCoordonnees::NumeroPays, ANumeroPays);
 }
 
 TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDeVille(Cardinal ANumeroVille) const {
-  return NumerosParCle(*this, FIndexVille, [&](TypeCoordonnees& L) { L.NumeroVille = ANumeroVille; });
+  return ListeNumerosDeChamp(FIndexVille, &TypeCoordonnees::NumeroVille, ANumeroVille);
 }
 
 }  // namespace qv

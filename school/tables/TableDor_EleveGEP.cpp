@@ -93,7 +93,7 @@ QV_NUMEROS_ELEVES_GEP_DE_(NumerosElevesGEPDeVilleNaissance, FIndexVilleNaissance
 
 void TXiEleveGEP::InitialiserContenu(TypeEleveGEP& AEnregistrement) {
   TXiEleveGEP_Base::InitialiserContenu(AEnregistrement);
-  if (FRegimesSortie) AEnregistrement.InfoAnneeEnCours.NumeroRegimeSortie = FRegimesSortie->GetNumeroRegimeSortieParDefaut();
+  if (FRegimesSortie) AEnregistrement.InfoAnneeEnCours.NumeroRegimeSortie = FRegimesSortie->NumeroRegimeSortieParDefaut();
   AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
 }
 

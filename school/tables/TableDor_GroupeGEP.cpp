@@ -28,7 +28,7 @@ Cardinal TXiGroupeGEP_Base::ChercherParEtablissementNom(Cardinal ANumeroEtabliss
 }
 
 TCardinalDynArray TXiGroupeGEP_Base::NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const {
-  return NumerosParCle(*this, FIndexContrat, [&](TypeGroupeGEP& L) { L.NumeroContrat = ANumeroContrat; });
+  return ListeNumerosDeChamp(FIndexContrat, &TypeGroupeGEP::NumeroContrat, ANumeroContrat);
 }
 
 void TXiGroupeGEP::InitialiserContenu(TypeGroupeGEP& AEnregistrement) {

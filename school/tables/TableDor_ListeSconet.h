@@ -25,9 +25,7 @@ class TXiListeSconet : public TXiClientServeur<T> {
 
   // The article with that long label; 0 when none.
   Cardinal ChercherParLibelleLong(const String& ALibelleLong) const {
-    T LCle{};
-    LCle.LibelleLong = ALibelleLong;
-    return this->NumeroDeCle(FIndexLibelleLong, LCle);
+    return this->NumeroDeChamp(FIndexLibelleLong, &T::LibelleLong, ALibelleLong);
   }
 
   TIndexComparaison<T>* FIndexLibelleLong;  // unique

@@ -29,11 +29,11 @@ Cardinal TXiMEF_Base::ChercherParCodes(const String& ACode, const String& ACode2
 }
 
 TCardinalDynArray TXiMEF_Base::NumerosMEFDeMEFGEP(Cardinal ANumeroMEFGEP) const {
-  return NumerosParCle(*this, FIndexMEFGEP, [&](TypeMEF& L) { L.NumeroMEFGEP = ANumeroMEFGEP; });
+  return ListeNumerosDeChamp(FIndexMEFGEP, &TypeMEF::NumeroMEFGEP, ANumeroMEFGEP);
 }
 
 TCardinalDynArray TXiMEF_Base::NumerosMEFDeNiveau(Cardinal ANumeroNiveau) const {
-  return NumerosParCle(*this, FIndexNiveauCode, [&](TypeMEF& L) { L.NumeroNiveau = ANumeroNiveau; });
+  return ListeNumerosDeChamp(FIndexNiveauCode, &TypeMEF::NumeroNiveau, ANumeroNiveau);
 }
 
 void TXiMEF::InitialiserContenu(TypeMEF& AEnregistrement) {

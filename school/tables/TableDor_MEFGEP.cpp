@@ -23,7 +23,7 @@ Cardinal TXiMEFGEP_Base::ChercherParCodes(const String& ACode, const String& ACo
 }
 
 TCardinalDynArray TXiMEFGEP_Base::NumerosMEFGEPDeMEFStat4(Cardinal ANumeroMEFStat4) const {
-  return NumerosParCle(*this, FIndexMEFStat4, [&](TypeMEFGEP& L) { L.NumeroMEFStat4 = ANumeroMEFStat4; });
+  return ListeNumerosDeChamp(FIndexMEFStat4, &TypeMEFGEP::NumeroMEFStat4, ANumeroMEFStat4);
 }
 
 }  // namespace qv

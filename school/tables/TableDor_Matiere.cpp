@@ -23,7 +23,7 @@ TXiMatiere_Base::TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiDisc
 }
 
 void TXiMatiere_Base::DeclarerReferences() {
-  TXiAvecArticlePredefini<TypeMatiere>::DeclarerReferences();
+  TXiClientServeur<TypeMatiere>::DeclarerReferences();
   DeclarerReferencement(u"NumeroDiscipline", FDisciplines, true);
   DeclarerReferencement(u"NumeroMetaMatiere", FMetaMatieres, true);
 }
@@ -36,15 +36,11 @@ Cardinal TXiMatiere_Base::ChercherParLibelleCode(const String& ALibelle, const S
 }
 
 TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const {
-  TypeMatiere LCle{};
-  LCle.NumeroMetaMatiere = ANumeroMetaMatiere;
-  return ListeNumerosDeCle(FIndexMetaMatiere, LCle);
+  return ListeNumerosDeChamp(FIndexMetaMatiere, &TypeMatiere::NumeroMetaMatiere, ANumeroMetaMatiere);
 }
 
 TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const {
-  TypeMatiere LCle{};
-  LCle.NumeroDiscipline = ANumeroDiscipline;
-  return ListeNumerosDeCle(FIndexDiscipline, LCle);
+  return ListeNumerosDeChamp(FIndexDiscipline, &TypeMatiere::NumeroDiscipline, ANumeroDiscipline);
 }
 
 void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
@@ -55,7 +51,7 @@ void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
 }
 
 Cardinal TXiMatiere::NombreMatieresUtilisateur() const {
-  return NombreArticles() - (GetNumeroMatiereVide() != 0 ? 1 : 0);
+  return NombreArticles() - (NumeroMatiereVide() != 0 ? 1 : 0);
 }
 
 String TXiMatiere::GetLibelle(Cardinal ANumero) const {

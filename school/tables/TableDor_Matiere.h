@@ -5,7 +5,8 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
-#include "school/tables/TableDor_ArticlePredefini.h"
+#include "school/tables/XiNumeroPropre.h"
+#include "tables/Xi.h"
 
 namespace qv {
 
@@ -28,7 +29,7 @@ class TXiMetaMatiere;
   C(Boolean, EstLVE)
 QV_ENREGISTREMENT(TypeMatiere)
 
-class TXiMatiere_Base : public TXiAvecArticlePredefini<TypeMatiere> {
+class TXiMatiere_Base : public TXiClientServeur<TypeMatiere> {
   QV_CLASSE(TXiMatiere_Base)
  public:
   TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines, TXiMetaMatiere* AMetaMatieres);
@@ -56,14 +57,17 @@ class TXiMatiere_Base : public TXiAvecArticlePredefini<TypeMatiere> {
   TXiMetaMatiere* FMetaMatieres;
 };
 
-class TXiMatiere : public TXiMatiere_Base {
+class TXiMatiere : public TXiAvecNumeroPropre<TXiMatiere_Base> {
   QV_CLASSE(TXiMatiere)
  public:
-  using TXiMatiere_Base::TXiMatiere_Base;
+  using TXiAvecNumeroPropre<TXiMatiere_Base>::TXiAvecNumeroPropre;
 
-  // The built-in empty subject; 0 until the initial articles are completed.
-  Cardinal GetNumeroMatiereVide() const noexcept { return NumeroArticlePredefini(); }
-  void SetNumeroMatiereVide(Cardinal ANumero) { SetNumeroArticlePredefini(ANumero); }
+  // The built-in empty subject; 0 until the initial articles are completed and after Vider.
+  Cardinal NumeroMatiereVide() const noexcept { return NumeroPropre(); }
+  void SetNumeroMatiereVide(Cardinal ANumero) { SetNumeroPropre(ANumero); }
+  // False for the empty subject, true otherwise.
+  bool EstModifiable(Cardinal ANumero) override { return ANumero != NumeroMatiereVide(); }
+  bool EstSupprimable(Cardinal ANumero) override { return ANumero != NumeroMatiereVide(); }
 
   // Silver, sorted before every other sort value but the lowest, no meta-subject nor
   // discipline, the forecast's group size, not extracted.

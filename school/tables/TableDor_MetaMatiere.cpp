@@ -32,9 +32,7 @@ Cardinal TXiMetaMatiere_Base::ChercherParLibelle(StringView ALibelle, bool ASans
 }
 
 TCardinalDynArray TXiMetaMatiere_Base::NumerosMetaMatieresDePilier(Cardinal ANumeroPilier) const {
-  TypeMetaMatiere LCle{};
-  LCle.NumeroPilierDeCompetence = ANumeroPilier;
-  return ListeNumerosDeCle(FIndexPilier, LCle);
+  return ListeNumerosDeChamp(FIndexPilier, &TypeMetaMatiere::NumeroPilierDeCompetence, ANumeroPilier);
 }
 
 TypeModeIndexation TXiMetaMatiere::FiltreIndex1(const TypeMetaMatiere& AEnregistrement) const {

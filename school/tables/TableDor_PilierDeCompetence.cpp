@@ -28,9 +28,7 @@ TXiPilierDeCompetence_Base::TXiPilierDeCompetence_Base() {
 }
 
 Cardinal TXiPilierDeCompetence_Base::ChercherParOrdre(Integer AOrdre) const {
-  TypePilierDeCompetence LCle{};
-  LCle.Ordre = AOrdre;
-  return NumeroDeCle(FIndexOrdre, LCle);
+  return NumeroDeChamp(FIndexOrdre, &TypePilierDeCompetence::Ordre, AOrdre);
 }
 
 Cardinal TXiPilierDeCompetence_Base::ChercherParCode(StringView ACode, bool ASansCasseNiAccents) const {

@@ -2,8 +2,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRegimeSortie, TXiClientServeur<TypeRegimeSortie>)
+QV_DEFINIR_CLASSE(TXiRegimeSortie_Base, TXiClientServeur<TypeRegimeSortie>)
+QV_DEFINIR_CLASSE(TXiRegimeSortie, TXiRegimeSortie_Base)
 
-TXiRegimeSortie::TXiRegimeSortie() { FIndexCode = CreerIndex(true, {u"Code"}); }
+TXiRegimeSortie_Base::TXiRegimeSortie_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
 
 }  // namespace qv

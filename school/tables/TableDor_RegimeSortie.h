@@ -4,7 +4,8 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
-#include "school/tables/TableDor_ArticlePredefini.h"
+#include "school/tables/XiNumeroPropre.h"
+#include "tables/Xi.h"
 
 namespace qv {
 
@@ -14,16 +15,25 @@ namespace qv {
   C(String, Description)
 QV_ENREGISTREMENT(TypeRegimeSortie)
 
-class TXiRegimeSortie : public TXiAvecArticlePredefini<TypeRegimeSortie> {
-  QV_CLASSE(TXiRegimeSortie)
+class TXiRegimeSortie_Base : public TXiClientServeur<TypeRegimeSortie> {
+  QV_CLASSE(TXiRegimeSortie_Base)
  public:
-  TXiRegimeSortie();
-
-  // 0 at construction and after Vider.
-  Cardinal GetNumeroRegimeSortieParDefaut() const noexcept { return NumeroArticlePredefini(); }
-  void SetNumeroRegimeSortieParDefaut(Cardinal ANumero) { SetNumeroArticlePredefini(ANumero); }
+  TXiRegimeSortie_Base();
 
   TIndexComparaison<TypeRegimeSortie>* FIndexCode;  // unique
+};
+
+class TXiRegimeSortie : public TXiAvecNumeroPropre<TXiRegimeSortie_Base> {
+  QV_CLASSE(TXiRegimeSortie)
+ public:
+  using TXiAvecNumeroPropre<TXiRegimeSortie_Base>::TXiAvecNumeroPropre;
+
+  // 0 at construction and after Vider.
+  Cardinal NumeroRegimeSortieParDefaut() const noexcept { return NumeroPropre(); }
+  void SetNumeroRegimeSortieParDefaut(Cardinal ANumero) { SetNumeroPropre(ANumero); }
+  // False for the default exit regime, true otherwise.
+  bool EstModifiable(Cardinal ANumero) override { return ANumero != NumeroRegimeSortieParDefaut(); }
+  bool EstSupprimable(Cardinal ANumero) override { return ANumero != NumeroRegimeSortieParDefaut(); }
 };
 
 }  // namespace qv

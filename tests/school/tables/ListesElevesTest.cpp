@@ -36,7 +36,7 @@ class ListesEleves : public testing::Test {
 TEST_F(ListesEleves, RegimeSortieParDefautProtege) {
   const Cardinal LDefaut = RegimeSortie(u""), LExterne = RegimeSortie(u"EXT");
   EXPECT_ANY_THROW(RegimeSortie(u"EXT"));  // one code, one exit regime
-  EXPECT_EQ(FRegimesSortie.GetNumeroRegimeSortieParDefaut(), 0u);
+  EXPECT_EQ(FRegimesSortie.NumeroRegimeSortieParDefaut(), 0u);
   FRegimesSortie.SetNumeroRegimeSortieParDefaut(LDefaut);
   EXPECT_FALSE(FRegimesSortie.EstModifiable(LDefaut));
   EXPECT_FALSE(FRegimesSortie.EstSupprimable(LDefaut));
@@ -45,11 +45,11 @@ TEST_F(ListesEleves, RegimeSortieParDefautProtege) {
   // The number follows the transactions: a rolled-back change is undone.
   const TypeTransactionXi LTransaction = FRegimesSortie.DebuterTransaction();
   FRegimesSortie.SetNumeroRegimeSortieParDefaut(LExterne);
-  EXPECT_EQ(FRegimesSortie.GetNumeroRegimeSortieParDefaut(), LExterne);
+  EXPECT_EQ(FRegimesSortie.NumeroRegimeSortieParDefaut(), LExterne);
   LTransaction.Annuler();
-  EXPECT_EQ(FRegimesSortie.GetNumeroRegimeSortieParDefaut(), LDefaut);
+  EXPECT_EQ(FRegimesSortie.NumeroRegimeSortieParDefaut(), LDefaut);
   FRegimesSortie.Vider();
-  EXPECT_EQ(FRegimesSortie.GetNumeroRegimeSortieParDefaut(), 0u);
+  EXPECT_EQ(FRegimesSortie.NumeroRegimeSortieParDefaut(), 0u);
 }
 
 TEST_F(ListesEleves, ListesAvecCodeNational) {

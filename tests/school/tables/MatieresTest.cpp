@@ -153,7 +153,7 @@ TEST_F(Matieres, NouvelleMatiereEtMatiereVide) {
   EXPECT_TRUE(FMatieres.EstSupprimable(LZero));
   EXPECT_EQ(FMatieres.NombreMatieresUtilisateur(), 6u);
   FMatieres.Vider();
-  EXPECT_EQ(FMatieres.GetNumeroMatiereVide(), 0u);
+  EXPECT_EQ(FMatieres.NumeroMatiereVide(), 0u);
 }
 
 // The forecast parameters give the sizes of new subjects and new MEFs.

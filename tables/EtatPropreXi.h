@@ -1,11 +1,14 @@
-// The scalar state of a table with values of its own that follow its transaction levels (a
-// built-in article's number, protected sets, current choices): the engine's state (of the
-// engine's own type, made by the engine) is kept inside, and its common fields are copied into
-// this one, which the table's transaction levels read. The table's NouvelEtat, SauverEtat and
-// CopierEtat call Nouveau, Sauver and Copier; a setter of such a value goes through ChangerEtat.
+// The scalar state of a table that keeps values of its own beside the engine's (the numbers of
+// built-in or default articles, a current profile): those values follow the table's transaction
+// levels, so a rollback puts them back with the articles.
 //
+//   struct TEtatPropre { Cardinal FNumeroParDefaut = 0; };
+//   using TEtat = TEtatTablePropre<TEtatPropre>;
 //   std::unique_ptr<TEtatXi> NouvelEtat() const override { return TEtat::Nouveau(*this); }
-//   void SauverEtat(TEtatXi& E) const override { TEtat::Sauver(*this, E, {FNumeroPredefini}); }
+//   void SauverEtat(TEtatXi& E) const override { TEtat::Sauver(*this, E, {FNumeroParDefaut}); }
+//   void CopierEtat(const TEtatXi& S) override { FNumeroParDefaut = TEtat::Copier(*this, S).FNumeroParDefaut; }
+//
+// and each setter of such a value calls ChangerEtatPropre, which opens the pending level first.
 #pragma once
 
 #include <memory>
@@ -14,8 +17,9 @@
 #include "tables/XiCS.h"
 
 namespace qv {
-namespace detail_xi {
 
+// The engine's state (of the engine's own type, made by the engine) is kept inside, and its
+// common fields are copied into this one, which the table's transaction levels read.
 template <class TPropre>
 struct TEtatTablePropre : TEtatXi {
   std::unique_ptr<TEtatXi> FMoteur;
@@ -42,14 +46,12 @@ struct TEtatTablePropre : TEtatXi {
   }
 };
 
-// A value of the table's own state that follows its transaction levels: the pending level
-// opens before it changes.
+// A value of the table's own state changes: the pending level opens first.
 template <class V>
-void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
+void ChangerEtatPropre(TXi_& ATable, V& AChamp, V AValeur) {
   if (AChamp == AValeur) return;
   ATable.OuvrirNiveauEnAttente();
   AChamp = AValeur;
 }
 
-}  // namespace detail_xi
 }  // namespace qv
