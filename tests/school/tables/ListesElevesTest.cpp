@@ -77,6 +77,30 @@ TEST_F(ListesEleves, ListesAvecCodeNational) {
   EXPECT_EQ(LNumero, 0u);
 }
 
+TEST_F(ListesEleves, MEFParCodesEtMEFImporte) {
+  TXiMEFGEP& LImportes = *FBase->Table<TXiMEFGEP>();
+  TXiMEF& LMefs = *FBase->Table<TXiMEF>();
+  TypeMEFGEP I{};
+  I.Code = u"1001";
+  I.Code2 = u"A";
+  const Cardinal LImporte = LImportes.Creer(I);
+  EXPECT_EQ(LImportes.ChercherParCodes(u"1001", u"A"), LImporte);
+  EXPECT_ANY_THROW(LImportes.Creer(I));  // the pair of codes is unique
+  TypeMEF M{};
+  LMefs.InitialiserContenu(M);
+  M.Code = u"1001";
+  M.NumeroMEFGEP = LImporte;
+  const Cardinal LMef = LMefs.Creer(M);
+  M.Code2 = u"B";
+  const Cardinal LMef2 = LMefs.Creer(M);
+  EXPECT_EQ(LMefs.ChercherParCodes(u"1001", u"B"), LMef2);
+  EXPECT_EQ(LMefs.ChercherParCodes(u"1001", u"C"), 0u);
+  EXPECT_EQ(LMefs.NumerosMEFDeMEFGEP(LImporte), (TCardinalDynArray{LMef, LMef2}));
+  M.NumeroMEFGEP = 99;
+  M.Code2 = u"C";
+  EXPECT_THROW(LMefs.Creer(M), EExceptionReferencementInvalide);
+}
+
 TEST_F(ListesEleves, AdressesEnMemoirePartagentUnIdent) {
   TXiCoordonneesMemoire& LMemoire = *FBase->Table<TXiCoordonneesMemoire>();
   TypeCoordonnees A{};
