@@ -1,5 +1,6 @@
 #include "school/tables/TableDor_MetaMatiere.h"
 
+#include "school/tables/OriginesPredefinies.h"
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_PilierDeCompetence.h"
 
@@ -36,9 +37,7 @@ TCardinalDynArray TXiMetaMatiere_Base::NumerosMetaMatieresDePilier(Cardinal ANum
 }
 
 TypeModeIndexation TXiMetaMatiere::FiltreIndex1(const TypeMetaMatiere& AEnregistrement) const {
-  return AEnregistrement.OrigineCreation >= OCMM_Pre_Francais && AEnregistrement.OrigineCreation <= OCMM_Pre_HistoireDesArts
-             ? modeUnique
-             : modeNonIndexe;
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCMM_Pre_Francais, OCMM_Pre_HistoireDesArts);
 }
 
 void TXiMetaMatiere::InitialiserContenu(TypeMetaMatiere& AEnregistrement) {
