@@ -6,8 +6,8 @@
 
 namespace qv {
 
-QV_ENUMERATION(TypeRepas, RepasMidi, RepasSoir)
-using TypeRepasEleve = TEnsemble<TypeRepas>;
+QV_ENUMERATION(TypeGenreRepasEleve, RepasMidi, RepasSoir)
+using TypeRepasEleve = TEnsemble<TypeGenreRepasEleve>;
 
 #define QV_CHAMPS_TypeRegimeEleve(C) \
   C(Cardinal, Ident)                 \
