@@ -141,12 +141,18 @@ class TParametresBase : public TObjetInterfacable {
   TPublisherParametresBase* FPublisher = nullptr;
 };
 
+// ERangeError when AValeur is outside AMin..AMax (an index or an enumeration given to a setter
+// or read from a command, a file or a peer): the caller stores nothing.
+inline void VerifierBorneParametre(Int64 AValeur, Int64 AMin, Int64 AMax) {
+  if (AValeur < AMin || AValeur > AMax) LeverErreurEtendue();
+}
+
 // An ordinal of E given to a setter or read from a replayed command: ERangeError, before
 // anything is stored, outside E's values.
 template <EnumerationDeclaree E>
 E EnumerationVerifiee(Int64 AOrdinal) {
   constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  if (AOrdinal < Bornes.Minimum || AOrdinal > Bornes.Maximum) LeverErreurEtendue();
+  VerifierBorneParametre(AOrdinal, Bornes.Minimum, Bornes.Maximum);
   return static_cast<E>(AOrdinal);
 }
 
