@@ -10,7 +10,10 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
+#include "school/tables/ParametresDor_Brevet.h"
 #include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"
