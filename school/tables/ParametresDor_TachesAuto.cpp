@@ -211,6 +211,7 @@ void TParametresTachesAuto::InitialiserValeurs() {
   InitialiserArchivageParDefaut(false);
   InitialiserSauvegardeParDefaut();
   InitialiserLectureAutoKrT(FLectureAutoKrT);
+  FInfoExportCasIdProduit = {};
 }
 
 // --- Settings doubled by the client/server flag
