@@ -17,6 +17,7 @@
 #include "school/tables/ParametresDor_Monoposte.h"
 #include "school/tables/ParametresDor_Propriete.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/TableDor_BasesProfesseurs.h"
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Departement.h"
@@ -68,6 +69,7 @@ struct TSupprimesDastrelVlt;
     explicit C(const TObjets&...) {}         \
   };
 #define QV_REQUETES_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
+#define QV_REQUETES_VLT_REEL(N, C, ...)
 #define QV_REQUETES_ELEVE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_GROUPE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
