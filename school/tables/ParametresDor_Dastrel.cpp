@@ -29,18 +29,17 @@ void TCompteurIdentBaseDOrigine::Serialiser(IFormatterTypesSimples* AFormatter) 
 void TCompteurIdentBaseDOrigine::Deserialiser(IFormatterTypesSimples* AFormatter) {
   FCompteurs.clear();
   // Read entry by entry, nothing reserved from the count: a count the stream cannot hold
-  // fails on the first missing entry.
+  // fails on the first missing entry; the counters are kept only once all are read.
   Integer Nombre = 0;
   if (AFormatter->LireInteger(Nombre) < 0 || Nombre < 0) throw EReadError(Texte(SErreurLectureFlux));
+  TAssociationStringCardinal Lus;
   for (Integer I = 0; I < Nombre; ++I) {
     String Nom;
     Cardinal Valeur = 0;
-    if (AFormatter->LireChaine(Nom) < 0 || AFormatter->LireCardinal(Valeur) < 0) {
-      FCompteurs.clear();
-      throw EReadError(Texte(SErreurLectureFlux));
-    }
-    FCompteurs[Nom] = Valeur;
+    if (AFormatter->LireChaine(Nom) < 0 || AFormatter->LireCardinal(Valeur) < 0) throw EReadError(Texte(SErreurLectureFlux));
+    Lus[Nom] = Valeur;
   }
+  FCompteurs = std::move(Lus);
 }
 
 String TArticlesSupprimes::NomDonnee(const TXiClientServeur_& ATable) {
