@@ -15,23 +15,18 @@
 
 namespace qv {
 
-// The access record of a mode: flags 1 to 9, two Cardinals, flags 10 and 11.
-struct TypeAccesMonoposte {
+// The records of a mode: flags 1 to 9, two Cardinals, then flags 10 and after (2 for the access
+// record, 5 for the features record).
+template <size_t NSuite>
+struct TypeDrapeauxMonoposte {
   std::array<Boolean, 9> Drapeaux{};
   Cardinal PremierCardinal = 0;
   Cardinal SecondCardinal = 0;
-  std::array<Boolean, 2> DrapeauxSuite{};
-  friend bool operator==(const TypeAccesMonoposte&, const TypeAccesMonoposte&) = default;
+  std::array<Boolean, NSuite> DrapeauxSuite{};
+  friend bool operator==(const TypeDrapeauxMonoposte&, const TypeDrapeauxMonoposte&) = default;
 };
-
-// The features record of a mode: flags 1 to 9, two Cardinals, flags 10 to 14.
-struct TypeFonctionnalitesMonoposte {
-  std::array<Boolean, 9> Drapeaux{};
-  Cardinal PremierCardinal = 0;
-  Cardinal SecondCardinal = 0;
-  std::array<Boolean, 5> DrapeauxSuite{};
-  friend bool operator==(const TypeFonctionnalitesMonoposte&, const TypeFonctionnalitesMonoposte&) = default;
-};
+using TypeAccesMonoposte = TypeDrapeauxMonoposte<2>;
+using TypeFonctionnalitesMonoposte = TypeDrapeauxMonoposte<5>;
 
 class TParametresMonoposte : public TParametresBase {
   QV_CLASSE(TParametresMonoposte)
