@@ -212,6 +212,11 @@ void TParametresTachesAuto::InitialiserValeurs() {
   InitialiserSauvegardeParDefaut();
   InitialiserLectureAutoKrT(FLectureAutoKrT);
   FInfoExportCasIdProduit = {};
+  // The settings "at loading" follow the defaults even where these equal the current settings.
+  if (!BaseChargee()) {
+    FArchivageVeltracAuChargement = FArchivageVeltrac;
+    FSauvegardeVeltracAuChargement = FSauvegardeVeltrac;
+  }
 }
 
 // --- Settings doubled by the client/server flag

@@ -88,7 +88,7 @@ TEST_F(ParametresTachesAutoStockes, SauvegardeServeurSurBaseChargeeNeChangeRien)
   EXPECT_EQ(Base.Octets(), Cree);
 }
 
-TEST_F(ParametresTachesAutoStockes, SansBaseChargeeLesReglagesAuChargementSuivent) {
+TEST_F(ParametresTachesAutoStockes, LesReglagesAuChargementSuiventSeulementSansBaseChargee) {
   P T;
   T.InitialiserValeurs();
   TypeParametresSauvegarde Sauvegarde = T.GetParametresSauvegarde();
@@ -96,6 +96,15 @@ TEST_F(ParametresTachesAutoStockes, SansBaseChargeeLesReglagesAuChargementSuiven
   T.SetParametresSauvegarde(Sauvegarde);
   EXPECT_EQ(T.GetSauvegardeAuChargement(), Sauvegarde);
   EXPECT_EQ(T.GetArchivageAuChargement(), T.GetParametresArchivage());
+  T.InitialiserValeurs();
+  EXPECT_EQ(T.GetSauvegardeAuChargement(), T.GetParametresSauvegarde()) << "back to the defaults";
+
+  // On a loaded base they keep the settings read at loading.
+  Base.Creer(FDossier.Fichier("pta.vlt"));
+  const TypeParametresSauvegarde AuChargement = Base.Objet().GetSauvegardeAuChargement();
+  Base.Changer([&](P& B) { B.SetParametresSauvegarde(Sauvegarde); });
+  EXPECT_EQ(Base.Objet().GetParametresSauvegarde(), Sauvegarde);
+  EXPECT_EQ(Base.Objet().GetSauvegardeAuChargement(), AuChargement);
 }
 
 TEST_F(ParametresTachesAutoStockes, ArchivageParDefautDemainQuandHuitHeuresPassees) {
