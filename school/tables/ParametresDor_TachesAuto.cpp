@@ -119,9 +119,10 @@ TRef<ICustomParametre> Parametre(const String& ACle, TDateTime A) { return TPara
 TRef<ICustomParametre> Parametre(const String& ACle, const TypeDuree& A) {
   return TParametresBase::CreerParametreReal(A.Valeur(), ACle);
 }
+// A value beyond the enumeration raises ERangeError before anything is stored.
 template <EnumerationDeclaree E>
 TRef<ICustomParametre> Parametre(const String& ACle, E A) {
-  return TParametresBase::CreerParametreCardinal(static_cast<Cardinal>(A), ACle);
+  return TParametresBase::CreerParametreCardinal(EnumerationVerifiee<E>(A), ACle);
 }
 template <EnumerationDeclaree E>
 TRef<ICustomParametre> Parametre(const String& ACle, const TEnsemble<E>& A) {

@@ -174,6 +174,11 @@ TEST(ParametresTachesAuto, RejeuHorsBornesLeveEtNeStockeRienEnsemblesGardentLeur
   EXPECT_EQ(T.GetParametresLectureAutoKrT(), Avant.GetParametresLectureAutoKrT());
   EXPECT_EQ(T.GetInfoExportCasIdProduit(), Avant.GetInfoExportCasIdProduit());
   EXPECT_EQ(T.GetParametresExportSocleEnt(false), Avant.GetParametresExportSocleEnt(false));
+  TypeParametresExportSocleEnt Socle = T.GetParametresExportSocleEnt(true);
+  Socle.Activer = true;
+  Socle.SocleEntPartenaire = static_cast<TypeSocleEntPartenaire>(9);
+  EXPECT_THROW(T.SetParametresExportSocleEnt(true, Socle), ERangeError) << "a setter checks as well";
+  EXPECT_EQ(T.GetParametresExportSocleEnt(true), Avant.GetParametresExportSocleEnt(true));
 
   TDictionnaireParametres Ensembles;
   Ensembles.Ajouter(u"CS", P::CreerParametreBooleen(true, u"CS"));
