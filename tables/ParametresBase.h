@@ -76,6 +76,9 @@ class TParametresBase : public TObjetInterfacable {
   virtual void Rejouer(Integer AOperation, const TDictionnaireParametres& AParametres);
   // The subclass's operations (none here).
   virtual std::span<const TOperationParametresBase> GetOperations() const { return {}; }
+  // True for an operation whose command carries a secret: written to the base file, sent to
+  // administrators' connections only, never traced (none here).
+  virtual bool EstOperationConfidentielle(Integer) const { return false; }
 
   // The persistence (none for a base without store).
   const TRef<IPersistanceParametresBase>& GetPersistance() const { return FPersistance; }
