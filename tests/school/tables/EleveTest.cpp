@@ -210,7 +210,9 @@ TEST_F(Eleves, DivisionAdresseVilleDeleguesEtRegime) {
     FEleves.LireCoordonnees(N, L);
     EXPECT_EQ(L, LDefauts) << N;
   }
-  const Cardinal LLyon = FBase->Table<TXiVille>()->Creer(TypeVille{.Ident = 0, .Libelle = u"Lyon"});
+  TypeVille V{};
+  V.Libelle = u"Lyon";
+  const Cardinal LLyon = FBase->Table<TXiVille>()->Creer(V);
   TypeCoordonnees LAdresse{};
   LAdresse.Adresse1 = u"1 rue de la Paix";
   LAdresse.NumeroVille = LLyon;
