@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "core/base/Classe.h"
+#include "core/base/Exception.h"
+#include "core/objets/InfoType.h"
 #include "core/objets/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "tables/DictionnaireParametres.h"
@@ -138,5 +140,14 @@ class TParametresBase : public TObjetInterfacable {
   TRef<IPersistanceParametresBase> FPersistance;
   TPublisherParametresBase* FPublisher = nullptr;
 };
+
+// An ordinal of E given to a setter or read from a replayed command: ERangeError, before
+// anything is stored, outside E's values.
+template <EnumerationDeclaree E>
+E EnumerationVerifiee(Int64 AOrdinal) {
+  constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  if (AOrdinal < Bornes.Minimum || AOrdinal > Bornes.Maximum) LeverErreurEtendue();
+  return static_cast<E>(AOrdinal);
+}
 
 }  // namespace qv
