@@ -89,6 +89,14 @@ class TNetXiDor : public TNetXiCommunProduits {
   void JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const;
 };
 
+// The error an older layout's conversion answers for an article that now belongs elsewhere:
+// the reader drops the article silently (IAbandonLectureArticle).
+class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
+  QV_INTERFACES(TErreur, IAbandonLectureArticle)
+ public:
+  TErreurAbandonLectureArticle() : TErreur(true) {}
+};
+
 // One direction of a current layout's conversion, so that a layout writes its field list once
 // for both: Lire from the stored record into the article, else back. A reference goes through
 // IdentVersNumero or NumeroVersIdent of the stored table, with its required flag.
