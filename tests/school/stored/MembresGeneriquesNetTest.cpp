@@ -1,8 +1,8 @@
 // The members that the generic layout classes give every stored table: the serialiser of the
 // stored record (field by field, alignment bytes left out, or one raw block of the record's
 // size), the reading forwarder and, for a current layout only, the writing forwarder. Shown on
-// records of the shapes of the company functions' older layout (aligned, 68 bytes, a short
-// string) and of the school exams' current one (packed, four strings).
+// a record of the shape of the company functions' older layout (aligned, 68 bytes, a short
+// string) and on the school exams' current layout (the record itself: packed, four strings).
 #include "AideBaseDor.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
@@ -16,15 +16,6 @@ namespace {
   C(Cardinal, Ident)                                \
   C(TypeChaineCourte30, Nom)
 QV_ENREGISTREMENT(TypeNetFonctionEntrepriseEssai)
-
-#define QV_CHAMPS_TypeNetExamenScolaireEssai(C) \
-  C(Cardinal, Ident)                            \
-  C(Byte, OrigineCreation)                      \
-  C(String, Abreviation)                        \
-  C(String, LibelleCourt)                       \
-  C(String, LibelleLong)                        \
-  C(String, LibelleOption)
-QV_ENREGISTREMENT_COMPACT(TypeNetExamenScolaireEssai)
 
 using TypeXiAttente = TXiFonctionEntreprise::TEnregistrement;
 
@@ -41,18 +32,16 @@ class TNetFonctionEntrepriseEssai : public TNetXiDorTypeAncien<TypeXiAttente, Ty
   std::vector<String> FNoms;
 };
 
-// A current layout: both ways, the texts left empty.
-class TNetExamenScolaireEssai : public TNetXiDorType<TypeXiAttente, TypeNetExamenScolaireEssai> {
+// The exams' current layout: the record itself (21 bytes packed, four strings); the calls to
+// the writing conversion are kept.
+class TNetExamenScolaireEssai : public TNetXiDorType<TypeExamenScolaire> {
  public:
   using TNetXiDorType::TNetXiDorType;
   using TNetXi::EcrireArticle;
-  void ConvertirNetEnXi(const TypeNetExamenScolaireEssai& ANet, TypeXiAttente& AXi, TRef<IErreur>&, Integer) override {
-    AXi.Ident = ANet.Ident;
-  }
-  void ConvertirXiEnNet(const TypeXiAttente& AXi, TypeNetExamenScolaireEssai& ANet, TRef<IErreur>&, Cardinal ANumero,
-                        Integer AFlag) override {
-    ANet.Ident = AXi.Ident;
+  void ConvertirXiEnNet(const TypeExamenScolaire& AXi, TypeExamenScolaire& ANet, TRef<IErreur>& AErreur,
+                        Cardinal ANumero, Integer AFlag) override {
     FAppels.emplace_back(ANumero, AFlag);
+    TNetXiDorType::ConvertirXiEnNet(AXi, ANet, AErreur, ANumero, AFlag);
   }
   std::vector<std::pair<Cardinal, Integer>> FAppels;
 };
@@ -134,7 +123,7 @@ TEST_F(MembresGeneriquesNet, UnExamenAuxTextesVidesFait21OctetsEtUnAncienLayoutN
   Base.Charger(PQV_VELTRAC, {15});
   auto* Examens = static_cast<TNetExamenScolaireEssai*>(Base.Net().TrouverNetXi(u"EXAMENSCOLAIRE"));
   ASSERT_TRUE(Examens);
-  TypeXiAttente Examen;
+  TypeExamenScolaire Examen;
   Examen.Ident = 3;
   const Cardinal Numero = Base.Xi().Table<TXiExamenScolaire>()->CreerArticleSansControle(Examen);
   auto Formatter = essai::Ecrivain();
