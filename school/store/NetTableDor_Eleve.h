@@ -378,6 +378,7 @@ using TypeChaineCourte60AnsiNet = TypeChaineCourteAnsi<60>;
 template <size_t N>
 struct TypeOctetsNet {
   std::array<Byte, N> FOctets{};
+  friend bool operator==(const TypeOctetsNet&, const TypeOctetsNet&) = default;
 };
 template <size_t N>
 const TInfoType* InfoTypeDe(TypeOctetsNet<N>*) {

@@ -35,7 +35,7 @@ class NetEleve : public StoreTest {
   static Cardinal Lire(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
     const auto Formatter = essai::Lecteur(AOctets);
     TypeEleve Article;
-    const Integer Avant = ABase.Xi().Table<TXiEleve>()->NombreArticles();
+    const auto Avant = ABase.Xi().Table<TXiEleve>()->NombreArticles();
     (Eleves(ABase).*&TNetXiLecture::LireArticle)(Formatter.get(), AErreur, &Article);
     EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
     if (ABase.Xi().Table<TXiEleve>()->NombreArticles() == Avant) return 0;
@@ -590,7 +590,7 @@ TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {
   TRef<IErreur> Erreur;
   EXPECT_EQ(Lire(Base, OctetsParti, Erreur), 0u);
   EXPECT_FALSE(Erreur);
-  EXPECT_EQ(Base.Xi().Table<TXiEleve>()->NombreArticles(), 0);
+  EXPECT_EQ(Base.Xi().Table<TXiEleve>()->NombreArticles(), 0u);
   ASSERT_EQ(Services->FHistoriques.size(), 1u);
   EXPECT_EQ(Services->FHistoriques[0].Nom, u"Moreau");
   EXPECT_EQ(Services->FHistoriques[0].Prenom, u"Jules");
