@@ -221,6 +221,15 @@ void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   X.ScolaritePrecedente.NomClasse = Texte(Precedente.NomClasse);
 
   X.NumeroEleveGEP = T.IdentVersNumero<TXiEleveGEP>(N.IdentEleveGEP, false, E);
+  // The national-import division only when the staging table knows a division of that name.
+  const String Division = Texte(N.NomDivisionGEP);
+  const auto* Divisions = T.TableDeBase<TXiDivisionGEP>();
+  X.NomDivisionGEP = !Division.empty() && Divisions && Divisions->ChercherParNomEtPartie(Division, false) != 0 ? Division : String();
+  // Every day takes the meals of the student's regime (none without regime).
+  TypeRepasEleve Repas;
+  if (const auto* Regimes = T.TableDeBase<TXiRegimeEleve>(); Regimes && X.ScolariteActive.NumeroRegimeEleve != 0)
+    Repas = Regimes->Lire(X.ScolariteActive.NumeroRegimeEleve).GenreRegime;
+  for (Integer Jour = 0; Jour < 7; ++Jour) X.RegimeHebdomadaire[static_cast<TypeJourGrille>(Jour)] = Repas;
   X.NumeroProvenance = T.IdentVersNumero<TXiProvenance>(N.IdentProvenance, false, E);
   X.NumeroMotifDeSortie = T.IdentVersNumero<TXiMotifDeSortie>(N.IdentMotifDeSortie, false, E);
   X.NumeroDansEtablissement = Texte(N.NumeroDansEtablissement);

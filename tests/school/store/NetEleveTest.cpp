@@ -424,10 +424,24 @@ TEST_F(NetEleve, BasesKRT) {
     O.FOctets.insert(O.FOctets.end(), Debut.FOctets.begin(), Debut.FOctets.end());
     FinKRT(O).Entier(0);
     ASSERT_EQ(O.Taille(), 4u + 493u);
+    // The current year's regime (ident 80 at 272), a division name the staging table lacks (401).
+    O.FOctets[4 + 272] = 80;
+    O.FOctets[4 + 401] = 2;
+    O.FOctets[4 + 403] = '3';
+    O.FOctets[4 + 405] = 'X';
+    TypeRegimeEleve Regime{};
+    Regime.Ident = 80;
+    Regime.LibelleLong = u"Demi-pensionnaire";
+    Regime.GenreRegime = TypeRepasEleve{RepasMidi};
+    ASSERT_NE(Base.Xi().Table<TXiRegimeEleve>()->CreerArticleSansControle(Regime), 0u);
     TRef<IErreur> Erreur;
     const Cardinal Numero = Lire(Base, O.FOctets, Erreur);
     ASSERT_NE(Numero, 0u);
-    EXPECT_EQ(Base.Xi().Table<TXiEleve>()->Lire(Numero).Nom, u"Durand");
+    const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+    EXPECT_EQ(E.Nom, u"Durand");
+    EXPECT_EQ(E.NomDivisionGEP, u"");
+    for (Integer Jour = 0; Jour < 7; ++Jour)
+      EXPECT_EQ(E.RegimeHebdomadaire[static_cast<TypeJourGrille>(Jour)], TypeRepasEleve{RepasMidi});
     EXPECT_FALSE(Eleves(Base).Format().EnregistrementsVides);
   }
 }
