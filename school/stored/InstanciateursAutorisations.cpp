@@ -1,6 +1,7 @@
 #include "school/stored/InstanciateursAutorisations.h"
 
 #include "core/objets/ObjetInterfacable.h"
+#include "school/stored/GestionnairesAutorisations.h"
 #include "school/stored/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
@@ -43,6 +44,13 @@ TNetXi* InstancierProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisationProfesse
   return ABase.InstancierTable<TNet>(ATable, AVersion, u"AUTORISATIONPROFESSEUR");
 }
 
+template <class TGestionnaire, class TTable>
+void DeclarerGestionnaire(TNetBaseMonoFichier& ABase, TTable* ATable) {
+  if (TBaseXi* B = ABase.GetBaseXi())
+    B->DeclarerGestionnaireArticlesInitiaux(
+        TTable::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaire>(ATable).get()));
+}
+
 }  // namespace
 
 TypeFormatAutorisationPersonnel FormatAutorisationPersonnel(const TypeVersion& AVersion) {
@@ -73,6 +81,7 @@ TNetXi* InstancierAuthentifiant(TNetBaseMonoFichier& ABase, TXiAuthentifiant* AT
 TNetXi* InstancierAutorisationPersonnel(TNetBaseMonoFichier& ABase, TXiAutorisationPersonnel* ATable) {
   const std::vector<Byte> LVersion = VersionApparition(ABase.GetProduitOrigine(), {20, 0, 0}, {16, 0, 0}, {11, 0, 0});
   const String LNom = u"AUTORISATIONPERSONNEL";
+  DeclarerGestionnaire<TGestionnaireArticlesInitiauxAutorisationPersonnel>(ABase, ATable);
   switch (FormatAutorisationPersonnel(ABase.GetVersion())) {
     case TypeFormatAutorisationPersonnel::DorAvant2000:
       return ABase.InstancierTable<TNetAutorisationPersonnelDorAvant2000>(ATable, LVersion, LNom);
@@ -89,6 +98,7 @@ TNetXi* InstancierAutorisationProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisa
   const TypeProduitQuorvale LProduit = ABase.GetProduitOrigine();
   const TypeVersion LVersionBase = ABase.GetVersion();
   const std::vector<Byte> LVersion = VersionApparition(LProduit, {20, 0, 0}, {16, 0, 0}, {});
+  DeclarerGestionnaire<TGestionnaireArticlesInitiauxAutorisationProfesseur>(ABase, ATable);
   TNetXi* LTable = nullptr;
   switch (FormatAutorisationProfesseur(LProduit, LVersionBase)) {
     case F::VLTAvant10_0_1:

@@ -41,7 +41,8 @@ TypeFormatAutorisationPersonnel FormatAutorisationPersonnel(const TypeVersion& A
 TypeFormatAutorisationProfesseur FormatAutorisationProfesseur(TypeProduitQuorvale AProduit, const TypeVersion& AVersion);
 
 // Each registers its table with ABase (its version and origin product) and answers the stored
-// table. The teacher profiles of a base of this product before 12 (layouts 10.0.1 and 11.0.0)
+// table; the two profile tables also register their built-in profiles' managers
+// (school/stored/GestionnairesAutorisations.h) with the in-memory base. The teacher profiles of a base of this product before 12 (layouts 10.0.1 and 11.0.0)
 // are not read: EExceptionLectureStream.
 TNetXi* InstancierAuthentifiant(TNetBaseMonoFichier& ABase, TXiAuthentifiant* ATable);
 TNetXi* InstancierAutorisationPersonnel(TNetBaseMonoFichier& ABase, TXiAutorisationPersonnel* ATable);

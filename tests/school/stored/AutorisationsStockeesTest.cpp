@@ -7,6 +7,7 @@
 
 #include "AideStore.h"
 #include "school/stored/DroitsKrt.h"
+#include "school/stored/GestionnairesAutorisations.h"
 #include "school/stored/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
@@ -254,7 +255,8 @@ class AutorisationsSurBase : public ::testing::Test {
   test::DossierTemporaire FDossier;
 };
 
-// Every current layout round-trips through a base file; a user copy whose user was renamed in
+// Every current layout round-trips through a base file (with the built-in profiles the base
+// created); a user copy whose user was renamed in
 // the users base reads unlinked, its group copy kept.
 TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   const String Nom = FDossier.Fichier("autorisations.vlt");
@@ -276,8 +278,7 @@ TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   X.FPersonnel->Creer(P);
   TypeAutorisationProfesseur R;
   X.FProfesseurs->InitialiserContenu(R);
-  R.OrigineCreation = OCAPr_Pre_Profil2;
-  R.Libelle = u"Profil 2";
+  R.Libelle = u"Remplaçants";
   R.AutKrt = AutKrtParDefaut();
   R.OngletsPublies.Inclure(Onglet_Affectation_Progression).Inclure(Onglet_Agenda);
   R.AutInternet.AutAbsence.NbSemainesApres = 3;
@@ -308,6 +309,9 @@ TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   EXPECT_FALSE(Erreur) << StringVersUtf8(test::MessagesErreur(Erreur.get()));
   const TBaseAutorisations& Y = *Relue.FXi;
   ASSERT_EQ(Articles(*X.FAuthentifiants).size(), 1u);
+  ASSERT_EQ(Articles(*X.FProfesseurs).size(), 3u);
+  ASSERT_EQ(Articles(*X.FPersonnel).size(), 2u);
+  EXPECT_NE(Y.FPersonnel->NumeroProfilParDefaut(), 0u);
   EXPECT_EQ(Articles(*Y.FAuthentifiants), Articles(*X.FAuthentifiants));
   EXPECT_EQ(Articles(*Y.FPersonnel), Articles(*X.FPersonnel));
   EXPECT_EQ(Articles(*Y.FProfesseurs), Articles(*X.FProfesseurs));
@@ -324,6 +328,62 @@ TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   N.IdentOriginal = 90;
   ConvertirNetEnXi(N, C, Erreur, 1, *Relue.FNet->TrouverNetXi(u"COPIEUTILISATEUR"));
   EXPECT_EQ(C.NumeroOriginal, 9u);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The built-in profiles: a "Profil 2" read from a base becomes the built-in profile with its
+// rights, the missing ones are created, and a read-only base gets nothing.
+TEST(ProfilsPredefinis, UnProfil2ExistantDevientPredefiniEtUneBaseEnLectureSeuleNeRecoitRien) {
+  TXiAutorisationProfesseur LProfesseurs;
+  TXiAutorisationPersonnel LPersonnel;
+  TypeAutorisationProfesseur P;
+  LProfesseurs.InitialiserContenu(P);
+  P.Libelle = u"Profil 2";
+  P.AutInternet.AccesSimulation = true;
+  const Cardinal LProfil2 = LProfesseurs.Creer(P);
+  TGestionnaireArticlesInitiauxAutorisationProfesseur LGestionProfs(&LProfesseurs);
+  TGestionnaireArticlesInitiauxAutorisationPersonnel LGestionPersonnel(&LPersonnel);
+
+  LGestionProfs.InitialiserArticlesSysteme(true);
+  LGestionPersonnel.InitialiserArticlesSysteme(true);
+  EXPECT_EQ(LProfesseurs.NombreArticles(), 1u);
+  EXPECT_EQ(LProfesseurs.GetProfilPredefini2(), 0u);
+  EXPECT_EQ(LPersonnel.NombreArticles(), 0u);
+  EXPECT_EQ(LPersonnel.NumeroProfilParDefaut(), 0u);
+
+  LGestionProfs.InitialiserArticlesSysteme(false);
+  LGestionPersonnel.InitialiserArticlesSysteme(false);
+  EXPECT_EQ(LProfesseurs.GetProfilPredefini2(), LProfil2);
+  TypeAutorisationProfesseur L;
+  LProfesseurs.LireArticleExistant(LProfil2, L);
+  EXPECT_TRUE(L.AutInternet.AccesSimulation);  // its rights kept
+  const Cardinal LProfil1 = LProfesseurs.GetProfilPredefini1();
+  ASSERT_NE(LProfil1, 0u);
+  LProfesseurs.LireArticleExistant(LProfil1, L);
+  TypeAutorisationProfesseur LAttendu = ProfilProfesseurPredefini(LProfesseurs, OCAPr_Pre_Profil1);
+  LAttendu.Ident = L.Ident;
+  EXPECT_EQ(L, LAttendu);
+  EXPECT_EQ(L.AutKrt, AutKrtParDefaut());
+  EXPECT_EQ(L.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 5000);
+  EXPECT_FALSE(L.AutModeEnseignant.AccesPhotoEleve);
+  const TypeAutorisationProfesseur L2 = ProfilProfesseurPredefini(LProfesseurs, OCAPr_Pre_Profil2);
+  EXPECT_TRUE(L2.AutModeEnseignant.AccesPhotoEleve && !L2.AutModeEnseignant.MasquerAppreciation);
+  EXPECT_EQ(L2.AutModeEnseignant.AutCahierDeTexte.TailleMaxDocJoint, 0);
+
+  const Cardinal LDefaut = LPersonnel.NumeroProfilParDefaut();
+  ASSERT_NE(LDefaut, 0u);
+  EXPECT_EQ(LPersonnel.ProfilPredefini(), LDefaut);
+  EXPECT_FALSE(LPersonnel.EstSupprimable(LDefaut));
+  // Found again, nothing created twice.
+  LGestionProfs.InitialiserArticlesSysteme(false);
+  LGestionPersonnel.InitialiserArticlesSysteme(false);
+  EXPECT_EQ(LProfesseurs.NombreArticles(), 2u);
+  EXPECT_EQ(LPersonnel.NombreArticles(), 1u);
 }
 
 }  // namespace
