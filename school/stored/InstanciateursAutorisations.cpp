@@ -6,13 +6,10 @@
 #include "school/stored/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
 #include "school/tables/TableDor_Authentifiant.h"
-#include "store/ExceptionsNet.h"
 
 namespace qv {
 
 namespace {
-
-QV_RESOURCESTRING(SFormatAutorisationProfesseurNonLu, u"Profils des professeurs d'une base antérieure à 12.0.0 non lus")
 
 bool Avant(const TypeVersion& AVersion, std::initializer_list<Byte> ANumeros) {
   return VersionInferieure(AVersion, CreerVersion(ANumeros));
@@ -101,9 +98,8 @@ TNetXi* InstancierAutorisationProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisa
   DeclarerGestionnaire<TGestionnaireArticlesInitiauxAutorisationProfesseur>(ABase, ATable);
   TNetXi* LTable = nullptr;
   switch (FormatAutorisationProfesseur(LProduit, LVersionBase)) {
-    case F::VLTAvant10_0_1:
-    case F::VLTAvant11_0_0:
-      throw EExceptionLectureStream(Texte(SFormatAutorisationProfesseurNonLu));
+    case F::VLTAvant10_0_1: LTable = InstancierProfesseur<TNetAutorisationProfesseurVLTAvant10_0_1>(ABase, ATable, LVersion); break;
+    case F::VLTAvant11_0_0: LTable = InstancierProfesseur<TNetAutorisationProfesseurVLTAvant11_0_0>(ABase, ATable, LVersion); break;
     case F::VLTAvant12_0_0: LTable = InstancierProfesseur<TNetAutorisationProfesseurVLTAvant12_0_0>(ABase, ATable, LVersion); break;
     case F::KRTAvant16_0_2: LTable = InstancierProfesseur<TNetAutorisationProfesseurKRTAvant16_0_2>(ABase, ATable, LVersion); break;
     case F::KRTAvant16_0_2_4: LTable = InstancierProfesseur<TNetAutorisationProfesseurKRTAvant16_0_2_4>(ABase, ATable, LVersion); break;

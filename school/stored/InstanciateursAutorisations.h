@@ -42,8 +42,7 @@ TypeFormatAutorisationProfesseur FormatAutorisationProfesseur(TypeProduitQuorval
 
 // Each registers its table with ABase (its version and origin product) and answers the stored
 // table; the two profile tables also register their built-in profiles' managers
-// (school/stored/GestionnairesAutorisations.h) with the in-memory base. The teacher profiles of a base of this product before 12 (layouts 10.0.1 and 11.0.0)
-// are not read: EExceptionLectureStream.
+// (school/stored/GestionnairesAutorisations.h) with the in-memory base.
 TNetXi* InstancierAuthentifiant(TNetBaseMonoFichier& ABase, TXiAuthentifiant* ATable);
 TNetXi* InstancierAutorisationPersonnel(TNetBaseMonoFichier& ABase, TXiAutorisationPersonnel* ATable);
 TNetXi* InstancierAutorisationProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisationProfesseur* ATable);

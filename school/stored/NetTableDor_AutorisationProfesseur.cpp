@@ -8,6 +8,17 @@ namespace qv {
 
 namespace {
 
+// The label of each layout: a text, a short text of UTF-16 units or of one-byte characters.
+String TexteLibelle(const String& ALibelle) { return ALibelle; }
+template <size_t N>
+String TexteLibelle(const TypeChaineCourte<N>& ALibelle) {
+  return TexteCourtBorne(ALibelle);
+}
+template <size_t W>
+String TexteLibelle(const TypeTexteCourtNet<W>& ALibelle) {
+  return ALibelle.EnChaine();
+}
+
 // What the older layouts' conversions share: the record cleared, the fields of the same name,
 // the label, the origin and the teaching-mode exceptions AExceptions (applied to both modes).
 template <class TNet, class TExceptions>
@@ -15,13 +26,11 @@ void ConvertirAncien(const TNet& ANet, TypeAutorisationProfesseur& AXi, TRef<IEr
   AErreur.Vider();
   AXi = TypeAutorisationProfesseur{};
   CopierChampsParNom(ANet, AXi);
-  if constexpr (std::is_same_v<decltype(ANet.Libelle), String>) {
-    AXi.Libelle = ANet.Libelle;
+  AXi.Libelle = TexteLibelle(ANet.Libelle);
+  if constexpr (requires { ANet.OrigineCreation; })
     AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationAutorisationProfesseur>(ANet.OrigineCreation, AErreur);
-  } else {
-    AXi.Libelle = TexteCourtBorne(ANet.Libelle);
+  else
     AXi.OrigineCreation = OrigineProfesseurDeLibelle(AXi.Libelle);
-  }
   AExceptions(ANet.AutModeEnseignant, AXi.AutModeEnseignant);
   AExceptions(ANet.AutInternet, AXi.AutInternet);
 }
@@ -47,6 +56,26 @@ void ExceptionsKRT(const TNetMode& ANet, TypeAutorisationModeEnseignant& AXi) {
   ExceptionsAvant20(ANet, AXi);
   AXi.AutCompetence.SaisirPilierPerso = AXi.AutCompetence.SaisirEvaluations = ANet.AutCompetence.SaisirCompetences;
   AXi.ModifierFicheProf = false;
+}
+
+// Those of the records before 11: the day's absences become the input with one day back, the
+// competences keep only the level A2 (in its two places), the internship limits are set apart.
+template <class TNetMode>
+void ExceptionsVLTAvant11(const TNetMode& ANet, TypeAutorisationModeEnseignant& AXi) {
+  AXi.AutAbsence.AutoriserSaisie = ANet.AutAbsence.SaisirAbsenceDuJour;
+  AXi.AutAbsence.SaisieNbJoursAvant = ANet.AutAbsence.SaisirAbsenceDuJour ? 1 : 0;
+  AXi.AutCompetence = {};
+  AXi.AutCompetence.SaisirCompetences = AXi.AutCompetence.SaisirNiveauA2 = ANet.SaisirNiveauA2;
+  AXi.AutStage.LimiterConsultEleves = AXi.AutStage.ConsulterStage;
+  AXi.AutStage.LimiterSaisieEleves = true;
+  AXi.AutStage.LimiterSaisieClasse = false;
+  AXi.AccesExportICAL = true;
+}
+
+// The other fields of the layouts before 12.
+void AutresChampsAvant12(TypeAutorisationProfesseur& AXi) {
+  AXi.AutKrt = AutKrtParDefaut();
+  DeconnexionParDefaut(AXi);
 }
 
 }  // namespace
@@ -114,8 +143,23 @@ void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant12_0_0& ANet, T
     ExceptionsKRT(N, M);
     M.AutCompetence.SaisirPilier4 = N.SaisirB2i;
   });
-  DeconnexionParDefaut(AXi);
-  AXi.AutKrt = AutKrtParDefaut();
+  AutresChampsAvant12(AXi);
+}
+
+void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant11_0_0& ANet, TypeAutorisationProfesseur& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirAncien(ANet, AXi, AErreur, [](const auto& N, TypeAutorisationModeEnseignant& M) { ExceptionsVLTAvant11(N, M); });
+  AutresChampsAvant12(AXi);
+}
+
+void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant10_0_1& ANet, TypeAutorisationProfesseur& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirAncien(ANet, AXi, AErreur, [](const auto& N, TypeAutorisationModeEnseignant& M) {
+    ExceptionsVLTAvant11(N, M);
+    M.AccesFicheResponsables = N.AccesDossierEleve;
+    M.AutStage = {};
+  });
+  AutresChampsAvant12(AXi);
 }
 
 }  // namespace qv

@@ -13,12 +13,17 @@
 //   VLTAvant20_0_0 (247)     ... 27 (108) 135 (108) 243 AutKrt
 //   VLTAvant12_0_0 (253)     0 Ident 4 Libelle (62, 16-bit length + 30 UTF-16 units)
 //                            66 AutDastrel 81 (86) 167 (86)
+//   VLTAvant11_0_0 (212)     0 Ident 4 Libelle (31, a length byte + 30 one-byte characters)
+//                            35 AutDastrel (15, then 2 padding bytes) 52 (80) 132 (80)
+//   VLTAvant10_0_1 (196)     the same with teaching-mode records of 72 bytes: 52 (72) 124 (72)
+// The records before 12 are aligned, their padding bytes read and ignored.
 // A field of the same name is copied; a right an older record lacks is False, with the
 // exceptions each conversion states.
 #pragma once
 
 #include "school/tables/TableDor_AutorisationProfesseur.h"
 #include "store/NetXiDor.h"
+#include "store/NetXiDorTypesAnciens.h"
 #include "store/Type_ChaineCourte.h"
 
 namespace qv {
@@ -268,6 +273,81 @@ QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseurVLTAvant20_0_0)
   C(TypeNetAutorisationModeEnseignantVLTAvant12, AutInternet)
 QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseurVLTAvant12_0_0)
 
+// The records of this product before 12 are aligned: their padding bytes are named fields.
+using TypeRemplissage1 = TTableau<Byte, 1>;
+using TypeRemplissage2 = TTableau<Byte, 2>;
+using TypeRemplissage3 = TTableau<Byte, 3>;
+
+#define QV_CHAMPS_TypeNetAutorisationAbsenceVLTAvant11(C) \
+  C(Boolean, AccederToutesAbsences)                       \
+  C(Boolean, AccederAbsencesSemaineEnCours)               \
+  C(TypeRemplissage2, Remplissage)                        \
+  C(Cardinal, NbSemainesAvant)                            \
+  C(Cardinal, NbSemainesApres)                            \
+  C(Boolean, SaisirAbsenceDuJour)                         \
+  C(Boolean, AccederStatistiqueParClasse)                 \
+  C(Boolean, SaisirAbsenceHorsDeSesCours)                 \
+  C(Boolean, SaisieAbsenceOuverte)
+QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationAbsenceVLTAvant11)
+
+#define QV_CHAMPS_TypeNetAutorisationCahierDeTexteVLTAvant11(C) \
+  C(Boolean, SaisieCahierDeTexte)                              \
+  C(Boolean, ToutConsulter)                                    \
+  C(Boolean, JoindreDocument)                                  \
+  C(TypeRemplissage1, Remplissage)                             \
+  C(Integer, TailleMaxDocJoint)
+QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationCahierDeTexteVLTAvant11)
+
+// Up to AccesFicheResponsables (69 bytes), alike in the 10.0.1 and 11.0.0 records.
+#define QV_CHAMPS_MODE_ENSEIGNANT_VLT_AVANT_11(C)                 \
+  QV_CHAMPS_MODE_ENSEIGNANT_DEBUT_ANCIEN(C)                       \
+  C(TypeNetAutorisationAbsenceVLTAvant11, AutAbsence)             \
+  C(TypeAutorisationPunition, AutPunition)                        \
+  C(TypeAutorisationSanction, AutSanction)                        \
+  C(TypeRemplissage1, RemplissageSanction)                        \
+  C(TypeNetAutorisationCahierDeTexteVLTAvant11, AutCahierDeTexte) \
+  C(TypeAutorisationProfPrincipal, AutProfPrincipal)              \
+  C(Boolean, ImportDastrel)                                       \
+  C(Boolean, DeciderReceptionMailParents)                         \
+  C(TypeAutorisationNet, AutNet)                                  \
+  C(Boolean, AccesNotesEtDevoirs)                                 \
+  C(Boolean, ModifierFicheService)                                \
+  C(Boolean, ModifCoefGeneral)                                    \
+  C(Boolean, AccesTrombinoProf)                                   \
+  C(Boolean, SaisirB2i)                                           \
+  C(Boolean, SaisirNiveauA2)                                      \
+  C(Boolean, AccesEmploiDuTemps)                                  \
+  C(Boolean, AccesFicheResponsables)
+
+#define QV_CHAMPS_TypeNetAutorisationModeEnseignantVLTAvant11(C) \
+  QV_CHAMPS_MODE_ENSEIGNANT_VLT_AVANT_11(C)                      \
+  C(TypeNetAutorisationStageVLTAvant12, AutStage)                \
+  C(TypeRemplissage3, RemplissageFin)
+QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationModeEnseignantVLTAvant11)
+
+#define QV_CHAMPS_TypeAutorisationModeEnseignant10_0_1(C) \
+  QV_CHAMPS_MODE_ENSEIGNANT_VLT_AVANT_11(C)               \
+  C(TypeRemplissage3, RemplissageFin)
+QV_ENREGISTREMENT_COMPACT(TypeAutorisationModeEnseignant10_0_1)
+
+#define QV_CHAMPS_TypeNetAutorisationProfesseurVLTAvant11_0_0(C)          \
+  C(Cardinal, Ident)                                                      \
+  C(TypeTexteCourtNet31, Libelle)                                         \
+  C(TypeAutorisationDastrel, AutDastrel)                                  \
+  C(TypeRemplissage2, Remplissage)                                        \
+  C(TypeNetAutorisationModeEnseignantVLTAvant11, AutModeEnseignant)       \
+  C(TypeNetAutorisationModeEnseignantVLTAvant11, AutInternet)
+QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseurVLTAvant11_0_0)
+
+#define QV_CHAMPS_TypeNetAutorisationProfesseurVLTAvant10_0_1(C)          \
+  C(Cardinal, Ident)                                                      \
+  C(TypeTexteCourtNet31, Libelle)                                         \
+  C(TypeAutorisationDastrel, AutDastrel)                                  \
+  C(TypeRemplissage2, Remplissage)                                        \
+  C(TypeAutorisationModeEnseignant10_0_1, AutModeEnseignant)              \
+  C(TypeAutorisationModeEnseignant10_0_1, AutInternet)
+QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseurVLTAvant10_0_1)
+
 // The layout of the same bytes as KRTAvant20_0_0 in a base of 16.0.2 to 16.0.2.4, whose
 // timetable rights take the 16.x upgrade.
 #define QV_CHAMPS_TypeNetAutorisationProfesseurKRTAvant16_0_2_4(C) QV_CHAMPS_TypeNetAutorisationProfesseurKRTAvant20_0_0(C)
@@ -296,6 +376,10 @@ void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant20_0_0& ANet, T
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
 void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant12_0_0& ANet, TypeAutorisationProfesseur& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
+void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant11_0_0& ANet, TypeAutorisationProfesseur& AXi,
+                      TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
+void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant10_0_1& ANet, TypeAutorisationProfesseur& AXi,
+                      TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
 
 using TNetAutorisationProfesseur =
     TNetXiDorConversionCourante<TypeAutorisationProfesseur, TypeNetAutorisationProfesseur>;
@@ -312,5 +396,9 @@ using TNetAutorisationProfesseurVLTAvant20_0_0 =
     TNetAutorisationProfesseurAncienne<TypeNetAutorisationProfesseurVLTAvant20_0_0>;
 using TNetAutorisationProfesseurVLTAvant12_0_0 =
     TNetAutorisationProfesseurAncienne<TypeNetAutorisationProfesseurVLTAvant12_0_0>;
+using TNetAutorisationProfesseurVLTAvant11_0_0 =
+    TNetAutorisationProfesseurAncienne<TypeNetAutorisationProfesseurVLTAvant11_0_0>;
+using TNetAutorisationProfesseurVLTAvant10_0_1 =
+    TNetAutorisationProfesseurAncienne<TypeNetAutorisationProfesseurVLTAvant10_0_1>;
 
 }  // namespace qv

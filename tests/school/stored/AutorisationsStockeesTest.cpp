@@ -36,6 +36,8 @@ TEST(AutorisationsStockees, ChaqueFormatALaTailleDeSonEnregistrement) {
       {TailleStockee<TypeNetAutorisationProfesseurKRTAvant16_0_2>(), 223},
       {TailleStockee<TypeNetAutorisationProfesseurVLTAvant20_0_0>(), 247},
       {TailleStockee<TypeNetAutorisationProfesseurVLTAvant12_0_0>(), 253},
+      {TailleStockee<TypeNetAutorisationProfesseurVLTAvant11_0_0>(), 212},
+      {TailleStockee<TypeNetAutorisationProfesseurVLTAvant10_0_1>(), 196},
   };
   for (size_t I = 0; I < Cas.size(); ++I) EXPECT_EQ(Cas[I].first, Cas[I].second) << "case " << I;
 }
@@ -185,6 +187,35 @@ TEST(AutorisationsStockees, LesProfilsProfesseursAnciensPrennentLeursExceptions)
     EXPECT_TRUE(P.AutModeEnseignant.AutAbsence.SaisieSimplifiee);
     EXPECT_FALSE(P.AutInternet.AutCompetence.SaisirPilier4);
     EXPECT_EQ(P.AutKrt, AutKrtParDefaut());
+  }
+  {
+    TypeNetAutorisationProfesseurVLTAvant11_0_0 A;
+    A.Libelle.FTexte = TShortString<30>(u"Profil 2");
+    A.AutInternet.AutAbsence.SaisirAbsenceDuJour = true;
+    A.AutInternet.AutAbsence.NbSemainesApres = 2;
+    A.AutInternet.SaisirNiveauA2 = true;
+    A.AutInternet.AutStage.ConsulterStage = true;
+    A.AutInternet.AutCahierDeTexte.TailleMaxDocJoint = 700;
+    ConvertirNetEnXi(A, P, E, 0, {});
+    EXPECT_EQ(P.OrigineCreation, OCAPr_Pre_Profil2);
+    const TypeAutorisationModeEnseignant& I = P.AutInternet;
+    EXPECT_TRUE(I.AutAbsence.AutoriserSaisie);
+    EXPECT_EQ(I.AutAbsence.SaisieNbJoursAvant, 1u);
+    EXPECT_EQ(I.AutAbsence.NbSemainesApres, 2u);
+    EXPECT_EQ(I.AutCahierDeTexte.TailleMaxDocJoint, 700);
+    TypeAutorisationCompetence C{};
+    C.SaisirCompetences = C.SaisirNiveauA2 = true;
+    EXPECT_EQ(I.AutCompetence, C);
+    EXPECT_TRUE(I.AutStage.LimiterConsultEleves && I.AutStage.LimiterSaisieEleves && !I.AutStage.LimiterSaisieClasse);
+    EXPECT_EQ(P.AutModeEnseignant.AutAbsence.SaisieNbJoursAvant, 0u);
+  }
+  {
+    TypeNetAutorisationProfesseurVLTAvant10_0_1 A;
+    A.AutModeEnseignant.AccesDossierEleve = true;
+    ConvertirNetEnXi(A, P, E, 0, {});
+    EXPECT_TRUE(P.AutModeEnseignant.AccesFicheResponsables);
+    EXPECT_EQ(P.AutModeEnseignant.AutStage, TypeAutorisationStage{});
+    EXPECT_TRUE(P.DeconnexionAuto && P.AutModeEnseignant.AccesExportICAL);
   }
   EXPECT_FALSE(E);
 }
