@@ -17,20 +17,29 @@ void ConvertirXiEnNet(const TypeAutorisationPersonnel& AXi, TypeNetAutorisationP
   ANet.Libelle = AXi.Libelle;
 }
 
-void ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2100& ANet, TypeAutorisationPersonnel& AXi,
-                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+namespace {
+
+// An older profile: the record cleared and the fields of the same name; the caller sets the
+// label and the origin.
+template <class TNet>
+void ConvertirAncien(const TNet& ANet, TypeAutorisationPersonnel& AXi, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   AXi = TypeAutorisationPersonnel{};
   CopierChampsParNom(ANet, AXi);
+}
+
+}  // namespace
+
+void ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2100& ANet, TypeAutorisationPersonnel& AXi,
+                      TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
+  ConvertirAncien(ANet, AXi, AErreur);
   AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationAutorisationPersonnel>(ANet.OrigineCreation, AErreur);
   AXi.Libelle = ANet.Libelle;
 }
 
 void ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2000& ANet, TypeAutorisationPersonnel& AXi,
                       TRef<IErreur>& AErreur, Byte, const TResolveurIdent&) {
-  AErreur.Vider();
-  AXi = TypeAutorisationPersonnel{};
-  CopierChampsParNom(ANet, AXi);
+  ConvertirAncien(ANet, AXi, AErreur);
   AXi.Libelle = TexteCourtBorne(ANet.Libelle);
   AXi.OrigineCreation = AXi.Libelle == CLibelleProfil1 ? OCAPe_Pre_Profil1 : OCAPe_Utilisateur;
 }

@@ -60,9 +60,8 @@ QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseur)
   C(Boolean, AccesAssistantSaisie)                \
   C(Boolean, AccesCorrecteurOrthographique)
 
-// Up to AccesFicheResponsables in the records of 12.0.0 to 20 (71 bytes).
-#define QV_CHAMPS_MODE_ENSEIGNANT_MILIEU_ANCIEN(C)       \
-  QV_CHAMPS_MODE_ENSEIGNANT_DEBUT_ANCIEN(C)              \
+// From AutAbsence to AccesFicheResponsables in the records of 12.0.0 to 21 (55 bytes).
+#define QV_CHAMPS_MODE_ENSEIGNANT_ABSENCE_A_FICHE(C)     \
   C(TypeAutorisationAbsence, AutAbsence)                 \
   C(TypeAutorisationPunition, AutPunition)               \
   C(TypeAutorisationSanction, AutSanction)               \
@@ -78,24 +77,16 @@ QV_ENREGISTREMENT_COMPACT(TypeNetAutorisationProfesseur)
   C(Boolean, AccesEmploiDuTemps)                         \
   C(Boolean, AccesFicheResponsables)
 
+// Up to AccesFicheResponsables in the records of 12.0.0 to 20 (71 bytes).
+#define QV_CHAMPS_MODE_ENSEIGNANT_MILIEU_ANCIEN(C) \
+  QV_CHAMPS_MODE_ENSEIGNANT_DEBUT_ANCIEN(C)        \
+  QV_CHAMPS_MODE_ENSEIGNANT_ABSENCE_A_FICHE(C)
+
 #define QV_CHAMPS_TypeNetAutorisationModeEnseignantAvant21(C) \
   QV_CHAMPS_MODE_ENSEIGNANT_DEBUT_ANCIEN(C)                   \
   C(Boolean, CreerDossierVieScolaire)                         \
   C(Boolean, ModifierDossierVieScolaire)                      \
-  C(TypeAutorisationAbsence, AutAbsence)                      \
-  C(TypeAutorisationPunition, AutPunition)                    \
-  C(TypeAutorisationSanction, AutSanction)                    \
-  C(TypeAutorisationCahierDeTexte, AutCahierDeTexte)          \
-  C(TypeAutorisationProfPrincipal, AutProfPrincipal)          \
-  C(Boolean, ImportDastrel)                                   \
-  C(Boolean, DeciderReceptionMailParents)                     \
-  C(TypeAutorisationNet, AutNet)                              \
-  C(Boolean, AccesNotesEtDevoirs)                             \
-  C(Boolean, ModifierFicheService)                            \
-  C(Boolean, ModifCoefGeneral)                                \
-  C(Boolean, AccesTrombinoProf)                               \
-  C(Boolean, AccesEmploiDuTemps)                              \
-  C(Boolean, AccesFicheResponsables)                          \
+  QV_CHAMPS_MODE_ENSEIGNANT_ABSENCE_A_FICHE(C)                \
   C(TypeAutorisationCompetence, AutCompetence)                \
   C(TypeAutorisationStage, AutStage)                          \
   C(Boolean, AccesExportICAL)                                 \
