@@ -1,0 +1,13 @@
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCopieGroupeUtilisateur_Base, TXiClientServeur<TypeCopieGroupeUtilisateur>)
+QV_DEFINIR_CLASSE(TXiCopieGroupeUtilisateur, TXiCopieGroupeUtilisateur_Base)
+
+TXiCopieGroupeUtilisateur_Base::TXiCopieGroupeUtilisateur_Base() {
+  FIndexNom = CreerIndex(false, {u"Nom"});
+  FIndexOriginal = CreerIndexFiltre({u"NumeroOriginal"}, &ModeIndexNumeroOriginal<TypeCopieGroupeUtilisateur>);
+}
+
+}  // namespace qv

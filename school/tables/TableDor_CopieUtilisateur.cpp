@@ -1,0 +1,20 @@
+#include "school/tables/TableDor_CopieUtilisateur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCopieUtilisateur_Base, TXiClientServeur<TypeCopieUtilisateur>)
+QV_DEFINIR_CLASSE(TXiCopieUtilisateur, TXiCopieUtilisateur_Base)
+
+TXiCopieUtilisateur_Base::TXiCopieUtilisateur_Base(TXiCopieGroupeUtilisateur* ACopiesGroupe)
+    : FCopiesGroupe(ACopiesGroupe) {
+  FIndexNom = CreerIndex(false, {u"Nom"});
+  FIndexOriginal = CreerIndexFiltre({u"NumeroOriginal"}, &ModeIndexNumeroOriginal<TypeCopieUtilisateur>);
+  FIndexCopieGroupe = CreerIndex(false, {u"NumeroCopieGroupe"});
+}
+
+void TXiCopieUtilisateur_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCopieUtilisateur>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroCopieGroupe", FCopiesGroupe, true);
+}
+
+}  // namespace qv
