@@ -217,7 +217,7 @@ class TNetXiDorConversionCourante : public TNetXiDorType<T, TNet> {
   void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
     detail_netxidor::NetEnXi(ANet, AXi, AErreur, AFlag, static_cast<const TNetXi&>(*this));
   }
-  void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur) override {
+  void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
     detail_netxidor::XiEnNet(AXi, ANet, AErreur, static_cast<const TNetXi&>(*this));
   }
 };
