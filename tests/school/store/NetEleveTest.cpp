@@ -576,6 +576,26 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   EXPECT_EQ(E.IdPrv, 555u);
 }
 
+// The bytes of a stored record as the field-by-field serialiser writes them.
+template <class TNet>
+TBytes ChampParChamp(const TNet& AValeur) {
+  const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
+  TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, true);
+  TGestionnaireConteneurs Gestionnaire;
+  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
+  Description->SetSerialisateur(Serialisateur.get());
+  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
+  Serialisateur->Copier(&AValeur, Conteneur->FAdresseValeur, false);
+  auto Formatter = essai::Ecrivain();
+  Serialisateur->EcrireValeur(Conteneur, Formatter.get(), false);
+  Serialisateur->ViderConteneur(Conteneur, false);
+  TOctets O;
+  O.Entier(CanariArticle);
+  const TBytes Ecrits = essai::Ecrits(*Formatter);
+  O.FOctets.insert(O.FOctets.end(), Ecrits.begin(), Ecrits.end());
+  return O.FOctets;
+}
+
 // The birth place of an older base, through its places table: the country of birth is loaded,
 // the town missing from the towns table is created once; below 11 the student keeps no town.
 TEST_F(NetEleve, LeLieuDeNaissanceDonneLePaysEtLaVilleCreeeQueLes11GardentSeuls) {
@@ -696,26 +716,21 @@ TEST_F(NetEleve, LaVilleDeLAdresseVientDuLibelle) {
   EXPECT_NE(Ville, 0u);
   EXPECT_EQ(Dep, 0u);
   EXPECT_EQ(Services->FVilles.size(), 1u);
-}
 
-// The bytes of a stored record as the field-by-field serialiser writes them.
-template <class TNet>
-TBytes ChampParChamp(const TNet& AValeur) {
-  const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
-  TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, true);
-  TGestionnaireConteneurs Gestionnaire;
-  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
-  Description->SetSerialisateur(Serialisateur.get());
-  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
-  Serialisateur->Copier(&AValeur, Conteneur->FAdresseValeur, false);
-  auto Formatter = essai::Ecrivain();
-  Serialisateur->EcrireValeur(Conteneur, Formatter.get(), false);
-  Serialisateur->ViderConteneur(Conteneur, false);
-  TOctets O;
-  O.Entier(CanariArticle);
-  const TBytes Ecrits = essai::Ecrits(*Formatter);
-  O.FOctets.insert(O.FOctets.end(), Ecrits.begin(), Ecrits.end());
-  return O.FOctets;
+  // A student's inline address takes the town of its label through the base's converter.
+  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(
+      CNomConvertisseurVilleDepartement, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
+  TypeNetEleveVLTAvantDorvan Eleve;
+  Eleve.Ident = 64;
+  Eleve.Nom = u"Petit";
+  Eleve.Prenom = u"Luc";
+  Eleve.Ville = u"lyon";
+  TRef<IErreur> Erreur;
+  ASSERT_NE(Lire(Base, ChampParChamp(Eleve), Erreur), 0u);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  ASSERT_EQ(Services->FCoordonnees.size(), 1u);
+  EXPECT_EQ(Services->FCoordonnees[0].NumeroVille, NumeroLyon);
+  EXPECT_EQ(Services->FCoordonnees[0].NumeroDepartement, NumeroDepartement);
 }
 
 TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {
