@@ -16,6 +16,7 @@
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
 #include "net/ResultatsServices.h"
+#include "school/store/InitialisationSchoolStore.h"
 #include "store/InitialisationStore.h"
 #include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
@@ -59,10 +60,11 @@ void AjouterModules(TListeModules& L) {
   // The object model's and base utilities' start-up: resource strings through the translation
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
-  // The store's serialisable classes, the services' results and exceptions, the users base's
+  // The store's serialisable classes and the stored school tables' instantiators, the services' results and exceptions, the users base's
   // orders and the server's own.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
+    InitialiserSchoolStore();
     DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();

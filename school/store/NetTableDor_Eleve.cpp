@@ -4,6 +4,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
+#include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/BaseXiVlt.h"
 
@@ -307,6 +308,12 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   X.InfoNaissance.Date = N.InfoNaissance.Date;
   X.InfoNaissance.Sexe = N.InfoNaissance.Sexe;
   X.InfoNaissance.NumeroPaysNat = T.IdentVersNumero<TXiPays>(N.InfoNaissance.IdentPaysNat, false, E);
+  // The birth place of the older places table gives the country and the town of birth (the
+  // town created when the towns table lacks it); below 11 the town is not kept.
+  if (auto* Lieux = ConvertisseurAvantDorvan<TLieuxAvantDorvan>(T.GetConvertisseurs(), CNomLieuxAvantDorvan)) {
+    X.InfoNaissance.NumeroPaysNaissance = Lieux->NumeroPays(N.InfoNaissance.IdentLieu);
+    X.InfoNaissance.NumeroVilleNaissance = Lieux->NumeroVille(T.GetBaseXi(), N.InfoNaissance.IdentLieu);
+  }
   if constexpr (Avant11) X.InfoNaissance.NumeroVilleNaissance = 0;
 
   // A student who had left becomes a history student and is not read into the students. The
@@ -407,13 +414,17 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
     X.PSC1 = N.TitulaireAFPS ? ATT_Delivree : ATT_NonRempli;
   }
 
-  // The address the record held inline (the town's label has no town of its own here).
+  // The address the record held inline, its town from the town label.
   TypeCoordonnees Coordonnees = NouvellesCoordonnees(T);
   Coordonnees.Adresse1 = Texte(N.Adresse1);
   Coordonnees.Adresse2 = Texte(N.Adresse2);
   Coordonnees.Adresse3 = Texte(N.Adresse3);
   Coordonnees.Adresse4 = Texte(N.Adresse4);
   Coordonnees.CodePostal = Texte(N.CodePostal);
+  if (auto* Villes = ConvertisseurAvantDorvan<TConvertisseurVilleDepartement>(T.GetConvertisseurs(),
+                                                                              CNomConvertisseurVilleDepartement))
+    Villes->ConvertirDepuisLibelles(T.GetBaseXi(), Texte(N.Ville), Coordonnees.NumeroVille,
+                                    Coordonnees.NumeroDepartement);
   if constexpr (Dastrel)
     Coordonnees.NumeroPays = T.IdentVersNumero<TXiPays>(N.NumeroPays, false, E);
   else
@@ -518,6 +529,40 @@ void TNetEleveVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetEleveVLTAvant12_0_0&
 void TNetEleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveVLTAvant11_0_0& ANet, TypeEleve& AXi,
                                                TRef<IErreur>& AErreur, Integer AFlag) {
   ConvertirEleveVLT(*this, ANet, AXi, AErreur, AFlag);
+}
+
+void TNetEleveVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
+                                                  const void* AXi) {
+  TNetXiDorTypeAncien::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+  const auto& N = *static_cast<const TypeNetEleveVLTAvant11_0_0*>(ANet);
+  auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(GetConvertisseurs(), CNomResponsablesAvantDorvan);
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (N.IdentResponsables == 0 || !Familles || !Services) return;
+  for (const TypeResponsableFamilleAvantDorvan& R : Familles->Responsables(N.IdentResponsables)) {
+    TypeRelationEleveResponsable Relation;
+    Relation.NumeroEleve = ANumero;
+    Relation.NumeroResponsable = R.NumeroResponsable;
+    Relation.ResponsableLegal = R.Rang;
+    const Cardinal Lien = R.Rang == 1 ? N.LiensDeParente.Lien1 : R.Rang == 2 ? N.LiensDeParente.Lien2 : 0;
+    TRef<IErreur> ErreurLien;
+    Relation.NumeroLienParente = IdentVersNumero<TXiLienParente>(Lien, false, ErreurLien);
+    Relation.DestinataireBulletin = R.DestinataireBulletin;
+    Relation.DestinataireInfosEleve = R.DestinataireInfosEleve;
+    Relation.DestinataireInfosProfesseur = R.DestinataireInfosProfesseur;
+    Relation.DestinataireInfosRencontre = false;
+    Relation.AccesEspaceParents = true;
+    // A link or a flag the services refuse leaves the student as read.
+    try {
+      Services->CreerRelationEleveResponsable(GetBaseXi(), Relation);
+    } catch (const Exception&) {
+    }
+    if (R.DestinataireInfosEleve) {
+      try {
+        Services->ModifierDestinataireInfosGenerales(GetBaseXi(), R.NumeroResponsable, true);
+      } catch (const Exception&) {
+      }
+    }
+  }
 }
 
 void TNetEleveDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveDastrelVLTAvant11_0_0& ANet, TypeEleve& AXi,

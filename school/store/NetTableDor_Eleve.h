@@ -515,9 +515,21 @@ QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvantDorvan, TypeNetEleveKRTAvantDorvan)
 QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvant1600, TypeNetEleveKRTAvant1600)
 QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvantDorvan, TypeNetEleveVLTAvantDorvan)
 QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvant12_0_0, TypeNetEleveVLTAvant12_0_0)
-QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvant11_0_0, TypeNetEleveVLTAvant11_0_0)
 QV_NET_ELEVE_ANCIEN(TNetEleveDastrelVLTAvant11_0_0, TypeNetEleveDastrelVLTAvant11_0_0)
 #undef QV_NET_ELEVE_ANCIEN
+
+// Below 11 the student's guardians came from its old family: once the student is created, each
+// guardian of that family is linked to it with its rank and flags (failures ignored).
+class TNetEleveVLTAvant11_0_0 : public TNetXiDorTypeAncien<TypeEleve, TypeNetEleveVLTAvant11_0_0> {
+  QV_CLASSE(TNetEleveVLTAvant11_0_0)
+ public:
+  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  void ConvertirNetEnXi(const TypeNetEleveVLTAvant11_0_0& ANet, TypeEleve& AXi, TRef<IErreur>& AErreur,
+                        Integer AFlag) override;
+
+ protected:
+  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override;
+};
 
 // What the converter keeps of an old student: the guardian recorded for it, its town and
 // country of birth, its nationality and sex.

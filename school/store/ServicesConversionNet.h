@@ -1,5 +1,6 @@
 // The remote services that the older stored layouts call while an older base is read (an
-// address, a history student, a login record made from what the older record held inline).
+// address, a history student, a login record made from what the older record held inline, a
+// town, a link to a guardian and its general-information flag).
 //
 // Those services belong to a higher layer, which publishes this interface as an extension at
 // start-up (calling them through the base's list of service proxies, each in its own base
@@ -12,9 +13,23 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Ville.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
+
+// A student's link to one of its guardians, as the guardian-link service creates it.
+#define QV_CHAMPS_TypeRelationEleveResponsable(C) \
+  C(Cardinal, NumeroEleve)                        \
+  C(Cardinal, NumeroResponsable)                  \
+  C(Byte, ResponsableLegal)                       \
+  C(Cardinal, NumeroLienParente)                  \
+  C(Boolean, DestinataireBulletin)                \
+  C(Boolean, DestinataireInfosEleve)              \
+  C(Boolean, DestinataireInfosProfesseur)         \
+  C(Boolean, DestinataireInfosRencontre)          \
+  C(Boolean, AccesEspaceParents)
+QV_ENREGISTREMENT(TypeRelationEleveResponsable)
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -25,6 +40,12 @@ struct IServicesConversionNet : virtual IInterface {
                                         TDateTime ADateNaissance, const String& ANumeroNational) = 0;
   // IServiceAuthentifiant.Creer.
   virtual Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) = 0;
+  // IServiceVille.Creer.
+  virtual Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) = 0;
+  // IServiceRelationEleveResponsable.CreerSurModele.
+  virtual Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) = 0;
+  // IServiceResponsable.ModifierDestinataireInfosGenerales.
+  virtual void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire) = 0;
 };
 
 // The published services; nil when none is published.

@@ -2,6 +2,7 @@
 // bytes of the current layout and its references, and the older records, hand-built at their
 // stated sizes, read through the stored table of a base of that kind and version.
 #include "AideBaseDor.h"
+#include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetTableDor_Eleve.h"
 #include "core/base/Chaines.h"
@@ -447,8 +448,9 @@ TEST_F(NetEleve, BasesKRT) {
 }
 
 // A kind-3 record below 11 (704 bytes, aligned): "Hélène" in Windows-1252, ASSR_Tous, the
-// regimes Monday midday and Friday evening, IdentSconet 4321.
-TBytes EleveVLTAvant11() {
+// regimes Monday midday and Friday evening, IdentSconet 4321, born at place 8, of the old family
+// AFamille with the kinships ALien1 and ALien2.
+TBytes EleveVLTAvant11(Cardinal AFamille = 0, Cardinal ALien1 = 0, Cardinal ALien2 = 0) {
   TOctets O;
   O.Entier(31);
   CourtAnsi(O, "Dupuis", 25);
@@ -472,7 +474,7 @@ TBytes EleveVLTAvant11() {
   }
   Date(O, 0);
   Date(O, 0);
-  O.Entier(0).Entier(0).Entier(0).Entier(0).Entier(0);  // class, last establishment, family, kinships
+  O.Entier(0).Entier(0).Entier(AFamille).Entier(ALien1).Entier(ALien2);  // class, last establishment, family, kinships
   O.Octet(0).Octet(1).Zeros(2);                         // InfoParents (Pupille), gap
   O.Entier(0).Octet(0).Octet(0).Zeros(2).Entier(0);     // NumEleveGEP, Appel, Historique, exam
   O.Octet(0).Octet(3);                                  // OptionLangueRegionaleA2, ASSR_Tous
@@ -523,10 +525,9 @@ TEST_F(NetEleve, BaseVLTAvant11) {
   EXPECT_FALSE(Historique);
 }
 
-TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
-  // 11.x: the 1201-byte layout, field by field with markers; "Hélène" as UTF-16 short strings.
-  TBaseDorEssai Base;
-  Base.Charger(PQV_VELTRAC, {11, 5});
+// An 11.x record: the 1201-byte layout, field by field with markers; "Hélène" as UTF-16 short
+// strings, ASSR_Niveau1, IdentSconet 555, born at place ALieu.
+TBytes EleveVLTAvant12(Cardinal ALieu = 0) {
   TOctets O;
   O.Entier(CanariArticle).Entier(41);
   Court(O, u"Roux", 25);
@@ -534,7 +535,7 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   Court(O, u"", 25);
   Court(O, u"", 25);
   Court(O, u"", 13);
-  Date(O, 0).Entier(0).Entier(0).Octet(0);
+  Date(O, 0).Entier(ALieu).Entier(0).Octet(0);
   for (int I = 0; I < 4; ++I) Court(O, u"", 32);
   Court(O, u"", 10);
   Court(O, u"", 32);
@@ -555,9 +556,16 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   Court(O, u"", 8);
   O.Zeros(68 + 28).Octet(0).Zeros(68 + 68).Zeros(7).Octet(0);
   O.Entier(0).Entier(0).Entier(0).Octet(0).Entier(555);
-  ASSERT_EQ(O.Taille(), 4u + 1201u);
+  return O.FOctets;
+}
+
+TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {11, 5});
+  const TBytes Octets = EleveVLTAvant12();
+  ASSERT_EQ(Octets.size(), 4u + 1201u);
   TRef<IErreur> Erreur;
-  const Cardinal Numero = Lire(Base, O.FOctets, Erreur);
+  const Cardinal Numero = Lire(Base, Octets, Erreur);
   EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   ASSERT_NE(Numero, 0u);
   const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
@@ -586,6 +594,143 @@ TBytes ChampParChamp(const TNet& AValeur) {
   const TBytes Ecrits = essai::Ecrits(*Formatter);
   O.FOctets.insert(O.FOctets.end(), Ecrits.begin(), Ecrits.end());
   return O.FOctets;
+}
+
+// The birth place of an older base, through its places table: the country of birth is loaded,
+// the town missing from the towns table is created once; below 11 the student keeps no town.
+TEST_F(NetEleve, LeLieuDeNaissanceDonneLePaysEtLaVilleCreeeQueLes11GardentSeuls) {
+  struct TCas {
+    Byte Majeur;
+    TBytes Octets;
+    bool VilleGardee;
+  };
+  for (const TCas& C : {TCas{10, EleveVLTAvant11(), false}, TCas{11, EleveVLTAvant12(8), true}}) {
+    SCOPED_TRACE(C.Majeur);
+    TServicesConversionPublies Services;
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {C.Majeur, 5});
+    TypePays Pays{};
+    Pays.Ident = 90;
+    Pays.Nom = u"ITALIE";
+    const Cardinal NumeroPays = Base.Xi().Table<TXiPays>()->CreerArticleSansControle(Pays);
+    ASSERT_NE(NumeroPays, 0u);
+    auto Lieux = qv::Creer<TLieuxAvantDorvan>();
+    TypeLieu Lieu;
+    Lieu.Ident = 8;
+    Lieu.Libelle = u"Turin";
+    Lieu.NumeroPays = NumeroPays;
+    Lieux->Ajouter(Lieu);
+    Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomLieuxAvantDorvan, TRef<IInterface>(Lieux.get()));
+
+    TRef<IErreur> Erreur;
+    const Cardinal Numero = Lire(Base, C.Octets, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    ASSERT_NE(Numero, 0u);
+    auto* Villes = Base.Xi().Table<TXiVille>();
+    const Cardinal Turin = Villes->ChercherParLibelleEtDepartement(u"Turin", 0);
+    EXPECT_NE(Turin, 0u);
+    EXPECT_EQ(Services->FVilles.size(), 1u);
+    const TypeEleve E = Base.Xi().Table<TXiEleve>()->Lire(Numero);
+    EXPECT_EQ(E.InfoNaissance.NumeroPaysNaissance, NumeroPays);
+    EXPECT_EQ(E.InfoNaissance.NumeroVilleNaissance, C.VilleGardee ? Turin : 0u);
+    // The place's town is looked up once: a second student born there creates nothing.
+    EXPECT_EQ(Lieux->NumeroVille(&Base.Xi(), 8), Turin);
+    EXPECT_EQ(Services->FVilles.size(), 1u);
+  }
+}
+
+// Below 11 a student's old family gives its guardians: each linked with its rank, the kinship of
+// that rank, its three flags, no meeting information and the parents' space; a guardian who
+// receives the student's information also receives the general information.
+TEST_F(NetEleve, LesDeuxResponsablesDeLaFamilleSontLiesAuxRangs1Et2) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 9});
+  auto Familles = qv::Creer<TResponsablesAvantDorvan>();
+  Familles->Ajouter(12, {301, 1, true, false, true});
+  Familles->Ajouter(12, {302, 2, false, true, false});
+  Familles->Ajouter(13, {303, 1, true, true, true});
+  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan, TRef<IInterface>(Familles.get()));
+
+  TRef<IErreur> Erreur;
+  const Cardinal Numero = Lire(Base, EleveVLTAvant11(12, 7, 9), Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  ASSERT_NE(Numero, 0u);
+  ASSERT_EQ(Services->FRelations.size(), 2u);
+  const auto& R = Services->FRelations;
+  EXPECT_EQ(R[0].NumeroEleve, Numero);
+  EXPECT_EQ(R[1].NumeroEleve, Numero);
+  EXPECT_EQ(R[0].NumeroResponsable, 301u);
+  EXPECT_EQ(R[0].ResponsableLegal, 1);
+  EXPECT_EQ(R[1].NumeroResponsable, 302u);
+  EXPECT_EQ(R[1].ResponsableLegal, 2);
+  EXPECT_TRUE(R[0].DestinataireBulletin);
+  EXPECT_FALSE(R[0].DestinataireInfosEleve);
+  EXPECT_TRUE(R[0].DestinataireInfosProfesseur);
+  EXPECT_FALSE(R[1].DestinataireBulletin);
+  EXPECT_TRUE(R[1].DestinataireInfosEleve);
+  for (const auto& Relation : R) {
+    EXPECT_FALSE(Relation.DestinataireInfosRencontre);
+    EXPECT_TRUE(Relation.AccesEspaceParents);
+    EXPECT_EQ(Relation.NumeroLienParente, 0u);  // kinships 7 and 9 are not in the base
+  }
+  EXPECT_EQ(Services->FDestinatairesInfosGenerales, (std::vector<std::pair<Cardinal, bool>>{{302u, true}}));
+
+  // No family: no link.
+  Services->FRelations.clear();
+  TBaseDorEssai SansFamille;
+  SansFamille.Charger(PQV_VELTRAC, {10, 9});
+  SansFamille.Net().GetConvertisseurs()->AjouterTranslateur(CNomResponsablesAvantDorvan,
+                                                            TRef<IInterface>(Familles.get()));
+  ASSERT_NE(Lire(SansFamille, EleveVLTAvant11(), Erreur), 0u);
+  EXPECT_TRUE(Services->FRelations.empty());
+}
+
+// The town label of an older address: the town of that label found ignoring accents with its
+// departement, else created without departement.
+TEST_F(NetEleve, LaVilleDeLAdresseVientDuLibelle) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {15});
+  TypeDepartement Departement{};
+  Departement.Ident = 5;
+  Departement.Code = u"69";
+  const Cardinal NumeroDepartement = Base.Xi().Table<TXiDepartement>()->CreerArticleSansControle(Departement);
+  TypeVille Lyon{};
+  Lyon.Ident = 6;
+  Lyon.Libelle = u"Lyon";
+  Lyon.NumeroDepartement = NumeroDepartement;
+  const Cardinal NumeroLyon = Base.Xi().Table<TXiVille>()->CreerArticleSansControle(Lyon);
+  ASSERT_NE(NumeroLyon, 0u);
+  TConvertisseurVilleDepartement Convertisseur;
+  Cardinal Ville = 9, Dep = 9;
+  Convertisseur.ConvertirDepuisLibelles(&Base.Xi(), u"LYON", Ville, Dep);
+  EXPECT_EQ(Ville, NumeroLyon);
+  EXPECT_EQ(Dep, NumeroDepartement);
+  Convertisseur.ConvertirDepuisLibelles(&Base.Xi(), u"", Ville, Dep);
+  EXPECT_EQ(Ville, 0u);
+  EXPECT_EQ(Dep, 0u);
+  EXPECT_TRUE(Services->FVilles.empty());
+  Convertisseur.ConvertirDepuisLibelles(&Base.Xi(), u"Vienne", Ville, Dep);
+  EXPECT_EQ(Ville, Base.Xi().Table<TXiVille>()->ChercherParLibelleEtDepartement(u"Vienne", 0));
+  EXPECT_NE(Ville, 0u);
+  EXPECT_EQ(Dep, 0u);
+  EXPECT_EQ(Services->FVilles.size(), 1u);
+
+  // A student's inline address takes the town of its label through the base's converter.
+  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(
+      CNomConvertisseurVilleDepartement, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
+  TypeNetEleveVLTAvantDorvan Eleve;
+  Eleve.Ident = 64;
+  Eleve.Nom = u"Petit";
+  Eleve.Prenom = u"Luc";
+  Eleve.Ville = u"lyon";
+  TRef<IErreur> Erreur;
+  ASSERT_NE(Lire(Base, ChampParChamp(Eleve), Erreur), 0u);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  ASSERT_EQ(Services->FCoordonnees.size(), 1u);
+  EXPECT_EQ(Services->FCoordonnees[0].NumeroVille, NumeroLyon);
+  EXPECT_EQ(Services->FCoordonnees[0].NumeroDepartement, NumeroDepartement);
 }
 
 TEST_F(NetEleve, UnEleveSortiDevientEleveHistoriqueEtUnLoginPrisEstRegenere) {

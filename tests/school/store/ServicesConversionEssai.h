@@ -1,9 +1,11 @@
 // Stand-ins of the services that the older layouts call, published for the life of a test: they
 // act on the real tables of the base (addresses, login records: a taken login refused with
-// EExceptionCreationImpossible) and record each history student asked for, handing out numbers
-// from the history students' table.
+// EExceptionCreationImpossible, towns) and record each history student asked for, handing out
+// numbers from the history students' table; the guardian links, which have no table yet, are
+// recorded and numbered in order.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "core/objets/DictionnaireExtensions.h"
@@ -36,6 +38,19 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     return Table->Creer(AAuthentifiant);
   }
 
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) override {
+    FVilles.push_back(AVille);
+    return ABase->ChercherTable<TXiVille>()->Creer(AVille);
+  }
+  // The links have no table yet: each is recorded and given the next number.
+  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable& ARelation) override {
+    FRelations.push_back(ARelation);
+    return static_cast<Cardinal>(FRelations.size());
+  }
+  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal AResponsable, bool ADestinataire) override {
+    FDestinatairesInfosGenerales.push_back({AResponsable, ADestinataire});
+  }
+
   struct THistorique {
     String Nom, Prenom;
     TDateTime Date;
@@ -44,6 +59,9 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeCoordonnees> FCoordonnees;
   std::vector<THistorique> FHistoriques;
   std::vector<TypeAuthentifiant> FAuthentifiants;
+  std::vector<TypeVille> FVilles;
+  std::vector<TypeRelationEleveResponsable> FRelations;
+  std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
 };
 
 class TServicesConversionPublies {

@@ -1,0 +1,88 @@
+// What the students' older layouts look up in the other tables of an older base, in their least
+// form: the older places table, the old families table and the town converter of the older
+// addresses. The readers of those older tables fill the first two; each is registered under its
+// name in the stored base's converter dictionary, and a layout that finds none there loads 0.
+//
+//   if (auto* Lieux = Get<TLieuxAvantDorvan>(Dictionnaire, CNomLieuxAvantDorvan))
+//     X.NumeroPaysNaissance = Lieux->NumeroPays(IdentLieu);
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/objets/ObjetInterfacable.h"
+#include "store/NetTableVlt_LieuAvantDorvan.h"
+#include "store/NetXi.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+inline constexpr const char16_t* CNomLieuxAvantDorvan = u"LieuAvantDorvan";
+inline constexpr const char16_t* CNomResponsablesAvantDorvan = u"ResponsablesAvantDorvan";
+inline constexpr const char16_t* CNomConvertisseurVilleDepartement = u"VilleDepartementAvantDorvan";
+
+// The converter of that class registered under ANom; nil when none.
+template <class T>
+T* ConvertisseurAvantDorvan(const TDictionnaireConvertisseurs* ADictionnaire, const char16_t* ANom) {
+  return ADictionnaire ? dynamic_cast<T*>(ADictionnaire->Get(ANom)) : nullptr;
+}
+
+// The town of a label and a departement: the town of the towns table, else one created through
+// the town service; 0 when there is no label or the creation fails.
+Cardinal VilleDepuisLibelle(TBaseXi* ABase, const String& ALibelle, Cardinal ADepartement);
+
+// The older places table (bases of this product below 20): a place's country, and its town
+// found by label and departement or created, once per place.
+class TLieuxAvantDorvan : public TObjetInterfacable {
+ public:
+  TLieuxAvantDorvan() : TObjetInterfacable(true) {}
+  void Ajouter(const TypeLieu& ALieu) { FLieux[ALieu.Ident] = {ALieu, false, 0}; }
+  // 0 for an unknown place.
+  Cardinal NumeroPays(Cardinal AIdentLieu) const;
+  Cardinal NumeroVille(TBaseXi* ABase, Cardinal AIdentLieu);
+
+ private:
+  struct TEntree {
+    TypeLieu Lieu;
+    bool VilleCherchee = false;
+    Cardinal NumeroVille = 0;
+  };
+  std::map<Cardinal, TEntree> FLieux;
+};
+
+// One guardian of an old family: its number, its rank in the family (1 or 2) and its three
+// flags (report cards, the student's information, the teachers' information).
+struct TypeResponsableFamilleAvantDorvan {
+  Cardinal NumeroResponsable = 0;
+  Byte Rang = 0;
+  bool DestinataireBulletin = false;
+  bool DestinataireInfosEleve = false;
+  bool DestinataireInfosProfesseur = false;
+};
+
+// The old families table (bases of this product below 11): for an old family's ident, its
+// guardians.
+class TResponsablesAvantDorvan : public TObjetInterfacable {
+ public:
+  TResponsablesAvantDorvan() : TObjetInterfacable(true) {}
+  // A guardian already in the family replaces its entry.
+  void Ajouter(Cardinal AIdentFamille, const TypeResponsableFamilleAvantDorvan& AResponsable);
+  // Empty for an unknown family.
+  std::vector<TypeResponsableFamilleAvantDorvan> Responsables(Cardinal AIdentFamille) const;
+
+ private:
+  std::map<Cardinal, std::vector<TypeResponsableFamilleAvantDorvan>> FFamilles;
+};
+
+// "VilleDepartementAvantDorvan": the town and departement numbers of an older address's town
+// label, the town created when the towns table lacks it.
+class TConvertisseurVilleDepartement : public TObjetInterfacable {
+ public:
+  TConvertisseurVilleDepartement() : TObjetInterfacable(true) {}
+  // The one town of that label (ignoring case and accents) and its departement; else a town
+  // created without departement. Both 0 for an empty label or a failed creation.
+  void ConvertirDepuisLibelles(TBaseXi* ABase, const String& AVille, Cardinal& ANumeroVille,
+                               Cardinal& ANumeroDepartement);
+};
+
+}  // namespace qv
