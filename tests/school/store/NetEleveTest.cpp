@@ -267,7 +267,9 @@ TEST_F(NetEleveCourant, UneReferenceRequiseA0EstSignaleeUneReferenceOptionnelleN
     const String Tout = MessagesErreur(Erreur.get());
     EXPECT_NE(Tout.find(u"Erreur conversion déserialisation TNetEleve"), String::npos) << StringVersUtf8(Tout);
     EXPECT_NE(Tout.find(C.Detail), String::npos) << StringVersUtf8(Tout);
-    if (std::string(C.Nom) == "IdentCivilite unknown") EXPECT_EQ(Xi.NumeroCivilite, 0u);
+    if (std::string(C.Nom) == "IdentCivilite unknown") {
+      EXPECT_EQ(Xi.NumeroCivilite, 0u);
+    }
   }
 
   // The article keeps its 0; the required one left 0 is journalled, once.

@@ -26,8 +26,9 @@ std::unique_ptr<TParametresStockes<T>> ChangerPuisRelire(TParametresStockes<T>& 
     Attendues.insert(Attendues.end(), C.Commandes.begin(), C.Commandes.end());
     const TBytes Avant = ABase.Octets();
     ABase.Changer(C.Appel);
-    if (C.Repetees.empty())
+    if (C.Repetees.empty()) {
       EXPECT_EQ(ABase.Octets(), Avant) << "an equal value records nothing: " << ::testing::PrintToString(C.Commandes);
+    }
     Attendues.insert(Attendues.end(), C.Repetees.begin(), C.Repetees.end());
   }
   const TBytes Ecrit = ABase.Octets();
