@@ -1,6 +1,7 @@
 #include "school/tables/TableDor_RelationRessourceEleve.h"
 
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/Type_EnsembleGenreRessource.h"
 
 namespace qv {
 
@@ -46,7 +47,7 @@ TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiClasse* AClass
 
 void TXiRelationRessourceEleve_Base::DeclarerReferences() {
   DeclarerReferencement(u"NumeroEleve", FEleves, false);
-  DeclarerReferencementParGenre(InfoType<TypeGenreRessource>(), false, u"NumeroRessource", u"GenreRessource", false);
+  DeclarerReferenceParGenreRessource(*this, u"NumeroRessource", u"GenreRessource", false);
 }
 
 TCardinalDynArray TXiRelationRessourceEleve_Base::RelationsDeCleSurPeriode(TIndexComparaison_* AIndex,
