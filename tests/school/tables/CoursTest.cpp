@@ -114,6 +114,10 @@ TEST_F(Cours, PlacesReellesEtEtats) {
 
   EXPECT_EQ(FCours.GetPlacement(999), TypePlaceEtDuree());
   EXPECT_EQ(FCours.EtatReel(999), EnEchec);
+  // A child named as its own father (a corrupted base) ends the walk up.
+  const Cardinal LBoucle = Creer(CoursFils, LPere, 0, 1);
+  Modifier(LBoucle, [LBoucle](TypeCours& C) { C.NumeroCoursPere = LBoucle; });
+  EXPECT_EQ(FCours.EtatReel(LBoucle), EnEchec);
   EXPECT_THROW(FCours.PlaceReelleDeCours(999), EExceptionArticleInexistant);
   TypeCours LOrphelin = FCours.Lire(LFils);
   LOrphelin.NumeroCoursPere = 999;
