@@ -9,6 +9,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/I_PersistanceParametresBase.h"
+#include "tables/ParametresBase.h"
 
 namespace qv {
 namespace test {

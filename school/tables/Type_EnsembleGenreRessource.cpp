@@ -1,0 +1,12 @@
+#include "school/tables/Type_EnsembleGenreRessource.h"
+
+#include "tables/XiCS.h"
+
+namespace qv {
+
+void DeclarerReferenceParGenreRessource(TXiClientServeur_& ATable, StringView AChampNumero, StringView AChampGenre,
+                                        bool ANullAutorise) {
+  ATable.DeclarerReferencementParGenre(InfoType<TypeGenreRessource>(), false, AChampNumero, AChampGenre, ANullAutorise);
+}
+
+}  // namespace qv
