@@ -54,10 +54,6 @@ TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeNiveau(Cardinal ANumeroNiveau)
   return ListeNumerosDeChamp(FIndexNiveau, &TypeGroupe::NumeroNiveau, ANumeroNiveau);
 }
 
-bool TXiGroupe::EstModifiable(Cardinal ANumero) { return ANumero != NumeroGroupeVide(); }
-
-bool TXiGroupe::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroGroupeVide(); }
-
 void TXiGroupe::InitialiserContenu(TypeGroupe& AEnregistrement) {
   TXiGroupe_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.NumeroContrat = NumeroContratParDefaut(FContrats);

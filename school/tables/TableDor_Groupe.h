@@ -73,14 +73,11 @@ class TXiGroupe_Base : public TXiClientServeur<TypeGroupe> {
   TXiNiveau* FNiveaux;
 };
 
-class TXiGroupe : public TXiAvecNumeroPropre<TXiGroupe_Base> {
+class TXiGroupe : public TXiAvecArticlePropreProtege<TXiGroupe_Base> {
   QV_CLASSE(TXiGroupe)
  public:
-  using TXiAvecNumeroPropre<TXiGroupe_Base>::TXiAvecNumeroPropre;
+  using TXiAvecArticlePropreProtege<TXiGroupe_Base>::TXiAvecArticlePropreProtege;
 
-  // The empty group is neither.
-  bool EstModifiable(Cardinal ANumero) override;
-  bool EstSupprimable(Cardinal ANumero) override;
   // Zeroed, then the default contract, the notation parameters' default rhythm, and shown.
   void InitialiserContenu(TypeGroupe& AEnregistrement) override;
   // The empty group alone, uniquely; user groups are left out.

@@ -60,10 +60,6 @@ TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeMatiere(Cardinal ANume
   return ListeNumerosDeCle(FIndexGeneration, LCle);
 }
 
-bool TXiPartieDeClasse::EstModifiable(Cardinal ANumero) { return ANumero != NumeroPartieVide(); }
-
-bool TXiPartieDeClasse::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroPartieVide(); }
-
 TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeClasseHorsPartition(Cardinal ANumeroClasse,
                                                                          Cardinal ANumeroPartition) const {
   TCardinalDynArray LParties = NumerosPartiesDeClasse(ANumeroClasse);

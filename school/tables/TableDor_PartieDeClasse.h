@@ -67,14 +67,10 @@ class TXiPartieDeClasse_Base : public TXiClientServeur<TypePartieDeClasse> {
   TXiPartition* FPartitions;
 };
 
-class TXiPartieDeClasse : public TXiAvecNumeroPropre<TXiPartieDeClasse_Base> {
+class TXiPartieDeClasse : public TXiAvecArticlePropreProtege<TXiPartieDeClasse_Base> {
   QV_CLASSE(TXiPartieDeClasse)
  public:
-  using TXiAvecNumeroPropre<TXiPartieDeClasse_Base>::TXiAvecNumeroPropre;
-
-  // The empty part is neither.
-  bool EstModifiable(Cardinal ANumero) override;
-  bool EstSupprimable(Cardinal ANumero) override;
+  using TXiAvecArticlePropreProtege<TXiPartieDeClasse_Base>::TXiAvecArticlePropreProtege;
 
   // The built-in empty part (0: none yet), set by the built-in-articles manager.
   Cardinal NumeroPartieVide() const noexcept { return NumeroPropre(); }

@@ -23,10 +23,7 @@ namespace qv {
 
 class TXiClientServeur_;
 
-// Pairs are equal when both fields are; ordered by genre, then by number.
-inline bool operator==(const TypeGenreRessourceEtNumero& A, const TypeGenreRessourceEtNumero& B) noexcept {
-  return GenreRessourceEtNumeroEgaux(A, B);
-}
+// Pairs are equal when both fields are (the record's own ==); ordered by genre, then by number.
 inline std::strong_ordering operator<=>(const TypeGenreRessourceEtNumero& A,
                                         const TypeGenreRessourceEtNumero& B) noexcept {
   if (A.Genre != B.Genre) return A.Genre <=> B.Genre;

@@ -68,4 +68,15 @@ class TXiAvecNumeroPropre : public TXiAvecNumerosPropres<TBase, 1> {
   void SetNumeroPropre(Cardinal ANumero) { TXiAvecNumerosPropres<TBase, 1>::SetNumeroPropre(0, ANumero); }
 };
 
+// The same for a table whose article of that number (its built-in empty article) is neither
+// modifiable nor deletable.
+template <class TBase>
+class TXiAvecArticlePropreProtege : public TXiAvecNumeroPropre<TBase> {
+ public:
+  using TXiAvecNumeroPropre<TBase>::TXiAvecNumeroPropre;
+
+  bool EstModifiable(Cardinal ANumero) override { return ANumero != this->NumeroPropre(); }
+  bool EstSupprimable(Cardinal ANumero) override { return ANumero != this->NumeroPropre(); }
+};
+
 }  // namespace qv
