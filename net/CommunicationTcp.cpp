@@ -782,6 +782,8 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
     if ((AInfos.Genre == GE_TousLogues || AInfos.Genre == GE_TousLoguesSauf) && !Logue) continue;
     if (AInfos.Genre == GE_TousLoguesAvecBasePublieeDemandee && (!Logue || Client.GenreBaseDemandee != GBD_BasePubliee))
       continue;
+    if (AInfos.AdministrateursSeulement && (!Logue || !EstClientAdministrateur || !EstClientAdministrateur(Client)))
+      continue;
     Envoyer(Client);
   }
 }

@@ -279,6 +279,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::function<bool(Integer AIdentConnexion, const String& ANomClasse, Integer AGenreInterlocuteur,
                      Cardinal AAutorisationsSpeciales)>
       OrdreReseauAutorise;
+  // Whether a logged-in connection is an administrator's, asked for each connection of a
+  // broadcast to administrators only (TypeInfosEchange::AdministrateursSeulement). None: such a
+  // broadcast reaches nobody.
+  std::function<bool(const TypeClientIP& AClient)> EstClientAdministrateur;
   // The black-listing's check of an address (dotted address, machine identifier); false refuses,
   // with the release date of the address. None: allowed.
   std::function<bool(const String& AAdresse, const String& AIdentifiantMachine, TDateTime& ADateLiberation)>

@@ -98,6 +98,9 @@ struct TypeInfosEchange {
   static constexpr size_t TailleOctets = 5;
   Integer IdentConnexion = 0;
   TypeGenreEchange Genre = GE_TousConnectes;
+  // A broadcast to the logged-in administrators' connections only (with GE_TousLogues). Kept
+  // on the server: not written in the 5 bytes.
+  bool AdministrateursSeulement = false;
 
   void EcrireOctets(Byte* ADestination) const;
   void LireOctets(const Byte* ASource);

@@ -26,10 +26,12 @@ void TInterlocuteurReseau::Envoyer(bool ASynchrone, TOrdreReseau* AOrdre, Intege
     return;
   }
   const TypeInfosEchange Infos = AdresseOrdre(AAutorisationsSpeciales);
+  // The administrators-only mark chose the addressees: the peers never see it.
+  const Integer Autorisations = AAutorisationsSpeciales & ~CAutorisationAdministrateursSeulement;
   if (ASynchrone)
-    C->EnvoyerOrdreReseauSynchrone(FProtocole, Infos, AOrdre, AAutorisationsSpeciales, AResultat);
+    C->EnvoyerOrdreReseauSynchrone(FProtocole, Infos, AOrdre, Autorisations, AResultat);
   else
-    C->EnvoyerOrdreReseauAsynchrone(FProtocole, Infos, AOrdre, AAutorisationsSpeciales, AResultat);
+    C->EnvoyerOrdreReseauAsynchrone(FProtocole, Infos, AOrdre, Autorisations, AResultat);
 }
 
 void TInterlocuteurReseau::EnvoyerSynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales,
@@ -49,6 +51,7 @@ TRef<IInterlocuteur> CreerInterlocuteurClientUnique(Integer ATypeClient, TRef<IC
 }
 
 TypeInfosEchange TInterlocuteurDiffusionTCP::AdresseOrdre(Integer AAutorisationsSpeciales) {
+  if (AAutorisationsSpeciales & CAutorisationAdministrateursSeulement) return {0, GE_TousLogues, true};
   if (AAutorisationsSpeciales & 0x20) return {0, GE_TousConnectes};
   if (AAutorisationsSpeciales & 0x40) return {0, GE_TousLogues};
   if (AAutorisationsSpeciales & 0x80) return {0, GE_TousLoguesAvecBasePublieeDemandee};

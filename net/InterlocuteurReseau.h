@@ -11,6 +11,7 @@
 #include "core/base/ResourceString.h"
 #include "net/ClientServeur.h"
 #include "net/DefinitionProtocole.h"
+#include "store/CommandeModification.h"
 
 namespace qv {
 
@@ -53,7 +54,8 @@ class TInterlocuteurReseau : public TInterlocuteur,
   bool EstConnecte() override;
   bool ModeExclusif() override;
   // Sent only while the component exists and its TCP side is active (whatever the protocol);
-  // otherwise the result is the error "Tentative d'envoi sur connexion close".
+  // otherwise the result is the error "Tentative d'envoi sur connexion close". The special
+  // authorisations sent lose CAutorisationAdministrateursSeulement (it only chooses the address).
   // The synchronous and asynchronous behaviours reach these.
   void EnvoyerSynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
   void EnvoyerAsynchrone(TOrdreReseau* AOrdre, Integer AAutorisationsSpeciales, TRef<IResultat>& AResultat) override;
@@ -97,7 +99,8 @@ TRef<IInterlocuteur> CreerInterlocuteurClientUnique(Integer ATypeClient, TRef<IC
 
 // Every connection, or every logged-in one, on TCP, chosen by the special authorisations: the
 // first of 0x20 (every connection), 0x40 (the logged-in ones), 0x80 (the logged-in ones with a
-// published base asked) that is set decides; none: every connection.
+// published base asked) that is set decides; none: every connection. Above them all,
+// CAutorisationAdministrateursSeulement: the logged-in administrators' connections only.
 class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
  public:
   TInterlocuteurDiffusionTCP(Integer ATypeClient, TListeProxiesServicesInvocables* AListeProxies,

@@ -58,6 +58,10 @@ struct IFSFichierCommandesAvantArticleNetXiSerialise : virtual IInterface {
 inline constexpr Integer GenreClientProgrammes = 1;
 TRef<IInterlocuteur> InterlocuteurProgrammes();
 
+// The special authorisation that asks a broadcast interlocutor for the connections of logged-in
+// administrators only. It selects the addressees on the server and is never sent to a peer.
+inline constexpr Integer CAutorisationAdministrateursSeulement = 0x100;
+
 // Marks the modification commands.
 struct ICommandeModification : virtual IInterface {
   static constexpr TGUID IID = GUID("{D1E52FDE-BA84-4981-9CA6-2605A28447B3}");
@@ -157,8 +161,9 @@ class TCommandeModification : public TNotificationReseau,
   // Replays the command on its datum (AppliquerCommande), whose error is the result. A command
   // whose datum could not be resolved gives "La netdonnee %s ... n'est plus connue".
   virtual void Traiter(TRef<IErreur>& AErreur);
-  // True for a command that carries a secret: the notifier sends it to no client program (its
-  // only readers would be administrators' connections, which it cannot single out).
+  // True for a command that carries a secret: the notifier sends it alone, marked with
+  // CAutorisationAdministrateursSeulement, so that only the connections of logged-in
+  // administrators receive it.
   virtual bool EstReserveeAdministrateurs() const { return false; }
 
   // Class operation: the meta-information of the alias under which the class is written in

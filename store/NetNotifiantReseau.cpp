@@ -69,15 +69,15 @@ void TNetNotifiantReseau::TerminerTraitementReseau() {
 
 void TNetNotifiantReseau::AjouterCommandesModif(TTableauOuvert<TCommandeModification*> aCommandes) {
   // All are taken over first: a failure while sending leaks none of them.
-  std::vector<TOrdreReseauPossede> Recues;
+  std::vector<TEnAttente> Recues;
   Recues.reserve(aCommandes.size());
-  // A command carrying a secret is on disk already: it leaves for no client and is freed.
-  std::vector<TOrdreReseauPossede> Secretes;
   for (TCommandeModification* Commande : aCommandes)
-    if (Commande) (Commande->EstReserveeAdministrateurs() ? Secretes : Recues).emplace_back(Commande);
-  Secretes.clear();
+    if (Commande) Recues.push_back({TOrdreReseauPossede(Commande)});
+  for (TEnAttente& Commande : Recues)
+    Commande.ReserveeAdministrateurs =
+        static_cast<TCommandeModification*>(Commande.Ordre.get())->EstReserveeAdministrateurs();
   if (!FTraitementReseauEnCours) ReinitialiserTrace();
-  for (TOrdreReseauPossede& Commande : Recues) {
+  for (TEnAttente& Commande : Recues) {
     FBuffer.push_back(std::move(Commande));
     if (FBuffer.size() > static_cast<size_t>(FSeuil)) Envoyer(FNbNotifications);
   }
@@ -87,29 +87,44 @@ void TNetNotifiantReseau::AjouterCommandesModif(TTableauOuvert<TCommandeModifica
   }
 }
 
+void TNetNotifiantReseau::EnvoyerPremier(TRef<IResultat>& AResultat) {
+  TEnAttente Premier = std::move(FBuffer.front());
+  FBuffer.pop_front();
+  ++FNbModifications;
+  const Integer Autorisations = Premier.ReserveeAdministrateurs
+                                    ? FAutorisationsSpeciales | CAutorisationAdministrateursSeulement
+                                    : FAutorisationsSpeciales;
+  Premier.Ordre->Executer(&TComportementAsynchrone::Instance(), Autorisations, AResultat);
+}
+
 void TNetNotifiantReseau::Envoyer(Integer n) {
   const Cardinal Debut = FCompteurTicks();
   TAuFinal Chrono([&] { FTempsNotification += static_cast<Integer>(FCompteurTicks() - Debut); });
 
   TRef<IResultat> Resultat;  // ignored: nothing is retried
+  if (FBuffer.empty()) return;
   if (n == 1) {
-    if (FBuffer.empty()) return;
-    TOrdreReseauPossede Ordre = std::move(FBuffer.front());
-    FBuffer.pop_front();
-    ++FNbModifications;
-    Ordre->Executer(&TComportementAsynchrone::Instance(), FAutorisationsSpeciales, Resultat);
+    EnvoyerPremier(Resultat);
     return;
   }
-  if (FBuffer.empty()) return;
-  TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(InterlocuteurProgrammes()));
-  auto* Notifications = static_cast<TNotificationsReseau*>(Lot.get());
   const size_t Maximum = n == 0 ? FBuffer.size() : static_cast<size_t>(n) + 1;
-  while (!FBuffer.empty() && static_cast<size_t>(Notifications->NombreOrdres()) < Maximum) {
-    Notifications->Ajouter(std::move(FBuffer.front()));
-    FBuffer.pop_front();
-    ++FNbModifications;
+  size_t Envoyes = 0;
+  while (!FBuffer.empty() && Envoyes < Maximum) {
+    if (FBuffer.front().ReserveeAdministrateurs) {
+      EnvoyerPremier(Resultat);
+      ++Envoyes;
+      continue;
+    }
+    TOrdreReseauPossede Lot(Construire<TNotificationsReseau>(InterlocuteurProgrammes()));
+    auto* Notifications = static_cast<TNotificationsReseau*>(Lot.get());
+    while (!FBuffer.empty() && !FBuffer.front().ReserveeAdministrateurs && Envoyes < Maximum) {
+      Notifications->Ajouter(std::move(FBuffer.front().Ordre));
+      FBuffer.pop_front();
+      ++FNbModifications;
+      ++Envoyes;
+    }
+    Lot->Executer(&TComportementAsynchrone::Instance(), FAutorisationsSpeciales, Resultat);
   }
-  Lot->Executer(&TComportementAsynchrone::Instance(), FAutorisationsSpeciales, Resultat);
 }
 
 }  // namespace qv

@@ -4,8 +4,10 @@
 // is being processed they are queued, a batch of FNbNotifications + 1 leaves whenever the queue
 // holds more than FSeuil, and what remains leaves when the order ends. Every send is an
 // asynchronous execution (the order is handed to the interlocutor, which sends it to each
-// connected client of its kind); its result is ignored. Bases that serve nobody have no
-// notifier.
+// connected client of its kind); its result is ignored. A command that carries a secret
+// (EstReserveeAdministrateurs) keeps its place in the queue but leaves alone, never in a batch,
+// with CAutorisationAdministrateursSeulement added to the special rights: only the logged-in
+// administrators' connections receive it. Bases that serve nobody have no notifier.
 #pragma once
 
 #include <deque>
@@ -54,15 +56,23 @@ class TNetNotifiantReseau {
   void SetCompteurTicks(TCompteurTicks aCompteur);
 
  protected:
-  // n = 1: the first queued order alone; otherwise one batch of every queued order (n = 0) or
-  // of n + 1 at most. Timed; each order sent counts one.
+  // n = 1: the first queued order alone; otherwise every queued order (n = 0) or n + 1 at most,
+  // in order: one batch of each run of ordinary commands, each reserved command alone. Timed;
+  // each order sent counts one.
   void Envoyer(Integer n);
 
  private:
   void ReinitialiserTrace();
   void Tracer();
 
-  std::deque<TOrdreReseauPossede> FBuffer;
+  struct TEnAttente {
+    TOrdreReseauPossede Ordre;
+    bool ReserveeAdministrateurs = false;
+  };
+  // Sends the first queued order alone.
+  void EnvoyerPremier(TRef<IResultat>& AResultat);
+
+  std::deque<TEnAttente> FBuffer;
   Integer FSeuil = 0;
   Integer FNbNotifications = 0;
   Integer FAutorisationsSpeciales = 0;

@@ -16,15 +16,17 @@ QV_DEFINIR_CLASSE(TCommandeSignalerDechargementBase, TCommandeReseau)
 bool EstConnexionAdministrateur(Integer AIdentConnexion) {
   const TRef<IServeur> Serveur = GetServeur();
   TypeClientIP Client;
-  if (!Serveur || !Serveur->ChercherClient(AIdentConnexion, Client) || !EstStatutLogue(Client.Statut) ||
-      Client.GenreUtilisateur != 0)
-    return false;
+  return Serveur && Serveur->ChercherClient(AIdentConnexion, Client) && EstClientAdministrateur(Client);
+}
+
+bool EstClientAdministrateur(const TypeClientIP& AClient) {
+  if (!EstStatutLogue(AClient.Statut) || AClient.GenreUtilisateur != 0) return false;
   TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
   TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
   TXiProfilServeur* Profils = GetTableProfilsServeur();
   if (!Utilisateurs || !Affectations) return false;
-  const Cardinal Utilisateur = Utilisateurs->NumeroDeIdent(Client.IdentUtilisateur);
-  const Cardinal Profil = Client.IdentProfilServeur && Profils ? Profils->NumeroDeIdent(Client.IdentProfilServeur) : 0;
+  const Cardinal Utilisateur = Utilisateurs->NumeroDeIdent(AClient.IdentUtilisateur);
+  const Cardinal Profil = AClient.IdentProfilServeur && Profils ? Profils->NumeroDeIdent(AClient.IdentProfilServeur) : 0;
   return Utilisateur && Affectations->EstAdministrateur(Utilisateur, Profil);
 }
 

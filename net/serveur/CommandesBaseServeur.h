@@ -31,6 +31,8 @@ QV_RESOURCESTRING(SCommandeReserveeAdministrateur, u"Commande réservée à un a
 // The connection is logged in under a users-base user who administers the connection's
 // server profile.
 bool EstConnexionAdministrateur(Integer AIdentConnexion);
+// The same for a connection's record.
+bool EstClientAdministrateur(const TypeClientIP& AClient);
 
 #define QV_PROPRIETES_TCommandeRecupererBaseUtilisateurs(P)
 class TCommandeRecupererBaseUtilisateurs : public TCommandeReseau {

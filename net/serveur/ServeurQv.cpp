@@ -196,6 +196,8 @@ TypeTraitementOrdre TQvServeur::Traitement(bool (TQvServeur::*AMembre)(const Typ
 void TQvServeur::BrancherTcp() {
   TCommunicationTcpServeur& T = *Tcp();
   BrancherBlackListage(T, *FBlackListage);
+  // Broadcasts to administrators only: a user administering the connection's server profile.
+  T.EstClientAdministrateur = [](const TypeClientIP& AClient) { return EstClientAdministrateur(AClient); };
   T.EnregistrerOrdre(CM_DEMANDER_IDENTIFICATION, u"CM_DEMANDER_IDENTIFICATION",
                      Traitement(&TQvServeur::TraiterIdentification), 501, 1);
   T.EnregistrerOrdre(CM_DEMANDER_AUTHENTIFICATION, u"CM_DEMANDER_AUTHENTIFICATION",

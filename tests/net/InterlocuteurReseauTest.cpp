@@ -52,11 +52,20 @@ class TCommuniquantEssai : public TObjetInterfacable, public virtual ICommuniqua
 TEST(InterlocuteurReseau, DiffusionTCPChoisitLAdressageParLesAutorisations) {
   auto Composant = Creer<TCommuniquantEssai>();
   auto Diffusion = Creer<TInterlocuteurDiffusionTCP>(8, nullptr, TRef<ICommuniquantReseau>(Composant));
+  constexpr Integer Admin = CAutorisationAdministrateursSeulement;
+  // The administrators-only mark wins over the others and is not sent on.
   struct {
     Integer Autorisations;
-    TypeGenreEchange Genre;
-  } const Cas[] = {{0x60, GE_TousConnectes}, {0x40, GE_TousLogues}, {0xC0, GE_TousLogues},
-                   {0x80, GE_TousLoguesAvecBasePublieeDemandee}, {0, GE_TousConnectes}, {0x1, GE_TousConnectes}};
+    TypeInfosEchange Infos;
+    Integer Envoyees;
+  } const Cas[] = {{0x60, {0, GE_TousConnectes}, 0x60},
+                   {0x40, {0, GE_TousLogues}, 0x40},
+                   {0xC0, {0, GE_TousLogues}, 0xC0},
+                   {0x80, {0, GE_TousLoguesAvecBasePublieeDemandee}, 0x80},
+                   {0, {0, GE_TousConnectes}, 0},
+                   {0x1, {0, GE_TousConnectes}, 0x1},
+                   {Admin, {0, GE_TousLogues, true}, 0},
+                   {0xA1 | Admin, {0, GE_TousLogues, true}, 0xA1}};
   for (const auto& C : Cas) {
     // Executed with the asynchronous behaviour, as the users-base change orders are.
     const TObjetPossede Possede(Construire<TCommandeDiffusionEssai>(TRef<IInterlocuteur>(Diffusion)));
@@ -68,8 +77,8 @@ TEST(InterlocuteurReseau, DiffusionTCPChoisitLAdressageParLesAutorisations) {
     const auto& Envoi = Composant->FEnvois.back();
     EXPECT_FALSE(Envoi.Synchrone);
     EXPECT_EQ(Envoi.Protocole, 1);
-    EXPECT_EQ(Envoi.Infos, (TypeInfosEchange{0, C.Genre})) << C.Autorisations;
-    EXPECT_EQ(Envoi.Autorisations, C.Autorisations);
+    EXPECT_EQ(Envoi.Infos, C.Infos) << C.Autorisations;
+    EXPECT_EQ(Envoi.Autorisations, C.Envoyees) << C.Autorisations;
   }
 }
 

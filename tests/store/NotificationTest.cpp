@@ -131,22 +131,43 @@ class TParametresSecretEssai : public TParametresBase {
   bool EstOperationConfidentielle(Integer AOperation) const override { return AOperation == 0; }
 };
 
-TEST_F(Notification, UneCommandeConfidentielleNePartVersAucunClient) {
+// A command carrying a secret keeps its place but leaves alone, marked for the administrators'
+// connections; the ordinary ones around it leave in batches without the mark.
+TEST_F(Notification, UneCommandeConfidentiellePartSeuleMarqueePourLesAdministrateurs) {
   TParametresSecretEssai Secret;
   TNetDonneeParametresBase Donnee(nullptr);
   Donnee.AjouterParametres(std::make_unique<TNetParametresBase>(nullptr, &Secret, u"SEC"));
   const TParametresModification Parametres{TParametresBase::CreerParametreString(u"0A1B", String())};
-  auto* Confidentielle = Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 0, Parametres);
+  const auto Confidentielle = [&] {
+    return Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 0, Parametres);
+  };
   auto* Ordinaire = Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 1, Parametres);
-  EXPECT_TRUE(Confidentielle->EstReserveeAdministrateurs());
   EXPECT_FALSE(Ordinaire->EstReserveeAdministrateurs());
 
   TNetNotifiantReseau Notifiant(20, 10, 129);
   Notifiant.CommencerTraitementReseau();
-  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle, Ordinaire});
-  EXPECT_EQ(Notifiant.NombreEnAttente(), 1);
+  Notifiant.AjouterCommandesModif(Commandes(2));
+  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle(), Ordinaire});
+  Notifiant.AjouterCommandesModif(Commandes(1, 3));
+  EXPECT_EQ(Notifiant.NombreEnAttente(), 5);
   Notifiant.TerminerTraitementReseau();
-  EXPECT_EQ(Nombres(), (std::vector<Integer>{1}));
+  // Outside an order, a commit of the secret alone.
+  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle()});
+
+  struct TAttendu {
+    const char16_t* Classe;
+    Integer Nombre;
+    Integer Autorisations;
+  } const Attendus[] = {{u"TNotificationsReseau", 2, 129},
+                        {u"TCommandeModificationParametreBase", 1, 129 | CAutorisationAdministrateursSeulement},
+                        {u"TNotificationsReseau", 2, 129},
+                        {u"TCommandeModificationParametreBase", 1, 129 | CAutorisationAdministrateursSeulement}};
+  ASSERT_EQ(FClients->FEnvois.size(), std::size(Attendus));
+  for (size_t I = 0; I < std::size(Attendus); ++I) {
+    EXPECT_EQ(FClients->FEnvois[I].FClasse, Attendus[I].Classe) << I;
+    EXPECT_EQ(FClients->FEnvois[I].FNombre, Attendus[I].Nombre) << I;
+    EXPECT_EQ(FClients->FEnvois[I].FAutorisations, Attendus[I].Autorisations) << I;
+  }
 }
 
 TEST_F(Notification, AvecDesLotsDeUnChaqueCommandePartSeule) {

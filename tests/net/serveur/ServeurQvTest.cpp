@@ -8,6 +8,7 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/OctetsLE.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/ComportementAsynchrone.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/RequeteReseau.h"
@@ -705,6 +706,37 @@ TEST_F(ServeurQv, UnChangementDeLaBaseUtilisateursVaAuxSeulsClientsLogues) {
   EXPECT_EQ(Entete.GenreInterlocuteur, CTypeClientBaseUtilisateurs);
   EXPECT_TRUE(Contient(R.Donnees, "martin@exemple.fr"));
   EXPECT_TRUE(RienRecu(*Anonyme, CM_ENVOYER_OrdreReseau));
+}
+
+// A broadcast marked for administrators (the secrets among the modification commands) reaches
+// the logged-in administrators' connections only; what goes on the wire is an ordinary
+// broadcast to the logged-in, without the mark. Other broadcasts still reach everyone.
+TEST_F(ServeurQv, UneDiffusionReserveeNeVaQuAuxAdministrateursLogues) {
+  auto Administrateur = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  auto Utilisateur = PosteLogue(Personne(u"DUPONT", u"SECRET"));
+  auto Anonyme = Connecter();
+  const TRef<IInterlocuteur> Diffusion = FGestionnaire->GetInterlocuteur(CTypeClientBaseUtilisateurs);
+  auto Diffuser = [&](Integer AAutorisations) {
+    auto* Ordre = Construire<TRequeteEssaiServeur>(Diffusion);
+    const TObjetPossede Objet(Ordre);
+    TRef<IResultat> Resultat;
+    Ordre->Executer(&TComportementAsynchrone::Instance(), AAutorisations, Resultat);
+  };
+  auto Suivant = [](TPosteEssai& APoste) { return EnteteRequete(Recevoir(APoste, CM_ENVOYER_OrdreReseau)); };
+  Diffuser(0x40 | CAutorisationAdministrateursSeulement);
+  Diffuser(0x20);
+  const TypeEnteteRequeteOrdreReseau Reservee = Suivant(*Administrateur);
+  EXPECT_EQ(Reservee.AutorisationsSpeciales, 0x40u);
+  EXPECT_EQ(Reservee.Destinataire, (TypeInfosEchange{0, GE_TousLogues}));
+  EXPECT_EQ(Suivant(*Administrateur).AutorisationsSpeciales, 0x20u);
+  for (TPosteEssai* Poste : {Utilisateur.get(), Anonyme.get()}) {
+    EXPECT_EQ(Suivant(*Poste).AutorisationsSpeciales, 0x20u);
+    EXPECT_TRUE(RienRecu(*Poste, CM_ENVOYER_OrdreReseau));
+  }
+  // A transport that cannot tell administrators sends such a broadcast to nobody.
+  FServeur->Tcp()->EstClientAdministrateur = nullptr;
+  Diffuser(CAutorisationAdministrateursSeulement);
+  EXPECT_TRUE(RienRecu(*Administrateur, CM_ENVOYER_OrdreReseau));
 }
 
 TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConnexion) {

@@ -107,7 +107,7 @@ TEST_F(ParametresProprieteMonoposteStockes, MotsDePasseEnregistresConfidentielsE
     EXPECT_TRUE(EnUtf8 || EnUtf16);
   }
 
-  // The commands are confidential: the notifier sends them to no client.
+  // The commands are confidential: the notifier sends them to administrators' connections only.
   for (Integer Operation : {0, 1}) {
     TCommandeModificationPossedee Commande(
         Construire<TCommandeModificationParametreBase>(false, Base.Net().FDonnee, u"MON", Operation));
