@@ -5,6 +5,7 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TNetXiCommunProduits, TNetXiMonoFichier)
+QV_DEFINIR_CLASSE(TNetXiDor, TNetXiCommunProduits)
 
 TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const TypeVersion& AVersion) {
   TypeFormatNetXi Format;

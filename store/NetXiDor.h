@@ -14,6 +14,11 @@
 // "v >= a.b.c" compares the first three numbers of v; "v < n" compares the whole version with
 // the one-number version n.
 //
+// TNetXiDor, the stored table of a school-base table, translates its layouts' references between
+// stored idents and article numbers. TNetXiDorType<T, TNet> is the current layout TNet of the
+// in-memory record T, converted both ways (the article's number and the caller's flag reach the
+// writing conversion).
+//
 // TNetXiDorTypeAncien<T, TNet> reads a table kept in an older record layout TNet and converts
 // each stored record into the in-memory record T (its seven instances' layouts and conversions
 // are in store/NetXiDorTypesAnciens.h). Such a table is only read: it has no conversion from T
@@ -27,6 +32,7 @@
 
 #include "core/base/Exception.h"
 #include "core/serial/SerialisationAuto.h"
+#include "store/ConversionsReferences.h"
 #include "store/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
 
@@ -43,18 +49,47 @@ class TNetXiCommunProduits : public TNetXiMonoFichier {
 // The format flags of the stored records of a file written by AProduit at version AVersion.
 TypeFormatNetXi FormatEnregistrementProduit(TypeProduitQuorvale AProduit, const TypeVersion& AVersion);
 
-// The stored table of a table kept in its current layout TNet: the serialiser of TNet, and the
+// The stored table of a table of the school base: the products' format flags, and the
+// translation of references for its layouts' conversions, the tables found by class in the
+// in-memory base it was created for (GetBaseXi), this stored table titling the errors
+// (store/ConversionsReferences.h).
+class TNetXiDor : public TNetXiCommunProduits {
+  QV_CLASSE(TNetXiDor)
+ public:
+  using TNetXiCommunProduits::TNetXiCommunProduits;
+
+  // The table of class TTable in the in-memory base; nil when none.
+  template <class TTable>
+  TTable* TableDeBase() const {
+    return GetBaseXi() ? static_cast<TTable*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
+  }
+  // A stored ident into the number of its article of TTable: 0 for 0 when not required;
+  // otherwise 0 and one error when there is no such article.
+  template <class TTable>
+  Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur) const {
+    return qv::IdentVersNumero(TableDeBase<TTable>(), AIdent, AObligatoire, 0, false, AErreur, this);
+  }
+  // The mirror, while a record is written.
+  template <class TTable>
+  Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
+    return qv::NumeroVersIdent(TableDeBase<TTable>(), ANumero, AObligatoire, 0, false, AErreur, this);
+  }
+};
+
+// The stored table of a table kept in its current layout TNet: the serialiser of TNet (field by
+// field by its descriptor, or a raw block of its stored size, as the format flags say), and the
 // stored and in-memory records converted both ways by two typed conversions, each given the
-// record cleared. When TNet is T itself (the default) both conversions are a copy, and reading
-// the table moves each stored record into its article without converting it (so such a layout
-// does not override the conversions), so that such a table is declared in one line:
+// record cleared (the stored record's strings released first). When TNet is T itself (the
+// default) both conversions are a copy, and reading the table moves each stored record into its
+// article without converting it (so such a layout does not override the conversions), so that
+// such a table is declared in one line:
 //
 //   using TNetVilles = TNetXiDorType<TypeVille>;
 //
 // A layout that differs from T overrides the two conversions; one that only reads overrides
 // ConvertirNetEnXi, and writing through it raises EAbstractError. TBase is the stored table it
 // derives from (TNetXiMonoFichier for a table whose format flags are not the products').
-template <class T, class TNet = T, class TBase = TNetXiCommunProduits>
+template <class T, class TNet = T, class TBase = TNetXiDor>
 class TNetXiDorType : public TBase {
  public:
   using TypeEnregistrement = T;
@@ -68,8 +103,10 @@ class TNetXiDorType : public TBase {
   void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
     ConvertirNetEnXi(*static_cast<const TNet*>(ANet), *static_cast<T*>(AXi), AErreur, AFlag);
   }
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
-    ConvertirXiEnNet(*static_cast<const T*>(AXi), *static_cast<TNet*>(ANet), AErreur);
+  // The caller (PreparerEnregistrementNet) has emptied the stored record, strings included.
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
+                               Integer AFlag) override {
+    ConvertirXiEnNet(*static_cast<const T*>(AXi), *static_cast<TNet*>(ANet), AErreur, ANumero, AFlag);
   }
   bool DeplacerEnregistrementNet(void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
     if constexpr (std::is_same_v<T, TNet>) {
@@ -81,7 +118,8 @@ class TNetXiDorType : public TBase {
     }
   }
 
-  // Stored record to in-memory record (AFlag: the caller's mode, 0 when the table reads itself).
+  // Stored record to in-memory record. AFlag: the operation (0 creation, also for every
+  // article read with the base; 1 modification; 2 deletion).
   virtual void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
     (void)AErreur, (void)AFlag;
     if constexpr (std::is_same_v<T, TNet>)
@@ -89,9 +127,11 @@ class TNetXiDorType : public TBase {
     else
       throw EAbstractError(u"ConvertirNetEnXi");
   }
-  // In-memory record to stored record.
-  virtual void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur) {
-    (void)AErreur;
+  // In-memory record to stored record. ANumero: the article's number, 0 when one record is
+  // serialised for a modification command; AFlag: 1 from every caller. A layout may make a
+  // reference's required flag depend on the article.
+  virtual void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
+    (void)AErreur, (void)ANumero, (void)AFlag;
     if constexpr (std::is_same_v<T, TNet>)
       ANet = AXi;
     else

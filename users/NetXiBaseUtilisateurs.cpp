@@ -156,7 +156,7 @@ void TNetDozeZodUTI::ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& A
   AXi.Synchronise = true;
 }
 
-void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&) {
+void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&, Cardinal, Integer) {
   CopierChampsDozeZod(AXi, ANet);
 }
 
@@ -177,7 +177,7 @@ void TNetProfilServeur::ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeP
     I->ConvertirProfilServeur(Origine, AXi);
 }
 
-void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&) {
+void TNetProfilServeur::ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>&, Cardinal, Integer) {
   CopierChampsProfil(AXi, ANet);
   ANet.AdresseHote = AXi.AdresseHote.Adresse;
 }
@@ -233,7 +233,7 @@ void TNetUtilisateur::ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtili
   AXi.NumeroDozeZod = IdentVersNumero(TableDonnee(CNomDonneeDozeZod), ANet.IdentDozeZod, false, 0, false, AErreur, this);
 }
 
-void TNetUtilisateur::ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur) {
+void TNetUtilisateur::ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
   ANet.Ident = AXi.Ident;
   ANet.GenreUtilisateur = static_cast<Cardinal>(AXi.GenreUtilisateur);
   ANet.NomUtilisateur = AXi.NomUtilisateur;
@@ -261,7 +261,7 @@ void TNetGroupeUtilisateurs::ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& A
 }
 
 void TNetGroupeUtilisateurs::ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi, TypeNetGroupeUtilisateurs& ANet,
-                                              TRef<IErreur>& AErreur) {
+                                              TRef<IErreur>& AErreur, Cardinal, Integer) {
   ANet.Ident = AXi.Ident;
   ANet.Nom = AXi.Nom;
   ANet.Autorisations = static_cast<Cardinal>(AXi.Autorisations);
@@ -288,7 +288,7 @@ void TNetAffectationUtilisateur::ConvertirNetEnXi(const TypeNetAffectationUtilis
 }
 
 void TNetAffectationUtilisateur::ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi,
-                                                  TypeNetAffectationUtilisateur& ANet, TRef<IErreur>& AErreur) {
+                                                  TypeNetAffectationUtilisateur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
   ANet.Ident = AXi.Ident;
   for (const TReferenceAffectation& R : ReferencesAffectation)
     ANet.*R.Ident = NumeroVersIdent(TableDonnee(R.Donnee), AXi.*R.Numero, true, 0, false, AErreur, this);

@@ -153,7 +153,7 @@ class TNetDozeZodUTI : public TNetXiBaseUtilisateursType<TypeDozeZod, TypeNetDoz
  public:
   using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
   void ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>& AErreur) override;
+  void ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 class TNetProfilServeur : public TNetXiBaseUtilisateursType<TypeProfilServeur, TypeNetProfilServeur> {
@@ -163,7 +163,7 @@ class TNetProfilServeur : public TNetXiBaseUtilisateursType<TypeProfilServeur, T
   // A profile read from a file below version 2 goes through the interventions.
   void ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>& AErreur,
                         Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>& AErreur) override;
+  void ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
 
   // The state block. Reading raises "décalage" on another marker (or a block cut short) and
   // "décalage entre nombre d'articles" when the count is not the table's; each known profile
@@ -179,7 +179,7 @@ class TNetUtilisateur : public TNetXiBaseUtilisateursType<TypeUtilisateur, TypeN
   // A malformed hexadecimal login or password raises EConvertError.
   void ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
                         Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur) override;
+  void ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 // Read only: files below 3.0.1.
@@ -201,7 +201,7 @@ class TNetGroupeUtilisateurs : public TNetXiBaseUtilisateursType<TypeGroupeUtili
   void ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur,
                         Integer AFlag) override;
   void ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi, TypeNetGroupeUtilisateurs& ANet,
-                        TRef<IErreur>& AErreur) override;
+                        TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 // Read only: files below 3.0.1.
@@ -223,7 +223,7 @@ class TNetAffectationUtilisateur
   void ConvertirNetEnXi(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
                         TRef<IErreur>& AErreur, Integer AFlag) override;
   void ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
-                        TRef<IErreur>& AErreur) override;
+                        TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 }  // namespace qv

@@ -47,7 +47,7 @@ class TNetXiVilles : public TNetXiDorType<TypeVilleStockee, TypeVilleStockee, TN
   QV_CLASSE(TNetXiVilles)
  public:
   using TNetXiDorType::TNetXiDorType;
-  void ConvertirXiEnNet(const TypeVilleStockee& AVille, TypeVilleStockee& ANet, TRef<IErreur>& AErreur) override {
+  void ConvertirXiEnNet(const TypeVilleStockee& AVille, TypeVilleStockee& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
     if (AVille.Population == -1) AErreur = NouvelleErreur(u"inconvertible");
     ANet = AVille;
   }
