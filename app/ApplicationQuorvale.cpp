@@ -19,6 +19,7 @@
 #include "core/config/IntercepteurAssertion.h"
 #include "core/systeme/QVDirectory.h"
 #include "core/systeme/QVPath.h"
+#include "core/systeme/VerrousInstances.h"
 #include "core/config/Registre.h"
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
@@ -514,58 +515,6 @@ void TApplicationCommuneQuorvale::VerifierMSXML() {
 // ---------------------------------------------------------------------------------------------
 // Instances
 
-namespace {
-// The lock files held, open and locked, with their paths.
-std::vector<std::pair<int, std::string>>& VerrousTenus() {
-  static auto* L = new std::vector<std::pair<int, std::string>>();
-  return *L;
-}
-
-enum class TEtatEmplacement { Libre, Pris };
-
-// Takes the slot's lock file: free when the lock is obtained (the file stays open and locked
-// until the instances are released) or when the file cannot be opened for another reason than a
-// refused access; taken when another process holds the lock or the access is refused. The
-// holder removes the file when it releases it: a lock obtained on a file already removed from
-// its folder is given up and taken again on the file now there.
-TEtatEmplacement PrendreEmplacement(const String& ANom) {
-  String Nom = ANom.substr(0, 126 - 7);  // "Global\" and the name: at most 126 characters
-  for (char16_t& C : Nom)
-    if (C == u'/' || C == u'\\' || C < u' ') C = u'_';
-  const std::string Fichier = StringVersUtf8(IncludeTrailingPathDelimiter(DossierVerrousInstances()) + Nom + u".lock");
-  for (;;) {
-    const int Fd = ::open(Fichier.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (Fd < 0) return (errno == EACCES || errno == EPERM) ? TEtatEmplacement::Pris : TEtatEmplacement::Libre;
-    if (::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
-      ::close(Fd);
-      return TEtatEmplacement::Pris;
-    }
-    struct stat Ouvert {}, Present {};
-    if (::fstat(Fd, &Ouvert) == 0 && ::stat(Fichier.c_str(), &Present) == 0 && Ouvert.st_dev == Present.st_dev &&
-        Ouvert.st_ino == Present.st_ino) {
-      VerrousTenus().emplace_back(Fd, Fichier);
-      return TEtatEmplacement::Libre;
-    }
-    ::close(Fd);  // removed by the holder that just stopped: again, on the new file
-  }
-}
-}  // namespace
-
-String DossierVerrousInstances() {
-  if (const char* D = std::getenv("QV_DOSSIER_VERROUS"); D && *D) return Utf8VersString(D);
-  if (::access("/run/lock", W_OK | X_OK) == 0) return u"/run/lock";
-  return TPath::RepertoireTemporaire();
-}
-
-void LibererVerrousInstances() {
-  // Removed while still locked, so that no other process locks the file being removed.
-  for (const auto& [Fd, Fichier] : VerrousTenus()) {
-    ::unlink(Fichier.c_str());
-    ::close(Fd);
-  }
-  VerrousTenus().clear();
-}
-
 void TApplicationCommuneQuorvale::LimiterInstances(bool AAvecMessage, const String& ANom, Integer ANombre,
                                                    const String&) {
   const String Titre = Application().Title;
@@ -576,7 +525,7 @@ void TApplicationCommuneQuorvale::LimiterInstances(bool AAvecMessage, const Stri
     if (K > 1) Nom = (ANom.empty() ? T : ANom) + IntToStr(K);
     if (Nom.empty()) Nom = T;
     // No window to bring forward: the other instance runs without one.
-    if (PrendreEmplacement(Nom) == TEtatEmplacement::Libre) return;
+    if (PrendreVerrouInstance(Nom)) return;
   }
   if (!AAvecMessage) throw Exception();
   throw Exception(ANombre == 1 ? Texte(SUneSeuleInstance) : Texte(SNInstances, {ANombre}));

@@ -31,6 +31,7 @@
 #include "core/base/MulticastEvents.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/base/I_ModeCommit.h"
+#include "core/systeme/VerrousInstances.h"
 
 namespace qv {
 
@@ -186,11 +187,5 @@ void ConcatenerSousResultats(const TRef<IResultat>& AResultat, bool AAvecTitres,
 String ConstruireDetailResultat(const TRef<IResultat>& AResultat);
 void AfficherResultat(const TRef<IResultat>& AResultat, const String& ATitre, bool AIgnorerAnnulation);
 
-// The lock files of the instance slots: QV_DOSSIER_VERROUS, else /run/lock when it can be
-// written, else the temporary folder.
-String DossierVerrousInstances();
-// Releases the slots this process holds and removes their lock files (the application does so
-// at its end; a slot is otherwise held until the process ends).
-void LibererVerrousInstances();
 
 }  // namespace qv

@@ -26,6 +26,17 @@ Cardinal Numero(TypeReferenceAncienne ATable, Cardinal AIdent, TRef<IErreur>& AE
   return 0;
 }
 
+// The value of an enumeration stored as 4 bytes; a value outside it gives the first value and is
+// reported (the first failure of the record is kept), so the record is not loaded.
+template <EnumerationDeclaree E>
+E Enumeration(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
+  constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  static_assert(LBornes.Minimum == 0);
+  if (AOrdinal <= static_cast<Cardinal>(LBornes.Maximum)) return static_cast<E>(AOrdinal);
+  if (!AErreur) AErreur = NouvelleErreur(Texte(SValeurHorsEnumeration, {String(LBornes.Nom), AOrdinal}));
+  return static_cast<E>(0);
+}
+
 template <class TNetLieu, class TTexte>
 void ConvertirLieu(const TNetLieu& ANet, TypeLieu& AXi, TRef<IErreur>& AErreur, const TResolveurIdent& AResolveur,
                    TTexte ATexte) {
@@ -44,12 +55,12 @@ void ConvertirEtablissement(const TNetEtablissement& ANet, TypeEtablissementBase
   AErreur.Vider();
   AXi = TypeEtablissementBase{};
   AXi.Ident = ANet.Ident;
-  AXi.Rang = ANet.Rang;
+  AXi.Rang = Enumeration<TypeRangEtablissement>(ANet.Rang, AErreur);
   AXi.Sensible = ANet.Sensible;
   AXi.DateFichiersSconet = ANet.DateFichiersSconet;
   AXi.NumeroRNESconet = ANet.NumeroRNESconet;
   AXi.AnneeScolaireSconet = ANet.AnneeScolaireSconet;
-  AXi.OrigineConstruction = ANet.OrigineConstruction;
+  AXi.OrigineConstruction = Enumeration<TypeOrigineConstruction>(ANet.OrigineConstruction, AErreur);
   AXi.CheminExportationVeltrac = ANet.CheminExportationVeltrac;
   AXi.NumeroHebergement = ANet.NumeroHebergement;
   AXi.NumeroEtablissement = Numero(TypeReferenceAncienne::Etablissement, ANet.IdentEtablissement, AErreur, AResolveur);

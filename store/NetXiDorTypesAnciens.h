@@ -48,6 +48,7 @@
 namespace qv {
 
 QV_RESOURCESTRING(SIdentReferenceInconnu, u"%0:s : aucun article d'ident %1:d")
+QV_RESOURCESTRING(SValeurHorsEnumeration, u"%0:s : valeur %1:d hors de l'énumération")
 
 // A short text of W bytes in a stored record: a length byte then W - 1 characters.
 template <size_t W>

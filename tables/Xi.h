@@ -110,6 +110,20 @@ class TXiTypee : public TBase {
   TCardinalDynArray ListeNumerosDeCle(TIndexComparaison_* AIndex, const T& ACle, Integer AN = 0) const {
     return AIndex->ListeNumerosDeCle(&ACle, AN);
   }
+  // The first article whose field, the first key field of the index, equals AValeur; 0 when none.
+  template <class V>
+  Cardinal NumeroDeChamp(TIndexComparaison_* AIndex, V T::*AChamp, const V& AValeur) const {
+    T LCle{};
+    LCle.*AChamp = AValeur;
+    return NumeroDeCle(AIndex, LCle, 1);
+  }
+  // The articles whose field, the first key field of the index, equals AValeur, in index order.
+  template <class V>
+  TCardinalDynArray ListeNumerosDeChamp(TIndexComparaison_* AIndex, V T::*AChamp, const V& AValeur) const {
+    T LCle{};
+    LCle.*AChamp = AValeur;
+    return ListeNumerosDeCle(AIndex, LCle, 1);
+  }
   // NumeroDeCle, and the article found read into the key record (unchanged when none).
   Cardinal ChercherEtLireDeCle(TIndexComparaison_* AIndex, T& ACle, Integer AN = 0) const {
     const Cardinal LNumero = NumeroDeCle(AIndex, ACle, AN);

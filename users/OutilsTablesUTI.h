@@ -11,48 +11,19 @@
 #include <utility>
 
 #include "core/base/Types.h"
+#include "tables/EtatPropreXi.h"
 #include "tables/Xi.h"
 
 namespace qv {
 namespace detail_uti {
 
-// The scalar state of a table with state of its own (TPropre): the engine's state (of the
-// engine's own type, made by the engine) is kept inside, and its common fields are copied into
-// this one, which the table's transaction levels read. The table's NouvelEtat, SauverEtat and
-// CopierEtat call Nouveau, Sauver and Copier.
+// The scalar state of a table with state of its own, and the change of one of its values
+// (tables/EtatPropreXi.h).
 template <class TPropre>
-struct TEtatTableUTI : TEtatXi {
-  std::unique_ptr<TEtatXi> FMoteur;
-  TPropre FPropre{};
-
-  static std::unique_ptr<TEtatXi> Nouveau(const TXiClientServeur_& ATable) {
-    auto L = std::make_unique<TEtatTableUTI>();
-    L->FMoteur = ATable.TXiClientServeur_::NouvelEtat();
-    return L;
-  }
-  static void Sauver(const TXiClientServeur_& ATable, TEtatXi& AEtat, TPropre APropre) {
-    auto& L = static_cast<TEtatTableUTI&>(AEtat);
-    ATable.TXiClientServeur_::SauverEtat(*L.FMoteur);
-    L.FInfosTransaction = L.FMoteur->FInfosTransaction;
-    L.FNbTransactionsEnAttente = L.FMoteur->FNbTransactionsEnAttente;
-    L.FNbArticles = L.FMoteur->FNbArticles;
-    L.FPropre = std::move(APropre);
-  }
-  // The engine's state put back; the table's own state, for the table to take what it keeps.
-  static const TPropre& Copier(TXiClientServeur_& ATable, const TEtatXi& ASource) {
-    const auto& L = static_cast<const TEtatTableUTI&>(ASource);
-    ATable.TXiClientServeur_::CopierEtat(*L.FMoteur);
-    return L.FPropre;
-  }
-};
-
-// A value of the table's own state that follows its transaction levels: the pending level
-// opens before it changes.
+using TEtatTableUTI = TEtatTablePropre<TPropre>;
 template <class V>
 void ChangerEtat(TXi_& ATable, V& AChamp, V AValeur) {
-  if (AChamp == AValeur) return;
-  ATable.OuvrirNiveauEnAttente();
-  AChamp = AValeur;
+  ChangerEtatPropre(ATable, AChamp, std::move(AValeur));
 }
 
 // The number of the article of ACible with the ident that article ANumero has in ASource; 0 for

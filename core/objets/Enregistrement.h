@@ -91,7 +91,6 @@ const TInfoType* InfoTypeChamp() {
 }  // namespace detail
 
 template <class T, size_t N>
-  requires AvecInfoType<T>
 const TInfoType* InfoTypeDe(std::array<T, N>*) {
   static const TInfoType LInfo = detail::AvecCycleDeVie<std::array<T, N>>(
       detail::InfoTypeTableau(InfoTypeDe(static_cast<T*>(nullptr)), nullptr, static_cast<Integer>(N), sizeof(std::array<T, N>)));

@@ -302,6 +302,11 @@ const TInfoType* InfoTypeDe(T**) {
 template <class T>
   requires(!std::same_as<T, bool>)
 const TInfoType* InfoTypeDe(std::vector<T>*);
+// Fixed-size arrays (TTableau, core/objets/Enregistrement.h, which defines it): declared here so
+// that arrays of scalars or strings, which argument-dependent lookup does not bring to this
+// namespace, have a descriptor.
+template <class T, size_t N>
+const TInfoType* InfoTypeDe(std::array<T, N>*);
 
 template <EnumerationDeclaree E>
 const TInfoType* InfoTypeDe(E*) {

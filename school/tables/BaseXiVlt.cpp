@@ -96,6 +96,7 @@ void TBaseXiDor::ApresVidage() {
                            TParametresRessources>();
   // The sites are sized for a day of the default grid once their parameters hold that size.
   InitialiserParametresVlt<TParametresSite, TParametresStatistiques, TParametresTachesAuto>();
+  Parametres<TParametresSite>()->InitialiserSelonPlaces(LValeursGrille.PlacesParSequence * LValeursGrille.SequencesParJour);
 }
 
 void TBaseXiDor::DeclarerTablesParGenre() {

@@ -14,13 +14,13 @@
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/Type_GenreNotation.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
 
 // A student's marks compared with none, with the level's, with the establishment's.
 QV_ENUMERATION(TypeGenreQuillex, SansQuillex, SurUnNiveau, SurLEtablissement)
-QV_ENUMERATION(TypeGenreNotation, Aucun, Trimestrielle, Semestrielle, Annuelle, Multiple)
 QV_ENUMERATION(TypeGenreAppreciation, GA_Bulletin_Professeur, GA_Bulletin_Generale, GA_Bulletin_CPE,
                GA_Releve_Professeur, GA_Releve_Generale, GA_BilanAnnuel_Professeur, GA_BilanAnnuel_Generale)
 using TypeTaillesMaxAppreciation = TTableauIndexe<TypeGenreAppreciation, Cardinal>;

@@ -25,7 +25,7 @@ class TXiContraintes : public TXiClientServeur<T> {
     AEnregistrement.NombreHeuresEcourteesAuPlusTot = FGrille->GetPlacesParSequence();
     AEnregistrement.NombreHeuresEcourteesAuPlusTard = FGrille->GetPlacesParSequence();
     AEnregistrement.JoursConcernesDemiPension =
-        TMethodesJoursSemaine::DeCardinal(FGrille->JoursConcernesDemiPensionEnEnsemble());
+        TMethodesJoursSemaine::CardinalEnEnsemble(FGrille->JoursConcernesDemiPensionEnEnsemble());
   }
 
  protected:

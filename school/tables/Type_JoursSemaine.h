@@ -14,12 +14,12 @@ using TypeJoursSemaine = TEnsemble<TypeJourSemaine>;
 // Set and Cardinal, both ways keeping the 7 low bits only.
 struct TMethodesJoursSemaine {
   static constexpr Cardinal cMasque = 0x7F;
-  static constexpr TypeJoursSemaine DeCardinal(Cardinal AValeur) {
+  static constexpr TypeJoursSemaine CardinalEnEnsemble(Cardinal AValeur) {
     TypeJoursSemaine R;
     R.FOctets[0] = static_cast<Byte>(AValeur & cMasque);
     return R;
   }
-  static constexpr Cardinal EnCardinal(const TypeJoursSemaine& AJours) { return AJours.FOctets[0] & cMasque; }
+  static constexpr Cardinal EnsembleEnCardinal(const TypeJoursSemaine& AJours) { return AJours.FOctets[0] & cMasque; }
 };
 
 }  // namespace qv

@@ -169,7 +169,7 @@ TEST_F(NetXiDor, TheFieldByFieldFormOfAPackedLayoutIsItsRawImage) {
 
 TEST_F(NetXiDor, EstablishmentsAreReadFromBothOlderLayouts) {
   TOctets Commun;
-  Commun.Entier(12).Entier(2).Octet(1);
+  Commun.Entier(12).Entier(1).Octet(1);
   const double Date = 40000.5;
   const auto* D = reinterpret_cast<const Byte*>(&Date);
   for (int I = 0; I < 8; ++I) Commun.Octet(D[I]);
@@ -177,12 +177,12 @@ TEST_F(NetXiDor, EstablishmentsAreReadFromBothOlderLayouts) {
 
   TypeEtablissementBase Attendu;
   Attendu.Ident = 12;
-  Attendu.Rang = 2;
+  Attendu.Rang = Et_Secondaire;
   Attendu.Sensible = true;
   Attendu.DateFichiersSconet = Date;
   Attendu.NumeroRNESconet = u"0750001A";
   Attendu.AnneeScolaireSconet = 2011;
-  Attendu.OrigineConstruction = 3;
+  Attendu.OrigineConstruction = OC_AUTRE;
   Attendu.CheminExportationVeltrac = u"C:\\Veltrac";
   Attendu.NumeroHebergement = u"H1";
   Attendu.NumeroEtablissement = 3005;
@@ -196,6 +196,15 @@ TEST_F(NetXiDor, EstablishmentsAreReadFromBothOlderLayouts) {
   Krt2000.Chaine("ENT");
   Attendu.CheminExportationSocleEnt = u"ENT";
   EXPECT_EQ(LireAncien<TNetEtablissementBaseAvantKRT2000>(Krt2000.FOctets, OptionsChampParChamp, Erreur), Attendu);
+  EXPECT_FALSE(Erreur);
+
+  // A rank or a building origin outside its enumeration is reported: the record is not loaded.
+  for (const size_t LDecalage : {size_t{4}, size_t{25 + 8}}) {  // Rang; OrigineConstruction after the 8 characters of the RNE
+    TOctets Faux = Commun;
+    Faux.FOctets[LDecalage] = 4;
+    LireAncien<TNetEtablissementBaseAvantKRT1602VLT2000>(Faux.FOctets, OptionsChampParChamp, Erreur);
+    EXPECT_TRUE(Erreur) << LDecalage;
+  }
 }
 
 TEST_F(NetXiDor, GenericFamiliesAreReadFromBothOlderLayoutsUnlessModeTwo) {

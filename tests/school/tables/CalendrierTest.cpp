@@ -64,7 +64,7 @@ template <class T>
 void VerifierDefautsContraintes(const T& A) {
   EXPECT_EQ(A.NombreHeuresEcourteesAuPlusTot, 3u);
   EXPECT_EQ(A.NombreHeuresEcourteesAuPlusTard, 3u);
-  EXPECT_EQ(TMethodesJoursSemaine::EnCardinal(A.JoursConcernesDemiPension), 0x1Fu);  // bits 0 to 4
+  EXPECT_EQ(TMethodesJoursSemaine::EnsembleEnCardinal(A.JoursConcernesDemiPension), 0x1Fu);  // bits 0 to 4
   EXPECT_EQ(A.MaxMatinsTravailles, 8u);
   EXPECT_EQ(A.MaxApresMidisTravailles, 8u);
   EXPECT_EQ(A.MaxHeuresParJour, 0u);
@@ -84,8 +84,8 @@ TEST_F(Contraintes, UnNouvelEnregistrementPrendLaGrille) {
 }
 
 TEST(JoursSemaine, SeptBitsDansLesDeuxSens) {
-  EXPECT_EQ(TMethodesJoursSemaine::EnCardinal(TMethodesJoursSemaine::DeCardinal(0xFFu)), 0x7Fu);
-  const TypeJoursSemaine L = TMethodesJoursSemaine::DeCardinal(0x41u);
+  EXPECT_EQ(TMethodesJoursSemaine::EnsembleEnCardinal(TMethodesJoursSemaine::CardinalEnEnsemble(0xFFu)), 0x7Fu);
+  const TypeJoursSemaine L = TMethodesJoursSemaine::CardinalEnEnsemble(0x41u);
   EXPECT_TRUE(L.Contient(TypeJourSemaine{0}));
   EXPECT_TRUE(L.Contient(TypeJourSemaine{6}));
   EXPECT_FALSE(L.Contient(TypeJourSemaine{1}));

@@ -1,0 +1,113 @@
+// Helpers shared by the school base's parameter objects: range checks of replayed indices and
+// enumerations, the Cardinal form of small sets, and the commands recorded on every call.
+#pragma once
+
+#include <cstring>
+
+#include "core/base/Exception.h"
+#include "core/objets/InfoType.h"
+#include "tables/DictionnaireParametres.h"
+#include "tables/ParametresBase.h"
+
+namespace qv {
+
+// ERangeError when AValeur is outside AMin..AMax (an index or an enumeration read from a
+// command, a file or a peer): the caller stores nothing.
+inline void VerifierBorneParametre(Int64 AValeur, Int64 AMin, Int64 AMax) {
+  if (AValeur < AMin || AValeur > AMax) LeverErreurEtendue();
+}
+
+// An enumeration of QV_ENUMERATION from its Cardinal, ERangeError outside its values.
+template <EnumerationDeclaree E>
+E EnumerationDeCardinal(Cardinal AValeur) {
+  constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  VerifierBorneParametre(AValeur, Bornes.Minimum, Bornes.Maximum);
+  return static_cast<E>(AValeur);
+}
+
+// A set to the Cardinal of its bytes and back (a set of at most 32 elements): every bit of the
+// set's bytes is kept, also those above its last element.
+template <EnumerationDeclaree E>
+struct TMethodesEnsembleCardinal {
+  static_assert(TEnsemble<E>::Taille <= 4, "a set of at most four bytes");
+  static Cardinal EnsembleEnCardinal(const TEnsemble<E>& AEnsemble) {
+    Cardinal L = 0;
+    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) L |= Cardinal(AEnsemble.FOctets[I]) << (8 * I);
+    return L;
+  }
+  static TEnsemble<E> CardinalEnEnsemble(Cardinal AValeur) {
+    TEnsemble<E> L;
+    for (Integer I = 0; I < TEnsemble<E>::Taille; ++I) L.FOctets[I] = static_cast<Byte>(AValeur >> (8 * I));
+    return L;
+  }
+};
+
+// Records command AOperation with AParametres (none when empty), whatever the values: for the
+// operations that the replay must see even when nothing changed. The caller has taken the
+// rollback image before changing anything.
+inline void EnregistrerCommandeParametres(TParametresBase& AObjet, Integer AOperation,
+                                          const TParametresModification& AParametres = {}) {
+  if (!AObjet.ModificationHorsService())
+    AObjet.EnregistrerModification(AOperation, AParametres, static_cast<Integer>(AParametres.size()) - 1, false);
+}
+
+// A group of members of which those that differ become parameters, after an optional selector.
+class TGroupeModifie {
+ public:
+  TGroupeModifie() = default;
+  explicit TGroupeModifie(TRef<ICustomParametre> ASelecteur) { Ajouter(std::move(ASelecteur)); }
+  // Puts ACreer(ANouveau, ANom) when ANouveau differs from AActuel.
+  template <class T, class TCreer>
+  TGroupeModifie& SiDifferent(const T& AActuel, const T& ANouveau, TCreer ACreer, const String& ANom) {
+    if (!(AActuel == ANouveau)) Ajouter(ACreer(ANouveau, ANom));
+    return *this;
+  }
+  void Ajouter(TRef<ICustomParametre> AParametre) { TParametresBase::AjouterParametre(FParametres, AParametre, FNombre); }
+  const TParametresModification& Parametres() const { return FParametres; }
+  Integer Nombre() const { return FNombre; }
+
+ private:
+  TParametresModification FParametres;
+  Integer FNombre = 0;
+};
+
+namespace detail {
+template <class T>
+struct TClasseDuSetteur;
+template <class C, class T>
+struct TClasseDuSetteur<void (C::*)(T)> {
+  using Type = C;
+};
+}  // namespace detail
+
+// The replay of a command of one unnamed value: ALire (a getter of the dictionary) gives it
+// to ASetter (a member of the parameter class).
+template <auto ASetter, auto ALire>
+void RejouerValeur(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  using TObjet = typename detail::TClasseDuSetteur<decltype(ASetter)>::Type;
+  (static_cast<TObjet&>(AObjet).*ASetter)((AParametres.*ALire)(String()));
+}
+
+// The replay of a command of one unnamed Cardinal holding an enumeration (ERangeError outside it).
+template <EnumerationDeclaree E, auto ASetter>
+void RejouerEnumeration(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  using TObjet = typename detail::TClasseDuSetteur<decltype(ASetter)>::Type;
+  (static_cast<TObjet&>(AObjet).*ASetter)(EnumerationDeCardinal<E>(AParametres.GetCardinal(String())));
+}
+
+// The parameter of a set of TMethodes (EnsembleEnCardinal): the Cardinal of its bits.
+template <class TMethodes>
+struct TCreerParametreEnsemble {
+  template <class TEnsembleValeurs>
+  TRef<ICustomParametre> operator()(const TEnsembleValeurs& AValeur, const String& ANom) const {
+    return TParametresBase::CreerParametreCardinal(TMethodes::EnsembleEnCardinal(AValeur), ANom);
+  }
+};
+
+// The parameter of an enumeration: the Cardinal of its value.
+template <EnumerationDeclaree E>
+TRef<ICustomParametre> CreerParametreEnumeration(E AValeur, const String& ANom) {
+  return TParametresBase::CreerParametreCardinal(static_cast<Cardinal>(AValeur), ANom);
+}
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The sites settings (block "SIT"): when changes of site are checked (never, at any time, on
+// three pauses of the day) and the most changes of site allowed to teachers and to students.
+#pragma once
+
+#include <array>
+
+#include "core/base/Classe.h"
+#include "core/objets/InfoType.h"
+#include "tables/ParametresBase.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeGenreActivation, Aucune, ToutMoment, SurPauses)
+
+class TParametresSite : public TParametresBase {
+  QV_CLASSE(TParametresSite)
+ public:
+  // The pause numbers of the commands.
+  static constexpr Cardinal cPremierePause = 1, cDernierePause = 3;
+  // The kinds of resource of the maximum's command ("GRES").
+  static constexpr Cardinal cGenreProfs = 0, cGenreEleves = 1;
+
+  TParametresSite() = default;
+  // InitialiserSelonPlaces(0).
+  void InitialiserValeurs() override;
+  std::span<const TOperationParametresBase> GetOperations() const override;
+  // Nothing active; the pauses spread over a day of APlacesParJour places and the maxima.
+  void InitialiserSelonPlaces(Cardinal APlacesParJour);
+
+  TypeGenreActivation GetGenreActivation() const { return FGenreActivation; }
+  // Pauses 1 to 3.
+  Boolean GetActivationPause(Cardinal APause) const { return FActivationPause.at(APause - cPremierePause); }
+  Cardinal GetPositionPause(Cardinal APause) const { return FPositionPause.at(APause - cPremierePause); }
+  Cardinal GetMaxChangementsProfs() const { return FMaxChangementsProfs; }
+  Cardinal GetMaxChangementsEleves() const { return FMaxChangementsEleves; }
+
+  // ERangeError outside the kinds.
+  void SetGenreActivation(TypeGenreActivation AValeur);
+  void SetActivationPause1(Boolean AValeur) { SetActivationPause(1, AValeur); }
+  void SetActivationPause2(Boolean AValeur) { SetActivationPause(2, AValeur); }
+  void SetActivationPause3(Boolean AValeur) { SetActivationPause(3, AValeur); }
+  void SetPositionPause1(Cardinal AValeur) { SetPositionPause(1, AValeur); }
+  void SetPositionPause2(Cardinal AValeur) { SetPositionPause(2, AValeur); }
+  void SetPositionPause3(Cardinal AValeur) { SetPositionPause(3, AValeur); }
+  void SetMaxChangementsProfs(Cardinal AValeur) { SetMaxChangements(cGenreProfs, AValeur); }
+  void SetMaxChangementsEleves(Cardinal AValeur) { SetMaxChangements(cGenreEleves, AValeur); }
+
+  // Pause numbers outside 1-3 and kinds other than 0 and 1 are ignored (replayed commands).
+  void SetActivationPause(Cardinal APause, Boolean AValeur);
+  void SetPositionPause(Cardinal APause, Cardinal AValeur);
+  void SetMaxChangements(Cardinal AGenre, Cardinal AValeur);
+
+ private:
+  TypeGenreActivation FGenreActivation = Aucune;
+  std::array<Boolean, 3> FActivationPause{};
+  std::array<Cardinal, 3> FPositionPause{};
+  Cardinal FMaxChangementsProfs = 0;
+  Cardinal FMaxChangementsEleves = 0;
+};
+
+}  // namespace qv

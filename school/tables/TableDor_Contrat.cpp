@@ -1,0 +1,16 @@
+#include "school/tables/TableDor_Contrat.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiContrat_Base, TXiClientServeur<TypeContrat>)
+QV_DEFINIR_CLASSE(TXiContrat, TXiContrat_Base)
+
+TXiContrat_Base::TXiContrat_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
+
+Cardinal TXiContrat_Base::ChercherParCode(const String& ACode) const {
+  return NumeroDeChamp(FIndexCode, &TypeContrat::Code, ACode);
+}
+
+bool TXiContrat::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroContratParDefaut(); }
+
+}  // namespace qv

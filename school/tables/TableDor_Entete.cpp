@@ -1,0 +1,7 @@
+#include "school/tables/TableDor_Entete.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEntete, TXiEnteteCP)
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "school/tables/TableDor_ExamenScolaire.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiExamenScolaire, TXiClientServeur<TypeExamenScolaire>)
+
+TXiExamenScolaire::TXiExamenScolaire() {
+  FIndexAbreviationLibelle = CreerIndex(true, {u"Abreviation", u"LibelleLong"});
+  CreerIndexOrigine();
+}
+
+void TXiExamenScolaire::Vider() {
+  TXiOriginePredefinie<TypeExamenScolaire>::Vider();
+  FNumerosExamensPredefinis.Vider();
+}
+
+bool TXiExamenScolaire::EstExamenHistoireDesArts(Cardinal ANumero) const {
+  const TArticle<TypeExamenScolaire>* LArticle = GetArticle(ANumero, gaNil);
+  if (!LArticle) return false;
+  const auto LOrigine = LArticle->FContenu.OrigineCreation;
+  return LOrigine == OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS || LOrigine == OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS;
+}
+
+}  // namespace qv

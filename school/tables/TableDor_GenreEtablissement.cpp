@@ -1,0 +1,34 @@
+#include "school/tables/TableDor_GenreEtablissement.h"
+
+#include "school/tables/OriginesPredefinies.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGenreEtablissement_Base, TXiClientServeur<TypeGenreEtablissement>)
+QV_DEFINIR_CLASSE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
+
+TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiGenreEtablissement_Base::FiltreIndexOrigine);
+}
+
+TypeModeIndexation TXiGenreEtablissement::FiltreIndexOrigine(const TypeGenreEtablissement& AEnregistrement) const {
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
+}
+
+void TXiGenreEtablissement::InitialiserContenu(TypeGenreEtablissement& AEnregistrement) {
+  TXiGenreEtablissement_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCGE_Utilisateur;
+}
+
+bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
+  const TArticle<TypeGenreEtablissement>* LArticle;
+  return ChercherArticle(ANumero, LArticle) &&
+         OriginePredefinie(LArticle->FContenu.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
+}
+
+bool TXiGenreEtablissement::EstModifiable(Cardinal ANumero) { return !EstPredefini(ANumero); }
+
+bool TXiGenreEtablissement::EstSupprimable(Cardinal ANumero) { return !EstPredefini(ANumero); }
+
+}  // namespace qv

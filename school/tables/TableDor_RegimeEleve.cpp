@@ -1,0 +1,13 @@
+#include "school/tables/TableDor_RegimeEleve.h"
+
+#include "school/tables/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRegimeEleve, TXiClientServeur<TypeRegimeEleve>)
+
+TCardinalDynArray TXiRegimeEleve::NumerosRegimesParLibelle() const {
+  return NumerosDansOrdreIndex(*this, FIndexLibelleLong);
+}
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+#include "school/tables/TableDor_Statut.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiStatut, TXiClientServeur<TypeStatut>)
+
+TXiStatut::TXiStatut() {
+  FIndexOrigineLibelle = CreerIndex(false, {u"!OrigineCreation", u"Libelle"});
+  FIndexOrigineStatut = CreerIndex(false, {u"!OrigineCreation", u"Statut"});
+}
+
+void TXiStatut::InitialiserContenu(TypeStatut& AEnregistrement) {
+  TXiLibellePredefini<TypeStatut>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Statut = STP_Definitif;
+}
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+// A table of changes run on a single-file base (TParametresStockes): each call appends the
+// commands of its case; the same call again appends its repeated commands (none: the file is
+// unchanged); a fresh object then replays every command in order without appending any.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "AideParametresStockes.h"
+
+namespace qv {
+namespace test {
+
+template <class T>
+struct TCasStocke {
+  std::function<void(T&)> Appel;
+  std::vector<TCommandeRejouee> Commandes;
+  std::vector<TCommandeRejouee> Repetees = {};
+};
+
+template <class T>
+std::unique_ptr<TParametresStockes<T>> ChangerPuisRelire(TParametresStockes<T>& ABase, const std::vector<TCasStocke<T>>& ACas) {
+  std::vector<TCommandeRejouee> Attendues;
+  for (const TCasStocke<T>& C : ACas) {
+    ABase.Changer(C.Appel);
+    Attendues.insert(Attendues.end(), C.Commandes.begin(), C.Commandes.end());
+    const TBytes Avant = ABase.Octets();
+    ABase.Changer(C.Appel);
+    if (C.Repetees.empty())
+      EXPECT_EQ(ABase.Octets(), Avant) << "an equal value records nothing: " << ::testing::PrintToString(C.Commandes);
+    Attendues.insert(Attendues.end(), C.Repetees.begin(), C.Repetees.end());
+  }
+  const TBytes Ecrit = ABase.Octets();
+  auto Relue = ABase.Relire();
+  EXPECT_EQ(Relue->Commandes(), Attendues);
+  EXPECT_EQ(ABase.Octets(), Ecrit) << "a replay records no command";
+  return Relue;
+}
+
+}  // namespace test
+}  // namespace qv
