@@ -10,6 +10,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/Domaine.h"
 #include "core/objets/InfoType.h"
+#include "school/tables/Type_RepasEleve.h"
 #include "tables/ParametresBase.h"
 
 namespace qv {
@@ -20,7 +21,6 @@ QV_RESOURCESTRING(SCommentaireBaseDefaut, u"Ici, vous pouvez saisir un commentai
 
 QV_ENUMERATION(TypeGenreAffichageRessourceEleve, grePersonnalise, greElevesDeClasse, greElevesDeGroupe,
                greElevesDeNiveau)
-QV_ENUMERATION(TypeGenreRepasEleve, RepasMidi, RepasSoir)
 using TypeActivationParGenreRepas = std::array<Boolean, 2>;  // by TypeGenreRepasEleve
 
 struct TypeVerrouillageSemaines {

@@ -3,11 +3,9 @@
 
 #include "core/objets/InfoType.h"
 #include "school/tables/TableDor_ListeSconet.h"
+#include "school/tables/Type_RepasEleve.h"
 
 namespace qv {
-
-QV_ENUMERATION(TypeGenreRepasEleve, RepasMidi, RepasSoir)
-using TypeRepasEleve = TEnsemble<TypeGenreRepasEleve>;
 
 #define QV_CHAMPS_TypeRegimeEleve(C) \
   C(Cardinal, Ident)                 \

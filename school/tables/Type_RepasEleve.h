@@ -1,0 +1,12 @@
+// The meals of a student's day (midday, evening) and the set of those a regime includes, held in
+// one byte.
+#pragma once
+
+#include "core/objets/InfoType.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeGenreRepasEleve, RepasMidi, RepasSoir)
+using TypeRepasEleve = TEnsemble<TypeGenreRepasEleve>;
+
+}  // namespace qv
