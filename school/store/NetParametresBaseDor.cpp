@@ -81,6 +81,12 @@ TNetParametresBaseDorvan::TNetParametresBaseDorvan(TNetBase* ANetBase, TParametr
     : TNetParametresBase(ANetBase, AParametres, ANom),
       FBaseXiDor(ANetBase ? dynamic_cast<TBaseXiDor*>(ANetBase->GetBaseXi()) : nullptr) {}
 
+TNetParametresBase* TNetParametresBaseDorvan::AutreBloc(const String& ANom) const {
+  auto* Donnee = FNetBase ? dynamic_cast<TNetDonneeParametresBase*>(FNetBase->TrouverNetDonnee(cNomNetDonneeParametresBase))
+                          : nullptr;
+  return Donnee ? Donnee->GetDictionnaire().GetParametre(ANom) : nullptr;
+}
+
 TypeVersion TNetParametresBaseDorvan::Version() const { return FNetBase ? FNetBase->GetVersion() : TypeVersion{}; }
 
 TypeProduitQuorvale TNetParametresBaseDorvan::Produit() const {

@@ -52,6 +52,8 @@ QV_RESOURCESTRING(SErreurLectureParametresBase, u"Erreur lors de la lecture des 
 QV_RESOURCESTRING(SVersionParametresNonLue,
                   u"Les paramètres d'une base de version %s ne peuvent pas encore être lus")
 QV_RESOURCESTRING(STableArticlesSupprimesInconnue, u"Articles supprimés d'une table inconnue : %s")
+QV_RESOURCESTRING(SEntetePrincipal, u"Principal")
+QV_RESOURCESTRING(SNombreParametresBaseIncorrect, u"Nombre incorrect dans les paramètres de la base : %d")
 
 // The 20 blocks of the file, in file order.
 inline constexpr std::array<const char16_t*, 20> cBlocsFichierParametres = {
@@ -97,6 +99,8 @@ class TNetParametresBaseDorvan : public TNetParametresBase {
   void Lire(IFormatter* AFormatter) override;
 
   TBaseXiDor* GetBaseXiDor() const { return FBaseXiDor; }
+  // Another block of the same datum (none when absent).
+  TNetParametresBase* AutreBloc(const String& ANom) const;
 
  protected:
   TypeVersion Version() const;
@@ -116,6 +120,15 @@ class TNetParametresBaseDorvan : public TNetParametresBase {
 
   TBaseXiDor* FBaseXiDor;
 };
+
+// A block class with its own reading and writing.
+#define QV_BLOC_PARAMETRES_DOR(TNom)                          \
+  class TNom : public TNetParametresBaseDorvan {              \
+   public:                                                    \
+    using TNetParametresBaseDorvan::TNetParametresBaseDorvan; \
+    void Lire(IFormatter* AFormatter) override;               \
+    void Ecrire(IFormatter* AFormatter) override;             \
+  };
 
 // A block of a parameter object whose stored fields this program does not hold yet: its name
 // only.

@@ -1,6 +1,7 @@
 #include "school/store/NetParametresBlocsDor.h"
 
 #include "school/store/NetParametresCalendrier.h"
+#include "school/store/NetParametresConfiguration.h"
 #include "school/store/NetParametresEtablissement.h"
 #include "school/store/NetParametresNotation.h"
 
@@ -20,23 +21,23 @@ void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANe
   AjouterBloc<TNetParametresNomSeul, TParametresAbsenceEleve>(ADonnee, ANetBase, ABaseXi, u"ABS");
   AjouterBloc<TNetParametresNomSeul, TParametresBrevet>(ADonnee, ANetBase, ABaseXi, u"BRE");
   AjouterBloc<TNetParametresContact, TParametresContact>(ADonnee, ANetBase, ABaseXi, u"CTCT");
-  AjouterBloc<TNetParametresNomSeul, TParametresDEP>(ADonnee, ANetBase, ABaseXi, u"DEP");
-  AjouterBloc<TNetParametresNomSeul, TParametresExportNotanet>(ADonnee, ANetBase, ABaseXi, u"EXP");
-  AjouterBloc<TNetParametresNomSeul, TParametresGEP>(ADonnee, ANetBase, ABaseXi, u"PGEP");
+  AjouterBloc<TNetParametresDEP, TParametresDEP>(ADonnee, ANetBase, ABaseXi, u"DEP");
+  AjouterBloc<TNetParametresExportNotanet, TParametresExportNotanet>(ADonnee, ANetBase, ABaseXi, u"EXP");
+  AjouterBloc<TNetParametresGEP, TParametresGEP>(ADonnee, ANetBase, ABaseXi, u"PGEP");
   AjouterBloc<TNetParametresGrille, TParametresGrille>(ADonnee, ANetBase, ABaseXi, u"GRL");
   AjouterBloc<TNetParametresAnnee, TParametresAnnee>(ADonnee, ANetBase, ABaseXi, u"ANNEE");
-  AjouterBloc<TNetParametresNomSeul, TParametresCalculateur>(ADonnee, ANetBase, ABaseXi, u"CALC");
-  AjouterBloc<TNetParametresNomSeul, TParametresConfiguration>(ADonnee, ANetBase, ABaseXi, u"PCF");
-  AjouterBloc<TNetParametresNomSeul, TParametresIdentite>(ADonnee, ANetBase, ABaseXi, u"PID");
-  AjouterBloc<TNetParametresNomSeul, TParametresImpression>(ADonnee, ANetBase, ABaseXi, u"IMP");
-  AjouterBloc<TNetParametresNomSeul, TParametresLibelle>(ADonnee, ANetBase, ABaseXi, u"LIBL");
+  AjouterBloc<TNetParametresCalculateur, TParametresCalculateur>(ADonnee, ANetBase, ABaseXi, u"CALC");
+  AjouterBloc<TNetParametresConfiguration, TParametresConfiguration>(ADonnee, ANetBase, ABaseXi, u"PCF");
+  AjouterBloc<TNetParametresIdentite, TParametresIdentite>(ADonnee, ANetBase, ABaseXi, u"PID");
+  AjouterBloc<TNetParametresImpression, TParametresImpression>(ADonnee, ANetBase, ABaseXi, u"IMP");
+  AjouterBloc<TNetParametresLibelle, TParametresLibelle>(ADonnee, ANetBase, ABaseXi, u"LIBL");
   AjouterBloc<TNetParametresNomSeul, TParametresMonoposte>(ADonnee, ANetBase, ABaseXi, u"MON");
   AjouterBloc<TNetParametresNotation, TParametresNotation>(ADonnee, ANetBase, ABaseXi, u"NOT");
-  AjouterBloc<TNetParametresNomSeul, TParametresPrevisionnel>(ADonnee, ANetBase, ABaseXi, u"PRV");
+  AjouterBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>(ADonnee, ANetBase, ABaseXi, u"PRV");
   AjouterBloc<TNetParametresNomSeul, TParametresPropriete>(ADonnee, ANetBase, ABaseXi, u"PROP");
-  AjouterBloc<TNetParametresNomSeul, TParametresRessources>(ADonnee, ANetBase, ABaseXi, u"RESS");
-  AjouterBloc<TNetParametresNomSeul, TParametresSite>(ADonnee, ANetBase, ABaseXi, u"SIT");
-  AjouterBloc<TNetParametresNomSeul, TParametresStatistiques>(ADonnee, ANetBase, ABaseXi, u"STAT");
+  AjouterBloc<TNetParametresRessources, TParametresRessources>(ADonnee, ANetBase, ABaseXi, u"RESS");
+  AjouterBloc<TNetParametresSite, TParametresSite>(ADonnee, ANetBase, ABaseXi, u"SIT");
+  AjouterBloc<TNetParametresStatistiques, TParametresStatistiques>(ADonnee, ANetBase, ABaseXi, u"STAT");
   AjouterBloc<TNetParametresNomSeul, TParametresTachesAuto>(ADonnee, ANetBase, ABaseXi, u"PTA");
 }
 
@@ -47,15 +48,6 @@ TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetB
 
 void DonnerVersionBase(TBaseXiDor&, const TypeVersion&) {}
 
-void LireDonneesEnqueteDansAnnee(TNetParametresBaseDorvan&, IFormatter* AFormatter) {
-  TNetParametresBase::VerifierCanari(AFormatter);
-  for (Integer DemiJour = 0; DemiJour < 2; ++DemiJour) {
-    const Integer Nombre = fil::Lire<Integer>(AFormatter);
-    VerifierNombreLisible(AFormatter, Nombre, 8);
-    for (Integer I = 0; I < Nombre; ++I) fil::Lire<Double>(AFormatter);
-  }
-  TNetParametresBase::VerifierCanari(AFormatter);
-  fil::Lire<Integer>(AFormatter);
-}
+void DonnerDatesReserveesPropriete(TNetParametresBaseDorvan&, TDateTime, TDateTime) {}
 
 }  // namespace qv

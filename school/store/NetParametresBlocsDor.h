@@ -13,6 +13,9 @@ void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANe
 TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi);
 // The base's version, given to the property parameters before the blocks are read.
 void DonnerVersionBase(TBaseXiDor& ABaseXi, const TypeVersion& AVersion);
+// The two reserved dates that the configuration block of older bases holds, given to the
+// property block.
+void DonnerDatesReserveesPropriete(TNetParametresBaseDorvan& ABloc, TDateTime APremiere, TDateTime ASeconde);
 // The survey's data that "ANNEE" carries in bases below 20 (Canary, half-day list, Canary,
 // Integer), given to the survey parameters of the block's school base.
 void LireDonneesEnqueteDansAnnee(TNetParametresBaseDorvan& ABloc, IFormatter* AFormatter);

@@ -1,9 +1,11 @@
 #include "school/store/NetParametresCalendrier.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "school/store/NetParametresBlocsDor.h"
 #include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Libelle.h"
 #include "tables/ParametresDor_Grille.h"
 
 namespace qv {
@@ -202,6 +204,103 @@ void TNetParametresGrille::Lire(IFormatter* AFormatter) {
   }
   VerifierCanari(AFormatter);
   G.SetPlaceDemiJourneeAbsence(fil::Lire<Cardinal>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "LIBL"
+
+namespace {
+constexpr Integer cMaximumAnciensLibelles = 145;
+}  // namespace
+
+void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
+  const auto& L = Objet<TParametresLibelle>();
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, L.GetLibelleSemaineA());
+  fil::Ecrire(AFormatter, L.GetLibelleSemaineB());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, N);
+  for (Cardinal Position : {0u, 1u})
+    for (Cardinal Place = 0; Place < static_cast<Cardinal>(N); ++Place) {
+      fil::Ecrire(AFormatter, L.GetHeure(Position, Place));
+      fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 0));
+      fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 1));
+    }
+  EcrireCanari(AFormatter);
+  // As many sequences as the grid has (the reader takes their number from it).
+  const size_t Sequences = Grille ? Grille->GetSequencesParJour() : 0;
+  for (size_t I = 0; I < Sequences; ++I) {
+    const TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TypeSequence{};
+    fil::Ecrire(AFormatter, S.StrSequence);
+    fil::Ecrire(AFormatter, S.AffichageSequence[0]);
+    fil::Ecrire(AFormatter, S.AffichageSequence[1]);
+  }
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
+  auto& L = Objet<TParametresLibelle>();
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({11})) {
+    L.InitialiserValeurs();
+    LireAnciensLibelles(AFormatter, 24, 8);
+    return;
+  }
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
+    LireAnciensLibelles(AFormatter, 32, 16);
+    return;
+  }
+  L.SetLibelleSemaineA(fil::Lire<String>(AFormatter));
+  L.SetLibelleSemaineB(fil::Lire<String>(AFormatter));
+  VerifierCanari(AFormatter);
+  const Integer N = fil::Lire<Integer>(AFormatter);
+  VerifierNombreLisible(AFormatter, N, 2 * (8 + 2));
+  if (static_cast<size_t>(N) >= L.GetLibellesHoraires()[0].size()) L.ReinitialiserLibellesHoraires();
+  for (Cardinal Position : {0u, 1u})
+    for (Cardinal Place = 0; Place < static_cast<Cardinal>(N); ++Place) {
+      L.SetHeureLibelleHoraire(Position, Place, fil::Lire<Double>(AFormatter));
+      for (Cardinal Sortie : {0u, 1u})
+        L.SetAfficherHeureLibelleHoraire(Position, Place, Sortie, fil::Lire<Boolean>(AFormatter));
+    }
+  if (DeProduit(PQV_KRT) && VersionAvant({16, 0, 2})) {
+    VerifierCanari(AFormatter);
+    for (Integer I = 0; I < 7; ++I) fil::Lire<String>(AFormatter);
+  }
+  VerifierCanari(AFormatter);
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Cardinal Sequences = Grille ? Grille->GetSequencesParJour() : 0;
+  if (L.GetSequences().size() != Sequences) L.SetSequences(L.GetSequences());
+  for (Cardinal S = 0; S < Sequences; ++S) {
+    L.SetStrSequence(S, fil::Lire<String>(AFormatter));
+    for (Cardinal Sortie : {0u, 1u}) L.SetAffichageSequence(S, Sortie, fil::Lire<Boolean>(AFormatter));
+  }
+  VerifierCanari(AFormatter);
+}
+
+void TNetParametresLibelle::LireAnciensLibelles(IFormatter* AFormatter, Integer ATaille, Integer ADecalage) {
+  auto& L = Objet<TParametresLibelle>();
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
+  if (N > cMaximumAnciensLibelles) throw EExceptionLectureFichier(Texte(SNombreParametresBaseIncorrect, {N}));
+  VerifierNombreLisible(AFormatter, Int64(2) * N, ATaille);
+  std::array<std::vector<TBytes>, 2> Listes;
+  for (auto& Liste : Listes)
+    for (Integer Place = 0; Place < N; ++Place) Liste.push_back(fil::LireOctets(AFormatter, ATaille));
+  if (static_cast<size_t>(N) > L.GetLibellesHoraires()[0].size()) L.ReinitialiserLibellesHoraires();
+  for (Cardinal Position : {0u, 1u})
+    for (Integer Place = 0; Place + 1 < N; ++Place) {
+      const TBytes& O = Listes[Position][static_cast<size_t>(Place)];
+      // Below 11 an old label longer than its 5 characters makes the record count as empty.
+      const bool Vide = ATaille == 24 && O[0] > 5;
+      Double Heure = 0;
+      if (!Vide) std::memcpy(&Heure, O.data() + ADecalage, sizeof(Heure));
+      L.SetHeureLibelleHoraire(Position, static_cast<Cardinal>(Place), Heure);
+      for (Cardinal Sortie : {0u, 1u})
+        L.SetAfficherHeureLibelleHoraire(Position, static_cast<Cardinal>(Place), Sortie,
+                                         !Vide && O[static_cast<size_t>(ADecalage + 8) + Sortie] != 0);
+    }
 }
 
 }  // namespace qv

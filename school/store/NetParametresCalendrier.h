@@ -27,7 +27,12 @@
 // "LIBL" (TParametresLibelle), 32 + 20 N + 6 S bytes + texts (N places of the day, S sequences):
 //   name | String, String | C | Integer N | 2 lists x N x (DateTime time, 2 x Boolean flags) |
 //   C | S x (String label, 2 x Boolean display flags) | C
-// N is the grid's last place of the day plus one; S is the grid's sequences per day.
+// N is the grid's last place of the day plus one; S is the grid's sequences per day. The
+// timetabling product below 16.0.2 has a Canary and 7 Strings (dropped) before the second
+// Canary. This product's bases below 20 keep, for list 0 then list 1, N records (at most 145)
+// of Raw(24) below 11 (no name: length byte and 5 characters of an old label, unused, the time at
+// 8, flags at 16 and 17) or Raw(32) from 11 (old label in 12 bytes, the time at 16, flags at 24
+// and 25); records 0 to N-2 give the places' times and flags, the last is not used.
 #pragma once
 
 #include "school/store/NetParametresBaseDor.h"
@@ -44,11 +49,18 @@ class TNetParametresAnnee : public TNetParametresBaseDorvan {
   void LireAvant12(IFormatter* AFormatter);
 };
 
-class TNetParametresGrille : public TNetParametresBaseDorvan {
+QV_BLOC_PARAMETRES_DOR(TNetParametresGrille)
+
+class TNetParametresLibelle : public TNetParametresBaseDorvan {
  public:
   using TNetParametresBaseDorvan::TNetParametresBaseDorvan;
   void Lire(IFormatter* AFormatter) override;
   void Ecrire(IFormatter* AFormatter) override;
+
+ private:
+  // The records of bases of this product below 20, ATaille bytes each (24 below 11, 32 from
+  // 11): the time at ADecalage, the two flags after it.
+  void LireAnciensLibelles(IFormatter* AFormatter, Integer ATaille, Integer ADecalage);
 };
 
 }  // namespace qv

@@ -60,6 +60,7 @@ class TBaseParametresDor {
  public:
   explicit TBaseParametresDor(Integer ANumero = 0) : FXi(TBaseXi::Creer<TBaseXiVlt>(ANumero)) {
     InitialiserParametresBaseDor();
+    FXi->ApresVidage();
     FNet.reset(Construire<TNetBaseParametresDorEssai>(FXi.get()));
     FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
   }

@@ -3,7 +3,20 @@
 // read back into a fresh school base.
 #include "AideParametresBaseDor.h"
 #include "core/base/DateHeure.h"
+#include <cstring>
+
 #include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Calculateur.h"
+#include "school/tables/ParametresDor_Configuration.h"
+#include "school/tables/ParametresDor_DEP.h"
+#include "school/tables/ParametresDor_ExportNotanet.h"
+#include "school/tables/ParametresDor_GEP.h"
+#include "school/tables/ParametresDor_Impression.h"
+#include "school/tables/ParametresDor_Libelle.h"
+#include "school/tables/ParametresDor_Previsionnel.h"
+#include "school/tables/ParametresDor_Ressources.h"
+#include "school/tables/ParametresDor_Site.h"
+#include "school/tables/ParametresDor_Statistiques.h"
 #include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/ParametresDor_Notation.h"
 #include "store/ExceptionsNet.h"
@@ -38,7 +51,7 @@ String MessageDe(const std::function<void()>& AAction) {
 TEST_F(ParametresBaseDor, LesNomsAnciensDeCeProduitSontLusSousLeurNomActuelAvantLeurLimite) {
   struct TCas {
     TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
+    std::vector<Byte> Version;
     const char16_t* Bloc;
     const char16_t* NomStocke;
     bool Accepte;
@@ -50,16 +63,16 @@ TEST_F(ParametresBaseDor, LesNomsAnciensDeCeProduitSontLusSousLeurNomActuelAvant
       {PQV_VELTRAC, {15}, u"PID", u"IDN", true},          {PQV_KRT, {15}, u"PID", u"IDN", false},
       {PQV_VELTRAC, {19}, u"CTCT", u"CTC", false},        {PQV_VELTRAC, {19}, u"LIBL", u"TPS", false},
   };
+  const String Decalage = u"Nom de paramètres de base incorrect (décalage ?)";
   for (const TCas& C : Cas) {
     TBaseParametresDor Base;
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.NomStocke) << " as " << StringVersUtf8(C.Bloc) << " at "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
-    TOctetsBloc Octets;
-    Octets.Nom(C.NomStocke);
-    if (String(C.Bloc) == u"CTCT") Octets.Chaine(u"+33");
-    const String Message = MessageDe<EExceptionLectureFichier>([&] { Base.Lire(C.Bloc, Octets.Octets()); });
-    EXPECT_EQ(Message, C.Accepte ? u"" : u"Nom de paramètres de base incorrect (décalage ?)");
+    // The name alone: an accepted name goes on to the fields, which are missing.
+    const TBytes Octets = TOctetsBloc().Nom(C.NomStocke).Octets();
+    const String Message = MessageDe<Exception>([&] { Base.Lire(C.Bloc, Octets); });
+    EXPECT_EQ(Message == Decalage, !C.Accepte) << StringVersUtf8(Message);
   }
 }
 
@@ -185,14 +198,80 @@ TEST_F(ParametresBaseDor, LesBasesAvant11DeCeProduitSontRefuseesEnNommantLeurVer
 TEST_F(ParametresBaseDor, TaillesDesBlocs) {
   TBaseParametresDor Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  EXPECT_EQ(Base.Ecrire(u"LIBL").size(), 507u) << "the default grid's labels";
   Base.P<TParametresContact>().SetIndicatifTelephonique(u"+33 é");
   Base.P<TParametresAnnee>().SetAnneeScolaire(u"2026-2027");
+  Base.P<TParametresConfiguration>().SetCommentaireBase(u"abc");
+  Base.P<TParametresConfiguration>().SetFichierRacineHTML(u"é");
+  TypeNommagePartie Parties;
+  Parties.FPrefixeStd = u"P";
+  Base.P<TParametresRessources>().SetNommageParties(Parties);
+  TypeNommageGroupe Groupes;
+  Base.P<TParametresRessources>().SetNommageGroupes(Groupes);
   struct TCas {
     const char16_t* Bloc;
     size_t Taille;
   };
-  const TCas Cas[] = {{u"GRL", 5994}, {u"NOT", 116}, {u"CTCT", 12 + 6}, {u"ANNEE", 174 + 9}};
+  const TCas Cas[] = {{u"GRL", 5994},      {u"NOT", 116},       {u"CTCT", 12 + 6}, {u"ANNEE", 174 + 9},
+                      {u"PCF", 146 + 5},   {u"CALC", 255},      {u"IMP", 47},      {u"PRV", 46},
+                      {u"RESS", 79 + 1},   {u"STAT", 10},       {u"PGEP", 18},     {u"EXP", 12},
+                      {u"SIT", 34},        {u"PID", 19}};
   for (const TCas& C : Cas) EXPECT_EQ(Base.Ecrire(C.Bloc).size(), C.Taille) << StringVersUtf8(C.Bloc);
+}
+
+TEST_F(ParametresBaseDor, ChaqueBlocRelitCeQuIlEcrit) {
+  // Each block's bytes, read into a fresh base and written again, give the same bytes.
+  TBaseParametresDor Base;
+  Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  auto& C = Base.P<TParametresConfiguration>();
+  C.SetGestionParEleves(true);
+  C.SetGenreAffichageRessourceEleve(greElevesDeNiveau);
+  C.SetRangRessourceEleve(-4);
+  C.SetCommentaireBase(u"Lycée");
+  C.SetVerrouillageSemaines({TMethodesDomaine::Int64EnDomaine(0x30), true});
+  C.SetNumeroCourrier(77);
+  C.SetDeconnexionAutomatique({true, 45});
+  C.SetMiseAJourBrevet(true);
+  auto& Calcul = Base.P<TParametresCalculateur>();
+  Calcul.SetOptionCalcul(10, 7);
+  Calcul.SetOptionMultiCalcul(9, 1, 2, 3);
+  Calcul.SetAssouplissement(10, {true, 3, -2, 5});
+  Calcul.SetPrioritesOptimisation(1, {tcoAucun, tcoTrous, tcoIsoles});
+  Base.P<TParametresImpression>().SetImpressionSeuilAlarmeSurNombrePages(12);
+  Base.P<TParametresPrevisionnel>().SetTotalHS(2.5);
+  Base.P<TParametresStatistiques>().SetCompterTrousAutourDPClasse(true);
+  Base.P<TParametresGEP>().SetVersionImportGEP(GEP8);
+  Base.P<TParametresExportNotanet>().SetOptionExportMMNonCalculees(ExportSouple);
+  Base.P<TParametresDEP>().SetJourFermeture(1, EncodeDate(2027, 3, 4), true);
+  Base.P<TParametresDEP>().SetSeuilDEP(0.25);
+  Base.P<TParametresLibelle>().SetStrSequence(1, u"M2");
+  Base.P<qv::TParametresSite>().SetPositionPause(2, 5);
+  Base.P<qv::TParametresSite>().SetMaxChangements(1, 4);
+  for (const char16_t* Bloc : {u"PCF", u"CALC", u"IMP", u"PRV", u"RESS", u"STAT", u"PGEP", u"EXP", u"DEP", u"LIBL",
+                               u"SIT", u"PID", u"GRL", u"ANNEE", u"NOT", u"CTCT"}) {
+    SCOPED_TRACE(StringVersUtf8(Bloc));
+    const TBytes Octets = Base.Ecrire(Bloc);
+    TBaseParametresDor Relue(1);
+    Relue.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+    Relue.Lire(Bloc, Octets);
+    EXPECT_EQ(Relue.Ecrire(Bloc), Octets);
+  }
+}
+
+TEST_F(ParametresBaseDor, LesDiagnosticsDuCalculateurNeGardentQueLesCinqPremiers) {
+  TBaseParametresDor Base;
+  Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  TBytes Octets = Base.Ecrire(u"CALC");
+  // The Int64 after the relaxations: name 8, 11 + 27 Integers, Boolean, 4 + 1 + 4 Cardinals
+  // before the Boolean, 2 Cardinals, 11 x 4 bytes.
+  const size_t Position = 8 + 38 * 4 + 1 + 4 + 16 + 4 + 1 + 4 + 4 + 44;
+  const Int64 Diagnostics = (Int64(1) << 4) | (Int64(1) << 9);
+  std::memcpy(Octets.data() + Position, &Diagnostics, sizeof(Diagnostics));
+  Base.Lire(u"CALC", Octets);
+  const TBytes Relus = Base.Ecrire(u"CALC");
+  Int64 Garde = 0;
+  std::memcpy(&Garde, Relus.data() + Position, sizeof(Garde));
+  EXPECT_EQ(Garde, Int64(1) << 4);
 }
 
 TEST_F(ParametresBaseDor, UnFichierEcritPuisLuDansUneBaseNeuveRendChaqueValeurSansCommande) {
