@@ -1,5 +1,7 @@
 #include "app/OptionsApplication.h"
 
+#include "school/tables/ParametresDor_TachesAuto.h"
+
 namespace qv {
 
 const TypeOptionsApplication OptionsApplicationParDefaut{};
@@ -12,6 +14,7 @@ void InitialiserOptionsApplication() {
   OptionsDorvanCourantes = OptionsDorvanParDefaut;
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperVELTRAC>();
   TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDorvan>();
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit([] { return OptionsDorvanCourantes.sauvegardeserveur.changementinterdit; });
 }
 
 }  // namespace qv

@@ -157,6 +157,9 @@ class TCommandeModification : public TNotificationReseau,
   // Replays the command on its datum (AppliquerCommande), whose error is the result. A command
   // whose datum could not be resolved gives "La netdonnee %s ... n'est plus connue".
   virtual void Traiter(TRef<IErreur>& AErreur);
+  // True for a command that carries a secret: the notifier sends it to no client program (its
+  // only readers would be administrators' connections, which it cannot single out).
+  virtual bool EstReserveeAdministrateurs() const { return false; }
 
   // Class operation: the meta-information of the alias under which the class is written in
   // base files (nil: the class is written under its own name). Asked of an instance made by

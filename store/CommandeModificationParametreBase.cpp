@@ -2,6 +2,7 @@
 
 #include "core/serial/FSElements.h"
 #include "store/ExceptionsNet.h"
+#include "store/NetDonneeParametresBase.h"
 
 namespace qv {
 
@@ -13,6 +14,13 @@ TCommandeModificationParametreBase::TCommandeModificationParametreBase(
     : TCommandeModification(ALiberationAutomatique, ANetDonnee), FNomParametres(ANomParametres), FOperation(AOperation) {
   for (const TRef<ICustomParametre>& Parametre : AParametres)
     if (Parametre) FParametres.Ajouter(Parametre->GetNom(), Parametre);
+}
+
+bool TCommandeModificationParametreBase::EstReserveeAdministrateurs() const {
+  auto* Donnee = dynamic_cast<TNetDonneeParametresBase*>(GetNetDonnee());
+  TNetParametresBase* NetParametres = Donnee ? Donnee->GetDictionnaire().GetParametre(FNomParametres) : nullptr;
+  return NetParametres && NetParametres->GetParametres() &&
+         NetParametres->GetParametres()->EstOperationConfidentielle(FOperation);
 }
 
 TRef<IMetaInfo> TCommandeModificationParametreBase::GetMetaInfoMP() {

@@ -48,6 +48,8 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   const String& GetNomParametres() const { return FNomParametres; }
   Integer GetOperation() const { return FOperation; }
   const TDictionnaireParametres& GetParametres() const { return FParametres; }
+  // The parameter object of this block in the command's datum deems the operation confidential.
+  bool EstReserveeAdministrateurs() const override;
 
   // The common part, then the body above.
   void EcrireFichierCommandes(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;

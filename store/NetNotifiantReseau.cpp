@@ -71,8 +71,11 @@ void TNetNotifiantReseau::AjouterCommandesModif(TTableauOuvert<TCommandeModifica
   // All are taken over first: a failure while sending leaks none of them.
   std::vector<TOrdreReseauPossede> Recues;
   Recues.reserve(aCommandes.size());
+  // A command carrying a secret is on disk already: it leaves for no client and is freed.
+  std::vector<TOrdreReseauPossede> Secretes;
   for (TCommandeModification* Commande : aCommandes)
-    if (Commande) Recues.emplace_back(Commande);
+    if (Commande) (Commande->EstReserveeAdministrateurs() ? Secretes : Recues).emplace_back(Commande);
+  Secretes.clear();
   if (!FTraitementReseauEnCours) ReinitialiserTrace();
   for (TOrdreReseauPossede& Commande : Recues) {
     FBuffer.push_back(std::move(Commande));

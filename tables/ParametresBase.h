@@ -76,6 +76,9 @@ class TParametresBase : public TObjetInterfacable {
   virtual void Rejouer(Integer AOperation, const TDictionnaireParametres& AParametres);
   // The subclass's operations (none here).
   virtual std::span<const TOperationParametresBase> GetOperations() const { return {}; }
+  // True for an operation whose command carries a secret: written to the base file, sent to
+  // administrators' connections only, never traced (none here).
+  virtual bool EstOperationConfidentielle(Integer) const { return false; }
 
   // The persistence (none for a base without store).
   const TRef<IPersistanceParametresBase>& GetPersistance() const { return FPersistance; }
@@ -141,12 +144,18 @@ class TParametresBase : public TObjetInterfacable {
   TPublisherParametresBase* FPublisher = nullptr;
 };
 
+// ERangeError when AValeur is outside AMin..AMax (an index or an enumeration given to a setter
+// or read from a command, a file or a peer): the caller stores nothing.
+inline void VerifierBorneParametre(Int64 AValeur, Int64 AMin, Int64 AMax) {
+  if (AValeur < AMin || AValeur > AMax) LeverErreurEtendue();
+}
+
 // An ordinal of E given to a setter or read from a replayed command: ERangeError, before
 // anything is stored, outside E's values.
 template <EnumerationDeclaree E>
 E EnumerationVerifiee(Int64 AOrdinal) {
   constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  if (AOrdinal < Bornes.Minimum || AOrdinal > Bornes.Maximum) LeverErreurEtendue();
+  VerifierBorneParametre(AOrdinal, Bornes.Minimum, Bornes.Maximum);
   return static_cast<E>(AOrdinal);
 }
 

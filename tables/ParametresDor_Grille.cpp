@@ -15,10 +15,6 @@ void CopierGrille(const TypeParametresGrille& AParametres, Integer AIndice, Type
 namespace {
 Byte GPaysCourant = 0;
 
-void VerifierBorneGrille(Cardinal AValeur, Cardinal AMin, Cardinal AMax) {
-  if (AValeur < AMin || AValeur > AMax) LeverErreurEtendue();
-}
-
 String NomJourOuvreGrille(Integer AIndice) {
   return String(u"JO") + static_cast<char16_t>(u'0' + AIndice);
 }
@@ -159,7 +155,7 @@ void TParametresGrille::CalculerDemiPensionParDefaut() {
   }
 }
 
-void TParametresGrille::ServiceVerifie(Cardinal AService) const { VerifierBorneGrille(AService, 0, 3); }
+void TParametresGrille::ServiceVerifie(Cardinal AService) const { VerifierBorneParametre(AService, 0, 3); }
 
 void TParametresGrille::SetPlacesParSequence(Cardinal AValeur) {
   ModifierValeur(FPlacesParSequence, AValeur, 0, CreerParametreCardinal);
@@ -184,8 +180,8 @@ void TParametresGrille::SetPremierJourSemaine(Cardinal AValeur) {
 void TParametresGrille::SetRemplissageServiceDemiPensionJour(Cardinal AService, Cardinal ASemaine, Cardinal AJour,
                                                              Cardinal AValeur) {
   ServiceVerifie(AService);
-  VerifierBorneGrille(ASemaine, 1, 52);
-  VerifierBorneGrille(AJour, 0, 6);
+  VerifierBorneParametre(ASemaine, 1, 52);
+  VerifierBorneParametre(AJour, 0, 6);
   Cardinal& Cellule =
       Service(AService).Remplissage[static_cast<TypeSemaineGrille>(ASemaine)][static_cast<TypeJourGrille>(AJour)];
   ModifierChamps<Cardinal>(9, {CreerParametreCardinal(AService, u"NS"), CreerParametreCardinal(ASemaine, u"SE"),
@@ -263,26 +259,26 @@ void TParametresGrille::SetJourneeContinue(Boolean AValeur) {
 }
 
 void TParametresGrille::SetJourConcerneDemiPension(Cardinal AJour, Boolean AValeur) {
-  VerifierBorneGrille(AJour, 0, 6);
+  VerifierBorneParametre(AJour, 0, 6);
   ModifierChamps<Boolean>(17, {CreerParametreCardinal(AJour, u"JO"), CreerParametreBooleen(AValeur, u"VA")},
                           {FJoursConcernesDemiPension[AJour], AValeur});
 }
 
 void TParametresGrille::SetInterClasseActive(Cardinal AInterClasse, Boolean AValeur) {
-  VerifierBorneGrille(AInterClasse, 1, 2);
+  VerifierBorneParametre(AInterClasse, 1, 2);
   ModifierChamps<Boolean>(18, {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreBooleen(AValeur, u"AC")},
                           {FInterClasses.Actif[AInterClasse - 1], AValeur});
 }
 
 void TParametresGrille::SetPlaceInterClasse(Cardinal AInterClasse, Integer APlace) {
-  VerifierBorneGrille(AInterClasse, 1, 2);
+  VerifierBorneParametre(AInterClasse, 1, 2);
   ModifierChamps<Byte>(19, {CreerParametreCardinal(AInterClasse, u"IN"), CreerParametreInteger(APlace, u"PL")},
                        {FInterClasses.Place[AInterClasse - 1], static_cast<Byte>(APlace)});
 }
 
 void TParametresGrille::SetJourLibre(Cardinal ADemiJournee, Cardinal AJour, Boolean AValeur) {
-  VerifierBorneGrille(ADemiJournee, 0, 1);
-  VerifierBorneGrille(AJour, 0, 6);
+  VerifierBorneParametre(ADemiJournee, 0, 1);
+  VerifierBorneParametre(AJour, 0, 6);
   ModifierChamps<Boolean>(20,
                           {CreerParametreCardinal(ADemiJournee, u"ND"), CreerParametreCardinal(AJour, u"NJ"),
                            CreerParametreBooleen(AValeur, u"VA")},

@@ -11,20 +11,6 @@
 
 namespace qv {
 
-// ERangeError when AValeur is outside AMin..AMax (an index or an enumeration read from a
-// command, a file or a peer): the caller stores nothing.
-inline void VerifierBorneParametre(Int64 AValeur, Int64 AMin, Int64 AMax) {
-  if (AValeur < AMin || AValeur > AMax) LeverErreurEtendue();
-}
-
-// An enumeration of QV_ENUMERATION from its Cardinal, ERangeError outside its values.
-template <EnumerationDeclaree E>
-E EnumerationDeCardinal(Cardinal AValeur) {
-  constexpr TBornesEnumeration Bornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  VerifierBorneParametre(AValeur, Bornes.Minimum, Bornes.Maximum);
-  return static_cast<E>(AValeur);
-}
-
 // A set to the Cardinal of its bytes and back (a set of at most 32 elements): every bit of the
 // set's bytes is kept, also those above its last element.
 template <EnumerationDeclaree E>
@@ -92,7 +78,7 @@ void RejouerValeur(TParametresBase& AObjet, const TDictionnaireParametres& APara
 template <EnumerationDeclaree E, auto ASetter>
 void RejouerEnumeration(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
   using TObjet = typename detail::TClasseDuSetteur<decltype(ASetter)>::Type;
-  (static_cast<TObjet&>(AObjet).*ASetter)(EnumerationDeCardinal<E>(AParametres.GetCardinal(String())));
+  (static_cast<TObjet&>(AObjet).*ASetter)(EnumerationVerifiee<E>(AParametres.GetCardinal(String())));
 }
 
 // The parameter of a set of TMethodes (EnsembleEnCardinal): the Cardinal of its bits.

@@ -10,21 +10,29 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
 #include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Brevet.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Configuration.h"
 #include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/ParametresDor_DEP.h"
+#include "school/tables/ParametresDor_Dastrel.h"
 #include "school/tables/ParametresDor_ExportNotanet.h"
 #include "school/tables/ParametresDor_GEP.h"
 #include "school/tables/ParametresDor_Identite.h"
 #include "school/tables/ParametresDor_Impression.h"
 #include "school/tables/ParametresDor_Libelle.h"
+#include "school/tables/ParametresDor_Monoposte.h"
 #include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/ParametresDor_Propriete.h"
 #include "school/tables/ParametresDor_Site.h"
 #include "school/tables/ParametresDor_Statistiques.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_BasesProfesseurs.h"
 #include "school/tables/TableDor_Calendrier.h"
 #include "school/tables/TableDor_Civilite.h"
 #include "school/tables/TableDor_ContraintesClasse.h"
@@ -43,6 +51,7 @@
 #include "school/tables/TableDor_FonctionProf.h"
 #include "school/tables/TableDor_GenreEtablissement.h"
 #include "school/tables/TableDor_Grade.h"
+#include "school/tables/TableDor_InformationBase.h"
 #include "school/tables/TableDor_InspecteurPedagogique.h"
 #include "school/tables/TableDor_MaquetteReleve.h"
 #include "school/tables/TableDor_ModaliteAffectation.h"
@@ -117,6 +126,7 @@ struct TSupprimesDastrelVlt;
     explicit C(const TObjets&...) {}         \
   };
 #define QV_REQUETES_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
+#define QV_REQUETES_VLT_REEL(N, C, ...)
 #define QV_REQUETES_ELEVE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_GROUPE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)

@@ -225,7 +225,7 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        static const char16_t* const cNoms[] = {u"P1", u"P2", u"P3"};
        for (size_t I = 0; I < 3; ++I) {
          Integer Choix;
-         if (P.TryGetInteger(cNoms[I], Choix)) L[I] = EnumerationDeCardinal<TypeChoixOptim>(EntierBorne<Byte>(Choix));
+         if (P.TryGetInteger(cNoms[I], Choix)) L[I] = EnumerationVerifiee<TypeChoixOptim>(EntierBorne<Byte>(Choix));
        }
        C.SetPrioritesOptimisation(static_cast<Cardinal>(Type), L);
      }},

@@ -225,7 +225,7 @@ const TOperationParametresBase cOperationsConfiguration[] = {
        TypeGenreAffichageRessourceEleve Genre = C.GetGenreAffichageRessourceEleve();
        Integer Rang = C.GetRangRessourceEleve();
        Cardinal Valeur;
-       if (P.TryGetCardinal(u"GA", Valeur)) Genre = EnumerationDeCardinal<TypeGenreAffichageRessourceEleve>(Valeur);
+       if (P.TryGetCardinal(u"GA", Valeur)) Genre = EnumerationVerifiee<TypeGenreAffichageRessourceEleve>(Valeur);
        P.TryGetInteger(u"RS", Rang);
        C.SetGenreAffichageEtRangRessourceEleve(Genre, Rang);
      }},

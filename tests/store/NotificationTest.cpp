@@ -10,7 +10,9 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/systeme/TraceSimple.h"
 #include "core/ordres/TransportOrdresReseau.h"
+#include "store/CommandeModificationParametreBase.h"
 #include "store/ContexteSerialisation.h"
+#include "store/NetDonneeParametresBase.h"
 #include "store/NetNotifiantReseau.h"
 #include "store/NetSessionDeTravail.h"
 #include "store/NotificationsReseau.h"
@@ -120,6 +122,31 @@ TEST_F(Notification, DansUnOrdreLesCommandesPartentParLotsAuDelaDuSeuilEtLeReste
     EXPECT_EQ(Envoi.FClasse, u"TNotificationsReseau");
     EXPECT_EQ(Envoi.FAutorisations, 129);
   }
+}
+
+// A parameter object whose operation 0 carries a secret.
+class TParametresSecretEssai : public TParametresBase {
+ public:
+  void InitialiserValeurs() override {}
+  bool EstOperationConfidentielle(Integer AOperation) const override { return AOperation == 0; }
+};
+
+TEST_F(Notification, UneCommandeConfidentielleNePartVersAucunClient) {
+  TParametresSecretEssai Secret;
+  TNetDonneeParametresBase Donnee(nullptr);
+  Donnee.AjouterParametres(std::make_unique<TNetParametresBase>(nullptr, &Secret, u"SEC"));
+  const TParametresModification Parametres{TParametresBase::CreerParametreString(u"0A1B", String())};
+  auto* Confidentielle = Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 0, Parametres);
+  auto* Ordinaire = Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 1, Parametres);
+  EXPECT_TRUE(Confidentielle->EstReserveeAdministrateurs());
+  EXPECT_FALSE(Ordinaire->EstReserveeAdministrateurs());
+
+  TNetNotifiantReseau Notifiant(20, 10, 129);
+  Notifiant.CommencerTraitementReseau();
+  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle, Ordinaire});
+  EXPECT_EQ(Notifiant.NombreEnAttente(), 1);
+  Notifiant.TerminerTraitementReseau();
+  EXPECT_EQ(Nombres(), (std::vector<Integer>{1}));
 }
 
 TEST_F(Notification, AvecDesLotsDeUnChaqueCommandePartSeule) {
