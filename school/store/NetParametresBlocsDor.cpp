@@ -4,6 +4,9 @@
 #include "school/store/NetParametresConfiguration.h"
 #include "school/store/NetParametresEtablissement.h"
 #include "school/store/NetParametresNotation.h"
+#include "school/store/NetParametresPropriete.h"
+#include "school/store/NetParametresTachesAuto.h"
+#include "school/tables/ParametresDor_Propriete.h"
 
 namespace qv {
 
@@ -18,8 +21,8 @@ void AjouterBloc(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBase
 }  // namespace
 
 void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi) {
-  AjouterBloc<TNetParametresNomSeul, TParametresAbsenceEleve>(ADonnee, ANetBase, ABaseXi, u"ABS");
-  AjouterBloc<TNetParametresNomSeul, TParametresBrevet>(ADonnee, ANetBase, ABaseXi, u"BRE");
+  AjouterBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>(ADonnee, ANetBase, ABaseXi, u"ABS");
+  AjouterBloc<TNetParametresBrevet, TParametresBrevet>(ADonnee, ANetBase, ABaseXi, u"BRE");
   AjouterBloc<TNetParametresContact, TParametresContact>(ADonnee, ANetBase, ABaseXi, u"CTCT");
   AjouterBloc<TNetParametresDEP, TParametresDEP>(ADonnee, ANetBase, ABaseXi, u"DEP");
   AjouterBloc<TNetParametresExportNotanet, TParametresExportNotanet>(ADonnee, ANetBase, ABaseXi, u"EXP");
@@ -31,14 +34,14 @@ void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANe
   AjouterBloc<TNetParametresIdentite, TParametresIdentite>(ADonnee, ANetBase, ABaseXi, u"PID");
   AjouterBloc<TNetParametresImpression, TParametresImpression>(ADonnee, ANetBase, ABaseXi, u"IMP");
   AjouterBloc<TNetParametresLibelle, TParametresLibelle>(ADonnee, ANetBase, ABaseXi, u"LIBL");
-  AjouterBloc<TNetParametresNomSeul, TParametresMonoposte>(ADonnee, ANetBase, ABaseXi, u"MON");
+  AjouterBloc<TNetParametresMonoposte, TParametresMonoposte>(ADonnee, ANetBase, ABaseXi, u"MON");
   AjouterBloc<TNetParametresNotation, TParametresNotation>(ADonnee, ANetBase, ABaseXi, u"NOT");
   AjouterBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>(ADonnee, ANetBase, ABaseXi, u"PRV");
-  AjouterBloc<TNetParametresNomSeul, TParametresPropriete>(ADonnee, ANetBase, ABaseXi, u"PROP");
+  AjouterBloc<TNetParametresPropriete, TParametresPropriete>(ADonnee, ANetBase, ABaseXi, u"PROP");
   AjouterBloc<TNetParametresRessources, TParametresRessources>(ADonnee, ANetBase, ABaseXi, u"RESS");
   AjouterBloc<TNetParametresSite, TParametresSite>(ADonnee, ANetBase, ABaseXi, u"SIT");
   AjouterBloc<TNetParametresStatistiques, TParametresStatistiques>(ADonnee, ANetBase, ABaseXi, u"STAT");
-  AjouterBloc<TNetParametresNomSeul, TParametresTachesAuto>(ADonnee, ANetBase, ABaseXi, u"PTA");
+  AjouterBloc<TNetParametresTachesAuto, TParametresTachesAuto>(ADonnee, ANetBase, ABaseXi, u"PTA");
 }
 
 TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi) {
@@ -46,8 +49,8 @@ TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetB
   return ADonnee.Bloc(cNomBlocDastrel);
 }
 
-void DonnerVersionBase(TBaseXiDor&, const TypeVersion&) {}
-
-void DonnerDatesReserveesPropriete(TNetParametresBaseDorvan&, TDateTime, TDateTime) {}
+void DonnerVersionBase(TBaseXiDor& ABaseXi, const TypeVersion& AVersion) {
+  if (auto* Propriete = ABaseXi.Parametres<TParametresPropriete>()) Propriete->SetVersionApplication(AVersion);
+}
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 #include "school/store/NetParametresConfiguration.h"
 
 #include "school/store/NetParametresBlocsDor.h"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
 #include "school/tables/ParametresDor_Configuration.h"
 #include "school/tables/ParametresDor_Impression.h"
+#include "school/tables/ParametresDor_Monoposte.h"
 #include "school/tables/ParametresDor_Previsionnel.h"
 #include "school/tables/ParametresDor_Ressources.h"
 #include "school/tables/ParametresDor_Statistiques.h"
@@ -221,6 +223,83 @@ void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// "MON"
+
+namespace {
+
+template <class TDrapeaux>
+void EcrireDrapeauxMonoposte(IFormatter* F, const TDrapeaux& D, bool ADernierDeuxFois) {
+  for (Boolean B : D.Drapeaux) Ecrire(F, B);
+  Ecrire(F, D.PremierCardinal);
+  Ecrire(F, D.SecondCardinal);
+  for (Boolean B : D.DrapeauxSuite) Ecrire(F, B);
+  if (ADernierDeuxFois) Ecrire(F, D.DrapeauxSuite.back());
+}
+
+template <class TDrapeaux>
+TDrapeaux LireDrapeauxMonoposte(IFormatter* F, bool ADernierDeuxFois) {
+  TDrapeaux D;
+  for (Boolean& B : D.Drapeaux) B = fil::Lire<Boolean>(F);
+  D.PremierCardinal = fil::Lire<Cardinal>(F);
+  D.SecondCardinal = fil::Lire<Cardinal>(F);
+  for (Boolean& B : D.DrapeauxSuite) B = fil::Lire<Boolean>(F);
+  if (ADernierDeuxFois) D.DrapeauxSuite.back() = fil::Lire<Boolean>(F);
+  return D;
+}
+
+// The access record of older bases, 24 bytes: nine Booleans at 0, Cardinals at 12 and 16,
+// Booleans at 20 and 21.
+TypeAccesMonoposte AccesDepuisOctets(const TBytes& O) {
+  TypeAccesMonoposte D;
+  for (size_t I = 0; I < 9; ++I) D.Drapeaux[I] = O[I] != 0;
+  auto CardinalEn = [&](size_t P) {
+    return Cardinal(O[P]) | Cardinal(O[P + 1]) << 8 | Cardinal(O[P + 2]) << 16 | Cardinal(O[P + 3]) << 24;
+  };
+  D.PremierCardinal = CardinalEn(12);
+  D.SecondCardinal = CardinalEn(16);
+  D.DrapeauxSuite = {O[20] != 0, O[21] != 0};
+  return D;
+}
+
+TypeMotDePasseCrypte LireMotDePasse(IFormatter* F) {
+  TypeMotDePasseCrypte M;
+  const TBytes O = fil::LireOctets(F, TypeMotDePasseCrypte::TailleOctets);
+  std::copy(O.begin(), O.end(), M.FValeurCryptee.begin());
+  return M;
+}
+
+}  // namespace
+
+void TNetParametresMonoposte::Ecrire(IFormatter* AFormatter) {
+  const auto& M = Objet<TParametresMonoposte>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, M.GetDrapeauMonoposte());
+  for (Integer Mode : {1, 2})
+    AFormatter->EcrireTampon(M.GetMotDePasseMode(Mode).FValeurCryptee.data(), TypeMotDePasseCrypte::TailleOctets);
+  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetAccesMode(Mode), true);
+  EcrireCanari(AFormatter);
+  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetFonctionnalitesMode(Mode), false);
+}
+
+void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
+  auto& M = Objet<TParametresMonoposte>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  M.SetDrapeauMonoposte(fil::Lire<Boolean>(AFormatter));
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
+    for (Integer Mode : {1, 2}) {
+      M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+      M.SetAccesMode(Mode - 1, AccesDepuisOctets(fil::LireOctets(AFormatter, 24)));
+    }
+    return;
+  }
+  for (Integer Mode : {1, 2}) M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+  for (Integer Mode : {0, 1}) M.SetAccesMode(Mode, LireDrapeauxMonoposte<TypeAccesMonoposte>(AFormatter, true));
+  VerifierCanari(AFormatter);
+  for (Integer Mode : {0, 1})
+    M.SetFonctionnalitesMode(Mode, LireDrapeauxMonoposte<TypeFonctionnalitesMonoposte>(AFormatter, false));
+}
+
+// ---------------------------------------------------------------------------------------------
 // "IMP"
 
 namespace {
@@ -368,6 +447,43 @@ void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
   P.SetTotalHS(fil::Lire<Double>(AFormatter));
   P.SetNombreElevesParClasseParDefaut(fil::Lire<Cardinal>(AFormatter));
   P.SetNombreElevesParGroupeParDefaut(fil::Lire<Cardinal>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "ABS"
+
+void TNetParametresAbsenceEleve::Ecrire(IFormatter* AFormatter) {
+  const auto& A = Objet<TParametresAbsenceEleve>();
+  const TypeModelesDeMotifInconnu& M = A.GetModelesDeMotifInconnu();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, A.GetDemiJourneeBruteBulletin());
+  fil::Ecrire(AFormatter, A.GetReglementAbsenceAuto());
+  for (Cardinal C : {M.LettreTypeAbsence, M.LettreTypeRetard, M.SMSTypeAbsence, M.SMSTypeRetard})
+    fil::Ecrire(AFormatter, C);
+  fil::Ecrire(AFormatter, A.GetPriseEnCompteCoursCalculDansDJ());
+  fil::Ecrire(AFormatter, A.GetSaisieAbsOuverteAutorisee());
+  fil::Ecrire(AFormatter, A.GetDureeRetardDefaut());
+  fil::Ecrire(AFormatter, A.GetAutorisationProfASupprimerAbsenceVS());
+  fil::Ecrire(AFormatter, A.GetSaisieAbsDElevesEnStageAutorise());
+  fil::Ecrire(AFormatter, A.GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
+}
+
+void TNetParametresAbsenceEleve::Lire(IFormatter* AFormatter) {
+  auto& A = Objet<TParametresAbsenceEleve>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  A.SetDemiJourneeBruteBulletin(fil::Lire<Boolean>(AFormatter));
+  A.SetReglementAbsenceAuto(fil::Lire<Boolean>(AFormatter));
+  TypeModelesDeMotifInconnu M;
+  for (Cardinal* C : {&M.LettreTypeAbsence, &M.LettreTypeRetard, &M.SMSTypeAbsence, &M.SMSTypeRetard})
+    *C = fil::Lire<Cardinal>(AFormatter);
+  A.SetModelesDeMotifInconnu(M);
+  A.SetPriseEnCompteCoursCalculDansDJ(fil::Lire<Boolean>(AFormatter));
+  A.SetSaisieAbsOuverteAutorisee(fil::Lire<Boolean>(AFormatter));
+  A.SetDureeRetardDefaut(fil::Lire<Cardinal>(AFormatter));
+  A.SetAutorisationProfASupprimerAbsenceVS(fil::Lire<Boolean>(AFormatter));
+  if (VersionAvant({21})) return;
+  A.SetSaisieAbsDElevesEnStageAutorise(fil::Lire<Boolean>(AFormatter));
+  A.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(fil::Lire<Boolean>(AFormatter));
 }
 
 }  // namespace qv

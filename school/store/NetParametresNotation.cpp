@@ -1,6 +1,7 @@
 #include "school/store/NetParametresNotation.h"
 
 #include "school/store/NetParametresBlocsDor.h"
+#include "school/tables/ParametresDor_Brevet.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_DEP.h"
 #include "school/tables/ParametresDor_ExportNotanet.h"
@@ -128,6 +129,31 @@ void TNetParametresCalculateur::Lire(IFormatter* AFormatter) {
     for (TypeChoixOptim& Choix : Liste) Choix = EnumerationVerifiee<TypeChoixOptim>(fil::Lire<Byte>(AFormatter));
     C.SetPrioritesOptimisation(Type, Liste);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "BRE"
+
+void TNetParametresBrevet::Ecrire(IFormatter* AFormatter) {
+  const auto& B = Objet<TParametresBrevet>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(B.GetArrondiGeneral()));
+  EcrireCanari(AFormatter);
+  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
+    fil::Ecrire(AFormatter, B.GetSeuilAffectationMaitrise(G));
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, B.GetMasquerMatiereHistoireDesArts());
+}
+
+void TNetParametresBrevet::Lire(IFormatter* AFormatter) {
+  auto& B = Objet<TParametresBrevet>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  B.SetArrondiGeneral(EnumerationVerifiee<TypeArrondi>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
+  VerifierCanari(AFormatter);
+  for (TypeGenreAffectationAuto G : {Aff_Auto_MaitriseA2, Aff_Auto_Avis})
+    B.SetSeuilAffectationMaitrise(G, fil::Lire<Cardinal>(AFormatter));
+  VerifierCanari(AFormatter);
+  B.SetMasquerMatiereHistoireDesArts(fil::Lire<Boolean>(AFormatter));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,13 @@
 #include "core/base/DateHeure.h"
 #include <cstring>
 
+#include "school/store/NetParametresPropriete.h"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
 #include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Brevet.h"
+#include "school/tables/ParametresDor_Monoposte.h"
+#include "school/tables/ParametresDor_Propriete.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Configuration.h"
 #include "school/tables/ParametresDor_DEP.h"
@@ -36,6 +42,8 @@ class ParametresBaseDor : public StoreTest {
   THorloge FAncienneHorloge;
   TBytes FEcrit;
 };
+
+size_t Utf8(const String& ATexte) { return StringVersUtf8(ATexte).size(); }
 
 // The message of the exception E raised by AAction (empty when it raises none of that class).
 template <class E>
@@ -215,8 +223,24 @@ TEST_F(ParametresBaseDor, TaillesDesBlocs) {
   const TCas Cas[] = {{u"GRL", 5994},      {u"NOT", 116},       {u"CTCT", 12 + 6}, {u"ANNEE", 174 + 9},
                       {u"PCF", 146 + 5},   {u"CALC", 255},      {u"IMP", 47},      {u"PRV", 46},
                       {u"RESS", 79 + 1},   {u"STAT", 10},       {u"PGEP", 18},     {u"EXP", 12},
-                      {u"SIT", 34},        {u"PID", 19}};
+                      {u"SIT", 34},        {u"PID", 19},        {u"MON", 152},     {u"ABS", 34},
+                      {u"BRE", 28}};
   for (const TCas& C : Cas) EXPECT_EQ(Base.Ecrire(C.Bloc).size(), C.Taille) << StringVersUtf8(C.Bloc);
+  // The automatic tasks and the properties: their fixed part and the bytes of their texts.
+  const auto& T = Base.P<TParametresTachesAuto>();
+  size_t Textes = 0;
+  for (Boolean CS : {false, true})
+    Textes += Utf8(T.GetParametresSauvegardeKRT(CS).RepertoireSauvegarde) + Utf8(T.GetParametresArchivageKRT(CS).Repertoire);
+  Textes += Utf8(T.GetParametresSauvegarde().RepertoireSauvegarde) + Utf8(T.GetParametresArchivage().RepertoireArchivage) +
+            Utf8(T.GetParametresLectureAutoKrT().RepertoireDeLecture) + Utf8(T.GetInfoExportCasIdProduit().CodeRapprochement) +
+            Utf8(T.GetInfoExportCasIdProduit().UrlExport);
+  EXPECT_EQ(Base.Ecrire(u"PTA").size(), 388 + Textes);
+  const TBytes Propriete = Base.Ecrire(u"PROP");
+  const auto& P = Base.P<TParametresPropriete>();
+  const auto* Bloc = dynamic_cast<TNetParametresPropriete*>(&Base.Bloc(u"PROP"));
+  ASSERT_TRUE(Bloc);
+  EXPECT_EQ(Propriete.size(), 140 + Utf8(P.GetCarteIdentite()) + Utf8(P.GetNomBase()) +
+                                  Utf8(P.GetInfosOrigineClientServeur().FNumeroClient) + Utf8(Bloc->GetSystemeFichiers()));
 }
 
 TEST_F(ParametresBaseDor, ChaqueBlocRelitCeQuIlEcrit) {
@@ -247,8 +271,14 @@ TEST_F(ParametresBaseDor, ChaqueBlocRelitCeQuIlEcrit) {
   Base.P<TParametresLibelle>().SetStrSequence(1, u"M2");
   Base.P<qv::TParametresSite>().SetPositionPause(2, 5);
   Base.P<qv::TParametresSite>().SetMaxChangements(1, 4);
+  Base.P<TParametresMonoposte>().SetAccesMode(1, {{true}, 3, 4, {false, true}});
+  Base.P<TParametresAbsenceEleve>().SetDureeRetardDefaut(12);
+  Base.P<TParametresBrevet>().SetSeuilAffectationMaitrise(Aff_Auto_Avis, 99);
+  TypeParametresExportSocleEnt Export;
+  Export.SocleEntPartenaire = TSEP_KOSMOS;
+  Base.P<TParametresTachesAuto>().SetParametresExportSocleEnt(true, Export);
   for (const char16_t* Bloc : {u"PCF", u"CALC", u"IMP", u"PRV", u"RESS", u"STAT", u"PGEP", u"EXP", u"DEP", u"LIBL",
-                               u"SIT", u"PID", u"GRL", u"ANNEE", u"NOT", u"CTCT"}) {
+                               u"SIT", u"PID", u"GRL", u"ANNEE", u"NOT", u"CTCT", u"MON", u"ABS", u"BRE", u"PTA"}) {
     SCOPED_TRACE(StringVersUtf8(Bloc));
     const TBytes Octets = Base.Ecrire(Bloc);
     TBaseParametresDor Relue(1);
