@@ -3,15 +3,18 @@
 #include <cstring>
 
 #include "AideParametresBaseDor.h"
+#include "core/base/Chaines.h"
 #include "school/tables/ParametresDor_AbsenceEleve.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Configuration.h"
 #include "school/tables/ParametresDor_DEP.h"
+#include "school/tables/ParametresDor_Identite.h"
 #include "school/tables/ParametresDor_Impression.h"
 #include "school/tables/ParametresDor_Libelle.h"
 #include "school/tables/ParametresDor_Monoposte.h"
 #include "school/tables/ParametresDor_Notation.h"
 #include "school/tables/ParametresDor_Site.h"
+#include "school/tables/TableDor_Entete.h"
 #include "tables/ParametresDor_Grille.h"
 
 namespace qv {
@@ -186,6 +189,54 @@ TEST_F(VariantesParametres, UneTailleDImageOuUnFichierCoupeSontRefusesProprement
   for (size_t Taille : {size_t(3), Parametres.size() / 2, Parametres.size() - 1})
     EXPECT_THROW(Base.LireParametres(TBytes(Parametres.begin(), Parametres.begin() + static_cast<long>(Taille))),
                  EExceptionLectureFichier);
+}
+
+
+// A bitmap file of ATaille bytes ("BM", its size, zeros).
+TBytes BitmapEssai(Cardinal ATaille) {
+  TBytes O(ATaille, 0);
+  O[0] = 'B', O[1] = 'M';
+  std::memcpy(O.data() + 2, &ATaille, 4);
+  return O;
+}
+
+TEST_F(VariantesParametres, LIdentiteAvant20CreeLEntetePrincipalePuisSesImagesSelonLaVersion) {
+  {
+    TOctetsBloc O;
+    O.Nom(u"IDN").B(true).Chaine(u"ignoré").C(84).C(90).B(true).B(false).B(true).B(true);
+    for (Integer I = 0; I < 5; ++I) O.Chaine(u"Ligne " + IntToStr(I));
+    for (Integer I = 0; I < 5; ++I) O.B(I % 2 == 0);
+    O.Chaine(u"Arial").Chaine(u"Times");
+    for (Integer I = 0; I < 5; ++I) O.W(9);
+    for (Integer I = 0; I < 5; ++I) O.W(1);
+    for (Integer I = 0; I < 5; ++I) O.I(0xFF);
+    O.C(at_Centre).C(0);
+    O.C(40).Brut(BitmapEssai(40));
+    TBaseParametresDor Base;
+    Base.Charger(PQV_VELTRAC, {15});
+    Base.Lire(u"PID", O.Octets());
+    TXiEntete* Entetes = Base.Xi().Table<TXiEntete>();
+    const Cardinal Numero = Entetes->NumeroEntetePrincipal();
+    ASSERT_NE(Numero, 0u);
+    TypeEnteteCP E{};
+    ASSERT_TRUE(Entetes->LireArticle(Numero, E));
+    EXPECT_EQ(E.Libelle, u"Principal");
+    EXPECT_EQ(E.OrigineCreation, OCE_Pre_Principal);
+    EXPECT_EQ(E.Texte[4], u"Ligne 4");
+    EXPECT_EQ(E.AlignementTexte, at_Centre);
+    EXPECT_EQ(Base.P<TParametresIdentite>().GetBitmapSignature().Octets(), BitmapEssai(40));
+  }
+  for (auto [Version, Images] : {std::pair{std::vector<Byte>{20, 5}, 1}, std::pair{std::vector<Byte>{21}, 3}}) {
+    TOctetsBloc O;
+    O.Nom(u"PID");
+    for (Integer I = 0; I < Images; ++I) O.C(30 + static_cast<Cardinal>(I)).Brut(BitmapEssai(30 + static_cast<Cardinal>(I)));
+    TBaseParametresDor Base;
+    Base.Charger(PQV_VELTRAC, Version);
+    Base.Lire(u"PID", O.Octets());
+    const auto& I = Base.P<TParametresIdentite>();
+    EXPECT_EQ(I.GetBitmapSignature().Octets().size(), 30u);
+    EXPECT_EQ(I.GetBitmapCachet().Octets().size(), Images == 3 ? 32u : 0u);
+  }
 }
 
 }  // namespace
