@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Format.h"
+#include "core/serial/SerialisateurParametreRaw.h"
 #include "store/NetBase.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/IndexXi.h"
@@ -214,6 +215,15 @@ void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoiPartiel.Vider(); }
 
 bool TNetXi::EstEnregistrementVide(TConteneurParametre* AConteneur) {
   if (!Format().EnregistrementsVides) return false;
+  // A described record is judged on the bytes of its fields, never on the padding of its
+  // memory form (which reading leaves untouched): its stored image over a slot of 0xFF.
+  const auto* Serialisateur = dynamic_cast<const TSerialisateurParametre*>(Serialiseur());
+  const TInfoType* Type = Serialisateur ? Serialisateur->InfoType() : nullptr;
+  if (Type && Type->FGenre == TGenreType::tkRecord && Type->FChamps) {
+    std::vector<Byte> Image(static_cast<size_t>(TailleEnregistrementNet()), 0xFF);
+    EcrireImageStockee(Type, AConteneur->FAdresseValeur, Image.data(), static_cast<Integer>(Image.size()));
+    return std::all_of(Image.begin(), Image.end(), [](Byte O) { return O == 0xFF; });
+  }
   const auto* Octets = static_cast<const Byte*>(AConteneur->FAdresseValeur);
   const Integer Taille = std::min(TailleEnregistrementNet(), Serialiseur()->TailleMemoire());
   for (Integer I = 0; I < Taille; ++I)

@@ -1,5 +1,7 @@
 #include "store/NetXiDor.h"
 
+#include "core/base/Format.h"
+#include "core/config/JournalEvenements.h"
 #include "store/NetBase.h"
 
 namespace qv {
@@ -44,6 +46,12 @@ void TNetXiCommunProduits::GetFormatEnregistrement(TypeFormatNetXi& AFormat) {
   AFormat.Canaris = Produit.Canaris;
   AFormat.ChampParChamp = Produit.ChampParChamp;
   AFormat.EnregistrementsVides = Produit.EnregistrementsVides;
+}
+
+void TNetXiDor::JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const {
+  AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAvertissement), Texte(SReferenceObligatoireNonResolue),
+                           Texte(SReferenceObligatoireDetail, {GetNom(), AIdentArticle, String(AChamp ? AChamp : u""), AIdent}),
+                           1);
 }
 
 }  // namespace qv

@@ -31,12 +31,16 @@
 #include <utility>
 
 #include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
 #include "core/serial/SerialisationAuto.h"
 #include "store/ConversionsReferences.h"
 #include "store/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(SReferenceObligatoireNonResolue, u"Référence obligatoire non résolue")
+QV_RESOURCESTRING(SReferenceObligatoireDetail, u"%s - article IDENT = %d - %s = %d")
 
 class TNetXiCommunProduits : public TNetXiMonoFichier {
   QV_CLASSE(TNetXiCommunProduits)
@@ -64,15 +68,63 @@ class TNetXiDor : public TNetXiCommunProduits {
     return GetBaseXi() ? static_cast<TTable*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
   }
   // A stored ident into the number of its article of TTable: 0 for 0 when not required;
-  // otherwise 0 and one error when there is no such article.
+  // otherwise 0 and one error when there is no such article. The article is still created
+  // with the 0 (dropping it would lose it at the next whole write and hide it from the
+  // verifier that corrects references), so a required reference left 0 is also journalled
+  // (category "Base": the datum, the article's ident, the field AChamp).
   template <class TTable>
-  Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur) const {
-    return qv::IdentVersNumero(TableDeBase<TTable>(), AIdent, AObligatoire, 0, false, AErreur, this);
+  Cardinal IdentVersNumero(Cardinal AIdent, bool AObligatoire, TRef<IErreur>& AErreur,
+                           const char16_t* AChamp = nullptr, Cardinal AIdentArticle = 0) const {
+    const Cardinal Numero = qv::IdentVersNumero(TableDeBase<TTable>(), AIdent, AObligatoire, 0, false, AErreur, this);
+    if (Numero == 0 && AObligatoire) JournaliserReferenceObligatoire(AChamp, AIdentArticle, AIdent);
+    return Numero;
   }
   // The mirror, while a record is written.
   template <class TTable>
   Cardinal NumeroVersIdent(Cardinal ANumero, bool AObligatoire, TRef<IErreur>& AErreur) const {
     return qv::NumeroVersIdent(TableDeBase<TTable>(), ANumero, AObligatoire, 0, false, AErreur, this);
+  }
+
+ private:
+  void JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const;
+};
+
+// The error an older layout's conversion answers for an article that now belongs elsewhere:
+// the reader drops the article silently (IAbandonLectureArticle).
+class TErreurAbandonLectureArticle : public TErreur, public virtual IAbandonLectureArticle {
+  QV_INTERFACES(TErreur, IAbandonLectureArticle)
+ public:
+  TErreurAbandonLectureArticle() : TErreur(true) {}
+};
+
+// One direction of a current layout's conversion, so that a layout writes its field list once
+// for both: Lire from the stored record into the article, else back. A reference goes through
+// IdentVersNumero or NumeroVersIdent of the stored table, with its required flag.
+//
+//   template <class S> void Transferer(S ASens, TypeNetX& ANet, TypeX& AXi) {
+//     ASens.Champ(ANet.Nom, AXi.Nom);
+//     ASens.template Reference<TXiCivilite>(ANet.IdentCivilite, AXi.NumeroCivilite, false);
+//   }
+struct TSensConversionNet {
+  bool Lire;
+  const TNetXiDor* Table;
+  TRef<IErreur>* Erreur;
+
+  template <class V>
+  void Champ(V& ANet, V& AXi) const {
+    if (Lire)
+      AXi = ANet;
+    else
+      ANet = AXi;
+  }
+  // AChamp and AIdentArticle name a required reference in the journal (reading only).
+  template <class TTable>
+  void Reference(Cardinal& AIdent, Cardinal& ANumero, bool AObligatoire, const char16_t* AChamp = nullptr,
+                 Cardinal AIdentArticle = 0) const {
+    if (Lire)
+      ANumero = Table->IdentVersNumero<TTable>(AIdent, AObligatoire, *Erreur, AChamp, AIdentArticle);
+    else
+      AIdent = Table->NumeroVersIdent<TTable>(ANumero, AObligatoire, *Erreur);
   }
 };
 

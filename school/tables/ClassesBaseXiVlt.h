@@ -70,6 +70,7 @@
 #include "school/tables/TableDor_CoordonneesMemoire.h"
 #include "school/tables/TableDor_DossierMedical.h"
 #include "school/tables/TableDor_EleveGEP.h"
+#include "school/tables/TableDor_Eleve.h"
 #include "school/tables/TableDor_GroupeGEP.h"
 #include "school/tables/TableDor_MEF.h"
 #include "school/tables/TableDor_MEFGEP.h"

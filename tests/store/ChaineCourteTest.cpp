@@ -208,5 +208,35 @@ TEST(ChaineCourte, UnEnregistrementLesPorteAvecLeurTailleStockee) {
   EXPECT_TRUE(Personne.Nom == u"Martin");
 }
 
+// A stored length past the capacity names both numbers; the declared serialiser of a larger
+// capacity feeds a smaller one, cut at its capacity.
+TEST(ChaineCourte, UneLongueur17DansUneCapacite16LeveEtUne127LueEn45EstCoupee) {
+  TBytes Bloc(TypeChaineCourte16::TailleOctets, 0);
+  Bloc[0] = 17;
+  TypeChaineCourte16 Lue;
+  Lue.LireOctets(Bloc.data());
+  try {
+    (void)Lue.EnChaine();
+    FAIL();
+  } catch (const EConvertError& E) {
+    EXPECT_EQ(E.Message(), u"Une chaîne courte de taille 17 ne peut être traitée en tant que TypeChaineCourte16");
+  }
+
+  const TypeChaineCourte25 Nom(u"Marie-Thérèse-Bernadette-Josephine");
+  EXPECT_EQ(Nom.FLongueur, 25);
+  EXPECT_EQ(Nom.EnChaine(), u"Marie-Thérèse-Bernadette-");
+
+  String Long;
+  for (int I = 0; I < 127; ++I) Long += static_cast<char16_t>(u'a' + I % 26);
+  TypeChaineCourte127 Source(Long);
+  TBinaryFormatter Formatter(nullptr, true);
+  InfoType<TypeChaineCourte127>()->FSerialiseur(mSerialise, &Source, &Formatter);
+  Formatter.GetFlux()->SetPosition(0);
+  TypeChaineCourte45 Cible;
+  InfoType<TypeChaineCourte45>()->FSerialiseur(mDeserialise, &Cible, &Formatter);
+  EXPECT_EQ(Cible.FLongueur, 45);
+  EXPECT_EQ(Cible.EnChaine(), Long.substr(0, 45));
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,0 +1,42 @@
+// The remote services that the older stored layouts call while an older base is read (an
+// address, a history student, a login record made from what the older record held inline).
+//
+// Those services belong to a higher layer, which publishes this interface as an extension at
+// start-up (calling them through the base's list of service proxies, each in its own base
+// transaction); the tests publish stand-ins. Each operation answers the new article's number
+// and raises on refusal, as the service does; a taken login raises EExceptionCreationImpossible.
+//
+//   if (TRef<IServicesConversionNet> S = GetServicesConversionNet()) Numero = S->CreerCoordonnees(Base, C);
+#pragma once
+
+#include "core/objets/ObjetInterfacable.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+struct IServicesConversionNet : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
+  // IServiceCoordonnees.CreerSurModele.
+  virtual Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) = 0;
+  // IServiceEleveHistorique.Creer (name, first name, birth date, national number).
+  virtual Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                        TDateTime ADateNaissance, const String& ANumeroNational) = 0;
+  // IServiceAuthentifiant.Creer.
+  virtual Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) = 0;
+};
+
+// The published services; nil when none is published.
+TRef<IServicesConversionNet> GetServicesConversionNet();
+
+// A login for a kind of authentication that no student login record of that kind holds: the
+// first letter of the first name and the name, letters and digits only, without accents, upper
+// case, cut so that a number can follow; then the same followed by 2, 3 ... until it is free.
+TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
+                                       TypeGenreAuthentifiant AGenre);
+// A password of 8 characters from the cryptographic generator (letters of both cases and
+// digits, none of those easily confused).
+TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);
+
+}  // namespace qv
