@@ -16,7 +16,16 @@ std::vector<TInstanciateurNet>& Instanciateurs() {
   return LListe;
 }
 
+TInstanciateursParametresDor& InstanciateursParametres() {
+  static TInstanciateursParametresDor LInstanciateurs;
+  return LInstanciateurs;
+}
+
 }  // namespace
+
+void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInstanciateurs) {
+  InstanciateursParametres() = AInstanciateurs;
+}
 
 void RecenserInstanciateurNet(TInstanciateurNet AInstanciateur) {
   std::vector<TInstanciateurNet>& Liste = Instanciateurs();
@@ -43,6 +52,19 @@ TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse& ATa
   }
   if (Table) Table->SetPersistance(TRef<IPersistanceXi>(qv::Creer<TPersistanceBidonPourIdentsAuto>(Table).get()));
   return nullptr;
+}
+
+void TNetBaseDor::InstancierParametres() {
+  TNetBaseMonoFichier::InstancierParametres();
+  FDonneeParametres = nullptr;
+  FParametresDastrel = nullptr;
+  if (InstanciateursParametres().Donnee) FDonneeParametres = InstanciateursParametres().Donnee(this);
+  if (EstBaseDastrel()) CreerParametresDastrel();
+}
+
+void TNetBaseDor::CreerParametresDastrel() {
+  if (FDonneeParametres && InstanciateursParametres().Dastrel)
+    FParametresDastrel = InstanciateursParametres().Dastrel(this, FDonneeParametres);
 }
 
 void TNetBaseDor::InstancierNetDonnees() {

@@ -20,12 +20,18 @@
 #include <vector>
 
 #include "store/NetBaseMonoFichier.h"
+#include "store/NetDonneeParametresBase.h"
 
 namespace qv {
 
 // Offered by the stored base of a teacher-edition base.
 struct INetBaseDastrel : virtual IInterface {
   static constexpr TGUID IID = GUID("{823756EF-A841-4645-BB20-73FEA1C9DA33}");
+  // Creates the block "DASTREL" over the school base's teacher-edition parameters and adds it to
+  // the base's parameter datum; the base keeps it.
+  virtual void CreerParametresDastrel() = 0;
+  // That block (none before CreerParametresDastrel).
+  virtual TNetParametresBase* GetParametresDastrel() = 0;
 };
 
 class TNetBaseDor;
@@ -45,7 +51,18 @@ using TInstanciateurNet = TNetXi* (*)(TNetBaseDor* ANetBase);
 // added again.
 void RecenserInstanciateurNet(TInstanciateurNet AInstanciateur);
 
-class TNetBaseDor : public TNetBaseMonoFichier {
+// The stored forms of the school base's parameters, which the layer of the parameter blocks
+// registers at its start-up: the datum "PARAMBASE" registered in the base file with its blocks,
+// and the teacher-edition block added to that datum.
+struct TInstanciateursParametresDor {
+  TNetDonneeParametresBase* (*Donnee)(TNetBaseDor* ANetBase) = nullptr;
+  TNetParametresBase* (*Dastrel)(TNetBaseDor* ANetBase, TNetDonneeParametresBase* ADonnee) = nullptr;
+};
+void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInstanciateurs);
+
+// The operations of INetBaseDastrel are the stored base's own; only a teacher-edition base
+// answers that interface.
+class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   QV_CLASSE(TNetBaseDor)
  public:
   using TNetBaseMonoFichier::TNetBaseMonoFichier;
@@ -75,9 +92,19 @@ class TNetBaseDor : public TNetBaseMonoFichier {
 
   // The parameters (TNetBase), then every registered instantiator once, in order.
   void InstancierNetDonnees() override;
+  // The datum "PARAMBASE" with its blocks, by the registered instantiator; a teacher-edition
+  // base also gets "DASTREL".
+  void InstancierParametres() override;
+  // Called by the parameter file once every block is read; nothing here.
+  virtual void ApresLectureParametres() {}
+  void CreerParametresDastrel() override;
+  TNetParametresBase* GetParametresDastrel() override { return FParametresDastrel; }
+  TNetDonneeParametresBase* GetDonneeParametres() const { return FDonneeParametres; }
 
  private:
   std::vector<TNetXi*> FTablesInstanciees;
+  TNetDonneeParametresBase* FDonneeParametres = nullptr;
+  TNetParametresBase* FParametresDastrel = nullptr;
 };
 
 template <class TNet>

@@ -197,6 +197,8 @@ String DossierKRTInstalle(const TypeVersion& AVersion, Boolean AServeur, TRegist
 
 }  // namespace
 
+bool TParametresTachesAuto::ChangementSauvegardeInterdit() { return GChangementSauvegardeInterdit && GChangementSauvegardeInterdit(); }
+
 void TParametresTachesAuto::DefinirChangementSauvegardeInterdit(TChangementSauvegardeInterdit ALecture) {
   GChangementSauvegardeInterdit = std::move(ALecture);
 }

@@ -48,6 +48,7 @@ class TParametresTachesAuto : public TParametresBase {
   // "sauvegardeserveur" options); read at each change. The application installs it; none: never.
   using TChangementSauvegardeInterdit = std::function<bool()>;
   static void DefinirChangementSauvegardeInterdit(TChangementSauvegardeInterdit ALecture);
+  static bool ChangementSauvegardeInterdit();
 
   TParametresTachesAuto() = default;
 

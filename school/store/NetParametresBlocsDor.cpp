@@ -1,0 +1,56 @@
+#include "school/store/NetParametresBlocsDor.h"
+
+#include "school/store/NetParametresCalendrier.h"
+#include "school/store/NetParametresConfiguration.h"
+#include "school/store/NetParametresEtablissement.h"
+#include "school/store/NetParametresNotation.h"
+#include "school/store/NetParametresPropriete.h"
+#include "school/store/NetParametresTachesAuto.h"
+#include "school/tables/ParametresDor_Propriete.h"
+
+namespace qv {
+
+namespace {
+
+template <class TBloc, class TParametres>
+void AjouterBloc(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi, const char16_t* ANom) {
+  TParametres* Parametres = ABaseXi ? ABaseXi->Parametres<TParametres>() : nullptr;
+  ADonnee.AjouterParametres(CreerPossede<TBloc>(ANetBase, Parametres, String(ANom)));
+}
+
+}  // namespace
+
+void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi) {
+  AjouterBloc<TNetParametresAbsenceEleve, TParametresAbsenceEleve>(ADonnee, ANetBase, ABaseXi, u"ABS");
+  AjouterBloc<TNetParametresBrevet, TParametresBrevet>(ADonnee, ANetBase, ABaseXi, u"BRE");
+  AjouterBloc<TNetParametresContact, TParametresContact>(ADonnee, ANetBase, ABaseXi, u"CTCT");
+  AjouterBloc<TNetParametresDEP, TParametresDEP>(ADonnee, ANetBase, ABaseXi, u"DEP");
+  AjouterBloc<TNetParametresExportNotanet, TParametresExportNotanet>(ADonnee, ANetBase, ABaseXi, u"EXP");
+  AjouterBloc<TNetParametresGEP, TParametresGEP>(ADonnee, ANetBase, ABaseXi, u"PGEP");
+  AjouterBloc<TNetParametresGrille, TParametresGrille>(ADonnee, ANetBase, ABaseXi, u"GRL");
+  AjouterBloc<TNetParametresAnnee, TParametresAnnee>(ADonnee, ANetBase, ABaseXi, u"ANNEE");
+  AjouterBloc<TNetParametresCalculateur, TParametresCalculateur>(ADonnee, ANetBase, ABaseXi, u"CALC");
+  AjouterBloc<TNetParametresConfiguration, TParametresConfiguration>(ADonnee, ANetBase, ABaseXi, u"PCF");
+  AjouterBloc<TNetParametresIdentite, TParametresIdentite>(ADonnee, ANetBase, ABaseXi, u"PID");
+  AjouterBloc<TNetParametresImpression, TParametresImpression>(ADonnee, ANetBase, ABaseXi, u"IMP");
+  AjouterBloc<TNetParametresLibelle, TParametresLibelle>(ADonnee, ANetBase, ABaseXi, u"LIBL");
+  AjouterBloc<TNetParametresMonoposte, TParametresMonoposte>(ADonnee, ANetBase, ABaseXi, u"MON");
+  AjouterBloc<TNetParametresNotation, TParametresNotation>(ADonnee, ANetBase, ABaseXi, u"NOT");
+  AjouterBloc<TNetParametresPrevisionnel, TParametresPrevisionnel>(ADonnee, ANetBase, ABaseXi, u"PRV");
+  AjouterBloc<TNetParametresPropriete, TParametresPropriete>(ADonnee, ANetBase, ABaseXi, u"PROP");
+  AjouterBloc<TNetParametresRessources, TParametresRessources>(ADonnee, ANetBase, ABaseXi, u"RESS");
+  AjouterBloc<TNetParametresSite, TParametresSite>(ADonnee, ANetBase, ABaseXi, u"SIT");
+  AjouterBloc<TNetParametresStatistiques, TParametresStatistiques>(ADonnee, ANetBase, ABaseXi, u"STAT");
+  AjouterBloc<TNetParametresTachesAuto, TParametresTachesAuto>(ADonnee, ANetBase, ABaseXi, u"PTA");
+}
+
+TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi) {
+  AjouterBloc<TNetParametresNomSeul, TParametresDastrel>(ADonnee, ANetBase, ABaseXi, cNomBlocDastrel);
+  return ADonnee.Bloc(cNomBlocDastrel);
+}
+
+void DonnerVersionBase(TBaseXiDor& ABaseXi, const TypeVersion& AVersion) {
+  if (auto* Propriete = ABaseXi.Parametres<TParametresPropriete>()) Propriete->SetVersionApplication(AVersion);
+}
+
+}  // namespace qv
