@@ -1,9 +1,13 @@
 #include "school/store/InitialisationSchoolStore.h"
 
+#include "school/store/NetParametresBaseDor.h"
 #include "school/store/NetTableDor_Eleve.h"
 
 namespace qv {
 
-void InitialiserSchoolStore() { RecenserInstanciateurNet(&TInstanciateurEleve::Instancier); }
+void InitialiserSchoolStore() {
+  RecenserInstanciateurNet(&TInstanciateurEleve::Instancier);
+  InitialiserParametresBaseDor();
+}
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// Start-up of the people tables' stored layouts: registers their instantiators, in the order the
-// stored school base runs them.
+// Start-up of the school base's stored layouts: registers the tables' instantiators, in the order
+// the stored school base runs them, and the parameter blocks of the stored school base.
 #pragma once
 
 namespace qv {
