@@ -61,7 +61,7 @@ String TCarteIdentiteDor::DateEnTexte(TDateTime ADate) {
   Word A, M, J, H, N, S, Ms;
   DecodeDate(ADate, A, M, J);
   DecodeTime(ADate, H, N, S, Ms);
-  char Tampon[32];
+  char Tampon[64];  // room for any Word in each field
   std::snprintf(Tampon, sizeof(Tampon), "%04u-%02u-%02u %02u:%02u:%02u", A, M, J, H, N, S);
   return Utf8VersString(Tampon);
 }
