@@ -42,10 +42,11 @@ class ProfesseursClasses : public testing::Test {
     FProfil1 = Creer(FAutorisations, [](TypeAutorisationProfesseur& A) {
       A.Libelle = u"Profil 1", A.OrigineCreation = OCAPr_Pre_Profil1;
     });
-    FEntetes.SetNumeroEntetePrincipal(
-        Creer(FEntetes, [](TypeEnteteCP& E) { E.Libelle = u"Principal", E.OrigineCreation = OCE_Pre_Principal; }));
-    FMaquettes.SetNumeroMaquetteStandard(Creer(FMaquettes, [](TypeMaquetteReleve& M) {
-      M.Libelle = u"Standard", M.OrigineCreation = OCMR_Pre_Standard;
+    const Cardinal LEntete =
+        Creer(FEntetes, [](TypeEnteteCP& E) { E.Libelle = u"Principal", E.OrigineCreation = OCE_Pre_Principal; });
+    FEntetes.SetNumeroEntetePrincipal(LEntete);
+    FMaquettes.SetNumeroMaquetteStandard(Creer(FMaquettes, [&](TypeMaquetteReleve& M) {
+      M.Libelle = u"Standard", M.OrigineCreation = OCMR_Pre_Standard, M.NumeroEntete = LEntete;
     }));
     const Cardinal LEtablissement = Creer(FEtablissements, [](TypeEtablissement& E) { E.Nom = u"Lycée Hugo"; });
     FPrincipal = Creer(FEtablissementsBase, [&](TypeEtablissementBase& E) {
@@ -153,12 +154,9 @@ TEST_F(ProfesseursClasses, NouveauProfesseurIncompletJusquAuxAuthentifiantsEtCon
 
 TEST_F(ProfesseursClasses, ProfesseursPredefinisProtegesEtHorsExtractionsEtComptes) {
   ArticlesPredefinis();
-  TypeProfesseur P;
-  FProfesseurs.InitialiserContenu(P);
-  P.EstExtrait = true;
-  const Cardinal LVide = FProfesseurs.CreerArticleSansControle(P);
-  P.Nom = u"- Non encore désigné -";
-  const Cardinal LNonDesigne = FProfesseurs.CreerArticleSansControle(P);
+  const auto LExtrait = [](TypeProfesseur& Q) { Q.EstExtrait = true; };
+  const Cardinal LVide = Professeur(u"", u"", LExtrait);
+  const Cardinal LNonDesigne = Professeur(u"- Non encore désigné -", u"", LExtrait);
   const Cardinal LDupont = Professeur(u"DUPONT", u"Jean", [](TypeProfesseur& Q) { Q.EstExtrait = true; });
   const Cardinal LNonExtrait = Professeur(u"ZOLA", u"Émile");
   EXPECT_EQ(FProfesseurs.NombreProfesseursUtilisateur(), 4u);  // none declared built in yet
