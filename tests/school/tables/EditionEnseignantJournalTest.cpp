@@ -3,6 +3,7 @@
 // base is emptied.
 #include <gtest/gtest.h>
 
+#include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/tables/BaseXiVlt.h"
@@ -16,11 +17,17 @@ namespace {
 
 class BasesProfesseurs : public testing::Test {
  protected:
-  BasesProfesseurs() : FBases(&FProfesseurs) {
-    FProfesseurs.DeclarerReferences();
-    FBases.DeclarerReferences();
-    FProf1 = FProfesseurs.Creer(TypeIdentAttente{});
-    FProf2 = FProfesseurs.Creer(TypeIdentAttente{});
+  BasesProfesseurs() {
+    FProf1 = Professeur(1);
+    FProf2 = Professeur(2);
+  }
+  // A teacher as the stored table loads one (its own ident, no reference checked).
+  Cardinal Professeur(Cardinal AIdent) {
+    TypeProfesseur P{};
+    FProfesseurs.InitialiserContenu(P);
+    P.Ident = AIdent;
+    P.Nom = u"P" + IntToStr(AIdent);
+    return FProfesseurs.CreerArticleSansControle(P);
   }
   Cardinal Base(Cardinal AProf, Cardinal AGeneration, TDateTime AExport, TDateTime AImport = 0) {
     TypeBasesProfesseurs B;
@@ -30,8 +37,9 @@ class BasesProfesseurs : public testing::Test {
     B.InfosRecuperees[ImportBaseProfesseur].Date = AImport;
     return FBases.Creer(B);
   }
-  TXiProfesseur FProfesseurs;
-  TXiBasesProfesseurs FBases;
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TXiProfesseur& FProfesseurs = *FBase->Table<TXiProfesseur>();
+  TXiBasesProfesseurs& FBases = *FBase->Table<TXiBasesProfesseurs>();
   Cardinal FProf1 = 0, FProf2 = 0;
 };
 

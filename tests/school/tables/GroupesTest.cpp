@@ -37,7 +37,16 @@ class Groupes : public testing::Test {
     FGroupes.SetNumeroGroupeVide(N);
     return N;
   }
-  Cardinal NouvelleClasse() { return FClasses.Creer(TypeIdentAttente{}); }
+  // A class as the stored table loads one (its own ident and name, no reference checked).
+  Cardinal NouvelleClasse() {
+    TypeClasse C{};
+    FClasses.InitialiserContenu(C);
+    ++FNombreClasses;
+    C.Ident = 1000 + FNombreClasses;
+    C.Nom = u"C" + IntToStr(FNombreClasses);
+    return FClasses.CreerArticleSansControle(C);
+  }
+  Integer FNombreClasses = 0;
   Cardinal Matiere(const char16_t* ALibelle) {
     TypeMatiere M{};
     FBase->Table<TXiMatiere>()->InitialiserContenu(M);
