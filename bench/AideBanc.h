@@ -1,8 +1,9 @@
-// What the benchmarks against SQLite share: the student-like record, its generator, the clock
-// and a checked statement.
+// What the benchmarks against SQLite share: the student-like record, its generator, the clocks,
+// a checked statement, a prepared one and the engine's text order as a collation.
 #pragma once
 
 #include <sqlite3.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Collation.h"
 #include "core/objets/Enregistrement.h"
 #include "core/base/Unicode.h"
 
@@ -62,6 +64,27 @@ inline void Executer(sqlite3* ABase, const char* ASql) {
     sqlite3_free(Erreur);
     Echec("SQLite : " + Message);
   }
+}
+
+// A prepared statement; a failure ends the program with SQLite's message.
+inline sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
+  sqlite3_stmt* R = nullptr;
+  if (sqlite3_prepare_v2(ABase, ASql, -1, &R, nullptr) != SQLITE_OK) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+  return R;
+}
+
+// The engine's order of String keys (TBaseComparer::ComparerTexte), over SQLite's UTF-16 text.
+inline int CollationFr(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
+  return ComparerTextes(StringView(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),
+                        StringView(static_cast<const char16_t*>(ATexte2), static_cast<size_t>(ALongueur2) / 2),
+                        STX_SansCasse);
+}
+
+// The thread's processor time in seconds, so that other work on a shared machine does not count.
+inline double TempsProcesseur() {
+  timespec T;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
+  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
 }
 
 }  // namespace banc

@@ -13,13 +13,10 @@
 // side also checks references SQLite has no table for (constraints, statuses, layouts...): it
 // does at least the same work. Times are the thread's processor time. Prints both times and
 // the ratio (tables / SQLite).
-#include <time.h>
-
 #include <string_view>
 
 #include "bench/AideBanc.h"
 #include "core/base/Chaines.h"
-#include "core/base/Collation.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/Initialisation.h"
 #include "school/tables/BaseXiVlt.h"
@@ -32,12 +29,6 @@ namespace {
 
 constexpr int KMatieres = 12, KProfesseurs = 150, KClasses = 60, KEleves = 2000;
 constexpr int KCoursSimples = 20000, KPeres = 1000, KFilsParPere = 4;
-
-double Horloge() {
-  timespec T;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
-}
 
 // The school, the same for both sides. Numbers are creation ranks from 1 in each table.
 struct TEcole {
@@ -168,7 +159,7 @@ TResultat MesurerTables(const TEcole& AEcole) {
   const Cardinal DecalageAuth = Authentifiants.NombreArticles();
 
   TResultat R;
-  double Debut = Horloge();
+  double Debut = TempsProcesseur();
   // One level on every table of the base (a base without store has no transaction manager).
   TypeTransactionBaseXi Transaction;
   TSetupBaseXi::DebuterTransactionTables(Base.get(), Transaction);
@@ -217,13 +208,13 @@ TResultat MesurerTables(const TEcole& AEcole) {
     for (THookXi* H : Base->GetTableParIndice(I)->Hooks())
       if (auto* Index = dynamic_cast<TIndexXi*>(H)) Indexes += Index->NombreArticles() >= 0;
   TSetupBaseXi::ValiderTransactionTables(Transaction);
-  R.Remplissage = Horloge() - Debut;
+  R.Remplissage = TempsProcesseur() - Debut;
   if (Indexes < NombreIndexesSqlite()) Echec("tables : moins d'index que SQLite");
   if (Cours.NombreArticles() != AEcole.Cours.size() || ElevesT.NombreArticles() != AEcole.Eleves.size() ||
       Authentifiants.NombreArticles() - DecalageAuth != static_cast<Cardinal>(Logins))
     Echec("tables : remplissage incomplet");
 
-  Debut = Horloge();
+  Debut = TempsProcesseur();
   for (Cardinal C = 1; C <= KClasses; ++C) {
     const TypeEnsembleCardinal LEleves =
         Relations.ElevesDeRessourceSurPeriode(C, Classe, AEcole.DateRequete, AEcole.DateRequete);
@@ -232,18 +223,11 @@ TResultat MesurerTables(const TEcole& AEcole) {
   for (Cardinal M = 2; M <= KMatieres + 1; ++M)
     for (const Cardinal N : Cours.NumerosCoursDeMatiere(M)) R.CoursDeMatieres += N;
   for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) R.SommePlaces += Cours.PlaceReelleDeCours(N);
-  R.Requetes = Horloge() - Debut;
+  R.Requetes = TempsProcesseur() - Debut;
   return R;
 }
 
 // ---- SQLite.
-
-// The engine's order of String keys (TBaseComparer::ComparerTexte), over SQLite's UTF-16 text.
-int CollationFr(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
-  return ComparerTextes(StringView(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),
-                        StringView(static_cast<const char16_t*>(ATexte2), static_cast<size_t>(ALongueur2) / 2),
-                        STX_SansCasse);
-}
 
 // The tables' indexes, one for one (a descending field where the engine's is reversed, a
 // partial index where the engine's is filtered), with the columns they need.
@@ -373,12 +357,6 @@ void Etape(sqlite3* ABase, sqlite3_stmt* AInstruction, int AAttendu) {
   if (AAttendu == SQLITE_DONE) sqlite3_reset(AInstruction);
 }
 
-sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
-  sqlite3_stmt* R = nullptr;
-  if (sqlite3_prepare_v2(ABase, ASql, -1, &R, nullptr) != SQLITE_OK) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-  return R;
-}
-
 void Texte(sqlite3_stmt* AInstruction, int AIndice, const String& ATexte) {
   sqlite3_bind_text16(AInstruction, AIndice, ATexte.data(), static_cast<int>(ATexte.size() * 2), SQLITE_STATIC);
 }
@@ -408,7 +386,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
       "INSERT INTO cours(NumeroMatiere, NumeroCoursPere, Place, Duree, Parente, Etat) VALUES (?, ?, ?, ?, ?, ?)");
 
   TResultat R;
-  double Debut = Horloge();
+  double Debut = TempsProcesseur();
   Executer(Base, "BEGIN");
   for (const String& M : AEcole.Matieres) {
     Texte(Matiere, 1, M);
@@ -463,7 +441,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
     Etape(Base, CoursI, SQLITE_DONE);
   }
   Executer(Base, "COMMIT");
-  R.Remplissage = Horloge() - Debut;
+  R.Remplissage = TempsProcesseur() - Debut;
   for (sqlite3_stmt* S : {Matiere, Auth, Prof, ClasseI, Eleve, Relation, CoursI}) sqlite3_finalize(S);
 
   sqlite3_stmt* ElevesClasse = Preparer(Base,
@@ -473,7 +451,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
   sqlite3_stmt* Place = Preparer(Base,
       "SELECT CASE WHEN c.Parente <> ? THEN c.Place WHEN p.Etat IN (?, ?) THEN p.Place + c.Place ELSE p.Place END "
       "FROM cours c LEFT JOIN cours p ON p.Numero = c.NumeroCoursPere WHERE c.Numero = ?");
-  Debut = Horloge();
+  Debut = TempsProcesseur();
   for (Cardinal C = 1; C <= KClasses; ++C) {
     sqlite3_bind_int(ElevesClasse, 1, Classe);
     sqlite3_bind_int64(ElevesClasse, 2, C);
@@ -496,7 +474,7 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
     R.SommePlaces += sqlite3_column_int64(Place, 0);
     sqlite3_reset(Place);
   }
-  R.Requetes = Horloge() - Debut;
+  R.Requetes = TempsProcesseur() - Debut;
   for (sqlite3_stmt* S : {ElevesClasse, CoursMatiere, Place}) sqlite3_finalize(S);
   sqlite3_close(Base);
   return R;

@@ -12,10 +12,7 @@
 // look-up results are summed and compared, so nothing is skipped or optimised away.
 // Times are the thread's processor time, so that other work on a shared machine does not count
 // on either side. Prints both times and the ratio (table engine / SQLite).
-#include <time.h>
-
 #include "bench/AideBanc.h"
-#include "core/base/Collation.h"
 #include "core/ordres/Initialisation.h"
 #include "tables/Xi.h"
 
@@ -27,12 +24,7 @@ namespace {
 constexpr int KArticles = 200000;
 constexpr int KRecherches = 1000000;
 
-double Maintenant() {
-  timespec T;
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &T);
-  return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_nsec) * 1e-9;
-}
-double Secondes(double ADebut) { return Maintenant() - ADebut; }
+double Secondes(double ADebut) { return TempsProcesseur() - ADebut; }
 
 struct TTemps {
   double Insertion = 0, Annulation = 0, Recherches = 0;
@@ -45,7 +37,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
     TXi<TypeEleveBanc> Xi;
     auto* Unique = Xi.CreerIndex(true, {u"Ident"});
     auto* Noms = Xi.CreerIndex(false, {u"Nom", u"Prenom"});
-    const auto Debut = Maintenant();
+    const auto Debut = TempsProcesseur();
     const TypeTransactionXi Transaction = Xi.DebuterTransaction();
     for (const auto& E : AEleves)
       if (Xi.Creer(E) == 0) Echec("tables : création refusée");
@@ -56,7 +48,7 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
       T.Insertion = Secondes(Debut);
       std::mt19937 Alea(7);
       TypeEleveBanc Cle;
-      const auto DebutRecherches = Maintenant();
+      const auto DebutRecherches = TempsProcesseur();
       for (int I = 0; I < KRecherches; ++I) {
         Cle.Ident = 1 + Alea() % KArticles;
         T.SommeRecherches += Unique->NumeroDeCle(&Cle, 1);
@@ -71,21 +63,8 @@ TTemps MesurerTables(const std::vector<TypeEleveBanc>& AEleves) {
   return T;
 }
 
-// The engine's order of String keys (TBaseComparer::ComparerTexte), over SQLite's UTF-16 text.
-int CollationFr(void*, int ALongueur1, const void* ATexte1, int ALongueur2, const void* ATexte2) {
-  return ComparerTextes(StringView(static_cast<const char16_t*>(ATexte1), static_cast<size_t>(ALongueur1) / 2),
-                        StringView(static_cast<const char16_t*>(ATexte2), static_cast<size_t>(ALongueur2) / 2),
-                        STX_SansCasse);
-}
-
 void Etape(sqlite3* ABase, sqlite3_stmt* AInstruction, int AAttendu) {
   if (sqlite3_step(AInstruction) != AAttendu) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-}
-
-sqlite3_stmt* Preparer(sqlite3* ABase, const char* ASql) {
-  sqlite3_stmt* R = nullptr;
-  if (sqlite3_prepare_v2(ABase, ASql, -1, &R, nullptr) != SQLITE_OK) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-  return R;
 }
 
 TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
@@ -100,7 +79,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
     Executer(Base, "CREATE UNIQUE INDEX eleve_ident ON eleve(ident)");
     Executer(Base, "CREATE INDEX eleve_nom ON eleve(nom COLLATE FR, prenom COLLATE FR)");
     sqlite3_stmt* Insertion = Preparer(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?)");
-    const auto Debut = Maintenant();
+    const auto Debut = TempsProcesseur();
     Executer(Base, "BEGIN");
     for (const auto& E : AEleves) {
       sqlite3_bind_int64(Insertion, 1, E.Ident);
@@ -117,7 +96,7 @@ TTemps MesurerSqlite(const std::vector<TypeEleveBanc>& AEleves) {
     if (Passe == 0) {
       sqlite3_stmt* Recherche = Preparer(Base, "SELECT rowid FROM eleve WHERE ident = ?");
       std::mt19937 Alea(7);
-      const auto DebutRecherches = Maintenant();
+      const auto DebutRecherches = TempsProcesseur();
       for (int I = 0; I < KRecherches; ++I) {
         sqlite3_bind_int64(Recherche, 1, 1 + Alea() % KArticles);
         Etape(Base, Recherche, SQLITE_ROW);
