@@ -4,14 +4,17 @@
 //       and 25,000 courses (20,000 simple ones, 1,000 fathers of 4 children each), created in one
 //       transaction with every reference checked, then committed;
 //   (b) the students of each class on a date, the courses of each subject, the real place of
-//       every course (a child's is its father's place plus its own offset).
+//       every course (a child's is its father's place, plus its own offset when the father is
+//       placed).
 // SQLite gets the same rows in the same order, with the same indexes as the tables (text keys
 // under the same French collator ignoring case, logins compared as bytes), foreign keys on
 // (PRAGMA foreign_keys) for the references, prepared statements inside one transaction. Both
 // sides are in memory: nothing is written to disk on either side. Every query's results are
 // summed on both sides and compared, so nothing is skipped or optimised away. The engine's
 // side also checks references SQLite has no table for (constraints, statuses, layouts...): it
-// does at least the same work. Times are the thread's processor time. Prints both times and
+// does at least the same work, as it does holding whole records where SQLite's rows hold the
+// indexed and filled columns only. The engine's pending index entries are merged inside the
+// timing window, as SQLite's indexes are complete after each statement. Times are the thread's processor time. Prints both times and
 // the ratio (tables / SQLite).
 #include <string_view>
 
