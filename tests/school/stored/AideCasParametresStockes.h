@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "AideParametresStockes.h"
@@ -13,9 +14,14 @@ namespace test {
 
 template <class T>
 struct TCasStocke {
+  // A constructor rather than an aggregate with a defaulted member: GCC 12 fails on the latter
+  // when the header is compiled on its own.
+  TCasStocke(std::function<void(T&)> AAppel, std::vector<TCommandeRejouee> ACommandes,
+             std::vector<TCommandeRejouee> ARepetees = {})
+      : Appel(std::move(AAppel)), Commandes(std::move(ACommandes)), Repetees(std::move(ARepetees)) {}
   std::function<void(T&)> Appel;
   std::vector<TCommandeRejouee> Commandes;
-  std::vector<TCommandeRejouee> Repetees = {};
+  std::vector<TCommandeRejouee> Repetees;
 };
 
 template <class T>
