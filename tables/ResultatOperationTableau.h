@@ -37,6 +37,7 @@ enum TypeOptionOperationTableau : Byte {
   // As above, but the partial result is always returned.
   OOT_ContinuerSiErreurRetourSucces = 2,
 };
+QV_BORNES_ENUMERATION(TypeOptionOperationTableau, OOT_AnnulerSiErreur, OOT_ContinuerSiErreurRetourSucces)
 
 QV_RESOURCESTRING(SResultatPartielSansTableStockee,
                   u"Un résultat d'opération sur un tableau ne peut être écrit que sur une table stockée")
