@@ -44,5 +44,23 @@ std::unique_ptr<TParametresStockes<T>> ChangerPuisRelire(TParametresStockes<T>& 
   return Relue;
 }
 
+// A case that records one command: the call, then the operation and the sorted parameter names
+// it records under the base's block.
+template <class T>
+struct TCasOperation {
+  Integer Operation;
+  std::function<void(T&)> Appel;
+  std::vector<String> Noms;
+};
+
+template <class T>
+std::unique_ptr<TParametresStockes<T>> ChangerPuisRelire(TParametresStockes<T>& ABase, const String& ABloc,
+                                                         const std::vector<TCasOperation<T>>& ACas) {
+  std::vector<TCasStocke<T>> Cas;
+  for (const TCasOperation<T>& C : ACas)
+    Cas.emplace_back(C.Appel, std::vector<TCommandeRejouee>{{ABloc, C.Operation, C.Noms}});
+  return ChangerPuisRelire(ABase, Cas);
+}
+
 }  // namespace test
 }  // namespace qv

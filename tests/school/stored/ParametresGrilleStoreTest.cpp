@@ -1,7 +1,7 @@
 // The timetable grid on a single-file base: each setter appends one "MP" command under "GRL",
 // an equal value appends nothing, and reopening replays them in order to the same values
 // without appending.
-#include "AideParametresStockes.h"
+#include "AideCasParametresStockes.h"
 #include "tables/ParametresDor_Grille.h"
 
 namespace qv {
@@ -11,12 +11,7 @@ namespace {
 class ParametresGrilleStockes : public StoreTest {};
 
 TEST_F(ParametresGrilleStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs) {
-  struct TCas {
-    Integer Operation;
-    std::function<void(TParametresGrille&)> Appel;
-    std::vector<String> Noms;  // sorted
-  };
-  const TCas Cas[] = {
+  const std::vector<TCasOperation<TParametresGrille>> Cas = {
       {0, [](TParametresGrille& G) { G.SetPlacesParSequence(3); }, {u""}},
       {1, [](TParametresGrille& G) { G.SetSequencesParJour(8); }, {u""}},
       {2, [](TParametresGrille& G) { G.SetDureeSequence(1.0 / 48); }, {u""}},
@@ -39,18 +34,7 @@ TEST_F(ParametresGrilleStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs) 
   };
   TParametresStockes<TParametresGrille> Base(u"GRL", [] { return CreerPossede<TParametresGrille>(); });
   Base.Creer(FDossier.Fichier("grille.vlt"));
-  std::vector<TCommandeRejouee> Attendues;
-  for (const TCas& C : Cas) {
-    Base.Changer(C.Appel);
-    const TBytes Avant = Base.Octets();
-    Base.Changer(C.Appel);
-    EXPECT_EQ(Base.Octets(), Avant) << "an equal value records nothing (op " << C.Operation << ")";
-    Attendues.push_back({u"GRL", C.Operation, C.Noms});
-  }
-  const TBytes Ecrit = Base.Octets();
-
-  auto Relue = Base.Relire();
-  EXPECT_EQ(Relue->Commandes(), Attendues);
+  auto Relue = ChangerPuisRelire(Base, u"GRL", Cas);
   const TParametresGrille& S = Base.Objet();
   const TParametresGrille& R = Relue->Objet();
   EXPECT_EQ(R.GetPlacesParSequence(), 3u);
@@ -60,7 +44,6 @@ TEST_F(ParametresGrilleStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs) 
   EXPECT_EQ(R.GetInterClasses(), S.GetInterClasses());
   EXPECT_EQ(R.GetParametresGrille(), S.GetParametresGrille());
   EXPECT_EQ(R.GetPlaceDemiJourneeAbsence(), 12u);
-  EXPECT_EQ(Base.Octets(), Ecrit) << "a replay records no command";
 }
 
 TEST_F(ParametresGrilleStockes, UnIndiceHorsBornesNEnregistreRien) {

@@ -1,7 +1,7 @@
 // The notation parameters on a single-file base: their defaults, one "MP" command under "NOT"
 // per setter (the appraisal sizes: one parameter per changed size), nothing for an equal value,
 // and the same values after reopening, without appending.
-#include "AideParametresStockes.h"
+#include "AideCasParametresStockes.h"
 #include "school/tables/ParametresDor_Notation.h"
 
 namespace qv {
@@ -30,12 +30,7 @@ TEST_F(ParametresNotationStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs
   TypeTaillesMaxAppreciation Tailles;
   Tailles.FElements.fill(255);
   Tailles[GA_Releve_Professeur] = 400;
-  struct TCas {
-    Integer Operation;
-    std::function<void(TParametresNotation&)> Appel;
-    std::vector<String> Noms;  // sorted
-  };
-  const TCas Cas[] = {
+  const std::vector<TCasOperation<TParametresNotation>> Cas = {
       {0, [](TParametresNotation& N) { N.SetGenreHyperNoteParDefaut(SurUnNiveau); }, {u""}},
       {1, [](TParametresNotation& N) { N.SetEcartHyperNoteHaut(3); }, {u""}},
       {2, [](TParametresNotation& N) { N.SetEcartHyperNoteBas(4); }, {u""}},
@@ -50,18 +45,7 @@ TEST_F(ParametresNotationStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs
   };
   TParametresStockes<TParametresNotation> Base(u"NOT", [] { return CreerPossede<TParametresNotation>(); });
   Base.Creer(FDossier.Fichier("notation.vlt"));
-  std::vector<TCommandeRejouee> Attendues;
-  for (const TCas& C : Cas) {
-    Base.Changer(C.Appel);
-    const TBytes Avant = Base.Octets();
-    Base.Changer(C.Appel);
-    EXPECT_EQ(Base.Octets(), Avant) << "an equal value records nothing (op " << C.Operation << ")";
-    Attendues.push_back({u"NOT", C.Operation, C.Noms});
-  }
-  const TBytes Ecrit = Base.Octets();
-
-  auto Relue = Base.Relire();
-  EXPECT_EQ(Relue->Commandes(), Attendues);
+  auto Relue = ChangerPuisRelire(Base, u"NOT", Cas);
   const TParametresNotation& R = Relue->Objet();
   EXPECT_EQ(R.GetGenreHyperNoteParDefaut(), SurUnNiveau);
   EXPECT_EQ(R.GetEcartHyperNoteHaut(), 3u);
@@ -74,7 +58,6 @@ TEST_F(ParametresNotationStockes, ChaqueSetteurUneCommandeRejoueeAuxMemesValeurs
   EXPECT_TRUE(R.GetAfficherMoyenneAnnuelleDesServices());
   EXPECT_FALSE(R.GetAfficherMoyenneGeneraleSuiviPluriannuel());
   EXPECT_TRUE(R.GetAfficherAbbreviationNiveauDAcquisition());
-  EXPECT_EQ(Base.Octets(), Ecrit) << "a replay records no command";
 }
 
 // A kind outside its enumeration, from a caller or a replayed command, raises and stores nothing.
