@@ -2,6 +2,7 @@
 
 #include "school/store/NetParametresCalendrier.h"
 #include "school/store/NetParametresConfiguration.h"
+#include "school/store/NetParametresDastrel.h"
 #include "school/store/NetParametresEtablissement.h"
 #include "school/store/NetParametresNotation.h"
 #include "school/store/NetParametresPropriete.h"
@@ -45,7 +46,7 @@ void CreerBlocsParametresDor(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANe
 }
 
 TNetParametresBase* CreerBlocDastrel(TNetDonneeParametresBaseDor& ADonnee, TNetBase* ANetBase, TBaseXiDor* ABaseXi) {
-  AjouterBloc<TNetParametresNomSeul, TParametresDastrel>(ADonnee, ANetBase, ABaseXi, cNomBlocDastrel);
+  AjouterBloc<TNetParametresDastrel, TParametresDastrel>(ADonnee, ANetBase, ABaseXi, cNomBlocDastrel);
   return ADonnee.Bloc(cNomBlocDastrel);
 }
 

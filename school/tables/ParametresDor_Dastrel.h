@@ -50,6 +50,11 @@ class TArticlesSupprimes {
   TXiClientServeur_* GetArticles(const TXiClientServeur_& ATableConcernee) const;
   TXiClientServeur_* GetArticles(const String& ANomDonnee) const;
   void Vider() { FTables.clear(); }
+  // Sets the copy table of that name, replacing any.
+  void Remplacer(const String& ANomDonnee, std::unique_ptr<TXiClientServeur_> ATable) {
+    FTables[ANomDonnee] = std::move(ATable);
+  }
+  const std::map<String, std::unique_ptr<TXiClientServeur_>>& Tables() const noexcept { return FTables; }
   Integer Nombre() const noexcept { return static_cast<Integer>(FTables.size()); }
 
   // The stored name of a table: its persistence's, else its class name.
