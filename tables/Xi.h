@@ -286,6 +286,9 @@ class TXiClientServeur : public TXiTypee<T, TXiClientServeur_> {
     return LClasse;
   }
   const TClasse& ClasseObjet() const override { return Classe(); }
+  std::unique_ptr<TXiClientServeur_> CreerTableDuMemeEnregistrement() const override {
+    return std::make_unique<TXiClientServeur<T>>();
+  }
 
  protected:
   void CreerIndexIdent(bool AUnique) override {

@@ -609,4 +609,9 @@ std::unique_ptr<TXiClientServeur_> TXiClientServeur_::CreerTableVide() const {
   return std::unique_ptr<TXiClientServeur_>(LTable);
 }
 
+std::unique_ptr<TXiClientServeur_> TXiClientServeur_::CreerTableCopie() const {
+  std::unique_ptr<TXiClientServeur_> LTable = CreerTableVide();
+  return LTable ? std::move(LTable) : CreerTableDuMemeEnregistrement();
+}
+
 }  // namespace qv

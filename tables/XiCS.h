@@ -363,6 +363,12 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   TIndexComparaison_* IndexUniqueSansReference() const;
   // A new empty table of the same class (its virtual constructor); none when the class has none.
   std::unique_ptr<TXiClientServeur_> CreerTableVide() const;
+  // A new empty table to hold copies of this table's articles, detached from any base: of the same
+  // class when it has a virtual constructor, else the generic table of the same record (a table
+  // whose constructor takes other tables); none for a table without a record type.
+  std::unique_ptr<TXiClientServeur_> CreerTableCopie() const;
+  // The generic client/server table of this table's record (none here: the typed tables answer).
+  virtual std::unique_ptr<TXiClientServeur_> CreerTableDuMemeEnregistrement() const { return nullptr; }
 
   const TReferencements& ReferencementsDeclares() const noexcept { return FReferencementsDeclares; }
   const TReferencements& ReferencementsVersTable() const noexcept { return FReferencementsVers; }

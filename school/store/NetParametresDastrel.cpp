@@ -138,7 +138,7 @@ void TNetParametresDastrel::TransfererArticlesSupprimes(TRef<IErreur>& AErreur) 
     TNetXi* NetXi = FNetBase ? FNetBase->TrouverNetXi(Nom) : nullptr;
     TXiClientServeur_* Table = NetXi ? NetXi->GetTable() : nullptr;
     if (!Table) continue;
-    std::unique_ptr<TXiClientServeur_> Copie = Table->CreerTableVide();
+    std::unique_ptr<TXiClientServeur_> Copie = Table->CreerTableCopie();
     if (!Copie) continue;
     for (const TBytes& Octets : Articles) {
       const std::unique_ptr<TArticleNetXiSerialise> Article = TNetArticlesSupprimes::Article(NetXi, Octets);

@@ -51,7 +51,7 @@ String TArticlesSupprimes::NomDonnee(const TXiClientServeur_& ATable) {
 void TArticlesSupprimes::AjouterArticleSupprime(const TXiClientServeur_& ATableConcernee, Cardinal ANumeroArticleSupprime) {
   const String Nom = NomDonnee(ATableConcernee);
   std::unique_ptr<TXiClientServeur_>& Copie = FTables[Nom];
-  if (!Copie) Copie = ATableConcernee.CreerTableVide();
+  if (!Copie) Copie = ATableConcernee.CreerTableCopie();
   if (!Copie) {
     FTables.erase(Nom);
     return;

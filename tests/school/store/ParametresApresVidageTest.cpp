@@ -62,13 +62,17 @@ TEST(ParametresApresVidage, LesVingtDeuxObjetsReprennentLeursValeursParDefaut) {
   // The single-user block holds ciphered passwords and the property block the base's random
   // identifier: their bytes differ from one base to another; their changed values are read back.
   auto Comparable = [](const String& ANom) { return ANom != u"MON" && ANom != u"PROP"; };
-  for (const String& Nom : Noms)
-    if (Comparable(Nom)) EXPECT_NE(Base.Ecrire(Nom), Neuve.Ecrire(Nom)) << "changed: " << StringVersUtf8(Nom);
+  for (const String& Nom : Noms) {
+    if (!Comparable(Nom)) continue;
+    EXPECT_NE(Base.Ecrire(Nom), Neuve.Ecrire(Nom)) << "changed: " << StringVersUtf8(Nom);
+  }
 
   Base.Xi().ViderBase();
   Base.Xi().ApresVidage();
-  for (const String& Nom : Noms)
-    if (Comparable(Nom)) EXPECT_EQ(Base.Ecrire(Nom), Neuve.Ecrire(Nom)) << StringVersUtf8(Nom);
+  for (const String& Nom : Noms) {
+    if (!Comparable(Nom)) continue;
+    EXPECT_EQ(Base.Ecrire(Nom), Neuve.Ecrire(Nom)) << StringVersUtf8(Nom);
+  }
   EXPECT_EQ(Base.P<TParametresMonoposte>().GetDrapeauMonoposte(), Neuve.P<TParametresMonoposte>().GetDrapeauMonoposte());
   EXPECT_EQ(Base.P<TParametresPropriete>().GetNomBase(), Neuve.P<TParametresPropriete>().GetNomBase());
   EXPECT_FALSE(Base.P<TParametresDastrel>().GetIndicateurDastrel());

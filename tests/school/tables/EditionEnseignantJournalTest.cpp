@@ -141,6 +141,21 @@ TEST_F(SuppressionsDastrel, SeulesLesSuppressionsVenuesDeLaBaseDOrigineSontGarde
   Supprimes.AjouterArticleSupprime(*FBase->Table<TXiInformationBase>(), 77);
   ASSERT_NE(Supprimes.GetArticles(*FBase->Table<TXiInformationBase>()), nullptr) << "a copy table, no article";
   EXPECT_EQ(Supprimes.GetArticles(*FBase->Table<TXiInformationBase>())->NombreArticles(), 0u);
+
+  // A table whose constructor takes other tables gets the generic table of its record.
+  TXiProfesseur& Profs = *FBase->Table<TXiProfesseur>();
+  TypeProfesseur P{};
+  Profs.InitialiserContenu(P);
+  P.Ident = 321;
+  P.Nom = u"Martin";
+  const Cardinal Prof = Profs.CreerArticleSansControle(P);
+  ASSERT_NE(Prof, 0u);
+  Supprimes.AjouterArticleSupprime(Profs, Prof);
+  TXiClientServeur_* CopiesProfs = Supprimes.GetArticles(Profs);
+  ASSERT_NE(CopiesProfs, nullptr);
+  EXPECT_EQ(CopiesProfs->NombreArticles(), 1u);
+  EXPECT_EQ(static_cast<const TypeProfesseur*>(CopiesProfs->ContenuArticle(CopiesProfs->GetArticle(CopiesProfs->NumeroDeIdent(321), gaNil)))->Nom,
+            u"Martin");
 }
 
 // ---------------------------------------------------------------------------------------------
