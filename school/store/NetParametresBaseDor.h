@@ -130,13 +130,6 @@ class TNetParametresBaseDorvan : public TNetParametresBase {
     void Ecrire(IFormatter* AFormatter) override;             \
   };
 
-// A block of a parameter object whose stored fields this program does not hold yet: its name
-// only.
-class TNetParametresNomSeul : public TNetParametresBaseDorvan {
- public:
-  using TNetParametresBaseDorvan::TNetParametresBaseDorvan;
-};
-
 // The datum "PARAMBASE" of a school base: its blocks by name. It appears in files of the
 // timetabling product from 16.0.0.0 and of this product from 11.0.0.0.
 class TNetDonneeParametresBaseDor : public TNetDonneeParametresBase {
