@@ -56,4 +56,15 @@ TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, 
   return Resultat;
 }
 
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
+  TRef<ITransactionBase> T = AService->DebuterTransaction();
+  try {
+    ATravail();
+  } catch (...) {
+    if (T) T->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+}
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/Types.h"
+#include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -29,5 +30,16 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
                                          TypeOptionOperationTableau AOption,
                                          const std::function<void(Cardinal)>& ASupprimer);
+
+// The service of AListe registered under I's GUID; none when the list (or the entry) is missing.
+template <class I>
+TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {
+  if (!AListe || !AListe->ProxyRecense(I::IID)) return {};
+  return Supports<I>(AListe->GetService(I::IID));
+}
+
+// ATravail inside one nested transaction of AService: committed when it returns, rolled back
+// when it raises (the exception going on).
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail);
 
 }  // namespace qv

@@ -12,7 +12,7 @@ TRef<IServicesConversionNet> GetServicesConversionNet() {
 }
 
 TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
-                                       TypeGenreAuthentifiant AGenre) {
+                                       TypeGenreAuthentifiant AGenre, TypeGenreConnexion AGenreConnexion) {
   String Base;
   for (char16_t C : NomReduit(APrenom.substr(0, 1) + ANom))
     if ((C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9'))
@@ -23,7 +23,7 @@ TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const Str
     const String Numero = Suffixe == 1 ? String() : IntToStr(Suffixe);
     TypeLoginCrypte Login;
     Login.SetValeur(Base.substr(0, CLongueurMax - Numero.size()) + Numero);
-    if (ATable.ChercherParLogin(Login, AGenre, GConnex_Eleves) == 0) return Login;
+    if (ATable.ChercherParLogin(Login, AGenre, AGenreConnexion) == 0) return Login;
   }
 }
 

@@ -51,11 +51,13 @@ struct IServicesConversionNet : virtual IInterface {
 // The published services; nil when none is published.
 TRef<IServicesConversionNet> GetServicesConversionNet();
 
-// A login for a kind of authentication that no student login record of that kind holds: the
-// first letter of the first name and the name, letters and digits only, without accents, upper
-// case, cut so that a number can follow; then the same followed by 2, 3 ... until it is free.
+// A login for a kind of authentication that no login record of that kind and connection kind
+// (students by default) holds: the first letter of the first name and the name, letters and
+// digits only, without accents, upper case, cut so that a number can follow; then the same
+// followed by 2, 3 ... until it is free.
 TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
-                                       TypeGenreAuthentifiant AGenre);
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AGenreConnexion = GConnex_Eleves);
 // A password of 8 characters from the cryptographic generator (letters of both cases and
 // digits, none of those easily confused).
 TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);

@@ -1,0 +1,143 @@
+#include "school/services/ServicesPersonnesProvisoires.h"
+
+#include <array>
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/ServicesBaseScolaire.h"
+#include "school/store/ServicesConversionNet.h"
+#include "school/tables/ClassesBaseXiVlt.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceEleveProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
+
+TRef<IServiceEleve> GetServiceEleve(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceEleve>(AListe);
+}
+TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceProfesseur>(AListe);
+}
+TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceInspecteurPedagogique>(AListe);
+}
+TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServicePrecisionDroit>(AListe);
+}
+
+QV_RESOURCESTRING(STableAbsenteBase, u"Table absente de la base : %s")
+
+namespace {
+
+// The fields of a person's record through which it holds a login record of each kind, by
+// TypeGenreAuthentifiant (none for a kind the person does not hold).
+template <class T>
+using TChampsAuthentifiants = std::array<Cardinal T::*, 4>;
+
+template <class T>
+T* TableDe(TBaseXi* ABase) {
+  T* Table = ABase ? ABase->ChercherTable<T>() : nullptr;
+  if (!Table) throw Exception(Texte(STableAbsenteBase, {T::Classe().NomClasse()}));
+  return Table;
+}
+
+// The person gets a new login record of AGenre (a login unique among the records of that kind
+// and connection kind, made from the names; a password from the cryptographic source), inside
+// one transaction: the record is created, then the person refers to it.
+template <class TTable, class T>
+void AffecterAuthentifiantInitial(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                  TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion,
+                                  const TChampsAuthentifiants<T>& AChamps) {
+  // The kind comes from the caller: out of the enumeration, or one the person does not hold,
+  // changes nothing.
+  if (static_cast<size_t>(AGenre) >= AChamps.size() || !AChamps[AGenre]) throw ERangeError(u"TypeGenreAuthentifiant");
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  TXiAuthentifiant* Logins = TableDe<TXiAuthentifiant>(AService->BaseXi());
+  DansTransaction(AService, [&] {
+    T Personne;
+    ATable->LireArticleExistant(ANumero, Personne);
+    TypeAuthentifiant A;
+    Logins->InitialiserAuthentifiant(AGenre, AConnexion, A);
+    A.Login = GenererLoginSelonGenre(*Logins, Personne.Nom, Personne.Prenom, AGenre, AConnexion);
+    A.MotDePasse = GenererMotDePasseSelonGenre(AGenre);
+    Personne.*AChamps[AGenre] = Logins->Creer(A);
+    ATable->Modifier(ANumero, Personne);
+  });
+}
+
+}  // namespace
+
+TServiceEleveProvisoire::TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiEleve>(ABase)) {
+  Recenser<IServiceEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceEleveProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) {
+  AffecterAuthentifiantInitial<TXiEleve, TypeEleve>(
+      this, FTable, ANumeroEleve, AGenre, GConnex_Eleves,
+      {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT, &TypeEleve::NumeroAuthentifiantCAS, nullptr});
+}
+
+TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                           TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiProfesseur>(ABase)) {
+  Recenser<IServiceProfesseur>(cMasqueServiceServeurSeul);
+}
+
+void TServiceProfesseurProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur,
+                                                                        TypeGenreAuthentifiant AGenre) {
+  AffecterAuthentifiantInitial<TXiProfesseur, TypeProfesseur>(
+      this, FTable, ANumeroProfesseur, AGenre, GConnex_PersonnelProfs,
+      {&TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
+       &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel});
+}
+
+void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) {
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  TypeProfesseur P;
+  FTable->LireArticleExistant(ANumeroProfesseur, P);
+  P.NumeroAutorisation = ANumeroAutorisation;
+  FTable->Modifier(ANumeroProfesseur, P);
+}
+
+TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiInspecteurPedagogique>(ABase)) {
+  Recenser<IServiceInspecteurPedagogique>(cMasqueServiceServeurSeul);
+}
+
+void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique,
+                                                                                   TypeGenreAuthentifiant AGenre) {
+  AffecterAuthentifiantInitial<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(
+      this, FTable, ANumeroInspecteurPedagogique, AGenre, GConnex_Academie,
+      {&TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
+       &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr});
+}
+
+TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiPrecisionDroit>(ABase)) {
+  Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) {
+    VerifierArticleSupprimable(FTable, N);
+    FTable->Supprimer(N);
+  });
+}
+
+void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TServiceEleveProvisoire>(AListe, ABase);
+  Creer<TServiceProfesseurProvisoire>(AListe, ABase);
+  Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
+  Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
+}
+
+}  // namespace qv
