@@ -1,7 +1,7 @@
 // The students' stored layouts on a real stored school base: the layout each base gets, the
 // bytes of the current layout and its references, and the older records, hand-built at their
 // stated sizes, read through the stored table of a base of that kind and version.
-#include "AideBaseDor.h"
+#include "AideLectureEleve.h"
 #include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetTableDor_Eleve.h"
@@ -17,36 +17,16 @@ namespace {
 
 class NetEleve : public StoreTest {
  protected:
-  // Names the protected article steps of the stored tables (called on the table itself).
-  struct TNetXiLecture : TNetXi {
-    using TNetXi::EcrireArticle;
-    using TNetXi::LireArticle;
-  };
   void SetUp() override {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
-  static TNetXi& Eleves(TBaseDorEssai& ABase) {
-    TNetXi* Table = ABase.Net().TrouverNetXi(u"ELEVE");
-    if (!Table) throw Exception(u"no stored students");
-    return *Table;
-  }
-  // Reads one article (marker included when the format has markers) from AOctets, which it
-  // must consume whole; the article's number (0 when none was created).
+  static TNetXi& Eleves(TBaseDorEssai& ABase) { return ElevesNet(ABase); }
   static Cardinal Lire(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
-    const auto Formatter = essai::Lecteur(AOctets);
-    TypeEleve Article;
-    const auto Avant = ABase.Xi().Table<TXiEleve>()->NombreArticles();
-    (Eleves(ABase).*&TNetXiLecture::LireArticle)(Formatter.get(), AErreur, &Article);
-    EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
-    if (ABase.Xi().Table<TXiEleve>()->NombreArticles() == Avant) return 0;
-    return ABase.Xi().Table<TXiEleve>()->NumeroDeIdent(Article.Ident);
+    return LireEleve(ABase, AOctets, AErreur);
   }
-  // The bytes the stored table writes for an article (marker included).
   static TBytes Ecrire(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
-    auto Formatter = essai::Ecrivain();
-    (Eleves(ABase).*&TNetXiLecture::EcrireArticle)(Formatter.get(), ANumero, AErreur);
-    return essai::Ecrits(*Formatter);
+    return EcrireEleve(ABase, ANumero, AErreur);
   }
 };
 
@@ -576,26 +556,6 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   EXPECT_EQ(E.ASSR2, ATT_NonRempli);
   EXPECT_EQ(E.PSC1, ATT_NonRempli);
   EXPECT_EQ(E.IdPrv, 555u);
-}
-
-// The bytes of a stored record as the field-by-field serialiser writes them.
-template <class TNet>
-TBytes ChampParChamp(const TNet& AValeur) {
-  const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
-  TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, true);
-  TGestionnaireConteneurs Gestionnaire;
-  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
-  Description->SetSerialisateur(Serialisateur.get());
-  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
-  Serialisateur->Copier(&AValeur, Conteneur->FAdresseValeur, false);
-  auto Formatter = essai::Ecrivain();
-  Serialisateur->EcrireValeur(Conteneur, Formatter.get(), false);
-  Serialisateur->ViderConteneur(Conteneur, false);
-  TOctets O;
-  O.Entier(CanariArticle);
-  const TBytes Ecrits = essai::Ecrits(*Formatter);
-  O.FOctets.insert(O.FOctets.end(), Ecrits.begin(), Ecrits.end());
-  return O.FOctets;
 }
 
 // The birth place of an older base, through its places table: the country of birth is loaded,

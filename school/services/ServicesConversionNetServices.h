@@ -1,0 +1,48 @@
+// The services that the older stored layouts call while an older base is read
+// (school/store/ServicesConversionNet.h), published by the services layer: a login record is
+// created (and deleted) by the login-record service of the base's proxy list, which must hold it. The services
+// of addresses, history students, towns and guardian links are not built yet: their operations
+// go to the stand-ins given at publication, and without them they raise "Service non recensé",
+// which the layouts take as a refusal.
+#pragma once
+
+#include "school/store/ServicesConversionNet.h"
+
+namespace qv {
+
+struct IServiceAuthentifiant;
+
+class TServicesConversionNetServices : public TObjetInterfacable, public virtual IServicesConversionNet {
+  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+ public:
+  explicit TServicesConversionNetServices(TRef<IServicesConversionNet> AAutres = {});
+
+  // The operations of IServicesConversionNet (not marked override: SupprimerAuthentifiant and
+  // SupprimerCoordonnees, which the corrections after a load call, join the interface with them).
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant);
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees);
+  Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, TDateTime ADateNaissance,
+                                const String& ANumeroNational);
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille);
+  Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation);
+  void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire);
+  // Through the base's login-record service, with its cascade.
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero);
+  // The addresses' service is not built yet: raises "Service non recensé".
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero);
+
+ private:
+  // The stand-ins; raises "Service non recensé" with AService's name when there are none.
+  IServicesConversionNet& Autres(const char16_t* AService) const;
+  // The base's login-record service; raises "Service non recensé" when it has none.
+  static TRef<IServiceAuthentifiant> ServiceAuthentifiant(TBaseXi* ABase);
+
+  TRef<IServicesConversionNet> FAutres;
+};
+
+// Publishes a TServicesConversionNetServices over AAutres as the extension IServicesConversionNet
+// (replacing the one published); RetirerServicesConversionNet withdraws it.
+void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres = {});
+void RetirerServicesConversionNet();
+
+}  // namespace qv

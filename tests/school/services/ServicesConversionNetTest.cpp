@@ -1,0 +1,88 @@
+// The services the older students' layouts call, as the services layer publishes them: a
+// student read from an older base gets login records made by the base's login-record service
+// (a taken login generated again), the services not built yet coming from the stand-ins.
+#include "school/services/ServicesConversionNetServices.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/Unicode.h"
+#include "school/services/ServiceAuthentifiant.h"
+#include "school/services/ServicesPersonnesProvisoires.h"
+#include "school/store/InitialisationSchoolStore.h"
+#include "school/store/NetTableDor_Eleve.h"
+#include "tests/school/store/AideLectureEleve.h"
+#include "tests/school/store/ServicesConversionEssai.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class ServicesConversionNet : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    InitialiserSchoolStore();
+    FBase.Charger(PQV_VELTRAC, {15});
+    TSetupBaseXi::SetServices(&FBase.Xi(), &FListe);
+    Creer<TServiceAuthentifiant>(&FListe, &FBase.Xi(), FBase.Xi().Table<TXiAuthentifiant>());
+    CreerServicesPersonnesProvisoires(&FListe, &FBase.Xi());
+    PublierServicesConversionNet(TRef<IServicesConversionNet>(FAutres));
+  }
+  void TearDown() override {
+    RetirerServicesConversionNet();
+    TSetupBaseXi::SetServices(&FBase.Xi(), nullptr);
+    FListe.Vider();
+  }
+
+  TBaseDorEssai FBase;
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServicesConversionEssai> FAutres{Construire<TServicesConversionEssai>()};
+};
+
+TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthentifiants) {
+  // Two students of a kind-3 base holding the same own login: the second gets a generated one.
+  for (Cardinal Ident : {62u, 63u}) {
+    TypeNetEleveVLTAvantDorvan Present;
+    Present.Ident = Ident;
+    Present.Nom = Ident == 62 ? u"Bernard" : u"Blanc";
+    Present.Prenom = u"Anne";
+    Present.Login.SetValeur(u"abernard");
+    Present.MotDePasse.SetValeur(u"secret");
+    TRef<IErreur> Erreur;
+    ASSERT_NE(LireEleve(FBase, ChampParChamp(Present), Erreur), 0u);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  }
+  auto* Eleves = FBase.Xi().Table<TXiEleve>();
+  auto* Logins = FBase.Xi().Table<TXiAuthentifiant>();
+  const TypeEleve Premier = Eleves->Lire(Eleves->NumeroDeIdent(62));
+  const TypeEleve Second = Eleves->Lire(Eleves->NumeroDeIdent(63));
+  EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).Login.GetValeur(), u"ABERNARD");
+  EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).MotDePasse.GetValeur(), u"secret");
+  EXPECT_EQ(Logins->Lire(Second.NumeroAuthentifiant).Login.GetValeur(), u"ABLANC");
+  EXPECT_NE(Premier.NumeroAuthentifiantENT, 0u);
+  // None went through the stand-ins.
+  EXPECT_TRUE(FAutres->FAuthentifiants.empty());
+  EXPECT_EQ(Logins->NombreArticles(), 4u);
+
+  // Deleting one goes through the service too, with its cascade: the student gets a new one.
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  auto* Publies = dynamic_cast<TServicesConversionNetServices*>(Services.get());
+  ASSERT_TRUE(Publies);
+  Publies->SupprimerAuthentifiant(&FBase.Xi(), Second.NumeroAuthentifiantENT);
+  EXPECT_FALSE(Logins->ArticleExiste(Second.NumeroAuthentifiantENT));
+}
+
+TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) {
+  FListe.Vider();
+  TypeAuthentifiant A;
+  FBase.Xi().Table<TXiAuthentifiant>()->InitialiserContenu(A);
+  EXPECT_THROW(GetServicesConversionNet()->CreerAuthentifiant(&FBase.Xi(), A), Exception);
+  // The services not built yet raise too when no stand-in is given.
+  PublierServicesConversionNet();
+  EXPECT_THROW(GetServicesConversionNet()->CreerVille(&FBase.Xi(), TypeVille{}), Exception);
+  EXPECT_EQ(FBase.Xi().Table<TXiAuthentifiant>()->NombreArticles(), 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
