@@ -138,6 +138,68 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
   EXPECT_THROW(FService->Supprimer(Libre), EExceptionArticleInexistant);
 }
 
+TEST_F(ServiceAuthentifiant, UnProfesseurTenantUnAuthentifiantDansTroisChampsEnRecoitTrois) {
+  // What a teacher requires besides his login records.
+  TypeStatut S;
+  FBase->Table<TXiStatut>()->InitialiserContenu(S);
+  S.OrigineCreation = OCST_Pre_Definitif;
+  FBase->Table<TXiStatut>()->Creer(S);
+  TypeMatiere M;
+  FBase->Table<TXiMatiere>()->InitialiserContenu(M);
+  FBase->Table<TXiMatiere>()->SetNumeroMatiereVide(FBase->Table<TXiMatiere>()->Creer(M));
+  TypeAutorisationProfesseur Profil;
+  FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
+  Profil.Libelle = u"Profil A";
+  const Cardinal ProfilA = FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+  Profil.Libelle = u"Profil B";
+  const Cardinal ProfilB = FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+  auto& Professeurs = *FBase->Table<TXiProfesseur>();
+  TypeProfesseur P;
+  Professeurs.InitialiserContenu(P);
+  P.Nom = u"Garnier";
+  P.Prenom = u"Claire";
+  const Cardinal Commun = Login(u"COMMUN", GAut_Dorvan, GConnex_PersonnelProfs);
+  P.NumeroAuthentifiant = P.NumeroAuthentifiantENT = P.NumeroAuthentifiantDastrel = Commun;
+  TypeContraintesProfesseur C;
+  FBase->Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+  P.NumeroContraintes = FBase->Table<TXiContraintesProfesseur>()->Creer(C);
+  P.NumeroAutorisation = ProfilA;
+  const Cardinal N = Professeurs.Creer(P);
+
+  FService->Supprimer(Commun);
+  EXPECT_FALSE(FLogins.ArticleExiste(Commun));
+  P = Professeurs.Lire(N);
+  EXPECT_EQ(Lire(P.NumeroAuthentifiant).GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(Lire(P.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(Lire(P.NumeroAuthentifiantDastrel).GenreAuthentifiant, GAut_Dastrel);
+  EXPECT_EQ(Lire(P.NumeroAuthentifiantDastrel).GenreConnexion, GConnex_PersonnelProfs);
+  EXPECT_EQ(Lire(P.NumeroAuthentifiantDastrel).Login.GetValeur(), u"CGARNIER");
+  EXPECT_EQ(P.NumeroAuthentifiantCAS, 0u);
+
+  // The teachers' stand-in also sets the profile, which the table requires.
+  const TRef<IServiceProfesseur> ServiceProfesseur = GetServiceProfesseur(&FEnvironnement.FListe);
+  ASSERT_TRUE(ServiceProfesseur);
+  ServiceProfesseur->ModifierAutorisation(N, ProfilB);
+  EXPECT_EQ(Professeurs.Lire(N).NumeroAutorisation, ProfilB);
+  EXPECT_THROW(ServiceProfesseur->ModifierAutorisation(N, 0), EExceptionReferencementInvalide);
+  EXPECT_THROW(ServiceProfesseur->AffecterAuthentifiantInitialDeGenre(N, static_cast<TypeGenreAuthentifiant>(4)),
+               ERangeError);
+  EXPECT_EQ(Professeurs.Lire(N).NumeroAutorisation, ProfilB);
+}
+
+TEST_F(ServiceAuthentifiant, LesPrecisionsDeDroitSontSupprimeesEnsemble) {
+  auto& Precisions = *FBase->Table<TXiPrecisionDroit>();
+  TXiPrecisionDroit::TEnregistrement R{};
+  const Cardinal A = Precisions.Creer(R);
+  const TRef<IServicePrecisionDroit> Service = GetServicePrecisionDroit(&FEnvironnement.FListe);
+  ASSERT_TRUE(Service);
+  // An unknown one undoes them all under OOT_AnnulerSiErreur.
+  EXPECT_ANY_THROW(Service->SupprimerTableau({A, 999}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Precisions.ArticleExiste(A));
+  EXPECT_FALSE(Service->SupprimerTableau({A}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(Precisions.ArticleExiste(A));
+}
+
 TEST_F(ServiceAuthentifiant, UneEtapeQuiEchoueDefaitToutLaSuppression) {
   // Two students share one workspace record: the first gets a new one, the second still holds
   // it, so the deletion is refused and the first keeps his record, nothing new remaining.
