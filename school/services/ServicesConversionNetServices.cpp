@@ -36,8 +36,8 @@ void TServicesConversionNetServices::SupprimerAuthentifiant(TBaseXi* ABase, Card
   ServiceAuthentifiant(ABase)->Supprimer(ANumero);
 }
 
-void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi*, Cardinal) {
-  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceCoordonnees")}));
+void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) {
+  Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
 }
 
 Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {

@@ -17,19 +17,16 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
  public:
   explicit TServicesConversionNetServices(TRef<IServicesConversionNet> AAutres = {});
 
-  // The operations of IServicesConversionNet (not marked override: SupprimerAuthentifiant and
-  // SupprimerCoordonnees, which the corrections after a load call, join the interface with them).
-  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant);
-  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees);
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) override;
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) override;
   Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, TDateTime ADateNaissance,
-                                const String& ANumeroNational);
-  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille);
-  Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation);
-  void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire);
+                                const String& ANumeroNational) override;
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) override;
+  Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) override;
+  void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire) override;
   // Through the base's login-record service, with its cascade.
-  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero);
-  // The addresses' service is not built yet: raises "Service non recensé".
-  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero);
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override;
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -65,11 +65,10 @@ TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthe
   EXPECT_EQ(Logins->NombreArticles(), 4u);
 
   // Deleting one goes through the service too, with its cascade: the student gets a new one.
-  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-  auto* Publies = dynamic_cast<TServicesConversionNetServices*>(Services.get());
-  ASSERT_TRUE(Publies);
-  Publies->SupprimerAuthentifiant(&FBase.Xi(), Second.NumeroAuthentifiantENT);
+  GetServicesConversionNet()->SupprimerAuthentifiant(&FBase.Xi(), Second.NumeroAuthentifiantENT);
   EXPECT_FALSE(Logins->ArticleExiste(Second.NumeroAuthentifiantENT));
+  EXPECT_NE(Eleves->Lire(Eleves->NumeroDeIdent(63)).NumeroAuthentifiantENT, 0u);
+  EXPECT_TRUE(FAutres->FSuppressions.empty());
 }
 
 TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) {
