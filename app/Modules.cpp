@@ -20,6 +20,7 @@
 #include "store/InitialisationStore.h"
 #include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
+#include "school/services/ServicesConversionNetServices.h"
 
 namespace qv {
 
@@ -83,6 +84,8 @@ void AjouterModules(TListeModules& L) {
   L.Ajouter(u"ServiceQuorvale", [] { CreerEvenementsServices(); }, [] { LibererEvenementsServices(); });
   L.Ajouter(u"IntercepteurAssertion", [] { AssertionsIgnorees().clear(); }, [] { AssertionsIgnorees().clear(); });
   L.Ajouter(u"OptionsApplication", [] { InitialiserOptionsApplication(); }, nullptr);
+  // The services the older stored layouts call while a base is read: the services layer's.
+  L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
   // The application's module frees the application object at its end.
   L.Ajouter(u"ApplicationQuorvale", nullptr, [] {
     OublierApplicationCourante();
