@@ -49,7 +49,7 @@ TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthe
     Present.Login.SetValeur(u"abernard");
     Present.MotDePasse.SetValeur(u"secret");
     TRef<IErreur> Erreur;
-    ASSERT_NE(LireEleve(FBase, ChampParChamp(Present), Erreur), 0u);
+    ASSERT_NE(LireEleve(FBase, OctetsChampParChamp(Present), Erreur), 0u);
     EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   }
   auto* Eleves = FBase.Xi().Table<TXiEleve>();

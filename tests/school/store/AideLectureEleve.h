@@ -44,7 +44,7 @@ inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>&
 
 // The bytes of a stored record as the field-by-field serialiser writes them, after the marker.
 template <class TNet>
-TBytes ChampParChamp(const TNet& AValeur) {
+TBytes OctetsChampParChamp(const TNet& AValeur) {
   const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
   TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, true);
   TGestionnaireConteneurs Gestionnaire;

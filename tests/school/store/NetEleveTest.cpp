@@ -558,8 +558,11 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   EXPECT_EQ(E.IdPrv, 555u);
 }
 
-// The bytes of a stored record as the field-by-field serialiser writes them
-// (ChampParChamp) come from AideLectureEleve.h, which the services' tests share.
+// The bytes of a stored record as the field-by-field serialiser writes them.
+template <class TNet>
+TBytes ChampParChamp(const TNet& AValeur) {
+  return OctetsChampParChamp(AValeur);  // shared with the services' tests (AideLectureEleve.h)
+}
 
 // The birth place of an older base, through its places table: the country of birth is loaded,
 // the town missing from the towns table is created once; below 11 the student keeps no town.
