@@ -15,6 +15,7 @@
 #include "school/tables/BaseXiVlt.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/core/config/JournauxEssai.h"
+#include "tests/core/serial/AideSerialisation.h"
 
 namespace qv {
 namespace {
@@ -280,6 +281,20 @@ TEST_F(ServiceAuthentifiant, LesSettersEnHexaEtLaDateDeLHorloge) {
   EXPECT_FALSE(Lire(N).MasquerMDP);
   // A new record is dated by the clock too.
   EXPECT_EQ(Lire(Login(u"NOUVEAU")).DateModifMDP, CMaintenant);
+}
+
+TEST_F(ServiceAuthentifiant, UnAppelParSonNumeroSurLeFilDesigneLArticleParSonIdent) {
+  // Two records, so that the second's ident and number differ.
+  FLogins.Supprimer(Login(u"PREMIER"));
+  const Cardinal N = Login(u"SECOND");
+  ASSERT_NE(FLogins.IdentDeNumero(N), N);
+  // ModifierMasquerMotDePasse is operation 4, number 3 + 4 on the wire: (ident, Boolean).
+  const Cardinal Ident = FLogins.IdentDeNumero(N);
+  TBytes Sortie;
+  FEnvironnement.FListe.InvoquerViaProxy(
+      IServiceAuthentifiant::IID, 3 + 4, nullptr,
+      essai::Octets({static_cast<int>(Ident & 0xFF), static_cast<int>(Ident >> 8 & 0xFF), 0, 0, 1}), {}, Sortie);
+  EXPECT_TRUE(Lire(N).MasquerMDP);
 }
 
 TEST_F(ServiceAuthentifiant, AucunLoginNiMotDePasseEnClairDansLeJournal) {
