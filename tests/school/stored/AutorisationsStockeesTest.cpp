@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AideBaseDor.h"
 #include "AideStore.h"
 #include "school/stored/DroitsKrt.h"
 #include "school/stored/GestionnairesAutorisations.h"
@@ -218,6 +219,37 @@ TEST(AutorisationsStockees, LesProfilsProfesseursAnciensPrennentLeursExceptions)
     EXPECT_TRUE(P.DeconnexionAuto && P.AutModeEnseignant.AccesExportICAL);
   }
   EXPECT_FALSE(E);
+}
+
+// A stored school base puts the teacher profiles of this product's bases before 11 in their own
+// ".AUP" file, the others in the single file; below the table's first version they are not stored.
+TEST(AutorisationsStockees, LesProfilsDesProfesseursDesBasesVltAvant11VontDansLeFichierAUP) {
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    bool Stockee;
+    bool FichierPropre;
+  };
+  const TCas Cas[] = {
+      {PQV_VELTRAC, {10, 0, 0}, true, true}, {PQV_VELTRAC, {10, 9}, true, true}, {PQV_VELTRAC, {11}, true, false},
+      {PQV_VELTRAC, {21}, true, false},      {PQV_KRT, {16, 0, 2}, true, false}, {PQV_DORVAN, {19}, false, false},
+  };
+  for (const TCas& C : Cas) {
+    test::TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
+                                    << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
+    TXiAutorisationProfesseur* Table = Base.Xi().Table<TXiAutorisationProfesseur>();
+    TNetXi* Net = InstancierAutorisationProfesseur(Base.Net(), Table);
+    EXPECT_EQ(Base.Net().FichierParExtension(u".AUP") != nullptr, C.FichierPropre);
+    EXPECT_EQ(Base.Net().TrouverNetXi(u"AUTORISATIONPROFESSEUR"), Net);
+    if (!C.Stockee) {
+      EXPECT_EQ(Net, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(Net);
+    EXPECT_EQ(Net->GetTable(), Table);
+  }
 }
 
 // A base holding the five tables, in the program's version.
