@@ -1,6 +1,6 @@
 #include "school/services/ServiceAutorisationProfesseur.h"
 
-#include "core/base/Chaines.h"
+#include "core/base/ResourceString.h"
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "net/ExceptionsServices.h"
@@ -15,11 +15,13 @@ QV_DEFINIR_CLASSE(TServiceAutorisationProfesseur, TServicesBaseTransactionnel)
 
 namespace {
 
+QV_RESOURCESTRING(SDroitsKrtTailleIncorrecte,
+                  u"Les droits de l'emploi du temps du profil occupent %d octets : 0 ou 72 sont attendus.")
+
 // A profile from a client: its timetabling rights are none or the whole 72 bytes.
 void VerifierProfilRecu(const TypeAutorisationProfesseur& AProfil) {
   if (!AutKrtAcceptable(AProfil.AutKrt))
-    throw EArgumentInvalide(u"Droits de l'emploi du temps (AutKrt) de " + IntToStr(Integer(AProfil.AutKrt.size())) +
-                            u" octets : 0 ou 72 attendus");
+    throw EArgumentInvalide(Texte(SDroitsKrtTailleIncorrecte, {Integer(AProfil.AutKrt.size())}));
 }
 
 }  // namespace

@@ -7,39 +7,21 @@
 
 #include "AideBaseAutorisations.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/objets/ObjetInterfacable.h"
 #include "tests/core/base/CheminsTestOutils.h"
-#include "users/BaseXiUtilisateurs.h"
-#include "users/I_GestionBaseUtilisateurs.h"
-#include "users/TableUTI_GroupeUtilisateurs.h"
-#include "users/TableUTI_Utilisateur.h"
+#include "tests/users/AideBaseUtilisateurs.h"
 
 namespace qv {
 namespace {
 
-// The users-base store as the program publishes it.
-class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
- public:
-  explicit TGestionBaseUtilisateursEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
-  TBaseXiUtilisateurs* FBase;
-};
-
-class AccesOriginauxCopies : public ::testing::Test {
+class AccesOriginauxCopies : public essai::BaseUtilisateursEssai {
  protected:
   void SetUp() override {
-    TypeGroupeUtilisateurs G;
-    FUtilisateurs->TableGroupesUtilisateurs()->InitialiserContenu(G);
-    G.Nom = u"Direction";
-    FGroupe = FUtilisateurs->TableGroupesUtilisateurs()->Creer(G);
-    TypeUtilisateur U;
-    FUtilisateurs->TableUtilisateurs()->InitialiserContenu(U);
-    U.NomUtilisateur = u"DURAND";
-    FUtilisateur = FUtilisateurs->TableUtilisateurs()->Creer(U);
-    ASSERT_NE(FUtilisateurs->TableUtilisateurs()->IdentDeNumero(FUtilisateur), 0u);
+    FGroupe = CreerGroupe(u"Direction", GA_Admin);
+    FUtilisateur = CreerUtilisateur(u"DURAND", u"durand");
+    ASSERT_NE(Utilisateurs().IdentDeNumero(FUtilisateur), 0u);
     TSingletonDictionnaireExtensions::AjouterExtension(
-        IGestionBaseUtilisateurs::IID, TRef<IInterface>(Creer<TGestionBaseUtilisateursEssai>(FUtilisateurs.get()).get()));
+        IGestionBaseUtilisateurs::IID,
+        TRef<IInterface>(Creer<essai::TGestionBaseUtilisateursEssai>(FBase.get()).get()));
     InstallerAccesOriginauxCopies();
   }
   void TearDown() override {
@@ -53,16 +35,15 @@ class AccesOriginauxCopies : public ::testing::Test {
     TRef<IErreur> Erreur;
     Relue.FNet->Ouvrir(FNom, {GOF_LectureSeule}, Erreur);
     EXPECT_TRUE(Relue.FNet->EstChargee());
-    const auto Groupes = test::Articles(*Relue.FXi->FCopiesGroupe);
-    const auto Copies = test::Articles(*Relue.FXi->FCopies);
-    EXPECT_EQ(Groupes.size(), 1u);
-    EXPECT_EQ(Copies.size(), 1u);
-    if (Groupes.size() != 1 || Copies.size() != 1) return {};
-    EXPECT_EQ(Copies[0].NumeroCopieGroupe, Relue.FXi->FCopiesGroupe->NumeroDeNom(u"Direction"));
-    return {Groupes[0].NumeroOriginal, Copies[0].NumeroOriginal};
+    const auto LGroupes = test::Articles(*Relue.FXi->FCopiesGroupe);
+    const auto LCopies = test::Articles(*Relue.FXi->FCopies);
+    EXPECT_EQ(LGroupes.size(), 1u);
+    EXPECT_EQ(LCopies.size(), 1u);
+    if (LGroupes.size() != 1 || LCopies.size() != 1) return {};
+    EXPECT_EQ(LCopies[0].NumeroCopieGroupe, Relue.FXi->FCopiesGroupe->NumeroDeNom(u"Direction"));
+    return {LGroupes[0].NumeroOriginal, LCopies[0].NumeroOriginal};
   }
 
-  std::unique_ptr<TBaseXiUtilisateurs> FUtilisateurs = TBaseXi::Creer<TBaseXiUtilisateurs>(0, true);
   Cardinal FGroupe = 0, FUtilisateur = 0;
   test::DossierTemporaire FDossier;
   const String FNom = FDossier.Fichier("copies.vlt");
@@ -89,10 +70,9 @@ TEST_F(AccesOriginauxCopies, UneCopieDontLOriginalExisteSeLitLiee) {
   EXPECT_EQ(OriginauxRelus(), std::make_pair(FGroupe, FUtilisateur));
 
   // The user renamed in the users base: his copy loses its link, the group's keeps it.
-  TypeUtilisateur U;
-  FUtilisateurs->TableUtilisateurs()->LireArticleExistant(FUtilisateur, U);
+  TypeUtilisateur U = Utilisateurs().Lire(FUtilisateur);
   U.NomUtilisateur = u"DURANT";
-  FUtilisateurs->TableUtilisateurs()->Modifier(FUtilisateur, U);
+  Utilisateurs().Modifier(FUtilisateur, U);
   EXPECT_EQ(OriginauxRelus(), std::make_pair(FGroupe, Cardinal(0)));
 
   // No users base published: nothing is linked.

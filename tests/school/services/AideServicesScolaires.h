@@ -1,5 +1,5 @@
-// What the tests of the school base's services share: a base's transaction manager without a
-// store, and a proxy list with the base's annex data, in which the tested services register.
+// What the tests of the school base's services share: the base's in-memory transactions and a
+// proxy list with the base's annex data, in which the tested services register.
 #pragma once
 
 #include "core/ordres/Initialisation.h"
@@ -7,25 +7,10 @@
 #include "net/GestionDonneesAnnexesBaseXi.h"
 #include "store/InitialisationStore.h"
 #include "tables/BaseXi.h"
-#include "tables/TransactionBaseMemoire.h"
+#include "tests/tables/AideTransactionsMemoire.h"
 
 namespace qv {
 namespace test {
-
-// The base's transaction manager, without a store.
-class TGestionnaireTransactionsEssai : public TObjetInterfacable, public virtual IBaseTrans {
-  QV_INTERFACES(TObjetInterfacable, IBaseTrans)
- public:
-  explicit TGestionnaireTransactionsEssai(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
-  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override {
-    return TRef<ITransactionBase>(TTransactionBaseMemoire::Debuter(this, AMode, FBase).get());
-  }
-  TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
-  void SetTransactionCourante(const TRef<ITransactionBase>& A) override { FCourante = A; }
-  bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
-  TBaseXi* FBase;
-  TRef<ITransactionBase> FCourante;
-};
 
 inline constexpr TGUID GuidListeEssai = GUID("{7A4C2E19-5B3D-4F60-8E21-9C0B1D2E3F40}");
 
@@ -40,7 +25,7 @@ class TEnvironnementServices {
   }
   ~TEnvironnementServices() { FListe.Vider(); }
 
-  TGestionnaireTransactionsEssai FTransactions;
+  TGestionnaireTransactionsMemoire FTransactions;
   TListeProxiesServicesInvocables FListe{GuidListeEssai};
 };
 
