@@ -4,6 +4,7 @@
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "net/ExceptionsServices.h"
+#include "school/services/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/ServicesBaseScolaire.h"
 #include "school/stored/DroitsKrt.h"
 #include "school/tables/TableDor_Professeur.h"

@@ -276,7 +276,7 @@ TEST(DroitsFonctionnels, ProfesseurClient) {
 // zero-padded; a missing group raises.
 TEST_F(InterventionsDroits, LireDroitsDUnGroupeMasquesParSonGenre) {
   AnneeScolaireEssai Annee(36);
-  TRef<TGestionBaseUtilisateursEssai> Gestion = Creer<TGestionBaseUtilisateursEssai>(FBase.get());
+  TRef<essai::TGestionBaseUtilisateursEssai> Gestion = Creer<essai::TGestionBaseUtilisateursEssai>(FBase.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, TRef<IInterface>(Gestion.get()));
   const auto Avec = [this](TypeGenreAutorisation AGenre, const TBytes& ADroits) {
     const Cardinal N = CreerGroupe(u"G" + IntToStr(Groupes().ListeNumerosParIdent().size()), AGenre);
