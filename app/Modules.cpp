@@ -16,6 +16,7 @@
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
 #include "net/ResultatsServices.h"
+#include "school/services/AccesOriginauxCopies.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "store/InitialisationStore.h"
 #include "net/serveur/CommandesServeur.h"
@@ -62,14 +63,15 @@ void AjouterModules(TListeModules& L) {
   // dictionary, serialisable classes, library and common options.
   L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
   // The store's serialisable classes and the stored school tables' instantiators, the services' results and exceptions, the users base's
-  // orders and the server's own.
+  // orders and the server's own; the users base as the stored copies of its groups and users read it.
   L.Ajouter(u"InitialisationStore", [] {
     InitialiserStore();
     InitialiserSchoolStore();
     DeclarerClassesServices();
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
-  }, nullptr);
+    InstallerAccesOriginauxCopies();
+  }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.
   L.Ajouter(

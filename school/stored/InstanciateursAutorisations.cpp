@@ -2,6 +2,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/GestionnairesAutorisations.h"
+#include "school/stored/NetBaseDor.h"
 #include "school/stored/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
@@ -35,9 +36,14 @@ class TConvertisseurAutorisationProfesseurAvant20_0_0 : public TObjetInterfacabl
   void TraiterPostLecture() override {}
 };
 
+// The teacher profiles are the one table of the five that bases older than the single file kept
+// in a file of their own (".AUP"): a stored school base registers them with that extension.
 template <class TNet>
 TNetXi* InstancierProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisationProfesseur* ATable,
                              const std::vector<Byte>& AVersion) {
+  if (auto* LBaseDor = dynamic_cast<TNetBaseDor*>(&ABase))
+    return LBaseDor->DeclarerTableNet(&FabriqueNetXi<TNet>, TXiAutorisationProfesseur::Classe(), AVersion, u".AUP",
+                                      u"AUTORISATIONPROFESSEUR");
   return ABase.InstancierTable<TNet>(ATable, AVersion, u"AUTORISATIONPROFESSEUR");
 }
 
@@ -108,7 +114,7 @@ TNetXi* InstancierAutorisationProfesseur(TNetBaseMonoFichier& ABase, TXiAutorisa
     case F::Avant21_0_0: LTable = InstancierProfesseur<TNetAutorisationProfesseurAvant21_0_0>(ABase, ATable, LVersion); break;
     case F::Courant: LTable = InstancierProfesseur<TNetAutorisationProfesseur>(ABase, ATable, LVersion); break;
   }
-  if (LProduit == PQV_VELTRAC && Avant(LVersionBase, {20}))
+  if (LTable && LProduit == PQV_VELTRAC && Avant(LVersionBase, {20}))
     if (TDictionnaireConvertisseurs* C = LTable->GetConvertisseurs();
         C && !C->Get(u"C_Cvt_AutorisationProfesseurAvant20_0_0"))
       C->AjouterTranslateur(u"C_Cvt_AutorisationProfesseurAvant20_0_0",

@@ -11,6 +11,9 @@
 //   "COPIEGROUPEUTILISATEUR"   20.0.0 for every product                    current
 //   "COPIEUTILISATEUR"         20.0.0 for every product                    current
 //
+// A stored school base (TNetBaseDor) puts the teacher profiles of a base of this product before
+// 11 in the file ".AUP" beside the base file, as those bases kept them.
+//
 // A base of this product before 20 also gets, in its stored table's converters, a post-read
 // step "C_Cvt_AutorisationProfesseurAvant20_0_0" that changes nothing.
 #pragma once

@@ -23,6 +23,7 @@
 #include "store/NetXiMonoFichier.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/TransactionBaseMemoire.h"
+#include "tests/tables/AideTransactionsMemoire.h"
 #include "tables/Xi.h"
 
 namespace qv {
@@ -58,21 +59,6 @@ class TBaseVillesInvocation : public TBaseXi {
 };
 
 using TNetVillesInvocation = TNetXiDorType<TypeVilleInvocation, TypeVilleInvocation, TNetXiMonoFichier>;
-
-// The base's transaction manager, without a store.
-class TGestionnaireTransactionsInvocation : public TObjetInterfacable, public virtual IBaseTrans {
-  QV_INTERFACES(TObjetInterfacable, IBaseTrans)
- public:
-  explicit TGestionnaireTransactionsInvocation(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
-  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override {
-    return TRef<ITransactionBase>(TTransactionBaseMemoire::Debuter(this, AMode, FBase).get());
-  }
-  TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
-  void SetTransactionCourante(const TRef<ITransactionBase>& A) override { FCourante = A; }
-  bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
-  TBaseXi* FBase;
-  TRef<ITransactionBase> FCourante;
-};
 
 #define QV_METHODES_IServiceVillesInvocation(M)                                                             \
   M(Cardinal, Creer, (Const, TypeVilleInvocation, AVille))                                               \
@@ -245,7 +231,7 @@ class InvocationServices : public ::testing::Test {
   }
 
   std::unique_ptr<TBaseVillesInvocation> FBase = TBaseXi::Creer<TBaseVillesInvocation>(0);
-  TGestionnaireTransactionsInvocation FGestionnaireTransactions{FBase.get()};
+  TGestionnaireTransactionsMemoire FGestionnaireTransactions{FBase.get()};
   std::unique_ptr<TNetVillesInvocation> FNetVilles;
   TListeProxiesServicesInvocables FListe{GuidListeBase};
   TTransportOrdresReseau FTransport;

@@ -1,12 +1,14 @@
 // A users base in memory for the tests, with helpers that create its articles from their
-// defaults.
+// defaults; and a users-base store giving a base, to publish in the extension dictionary.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "core/objets/ObjetInterfacable.h"
 #include "users/BaseXiUtilisateurs.h"
+#include "users/I_GestionBaseUtilisateurs.h"
 #include "school/tables/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
@@ -14,6 +16,15 @@
 #include "users/TableUTI_Utilisateur.h"
 
 namespace qv::essai {
+
+// The store as the program publishes it (IGestionBaseUtilisateurs::IID), giving FBase.
+class TGestionBaseUtilisateursEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
+ public:
+  explicit TGestionBaseUtilisateursEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
+  TBaseXiUtilisateurs* FBase;
+};
 
 class BaseUtilisateursEssai : public testing::Test {
  protected:

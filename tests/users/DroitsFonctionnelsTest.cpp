@@ -271,21 +271,12 @@ TEST(DroitsFonctionnels, ProfesseurClient) {
   EXPECT_FALSE(PeutModifierLoginMDPEleve());
 }
 
-// The store that the group-rights reading finds published.
-class TGestionBaseDroitsEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
- public:
-  explicit TGestionBaseDroitsEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
-  TBaseXiUtilisateurs* FBase;
-};
-
 // A group's rights read through the mask of its kind: a consultation group loses the
 // modification rights, an administration group the consultation rights; a short Droits reads as
 // zero-padded; a missing group raises.
 TEST_F(InterventionsDroits, LireDroitsDUnGroupeMasquesParSonGenre) {
   AnneeScolaireEssai Annee(36);
-  TRef<TGestionBaseDroitsEssai> Gestion = Creer<TGestionBaseDroitsEssai>(FBase.get());
+  TRef<essai::TGestionBaseUtilisateursEssai> Gestion = Creer<essai::TGestionBaseUtilisateursEssai>(FBase.get());
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionBaseUtilisateurs::IID, TRef<IInterface>(Gestion.get()));
   const auto Avec = [this](TypeGenreAutorisation AGenre, const TBytes& ADroits) {
     const Cardinal N = CreerGroupe(u"G" + IntToStr(Groupes().ListeNumerosParIdent().size()), AGenre);

@@ -8,17 +8,6 @@
 namespace qv::essai {
 namespace {
 
-// A store that gives the test's base.
-class TGestionBaseUtilisateursConnecteEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
- public:
-  explicit TGestionBaseUtilisateursConnecteEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
-
- private:
-  TBaseXiUtilisateurs* FBase;
-};
-
 class GestionUtilisateurConnecteTest : public BaseUtilisateursEssai {
  protected:
   GestionUtilisateurConnecteTest() {
@@ -41,7 +30,7 @@ class GestionUtilisateurConnecteTest : public BaseUtilisateursEssai {
 
   TRef<TGestionUtilisateurConnecte> FGestion =
       Creer<TGestionUtilisateurConnecte>(true, TRef<IGestionBaseUtilisateurs>(
-                                                   Creer<TGestionBaseUtilisateursConnecteEssai>(FBase.get()).get()));
+                                                   Creer<TGestionBaseUtilisateursEssai>(FBase.get()).get()));
   Cardinal FSpr = 0, FProf = 0, FInv = 0;
 };
 

@@ -6,14 +6,9 @@
 
 #include <functional>
 
-#include "core/ordres/Initialisation.h"
-#include "core/ordres/ProxyServiceInvocable.h"
-#include "net/GestionDonneesAnnexesBaseXi.h"
+#include "AideServicesScolaires.h"
 #include "net/ResultatsServices.h"
-#include "store/InitialisationStore.h"
-#include "tables/BaseXi.h"
 #include "tables/ResultatOperationTableau.h"
-#include "tables/TransactionBaseMemoire.h"
 
 namespace qv {
 namespace {
@@ -25,40 +20,17 @@ class TBaseAutorisations : public TBaseXi {
   TXiAutorisationPersonnel* FProfils = nullptr;
 };
 
-// The base's transaction manager, without a store.
-class TGestionnaireTransactionsEssai : public TObjetInterfacable, public virtual IBaseTrans {
-  QV_INTERFACES(TObjetInterfacable, IBaseTrans)
- public:
-  explicit TGestionnaireTransactionsEssai(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
-  TRef<ITransactionBase> DebuterTransaction(Integer AMode) override {
-    return TRef<ITransactionBase>(TTransactionBaseMemoire::Debuter(this, AMode, FBase).get());
-  }
-  TRef<ITransactionBase> GetTransactionCourante() override { return FCourante; }
-  void SetTransactionCourante(const TRef<ITransactionBase>& A) override { FCourante = A; }
-  bool EstEnSimulation() override { return FCourante && FCourante->EstSimulation(); }
-  TBaseXi* FBase;
-  TRef<ITransactionBase> FCourante;
-};
-
-constexpr TGUID GuidListeEssai = GUID("{7A4C2E19-5B3D-4F60-8E21-9C0B1D2E3F40}");
-
 class ServiceAutorisationPersonnel : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiserCore();
-    InitialiserStore();
-    TSetupBaseXi::SetGestionnaireTransactions(FBase.get(), &FTransactions);
-    FListe.SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(true, FBase.get()));
-    Creer<TServiceAutorisationPersonnel>(&FListe, FBase.get(), FBase->FProfils);
-    FService = GetServiceAutorisationPersonnel(&FListe);
+    Creer<TServiceAutorisationPersonnel>(&FEnvironnement.FListe, FBase.get(), FBase->FProfils);
+    FService = GetServiceAutorisationPersonnel(&FEnvironnement.FListe);
     ASSERT_TRUE(FService);
     // The built-in profile, protected, as the stored table records it.
     FProfil1 = CreerProfil(u"Profil 1");
     FBase->FProfils->ProtegerArticle(FProfil1);
     FBase->FProfils->SetNumeroProfilParDefaut(FProfil1);
   }
-  void TearDown() override { FListe.Vider(); }
-
   Cardinal CreerProfil(const char16_t* ALibelle) {
     Cardinal N = 0;
     FService->Creer(ALibelle, N);
@@ -71,8 +43,7 @@ class ServiceAutorisationPersonnel : public ::testing::Test {
   }
 
   std::unique_ptr<TBaseAutorisations> FBase = TBaseXi::Creer<TBaseAutorisations>(0);
-  TGestionnaireTransactionsEssai FTransactions{FBase.get()};
-  TListeProxiesServicesInvocables FListe{GuidListeEssai};
+  test::TEnvironnementServices FEnvironnement{FBase.get()};
   TRef<IServiceAutorisationPersonnel> FService;
   Cardinal FProfil1 = 0;
 };

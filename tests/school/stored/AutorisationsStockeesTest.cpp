@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AideBaseDor.h"
+#include "AideBaseAutorisations.h"
 #include "AideStore.h"
 #include "school/stored/DroitsKrt.h"
 #include "school/stored/GestionnairesAutorisations.h"
@@ -220,64 +222,35 @@ TEST(AutorisationsStockees, LesProfilsProfesseursAnciensPrennentLeursExceptions)
   EXPECT_FALSE(E);
 }
 
-// A base holding the five tables, in the program's version.
-class TBaseAutorisations : public TBaseXi {
- public:
-  using TBaseXi::TBaseXi;
-  void CreerTables() override {
-    FAuthentifiants = AjouterTable(std::make_unique<TXiAuthentifiant>());
-    FPersonnel = AjouterTable(std::make_unique<TXiAutorisationPersonnel>());
-    FProfesseurs = AjouterTable(std::make_unique<TXiAutorisationProfesseur>());
-    FCopiesGroupe = AjouterTable(std::make_unique<TXiCopieGroupeUtilisateur>());
-    FCopies = AjouterTable(std::make_unique<TXiCopieUtilisateur>(FCopiesGroupe));
+// A stored school base puts the teacher profiles of this product's bases before 11 in their own
+// ".AUP" file, the others in the single file; below the table's first version they are not stored.
+TEST(AutorisationsStockees, LesProfilsDesProfesseursDesBasesVltAvant11VontDansLeFichierAUP) {
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    bool Stockee;
+    bool FichierPropre;
+  };
+  const TCas Cas[] = {
+      {PQV_VELTRAC, {10, 0, 0}, true, true}, {PQV_VELTRAC, {10, 9}, true, true}, {PQV_VELTRAC, {11}, true, false},
+      {PQV_VELTRAC, {21}, true, false},      {PQV_KRT, {16, 0, 2}, true, false}, {PQV_DORVAN, {19}, false, false},
+  };
+  for (const TCas& C : Cas) {
+    test::TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    SCOPED_TRACE(testing::Message() << static_cast<int>(C.Produit) << " "
+                                    << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
+    TXiAutorisationProfesseur* Table = Base.Xi().Table<TXiAutorisationProfesseur>();
+    TNetXi* Net = InstancierAutorisationProfesseur(Base.Net(), Table);
+    EXPECT_EQ(Base.Net().FichierParExtension(u".AUP") != nullptr, C.FichierPropre);
+    EXPECT_EQ(Base.Net().TrouverNetXi(u"AUTORISATIONPROFESSEUR"), Net);
+    if (!C.Stockee) {
+      EXPECT_EQ(Net, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(Net);
+    EXPECT_EQ(Net->GetTable(), Table);
   }
-  TXiAuthentifiant* FAuthentifiants = nullptr;
-  TXiAutorisationPersonnel* FPersonnel = nullptr;
-  TXiAutorisationProfesseur* FProfesseurs = nullptr;
-  TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
-  TXiCopieUtilisateur* FCopies = nullptr;
-};
-
-class TNetBaseAutorisations : public TNetBaseMonoFichier {
- public:
-  explicit TNetBaseAutorisations(TBaseAutorisations* ABase)
-      : TNetBaseMonoFichier(0, &test::TFichierParametresEssai::Fabriquer, nullptr, nullptr,
-                            TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
-  void InstancierNetDonnees() override {
-    TNetBaseMonoFichier::InstancierNetDonnees();
-    auto* B = static_cast<TBaseAutorisations*>(GetBaseXi());
-    InstancierAuthentifiant(*this, B->FAuthentifiants);
-    InstancierAutorisationPersonnel(*this, B->FPersonnel);
-    InstancierAutorisationProfesseur(*this, B->FProfesseurs);
-    InstancierCopieGroupeUtilisateur(*this, B->FCopiesGroupe);
-    InstancierCopieUtilisateur(*this, B->FCopies);
-  }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-};
-
-struct TPaireAutorisations {
-  std::unique_ptr<TBaseAutorisations> FXi = TBaseXi::Creer<TBaseAutorisations>(0);
-  std::unique_ptr<TNetBaseAutorisations> FNet;
-  TPaireAutorisations() {
-    FNet.reset(Construire<TNetBaseAutorisations>(FXi.get()));
-    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<test::TListeFormattersEssai>()));
-  }
-};
-
-template <class TTable>
-auto Articles(const TTable& ATable) {
-  std::vector<typename TTable::TEnregistrement> R;
-  for (Cardinal N : ATable.ListeNumerosParIdent()) {
-    typename TTable::TEnregistrement L;
-    ATable.LireArticle(N, L);
-    R.push_back(L);
-  }
-  return R;
 }
 
 class AutorisationsSurBase : public ::testing::Test {
@@ -291,11 +264,11 @@ class AutorisationsSurBase : public ::testing::Test {
 // the users base reads unlinked, its group copy kept.
 TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   const String Nom = FDossier.Fichier("autorisations.vlt");
-  TPaireAutorisations Base;
+  test::TPaireAutorisations Base;
   TRef<IErreur> Erreur;
   Base.FNet->Creer(Nom, {}, Erreur);
   ASSERT_FALSE(Erreur) << StringVersUtf8(test::MessagesErreur(Erreur.get()));
-  TBaseAutorisations& X = *Base.FXi;
+  test::TBaseAutorisations& X = *Base.FXi;
   TypeAuthentifiant A;
   X.FAuthentifiants->InitialiserAuthentifiant(GAut_CAS, GConnex_Eleves, A);
   A.Login.SetValeur(u"jdupont");
@@ -334,20 +307,20 @@ TEST_F(AutorisationsSurBase, LesFormatsCourantsSEcriventEtSeRelisent) {
   Base.FNet->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
   ASSERT_FALSE(Erreur) << StringVersUtf8(test::MessagesErreur(Erreur.get()));
 
-  TPaireAutorisations Relue;
+  test::TPaireAutorisations Relue;
   Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
   ASSERT_TRUE(Relue.FNet->EstChargee()) << (Erreur ? StringVersUtf8(test::MessagesErreur(Erreur.get())) : "");
   EXPECT_FALSE(Erreur) << StringVersUtf8(test::MessagesErreur(Erreur.get()));
-  const TBaseAutorisations& Y = *Relue.FXi;
-  ASSERT_EQ(Articles(*X.FAuthentifiants).size(), 1u);
-  ASSERT_EQ(Articles(*X.FProfesseurs).size(), 3u);
-  ASSERT_EQ(Articles(*X.FPersonnel).size(), 2u);
+  const test::TBaseAutorisations& Y = *Relue.FXi;
+  ASSERT_EQ(test::Articles(*X.FAuthentifiants).size(), 1u);
+  ASSERT_EQ(test::Articles(*X.FProfesseurs).size(), 3u);
+  ASSERT_EQ(test::Articles(*X.FPersonnel).size(), 2u);
   EXPECT_NE(Y.FPersonnel->NumeroProfilParDefaut(), 0u);
-  EXPECT_EQ(Articles(*Y.FAuthentifiants), Articles(*X.FAuthentifiants));
-  EXPECT_EQ(Articles(*Y.FPersonnel), Articles(*X.FPersonnel));
-  EXPECT_EQ(Articles(*Y.FProfesseurs), Articles(*X.FProfesseurs));
-  EXPECT_EQ(Articles(*Y.FCopiesGroupe), Articles(*X.FCopiesGroupe));
-  const auto Copies = Articles(*Y.FCopies);
+  EXPECT_EQ(test::Articles(*Y.FAuthentifiants), test::Articles(*X.FAuthentifiants));
+  EXPECT_EQ(test::Articles(*Y.FPersonnel), test::Articles(*X.FPersonnel));
+  EXPECT_EQ(test::Articles(*Y.FProfesseurs), test::Articles(*X.FProfesseurs));
+  EXPECT_EQ(test::Articles(*Y.FCopiesGroupe), test::Articles(*X.FCopiesGroupe));
+  const auto Copies = test::Articles(*Y.FCopies);
   ASSERT_EQ(Copies.size(), 1u);
   EXPECT_EQ(Copies[0].NumeroOriginal, 0u);  // renamed: unlinked
   EXPECT_EQ(Copies[0].NumeroCopieGroupe, Y.FCopiesGroupe->NumeroDeNom(u"Direction"));
