@@ -3,6 +3,8 @@
 // and the per-table files read into a stored table of a base below 11.
 #include "AideStore.h"
 #include "core/base/AuFinal.h"
+#include "core/base/OctetsLE.h"
+#include "core/systeme/QVPath.h"
 #include "school/store/NetFormattersVelTrac.h"
 #include "store/NetBaseMonoFichier.h"
 #include "store/NetXiDor.h"
@@ -177,10 +179,19 @@ class TNetBaseLieuxParTable : public TNetBaseMonoFichier {
       : TNetBaseMonoFichier(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr,
                             TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
   TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  // From 11 the places are kept in the base file, in the in-memory record's own layout.
   void InstancierNetDonnees() override {
-    AjouterNetDonnee(u".LIE", CreerPossede<TNetLieuVLTAvant11_0_0>(false, static_cast<IInfosNetBase*>(this), u"LIEU",
-                                                                   static_cast<TBaseLieuxParTable*>(GetBaseXi())->FLieux,
-                                                                   GetBaseXi()));
+    auto* Lieux = static_cast<TBaseLieuxParTable*>(GetBaseXi())->FLieux;
+    auto* Proprietaire = static_cast<IInfosNetBase*>(this);
+    if (VersionInferieure(GetVersion(), CreerVersion({11})))
+      AjouterNetDonnee(u".LIE", CreerPossede<TNetLieuVLTAvant11_0_0>(false, Proprietaire, u"LIEU", Lieux, GetBaseXi()));
+    else
+      AjouterNetDonnee(GetExtension(), CreerPossede<TNetXiDorType<TypeLieu>>(false, Proprietaire, u"LIEU", Lieux, GetBaseXi()));
+  }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseMonoFichier::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
 };
 
@@ -306,6 +317,45 @@ TEST_F(FichiersParTable, UnEnteteCoupeEstRefuse) {
           << StringVersUtf8(MessagesErreur(E.GetErreur().get()));
     }
     EXPECT_EQ(FXi->FLieux->NombreArticles(), 0);
+  }
+}
+
+// A base below 11 opens from its main file and its per-table file through the product's list,
+// is brought to the program's version, and is written whole as one base file that the same list
+// reads back.
+TEST_F(FichiersParTable, UneBaseParTablesSOuvreEtSEcritEnUnSeulFichier) {
+  TOctets Principal;
+  EnteteFichier(Principal, 0xFF00, 1, "VELTRAC", {10, 5, 0, 0});
+  Principal.Octet(38).Ascii(StringVersUtf8(IdentifiantEssai)).Zeros(1);
+  Principal.Chaine("Lyc\xE9" "e Hoche").Entier(2011);
+  TOctets Lieux = AvecEntete(IdentifiantEssai, 12);
+  Lieu(Lieu(Lieux, 7, "Paris"), 9, "Nantes");
+  const String Nom = FDossier.Fichier("ancienne.vlt");
+  EcrireOctetsFichier(Nom, Principal.FOctets);
+  EcrireOctetsFichier(ChangeFileExt(Nom, u".LIE"), Lieux.FOctets);
+  FNet.reset();
+
+  for (int Passe = 0; Passe < 2; ++Passe) {
+    SCOPED_TRACE(Passe);
+    auto Xi = TBaseXi::Creer<TBaseLieuxParTable>(0);
+    std::unique_ptr<TNetBaseLieuxParTable> Net(Construire<TNetBaseLieuxParTable>(Xi.get()));
+    Net->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>()));
+    TRef<IErreur> Erreur;
+    Net->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    ASSERT_TRUE(Net->EstChargee());
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    EXPECT_EQ(VersionEnChaine(Net->GetVersionOrigine(), u"."), Passe == 0 ? u"10.5.0.0" : u"21.0.0.15");
+    EXPECT_EQ(Net->GetProduitOrigine(), PQV_VELTRAC);
+    EXPECT_EQ(static_cast<TFichierParametresEssai*>(Net->GetFichierParametres())->FEtablissement, u"Lycée Hoche");
+    ASSERT_EQ(Xi->FLieux->NombreArticles(), 2);
+    EXPECT_EQ(Xi->FLieux->Lire(Xi->FLieux->NumeroDeIdent(9)).Libelle, u"Nantes");
+    EXPECT_EQ(Xi->FLieux->CompteurIdent(), 12u);
+    Net->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    Net->FermerFichiers();
+    const TBytes Ecrits = LireOctetsFichier(Nom);
+    ASSERT_GE(Ecrits.size(), 2u);
+    EXPECT_EQ(LireWordLE(Ecrits.data()), 2896) << "written as the product's single base file";
   }
 }
 
