@@ -15,7 +15,9 @@
 // the one-number version n.
 //
 // TNetXiDor, the stored table of a school-base table, translates its layouts' references between
-// stored idents and article numbers. TNetXiDorType<T, TNet> is the current layout TNet of the
+// stored idents and article numbers, and reads the table header of the file it is read from: the
+// 8-byte header in a single base file, or the header of a per-table file of an older base
+// (store/NetXiMultiFichierFormatter.h), where the article count is what the file holds. TNetXiDorType<T, TNet> is the current layout TNet of the
 // in-memory record T, converted both ways (the article's number and the caller's flag reach the
 // writing conversion).
 //

@@ -34,6 +34,9 @@ TOctets& EnteteIdentifie(TOctets& AOctets, Word ASignature, Byte AVersionFichier
   return AOctets.Octet(static_cast<Byte>(AIdentifiant.size())).Ascii(AIdentifiant).Zeros(39 - AIdentifiant.size());
 }
 
+// The test parameter file's values ("Lycée Hoche", 2011) as an ANSI formatter writes them.
+TOctets& ParametresHoche(TOctets& AOctets) { return AOctets.Chaine("Lyc\xE9" "e Hoche").Entier(2011); }
+
 TEST_F(FormattersVelTrac, ChaqueGenreDeFichierEstReconnuParSesPremiersOctets) {
   const TBytes Ancien = {0x0A, 0, 0, 0, 5, 0, 3, 0, 0, 0};
   TBytes SauvegardeAncienne = {0xFF, 0xFF, 0, 0};
@@ -108,7 +111,7 @@ TEST_F(FormattersVelTrac, LEnteteDuFichierPrincipalFaitUnAllerRetour) {
   TOctets Attendu;
   EnteteFichier(Attendu, 0xFF00, 1, "VELTRAC", {21, 0, 0, 15});
   Attendu.Octet(38).Ascii(Guid).Zeros(1);
-  Attendu.Chaine("Lyc\xE9" "e Hoche").Entier(2011);  // the parameters, ANSI
+  ParametresHoche(Attendu);
   EXPECT_EQ(Flux.Octets(), Attendu.FOctets);
 
   auto Relue = NouvelleBase();
@@ -125,6 +128,26 @@ TEST_F(FormattersVelTrac, LEnteteDuFichierPrincipalFaitUnAllerRetour) {
   Flux.SetPosition(0);
   EXPECT_THROW(TClasseVltFormatterFichierVlt::Instance().Creer(Relue->Principal(), &Flux)->LireEntete(Erreur),
                EExceptionLectureStream);
+}
+
+// The main file of the still older layout has no header of its own: the parameter file writes
+// and reads it whole, from the start of the file.
+TEST_F(FormattersVelTrac, LAncienFichierPrincipalNEstQueSesParametres) {
+  auto Source = NouvelleBase();
+  Source->Parametres()->FEtablissement = u"Lycée Hoche";
+  Source->Parametres()->FAnnee = 2011;
+  TMemoryStream Flux;
+  TRef<IErreur> Erreur;
+  TClasseVltFormatterFichierVltAncien::Instance().Creer(Source->Principal(), &Flux)->EcrireEntete(Erreur);
+  TOctets Parametres;
+  EXPECT_EQ(Flux.Octets(), ParametresHoche(Parametres).FOctets);
+
+  auto Relue = NouvelleBase();
+  Flux.SetPosition(5);
+  TClasseVltFormatterFichierVltAncien::Instance().Creer(Relue->Principal(), &Flux)->LireEntete(Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Relue->Parametres()->FEtablissement, u"Lycée Hoche");
+  EXPECT_EQ(Relue->Parametres()->FAnnee, 2011u);
 }
 
 TEST_F(FormattersVelTrac, LesNomsDesDonneesAnciennesSontTraduitsSelonLaVersionDOrigine) {
@@ -327,7 +350,7 @@ TEST_F(FichiersParTable, UneBaseParTablesSOuvreEtSEcritEnUnSeulFichier) {
   TOctets Principal;
   EnteteFichier(Principal, 0xFF00, 1, "VELTRAC", {10, 5, 0, 0});
   Principal.Octet(38).Ascii(StringVersUtf8(IdentifiantEssai)).Zeros(1);
-  Principal.Chaine("Lyc\xE9" "e Hoche").Entier(2011);
+  ParametresHoche(Principal);
   TOctets Lieux = AvecEntete(IdentifiantEssai, 12);
   Lieu(Lieu(Lieux, 7, "Paris"), 9, "Nantes");
   const String Nom = FDossier.Fichier("ancienne.vlt");
