@@ -19,7 +19,7 @@ class FormattersVelTrac : public StoreTest {};
 
 // A file header of 276 bytes: signature, layout, then the version (application name, four
 // numbers).
-TOctets& EnteteFichier(TOctets& AOctets, Word ASignature, Byte AVersionFichier, const std::string& AApplication,
+TOctets& EnteteFichierVlt(TOctets& AOctets, Word ASignature, Byte AVersionFichier, const std::string& AApplication,
                        std::initializer_list<Cardinal> AVersion) {
   AOctets.Mot(ASignature).Octet(AVersionFichier).Octet(0);
   AOctets.Octet(static_cast<Byte>(AApplication.size())).Ascii(AApplication).Zeros(255 - AApplication.size());
@@ -28,9 +28,9 @@ TOctets& EnteteFichier(TOctets& AOctets, Word ASignature, Byte AVersionFichier, 
 }
 
 // The 316-byte header: the file header then the identifier field (40 bytes).
-TOctets& EnteteIdentifie(TOctets& AOctets, Word ASignature, Byte AVersionFichier, std::initializer_list<Cardinal> AVersion,
+TOctets& EnteteFichierIdentifie(TOctets& AOctets, Word ASignature, Byte AVersionFichier, std::initializer_list<Cardinal> AVersion,
                          const std::string& AIdentifiant) {
-  EnteteFichier(AOctets, ASignature, AVersionFichier, "", AVersion);
+  EnteteFichierVlt(AOctets, ASignature, AVersionFichier, "", AVersion);
   return AOctets.Octet(static_cast<Byte>(AIdentifiant.size())).Ascii(AIdentifiant).Zeros(39 - AIdentifiant.size());
 }
 
@@ -46,10 +46,10 @@ TEST_F(FormattersVelTrac, ChaqueGenreDeFichierEstReconnuParSesPremiersOctets) {
   TBytes Version11 = Ancien;
   Version11[0] = 11;
   TOctets Principal, Agrege, Compteur, MonoFichier;
-  EnteteIdentifie(Principal, 0xFF00, 1, {10, 5, 0, 0}, "{X}");
-  EnteteIdentifie(Agrege, 0xFFF0, 1, {10, 2, 0, 0}, "{X}");
-  EnteteIdentifie(Compteur, 0xEDBD, 2, {10, 5, 0, 0}, "{X}").Entier(0);
-  EnteteFichier(MonoFichier, 2896, 1, "VELTRAC", {21, 0, 0, 15}).Zeros(44);
+  EnteteFichierIdentifie(Principal, 0xFF00, 1, {10, 5, 0, 0}, "{X}");
+  EnteteFichierIdentifie(Agrege, 0xFFF0, 1, {10, 2, 0, 0}, "{X}");
+  EnteteFichierIdentifie(Compteur, 0xEDBD, 2, {10, 5, 0, 0}, "{X}").Entier(0);
+  EnteteFichierVlt(MonoFichier, 2896, 1, "VELTRAC", {21, 0, 0, 15}).Zeros(44);
 
   struct TCas {
     const char* Nom;
@@ -109,7 +109,7 @@ TEST_F(FormattersVelTrac, LEnteteDuFichierPrincipalFaitUnAllerRetour) {
   EXPECT_FALSE(Erreur);
 
   TOctets Attendu;
-  EnteteFichier(Attendu, 0xFF00, 1, "VELTRAC", {21, 0, 0, 15});
+  EnteteFichierVlt(Attendu, 0xFF00, 1, "VELTRAC", {21, 0, 0, 15});
   Attendu.Octet(38).Ascii(Guid).Zeros(1);
   ParametresHoche(Attendu);
   EXPECT_EQ(Flux.Octets(), Attendu.FOctets);
@@ -218,22 +218,22 @@ class TNetBaseLieuxParTable : public TNetBaseMonoFichier {
   }
 };
 
-constexpr Integer CTailleLieu = 52;
+constexpr Integer CTailleLieuParTable = 52;
 
 // One place in the raw layout: ident, no department, no country, its name, no town code.
-TOctets& Lieu(TOctets& AOctets, Cardinal AIdent, const std::string& ALibelle) {
+TOctets& LieuParTable(TOctets& AOctets, Cardinal AIdent, const std::string& ALibelle) {
   AOctets.Entier(AIdent).Entier(0).Entier(0);
   return AOctets.Octet(static_cast<Byte>(ALibelle.size())).Ascii(ALibelle).Zeros(30 - ALibelle.size()).Zeros(9);
 }
 
 // A blank record: record 0 of a per-table file, or a free slot.
-TOctets& Vide(TOctets& AOctets) {
-  AOctets.FOctets.insert(AOctets.FOctets.end(), CTailleLieu, 0xFF);
+TOctets& EnregistrementVide(TOctets& AOctets) {
+  AOctets.FOctets.insert(AOctets.FOctets.end(), CTailleLieuParTable, 0xFF);
   return AOctets;
 }
-TOctets Vide() {
+TOctets EnregistrementVide() {
   TOctets Octets;
-  return Vide(Octets);
+  return EnregistrementVide(Octets);
 }
 
 class FichiersParTable : public StoreTest {
@@ -263,8 +263,8 @@ class FichiersParTable : public StoreTest {
   }
   static TOctets AvecEntete(const String& AIdentifiant, Cardinal ACompteur) {
     TOctets Octets;
-    EnteteIdentifie(Octets, 0xEDBD, 2, {10, 5, 0, 0}, StringVersUtf8(AIdentifiant)).Entier(ACompteur);
-    return Lieu(Octets, 99, "jamais lu");  // record 0, skipped whatever it holds
+    EnteteFichierIdentifie(Octets, 0xEDBD, 2, {10, 5, 0, 0}, StringVersUtf8(AIdentifiant)).Entier(ACompteur);
+    return LieuParTable(Octets, 99, "jamais lu");  // record 0, skipped whatever it holds
   }
 
   std::unique_ptr<TBaseLieuxParTable> FXi = TBaseXi::Creer<TBaseLieuxParTable>(0);
@@ -278,21 +278,21 @@ TEST_F(FichiersParTable, SeulsLesEnregistrementsEntiersApresLEnregistrementZeroS
     size_t Lieux;
   };
   TOctets UnLieu = AvecEntete(IdentifiantEssai, 12);
-  Lieu(UnLieu, 7, "Paris").Zeros(2 * CTailleLieu - 1 - CTailleLieu);  // 320 + 3R - 1 bytes
+  LieuParTable(UnLieu, 7, "Paris").Zeros(CTailleLieuParTable - 1);  // 320 + 3R - 1 bytes
   TOctets Trou = AvecEntete(IdentifiantEssai, 12);
-  Vide(Lieu(Trou, 7, "Paris"));
-  Lieu(Trou, 9, "Nantes");
+  EnregistrementVide(LieuParTable(Trou, 7, "Paris"));
+  LieuParTable(Trou, 9, "Nantes");
   TOctets SansEntete;
-  Lieu(Vide(SansEntete), 7, "Paris");
+  LieuParTable(EnregistrementVide(SansEntete), 7, "Paris");
   const TCas Cas[] = {
       {"en-tête et enregistrement 0 seuls (320 + R)", AvecEntete(IdentifiantEssai, 12), 0},
       {"un article et un reste de R - 1 octets", UnLieu, 1},
       {"un emplacement vide entre deux articles", Trou, 2},
-      {"sans en-tête, l'enregistrement 0 seul (R)", Vide(), 0},
+      {"sans en-tête, l'enregistrement 0 seul (R)", EnregistrementVide(), 0},
       {"sans en-tête, un article", SansEntete, 1},
   };
-  ASSERT_EQ(AvecEntete(IdentifiantEssai, 0).Taille(), 320u + CTailleLieu);
-  ASSERT_EQ(UnLieu.Taille(), 320u + 3 * CTailleLieu - 1);
+  ASSERT_EQ(AvecEntete(IdentifiantEssai, 0).Taille(), 320u + CTailleLieuParTable);
+  ASSERT_EQ(UnLieu.Taille(), 320u + 3 * CTailleLieuParTable - 1);
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
     FXi->FLieux->Vider();
@@ -311,7 +311,7 @@ TEST_F(FichiersParTable, SeulsLesEnregistrementsEntiersApresLEnregistrementZeroS
 
 TEST_F(FichiersParTable, UnFichierDUneAutreBaseEstLuAvecUneErreur) {
   TOctets Octets = AvecEntete(u"{AUTRE}", 3);
-  Lieu(Octets, 7, "Paris");
+  LieuParTable(Octets, 7, "Paris");
   TRef<IErreur> Erreur;
   EXPECT_EQ(Lire(Octets, Erreur).size(), 1u);
   ASSERT_TRUE(Erreur);
@@ -323,9 +323,9 @@ TEST_F(FichiersParTable, UnFichierDUneAutreBaseEstLuAvecUneErreur) {
 
 TEST_F(FichiersParTable, UnEnteteCoupeEstRefuse) {
   TOctets CompteurCoupe;
-  EnteteIdentifie(CompteurCoupe, 0xEDBD, 2, {10, 5, 0, 0}, StringVersUtf8(IdentifiantEssai)).Octet(3).Octet(0);
+  EnteteFichierIdentifie(CompteurCoupe, 0xEDBD, 2, {10, 5, 0, 0}, StringVersUtf8(IdentifiantEssai)).Octet(3).Octet(0);
   TOctets EnteteCoupe;
-  EnteteFichier(EnteteCoupe, 0xEDBD, 2, "", {10, 5, 0, 0});
+  EnteteFichierVlt(EnteteCoupe, 0xEDBD, 2, "", {10, 5, 0, 0});
   const std::pair<TOctets, const char16_t*> Cas[] = {
       {CompteurCoupe, u"Erreur lecture entête de la donnée LIEU"},
       {EnteteCoupe, u"LireEnteteFichier "},
@@ -348,11 +348,11 @@ TEST_F(FichiersParTable, UnEnteteCoupeEstRefuse) {
 // reads back.
 TEST_F(FichiersParTable, UneBaseParTablesSOuvreEtSEcritEnUnSeulFichier) {
   TOctets Principal;
-  EnteteFichier(Principal, 0xFF00, 1, "VELTRAC", {10, 5, 0, 0});
+  EnteteFichierVlt(Principal, 0xFF00, 1, "VELTRAC", {10, 5, 0, 0});
   Principal.Octet(38).Ascii(StringVersUtf8(IdentifiantEssai)).Zeros(1);
   ParametresHoche(Principal);
   TOctets Lieux = AvecEntete(IdentifiantEssai, 12);
-  Lieu(Lieu(Lieux, 7, "Paris"), 9, "Nantes");
+  LieuParTable(LieuParTable(Lieux, 7, "Paris"), 9, "Nantes");
   const String Nom = FDossier.Fichier("ancienne.vlt");
   EcrireOctetsFichier(Nom, Principal.FOctets);
   EcrireOctetsFichier(ChangeFileExt(Nom, u".LIE"), Lieux.FOctets);
