@@ -122,6 +122,8 @@ class TNetFormatter : public TBinaryFormatter,
 
   // The version that wrote the file and the product that wrote it: 1 when read, -1 when not.
   virtual Integer LireVersion(TypeVersion& AVersion, TypeProduitQuorvale& AProduit) = 0;
+  // The size of the file's own header before its data; 0 here.
+  virtual Integer GetTailleEntete() { return 0; }
 
  private:
   const TClasseNetFormatter* FClasse;

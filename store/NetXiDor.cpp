@@ -1,8 +1,14 @@
 #include "store/NetXiDor.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/base/Format.h"
+#include "core/base/OctetsLE.h"
 #include "core/config/JournalEvenements.h"
 #include "store/NetBase.h"
+#include "store/NetDatabaseFormatter.h"
+#include "store/NetXiMultiFichierFormatter.h"
 
 namespace qv {
 
@@ -46,6 +52,37 @@ void TNetXiCommunProduits::GetFormatEnregistrement(TypeFormatNetXi& AFormat) {
   AFormat.Canaris = Produit.Canaris;
   AFormat.ChampParChamp = Produit.ChampParChamp;
   AFormat.EnregistrementsVides = Produit.EnregistrementsVides;
+}
+
+void TNetXiDor::DeserialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  if (!AFormatter) return;
+  if (Supports<INetFormatterMonoFichier>(AFormatter)) {
+    TNetXiCommunProduits::DeserialiserEntete(AFormatter, AErreur);
+    return;
+  }
+  Integer Nombre = 0;
+  LireEnteteDonneeMultiFichier(AFormatter, this, Nombre);
+  SetNombreArticlesLus(Nombre);
+}
+
+void TNetXiDor::LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATable, Integer& ANombre) {
+  ANombre = 0;
+  const Int64 Taille = ATable->TailleEnregistrementNet();
+  TStream* Flux = AFormatter->GetFlux();
+  if (Taille <= 0 || !Flux) throw EExceptionLectureStream(Texte(SErreurLectureEnteteDonnee, {ATable->GetNom()}));
+  if (Supports<INetXiMultiFichierAvecEnteteEtCompteur>(AFormatter)) {
+    Byte Octets[4] = {};
+    if (Flux->Read(Octets, 4) != 4) throw EExceptionLectureStream(Texte(SErreurLectureEnteteDonnee, {ATable->GetNom()}));
+    if (ATable->GetTable()) ATable->GetTable()->SetCompteurIdent(LireCardinalLE(Octets));
+    Flux->Seek(Taille, TSeekOrigin::soCurrent);
+  } else {
+    Flux->Seek(Taille, TSeekOrigin::soBeginning);
+  }
+  // Whole records only; a file cut inside record 0 holds none.
+  const Int64 Reste = Flux->GetSize() - Flux->GetPosition();
+  const Int64 Nombre = Reste > 0 ? Reste / Taille : 0;
+  ANombre = static_cast<Integer>(std::min<Int64>(Nombre, std::numeric_limits<Integer>::max()));
 }
 
 void TNetXiDor::JournaliserReferenceObligatoire(const char16_t* AChamp, Cardinal AIdentArticle, Cardinal AIdent) const {

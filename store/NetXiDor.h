@@ -15,7 +15,9 @@
 // the one-number version n.
 //
 // TNetXiDor, the stored table of a school-base table, translates its layouts' references between
-// stored idents and article numbers. TNetXiDorType<T, TNet> is the current layout TNet of the
+// stored idents and article numbers, and reads the table header of the file it is read from: the
+// 8-byte header in a single base file, or the header of a per-table file of an older base
+// (store/NetXiMultiFichierFormatter.h), where the article count is what the file holds. TNetXiDorType<T, TNet> is the current layout TNet of the
 // in-memory record T, converted both ways (the article's number and the caller's flag reach the
 // writing conversion).
 //
@@ -41,6 +43,7 @@ namespace qv {
 
 QV_RESOURCESTRING(SReferenceObligatoireNonResolue, u"Référence obligatoire non résolue")
 QV_RESOURCESTRING(SReferenceObligatoireDetail, u"%s - article IDENT = %d - %s = %d")
+QV_RESOURCESTRING(SErreurLectureEnteteDonnee, u"Erreur lecture entête de la donnée %s")
 
 class TNetXiCommunProduits : public TNetXiMonoFichier {
   QV_CLASSE(TNetXiCommunProduits)
@@ -61,6 +64,18 @@ class TNetXiDor : public TNetXiCommunProduits {
   QV_CLASSE(TNetXiDor)
  public:
   using TNetXiCommunProduits::TNetXiCommunProduits;
+
+  // The table header: nothing without a formatter; the 8-byte header of TNetXiMonoFichier in a
+  // single base file (the formatter offers INetFormatterMonoFichier); otherwise the header of a
+  // per-table file (LireEnteteDonneeMultiFichier), whose article count is kept.
+  void DeserialiserEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+  // The header of ATable's datum in a per-table file (store/NetXiMultiFichierFormatter.h), R
+  // being the table's stored record size: when the formatter offers
+  // INetXiMultiFichierAvecEnteteEtCompteur, the identifier counter (a short read raises
+  // EExceptionLectureStream "Erreur lecture entête de la donnée %s"; the in-memory table, when
+  // there is one, takes it), then record 0 is skipped; otherwise the stream goes to offset R.
+  // ANombre: the whole records left in the stream.
+  static void LireEnteteDonneeMultiFichier(IFormatter* AFormatter, TNetXi* ATable, Integer& ANombre);
 
   // The table of class TTable in the in-memory base; nil when none.
   template <class TTable>
@@ -190,6 +205,12 @@ class TNetXiDorType : public TBase {
       throw EAbstractError(u"EcrireEnregistrementNet");
   }
 };
+
+// The layout of a table that the products share (print headers, sent texts and letters, their
+// templates, external files, import reports, online accounts): TNetXiDorType over the products'
+// format flags, without the school base's table header.
+template <class T, class TNet = T>
+using TNetXiCommunProduitsType = TNetXiDorType<T, TNet, TNetXiCommunProduits>;
 
 namespace detail_netxidor {
 // The free conversions of a layout, found by argument-dependent lookup where the table is
