@@ -76,6 +76,10 @@ using TypeChaineCourte18AnsiNet = TypeChaineCourteAnsi<18>;
   C(TDateTime, Date)
 QV_ENREGISTREMENT(TypeNetInformationBaseVLTAvant11_0_0)
 
+// The text of an older import code (EConvertError for a length beyond its capacity).
+inline String TexteCodeImport(const TypeCodeImportVLTAvantDorvan& ACode) { return ACode.Texte.EnChaine(); }
+inline String TexteCodeImport(const TypeChaineCourte18AnsiNet& ACode) { return ACode.EnChaine(); }
+
 // The operation an older entry of that origin and code stands for (IBO_NonDefini for a pair the
 // older journal did not use).
 TypeInfoBaseOperation OperationInformationBaseAncienne(TypeGenreProvenance AProvenance, Integer ACode);
@@ -88,10 +92,7 @@ class TNetInformationBaseAncienne : public TNetXiDorTypeAncien<TypeInformationBa
  public:
   using TNetXiDorTypeAncien<TypeInformationBase, TNet>::TNetXiDorTypeAncien;
   void ConvertirNetEnXi(const TNet& ANet, TypeInformationBase& AXi, TRef<IErreur>&, Integer) override {
-    if constexpr (requires { ANet.CodeImport.Texte; })
-      AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, ANet.CodeImport.Texte.EnChaine(), ANet.Date);
-    else
-      AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, ANet.CodeImport.EnChaine(), ANet.Date);
+    AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, TexteCodeImport(ANet.CodeImport), ANet.Date);
   }
 };
 
