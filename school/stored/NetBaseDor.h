@@ -50,6 +50,7 @@ using TInstanciateurNet = TNetXi* (*)(TNetBaseDor* ANetBase);
 // Appends an instantiator to the list every stored school base runs; one already there is not
 // added again.
 void RecenserInstanciateurNet(TInstanciateurNet AInstanciateur);
+inline void RecenserInstanciateurNet(const String&, TInstanciateurNet AInstanciateur) { RecenserInstanciateurNet(AInstanciateur); }
 
 // The stored forms of the school base's parameters, which the layer of the parameter blocks
 // registers at its start-up: the datum "PARAMBASE" registered in the base file with its blocks,

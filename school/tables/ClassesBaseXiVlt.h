@@ -95,6 +95,7 @@
 #include "school/tables/TableDor_Partition.h"
 #include "school/tables/TableDor_PilierDeCompetence.h"
 #include "school/tables/TableDor_Provenance.h"
+#include "school/tables/TableDor_RapportDImport.h"
 #include "school/tables/TableDor_RegimeEleve.h"
 #include "school/tables/TableDor_RegimeSortie.h"
 #include "school/tables/TableDor_RelationGroupeComposante.h"
