@@ -1,7 +1,8 @@
 // What the students' older layouts look up in the other tables of an older base, in their least
-// form: the older places table, the old families table and the town converter of the older
-// addresses. The readers of those older tables fill the first two; each is registered under its
-// name in the stored base's converter dictionary, and a layout that finds none there loads 0.
+// form: the older places table, the old families table, the town converter of the older
+// addresses and the classes' history converter. The readers of those older tables fill them;
+// each is registered under its name in the stored base's converter dictionary, and a layout
+// that finds none there loads 0.
 //
 //   if (auto* Lieux = Get<TLieuxAvantDorvan>(Dictionnaire, CNomLieuxAvantDorvan))
 //     X.NumeroPaysNaissance = Lieux->NumeroPays(IdentLieu);

@@ -279,7 +279,6 @@ void AttestationDepuisCardinal(TNetXiDor& T, Cardinal AValeur, TypeEtatAttestati
   T.AjouterErreurDeserialisation(E, String(ANom) + u" = " + IntToStr(AValeur));
 }
 
-// The translated ident of an older base: through the named translator when there is one.
 // The name of the article of that ident; empty when none, or when the table's record has no
 // name yet (a table still a placeholder).
 template <class TEnregistrement, class TTableBase>
@@ -312,6 +311,7 @@ Cardinal IdentClasseAnneePrecedente(const TNet& ANet) {
   else return ANet.NumeroClasseAnneePrecedente;
 }
 
+// The translated ident of an older base: through the named translator when there is one.
 Cardinal Translater(TNetXiDor& T, const char16_t* ANom, Cardinal AIdent) {
   const TDictionnaireConvertisseurs* C = T.GetConvertisseurs();
   return C ? C->Translater(ANom, AIdent) : 0;
