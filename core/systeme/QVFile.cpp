@@ -253,8 +253,7 @@ int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t
 }
 
 bool CreerFichierPrive(const String& ANom) {
-  const int Descripteur =
-      ::open(detail::CheminSysteme(ANom).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
+  const int Descripteur = CreerExclusif(ANom);
   if (Descripteur < 0) return false;
   return ::close(Descripteur) == 0;
 }

@@ -66,10 +66,10 @@ int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t
 // a crash at any moment leaves the old target or the whole copy, never a part of it. False when
 // any step fails (nothing is left behind then).
 bool RemplacerParCopie(const String& ASource, const String& ACible);
-// Creates the file empty, or empties it when it exists (its mode then unchanged). A new file
-// gets mode 0600: the files of a base (main file, per-table files, their temporaries and
-// companion copies) hold personal data and ciphered passwords, and only the server's account
-// reads them. False when it cannot be created.
+// Creates the file empty with mode 0600, readable and writable by its owner only: the files of
+// a base (main file, per-table files, their temporaries and companion copies, the users file)
+// hold personal data and ciphered passwords, and only the server's account reads them. False
+// when it exists already or cannot be created.
 bool CreerFichierPrive(const String& ANom);
 
 namespace detail {
