@@ -42,11 +42,7 @@ bool Renommer(const String& ASource, const String& ACible) {
 }
 
 void CreerVide(const String& ANom) {
-  try {
-    TFileStream Fichier(ANom, fmCreate);
-  } catch (const EStreamError&) {
-    LeverCreationImpossible(ANom);
-  }
+  if (!CreerFichierPrive(ANom)) LeverCreationImpossible(ANom);
 }
 
 // The file is held by nobody else: a replacement is refused while another handle keeps it.

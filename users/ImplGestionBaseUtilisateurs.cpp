@@ -30,17 +30,6 @@ bool ModeFichier(const String& ANom, mode_t& AMode) {
   return true;
 }
 
-// Creates the users file empty, readable and writable by its owner only, so that the base
-// written into it never passes through wider permissions (each whole write keeps the mode of
-// the file it replaces). False when it exists already or cannot be created.
-bool CreerFichierPrive(const String& ANom) {
-  const int Descripteur = ::open(StringVersUtf8(detail::NormaliserDelimiteurs(ANom)).c_str(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (Descripteur < 0) return false;
-  ::close(Descripteur);
-  return true;
-}
-
 // A failed save: one line in the event journal.
 void JournaliserEchecEnregistrement(const String& ANomFichier, const String& ADetail) {
   AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie),

@@ -252,8 +252,15 @@ int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t
   return 0;
 }
 
+bool CreerFichierPrive(const String& ANom) {
+  const int Descripteur = CreerExclusif(ANom);
+  if (Descripteur < 0) return false;
+  return ::close(Descripteur) == 0;
+}
+
 bool RemplacerParCopie(const String& ASource, const String& ACible) {
   const String Temporaire = ExtractFilePath(ACible) + TQVFactoryGUID::CreateGUID() + ExtractFileExt(ACible);
+  if (!CreerFichierPrive(Temporaire)) return false;
   bool Copie = false;
   try {
     TFileStream Source(ASource, fmOpenRead | fmShareDenyNone);

@@ -62,10 +62,15 @@ void ForcerDossierSurDisque(const String& ANomFichier);
 // disk. 0, or the system's error code (the new file is then removed).
 int EcrireFichierAtomique(const String& ANomFichier, const void* AOctets, size_t ATaille, unsigned AMode);
 // Copies the file into a new file beside the target (named by a new GUID and the target's
-// extension), forces it to disk, then renames it over the target: a crash at any moment leaves
-// the old target or the whole copy, never a part of it. False when any step fails (nothing is
-// left behind then).
+// extension, created by CreerFichierPrive), forces it to disk, then renames it over the target:
+// a crash at any moment leaves the old target or the whole copy, never a part of it. False when
+// any step fails (nothing is left behind then).
 bool RemplacerParCopie(const String& ASource, const String& ACible);
+// Creates the file empty with mode 0600, readable and writable by its owner only: the files of
+// a base (main file, per-table files, their temporaries and companion copies, the users file)
+// hold personal data and ciphered passwords, and only the server's account reads them. False
+// when it exists already or cannot be created.
+bool CreerFichierPrive(const String& ANom);
 
 namespace detail {
 // A system time (seconds and nanoseconds since 1970 UTC) as a local date-time.

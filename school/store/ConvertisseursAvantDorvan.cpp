@@ -24,6 +24,27 @@ Cardinal VilleDepuisLibelle(TBaseXi* ABase, const String& ALibelle, Cardinal ADe
   }
 }
 
+void TConvertisseurRessourceHistorique::ModifierTranslationHistorique(Cardinal AAncien, Cardinal ANouveau,
+                                                                     bool AHistorique) {
+  FTranslations[AAncien] = {ANouveau, AHistorique};
+}
+
+Cardinal TConvertisseurRessourceHistorique::TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const {
+  const auto It = FTranslations.find(AAncien);
+  AHistorique = It != FTranslations.end() && It->second.Historique;
+  return It == FTranslations.end() ? 0 : It->second.Nouveau;
+}
+
+void TConvertisseurClasseHistorique::AjouterInfosResurrection(Cardinal AAncienne,
+                                                              const TypeInfosResurrectionClasse& AInfos) {
+  FInfosResurrection[AAncienne] = AInfos;
+}
+
+Cardinal TConvertisseurClasseHistorique::NiveauDeClasse(Cardinal AAncienne) const {
+  const auto It = FInfosResurrection.find(AAncienne);
+  return It == FInfosResurrection.end() ? 0 : It->second.NumeroNiveau;
+}
+
 Cardinal TLieuxAvantDorvan::NumeroPays(Cardinal AIdentLieu) const {
   const auto It = FLieux.find(AIdentLieu);
   return It == FLieux.end() ? 0 : It->second.Lieu.NumeroPays;

@@ -1,7 +1,8 @@
 // What the students' older layouts look up in the other tables of an older base, in their least
-// form: the older places table, the old families table and the town converter of the older
-// addresses. The readers of those older tables fill the first two; each is registered under its
-// name in the stored base's converter dictionary, and a layout that finds none there loads 0.
+// form: the older places table, the old families table, the town converter of the older
+// addresses and the classes' history converter. The readers of those older tables fill them;
+// each is registered under its name in the stored base's converter dictionary, and a layout
+// that finds none there loads 0.
 //
 //   if (auto* Lieux = Get<TLieuxAvantDorvan>(Dictionnaire, CNomLieuxAvantDorvan))
 //     X.NumeroPaysNaissance = Lieux->NumeroPays(IdentLieu);
@@ -72,6 +73,45 @@ class TResponsablesAvantDorvan : public TObjetInterfacable {
 
  private:
   std::map<Cardinal, std::vector<TypeResponsableFamilleAvantDorvan>> FFamilles;
+};
+
+// What older bases of this product kept among the current classes and students and now lives in
+// the history tables: per old ident, the kept ident (the resource's own, or its history
+// record's) and whether it went to history. Filled by the older layouts of those tables.
+class TConvertisseurRessourceHistorique : public TObjetInterfacable {
+ public:
+  TConvertisseurRessourceHistorique() : TObjetInterfacable(true) {}
+  // Adds or replaces.
+  void ModifierTranslationHistorique(Cardinal AAncien, Cardinal ANouveau, bool AHistorique);
+  // The kept ident (0 when unknown) and the history flag (false when unknown).
+  Cardinal TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const;
+
+ private:
+  struct TTranslation {
+    Cardinal Nouveau = 0;
+    bool Historique = false;
+  };
+  std::map<Cardinal, TTranslation> FTranslations;
+};
+
+// The level to give an old class that is brought back from history.
+struct TypeInfosResurrectionClasse {
+  Cardinal NumeroNiveau = 0;
+};
+
+inline constexpr const char16_t* CNomConvertisseurClasseHistorique = u"SeparationClasseHistoriqueVLT";
+
+// "SeparationClasseHistoriqueVLT" (bases of this product below 12, registered by the classes'
+// instantiator): the classes that had left, and the level of each old class.
+class TConvertisseurClasseHistorique : public TConvertisseurRessourceHistorique {
+ public:
+  // Adds or replaces.
+  void AjouterInfosResurrection(Cardinal AAncienne, const TypeInfosResurrectionClasse& AInfos);
+  // 0 when unknown.
+  Cardinal NiveauDeClasse(Cardinal AAncienne) const;
+
+ private:
+  std::map<Cardinal, TypeInfosResurrectionClasse> FInfosResurrection;
 };
 
 // "VilleDepartementAvantDorvan": the town and departement numbers of an older address's town

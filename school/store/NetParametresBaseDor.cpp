@@ -27,18 +27,28 @@ void Verifier(Integer AResultat) {
 }  // namespace
 
 template <class T>
+bool EssayerLire(IFormatterTypesSimples* AFormatter, T& AValeur) {
+  T V{};
+  Integer Resultat = -1;
+  if constexpr (std::is_same_v<T, Boolean>) Resultat = AFormatter->LireBooleen(V);
+  else if constexpr (std::is_same_v<T, Byte>) Resultat = AFormatter->LireByte(V);
+  else if constexpr (std::is_same_v<T, ShortInt>) Resultat = AFormatter->LireShortInt(V);
+  else if constexpr (std::is_same_v<T, Word>) Resultat = AFormatter->LireWord(V);
+  else if constexpr (std::is_same_v<T, Integer>) Resultat = AFormatter->LireInteger(V);
+  else if constexpr (std::is_same_v<T, Cardinal>) Resultat = AFormatter->LireCardinal(V);
+  else if constexpr (std::is_same_v<T, Int64>) Resultat = AFormatter->LireInt64(V);
+  else if constexpr (std::is_same_v<T, Double>) Resultat = AFormatter->LireDouble(V);
+  else if constexpr (std::is_same_v<T, String>) Resultat = AFormatter->LireChaine(V);
+  else static_assert(sizeof(T) == 0, "wire type");
+  if (Resultat < 0) return false;
+  AValeur = std::move(V);
+  return true;
+}
+
+template <class T>
 T Lire(IFormatterTypesSimples* AFormatter) {
   T V{};
-  if constexpr (std::is_same_v<T, Boolean>) Verifier(AFormatter->LireBooleen(V));
-  else if constexpr (std::is_same_v<T, Byte>) Verifier(AFormatter->LireByte(V));
-  else if constexpr (std::is_same_v<T, ShortInt>) Verifier(AFormatter->LireShortInt(V));
-  else if constexpr (std::is_same_v<T, Word>) Verifier(AFormatter->LireWord(V));
-  else if constexpr (std::is_same_v<T, Integer>) Verifier(AFormatter->LireInteger(V));
-  else if constexpr (std::is_same_v<T, Cardinal>) Verifier(AFormatter->LireCardinal(V));
-  else if constexpr (std::is_same_v<T, Int64>) Verifier(AFormatter->LireInt64(V));
-  else if constexpr (std::is_same_v<T, Double>) Verifier(AFormatter->LireDouble(V));
-  else if constexpr (std::is_same_v<T, String>) Verifier(AFormatter->LireChaine(V));
-  else static_assert(sizeof(T) == 0, "wire type");
+  if (!EssayerLire(AFormatter, V)) LeverLecture();
   return V;
 }
 template Boolean Lire<Boolean>(IFormatterTypesSimples*);
@@ -50,6 +60,12 @@ template Cardinal Lire<Cardinal>(IFormatterTypesSimples*);
 template Int64 Lire<Int64>(IFormatterTypesSimples*);
 template Double Lire<Double>(IFormatterTypesSimples*);
 template String Lire<String>(IFormatterTypesSimples*);
+template bool EssayerLire<Boolean>(IFormatterTypesSimples*, Boolean&);
+template bool EssayerLire<Byte>(IFormatterTypesSimples*, Byte&);
+template bool EssayerLire<Integer>(IFormatterTypesSimples*, Integer&);
+template bool EssayerLire<Cardinal>(IFormatterTypesSimples*, Cardinal&);
+template bool EssayerLire<Double>(IFormatterTypesSimples*, Double&);
+template bool EssayerLire<String>(IFormatterTypesSimples*, String&);
 
 void Ecrire(IFormatterTypesSimples* AFormatter, Boolean AValeur) { AFormatter->EcrireBooleen(AValeur); }
 void Ecrire(IFormatterTypesSimples* AFormatter, Byte AValeur) { AFormatter->EcrireByte(AValeur); }

@@ -69,6 +69,10 @@ using TNotifFinLireParametres = TGestionnaireEvenement<void(TBaseXiDor*), struct
 namespace fil {
 template <class T>
 T Lire(IFormatterTypesSimples* AFormatter);
+// The same that answers false, AValeur unchanged, when the read fails without raising (a
+// formatter whose exceptions are off): the older records read by checking each read.
+template <class T>
+bool EssayerLire(IFormatterTypesSimples* AFormatter, T& AValeur);
 void Ecrire(IFormatterTypesSimples* AFormatter, Boolean AValeur);
 void Ecrire(IFormatterTypesSimples* AFormatter, Byte AValeur);
 void Ecrire(IFormatterTypesSimples* AFormatter, ShortInt AValeur);

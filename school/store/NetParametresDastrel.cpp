@@ -6,6 +6,7 @@
 #include "core/serial/BinaryFormatter.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/Serialisation.h"
+#include "school/store/TraductionNomsNetDonnees.h"
 #include "school/tables/ParametresDor_Dastrel.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetXi.h"
@@ -63,7 +64,10 @@ void TNetArticlesSupprimes::Deserialiser(IFormatter* AFormatter, const TCustomFo
   const Integer NombreTables = fil::Lire<Integer>(AFormatter);
   VerifierNombreLisible(AFormatter, NombreTables, cTailleMinimaleTable);
   for (Integer T = 0; T < NombreTables; ++T) {
-    const String Nom = fil::Lire<String>(AFormatter);
+    // Kept under the table's current name: the transfer, after the reading, looks it up so.
+    String Nom = fil::Lire<String>(AFormatter);
+    if (FNetBase && FNetBase->GetProduitOrigine() == PQV_VELTRAC)
+      Nom = TraduireNomNetDonneeVlt(Nom, FNetBase->GetVersionOrigine());
     TNetXi* NetXi = FNetBase ? FNetBase->TrouverNetXi(Nom) : nullptr;
     if (!NetXi) throw EExceptionLectureFichier(Texte(STableArticlesSupprimesInconnue, {Nom}));
     const Integer NombreArticles = fil::Lire<Integer>(AFormatter);

@@ -8,7 +8,9 @@
 // second holds as Cardinals, at fixed offsets, the counters of ten tables (cCompteursAvant11).
 //
 // The deleted articles (TNetArticlesSupprimes): Integer T, then T times the table's stored name,
-// Integer A and A stored articles (TArticleNetXiSerialise, complete form).
+// Integer A and A stored articles (TArticleNetXiSerialise, complete form). A name that an older
+// file of this product gave a table renamed since is read as the current one
+// (TraduireNomNetDonneeVlt, from the base's origin version).
 #pragma once
 
 #include <map>

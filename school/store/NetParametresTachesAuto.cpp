@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/base/Collation.h"
+#include "core/config/Registre.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
 
 namespace qv {
@@ -67,15 +69,54 @@ void EcrireArchivageKRT(IFormatter* F, const TypeArchivageAutomatiqueKRT& A) {
   Ecrire(F, A.NombreMax);
 }
 
-TypeArchivageAutomatiqueKRT LireArchivageKRT(IFormatter* F, bool AEnsembleSurUnOctet) {
+TypeArchivageAutomatiqueKRT LireArchivageKRT(IFormatter* F) {
   TypeArchivageAutomatiqueKRT A;
   A.Activation = fil::Lire<Boolean>(F);
-  A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(AEnsembleSurUnOctet ? fil::Lire<Byte>(F)
-                                                                                          : fil::Lire<Cardinal>(F));
+  A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
   A.HeureArchivage = fil::Lire<Cardinal>(F);
   A.Repertoire = fil::Lire<String>(F);
   A.NombreMax = fil::Lire<Cardinal>(F);
   return A;
+}
+
+// The fields of a record of bases below 16, read one by one while the reads succeed: the first
+// read that fails (a formatter whose exceptions are off) leaves that field and the following
+// ones as they were.
+class TLectureVerifiee {
+ public:
+  explicit TLectureVerifiee(IFormatter* AFormatter) : FFormatter(AFormatter) {}
+  template <class T>
+  TLectureVerifiee& operator>>(T& AValeur) {
+    FLu = FLu && fil::EssayerLire(FFormatter, AValeur);
+    return *this;
+  }
+  explicit operator bool() const { return FLu; }
+
+ private:
+  IFormatter* FFormatter;
+  bool FLu = true;
+};
+
+void LireSauvegardeAvant16(IFormatter* F, TypeParametresSauvegarde& S) {
+  TLectureVerifiee(F) >> S.SauvegardeActive >> S.FrequenceSauvegarde >> S.RepertoireSauvegarde >>
+      S.CompteurDerniereSauvegarde >> S.DateDerniereSauvegarde;
+}
+
+// The options are one raw byte.
+void LireArchivageKRTAvant16(IFormatter* F, TypeArchivageAutomatiqueKRT& A) {
+  TLectureVerifiee L(F);
+  Byte Options = 0;
+  if (L >> A.Activation >> Options) A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(Options);
+  L >> A.HeureArchivage >> A.Repertoire >> A.NombreMax;
+}
+
+// The folder of a timetabling backup or archive record of a base below 22: the folder that the
+// base's version gave that entry by default (entry 1 the client/server product's) becomes the
+// current default folder; another folder is cleared when AEffacer, else kept.
+String DossierKRTCorrige(const String& ADossier, const String& ADefautDeLaVersion, const String& ADefautCourant,
+                         bool AEffacer) {
+  if (!ADefautDeLaVersion.empty() && TextesEgaux(ADossier, ADefautDeLaVersion, STX_SansCasse)) return ADefautCourant;
+  return AEffacer ? String() : ADossier;
 }
 
 void EcrireArchivage(IFormatter* F, const TypeParametresArchivageVeltrac& A) {
@@ -192,12 +233,28 @@ void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
     T.SetParametresExportVT(CS, E);
     VerifierCanari(AFormatter);
   }
+  const bool Avant22 = VersionAvant({22});
   for (Boolean CS : {false, true}) {
-    T.SetParametresSauvegardeKRT(CS, LireSauvegarde(AFormatter));
+    TypeParametresSauvegarde S = T.GetParametresSauvegardeKRT(CS);
+    if (Avant16) LireSauvegardeAvant16(AFormatter, S);
+    else S = LireSauvegarde(AFormatter);
+    if (Avant22)
+      S.RepertoireSauvegarde = DossierKRTCorrige(
+          S.RepertoireSauvegarde, TParametresTachesAuto::DossierSauvegardesKRTInstalle(Version(), CS, RegistreApplication()),
+          TParametresTachesAuto::DossierSauvegardesKRTParDefaut(), Avant16);
+    T.SetParametresSauvegardeKRT(CS, S);
     VerifierCanari(AFormatter);
   }
   for (Boolean CS : {false, true}) {
-    T.SetParametresArchivageKRT(CS, LireArchivageKRT(AFormatter, Avant16));
+    TypeArchivageAutomatiqueKRT A = T.GetParametresArchivageKRT(CS);
+    if (Avant16) LireArchivageKRTAvant16(AFormatter, A);
+    else A = LireArchivageKRT(AFormatter);
+    // Below 16 an active standalone archive keeps a folder of its own.
+    if (Avant22)
+      A.Repertoire = DossierKRTCorrige(
+          A.Repertoire, TParametresTachesAuto::DossierArchivesKRTInstalle(Version(), CS, RegistreApplication()),
+          TParametresTachesAuto::DossierArchivesKRTParDefaut(), Avant16 && (CS || !A.Activation));
+    T.SetParametresArchivageKRT(CS, A);
     VerifierCanari(AFormatter);
   }
   if (!VersionAvant({20})) {

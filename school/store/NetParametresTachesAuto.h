@@ -8,9 +8,15 @@
 // folder, Cardinal; archiving: Boolean, DateTime, Cardinal, String folder, DateTime, 3 x
 // Boolean; timetable import: Cardinal, DateTime, Cardinal, String, 8 x Double, Cardinal,
 // DateTime, Cardinal, Boolean; identifiers export: Boolean, Byte, String, String, Boolean.
-// Below 16 the export records are Raw(24); below 16.0.2 there is no second export record (nor
+// Below 16 the export records are Raw(24), the timetabling backup and archive records are read
+// checking each read (a formatter without exceptions leaves the rest of a record cut short as it
+// was) and the archive's options are one byte; below 16.0.2 there is no second export record (nor
 // its Canary); below 20 neither the base's backup and archiving nor the timetable import; below
 // 21 the import has 7 dates and no last flag, and the identifiers export is absent.
+// Below 22 a timetabling backup or archive folder that is the default one of the base's version
+// for that entry (the installed timetabling product's, ignoring case) becomes the current
+// default; below 16 another folder is cleared (for the archive of entry 0 only when it is not
+// active).
 // The base's backup and archiving are read with their folder trimmed and their flag set; with
 // the server's backup settings locked, they are written as they were read.
 #pragma once

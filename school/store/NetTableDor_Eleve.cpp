@@ -279,6 +279,38 @@ void AttestationDepuisCardinal(TNetXiDor& T, Cardinal AValeur, TypeEtatAttestati
   T.AjouterErreurDeserialisation(E, String(ANom) + u" = " + IntToStr(AValeur));
 }
 
+// The name of the article of that ident; empty when none, or when the table's record has no
+// name yet (a table still a placeholder).
+template <class TEnregistrement, class TTableBase>
+String NomDIdent(const TXiTypee<TEnregistrement, TTableBase>* ATable, Cardinal AIdent) {
+  if constexpr (requires(TEnregistrement A) { A.Nom; }) {
+    TEnregistrement Article{};
+    if (ATable && AIdent != 0 && ATable->LireArticle(ATable->NumeroDeIdent(AIdent), Article)) return Article.Nom;
+  }
+  return {};
+}
+
+// The name of the class that an old class ident designates now: the classes' converter gives
+// its new ident and whether it went to the history classes; with no converter, the class of
+// the same ident.
+String NomClasseAncienne(const TNetXiDor& T, Cardinal AAncienne) {
+  Cardinal Ident = AAncienne;
+  bool Historique = false;
+  if (auto* Separation = ConvertisseurAvantDorvan<TConvertisseurClasseHistorique>(T.GetConvertisseurs(),
+                                                                                  CNomConvertisseurClasseHistorique))
+    Ident = Separation->TranslaterAvecHistorique(AAncienne, Historique);
+  return Historique ? NomDIdent(T.TableDeBase<TXiClasseHistorique>(), Ident)
+                    : NomDIdent(T.TableDeBase<TXiClasse>(), Ident);
+}
+
+// The previous year's class of an older record (the teacher edition's below 11 names it a
+// number; it is an ident, as the year blocks' are).
+template <class TNet>
+Cardinal IdentClasseAnneePrecedente(const TNet& ANet) {
+  if constexpr (requires { ANet.IdentClasseAnneePrecedente; }) return ANet.IdentClasseAnneePrecedente;
+  else return ANet.NumeroClasseAnneePrecedente;
+}
+
 // The translated ident of an older base: through the named translator when there is one.
 Cardinal Translater(TNetXiDor& T, const char16_t* ANom, Cardinal AIdent) {
   const TDictionnaireConvertisseurs* C = T.GetConvertisseurs();
@@ -387,6 +419,7 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
   X.ScolaritePrecedente.DateDebutScolarite = Precedente.DateDebutScolarite;
   X.ScolaritePrecedente.DateFinScolarite = Precedente.DateFinScolarite;
   if constexpr (Dorvan) X.ScolaritePrecedente.NomClasse = N.ClasseAnneePrecedente;
+  else X.ScolaritePrecedente.NomClasse = NomClasseAncienne(T, IdentClasseAnneePrecedente(N));
 
   const Cardinal Dernier =
       Dorvan ? N.DernierEtablissement
@@ -575,18 +608,13 @@ void TNetEleveDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveDastrelV
 
 void TConvertisseurEleveHistorique::Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique,
                                             const TypeInfosEleveHistorique& AInfos) {
-  FEntrees[AAncien] = {ANouveau, AHistorique, AInfos};
-}
-
-Cardinal TConvertisseurEleveHistorique::TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const {
-  const auto It = FEntrees.find(AAncien);
-  AHistorique = It != FEntrees.end() && It->second.Historique;
-  return It == FEntrees.end() ? 0 : It->second.Nouveau;
+  ModifierTranslationHistorique(AAncien, ANouveau, AHistorique);
+  FInfos[AAncien] = AInfos;
 }
 
 const TypeInfosEleveHistorique* TConvertisseurEleveHistorique::Infos(Cardinal AAncien) const {
-  const auto It = FEntrees.find(AAncien);
-  return It == FEntrees.end() ? nullptr : &It->second.Infos;
+  const auto It = FInfos.find(AAncien);
+  return It == FInfos.end() ? nullptr : &It->second;
 }
 
 TFabriqueNetXi TInstanciateurEleve::ChoisirLayout(const TypeVersion& AVersion, TypeProduitQuorvale AProduit,

@@ -16,7 +16,10 @@
 //   K = 3, V < 11, teacher edition         TNetEleveDastrelVLTAvant11_0_0   544    raw, aligned
 //
 // For K = 3 below 20 the instantiator also registers the converter
-// "SeparationEleveHistoriqueVLT" (TConvertisseurEleveHistorique).
+// "SeparationEleveHistoriqueVLT" (TConvertisseurEleveHistorique). The layouts below 12 hold the
+// previous year's class as an old class ident: the name loaded is that of the class it
+// designates now, through "SeparationClasseHistoriqueVLT" (a history class, or the class of its
+// new ident) when the classes registered it, else the class of the same ident.
 //
 // TypeNetEleve (270 bytes, packed; a string counts 4 bytes here and is written as a 32-bit byte
 // count and its UTF-8 bytes; Ident* fields are idents of the named table, * required):
@@ -51,6 +54,7 @@
 
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
+#include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/stored/NetBaseDor.h"
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "store/NetXiDor.h"
@@ -544,22 +548,15 @@ struct TypeInfosEleveHistorique {
 // The converter of the students who had left, in this product's bases below 20: per old ident,
 // the kept ident (the student's own, or the history student's), whether it went to the history
 // students, and what it kept of the old student.
-class TConvertisseurEleveHistorique : public TObjetInterfacable {
+class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
  public:
-  TConvertisseurEleveHistorique() : TObjetInterfacable(true) {}
+  // Adds or replaces.
   void Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique, const TypeInfosEleveHistorique& AInfos);
-  // The kept ident (0 when unknown) and the history flag.
-  Cardinal TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const;
   // Nil when unknown.
   const TypeInfosEleveHistorique* Infos(Cardinal AAncien) const;
 
  private:
-  struct TEntree {
-    Cardinal Nouveau = 0;
-    bool Historique = false;
-    TypeInfosEleveHistorique Infos;
-  };
-  std::map<Cardinal, TEntree> FEntrees;
+  std::map<Cardinal, TypeInfosEleveHistorique> FInfos;
 };
 
 inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"SeparationEleveHistoriqueVLT";

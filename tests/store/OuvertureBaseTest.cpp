@@ -2,6 +2,7 @@
 // files, opening modes), converted from an older layout, saved under another name, copied,
 // passed through a stream; and a write cut short at any byte leaves the old base whole.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -759,6 +760,34 @@ TEST_F(OuvertureBase, UneCopieSousUnAutreNomLaisseLaBaseSurSesFichiers) {
   EXPECT_FALSE(Erreur);
   EXPECT_EQ(LireOctetsFichier(FDossier.Fichier("brute.anc")), LireOctetsFichier(FDossier.Fichier("ecole.anc")));
   EXPECT_EQ(LireOctetsFichier(FDossier.Fichier("brute.vlt")), LireOctetsFichier(Nom));
+}
+
+TEST_F(OuvertureBase, LesFichiersCreesDUneBaseNeSontLisiblesQueParSonProprietaire) {
+  // Whatever the process's mask lets through, a file the base creates is 0600.
+  const mode_t AncienMasque = ::umask(0);
+  const TAuFinal RetablirMasque([&] { ::umask(AncienMasque); });
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  CreerBase(Nom);
+  EcrireOctetsFichier(FDossier.Fichier("ecole.sav"), TBytes{1});
+  TMemoireEssai Memoire;
+  TRef<IErreur> Erreur;
+  auto Base = Ouverte(Memoire, Nom, Erreur);
+  Base->Valeurs(u"ELEVES") = {42};
+  Base->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  Base->EnregistrerUneCopieSous(FDossier.Fichier("copie.vlt"), {u".sav"}, Erreur, true, false, false);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  Base->CopierFichiers(FDossier.Fichier("brute.vlt"), Erreur);
+  ASSERT_FALSE(Erreur);
+  for (const String& Fichier : FichiersDuDossier(FDossier.Chemin())) {
+    if (Fichier == u"ecole.sav") continue;  // written by the test
+    struct stat Infos {};
+    ASSERT_EQ(::stat(StringVersUtf8(FDossier.Fichier(StringVersUtf8(Fichier).c_str())).c_str(), &Infos), 0);
+    EXPECT_EQ(Infos.st_mode & 07777, 0600u) << StringVersUtf8(Fichier);
+  }
+  EXPECT_EQ(FichiersDuDossier(FDossier.Chemin()),
+            (std::vector<String>{u"brute.anc", u"brute.vlt", u"copie.anc", u"copie.sav", u"copie.vlt", u"ecole.anc",
+                                 u"ecole.sav", u"ecole.vlt"}));
 }
 
 TEST_F(OuvertureBase, ListeDesFichiersAnnexes) {

@@ -432,7 +432,7 @@ TEST_F(NetEleve, BasesKRT) {
 // A kind-3 record below 11 (704 bytes, aligned): "Hélène" in Windows-1252, ASSR_Tous, the
 // regimes Monday midday and Friday evening, IdentSconet 4321, born at place 8, of the old family
 // AFamille with the kinships ALien1 and ALien2.
-TBytes EleveVLTAvant11(Cardinal AFamille = 0, Cardinal ALien1 = 0, Cardinal ALien2 = 0) {
+TBytes EleveVLTAvant11(Cardinal AFamille = 0, Cardinal ALien1 = 0, Cardinal ALien2 = 0, Cardinal AClasse = 0) {
   TOctets O;
   O.Entier(31);
   CourtAnsi(O, "Dupuis", 25);
@@ -456,7 +456,7 @@ TBytes EleveVLTAvant11(Cardinal AFamille = 0, Cardinal ALien1 = 0, Cardinal ALie
   }
   Date(O, 0);
   Date(O, 0);
-  O.Entier(0).Entier(0).Entier(AFamille).Entier(ALien1).Entier(ALien2);  // class, last establishment, family, kinships
+  O.Entier(AClasse).Entier(0).Entier(AFamille).Entier(ALien1).Entier(ALien2);  // class, last establishment, family, kinships
   O.Octet(0).Octet(1).Zeros(2);                         // InfoParents (Pupille), gap
   O.Entier(0).Octet(0).Octet(0).Zeros(2).Entier(0);     // NumEleveGEP, Appel, Historique, exam
   O.Octet(0).Octet(3);                                  // OptionLangueRegionaleA2, ASSR_Tous
@@ -508,8 +508,8 @@ TEST_F(NetEleve, BaseVLTAvant11) {
 }
 
 // An 11.x record: the 1201-byte layout, field by field with markers; "Hélène" as UTF-16 short
-// strings, ASSR_Niveau1, IdentSconet 555, born at place ALieu.
-TBytes EleveVLTAvant12(Cardinal ALieu = 0) {
+// strings, ASSR_Niveau1, IdentSconet 555, born at place ALieu, last year in class AClasse.
+TBytes EleveVLTAvant12(Cardinal ALieu = 0, Cardinal AClasse = 0) {
   TOctets O;
   O.Entier(CanariArticle).Entier(41);
   Court(O, u"Roux", 25);
@@ -533,7 +533,7 @@ TBytes EleveVLTAvant12(Cardinal ALieu = 0) {
   }
   Date(O, 0);
   Date(O, 0);
-  O.Entier(0).Entier(0).Octet(0).Octet(0).Entier(0).Octet(0).Octet(0).Entier(0).Octet(0);
+  O.Entier(AClasse).Entier(0).Octet(0).Octet(0).Entier(0).Octet(0).Octet(0).Entier(0).Octet(0);
   O.Octet(1);  // ASSR_Niveau1
   Court(O, u"", 8);
   O.Zeros(68 + 28).Octet(0).Zeros(68 + 68).Zeros(7).Octet(0);
@@ -556,6 +556,49 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   EXPECT_EQ(E.ASSR2, ATT_NonRempli);
   EXPECT_EQ(E.PSC1, ATT_NonRempli);
   EXPECT_EQ(E.IdPrv, 555u);
+}
+
+TEST_F(NetEleve, LaClasseDeLAnneePrecedenteEstCelleQueDesigneAujourdhuiSonAncienIdent) {
+  struct TCas {
+    const char* Cas;
+    std::initializer_list<Byte> Version;
+    bool Convertisseur;
+    Cardinal Nouveau;  // the converter's translation of 77 (none when 0)
+    bool Historique;
+    const char16_t* Nom;
+  };
+  const TCas Cas[] = {
+      {"no converter: the class of the same ident", {11, 5}, false, 0, false, u"3e B"},
+      {"below 11", {10, 9}, false, 0, false, u"3e B"},
+      {"the class of its new ident", {11, 5}, true, 78, false, u"4e A"},
+      {"gone to the history classes, whose names are not kept yet", {11, 5}, true, 78, true, u""},
+      {"unknown to the converter", {11, 5}, true, 0, false, u""},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Cas);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, C.Version);
+    TXiClasse& Classes = *Base.Xi().Table<TXiClasse>();
+    for (auto [Ident, Nom] : {std::pair{77u, u"3e B"}, std::pair{78u, u"4e A"}}) {
+      TypeClasse Classe{};
+      Classes.InitialiserContenu(Classe);
+      Classe.Ident = Ident;
+      Classe.Nom = Nom;
+      ASSERT_NE(Classes.CreerArticleSansControle(Classe), 0u);
+    }
+    if (C.Convertisseur) {
+      auto Separation = qv::Creer<TConvertisseurClasseHistorique>();
+      if (C.Nouveau) Separation->ModifierTranslationHistorique(77, C.Nouveau, C.Historique);
+      Eleves(Base).GetConvertisseurs()->AjouterTranslateur(u"SeparationClasseHistoriqueVLT",
+                                                           TRef<IInterface>(Separation.get()));
+    }
+    TRef<IErreur> Erreur;
+    const Cardinal Numero =
+        Lire(Base, *C.Version.begin() < 11 ? EleveVLTAvant11(0, 0, 0, 77) : EleveVLTAvant12(0, 77), Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    ASSERT_NE(Numero, 0u);
+    EXPECT_EQ(Base.Xi().Table<TXiEleve>()->Lire(Numero).ScolaritePrecedente.NomClasse, C.Nom);
+  }
 }
 
 // The bytes of a stored record as the field-by-field serialiser writes them.

@@ -1,5 +1,6 @@
 // The teacher-edition block: its layouts by version, and the deleted articles written in their
 // tables' stored layout and read back into the teacher-edition parameters.
+#include <algorithm>
 #include <cstring>
 
 #include "AideParametresBaseDor.h"
@@ -13,10 +14,12 @@ namespace qv {
 namespace test {
 namespace {
 
-// Countries stored as they are held, under "PAYS": a stored table whose table has a detached
-// copy (the students' needs the tables it references).
+// Countries stored as they are held: a stored table whose table has a detached copy (the
+// students' needs the tables it references). Stored under "SMSENVOYE", the name that older files
+// of this product called "SMS", to show the names of older sets translated.
 TNetXi* InstancierPaysEssai(TNetBaseDor* ANetBase) {
-  return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetXiDorType<TypePays>>, TXiPays::Classe(), {}, u"PAYS");
+  return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetXiDorType<TypePays>>, TXiPays::Classe(), {},
+                                               u"SMSENVOYE");
 }
 
 class ParametresDastrel : public StoreTest {
@@ -138,6 +141,43 @@ TEST_F(ParametresDastrel, LesFormesAnciennes) {
   }
 }
 
+TEST_F(ParametresDastrel, UneTableRenommeeDepuisUneBaseAncienneEstLueSousSonNomCourant) {
+  TBaseParametresDor Source;
+  Source.Charger(PQV_VELTRAC, {21, 0, 0, 15}, true);
+  SupprimerPays(Source, 7, u"Martin");
+  TBytes Octets = Source.Ecrire(cNomBlocDastrel);
+  // The set of an 11.x base: no name, the countries' old name.
+  const TBytes Courant = TOctetsBloc().Chaine(u"SMSENVOYE").Octets();
+  const TBytes Ancien = TOctetsBloc().Chaine(u"SMS").Octets();
+  const auto Position = std::search(Octets.begin(), Octets.end(), Courant.begin(), Courant.end());
+  ASSERT_NE(Position, Octets.end());
+  Octets.insert(Octets.erase(Position, Position + static_cast<ptrdiff_t>(Courant.size())), Ancien.begin(), Ancien.end());
+  const TBytes SansNom(Octets.begin() + static_cast<ptrdiff_t>(TOctetsBloc().Nom(cNomBlocDastrel).Octets().size()),
+                       Octets.end());
+
+  TBaseParametresDor Base;
+  Base.Charger(PQV_VELTRAC, {11, 5}, true);
+  Base.Lire(cNomBlocDastrel, SansNom);
+  ASSERT_EQ(Bloc(Base).GetArticlesSupprimes().Listes().count(u"SMSENVOYE"), 1u);
+  // Once the file is read (its translator gone), the transfer finds the table.
+  TRef<IErreur> Erreur;
+  Bloc(Base).TransfererArticlesSupprimes(Erreur);
+  EXPECT_FALSE(Erreur);
+  TXiClientServeur_* Copie = Base.P<TParametresDastrel>().GetArticlesSupprimes()->GetArticles(NomDonneePays(Base));
+  ASSERT_NE(Copie, nullptr);
+  EXPECT_EQ(Copie->NombreArticles(), 1);
+
+  // From 12 the name stays.
+  TBaseParametresDor Base12;
+  Base12.Charger(PQV_VELTRAC, {12}, true);
+  try {
+    Base12.Lire(cNomBlocDastrel, Octets);
+    ADD_FAILURE() << "lu";
+  } catch (const EExceptionLectureFichier& E) {
+    EXPECT_EQ(E.Message(), u"Articles supprimés d'une table inconnue : SMS");
+  }
+}
+
 TEST_F(ParametresDastrel, UnJeuIlliseOuNommantUneTableAbsenteEstRefuse) {
   struct TCas {
     const char* Cas;
@@ -149,7 +189,7 @@ TEST_F(ParametresDastrel, UnJeuIlliseOuNommantUneTableAbsenteEstRefuse) {
        u"Articles supprimés d'une table inconnue : INCONNUE"},
       {"tables sans octets", TOctetsBloc().I(0x7FFFFFFF).Octets(), {}},
       {"nombre de tables négatif", TOctetsBloc().I(-1).Octets(), {}},
-      {"articles sans octets", TOctetsBloc().I(1).Chaine(u"PAYS").I(0x7FFFFFFF).Octets(), {}},
+      {"articles sans octets", TOctetsBloc().I(1).Chaine(u"SMSENVOYE").I(0x7FFFFFFF).Octets(), {}},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Cas);
