@@ -86,56 +86,6 @@ const TClasse& InstanceDe() {
   return LInstance;
 }
 
-using TTraductions = std::initializer_list<std::pair<const char16_t*, const char16_t*>>;
-
-// Names written by versions lower than 12.
-constexpr TTraductions CTraductionsAvant12 = {
-    {u"ABSENCE", u"ABSENCEELEVE"},
-    {u"ABSENCEPROFESSEUR", u"ABSENCERESSOURCE"},
-    {u"ACTIONDESUIVI", u"MEDIA"},
-    {u"CONSTROLEDEMIPENSION", u"CONTROLEDEMIPENSION"},
-    {u"COURRIERENVOYE", u"LETTREENVOYEE"},
-    {u"ETABLISSEMENT", u"ETABLISSEMENTVLTAVANTDORVAN"},
-    {u"MOTIFABSENCE", u"MOTIFABSENCEELEVE"},
-    {u"MOTIFABSENCEPROFESSEUR", u"MOTIFABSENCERESSOURCE"},
-    {u"PERIODE", u"PERIODENOTATION"},
-    {u"RELATIONAGENTDISCIPLINE", u"RELATIONINSPECTEURDISCIPLINE"},
-    {u"RELATIONCOURSPROFESSEUR", u"RELATIONCOURSRESSOURCE"},
-    {u"RELATIONDOSSIERINFOMEDICALE", u"RELATIONDOSSIERINFOMEDICAL"},
-    {u"RELATIONETABLISSEMENTACCUEILLV1", u"RELATIONETABLISSEMENTLV1"},
-    {u"RELATIONNIVEAUPERIODE", u"RELATIONNIVEAUPERIODENOTATION"},
-    {u"RELATIONOPTIONETABLISSEMENTACCUEIL", u"RELATIONOPTIONETABLISSEMENT"},
-    {u"RELATIONORIENTATIONETABLISSEMENTACCUEIL", u"RELATIONORIENTATIONETABLISSEMENT"},
-    {u"RELATIONPERIODECLASSE", u"RELATIONPERIODENOTATIONCLASSE"},
-    {u"RELATIONPERIODEELEVE", u"RELATIONPERIODENOTATIONELEVE"},
-    {u"RELATIONPERIODESERVICE", u"RELATIONPERIODENOTATIONSERVICE"},
-    {u"RELATIONSPECIALITEETABLISSEMENTACCUEIL", u"RELATIONSPECIALITEETABLISSEMENT"},
-    {u"SMS", u"SMSENVOYE"},
-    {u"SUIVIS", u"SUIVIABSENCERETARD"},
-};
-
-// Names written by versions lower than 20 (after those of versions lower than 12).
-constexpr TTraductions CTraductionsAvant20 = {
-    {u"RELATIONMATIEREMEF", u"RELATIONMATIEREMEFGEP"},
-    {u"LIEU", u"LIEUVLTAVANTDORVAN"},
-    {u"COMMENTAIREORIENTATION", u"COMMENTAIREORIENTATIONVLTAVANTDORVAN"},
-    {u"INTERNETRELATIONEVENEMENTCLASSE", u"INTERNETRELATIONEVENEMENTCLASSEVLTAVANTDORVAN"},
-    {u"INTERNETRELATIONEVENEMENTGROUPE", u"INTERNETRELATIONEVENEMENTGROUPEVLTAVANTDORVAN"},
-    {u"INTERNETRELATIONEVENEMENTPROFESSEUR", u"INTERNETRELATIONEVENEMENTPROFESSEURVLTAVANTDORVAN"},
-    {u"RELATIONGROUPEELEVE", u"RELATIONGROUPEELEVEVLTAVANTDORVAN"},
-    {u"RELATIONCLASSEELEVE", u"RELATIONCLASSEELEVEVLTAVANTDORVAN"},
-    {u"RELATIONSESSIONDESTAGECLASSE", u"RELATIONSESSIONDESTAGERESSOURCE"},
-};
-
-bool Traduire(TTraductions ATraductions, const String& ANom, String& ANomTraduit) {
-  for (const auto& [Ancien, Nouveau] : ATraductions)
-    if (ANom == Ancien) {
-      ANomTraduit = Nouveau;
-      return true;
-    }
-  return false;
-}
-
 }  // namespace
 
 bool LireEnregistrementVersionAncienne(TBinaryFormatter* AFormatter, Int64 ADecalage, TypeVersion& AVersion) {
@@ -146,13 +96,6 @@ bool LireEnregistrementVersionAncienne(TBinaryFormatter* AFormatter, Int64 ADeca
     return false;
   AVersion = VersionDesMots(Octets);
   return true;
-}
-
-String TraduireNomNetDonneeVelTrac(const String& ANom, const TypeVersion& AVersion) {
-  String Nom = ANom;
-  if (VersionInferieure(AVersion, CreerVersion({12})) && Traduire(CTraductionsAvant12, ANom, Nom)) return Nom;
-  if (VersionInferieure(AVersion, CreerVersion({20}))) Traduire(CTraductionsAvant20, ANom, Nom);
-  return Nom;
 }
 
 // ---------------------------------------------------------------------------------------------

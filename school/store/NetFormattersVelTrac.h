@@ -36,6 +36,7 @@
 // translates them (TraduireNomNetDonnee, by the base's origin version).
 #pragma once
 
+#include "school/store/TraductionNomsNetDonnees.h"
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetXiMultiFichierFormatter.h"
 
@@ -49,10 +50,6 @@ inline constexpr Word CSignatureVLTMonoFichier = 2896;
 // The older version record at offset ADecalage of the formatter's stream (its position kept);
 // false when it cannot be read or is not one.
 bool LireEnregistrementVersionAncienne(TBinaryFormatter* AFormatter, Int64 ADecalage, TypeVersion& AVersion);
-
-// A datum name written by a version lower than 12 or 20 (AVersion, the base's origin version)
-// under today's name; any other name is kept.
-String TraduireNomNetDonneeVelTrac(const String& ANom, const TypeVersion& AVersion);
 
 // ---------------------------------------------------------------------------------------------
 // Class references
@@ -183,7 +180,7 @@ class TCustomNetDataBaseFormatterVlt : public TNetDatabaseFormatter {
  public:
   using TNetDatabaseFormatter::TNetDatabaseFormatter;
   void TraduireNomNetDonnee(const String& ANom, const TypeVersion& AVersion, String& ANomTraduit) override {
-    ANomTraduit = TraduireNomNetDonneeVelTrac(ANom, AVersion);
+    ANomTraduit = TraduireNomNetDonneeVlt(ANom, AVersion);
   }
 };
 
