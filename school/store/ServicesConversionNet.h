@@ -1,6 +1,7 @@
 // The remote services that the older stored layouts call while an older base is read (an
 // address, a history student, a login record made from what the older record held inline, a
-// town, a link to a guardian and its general-information flag).
+// town, a link to a guardian and its general-information flag), and those the corrections after
+// a load call (the deletion of a login record or of an address).
 //
 // Those services belong to a higher layer, which publishes this interface as an extension at
 // start-up (calling them through the base's list of service proxies, each in its own base
@@ -46,6 +47,9 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) = 0;
   // IServiceResponsable.ModifierDestinataireInfosGenerales.
   virtual void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire) = 0;
+  // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
+  virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
+  virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
 };
 
 // The published services; nil when none is published.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
@@ -50,6 +51,15 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal AResponsable, bool ADestinataire) override {
     FDestinatairesInfosGenerales.push_back({AResponsable, ADestinataire});
   }
+  // Deletions through the real tables (a referenced article refused as the table refuses it).
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override {
+    FSuppressions.push_back(u"Authentifiant " + IntToStr(ANumero));
+    ABase->ChercherTable<TXiAuthentifiant>()->Supprimer(ANumero);
+  }
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override {
+    FSuppressions.push_back(u"Coordonnees " + IntToStr(ANumero));
+    ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
+  }
 
   struct THistorique {
     String Nom, Prenom;
@@ -62,6 +72,7 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeVille> FVilles;
   std::vector<TypeRelationEleveResponsable> FRelations;
   std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
+  std::vector<String> FSuppressions;
 };
 
 class TServicesConversionPublies {
