@@ -90,6 +90,9 @@ TEST_F(Verificateurs, RapportDesDeuxVerificationsPuisDesactivation) {
             u"TVerificateurEssai - Article n°4 non vérifié à cause d'erreurs de référencements\r\n\n");
   EXPECT_EQ(*FVus, (std::vector<Cardinal>{1, 3}));
   EXPECT_FALSE(V->GetVerificationActive());
+  TTraceurTexte Traceur;
+  EXPECT_EQ(V->Tracer(false, &Traceur), u"TVerificateurBase\r\n    VerificationActive = False\r\n"
+                                        u"    Options  = [OV_AvecMessage]\r\n");
 
   // Switched off: an automatic run does nothing, a manual one still reports.
   V->Verifier(nullptr, E);
@@ -173,6 +176,13 @@ TEST_F(Verificateurs, CedeALaBoucleApres150Articles) {
   TRef<IErreur> E;
   V->Verifier(nullptr, E);
   EXPECT_EQ(FVus->size(), 320u);
+  // A due timer is waiting work too.
+  TTimer Timer;
+  Timer.SetInterval(0);
+  Timer.SetEnabled(true);
+  EXPECT_TRUE(Application().TravailEnAttente());
+  Timer.SetEnabled(false);
+  EXPECT_FALSE(Application().TravailEnAttente());
 }
 
 // With coutVerificateurs the slowest checks are listed on the debugger output.
