@@ -35,31 +35,31 @@ QV_RESOURCESTRING(SLigneDuree, u"  %2d : %d ms pour le vérificateur n°%d de la
 
 namespace {
 
-constexpr char16_t CRLF[] = u"\r\n";
+constexpr char16_t CFinLigne_V[] = u"\r\n";
 // A verification that neither corrects nor was asked for by hand looks at the loop after every
 // this many articles of a table.
 constexpr Integer CArticlesEntrePauses = 150;
 
-TypeOptionsVerification OptionsDe(IOptionsVerification* AOptions) {
+TypeOptionsVerification OptionsVerificationDe(IOptionsVerification* AOptions) {
   return AOptions ? AOptions->GetOptions() : TypeOptionsVerification();
 }
 
 // An automatic verification gives way to the loop's waiting work.
-bool DoitCeder(TypeOptionsVerification AOptions) {
+bool VerificationDoitCeder(TypeOptionsVerification AOptions) {
   return !AOptions.Contient(OV_AvecCorrection) && !AOptions.Contient(OV_InvocationManuelle) &&
          Application().TravailEnAttente();
 }
 
-bool CoutVerificateurs() { return OptionsLibrairiesCourantes.database.coutVerificateurs; }
+bool CoutVerificateursActif() { return OptionsLibrairiesCourantes.database.coutVerificateurs; }
 
-Cardinal MillisecondesDepuis(std::chrono::steady_clock::time_point ADebut) {
+Cardinal MillisecondesVerificationDepuis(std::chrono::steady_clock::time_point ADebut) {
   return static_cast<Cardinal>(
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - ADebut).count());
 }
 
-String NomTable(const TXiClientServeur_* AXi) { return AXi ? AXi->ClasseObjet().NomClasse() : String(); }
+String NomClasseTableVerifiee(const TXiClientServeur_* AXi) { return AXi ? AXi->ClasseObjet().NomClasse() : String(); }
 
-TRef<IErreur> Supprimer(TXiClientServeur_* AXi, Cardinal ANumero) {
+TRef<IErreur> SupprimerArticleVerifie(TXiClientServeur_* AXi, Cardinal ANumero) {
   try {
     AXi->Supprimer(ANumero);
     return NouvelleErreur(Texte(SSuppressionEffectuee));
@@ -68,7 +68,7 @@ TRef<IErreur> Supprimer(TXiClientServeur_* AXi, Cardinal ANumero) {
   }
 }
 
-TRef<IErreur> Modifier(TXiClientServeur_* AXi, Cardinal ANumero, const void* AEnregistrement) {
+TRef<IErreur> ModifierArticleVerifie(TXiClientServeur_* AXi, Cardinal ANumero, const void* AEnregistrement) {
   try {
     AXi->Modifier(ANumero, AEnregistrement);
     return NouvelleErreur(Texte(SModificationEffectuee));
@@ -139,8 +139,9 @@ void CreerOptionsVerification(TypeOptionsVerification AOptions, TRef<IOptionsVer
 
 void TVerificationUnitaire::GenerationErreurStandard(const String& AInfos, Cardinal ANumeroArticle,
                                                      TRef<IErreur>& AErreur) {
-  AErreur = ANumeroArticle == 0 ? NouvelleErreur(Texte(SErreurStandardTable, {AInfos, NomTable(FXi)}))
-                                : NouvelleErreur(Texte(SErreurStandardArticle, {AInfos, NomTable(FXi), ANumeroArticle}));
+  AErreur = ANumeroArticle == 0 ? NouvelleErreur(Texte(SErreurStandardTable, {AInfos, NomClasseTableVerifiee(FXi)}))
+                                : NouvelleErreur(Texte(SErreurStandardArticle,
+                                                       {AInfos, NomClasseTableVerifiee(FXi), ANumeroArticle}));
 }
 
 void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
@@ -148,17 +149,19 @@ void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
   FXi = AXi;
 }
 
-TRef<IErreur> TVerificationUnitaire::SuppressionArticle(Cardinal ANumeroArticle) { return Supprimer(FXi, ANumeroArticle); }
+TRef<IErreur> TVerificationUnitaire::SuppressionArticle(Cardinal ANumeroArticle) {
+  return SupprimerArticleVerifie(FXi, ANumeroArticle);
+}
 
 TRef<IErreur> TVerificationUnitaire::ModificationArticle(Cardinal ANumeroArticle, const void* AEnregistrement) {
-  return Modifier(FXi, ANumeroArticle, AEnregistrement);
+  return ModifierArticleVerifie(FXi, ANumeroArticle, AEnregistrement);
 }
 
 void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(String& AStrErreur, TRef<IErreur>& AErreurFille) {
   if (!AErreurFille) return;
   String Messages = AErreurFille->GetMessage();
-  for (const TRef<IResultat>& R : AErreurFille->GetTousLesResultats()) Messages += CRLF + R->GetMessage();
-  if (!AStrErreur.empty()) AStrErreur += CRLF;
+  for (const TRef<IResultat>& R : AErreurFille->GetTousLesResultats()) Messages += CFinLigne_V + R->GetMessage();
+  if (!AStrErreur.empty()) AStrErreur += CFinLigne_V;
   AStrErreur += Messages;
   AErreurFille = nullptr;
 }
@@ -198,7 +201,7 @@ bool TCorrecteurArticle::Accepter(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
 }
 
 void TCorrecteurSuppression::Corriger(Cardinal ANumeroArticle, TRef<IErreur>& AErreur) {
-  AErreur = Supprimer(FXi, ANumeroArticle);
+  AErreur = SupprimerArticleVerifie(FXi, ANumeroArticle);
 }
 
 void TCorrecteurModification::Corriger(Cardinal ANumeroArticle, TRef<IErreur>& AErreur) {
@@ -209,7 +212,7 @@ void TCorrecteurModification::Corriger(Cardinal ANumeroArticle, TRef<IErreur>& A
   TBufferTemporaire Copie(FXi);
   FXi->LireArticle(ANumeroArticle, Copie.get());
   *static_cast<Cardinal*>(GetChamp()->Valeur(Copie.get())) = FValeur;
-  AErreur = Modifier(FXi, ANumeroArticle, Copie.get());
+  AErreur = ModifierArticleVerifie(FXi, ANumeroArticle, Copie.get());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,7 +226,7 @@ void TVerificateurTable::Initialiser() {
   FCorrecteurs.clear();
 }
 
-String TVerificateurTable::ClassXi() const { return NomTable(FXi); }
+String TVerificateurTable::ClassXi() const { return NomClasseTableVerifiee(FXi); }
 
 void TVerificateurTable::AjouterVerificationArticle(std::unique_ptr<TVerificationArticle> AVerification) {
   AVerification->Init(FBaseXi, FXi);
@@ -263,9 +266,9 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
     if (AArticlesEnErreur) EnErreur.push_back(N);
     if (Texte.empty()) {
       const String Trait = u"---------------------------";
-      Texte = Trait + CRLF + u"TABLE " + ClassXi() + CRLF + Trait + CRLF;
+      Texte = Trait + CFinLigne_V + u"TABLE " + ClassXi() + CFinLigne_V + Trait + CFinLigne_V;
     }
-    Texte += Format(qv::Texte(SArticleNumero), {N}) + TXiClientServeur_::TexteReferencements(Fautes) + CRLF;
+    Texte += Format(qv::Texte(SArticleNumero), {N}) + TXiClientServeur_::TexteReferencements(Fautes) + CFinLigne_V;
     if (Options.Contient(OV_ArretSurErreur)) {
       AOptions->SetArret(true);
       break;
@@ -278,9 +281,10 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
       try {
         TRef<IErreur> Rapport;
         C->second->Corriger(N, Rapport);
-        Texte += Format(qv::Texte(SLigneCorrection), {R->ToString(), Rapport ? Rapport->GetMessage() : String()}) + CRLF;
+        const String Message = Rapport ? Rapport->GetMessage() : String();
+        Texte += Format(qv::Texte(SLigneCorrection), {R->ToString(), Message}) + CFinLigne_V;
       } catch (const Exception& E) {
-        Texte += Format(qv::Texte(SExceptionSurCorrection), {R->ToString(), E.Message()}) + CRLF;
+        Texte += Format(qv::Texte(SExceptionSurCorrection), {R->ToString(), E.Message()}) + CFinLigne_V;
       }
     }
   }
@@ -291,11 +295,11 @@ void TVerificateurTable::VerifierReferencements(IOptionsVerification* AOptions, 
 void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, const std::vector<Cardinal>* AArticlesEnErreur,
                                              TRef<IErreur>& AErreur) {
   AErreur = nullptr;
-  const TypeOptionsVerification Options = OptionsDe(AOptions);
+  const TypeOptionsVerification Options = OptionsVerificationDe(AOptions);
   if (!FXi || Options.EstVide() || (FVerificationsArticles.empty() && FVerificationsTables.empty())) return;
   TRef<TOptionsVerificationArticle> OptionsArticle = qv::Creer<TOptionsVerificationArticle>(true, Options);
   TOptionsVerificationArticle& O = *OptionsArticle;
-  const bool Cout = CoutVerificateurs();
+  const bool Cout = CoutVerificateursActif();
   if (Cout)
     for (auto& V : FVerificationsArticles) V->TickCount = 0;
   String Texte;
@@ -305,8 +309,8 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
     if (!FXi->ArticleExiste(N)) continue;
     if (AArticlesEnErreur && std::binary_search(AArticlesEnErreur->begin(), AArticlesEnErreur->end(), N)) {
       // A fault chained before ends without a line break: the line starts on a line of its own.
-      if (!Texte.empty() && !Texte.ends_with(CRLF)) Texte += CRLF;
-      Texte += Format(qv::Texte(SArticleNonVerifie), {NomClasse(), N}) + CRLF;
+      if (!Texte.empty() && !Texte.ends_with(CFinLigne_V)) Texte += CFinLigne_V;
+      Texte += Format(qv::Texte(SArticleNonVerifie), {NomClasse(), N}) + CFinLigne_V;
     } else {
       O.SetArret(false);
       for (auto& V : FVerificationsArticles) {
@@ -314,7 +318,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
         VerifierBoucle(
             O, Texte, [&](TRef<IErreur>& E) { V->Tester(N, O, E); }, [&](TRef<IErreur>& E) { V->Corriger(N, O, E); },
             [&] { return FXi->ArticleExiste(N); });
-        if (Cout) V->TickCount += MillisecondesDepuis(Debut);
+        if (Cout) V->TickCount += MillisecondesVerificationDepuis(Debut);
         if (O.GetArret()) {
           Fin = Options.Contient(OV_ArretSurErreur);
           break;
@@ -323,7 +327,7 @@ void TVerificateurTable::VerifierSpecifiques(IOptionsVerification* AOptions, con
       if (Fin || !O.ContinuerArticles) break;
     }
     // Articles are counted from 1: the loop is looked at after the 150th, the 300th...
-    if (++Rang % CArticlesEntrePauses == 0 && DoitCeder(Options)) break;
+    if (++Rang % CArticlesEntrePauses == 0 && VerificationDoitCeder(Options)) break;
   }
   if (!Fin) {
     O.SetArret(false);
@@ -408,7 +412,7 @@ void TVerificateurBase::AjouterVerificateurTable(std::unique_ptr<TVerificateurTa
 }
 
 TVerificateurTable* TVerificateurBase::GetVerificateurTable(const TXiClientServeur_* ATable) const {
-  const auto I = FVerificateurs.find(NomTable(ATable));
+  const auto I = FVerificateurs.find(NomClasseTableVerifiee(ATable));
   return I == FVerificateurs.end() ? nullptr : I->second.get();
 }
 
@@ -436,7 +440,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
       RegrouperErreur(E, Referencements, Texte(SProblemesReferencements));
       if (O.Contient(OV_ArretSurErreur)) break;
     }
-    if (DoitCeder(O)) break;
+    if (VerificationDoitCeder(O)) break;
   }
 
   TRef<IErreur> Metiers;
@@ -453,7 +457,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
         RegrouperErreur(E, Metiers, Texte(SProblemesMetiers) + V->NomClasse() + u")");
         if (O.Contient(OV_ArretSurErreur)) break;
       }
-      if (DoitCeder(O)) break;
+      if (VerificationDoitCeder(O)) break;
     }
   }
 
@@ -463,7 +467,7 @@ void TVerificateurBase::Verifier(IOptionsVerification* AOptions, TRef<IErreur>& 
   } else {
     AErreur = Referencements ? Referencements : Metiers;
   }
-  if (CoutVerificateurs()) TracerCouts(MillisecondesDepuis(Debut));
+  if (CoutVerificateursActif()) TracerCouts(MillisecondesVerificationDepuis(Debut));
   if (AErreur) DesactiverSurErreur(Options.get(), AErreur.get());
 }
 

@@ -65,7 +65,8 @@ TEST(ChaineVerification, NotationDEnsemble) {
       {{OV_AvecCorrection, OV_AvecMessage}, u"[OV_AvecCorrection,OV_AvecMessage]"},
       {{}, u"[]"},
       {{OV_ArretSurErreur}, u"[OV_ArretSurErreur]"},
-      {{OV_AvecCorrection, OV_ArretSurErreur, OV_InvocationManuelle}, u"[OV_AvecCorrection..OV_ArretSurErreur,OV_InvocationManuelle]"},
+      {{OV_AvecCorrection, OV_ArretSurErreur, OV_InvocationManuelle},
+       u"[OV_AvecCorrection..OV_ArretSurErreur,OV_InvocationManuelle]"},
   };
   for (const TCas& C : Cas) EXPECT_EQ(TChaineVerification::StrOptionsVerification(C.Options), C.Texte);
   EXPECT_EQ(TChaineVerification::StrOptionVerification(static_cast<TypeOptionVerification>(4)), u"Inconnu");

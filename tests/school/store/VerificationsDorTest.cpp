@@ -96,7 +96,8 @@ TEST_F(VerificationsDor, SuppressionArreteLesAutresVerificationsDeLArticle) {
   TVerificationNom* LNom = Nom.get();
   V.push_back(std::move(Nom));
   EXPECT_EQ(TexteErreur(Corriger(std::move(V))),
-            u"RÉSUMÉ CORRECTIONS\n  Sans classe (Table " + CEleves + u" ArticleNumero 1)\r\nSuppression article effectuée\n");
+            u"RÉSUMÉ CORRECTIONS\n  Sans classe (Table " + CEleves +
+                u" ArticleNumero 1)\r\nSuppression article effectuée\n");
   EXPECT_FALSE(Base->FEleves->ArticleExiste(1));
   EXPECT_EQ(LNom->Tests, 1);  // the second student only
 }
