@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "BaseVerificationEssai.h"
 #include "core/ordres/Initialisation.h"
 
@@ -21,11 +23,12 @@ class TVerificationNom : public TVerificationArticleDorCorrectionModification {
     AErreur = nullptr;
     TypeEleveV E{};
     XiObj()->LireArticle(N, &E);
-    ++Tests;
+    ++*Tests;
     if (E.Nom.size() < 3) GenerationErreurStandard(u"Nom trop court", N, AErreur);
   }
   void CorrigerArticle(void* AArticle) override { static_cast<TypeEleveV*>(AArticle)->Nom += FAjout; }
-  Integer Tests = 0;
+  // Kept by the test: the verifier that owns the check frees it.
+  std::shared_ptr<Integer> Tests = std::make_shared<Integer>(0);
 
  private:
   String FAjout;
@@ -93,13 +96,13 @@ TEST_F(VerificationsDor, SuppressionArreteLesAutresVerificationsDeLArticle) {
   std::vector<std::unique_ptr<TVerificationUnitaire>> V;
   V.push_back(std::make_unique<TVerificationSansClasse>());
   auto Nom = std::make_unique<TVerificationNom>(u"xy");
-  TVerificationNom* LNom = Nom.get();
+  const std::shared_ptr<Integer> Tests = Nom->Tests;
   V.push_back(std::move(Nom));
   EXPECT_EQ(TexteErreur(Corriger(std::move(V))),
             u"RÉSUMÉ CORRECTIONS\n  Sans classe (Table " + CEleves +
                 u" ArticleNumero 1)\r\nSuppression article effectuée\n");
   EXPECT_FALSE(Base->FEleves->ArticleExiste(1));
-  EXPECT_EQ(LNom->Tests, 1);  // the second student only
+  EXPECT_EQ(*Tests, 1);  // the second student only
 }
 
 }  // namespace
