@@ -7,7 +7,6 @@
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/config/OptionsLibrairies.h"
-#include "core/config/TachePlanifiee.h"
 #include "core/systeme/Storage.h"
 #include "store/ExceptionsNet.h"
 
