@@ -68,7 +68,19 @@ void TApplicationPlateforme::Initialize() {
 
 void TApplicationPlateforme::Terminate() {
   FTerminated = true;
-  asio::post(FContexte, [] {});  // wakes a waiting loop
+  Poster([] {});  // wakes a waiting loop
+}
+
+void TApplicationPlateforme::Poster(std::function<void()> AAction) {
+  ++FPostesEnAttente;
+  asio::post(FContexte, [this, A = std::move(AAction)] {
+    --FPostesEnAttente;
+    if (A) A();
+  });
+}
+
+bool TApplicationPlateforme::TravailEnAttente() const {
+  return FPostesEnAttente.load() > 0 || TimerEchu(MaintenantStable()) != nullptr;
 }
 
 void TApplicationPlateforme::AnnulerTerminaison() {

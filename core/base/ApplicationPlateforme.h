@@ -67,6 +67,12 @@ class TApplicationPlateforme {
   void HandleMessage();
   // The idle event; answers whether the loop may wait.
   bool Idle();
+  // Work posted for the loop from any thread, counted until it runs.
+  void Poster(std::function<void()> AAction);
+  // Whether a message waits, without handling it (long work on the main thread gives way to
+  // it): a due timer, or work given to Poster (termination included) not yet run. Asio shows no
+  // ready handler without running it, so work posted straight to the context is not seen.
+  bool TravailEnAttente() const;
 
   std::function<void(bool& ADone)> OnIdle;
   // Where exceptions that escape a message go; without a handler, ShowException.
@@ -101,6 +107,7 @@ class TApplicationPlateforme {
   asio::io_context FContexte;
   asio::executor_work_guard<asio::io_context::executor_type> FTravail;
   std::atomic<bool> FTerminated{false};
+  std::atomic<Integer> FPostesEnAttente{0};
   std::vector<std::unique_ptr<TComposant>> FComposants;
   bool FComposantsEnDestruction = false;
 };
