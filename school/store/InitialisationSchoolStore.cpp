@@ -6,7 +6,7 @@
 namespace qv {
 
 void InitialiserSchoolStore() {
-  RecenserInstanciateurNet(&TInstanciateurEleve::Instancier);
+  RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
   InitialiserParametresBaseDor();
 }
 
