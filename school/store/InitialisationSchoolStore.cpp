@@ -2,11 +2,13 @@
 
 #include "school/store/NetParametresBaseDor.h"
 #include "school/store/NetTableDor_Eleve.h"
+#include "school/store/NetTablesAnciennesDor.h"
 
 namespace qv {
 
 void InitialiserSchoolStore() {
   RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
+  RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
 }
 

@@ -75,10 +75,10 @@ String TNetBaseDor::ChoisirFichierTable(const String& AExtension) {
   return GetExtension();
 }
 
-TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse& ATable,
+TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse* ATable,
                                       const std::vector<Byte>& AVersionMinimum, const String& AExtension,
                                       const String& ANom) {
-  TXiClientServeur_* Table = GetBaseXi() ? GetBaseXi()->ChercherTable(ATable) : nullptr;
+  TXiClientServeur_* Table = GetBaseXi() && ATable ? GetBaseXi()->ChercherTable(*ATable) : nullptr;
   if (ALayout && !VersionInferieure(GetVersion(), CreerVersion(AVersionMinimum))) {
     std::unique_ptr<TNetXi> Net = ALayout(*this, ANom, Table);
     Net->SetVersionApparition(AVersionMinimum);

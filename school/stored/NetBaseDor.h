@@ -105,6 +105,11 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   // and returned; otherwise the table, when the base has it, gets the placeholder persistence
   // and nil is returned.
   TNetXi* DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse& ATable, const std::vector<Byte>& AVersionMinimum,
+                           const String& AExtension, const String& ANom) {
+    return DeclarerTableNet(ALayout, &ATable, AVersionMinimum, AExtension, ANom);
+  }
+  // The same for a table that may have no in-memory table (ATable nil: a table only converted).
+  TNetXi* DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse* ATable, const std::vector<Byte>& AVersionMinimum,
                            const String& AExtension, const String& ANom);
   // The same for a table that always lives in the single file.
   TNetXi* DeclarerTableNetMonoFichier(TFabriqueNetXi ALayout, const TClasse& ATable,
