@@ -3,10 +3,33 @@
 #include "school/store/NetParametresBaseDor.h"
 #include "school/store/NetTableDor_Eleve.h"
 #include "school/store/NetTablesAnciennesDor.h"
+#include "school/stored/InstanciateursAutorisations.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationPersonnel.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 
+namespace {
+
+// An instantiator of the login records' and rights' layer, given the table of its class.
+template <class TTable, TNetXi* (*Instancier)(TNetBaseMonoFichier&, TTable*)>
+TNetXi* InstancierAvecTable(TNetBaseDor* ANetBase) {
+  return Instancier(*ANetBase, ANetBase->GetBaseXi() ? ANetBase->GetBaseXi()->ChercherTable<TTable>() : nullptr);
+}
+
+}  // namespace
+
 void InitialiserSchoolStore() {
+  RecenserInstanciateurNet(u"AUTHENTIFIANT", &InstancierAvecTable<TXiAuthentifiant, &InstancierAuthentifiant>);
+  RecenserInstanciateurNet(u"AUTORISATIONPERSONNEL",
+                           &InstancierAvecTable<TXiAutorisationPersonnel, &InstancierAutorisationPersonnel>);
+  RecenserInstanciateurNet(u"AUTORISATIONPROFESSEUR",
+                           &InstancierAvecTable<TXiAutorisationProfesseur, &InstancierAutorisationProfesseur>);
+  RecenserInstanciateurNet(u"COPIEGROUPEUTILISATEUR",
+                           &InstancierAvecTable<TXiCopieGroupeUtilisateur, &InstancierCopieGroupeUtilisateur>);
+  RecenserInstanciateurNet(u"COPIEUTILISATEUR", &InstancierAvecTable<TXiCopieUtilisateur, &InstancierCopieUtilisateur>);
   RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();

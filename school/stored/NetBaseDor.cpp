@@ -135,6 +135,10 @@ void TNetBaseDor::InstancierNetDonnees() {
   Evenements.Add(Abonne);
 }
 
+TNetBaseDor::~TNetBaseDor() {
+  GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(TEvenementNetBase(this, &TNetBaseDor::SurEvenementNetBase));
+}
+
 void TNetBaseDor::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement) {
   if (AEvenement != evt_NomBaseChange || AEtat(EB_SansServices) || !HookCheminBase()) return;
   HookCheminBase()(GetBaseXiDor(), GetNomFichier());

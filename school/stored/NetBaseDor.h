@@ -96,6 +96,8 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   QV_CLASSE(TNetBaseDor)
  public:
   using TNetBaseMonoFichier::TNetBaseMonoFichier;
+  // Unsubscribes SurEvenementNetBase, which the base's own end would otherwise still call.
+  ~TNetBaseDor() override;
 
   // Registration of a table that had a file of its own in this product's bases below 11: with
   // AExtension (".ELE"), it goes into the file of that extension beside the base file for a
