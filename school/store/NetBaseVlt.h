@@ -17,7 +17,7 @@ class TNetBaseVlt : public TNetBaseDor {
 
   // The product's school base only: another raises EInvalidCast and nothing is kept.
   void SetBaseXi(TBaseXi* ABaseXi) override;
-  TBaseXiVlt* GetBaseXiVlt() { return static_cast<TBaseXiVlt*>(GetBaseXi()); }
+  TBaseXiVlt* GetBaseXiVlt() { return dynamic_cast<TBaseXiVlt*>(GetBaseXi()); }
 };
 
 }  // namespace qv

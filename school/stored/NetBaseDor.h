@@ -132,7 +132,7 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
 
   // Keeps the school base, which must be a TBaseXiDor (EInvalidCast otherwise, nothing kept).
   void SetBaseXi(TBaseXi* ABaseXi) override;
-  TBaseXiDor* GetBaseXiDor() { return static_cast<TBaseXiDor*>(GetBaseXi()); }
+  TBaseXiDor* GetBaseXiDor() { return dynamic_cast<TBaseXiDor*>(GetBaseXi()); }
 
   // The stored tables the instantiators returned at the last load, in their order (nil kept).
   const std::vector<TNetXi*>& TablesInstanciees() const { return FTablesInstanciees; }
