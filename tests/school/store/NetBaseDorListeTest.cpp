@@ -122,7 +122,10 @@ TEST_F(NetBaseDorListe, LesTablesAnciennesSelonLaVersionEtLeProduit) {
       {PQV_VELTRAC, {15}, u"RESPONSABLESELEVE", nullptr},
       {PQV_VELTRAC, {8, 5}, u"FONCTION", nullptr},
       {PQV_VELTRAC, {9, 0, 0, 0}, u"FONCTION", &TNetFonctionVLTAvant11_0_0::Classe()},
-      {PQV_VELTRAC, {11}, u"FONCTION", &TNetFonctionVLTAvant12_0_0::Classe()},
+      {PQV_VELTRAC, {10, 9, 9}, u"FONCTION", &TNetFonctionVLTAvant11_0_0::Classe()},
+      {PQV_VELTRAC, {11}, u"FONCTION", &TNetFonctionVLTAvant12_0_0::Classe()},  // 11 is not before 11
+      {PQV_VELTRAC, {11, 0, 0}, u"FONCTION", &TNetFonctionVLTAvant12_0_0::Classe()},
+      {PQV_VELTRAC, {12}, u"FONCTION", nullptr},
       {PQV_KRT, {11}, u"FONCTION", nullptr},
       {PQV_KRT, {15}, u"INFOSPROFESSEUR", &TNetInfosProfesseurKRTAvant1600::Classe()},
       {PQV_VELTRAC, {11, 5}, u"INFOSPROFESSEUR", &TNetInfosProfesseurVLTAvant12_0_0::Classe()},
