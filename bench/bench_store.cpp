@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancStore.h"
 #include "core/ordres/Initialisation.h"
 #include "store/InitialisationStore.h"
 #include "store/NetBaseMonoFichier.h"
@@ -53,25 +54,6 @@ class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNet
   using TNetXiDorType::TNetXiDorType;
 };
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
-
-class TClasseFormatterBanc : public TClasseNetDatabaseFormatter {
- public:
-  static const TClasseFormatterBanc& Instance() {
-    static const TClasseFormatterBanc& L = *new TClasseFormatterBanc;
-    return L;
-  }
-  String NomClasse() const override { return u"TFormatterBanc"; }
-  Word GetSignature() const override { return 2896; }
-  TypeProduitQuorvale GetProduitOrigine() const override { return PQV_VELTRAC; }
-};
-
-class TListeFormattersBanc : public TListeNetFormatterClass {
- protected:
-  void DeclarerFormatters() override {
-    FClasseEcriture = &TClasseFormatterBanc::Instance();
-    FClassesDetection = {&TClasseFormatterBanc::Instance()};
-  }
-};
 
 std::unique_ptr<TNetFichierParametres> FabriquerParametresBanc(TNetBase* ABase, const TClasseFormatterBinaire& AClasse) {
   return CreerPossede<TNetFichierParametres>(ABase, AClasse, u".vlt");

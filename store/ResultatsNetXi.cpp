@@ -2,6 +2,7 @@
 
 #include "core/serial/Serialisation.h"
 #include "store/NetXi.h"
+#include "tables/XiCS.h"
 
 namespace qv {
 
@@ -39,5 +40,13 @@ String TResultatBaseSuppressionImpossible::GetMessage() { return Texte(SResultat
 String TResultatBaseArticleInexistant::GetMessage() { return Texte(SResultatBaseArticleInexistant); }
 
 String TResultatBaseArticleParDefaut::GetMessage() { return Texte(SResultatBaseArticleParDefaut); }
+
+bool EstCreationRefusee(const std::exception& AException) {
+  if (dynamic_cast<const EExceptionCreationImpossible*>(&AException)) return true;
+  const auto* Porteur = dynamic_cast<const EResultat*>(&AException);
+  if (!Porteur) return false;
+  const TRef<IResultat> Resultat = const_cast<EResultat*>(Porteur)->GetResultat();
+  return Resultat && dynamic_cast<TResultatBaseCreationImpossible*>(Resultat.get());
+}
 
 }  // namespace qv

@@ -7,6 +7,8 @@
 // the other side the message names "???" in its place.
 #pragma once
 
+#include <exception>
+
 #include "core/serial/NetResultat.h"
 #include "core/base/ResourceString.h"
 
@@ -93,5 +95,10 @@ class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
   using TResultatBaseOperationTable::TResultatBaseOperationTable;
   String GetMessage() override;
 };
+
+// Whether AException reports a refused creation, whichever path refused it: a table without a
+// stored form raises EExceptionCreationImpossible, a stored table the exception carrying its
+// TResultatBaseCreationImpossible (a cancellation when a unique key refused it).
+bool EstCreationRefusee(const std::exception& AException);
 
 }  // namespace qv

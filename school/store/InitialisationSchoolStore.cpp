@@ -5,14 +5,39 @@
 #include "school/store/NetTableDor_Entete.h"
 #include "school/store/NetTableDor_InformationBase.h"
 #include "school/store/NetTableDor_RapportDImport.h"
+#include "school/store/NetTablesAnciennesDor.h"
+#include "school/stored/InstanciateursAutorisations.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationPersonnel.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 
+namespace {
+
+// An instantiator of the login records' and rights' layer, given the table of its class.
+template <class TTable, TNetXi* (*Instancier)(TNetBaseMonoFichier&, TTable*)>
+TNetXi* InstancierAvecTable(TNetBaseDor* ANetBase) {
+  return Instancier(*ANetBase, ANetBase->GetBaseXi() ? ANetBase->GetBaseXi()->ChercherTable<TTable>() : nullptr);
+}
+
+}  // namespace
+
 void InitialiserSchoolStore() {
-  RecenserInstanciateurNet(&TInstanciateurEleve::Instancier);
+  RecenserInstanciateurNet(u"AUTHENTIFIANT", &InstancierAvecTable<TXiAuthentifiant, &InstancierAuthentifiant>);
+  RecenserInstanciateurNet(u"AUTORISATIONPERSONNEL",
+                           &InstancierAvecTable<TXiAutorisationPersonnel, &InstancierAutorisationPersonnel>);
+  RecenserInstanciateurNet(u"AUTORISATIONPROFESSEUR",
+                           &InstancierAvecTable<TXiAutorisationProfesseur, &InstancierAutorisationProfesseur>);
+  RecenserInstanciateurNet(u"COPIEGROUPEUTILISATEUR",
+                           &InstancierAvecTable<TXiCopieGroupeUtilisateur, &InstancierCopieGroupeUtilisateur>);
+  RecenserInstanciateurNet(u"COPIEUTILISATEUR", &InstancierAvecTable<TXiCopieUtilisateur, &InstancierCopieUtilisateur>);
+  RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
   RecenserInstanciateurNet(u"ENTETE", &TInstanciateurEntete::Instancier);
   RecenserInstanciateurNet(u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier);
   RecenserInstanciateurNet(u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier);
+  RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
 }
 

@@ -7,6 +7,7 @@
 #include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/BaseXiVlt.h"
+#include "store/ResultatsNetXi.h"
 
 namespace qv {
 
@@ -152,7 +153,9 @@ Cardinal CreerAuthentifiantEleve(TNetXiDor& T, const TypeEleve& X, TypeGenreAuth
   try {
     try {
       return Services->CreerAuthentifiant(T.GetBaseXi(), A);
-    } catch (const EExceptionCreationImpossible&) {
+    } catch (const Exception& E) {
+      // A login taken since it was generated or read: generated again, once.
+      if (!EstCreationRefusee(E)) throw;
       A.Login = GenererLoginSelonGenre(*Table, X.Nom, X.Prenom, AGenre);
       return Services->CreerAuthentifiant(T.GetBaseXi(), A);
     }

@@ -8,12 +8,19 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TNetBaseDor, TNetBaseMonoFichier)
+QV_DEFINIR_CLASSE(TNetXiAttente, TNetXiDor)
 
 namespace {
 
+// The instantiator bound to each slot of the list (nil: the generated one).
 std::vector<TInstanciateurNet>& Instanciateurs() {
-  static std::vector<TInstanciateurNet> LListe;
+  static std::vector<TInstanciateurNet> LListe(ListeDonneesDor().size(), nullptr);
   return LListe;
+}
+
+THookCheminBase& HookCheminBase() {
+  static THookCheminBase LHook = nullptr;
+  return LHook;
 }
 
 TInstanciateursParametresDor& InstanciateursParametres() {
@@ -27,28 +34,55 @@ void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInsta
   InstanciateursParametres() = AInstanciateurs;
 }
 
-void RecenserInstanciateurNet(TInstanciateurNet AInstanciateur) {
-  std::vector<TInstanciateurNet>& Liste = Instanciateurs();
-  if (std::find(Liste.begin(), Liste.end(), AInstanciateur) == Liste.end()) Liste.push_back(AInstanciateur);
+const std::vector<TypeDonneeDor>& ListeDonneesDor() {
+  static const std::vector<TypeDonneeDor> LListe = {
+#define QV_DONNEE_DOR(K, N) {K, N},
+#include "school/stored/ListeDonneesDor.inc"
+#undef QV_DONNEE_DOR
+  };
+  return LListe;
+}
+
+const std::vector<String>& OrdreFichiersAnciens() {
+  static const std::vector<String> LListe = {
+#define QV_FICHIER_ANCIEN(E) E,
+#include "school/stored/OrdreFichiersAnciens.inc"
+#undef QV_FICHIER_ANCIEN
+  };
+  return LListe;
+}
+
+void RecenserInstanciateurNet(const String& ACle, TInstanciateurNet AInstanciateur) {
+  const std::vector<TypeDonneeDor>& Liste = ListeDonneesDor();
+  const auto It = std::find_if(Liste.begin(), Liste.end(), [&](const TypeDonneeDor& D) { return ACle == D.Cle; });
+  if (It == Liste.end()) throw EListError(u"Instanciateur inconnu : " + ACle);
+  Instanciateurs()[static_cast<size_t>(It - Liste.begin())] = AInstanciateur;
+}
+
+void RecenserHookCheminBase(THookCheminBase AHook) { HookCheminBase() = AHook; }
+
+void TNetBaseDor::SetBaseXi(TBaseXi* ABaseXi) {
+  if (ABaseXi && !dynamic_cast<TBaseXiDor*>(ABaseXi)) throw EInvalidCast(u"TBaseXiDor");
+  TNetBaseMonoFichier::SetBaseXi(ABaseXi);
 }
 
 bool TNetBaseDor::EstBaseDastrel() { return Supports<INetBaseDastrel>(static_cast<IInfosNetBase*>(this)) != nullptr; }
 
-String TNetBaseDor::ExtensionFichierTable(const String& AExtension) {
+String TNetBaseDor::ChoisirFichierTable(const String& AExtension) {
   if (!AExtension.empty() && GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(GetVersion(), CreerVersion({11})) &&
       !EstBaseDastrel())
     return AExtension;
   return GetExtension();
 }
 
-TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse& ATable,
+TNetXi* TNetBaseDor::DeclarerTableNet(TFabriqueNetXi ALayout, const TClasse* ATable,
                                       const std::vector<Byte>& AVersionMinimum, const String& AExtension,
                                       const String& ANom) {
-  TXiClientServeur_* Table = GetBaseXi() ? GetBaseXi()->ChercherTable(ATable) : nullptr;
+  TXiClientServeur_* Table = GetBaseXi() && ATable ? GetBaseXi()->ChercherTable(*ATable) : nullptr;
   if (ALayout && !VersionInferieure(GetVersion(), CreerVersion(AVersionMinimum))) {
     std::unique_ptr<TNetXi> Net = ALayout(*this, ANom, Table);
     Net->SetVersionApparition(AVersionMinimum);
-    return static_cast<TNetXi*>(AjouterNetDonnee(ExtensionFichierTable(AExtension), std::move(Net)));
+    return static_cast<TNetXi*>(AjouterNetDonnee(ChoisirFichierTable(AExtension), std::move(Net)));
   }
   if (Table) Table->SetPersistance(TRef<IPersistanceXi>(qv::Creer<TPersistanceBidonPourIdentsAuto>(Table).get()));
   return nullptr;
@@ -67,10 +101,47 @@ void TNetBaseDor::CreerParametresDastrel() {
     FParametresDastrel = InstanciateursParametres().Dastrel(this, FDonneeParametres);
 }
 
+TNetXi* TNetBaseDor::InstancierTableGeneree(const String& ANom) {
+  if (ANom.empty() || VersionInferieure(GetVersion(), CreerVersion({20}))) return nullptr;
+  std::unique_ptr<TNetXi> Net(
+      Construire<TNetXiAttente>(false, static_cast<IInfosNetBase*>(this), ANom, nullptr, GetBaseXi()));
+  return static_cast<TNetXi*>(AjouterNetDonnee(GetExtension(), std::move(Net)));
+}
+
+void TNetBaseDor::OrdonnerFichiersAnciens() {
+  TNetFichier* Precedent = GetFichier(0);
+  for (size_t I = 1; I < OrdreFichiersAnciens().size(); ++I) {
+    TNetFichier* Fichier = FichierParExtension(OrdreFichiersAnciens()[I]);
+    if (!Fichier || Fichier == GetFichier(0)) continue;
+    // Behind the nearest file before it in the order that the base has.
+    if (Precedent) DeplacerFichierApres(Fichier, Precedent);
+    Precedent = Fichier;
+  }
+}
+
 void TNetBaseDor::InstancierNetDonnees() {
   TNetBaseMonoFichier::InstancierNetDonnees();
   FTablesInstanciees.clear();
-  for (TInstanciateurNet Instancier : Instanciateurs()) FTablesInstanciees.push_back(Instancier(this));
+  const std::vector<TypeDonneeDor>& Liste = ListeDonneesDor();
+  for (size_t I = 0; I < Liste.size(); ++I) {
+    TInstanciateurNet Instancier = Instanciateurs()[I];
+    FTablesInstanciees.push_back(Instancier ? Instancier(this) : InstancierTableGeneree(Liste[I].Nom));
+  }
+  if (GetProduitOrigine() == PQV_VELTRAC && VersionsEgales(TronquerVersion(GetVersion(), 2), CreerVersion({10, 0})))
+    OrdonnerFichiersAnciens();
+  auto& Evenements = GetGestionnaireEvenements().Event<TEvenementNetBase>();
+  const TEvenementNetBase Abonne(this, &TNetBaseDor::SurEvenementNetBase);
+  Evenements.Remove(Abonne);
+  Evenements.Add(Abonne);
+}
+
+TNetBaseDor::~TNetBaseDor() {
+  GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(TEvenementNetBase(this, &TNetBaseDor::SurEvenementNetBase));
+}
+
+void TNetBaseDor::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement) {
+  if (AEvenement != evt_NomBaseChange || AEtat(EB_SansServices) || !HookCheminBase()) return;
+  HookCheminBase()(GetBaseXiDor(), GetNomFichier());
 }
 
 }  // namespace qv

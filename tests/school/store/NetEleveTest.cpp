@@ -625,13 +625,14 @@ TEST_F(NetEleve, LeLieuDeNaissanceDonneLePaysEtLaVilleCreeeQueLes11GardentSeuls)
     Pays.Nom = u"ITALIE";
     const Cardinal NumeroPays = Base.Xi().Table<TXiPays>()->CreerArticleSansControle(Pays);
     ASSERT_NE(NumeroPays, 0u);
-    auto Lieux = qv::Creer<TLieuxAvantDorvan>();
+    // The older places' converter, which the places' instantiator registered.
+    auto* Lieux = ConvertisseurAvantDorvan<TLieuxAvantDorvan>(Eleves(Base).GetConvertisseurs(), CNomLieuxAvantDorvan);
+    ASSERT_TRUE(Lieux);
     TypeLieu Lieu;
     Lieu.Ident = 8;
     Lieu.Libelle = u"Turin";
     Lieu.NumeroPays = NumeroPays;
     Lieux->Ajouter(Lieu);
-    Eleves(Base).GetConvertisseurs()->AjouterTranslateur(CNomLieuxAvantDorvan, TRef<IInterface>(Lieux.get()));
 
     TRef<IErreur> Erreur;
     const Cardinal Numero = Lire(Base, C.Octets, Erreur);

@@ -27,7 +27,7 @@ class ParametresDastrel : public StoreTest {
   void SetUp() override {
     StoreTest::SetUp();
     InitialiserSchoolStore();
-    RecenserInstanciateurNet(&InstancierPaysEssai);
+    RecenserInstanciateurNet(u"SMSENVOYE", &InstancierPaysEssai);
   }
   static TNetParametresDastrel& Bloc(TBaseParametresDor& ABase) {
     return dynamic_cast<TNetParametresDastrel&>(ABase.Bloc(cNomBlocDastrel));

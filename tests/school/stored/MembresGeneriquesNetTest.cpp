@@ -59,8 +59,8 @@ class MembresGeneriquesNet : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    RecenserInstanciateurNet(&InstancierFonctionsEssai);
-    RecenserInstanciateurNet(&InstancierExamensEssai);
+    RecenserInstanciateurNet(u"FONCTIONENTREPRISE", &InstancierFonctionsEssai);
+    RecenserInstanciateurNet(u"EXAMENSCOLAIRE", &InstancierExamensEssai);
   }
   static TNetFonctionEntrepriseEssai& Fonctions(TBaseDorEssai& ABase) {
     return *static_cast<TNetFonctionEntrepriseEssai*>(ABase.Net().TrouverNetXi(u"FONCTIONENTREPRISE"));

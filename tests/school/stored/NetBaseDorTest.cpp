@@ -23,8 +23,8 @@ class NetBaseDor : public StoreTest {
  protected:
   void SetUp() override {
     StoreTest::SetUp();
-    RecenserInstanciateurNet(&InstancierCivilitesEssai);
-    RecenserInstanciateurNet(&InstancierGradesEssai);
+    RecenserInstanciateurNet(u"CIVILITE", &InstancierCivilitesEssai);
+    RecenserInstanciateurNet(u"GRADE", &InstancierGradesEssai);
   }
 };
 
@@ -46,8 +46,8 @@ TEST_F(NetBaseDor, UneTableVaDansSonFichierPropreSeulementPourLesBasesVltAvant11
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " "
                                     << C.Dastrel);
     EXPECT_EQ(Base.Net().EstBaseDastrel(), C.Dastrel);
-    EXPECT_EQ(Base.Net().ExtensionFichierTable(u".CIV"), C.FichierPropre ? u".CIV" : u".vlt");
-    EXPECT_EQ(Base.Net().ExtensionFichierTable({}), u".vlt");
+    EXPECT_EQ(Base.Net().ChoisirFichierTable(u".CIV"), C.FichierPropre ? u".CIV" : u".vlt");
+    EXPECT_EQ(Base.Net().ChoisirFichierTable({}), u".vlt");
     EXPECT_EQ(Base.Net().FichierParExtension(u".CIV") != nullptr, C.FichierPropre);
     TNetXi* Civilites = Base.Net().TrouverNetXi(u"CIVILITE");
     ASSERT_TRUE(Civilites);
