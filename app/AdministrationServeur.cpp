@@ -1,8 +1,10 @@
 #include "app/AdministrationServeur.h"
 
 #include "app/ApplicationQuorvale.h"
+#include "app/GestionFluxNetBase.h"
 #include "app/ParametresServeur.h"
 #include "core/base/Format.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/DisqueVolumeInformations.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
 #include "store/ListeNetBases.h"
@@ -38,6 +40,28 @@ TTestDisqueDistant DefinirTestDisqueDistant(TTestDisqueDistant ATest) {
   const TTestDisqueDistant Precedent = GTestDisqueDistant;
   GTestDisqueDistant = ATest ? ATest : &TestDisqueDistantSysteme;
   return Precedent;
+}
+
+void PublierAdministrationServeur() {
+  const auto Service = Creer<TAdminServeurGestionServiceNT>();
+  Service->SetGestionBaseDemarrage(
+      Supports<IGestionBaseDemarrageServeur>(TSingletonDictionnaireExtensions::GetExtension(IGestionBaseDemarrageServeur::IID)));
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionServiceNT::IID,
+                                                     TRef<IInterface>(static_cast<IAdministrationGestionServiceNT*>(Service.get())));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdministrationAuthentification::IID,
+      TRef<IInterface>(static_cast<IAdministrationAuthentification*>(Creer<TAdminServeurAuthentification>().get())));
+  const auto Transfert = Creer<TGestionnaireTransfertFluxServeur>();
+  Transfert->RecenserGestionFlux(TRef<IGestionFlux>(Creer<TGestionExploitationFluxNetBaseVLT>().get()));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionnaireTransfertFluxServeur::IID,
+      TRef<IInterface>(static_cast<IGestionnaireTransfertFluxServeur*>(Transfert.get())));
+}
+
+void RetirerAdministrationServeur() {
+  for (const TGUID& G : {IGestionnaireTransfertFluxServeur::IID, IAdministrationAuthentification::IID,
+                         IAdministrationGestionServiceNT::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -104,6 +104,12 @@ class TAdminServeurAuthentification : public TObjetInterfacable, public virtual 
   bool AdministrationPermise() override;
 };
 
+// The administration objects, published as the server starts (the service one given the
+// published start-up base settings) with the stream-transfer manager and its manager of received
+// bases, and removed at its end.
+void PublierAdministrationServeur();
+void RetirerAdministrationServeur();
+
 // Whether a path lies on a network drive (a mount of a network file system). Tests put a
 // judge of their own; the previous one is returned.
 using TTestDisqueDistant = bool (*)(const String& AChemin);

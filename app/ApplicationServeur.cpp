@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AdministrationServeur.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -328,6 +329,7 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  PublierAdministrationServeur();
 }
 
 void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
@@ -338,6 +340,7 @@ void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
+    RetirerAdministrationServeur();
     LibererModuleServeur();
     FermerBases();
     for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
