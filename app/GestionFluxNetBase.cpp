@@ -52,8 +52,6 @@ TXiClientServeur_* TableFichierExterne(TBaseXi* ABaseXi) {
 }
 }  // namespace
 
-String TInfosExploitationFluxNetBase::TexteProgression() { return Texte(STransfertBaseEnCours); }
-
 String TGestionFlux::NomGestionnaire() { return ClasseObjet().NomClasse(); }
 
 // ---------------------------------------------------------------------------------------------

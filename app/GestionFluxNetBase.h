@@ -46,7 +46,6 @@ class TNetBase;
 class TXiClientServeur_;
 
 QV_RESOURCESTRING(SGestionFluxNonTrouve, u"GestionFlux non trouvé")
-QV_RESOURCESTRING(STransfertBaseEnCours, u"Transfert de la base en cours ...")
 QV_RESOURCESTRING(SBaseRecueReserveeAdministrateurs,
                   u"Le remplacement de la base servie est réservé aux administrateurs connectés")
 QV_RESOURCESTRING(SBaseRecueIllisible, u"Base reçue du client illisible")
@@ -76,7 +75,6 @@ class TInfosExploitationFluxNetBase : public TInfosFlux {
   std::vector<String> FTextes;
   // The external-file changes follow the base in the stream.
   bool FAvecFichiersExternes = false;
-  static String TexteProgression();
 };
 
 struct IGestionFlux : virtual IInterface {
