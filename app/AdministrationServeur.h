@@ -10,13 +10,13 @@
 // The supervisor's password must have at least 8 characters before the base is put in service.
 #pragma once
 
+#include "app/ParametresServeur.h"
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
 
 namespace qv {
 
-struct IGestionBaseDemarrageServeur;
 class TBaseXi;
 class TParametresTachesAuto;
 

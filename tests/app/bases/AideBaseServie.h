@@ -5,6 +5,7 @@
 // supervisor, 8 the standard user, 9 the administrator) and records the disconnections.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
