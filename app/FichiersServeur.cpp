@@ -102,7 +102,10 @@ QV_DEFINIR_CLASSE(TVltSessionDeTravailMonoposte, TVltSessionDeTravail)
 
 bool TVltSessionDeTravailMonoposte::PeutOuvrir() {
   if (!TVltSessionDeTravail::PeutOuvrir()) return false;
-  const auto Controle = Supports<IControleBase>(GetInterface().get());
+  // The base's IControleBase: the interface given at creation, else the base that contains the
+  // session (a base makes its session with itself as container).
+  IInterface* Base = GetInterface() ? GetInterface().get() : Conteneur();
+  const auto Controle = Supports<IControleBase>(Base);
   return !(Controle && Controle->EcritureDirecteEtDiffusionActives());
 }
 
