@@ -171,6 +171,7 @@ TRef<IResultat> TServiceFichiersHebergement::TelechargerZipPreparationAnneeSuiva
 }
 
 void TServiceFichiersHebergement::FabriquerZipPreparationAnneeSuivante(Boolean AForcerEcrasement) {
+  if (!FBaseXi) throw EOperationNonApplicable(u"Aucune base scolaire");
   FArchives->FabriquerPreparation(FBaseXi, FNetBase->GetNomFichier(), AnneeDebutAnneeScolaire(FBaseXi),
                                   AForcerEcrasement);
 }

@@ -154,6 +154,24 @@ TEST_F(Hebergement, UneArchiveEstEnvoyeeParMorceauxPuisLiberee) {
   EXPECT_EQ(Piece, nullptr);
 }
 
+TEST_F(Hebergement, LArchiveDePreparationSuitLeMemeSchema) {
+  FArchives->FArchive = Motif(10);
+  TBytes Recu;
+  Integer Totale = 0;
+  for (Integer Taille : {4, 0, 0}) {
+    TFluxSerialisable* Piece = nullptr;
+    EXPECT_FALSE(FService->TelechargerZipPreparationAnneeSuivante(Taille, Piece, Totale));
+    std::unique_ptr<TFluxSerialisable> Possede(Piece);
+    Recu.insert(Recu.end(), Possede->Octets().begin(), Possede->Octets().end());
+    EXPECT_EQ(Totale, 10);
+  }
+  EXPECT_EQ(Recu, FArchives->FArchive);
+  EXPECT_FALSE(FService->TransfertEnCours());
+  EXPECT_EQ(FArchives->FAppels, std::vector<String>{u"ConstruireArchivePreparation Ecole.vlt"});
+  // Without a school base there is no school year to prepare.
+  EXPECT_THROW(FService->FabriquerZipPreparationAnneeSuivante(true), EOperationNonApplicable);
+}
+
 TEST_F(Hebergement, UneConstructionEchoueeLibereLeTamponEtPasseLException) {
   FArchives->FArchive = Motif(10);
   Integer Totale = 0;
