@@ -21,6 +21,7 @@
 #pragma once
 
 #include "app/GestionnaireFichier.h"
+#include "core/config/I_InformationApplication.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/objets/Version.h"
@@ -84,6 +85,9 @@ class TFichierMDPSPRPourServiceNT : public TObjetInterfacable, public virtual IF
   // The file's folder is ARepertoire (the private data folder when empty); its name carries the
   // first two numbers of AVersion.
   explicit TFichierMDPSPRPourServiceNT(const TypeVersion& AVersion, const String& ARepertoire = {});
+  // The program's version as the application information gives it.
+  explicit TFichierMDPSPRPourServiceNT(IInformationApplication* AInformationApplication)
+      : TFichierMDPSPRPourServiceNT(AInformationApplication->GetVersion()) {}
 
   bool LireMotDePasse(TypeMotDePasseCrypte& AMotDePasse) override;
   void EcrireMotDePasse(const TypeMotDePasseCrypte& AMotDePasse) override;
