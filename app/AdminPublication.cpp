@@ -29,11 +29,13 @@ TRef<I> ServicePublie() {
 
 TNetBase* BaseCourante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
 
-TypeCallbackNotification CallbackDesactivation(TAdminServeurPublication* AService) {
-  return TypeCallbackNotification(AService, &TAdminServeurPublication::SurDemandeDesactivation);
+void AbonnerDesactivation(IServeur* AServeur, TAdminServeurPublication* AService, bool AAbonner) {
+  TPublisherServeur* Publisher = AServeur ? AServeur->GetPublisherServeur() : nullptr;
+  if (!Publisher) return;
+  const String Evenement = TPublisherServeur::EvenementServeur(ES_QueryDesactivation);
+  Publisher->AbonnerOuDesabonner(AAbonner, {Evenement},
+                                 TypeCallbackNotification(AService, &TAdminServeurPublication::SurDemandeDesactivation));
 }
-
-TypeCheminEvenement CheminDesactivation() { return {TPublisherServeur::EvenementServeur(ES_QueryDesactivation)}; }
 }  // namespace
 
 TypeConnexionsServeur CompterConnexionsServeur(IServeur& AServeur) {
@@ -79,17 +81,12 @@ bool MotDePasseSuperviseurSuffisant() {
 
 // ---------------------------------------------------------------------------------------------
 
-TAdminServeurPublication::~TAdminServeurPublication() {
-  if (FServeurDonnees)
-    if (TPublisherServeur* P = FServeurDonnees->GetPublisherServeur()) P->Desabonner(CheminDesactivation(), CallbackDesactivation(this));
-}
+TAdminServeurPublication::~TAdminServeurPublication() { AbonnerDesactivation(FServeurDonnees.get(), this, false); }
 
 void TAdminServeurPublication::SetServeurDonnees(TRef<IServeur> AServeur) {
-  if (FServeurDonnees)
-    if (TPublisherServeur* P = FServeurDonnees->GetPublisherServeur()) P->Desabonner(CheminDesactivation(), CallbackDesactivation(this));
+  AbonnerDesactivation(FServeurDonnees.get(), this, false);
   FServeurDonnees = std::move(AServeur);
-  if (FServeurDonnees)
-    if (TPublisherServeur* P = FServeurDonnees->GetPublisherServeur()) P->Abonner(CheminDesactivation(), CallbackDesactivation(this));
+  AbonnerDesactivation(FServeurDonnees.get(), this, true);
 }
 
 IServeur& TAdminServeurPublication::Serveur() {

@@ -181,6 +181,7 @@ void TControleurEtatApplication::InitialiserPersistance(TRef<IPersistanceParamet
     FMessagesAEnvoyer->InitialiserPersistance(FPersistance ? FPersistance->GetRacine() : TNoeudXml());
   } catch (...) {
     // The settings file keeps what it holds: writing it now would lose the messages not read.
+    FMessagesAEnvoyer->OublierPersistance();
     FPersistance = {};
     JournaliserExceptionIgnoree(Texte(STitreMessagesAEnvoyer));
   }

@@ -121,6 +121,8 @@ class TListeMessagesAEnvoyer {
                                                              const String& ADestinataire);
   static String CleMessage(const String& AContexte, const String& ADestinataire) { return AContexte + u"|" + ADestinataire; }
   bool Contient(const String& ACle) const { return FListeMessages.count(ACle) != 0; }
+  // No XML form is written any more (the root's document is about to go).
+  void OublierPersistance() { FRacinePersistance = {}; }
 
  private:
   void ChargerMessage(const TNoeudXml& AMessage);
