@@ -59,9 +59,9 @@ bool TAgentPurgeRepertoireSauvegarde::LancerPurge() {
   if (FEnCours) return false;
   if (FThread.joinable()) FThread.join();
   FEnCours = true;
-  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom] {
+  FThread = std::thread([this, Repertoire = FRepertoire, Nom = FNom, Gardees = FNombreGardees] {
     try {
-      Purger(Repertoire, Nom);
+      Purger(Repertoire, Nom, Gardees);
     } catch (...) {
       JournaliserExceptionIgnoree(u"TAgentPurgeRepertoireSauvegarde");
     }
@@ -80,7 +80,7 @@ void TAgentPurgeRepertoireSauvegarde::Attendre() {
   if (Thread.joinable()) Thread.join();
 }
 
-void TAgentPurgeRepertoireSauvegarde::Purger(const String& ARepertoire, const String& ANom) {
+void TAgentPurgeRepertoireSauvegarde::Purger(const String& ARepertoire, const String& ANom, size_t ANombreGardees) {
   namespace fs = std::filesystem;
   if (ARepertoire.empty() || ANom.empty()) return;
   const std::string Prefixe = StringVersUtf8(ANom) + "_";
@@ -92,9 +92,9 @@ void TAgentPurgeRepertoireSauvegarde::Purger(const String& ARepertoire, const St
     if (E.path().filename().string().rfind(Prefixe, 0) != 0) continue;
     Sauvegardes.emplace_back(E.last_write_time(Erreur), E.path());
   }
-  if (Sauvegardes.size() <= CNombreSauvegardesGardees) return;
+  if (Sauvegardes.size() <= ANombreGardees) return;
   std::sort(Sauvegardes.begin(), Sauvegardes.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
-  for (size_t I = CNombreSauvegardesGardees; I < Sauvegardes.size(); ++I) fs::remove(Sauvegardes[I].second, Erreur);
+  for (size_t I = ANombreGardees; I < Sauvegardes.size(); ++I) fs::remove(Sauvegardes[I].second, Erreur);
 }
 
 // ---------------------------------------------------------------------------------------------

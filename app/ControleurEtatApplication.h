@@ -77,12 +77,12 @@ QV_ENUMERATION(TypeRaccourciEvenementEtatApplication, ECA_Tous, ECA_PurgeReperto
 inline constexpr StringView CEvenementEtatApplication = u"ETATAPPLICATION";
 
 // Deletes the older backups of one name in one folder, on its own thread, one purge at a time:
-// a purge asked while one runs is dropped. The backups of a name are the files of the folder
-// whose name begins with that name followed by "_"; the newest CNombreSauvegardesGardees
-// (by modification time) are kept.
+// a purge asked while one runs is dropped. The backups of a name are the regular files of the
+// folder whose name begins with that name followed by "_"; the newest ones (by modification
+// time), as many as the number kept, stay.
 class TAgentPurgeRepertoireSauvegarde {
  public:
-  static constexpr size_t CNombreSauvegardesGardees = 10;
+  static constexpr size_t CNombreSauvegardesGardeesParDefaut = 10;
   TAgentPurgeRepertoireSauvegarde() = default;
   ~TAgentPurgeRepertoireSauvegarde();
   TAgentPurgeRepertoireSauvegarde(const TAgentPurgeRepertoireSauvegarde&) = delete;
@@ -90,6 +90,7 @@ class TAgentPurgeRepertoireSauvegarde {
 
   void SetRepertoirePurge(const String& ARepertoire) { FRepertoire = ARepertoire; }
   void SetNomSauvegarde(const String& ANom) { FNom = ANom; }
+  void SetNombreGardees(size_t ANombre) { FNombreGardees = ANombre; }
   const String& RepertoirePurge() const { return FRepertoire; }
   const String& NomSauvegarde() const { return FNom; }
   // False when a purge is already running.
@@ -97,11 +98,12 @@ class TAgentPurgeRepertoireSauvegarde {
   // Waits for the running purge.
   void Attendre();
 
-  static void Purger(const String& ARepertoire, const String& ANom);
+  static void Purger(const String& ARepertoire, const String& ANom, size_t ANombreGardees);
 
  private:
   String FRepertoire;
   String FNom;
+  size_t FNombreGardees = CNombreSauvegardesGardeesParDefaut;
   std::thread FThread;
   std::mutex FVerrou;
   bool FEnCours = false;

@@ -20,8 +20,10 @@ class TPublicationEssai : public TAdminServeurPublication {
  public:
   bool FBaseChargee = true;
   bool FFichiersAccessibles = true;
+  bool FModeService = false;
 
  protected:
+  bool EnModeService() override { return FModeService; }
   bool BaseChargee() override { return FBaseChargee; }
   bool FichiersBaseAccessibles() override { return FFichiersAccessibles; }
 };
@@ -170,6 +172,17 @@ TEST_F(Publication, QuestionAvantArret) {
   EXPECT_TRUE(Demander());
   ASSERT_EQ(Oui->FQuestions.size(), 1u);
   EXPECT_EQ(Oui->FQuestions[0], QuestionArretServeur({2, 0, 1}));
+}
+
+TEST_F(Publication, ReglagesDuServeur) {
+  FService->SetPortTcpServeur(u"49400");
+  FService->SetActiverUdp(true);
+  EXPECT_EQ(FServeur->GetPortTcpServeur(), u"49400");
+  EXPECT_TRUE(FService->GetActiverUdp());
+  // As a service, the start-up base must be loaded.
+  FService->FModeService = true;
+  EXPECT_THROW(FService->SetRechargerDerniereBase(false), EExceptionGestionPublication);
+  FService->SetRechargerDerniereBase(true);
 }
 
 }  // namespace
