@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/AdministrationServeur.h"
+#include "app/FichiersServeur.h"
 #include "core/base/AuFinal.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -251,9 +252,8 @@ void TGestionExploitationFluxNetBaseVLT::ExploiterFlux(Integer AIdentClient, con
     Taches->SetParametresArchivage(*Archivage);
     Taches->SetParametresSauvegarde(*Sauvegarde);
   }
-  TRef<IErreur> Erreur;
-  Base->Enregistrer(0, 0, Erreur, nullptr, 0, nullptr);
-  if (Erreur) throw EExceptionEcritureFichier(Erreur, Texte(SErreurEcritureBase));
+  if (!TGestionnaireFichierServeur(Nom, Base, nullptr).EnregistrerLaBaseCourante())
+    throw EExceptionEcritureFichier(TRef<IErreur>(), Texte(SErreurEcritureBase));
 }
 
 }  // namespace qv
