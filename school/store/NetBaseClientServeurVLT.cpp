@@ -1,0 +1,348 @@
+#include "school/store/NetBaseClientServeurVLT.h"
+
+#include <array>
+
+#include "core/base/Format.h"
+#include "core/systeme/QVPath.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/Version.h"
+#include "school/store/AidesUtilisateursEtRelations.h"
+#include "school/store/CorrectionsApresChargement.h"
+#include "school/store/DuplicateurAuthentifiant.h"
+#include "school/store/ServicesBaseClientServeur.h"
+#include "store/ExceptionsNet.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TNetBaseClientServeurVLT, TNetBaseVlt)
+QV_DEFINIR_CLASSE(TVltNetBaseAuxiliaire, TNetBaseClientServeurVLT)
+QV_DEFINIR_CLASSE(TVltNetBaseServeur, TNetBaseClientServeurVLT)
+
+QV_RESOURCESTRING(SBaseIllisible, u"Base illisible")
+QV_RESOURCESTRING(SBaseAvantVelTrac2008,
+                  u"Les bases d'une version inférieure à VELTRAC 2008 ne sont pas lisibles par cette version.")
+QV_RESOURCESTRING(SSauvegardeAvantVelTrac2008,
+                  u"Les sauvegardes d'une version monoposte inférieure à VELTRAC 2008 ne sont pas lisibles par cette version.")
+QV_RESOURCESTRING(SConversionParEditionEvaluation,
+                  u"La version d'évaluation %s de VELTRAC peut convertir cette base.")
+QV_RESOURCESTRING(SChargementImpossible, u"Chargement impossible !")
+QV_RESOURCESTRING(SFichierDastrel, u"Le fichier %s est issu de DasTREL, veuillez utiliser DasTREL pour le lire !")
+
+namespace {
+
+// The condition of a step on the version the base was read at.
+struct TConditionEtape {
+  enum TGenre : Byte { Toujours, Avant, AuMoins, PremierNumero };
+  TGenre Genre = Toujours;
+  std::vector<Byte> Numeros;
+};
+
+constexpr Integer CNombreEtapesClientServeur = EMV_EtiquetteChangementSalle + 1;
+
+const std::array<TConditionEtape, CNombreEtapesClientServeur>& ConditionsEtapesClientServeur() {
+  using C = TConditionEtape;
+  static const std::array<TConditionEtape, CNombreEtapesClientServeur> L = {{
+      {C::PremierNumero, {10}},  // ECS_PiliersNiveaux
+      {C::Avant, {11}},          // ECS_StagesEtMetaMatieres
+      {C::Avant, {12}},          // ECS_DatesFinRelations
+      {C::Avant, {12}},          // ECS_EtiquettesCoursEcartees
+      {C::Avant, {12}},          // ECS_CiviliteEtNiveauVides
+      {},                        // ECS_EtablissementsInutilises
+      {C::Avant, {12}},          // ECS_PiliersMetaMatieres
+      {C::Avant, {12}},          // ECS_LettresSuivis
+      {C::AuMoins, {12, 0, 0, 0}},  // ECS_SMSAutorise
+      {C::AuMoins, {13, 0, 0, 0}},  // ECS_EtablissementsVides
+      {},                        // ECS_RelationsElevePilier
+      {C::Avant, {20}},          // ECS_ProgressionParDefaut
+      {},                        // ECS_PeriodesServices
+      {C::Avant, {21}},          // ECS_OrdreHierarchiqueStages
+      {}, {}, {}, {},            // ECS_AuthentifiantsPartages to ECS_PunitionsSeancesMultiples
+      {C::Avant, {12}},              // EMV_DatePublierBrevet
+      {C::Avant, {12, 0, 0, 6}},     // EMV_DroitsPublipostage
+      {},                            // EMV_CompetenceAutoEvaluation
+      {C::Avant, {12, 0, 0, 5}},     // EMV_SMSAutorise
+      {C::Avant, {12, 0, 0, 8}},     // EMV_InfosBrevet
+      {C::Avant, {12, 0, 0, 11}},    // EMV_SousItems
+      {C::Avant, {12, 0, 0, 12}},    // EMV_AutorisationsPersonnels
+      {},                            // EMV_ExamensBrevet
+      {C::Avant, {12, 0, 0, 15}},    // EMV_MasquerHistoireDesArts
+      {C::Avant, {21, 0, 0, 2}},     // EMV_EmailAutoriseEleves
+      {C::Avant, {21, 0, 0, 4}},     // EMV_AutorisationsProfesseursWeb
+      {}, {}, {},                    // EMV_RapportAuthentifiants to EMV_MetaMatieresParDefaut
+      {C::Avant, {21, 0, 0, 13}},    // EMV_IndicatifsPortables
+      {C::Avant, {21, 0, 0, 13}},    // EMV_EtiquetteChangementSalle
+  }};
+  return L;
+}
+
+bool ConditionVraie(const TConditionEtape& C, const TypeVersion& V) {
+  switch (C.Genre) {
+    case TConditionEtape::Toujours: return true;
+    case TConditionEtape::Avant: return VersionInferieure(V, CreerVersion(C.Numeros));
+    case TConditionEtape::AuMoins: return !VersionInferieure(V, CreerVersion(C.Numeros));
+    case TConditionEtape::PremierNumero: return !V.Numeros.empty() && V.Numeros[0] == C.Numeros[0];
+  }
+  return false;
+}
+
+TBaseXiDor* BaseDor(TNetBaseClientServeurVLT& ABase) { return ABase.GetBaseXiDor(); }
+
+// Each login record that more than one person references gets duplicated; the number repaired.
+Integer DupliquerAuthentifiantsPartages(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
+  TBaseXiDor* Base = BaseDor(ABase);
+  TXiAuthentifiant* Logins = Base ? Base->ChercherTable<TXiAuthentifiant>() : nullptr;
+  if (!Logins) return 0;
+  Integer Nombre = 0;
+  TDuplicateurAuthentifiant Duplicateur;
+  for (Cardinal N : Logins->ListeNumeros()) {
+    if (!Logins->ArticleExiste(N) || Logins->NombreReferencements(N) < 2) continue;
+    if (AppelGarde([&] { Duplicateur.DupliquerLAuthentifiant(N, Base); }, u"TDuplicateurAuthentifiant")) ++Nombre;
+  }
+  return Nombre;
+}
+
+// Every contact record whose mobile number calls for another country code gets it.
+Integer CorrigerIndicatifsPortables(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
+  TBaseXiDor* Base = BaseDor(ABase);
+  TXiCoordonnees* Table = Base ? Base->ChercherTable<TXiCoordonnees>() : nullptr;
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  if (!Table || !Services) return 0;
+  Integer Nombre = 0;
+  for (Cardinal N : Table->ListeNumeros()) {
+    TypeCoordonnees C;
+    if (!Table->LireArticle(N, C)) continue;
+    TypeTelephonePortable Telephone = C.TelephonePortable;
+    NormaliserIndicatifPortable(Telephone);
+    if (Telephone.Indicatif == C.TelephonePortable.Indicatif) continue;
+    if (AppelGarde([&] { Services->ModifierTelephonePortable(Base, N, Telephone); }, u"ModifierTelephonePortable"))
+      ++Nombre;
+  }
+  return Nombre;
+}
+
+std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtapesClientServeur() {
+  static std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur> L = [] {
+    std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur> R;
+    R[ECS_DatesFinRelations] = [](const TypeVersion&, TNetBaseClientServeurVLT& B) -> Integer {
+      BornerRelationsEleveAnneeScolaire(BaseDor(B));
+      return 0;
+    };
+    R[ECS_AuthentifiantsPartages] = &DupliquerAuthentifiantsPartages;
+    R[EMV_RapportAuthentifiants] = [](const TypeVersion&, TNetBaseClientServeurVLT& B) {
+      return CorrigerGenresAuthentifiants(BaseDor(B));
+    };
+    R[EMV_IndicatifsPortables] = &CorrigerIndicatifsPortables;
+    return R;
+  }();
+  return L;
+}
+
+void ExecuterEtapes(const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase, bool AMiseAJour) {
+  for (TypeEtapeClientServeur E : EtapesClientServeurApplicables(AVersion, AMiseAJour))
+    if (const TTravailEtapeClientServeur Travail = TravauxEtapesClientServeur()[E]) Travail(AVersion, ABase);
+}
+
+TNetBaseClientServeurVLT::TControleApresChargement& ControleApresChargement() {
+  static TNetBaseClientServeurVLT::TControleApresChargement L;
+  return L;
+}
+
+// The person kind and the table of each person table whose login records the report checks.
+struct TTableRapport {
+  const TClasse* Classe;
+  TypeGenreConnexion GenreConnexion;
+};
+
+}  // namespace
+
+TTravailEtapeClientServeur DefinirEtapeClientServeur(TypeEtapeClientServeur AEtape, TTravailEtapeClientServeur ATravail) {
+  if (static_cast<Integer>(AEtape) >= CNombreEtapesClientServeur) return {};
+  std::swap(TravauxEtapesClientServeur()[AEtape], ATravail);
+  return ATravail;
+}
+
+std::vector<TypeEtapeClientServeur> EtapesClientServeurApplicables(const TypeVersion& AVersion, bool AMiseAJour) {
+  std::vector<TypeEtapeClientServeur> R;
+  const Integer Debut = AMiseAJour ? EMV_DatePublierBrevet : 0;
+  const Integer Fin = AMiseAJour ? CNombreEtapesClientServeur : EMV_DatePublierBrevet;
+  for (Integer E = Debut; E < Fin; ++E)
+    if (ConditionVraie(ConditionsEtapesClientServeur()[E], AVersion)) R.push_back(static_cast<TypeEtapeClientServeur>(E));
+  return R;
+}
+
+bool AppelGarde(const std::function<void()>& AAppel, const String& ALieu) {
+  try {
+    AAppel();
+    return true;
+  } catch (const Exception&) {
+    JournaliserExceptionIgnoree(ALieu);
+    return false;
+  }
+}
+
+void NormaliserIndicatifPortable(TypeTelephonePortable& ATelephone) {
+  String Numero;
+  for (char16_t C : ATelephone.Numero)
+    if (C != u' ') Numero += C;
+  if (Numero.size() < 4) return;
+  static const std::array<std::pair<StringView, StringView>, 5> Prefixes = {{
+      {u"0694", u"+594"}, {u"0690", u"+590"}, {u"0696", u"+596"}, {u"0692", u"+262"}, {u"0693", u"+262"}}};
+  for (const auto& [Prefixe, Indicatif] : Prefixes)
+    if (StringView(Numero).substr(0, 4) == Prefixe) {
+      ATelephone.Indicatif = String(Indicatif);
+      return;
+    }
+}
+
+Integer CorrigerGenresAuthentifiants(TBaseXiDor* ABase) {
+  static const std::array<TTableRapport, 6> Tables = {{
+      {&TXiResponsable::Classe(), GConnex_Resp},
+      {&TXiProfesseur::Classe(), GConnex_PersonnelProfs},
+      {&TXiPersonnel::Classe(), GConnex_PersonnelProfs},
+      {&TXiMaitreDeStage::Classe(), GConnex_MaitresStages},
+      {&TXiInspecteurPedagogique::Classe(), GConnex_Academie},
+      {&TXiEleve::Classe(), GConnex_Eleves},
+  }};
+  TXiAuthentifiant* Logins = ABase ? ABase->ChercherTable<TXiAuthentifiant>() : nullptr;
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  if (!Logins || !Services) return 0;
+  Integer Nombre = 0;
+  for (const TTableRapport& T : Tables) {
+    TXiClientServeur_* Table = ABase->ChercherTable(*T.Classe);
+    if (!Table) continue;
+    for (Cardinal P : Table->ListeNumeros()) {
+      std::array<Cardinal, 4> Champs{};
+      if (!LireAuthentifiantsPersonne(Table, P, Champs)) continue;
+      for (TypeGenreAuthentifiant G : {GAut_Dorvan, GAut_ENT, GAut_CAS, GAut_Dastrel}) {
+        TypeAuthentifiant A;
+        if (Champs[G] == 0 || !Logins->LireArticle(Champs[G], A)) continue;
+        if (A.GenreAuthentifiant == G && A.GenreConnexion == T.GenreConnexion) continue;
+        A.GenreAuthentifiant = G;
+        A.GenreConnexion = T.GenreConnexion;
+        Cardinal Compteur = 0;
+        const Cardinal N = Champs[G];
+        if (EssayerLoginAvecSuffixe(A, Compteur, [&] { Services->ModifierAuthentifiant(ABase, N, A, false); },
+                                    Format(u"CorrigerGenresAuthentifiants (%s %d)", {T.Classe->NomClasse(), P})))
+          ++Nombre;
+      }
+    }
+  }
+  return Nombre;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TNetBaseClientServeurVLT::~TNetBaseClientServeurVLT() { Desabonner(); }
+
+void TNetBaseClientServeurVLT::DefinirControleApresChargement(TControleApresChargement AControle) {
+  ControleApresChargement() = std::move(AControle);
+}
+
+void TNetBaseClientServeurVLT::Desabonner() {
+  if (!FAbonne || !GetBaseXi()) return;
+  const TStringDynArray Chemin{u"PARAMBASE", u"TParametresPropriete"};
+  static_cast<TPublisherParametresBase&>(GetBaseXi()->Publisher())
+      .Desabonner(Chemin, TypeCallbackNotification(this, &TNetBaseClientServeurVLT::SurChangementIdentifiant));
+  FAbonne = false;
+}
+
+void TNetBaseClientServeurVLT::AvantLectureFichiers(TRef<IErreur>& AErreur) {
+  TNetBaseVlt::AvantLectureFichiers(AErreur);
+  if (!GetBaseXi() || FAbonne) return;
+  const TStringDynArray Chemin{u"PARAMBASE", u"TParametresPropriete"};
+  FAbonne = static_cast<TPublisherParametresBase&>(GetBaseXi()->Publisher())
+                .Abonner(Chemin, TypeCallbackNotification(this, &TNetBaseClientServeurVLT::SurChangementIdentifiant));
+}
+
+void TNetBaseClientServeurVLT::SurChangementIdentifiant(TPublisher*, const TStringDynArray& AEvenement, void*) {
+  if (AEvenement.empty() || AEvenement.back() != u"PARIDENTIFICATEUR" || AEtat(EB_SansServices)) return;
+  SurEvenementNetBase(this, evt_NomBaseChange);
+}
+
+void TNetBaseClientServeurVLT::ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur) {
+  TNetBaseVlt::ApresLectureFichiers(AProgression, AErreur);
+  CorrectionsApresLecture(GetVersion());
+  if (VersionsEgales(TronquerVersion(GetVersionOrigine(), 3), TronquerVersion(GetVersionProgramme(), 3))) {
+    const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+    if (Services && Services->OffreServiceFichierExterne(GetBaseXi()))
+      AppelGarde([&] { Services->SupprimerFichiersObsoletes(GetBaseXi()); }, u"SupprimerFichiersObsoletes");
+  }
+  Desabonner();
+}
+
+void TNetBaseClientServeurVLT::CorrectionsApresLecture(const TypeVersion& AVersion) {
+  if (!AEtat(EB_Conversion)) return;
+  ExecuterEtapes(AVersion, *this, false);
+}
+
+void TNetBaseClientServeurVLT::MiseAJourVersion(const TypeVersion& AVersion) { ExecuterEtapes(AVersion, *this, true); }
+
+bool TNetBaseClientServeurVLT::TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau,
+                                                      IProgression* AProgression) {
+  TNetBaseVlt::TraiterApresChargement(AVersionOrigine, ADrapeau, AProgression);
+  if (ControleApresChargement())
+    ControleApresChargement()(AVersionOrigine, *this, AProgression);
+  else
+    CorrigerApresChargement(AVersionOrigine, *this);
+  MiseAJourVersion(AVersionOrigine);
+  RetirerEtat(EB_Conversion);
+  return true;
+}
+
+Integer TNetBaseClientServeurVLT::VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                                                  const TypeVersion& AVersion) {
+  const Integer Herite = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+  if (Herite != 0 || !AClasse) return Herite;
+  const String NomFichier = NombreFichiers() > 0 && GetFichier(0) ? ExtractFileName(GetFichier(0)->GetNomComplet())
+                                                                  : ExtractFileName(GetNomFichier());
+  const String Classe = AClasse->NomClasse();
+  const auto Refuser = [&](const String& AMessage) {
+    AErreur = NouvelleErreur(AMessage);
+    return -1;
+  };
+  if (Classe == u"TVltFormatterFichierVlt" || Classe == u"TVltFormatterFichierVltAncien" ||
+      Classe == u"TVltFormatterDastrelAncien") {
+    if (!VersionInferieure(AVersion, CreerVersion({10}))) return 1;
+    return Refuser(Texte(SBaseIllisible) + u"\n" + Texte(SBaseAvantVelTrac2008) + u"\n" +
+                   Texte(SConversionParEditionEvaluation, {String(u"2008")}));
+  }
+  if (Classe == u"TVltFormatterDastrelMonoFichier")
+    return Refuser(Texte(SChargementImpossible) + u"\n" + Texte(SFichierDastrel, {NomFichier}));
+  if (Classe == u"TVltFormatterVLTMonoFichier") return 1;
+  if (Classe == u"TVltFormatterVelTracAncienMonoFichier" || Classe == u"TVltFormatterFichierVltAgrege")
+    return Refuser(Texte(SBaseIllisible) + u"\n" + Texte(SSauvegardeAvantVelTrac2008) + u"\n" +
+                   Texte(SConversionParEditionEvaluation,
+                         {String(Classe == u"TVltFormatterFichierVltAgrege" ? u"2008" : u"2007")}));
+  return 0;
+}
+
+void TNetBaseClientServeurVLT::AjouterAuxBasesRecentes() {
+  if (GetNumeroBase() == 0) TNetBaseVlt::AjouterAuxBasesRecentes();
+}
+
+void TNetBaseClientServeurVLT::PreparerSuppressionAnciensFichiers(std::vector<String>& ANoms) {
+  TNetBaseVlt::PreparerSuppressionAnciensFichiers(ANoms);
+  for (const char16_t* Extension : {u".EVE", u".CGS", u".EXC"}) ANoms.push_back(ChangeFileExt(GetNomFichier(), Extension));
+}
+
+bool TNetBaseClientServeurVLT::GetMessageAbandonLecture(TypeCauseAbandonLecture ACause, String& ATitre,
+                                                        String& AMessage) {
+  ATitre.clear();
+  AMessage.clear();
+  if (ACause == ResterSilencieux) return false;
+  AMessage = TexteCauseAbandon(ACause);
+  return true;
+}
+
+void TVltNetBaseAuxiliaire::ModesOuverture(TModeOuvertureFichierDynArray& AModes) { AModes = {GOF_LectureSeule}; }
+
+TVltNetBaseServeur::TVltNetBaseServeur(TClasseFichierParametres AClasseFichierParametres,
+                                       TMulticastEventsManager* AGestionnaireEvenements,
+                                       IPersonnalisationNetBase* AInstanciateur, Cardinal AEtats, TBaseXi* ABaseXi,
+                                       Integer ASeuil, Integer ANbNotifications)
+    : TNetBaseClientServeurVLT(0, AClasseFichierParametres, AGestionnaireEvenements, AInstanciateur, AEtats, ABaseXi) {
+  SetGenerationCommandes(true);
+  CreerNotifiant(ASeuil, ANbNotifications, CAutorisationsSpecialesServeur);
+}
+
+}  // namespace qv
