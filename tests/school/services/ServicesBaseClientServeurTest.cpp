@@ -1,0 +1,95 @@
+// The services the load-time corrections and the login duplicator call, published by the
+// services layer over a base's proxy list: two students sharing a login record are repaired
+// through the login-record service and the students' stand-in, each change inside the base's
+// transactions; a service the list does not hold is refused by name.
+#include "school/services/ServicesBaseClientServeurServices.h"
+
+#include <gtest/gtest.h>
+
+#include "AideServicesScolaires.h"
+#include "core/base/DateHeure.h"
+#include "school/services/ServiceAuthentifiant.h"
+#include "school/services/ServicesPersonnesProvisoires.h"
+#include "school/store/DuplicateurAuthentifiant.h"
+#include "school/tables/BaseXiVlt.h"
+
+namespace qv {
+namespace {
+
+class ServicesBaseClientServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FAncienneHorloge = DefinirHorloge([] { return 46000.5; });
+    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
+    TypeRegimeSortie R{};
+    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
+    TypeEtablissementBase E{};
+    E.Ident = 1;
+    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
+    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
+    FBase->SetServices(&FEnvironnement.FListe);
+    PublierServicesBaseClientServeur();
+  }
+  void TearDown() override {
+    RetirerServicesBaseClientServeur();
+    FBase->SetServices(nullptr);
+    DefinirHorloge(FAncienneHorloge);
+  }
+  Cardinal Login(const String& ALogin, TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant A;
+    FLogins.InitialiserAuthentifiant(AGenre, GConnex_Eleves, A);
+    A.Login.SetValeur(ALogin);
+    A.MotDePasse.SetValeur(u"secret");
+    return FLogins.Creer(A);
+  }
+  Cardinal Eleve(const char16_t* ANom, Cardinal APropre) {
+    TypeEleve E;
+    FBase->Table<TXiEleve>()->InitialiserContenu(E);
+    E.Nom = ANom;
+    E.Prenom = u"Léa";
+    E.InfoNaissance.Date = 40000 + FBase->Table<TXiEleve>()->NombreArticles();
+    E.NumeroAuthentifiant = APropre;
+    E.NumeroAuthentifiantENT = Login(String(u"ENT") + ANom, GAut_ENT);
+    return FBase->Table<TXiEleve>()->Creer(E);
+  }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TXiAuthentifiant& FLogins = *FBase->Table<TXiAuthentifiant>();
+  test::TEnvironnementServices FEnvironnement{FBase.get()};
+  THorloge FAncienneHorloge;
+};
+
+TEST_F(ServicesBaseClientServeur, DeuxElevesPartageantUnLoginSontReparesParLesServices) {
+  const Cardinal Partage = Login(u"dupont", GAut_Dorvan);
+  const TypeMotDePasseCrypte MotDePasse = FLogins.Lire(Partage).MotDePasse;
+  const Cardinal A = Eleve(u"Dupont", Partage);
+  const Cardinal B = Eleve(u"Durand", Partage);
+
+  TDuplicateurAuthentifiant().DupliquerLAuthentifiant(Partage, FBase.get());
+
+  EXPECT_FALSE(FLogins.ArticleExiste(Partage));
+  const TypeAuthentifiant LA = FLogins.Lire(FBase->Table<TXiEleve>()->Lire(A).NumeroAuthentifiant);
+  const TypeAuthentifiant LB = FLogins.Lire(FBase->Table<TXiEleve>()->Lire(B).NumeroAuthentifiant);
+  EXPECT_EQ(LA.Login.GetValeur(), u"DUPONT");
+  EXPECT_EQ(LB.Login.GetValeur(), u"DUPONT1");
+  EXPECT_TRUE(LA.MotDePasse == MotDePasse);
+  EXPECT_TRUE(LB.MotDePasse == MotDePasse);
+}
+
+TEST_F(ServicesBaseClientServeur, UnServiceQueLaListeNaPasEstRefuseParSonNom) {
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  ASSERT_TRUE(Services);
+  EXPECT_FALSE(Services->OffreServiceFichierExterne(FBase.get()));
+  try {
+    Services->ModifierTelephonePortable(FBase.get(), 1, {});
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Service non recensé IServiceCoordonnees");
+  }
+  EXPECT_THROW(Services->AffecterAuthentifiantInitialDeGenre(FBase.get(), TXiResponsable::Classe(), 1, GAut_Dorvan),
+               Exception);
+}
+
+}  // namespace
+}  // namespace qv
