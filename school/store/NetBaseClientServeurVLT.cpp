@@ -10,6 +10,7 @@
 #include "school/store/CorrectionsApresChargement.h"
 #include "school/store/DuplicateurAuthentifiant.h"
 #include "school/store/ServicesBaseClientServeur.h"
+#include "school/tables/I_InformationApplicationVT.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -25,6 +26,7 @@ QV_RESOURCESTRING(SSauvegardeAvantVelTrac2008,
                   u"Les sauvegardes d'une version monoposte inférieure à VELTRAC 2008 ne sont pas lisibles par cette version.")
 QV_RESOURCESTRING(SConversionParEditionEvaluation,
                   u"La version d'évaluation %s de VELTRAC peut convertir cette base.")
+QV_RESOURCESTRING(SConversionDeLaBaseVlt, u"Conversion de la base de %s en %s")
 QV_RESOURCESTRING(SChargementImpossible, u"Chargement impossible !")
 QV_RESOURCESTRING(SFichierDastrel, u"Le fichier %s est issu de DasTREL, veuillez utiliser DasTREL pour le lire !")
 
@@ -314,6 +316,22 @@ Integer TNetBaseClientServeurVLT::VerifierLisible(Integer ACode, TNetFormatterCl
                    Texte(SConversionParEditionEvaluation,
                          {String(Classe == u"TVltFormatterFichierVltAgrege" ? u"2008" : u"2007")}));
   return 0;
+}
+
+void TNetBaseClientServeurVLT::LibelleConversion(const TypeVersion& AVersion, String& ATexte) {
+  const TRef<IInformationApplicationVT> Information = GetInformationApplicationVT();
+  if (!Information) return TNetBaseVlt::LibelleConversion(AVersion, ATexte);
+  String Origine, Cible;
+  Information->TexteVersion(GetVersionOrigine(), false, Origine, false, 4);
+  Information->TexteVersion(AVersion, false, Cible, false, 4);
+  ATexte = Texte(SConversionDeLaBaseVlt, {Origine, Cible});
+}
+
+void TNetBaseClientServeurVLT::InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee,
+                                                       TRef<IErreur>& AErreur) {
+  TNetBaseVlt::InitialiserNouvelleBase(ACreation, AMarquerChargee, AErreur);
+  if (TBaseXiVlt* Base = GetBaseXiVlt())
+    if (TParametresPropriete* Propriete = Base->Parametres<TParametresPropriete>()) Propriete->SetIdentProprietaire(0);
 }
 
 void TNetBaseClientServeurVLT::AjouterAuxBasesRecentes() {

@@ -114,6 +114,12 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
   // The product's readability rules (by the detecting formatter's class name).
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
                           const TypeVersion& AVersion) override;
+  // "Conversion de la base de %s en %s", the origin version then AVersion, each with four numbers
+  // by the product's version text, without the "Serveur" prefix nor the "VS" mark (the inherited
+  // text when the application's information is not published).
+  void LibelleConversion(const TypeVersion& AVersion, String& ATexte) override;
+  // Inherited, then the owner's ident (property 1 of the property block) set to 0.
+  void InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee, TRef<IErreur>& AErreur) override;
   // Inherited for the served base only.
   void AjouterAuxBasesRecentes() override;
   // Adds the base file's name with ".EVE", ".CGS" and ".EXC".
