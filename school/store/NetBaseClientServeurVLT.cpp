@@ -11,7 +11,10 @@
 #include "school/store/DuplicateurAuthentifiant.h"
 #include "school/store/ServicesBaseClientServeur.h"
 #include "school/tables/I_InformationApplicationVT.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/config/OptionsLibrairies.h"
 #include "store/ExceptionsNet.h"
+#include "store/ListeNetBases.h"
 
 namespace qv {
 
@@ -27,6 +30,8 @@ QV_RESOURCESTRING(SSauvegardeAvantVelTrac2008,
 QV_RESOURCESTRING(SConversionParEditionEvaluation,
                   u"La version d'évaluation %s de VELTRAC peut convertir cette base.")
 QV_RESOURCESTRING(SConversionDeLaBaseVlt, u"Conversion de la base de %s en %s")
+QV_RESOURCESTRING(SDetail, u"Détail :")
+QV_RESOURCESTRING(SErreurBaseDeDonnees, u"Erreur Base de données")
 QV_RESOURCESTRING(SChargementImpossible, u"Chargement impossible !")
 QV_RESOURCESTRING(SFichierDastrel, u"Le fichier %s est issu de DasTREL, veuillez utiliser DasTREL pour le lire !")
 
@@ -341,6 +346,45 @@ void TNetBaseClientServeurVLT::AjouterAuxBasesRecentes() {
 void TNetBaseClientServeurVLT::PreparerSuppressionAnciensFichiers(std::vector<String>& ANoms) {
   TNetBaseVlt::PreparerSuppressionAnciensFichiers(ANoms);
   for (const char16_t* Extension : {u".EVE", u".CGS", u".EXC"}) ANoms.push_back(ChangeFileExt(GetNomFichier(), Extension));
+}
+
+void TNetBaseClientServeurVLT::SignalerErreurBase(IErreur* AErreur) {
+  const Integer Courante = GetNumeroBaseCourante();
+  SetNumeroBaseCourante(0);
+  try {
+    if (OptionsLibrairiesCourantes.netbase.affichageTrace && AErreur && AErreur->EstErreur()) {
+      String Message = AErreur->GetMessage() + u"\n\n" + Texte(SDetail) + u"\n";
+      for (const TRef<IResultat>& R : AErreur->GetResultats())
+        if (R) Message += R->GetMessage() + u"\n";
+      AfficherMessageTexte(Texte(SErreurBaseDeDonnees), Message, TypeGenreMessage::CompteRendu);
+    }
+  } catch (...) {
+    SetNumeroBaseCourante(Courante);
+    throw;
+  }
+  SetNumeroBaseCourante(Courante);
+}
+
+void TNetBaseClientServeurVLT::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                                            TRef<IErreur>& AErreur) {
+  try {
+    TNetBaseVlt::LireFichiers(AFournisseur, AProgression, AErreur);
+  } catch (const EExceptionAbandonLecture&) {
+    SignalerErreurBase(AErreur.get());
+    throw;
+  }
+  SignalerErreurBase(AErreur.get());
+}
+
+void TNetBaseClientServeurVLT::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur,
+                                      IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage) {
+  try {
+    TNetBaseVlt::Ecrire(ACible, AProgression, AErreur, AGestionnaireVerrouillage);
+  } catch (const EExceptionNet&) {
+    SignalerErreurBase(AErreur.get());
+    throw;
+  }
+  SignalerErreurBase(AErreur.get());
 }
 
 bool TNetBaseClientServeurVLT::GetMessageAbandonLecture(TypeCauseAbandonLecture ACause, String& ATitre,

@@ -127,6 +127,15 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
   // Inherited, the post-load hook (the users' copies and the file manager's check, with
   // CorrigerApresChargement), MiseAJourVersion, then EB_Conversion cleared. True.
   bool TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau, IProgression* AProgression) override;
+  // Inherited, then SignalerErreurBase on the errors, also when an abandoned read or a net
+  // exception passes (raised again after it).
+  void LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, TRef<IErreur>& AErreur) override;
+  void Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur,
+              IGestionResultatVerrouillageFichier* AGestionnaireVerrouillage = nullptr) override;
+  // For the developer, when the library option netbase.affichageTrace is on and AErreur is an
+  // error: its message, "Détail :" and each sub-result's message, shown as a report titled
+  // "Erreur Base de données", with the process's current base number set to 0 meanwhile.
+  void SignalerErreurBase(IErreur* AErreur);
   // For every cause but ResterSilencieux: no title, the cause's message, True.
   bool GetMessageAbandonLecture(TypeCauseAbandonLecture ACause, String& ATitre, String& AMessage) override;
 

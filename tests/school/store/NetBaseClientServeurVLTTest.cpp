@@ -1,7 +1,7 @@
 // The client/server base: which correction and upgrade steps run, in order, for the version a
 // base was read at; a refused record skipped by a step; the mobile numbers' country codes; the
 // obsolete external files deleted only at the program's version; the files this version
-// refuses, with the product's messages; the served base with commands and notifier; the
+// refuses, with the product's messages; the developer's report of a read error; the served base with commands and notifier; the
 // auxiliary base opened read-only, without either.
 #include "school/store/NetBaseClientServeurVLT.h"
 
@@ -13,7 +13,10 @@
 #include "core/base/Unicode.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetParametresBaseDor.h"
+#include "core/base/ApplicationPlateforme.h"
+#include "core/config/OptionsLibrairies.h"
 #include "store/ExceptionsNet.h"
+#include "store/ListeNetBases.h"
 
 namespace qv {
 namespace test {
@@ -233,6 +236,32 @@ TEST_F(NetBaseClientServeurVLT, LesFichiersQueCetteVersionNeLitPasSontRefusesAve
       EXPECT_FALSE(Erreur);
     }
   }
+}
+
+TEST_F(NetBaseClientServeurVLT, LErreurDeLectureNestMontreeQueSousLOptionDeTrace) {
+  std::vector<String> Montres;
+  Integer BasePendant = -1;
+  const TAfficheurMessages Ancien = DefinirAfficheurMessages([&](const String& ATitre, const String& AMessage, TypeGenreMessage) {
+    Montres.push_back(ATitre + u"|" + AMessage);
+    BasePendant = GetNumeroBaseCourante();
+  });
+  SetNumeroBaseCourante(2);
+  TRef<IErreur> Erreur = NouvelleErreur(u"Erreur lecture base");
+  Erreur->AjouterResultat(NouvelleErreur(u"ELEVE : article illisible").get());
+  Erreur->AjouterResultat(NouvelleErreur(u"CLASSE : article illisible").get());
+
+  FNet->SignalerErreurBase(Erreur.get());
+  EXPECT_TRUE(Montres.empty()) << "the option is off";
+  OptionsLibrairiesCourantes.netbase.affichageTrace = true;
+  FNet->SignalerErreurBase(Erreur.get());
+  OptionsLibrairiesCourantes.netbase.affichageTrace = false;
+  DefinirAfficheurMessages(Ancien);
+
+  EXPECT_EQ(Montres, (std::vector<String>{u"Erreur Base de données|Erreur lecture base\n\nDétail :\nELEVE : article "
+                                          u"illisible\nCLASSE : article illisible\n"}));
+  EXPECT_EQ(BasePendant, 0);
+  EXPECT_EQ(GetNumeroBaseCourante(), 2);
+  SetNumeroBaseCourante(0);
 }
 
 TEST_F(NetBaseClientServeurVLT, LaBaseServieGenereSesCommandesEtLaBaseAuxiliaireSOuvreEnLectureSeule) {
