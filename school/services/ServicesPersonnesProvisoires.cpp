@@ -86,6 +86,19 @@ TRef<IServiceAuthentifiant> ServiceAuthentifiantDe(TServicesBaseTransactionnel* 
   return Supports<IServiceAuthentifiant>(AService->ListeProxies()->GetService(IServiceAuthentifiant::IID));
 }
 
+// The person's login record of AGenre given the content of A (its ident kept), or its login.
+template <class TTable, class T>
+void ModifierAuthentifiantDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                  TypeGenreAuthentifiant AGenre, const TChampsAuthentifiants<T>& AChamps,
+                                  const TypeAuthentifiant& A, Boolean AActualiserDate) {
+  ServiceAuthentifiantDe(AService)->Modifier(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), A, AActualiserDate);
+}
+template <class TTable, class T>
+void ModifierLoginDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                          TypeGenreAuthentifiant AGenre, const TChampsAuthentifiants<T>& AChamps, const String& ALogin) {
+  ServiceAuthentifiantDe(AService)->ModifierLoginEnHexa(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), ALogin);
+}
+
 const TChampsAuthentifiants<TypeEleve> CChampsEleve = {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT,
                                                        &TypeEleve::NumeroAuthentifiantCAS, nullptr};
 const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
@@ -107,13 +120,13 @@ void TServiceEleveProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANume
 }
 
 void TServiceEleveProvisoire::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
-  ServiceAuthentifiantDe(this)->ModifierLoginEnHexa(AuthentifiantDe(FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve), ALogin);
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve, ALogin);
 }
 void TServiceEleveProvisoire::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALogin) {
-  ServiceAuthentifiantDe(this)->ModifierLoginEnHexa(AuthentifiantDe(FTable, ANumeroEleve, GAut_ENT, CChampsEleve), ALogin);
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_ENT, CChampsEleve, ALogin);
 }
 void TServiceEleveProvisoire::ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALogin) {
-  ServiceAuthentifiantDe(this)->ModifierLoginEnHexa(AuthentifiantDe(FTable, ANumeroEleve, GAut_CAS, CChampsEleve), ALogin);
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_CAS, CChampsEleve, ALogin);
 }
 void TServiceEleveProvisoire::ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerMDP) {
   const Cardinal N = AuthentifiantDe(FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve);
@@ -137,23 +150,19 @@ void TServiceProfesseurProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal 
 
 void TServiceProfesseurProvisoire::ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
                                                          Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumeroProfesseur, GAut_Dorvan, CChampsProfesseur), A,
-                                         AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_Dorvan, CChampsProfesseur, A, AActualiserDate);
 }
 void TServiceProfesseurProvisoire::ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
                                                             Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumeroProfesseur, GAut_ENT, CChampsProfesseur), A,
-                                         AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_ENT, CChampsProfesseur, A, AActualiserDate);
 }
 void TServiceProfesseurProvisoire::ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
                                                             Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumeroProfesseur, GAut_CAS, CChampsProfesseur), A,
-                                         AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_CAS, CChampsProfesseur, A, AActualiserDate);
 }
 void TServiceProfesseurProvisoire::ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
                                                                 Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumeroProfesseur, GAut_Dastrel, CChampsProfesseur), A,
-                                         AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_Dastrel, CChampsProfesseur, A, AActualiserDate);
 }
 
 void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) {
@@ -177,14 +186,14 @@ void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenr
 
 void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
                                                                     Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumero, GAut_Dorvan, CChampsInspecteur), A, AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsInspecteur, A, AActualiserDate);
 }
 void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
                                                                        Boolean AActualiserDate) {
-  ServiceAuthentifiantDe(this)->Modifier(AuthentifiantDe(FTable, ANumero, GAut_CAS, CChampsInspecteur), A, AActualiserDate);
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsInspecteur, A, AActualiserDate);
 }
 void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
-  ServiceAuthentifiantDe(this)->ModifierLoginEnHexa(AuthentifiantDe(FTable, ANumero, GAut_ENT, CChampsInspecteur), ALogin);
+  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
 }
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,

@@ -12,6 +12,7 @@
 #include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/store/DuplicateurAuthentifiant.h"
 #include "school/tables/BaseXiVlt.h"
+#include "tests/school/store/AidePersonnesEssai.h"
 
 namespace qv {
 namespace {
@@ -20,12 +21,7 @@ class ServicesBaseClientServeur : public ::testing::Test {
  protected:
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return 46000.5; });
-    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
-    TypeRegimeSortie R{};
-    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
-    TypeEtablissementBase E{};
-    E.Ident = 1;
-    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    test::PreparerEleves(*FBase);
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
     CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
     FBase->SetServices(&FEnvironnement.FListe);

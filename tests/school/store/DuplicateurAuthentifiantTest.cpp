@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "AidePersonnesEssai.h"
 #include "ServicesClientServeurEssai.h"
 #include "core/base/DateHeure.h"
 #include "school/tables/BaseXiVlt.h"
@@ -20,24 +21,9 @@ class DuplicateurAuthentifiant : public ::testing::Test {
  protected:
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return 46000.5; });
-    // What students and teachers require besides their login records.
-    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
-    TypeRegimeSortie R{};
-    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
-    TypeEtablissementBase E{};
-    E.Ident = 1;
-    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
-    TypeStatut S;
-    FBase->Table<TXiStatut>()->InitialiserContenu(S);
-    S.OrigineCreation = OCST_Pre_Definitif;
-    FBase->Table<TXiStatut>()->Creer(S);
-    TypeMatiere M;
-    FBase->Table<TXiMatiere>()->InitialiserContenu(M);
-    FBase->Table<TXiMatiere>()->SetNumeroMatiereVide(FBase->Table<TXiMatiere>()->Creer(M));
-    TypeAutorisationProfesseur Profil;
-    FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
-    Profil.Libelle = u"Profil";
-    FProfil = FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+    test::PreparerEleves(*FBase);
+    test::PreparerProfesseurs(*FBase);
+    FProfil = test::CreerProfilProfesseur(*FBase, u"Profil");
   }
   void TearDown() override { DefinirHorloge(FAncienneHorloge); }
 

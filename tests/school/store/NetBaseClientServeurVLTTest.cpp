@@ -1,8 +1,8 @@
 // The client/server base: which correction and upgrade steps run, in order, for the version a
 // base was read at; a refused record skipped by a step; the mobile numbers' country codes; the
 // obsolete external files deleted only at the program's version; the files this version
-// refuses, with the product's messages; the developer's report of a read error; the served base with commands and notifier; the
-// auxiliary base opened read-only, without either.
+// refuses, with the product's messages; the developer's report of a read error; the served base
+// with commands and notifier; the auxiliary base opened read-only, without either.
 #include "school/store/NetBaseClientServeurVLT.h"
 
 #include <gtest/gtest.h>
