@@ -1,7 +1,8 @@
 // The login duplicator over a school base whose services are recording stand-ins acting on the
 // real tables: persons sharing one login record each get their own, the login made unique by
 // the suffixes L, L1, L12 within a table, the shared password kept and the shared record gone;
-// a student holding it twice; a number that names nothing; a refusal no suffix cures.
+// a student holding it twice; a number that names nothing; a refusal no suffix cures; the report
+// of logins.
 #include "school/store/DuplicateurAuthentifiant.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "AidePersonnesEssai.h"
 #include "ServicesClientServeurEssai.h"
 #include "core/base/DateHeure.h"
+#include "school/store/NetBaseClientServeurVLT.h"
 #include "school/tables/BaseXiVlt.h"
 #include "tests/core/config/JournauxEssai.h"
 
@@ -158,6 +160,22 @@ TEST_F(DuplicateurAuthentifiant, UnRefusIncurableSArreteAMilleEssaisPuisPasseALa
                                   [](const String& E) { return E.starts_with(u"Base|"); });
   EXPECT_EQ(Base, 2);
   for (const String& E : Journaux->FEntrees) EXPECT_EQ(E.find(u"ROUX"), String::npos) << "no clear login";
+}
+
+// The report of logins (a step of the client/server base's upgrades) corrects the kinds of a
+// login record named by a person through a field of another kind, and suffixes a taken login.
+TEST_F(DuplicateurAuthentifiant, LeRapportDesLoginsCorrigeLesGenresEtSuffixeUnLoginPris) {
+  const Cardinal Errone = Login(u"dupont", GAut_ENT, GConnex_Resp);
+  Login(u"dupont", GAut_Dorvan, GConnex_Eleves);
+  const Cardinal A = Eleve(u"Dupont", Errone);
+
+  EXPECT_EQ(CorrigerGenresAuthentifiants(FBase.get()), 1);
+
+  const TypeAuthentifiant Propre = PropreDe(A);
+  EXPECT_EQ(Propre.GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(Propre.GenreConnexion, GConnex_Eleves);
+  EXPECT_EQ(Propre.Login.GetValeur(), u"DUPONT1");
+  EXPECT_EQ(CorrigerGenresAuthentifiants(FBase.get()), 0) << "nothing left to correct";
 }
 
 }  // namespace
