@@ -145,8 +145,11 @@ std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtape
 }
 
 void ExecuterEtapes(const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase, bool AMiseAJour) {
+  // A step that raises is left there (journalled) and the next one runs: the load goes on.
   for (TypeEtapeClientServeur E : EtapesClientServeurApplicables(AVersion, AMiseAJour))
-    if (const TTravailEtapeClientServeur Travail = TravauxEtapesClientServeur()[E]) Travail(AVersion, ABase);
+    if (const TTravailEtapeClientServeur Travail = TravauxEtapesClientServeur()[E])
+      AppelGarde([&] { Travail(AVersion, ABase); },
+                 InfoTypeDe(static_cast<TypeEtapeClientServeur*>(nullptr))->FNomsValeurs->Valeurs[E]);
 }
 
 TNetBaseClientServeurVLT::TControleApresChargement& ControleApresChargement() {

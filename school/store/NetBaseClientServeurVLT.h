@@ -24,7 +24,8 @@
 // (DefinirEtapeClientServeur); a step without work does nothing. This unit installs its own for
 // the students' relation end dates, the shared login records (TDuplicateurAuthentifiant), the
 // report of logins and the mobile numbers' country codes. Inside a step each record's change is
-// guarded (AppelGarde): a refusal leaves that record and the next one goes on.
+// guarded (AppelGarde): a refusal leaves that record and the next one goes on; a step that
+// raises is journalled and the next step runs.
 //
 //   DefinirEtapeClientServeur(ECS_Punitions, [](const TypeVersion& V, TNetBaseClientServeurVLT& B) -> Integer { ... });
 #pragma once

@@ -146,6 +146,16 @@ TEST_F(NetBaseClientServeurVLT, ApresChargementLeControlePuisLesMisesAJourEtLaCo
   EXPECT_FALSE(FNet->AEtat(EB_Conversion));
 }
 
+TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {
+  TEtapesEnregistrees Etapes;
+  DefinirEtapeClientServeur(EMV_CodesCompetences, [](const TypeVersion&, TNetBaseClientServeurVLT&) -> Integer {
+    throw Exception(u"refusé");
+  });
+  FNet->MiseAJourVersion(CreerVersion({21, 0, 0, 15}));
+  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_CompetenceAutoEvaluation", u"EMV_ExamensBrevet",
+                                                 u"EMV_RapportAuthentifiants", u"EMV_MetaMatieresParDefaut"}));
+}
+
 TEST(NormaliserIndicatifPortable, LesQuatrePremiersChiffresDonnentLIndicatif) {
   const std::vector<std::pair<String, String>> Cas = {
       {u"0694 12 34 56", u"+594"}, {u"0690123456", u"+590"}, {u"0696123456", u"+596"}, {u"0692123456", u"+262"},
