@@ -106,6 +106,18 @@ void TServicesBaseClientServeurServices::ModifierSMSAutorise(TBaseXi*, Cardinal,
   NonRecense(u"IServiceCoordonnees");
 }
 
+void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi*, Cardinal) { NonRecense(u"IServiceCivilite"); }
+
+void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi*, Cardinal) { NonRecense(u"IServiceNiveau"); }
+
+void TServicesBaseClientServeurServices::ModifierPilierDeCompetenceMetaMatiere(TBaseXi*, Cardinal, Cardinal) {
+  NonRecense(u"IServiceMetaMatiere");
+}
+
+void TServicesBaseClientServeurServices::ModifierEmailAutoriseEleve(TBaseXi*, Cardinal, bool) {
+  NonRecense(u"IServiceEleve.ModifierEmailAutorise");
+}
+
 bool TServicesBaseClientServeurServices::OffreServiceFichierExterne(TBaseXi*) { return false; }
 
 void TServicesBaseClientServeurServices::SupprimerFichiersObsoletes(TBaseXi*) { NonRecense(u"IServiceFichierExterne"); }

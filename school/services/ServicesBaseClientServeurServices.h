@@ -1,7 +1,8 @@
 // The services that the client/server base's load-time corrections and the login duplicator call
 // (school/store/ServicesBaseClientServeur.h), published by the services layer: each operation
 // takes its service from the base's proxy list at the call, and raises "Service non recensé"
-// when the list has none (the services of addresses, student relations and external files, and
+// when the list has none (the services of addresses, student relations, civilities, levels,
+// meta-subjects and external files, the students' e-mail permission, and
 // those of the guardians', staff members' and tutors' tables, are not built yet; the steps that
 // call them skip each record so refused).
 #pragma once
@@ -32,6 +33,10 @@ class TServicesBaseClientServeurServices : public TObjetInterfacable, public vir
   void ModifierTelephonePortable(TBaseXi* ABase, Cardinal ANumeroCoordonnees,
                                  const TypeTelephonePortable& ATelephone) override;
   void ModifierSMSAutorise(TBaseXi* ABase, Cardinal ANumeroCoordonnees, bool ASMSAutorise) override;
+  void SupprimerCivilite(TBaseXi* ABase, Cardinal ANumeroCivilite) override;
+  void SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) override;
+  void ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilier) override;
+  void ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve, bool AEmailAutorise) override;
   bool OffreServiceFichierExterne(TBaseXi* ABase) override;
   void SupprimerFichiersObsoletes(TBaseXi* ABase) override;
 };

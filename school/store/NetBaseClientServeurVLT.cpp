@@ -1,6 +1,7 @@
 #include "school/store/NetBaseClientServeurVLT.h"
 
 #include <array>
+#include <type_traits>
 
 #include "core/base/Format.h"
 #include "core/systeme/QVPath.h"
@@ -34,6 +35,38 @@ QV_RESOURCESTRING(SDetail, u"Détail :")
 QV_RESOURCESTRING(SErreurBaseDeDonnees, u"Erreur Base de données")
 QV_RESOURCESTRING(SChargementImpossible, u"Chargement impossible !")
 QV_RESOURCESTRING(SFichierDastrel, u"Le fichier %s est issu de DasTREL, veuillez utiliser DasTREL pour le lire !")
+
+const std::array<TypeCorrespondanceMetaMatierePilier, 29> CorrespondancesMetaMatierePilier = {{
+    {u"FRANCAIS", u"LANGFRANC"},
+    {u"MATHEMATIQUES", u"MATH"},
+    {u"LV1", u"LVE-A2"},
+    {u"SVT", u"MATH"},
+    {u"PHYSIQUE-CHIMIE", u"MATH"},
+    {u"EPS", u"AUTOINI"},
+    {u"ARTS PLASTIQUES", u"HUMAN"},
+    {u"EDUCATION MUSICALE", u"HUMAN"},
+    {u"TECHNOLOGIE", u"INFCOM"},
+    {u"LV2", u"LVE-A2"},
+    {u"LATIN", u"AUTOINI"},
+    {u"GREC", u"AUTOINI"},
+    {u"LANGUE REGIONALE", u"AUTOINI"},
+    {u"HISTOIRE-GEOGRAPHIE", u"HUMAN"},
+    {u"EDUCATION CIVIQUE", u"CIVIQ"},
+    {u"SCIENCES PHYSIQUES", u"MATH"},
+    {u"PREVENTION SANTE ENVIRONNEMENT", u"CIVIQ"},
+    {u"EDUCATION ARTISTIQUE", u"HUMAN"},
+    {u"HIST-GEO-ED.CIVIQUE", u"HUMAN"},
+    {u"ECONOMIE FAMILIALE ET SOCIALE", u"CIVIQ"},
+    {u"EDUCATION SOCIO-CULTURELLE", u"CIVIQ"},
+    {u"TECHNO. SC. BIOLOGIQUES SC. PHYSIQUES", u"MATH"},
+    {u"SECT.TECHN.AGRIC.TERT.", u"INFCOM"},
+    {u"DECOUV. PROFESSION. 6H", u"AUTOINI"},
+    {u"DECOUV. PROFESSION. 3H", u"AUTOINI"},
+    {u"VIE SCOLAIRE", u"CIVIQ"},
+    {u"B2I", u"INFCOM"},
+    {u"NIVEAU A2 EN LANGUE ETRANGERE", u"LVE-A2"},
+    {u"NIVEAU A2 EN LANGUE REGIONALE", u"LVE-A2"},
+}};
 
 namespace {
 
@@ -108,23 +141,82 @@ Integer DupliquerAuthentifiantsPartages(const TypeVersion&, TNetBaseClientServeu
   return Nombre;
 }
 
+// Each article of the table that AChoisir accepts is handed to AModifier, guarded; the number
+// that went through.
+template <class TTable, class T = typename TTable::TEnregistrement>
+Integer PourChaqueArticle(TTable* ATable, const std::type_identity_t<std::function<bool(const T&)>>& AChoisir,
+                          const std::type_identity_t<std::function<void(Cardinal, const T&)>>& AModifier,
+                          const String& ALieu) {
+  if (!ATable) return 0;
+  Integer Nombre = 0;
+  for (Cardinal N : ATable->ListeNumeros()) {
+    T A;
+    if (!ATable->LireArticle(N, A) || !AChoisir(A)) continue;
+    if (AppelGarde([&] { AModifier(N, A); }, ALieu)) ++Nombre;
+  }
+  return Nombre;
+}
+
+// The civility without a name and the level without a label are deleted.
+Integer SupprimerCiviliteEtNiveauVides(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
+  TBaseXiDor* Base = BaseDor(ABase);
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  if (!Base || !Services) return 0;
+  return PourChaqueArticle<TXiCivilite>(
+             Base->ChercherTable<TXiCivilite>(), [](const TypeCivilite& C) { return C.Nom.empty(); },
+             [&](Cardinal N, const TypeCivilite&) { Services->SupprimerCivilite(Base, N); }, u"SupprimerCivilite") +
+         PourChaqueArticle<TXiNiveau>(
+             Base->ChercherTable<TXiNiveau>(), [](const TypeNiveau& C) { return C.Libelle.empty(); },
+             [&](Cardinal N, const TypeNiveau&) { Services->SupprimerNiveau(Base, N); }, u"SupprimerNiveau");
+}
+
+// Each meta-subject of a label of CorrespondancesMetaMatierePilier gets the pillar of that code
+// (when the base has it and the meta-subject has another).
+Integer AffecterPiliersMetaMatieres(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
+  TBaseXiDor* Base = BaseDor(ABase);
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  TXiPilierDeCompetence* Piliers = Base ? Base->ChercherTable<TXiPilierDeCompetence>() : nullptr;
+  if (!Piliers || !Services) return 0;
+  const auto PilierDe = [&](const TypeMetaMatiere& M) -> Cardinal {
+    for (const TypeCorrespondanceMetaMatierePilier& C : CorrespondancesMetaMatierePilier)
+      if (M.Libelle == C.LibelleMetaMatiere) return Piliers->ChercherParCode(C.CodePilier, false);
+    return 0;
+  };
+  return PourChaqueArticle<TXiMetaMatiere>(
+      Base->ChercherTable<TXiMetaMatiere>(),
+      [&](const TypeMetaMatiere& M) {
+        const Cardinal Pilier = PilierDe(M);
+        return Pilier != 0 && Pilier != M.NumeroPilierDeCompetence;
+      },
+      [&](Cardinal N, const TypeMetaMatiere& M) { Services->ModifierPilierDeCompetenceMetaMatiere(Base, N, PilierDe(M)); },
+      u"ModifierPilierDeCompetence");
+}
+
+// Every student gets the e-mail permission.
+Integer AutoriserEmailEleves(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
+  TBaseXiDor* Base = BaseDor(ABase);
+  const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
+  if (!Base || !Services) return 0;
+  return PourChaqueArticle<TXiEleve>(
+      Base->ChercherTable<TXiEleve>(), [](const TypeEleve&) { return true; },
+      [&](Cardinal N, const TypeEleve&) { Services->ModifierEmailAutoriseEleve(Base, N, true); }, u"ModifierEmailAutorise");
+}
+
 // Every contact record whose mobile number calls for another country code gets it.
 Integer CorrigerIndicatifsPortables(const TypeVersion&, TNetBaseClientServeurVLT& ABase) {
   TBaseXiDor* Base = BaseDor(ABase);
-  TXiCoordonnees* Table = Base ? Base->ChercherTable<TXiCoordonnees>() : nullptr;
   const TRef<IServicesBaseClientServeur> Services = GetServicesBaseClientServeur();
-  if (!Table || !Services) return 0;
-  Integer Nombre = 0;
-  for (Cardinal N : Table->ListeNumeros()) {
-    TypeCoordonnees C;
-    if (!Table->LireArticle(N, C)) continue;
+  if (!Base || !Services) return 0;
+  const auto Normalise = [](const TypeCoordonnees& C) {
     TypeTelephonePortable Telephone = C.TelephonePortable;
     NormaliserIndicatifPortable(Telephone);
-    if (Telephone.Indicatif == C.TelephonePortable.Indicatif) continue;
-    if (AppelGarde([&] { Services->ModifierTelephonePortable(Base, N, Telephone); }, u"ModifierTelephonePortable"))
-      ++Nombre;
-  }
-  return Nombre;
+    return Telephone;
+  };
+  return PourChaqueArticle<TXiCoordonnees>(
+      Base->ChercherTable<TXiCoordonnees>(),
+      [&](const TypeCoordonnees& C) { return Normalise(C).Indicatif != C.TelephonePortable.Indicatif; },
+      [&](Cardinal N, const TypeCoordonnees& C) { Services->ModifierTelephonePortable(Base, N, Normalise(C)); },
+      u"ModifierTelephonePortable");
 }
 
 std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtapesClientServeur() {
@@ -134,7 +226,10 @@ std::array<TTravailEtapeClientServeur, CNombreEtapesClientServeur>& TravauxEtape
       BornerRelationsEleveAnneeScolaire(BaseDor(B));
       return 0;
     };
+    R[ECS_CiviliteEtNiveauVides] = &SupprimerCiviliteEtNiveauVides;
+    R[ECS_PiliersMetaMatieres] = &AffecterPiliersMetaMatieres;
     R[ECS_AuthentifiantsPartages] = &DupliquerAuthentifiantsPartages;
+    R[EMV_EmailAutoriseEleves] = &AutoriserEmailEleves;
     R[EMV_RapportAuthentifiants] = [](const TypeVersion&, TNetBaseClientServeurVLT& B) {
       return CorrigerGenresAuthentifiants(BaseDor(B));
     };

@@ -22,7 +22,8 @@
 //
 // The work of a step belongs to the domain of its tables, which installs it
 // (DefinirEtapeClientServeur); a step without work does nothing. This unit installs its own for
-// the students' relation end dates, the shared login records (TDuplicateurAuthentifiant), the
+// the students' relation end dates, the empty civilities and levels, the meta-subjects' pillars,
+// the shared login records (TDuplicateurAuthentifiant), the students' e-mail permission, the
 // report of logins and the mobile numbers' country codes. Inside a step each record's change is
 // guarded (AppelGarde): a refusal leaves that record and the next one goes on; a step that
 // raises is journalled and the next step runs.
@@ -30,6 +31,7 @@
 //   DefinirEtapeClientServeur(ECS_Punitions, [](const TypeVersion& V, TNetBaseClientServeurVLT& B) -> Integer { ... });
 #pragma once
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -86,6 +88,13 @@ TTravailEtapeClientServeur DefinirEtapeClientServeur(TypeEtapeClientServeur AEta
 // The steps whose condition holds for a base read at AVersion: the corrections (ECS_) or the
 // upgrades (EMV_), in order.
 std::vector<TypeEtapeClientServeur> EtapesClientServeurApplicables(const TypeVersion& AVersion, bool AMiseAJour);
+
+// The competence pillar (by its code) that a meta-subject of each label gets, first row first.
+struct TypeCorrespondanceMetaMatierePilier {
+  const char16_t* LibelleMetaMatiere;
+  const char16_t* CodePilier;
+};
+extern const std::array<TypeCorrespondanceMetaMatierePilier, 29> CorrespondancesMetaMatierePilier;
 
 // One record's change inside a step: true when it went through; a refusal is journalled and
 // answers false.

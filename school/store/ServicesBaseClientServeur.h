@@ -51,6 +51,12 @@ struct IServicesBaseClientServeur : virtual IInterface {
   virtual void ModifierTelephonePortable(TBaseXi* ABase, Cardinal ANumeroCoordonnees,
                                          const TypeTelephonePortable& ATelephone) = 0;
   virtual void ModifierSMSAutorise(TBaseXi* ABase, Cardinal ANumeroCoordonnees, bool ASMSAutorise) = 0;
+  // IServiceCivilite.Supprimer, IServiceNiveau.Supprimer,
+  // IServiceMetaMatiere.ModifierPilierDeCompetence and IServiceEleve.ModifierEmailAutorise.
+  virtual void SupprimerCivilite(TBaseXi* ABase, Cardinal ANumeroCivilite) = 0;
+  virtual void SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) = 0;
+  virtual void ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilier) = 0;
+  virtual void ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve, bool AEmailAutorise) = 0;
   // Whether the base offers IServiceFichierExterne; then its SupprimerFichiersObsoletes.
   virtual bool OffreServiceFichierExterne(TBaseXi* ABase) = 0;
   virtual void SupprimerFichiersObsoletes(TBaseXi* ABase) = 0;

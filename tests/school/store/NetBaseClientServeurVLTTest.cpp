@@ -1,5 +1,6 @@
 // The client/server base: which correction and upgrade steps run, in order, for the version a
-// base was read at; a refused record skipped by a step; the mobile numbers' country codes; the
+// base was read at; the empty civilities and the meta-subjects' pillars; a refused record
+// skipped by a step; the mobile numbers' country codes; the
 // obsolete external files deleted only at the program's version; the files this version
 // refuses, with the product's messages; the developer's report of a read error; the served base
 // with commands and notifier; the auxiliary base opened read-only, without either.
@@ -154,6 +155,51 @@ TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {
   FNet->MiseAJourVersion(CreerVersion({21, 0, 0, 15}));
   EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_CompetenceAutoEvaluation", u"EMV_ExamensBrevet",
                                                  u"EMV_RapportAuthentifiants", u"EMV_MetaMatieresParDefaut"}));
+}
+
+TEST_F(NetBaseClientServeurVLT, UneBaseAvant12PerdSesLibellesVidesEtDonneLeursPiliersAuxMetaMatieres) {
+  TServicesClientServeurPublies Services;
+  const auto Pilier = [&](Cardinal AIdent, const char16_t* ACode) {
+    TypePilierDeCompetence P{};
+    P.Ident = AIdent;
+    P.Code = ACode;
+    P.Libelle = ACode;
+    P.Ordre = static_cast<Integer>(AIdent);
+    return FXi->Table<TXiPilierDeCompetence>()->CreerArticleSansControle(P);
+  };
+  const auto MetaMatiere = [&](Cardinal AIdent, const char16_t* ALibelle, Cardinal APilier) {
+    TypeMetaMatiere M{};
+    M.Ident = AIdent;
+    M.Libelle = ALibelle;
+    M.NumeroPilierDeCompetence = APilier;
+    return FXi->Table<TXiMetaMatiere>()->CreerArticleSansControle(M);
+  };
+  const Cardinal Math = Pilier(1, u"MATH");
+  const Cardinal Francais = Pilier(2, u"LANGFRANC");
+  ASSERT_NE(Francais, 0u);
+  const Cardinal Svt = MetaMatiere(11, u"SVT", 0);
+  MetaMatiere(12, u"MATHEMATIQUES", Math);  // has it already
+  const Cardinal Lettres = MetaMatiere(13, u"FRANCAIS", Math);
+  MetaMatiere(14, u"LV1", 0);               // the base has no pillar "LVE-A2"
+  MetaMatiere(15, u"CHINOIS", 0);
+  TypeCivilite C{};
+  C.Ident = 21;
+  const Cardinal CiviliteVide = FXi->Table<TXiCivilite>()->CreerArticleSansControle(C);
+  C.Ident = 22;
+  C.Nom = u"M.";
+  FXi->Table<TXiCivilite>()->CreerArticleSansControle(C);
+
+  TEtapesEnregistrees Etapes;  // every other step recorded only
+  DefinirEtapeClientServeur(ECS_CiviliteEtNiveauVides, Etapes.FAnciens[ECS_CiviliteEtNiveauVides]);
+  DefinirEtapeClientServeur(ECS_PiliersMetaMatieres, Etapes.FAnciens[ECS_PiliersMetaMatieres]);
+  FNet->AjouterEtat(EB_Conversion);
+  FNet->CorrectionsApresLecture(CreerVersion({11, 0, 2}));
+
+  EXPECT_EQ(Services->FAppels, (std::vector<String>{u"SupprimerCivilite " + IntToStr(CiviliteVide),
+                                                    u"ModifierPilierDeCompetence " + IntToStr(Svt) + u" " + IntToStr(Math),
+                                                    u"ModifierPilierDeCompetence " + IntToStr(Lettres) + u" " +
+                                                        IntToStr(Francais)}));
+  EXPECT_EQ(CorrespondancesMetaMatierePilier.back().CodePilier, String(u"LVE-A2"));
 }
 
 TEST(NormaliserIndicatifPortable, LesQuatrePremiersChiffresDonnentLIndicatif) {

@@ -88,6 +88,12 @@ class TServicesClientServeurEssai : public TObjetInterfacable, public virtual IS
     ABase->ChercherTable<TXiCoordonnees>()->Modifier(N, C);
   }
   void ModifierSMSAutorise(TBaseXi*, Cardinal N, bool) override { Noter(u"ModifierSMSAutorise", N); }
+  void SupprimerCivilite(TBaseXi*, Cardinal N) override { Noter(u"SupprimerCivilite", N); }
+  void SupprimerNiveau(TBaseXi*, Cardinal N) override { Noter(u"SupprimerNiveau", N); }
+  void ModifierPilierDeCompetenceMetaMatiere(TBaseXi*, Cardinal N, Cardinal APilier) override {
+    Noter(u"ModifierPilierDeCompetence " + IntToStr(N), APilier);
+  }
+  void ModifierEmailAutoriseEleve(TBaseXi*, Cardinal N, bool) override { Noter(u"ModifierEmailAutorise", N); }
   bool OffreServiceFichierExterne(TBaseXi*) override { return true; }
   void SupprimerFichiersObsoletes(TBaseXi*) override { FAppels.push_back(u"SupprimerFichiersObsoletes"); }
 
