@@ -32,24 +32,6 @@ class ServicesBaseClientServeur : public ::testing::Test {
     FBase->SetServices(nullptr);
     DefinirHorloge(FAncienneHorloge);
   }
-  Cardinal Login(const String& ALogin, TypeGenreAuthentifiant AGenre) {
-    TypeAuthentifiant A;
-    FLogins.InitialiserAuthentifiant(AGenre, GConnex_Eleves, A);
-    A.Login.SetValeur(ALogin);
-    A.MotDePasse.SetValeur(u"secret");
-    return FLogins.Creer(A);
-  }
-  Cardinal Eleve(const char16_t* ANom, Cardinal APropre) {
-    TypeEleve E;
-    FBase->Table<TXiEleve>()->InitialiserContenu(E);
-    E.Nom = ANom;
-    E.Prenom = u"Léa";
-    E.InfoNaissance.Date = 40000 + FBase->Table<TXiEleve>()->NombreArticles();
-    E.NumeroAuthentifiant = APropre;
-    E.NumeroAuthentifiantENT = Login(String(u"ENT") + ANom, GAut_ENT);
-    return FBase->Table<TXiEleve>()->Creer(E);
-  }
-
   std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
   TXiAuthentifiant& FLogins = *FBase->Table<TXiAuthentifiant>();
   test::TEnvironnementServices FEnvironnement{FBase.get()};
@@ -57,10 +39,10 @@ class ServicesBaseClientServeur : public ::testing::Test {
 };
 
 TEST_F(ServicesBaseClientServeur, DeuxElevesPartageantUnLoginSontReparesParLesServices) {
-  const Cardinal Partage = Login(u"dupont", GAut_Dorvan);
+  const Cardinal Partage = test::CreerAuthentifiant(*FBase, u"dupont", GAut_Dorvan, GConnex_Eleves);
   const TypeMotDePasseCrypte MotDePasse = FLogins.Lire(Partage).MotDePasse;
-  const Cardinal A = Eleve(u"Dupont", Partage);
-  const Cardinal B = Eleve(u"Durand", Partage);
+  const Cardinal A = test::CreerEleve(*FBase, u"Dupont", Partage);
+  const Cardinal B = test::CreerEleve(*FBase, u"Durand", Partage);
 
   TDuplicateurAuthentifiant().DupliquerLAuthentifiant(Partage, FBase.get());
 

@@ -36,5 +36,30 @@ inline Cardinal CreerProfilProfesseur(TBaseXiVlt& ABase, const String& ALibelle)
   return ABase.Table<TXiAutorisationProfesseur>()->Creer(Profil);
 }
 
+// A login record of that login, kind and connection kind, with the password "secret".
+inline Cardinal CreerAuthentifiant(TBaseXiVlt& ABase, const String& ALogin, TypeGenreAuthentifiant AGenre,
+                                   TypeGenreConnexion AConnexion) {
+  TXiAuthentifiant& Logins = *ABase.Table<TXiAuthentifiant>();
+  TypeAuthentifiant A;
+  Logins.InitialiserAuthentifiant(AGenre, AConnexion, A);
+  A.Login.SetValeur(ALogin);
+  A.MotDePasse.SetValeur(u"secret");
+  return Logins.Creer(A);
+}
+
+// A student of that name holding APropre as own login (and ACAS), with an ENT login of his own.
+inline Cardinal CreerEleve(TBaseXiVlt& ABase, const String& ANom, Cardinal APropre, Cardinal ACAS = 0) {
+  TXiEleve& Eleves = *ABase.Table<TXiEleve>();
+  TypeEleve E;
+  Eleves.InitialiserContenu(E);
+  E.Nom = ANom;
+  E.Prenom = u"Léa";
+  E.InfoNaissance.Date = 40000 + Eleves.NombreArticles();
+  E.NumeroAuthentifiant = APropre;
+  E.NumeroAuthentifiantENT = CreerAuthentifiant(ABase, u"ENT" + ANom, GAut_ENT, GConnex_Eleves);
+  E.NumeroAuthentifiantCAS = ACAS;
+  return Eleves.Creer(E);
+}
+
 }  // namespace test
 }  // namespace qv

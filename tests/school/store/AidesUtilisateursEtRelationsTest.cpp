@@ -11,6 +11,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/BaseXiVlt.h"
+#include "tests/users/AideBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/ServicesUTI.h"
@@ -19,14 +20,6 @@
 
 namespace qv {
 namespace {
-
-class TGestionEssai : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
-  QV_INTERFACES(TObjetInterfacable, IGestionBaseUtilisateurs)
- public:
-  explicit TGestionEssai(TBaseXiUtilisateurs* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  TBaseXiUtilisateurs* GetBaseXi() override { return FBase; }
-  TBaseXiUtilisateurs* FBase;
-};
 
 // Records the calls; every call raises while FRefuser.
 class TServiceUtilisateurEssai : public TObjetInterfacable, public virtual IServiceUtilisateur {
@@ -83,7 +76,7 @@ class AidesUtilisateurs : public ::testing::Test {
   }
 
   std::unique_ptr<TBaseXiUtilisateurs> FBase = TBaseXi::Creer<TBaseXiUtilisateurs>(0, true);
-  TRef<TGestionEssai> FGestion = Creer<TGestionEssai>(FBase.get());
+  TRef<essai::TGestionBaseUtilisateursEssai> FGestion = Creer<essai::TGestionBaseUtilisateursEssai>(FBase.get());
   TRef<TServiceUtilisateurEssai> FService = Creer<TServiceUtilisateurEssai>();
   TListeProxiesServicesInvocables FListe;
   TypeMotDePasseCrypte FMotDePasse;

@@ -30,22 +30,10 @@ class DuplicateurAuthentifiant : public ::testing::Test {
   void TearDown() override { DefinirHorloge(FAncienneHorloge); }
 
   Cardinal Login(const String& ALogin, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
-    TypeAuthentifiant A;
-    FLogins.InitialiserAuthentifiant(AGenre, AConnexion, A);
-    A.Login.SetValeur(ALogin);
-    A.MotDePasse.SetValeur(u"secret");
-    return FLogins.Creer(A);
+    return test::CreerAuthentifiant(*FBase, ALogin, AGenre, AConnexion);
   }
   Cardinal Eleve(const char16_t* ANom, Cardinal APropre, Cardinal ACAS = 0) {
-    TypeEleve E;
-    FBase->Table<TXiEleve>()->InitialiserContenu(E);
-    E.Nom = ANom;
-    E.Prenom = u"Léa";
-    E.InfoNaissance.Date = 40000 + FBase->Table<TXiEleve>()->NombreArticles();
-    E.NumeroAuthentifiant = APropre;
-    E.NumeroAuthentifiantENT = Login(String(u"ENT") + ANom, GAut_ENT, GConnex_Eleves);
-    E.NumeroAuthentifiantCAS = ACAS;
-    return FBase->Table<TXiEleve>()->Creer(E);
+    return test::CreerEleve(*FBase, ANom, APropre, ACAS);
   }
   Cardinal Professeur(const char16_t* ANom, Cardinal APropre) {
     TypeProfesseur P;
