@@ -16,6 +16,7 @@
 #include "core/config/OptionsLibrairies.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
+#include "users/GestionUtilisateurConnecte.h"
 
 namespace qv {
 
@@ -435,6 +436,8 @@ void TNetBaseClientServeurVLT::InitialiserNouvelleBase(const TCreationNetBase& A
   TNetBaseVlt::InitialiserNouvelleBase(ACreation, AMarquerChargee, AErreur);
   if (TBaseXiVlt* Base = GetBaseXiVlt())
     if (TParametresPropriete* Propriete = Base->Parametres<TParametresPropriete>()) Propriete->SetIdentProprietaire(0);
+  if (GetNumeroBase() == 0)
+    if (const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte()) Connecte->Reinitialiser();
 }
 
 void TNetBaseClientServeurVLT::AjouterAuxBasesRecentes() {

@@ -128,7 +128,8 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
   // by the product's version text, without the "Serveur" prefix nor the "VS" mark (the inherited
   // text when the application's information is not published).
   void LibelleConversion(const TypeVersion& AVersion, String& ATexte) override;
-  // Inherited, then the owner's ident (property 1 of the property block) set to 0.
+  // Inherited, then the owner's ident (property 1 of the property block) set to 0; for the
+  // served base, the connected user's identity reset.
   void InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee, TRef<IErreur>& AErreur) override;
   // Inherited for the served base only.
   void AjouterAuxBasesRecentes() override;

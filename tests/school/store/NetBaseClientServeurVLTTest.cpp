@@ -18,6 +18,7 @@
 #include "core/config/OptionsLibrairies.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
+#include "users/GestionUtilisateurConnecte.h"
 
 namespace qv {
 namespace test {
@@ -328,11 +329,18 @@ TEST_F(NetBaseClientServeurVLT, LaBaseServieGenereSesCommandesEtLaBaseAuxiliaire
   EXPECT_TRUE(Servie->GetGenerationCommandes());
   ASSERT_NE(Servie->GetNotifiant(), nullptr);
 
-  // A base written on disk, then opened as base 3.
+  // A base written on disk (the served base's creation forgets the connected user), then
+  // opened as base 3.
+  const TRef<TGestionUtilisateurConnecte> Connecte = Creer<TGestionUtilisateurConnecte>(true, TRef<IGestionBaseUtilisateurs>());
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, TRef<IInterface>(Connecte.get()));
+  Connecte->SetSuperviseur();
+  ASSERT_EQ(Connecte->Statut(), AutoriseModif);
   const String Nom = FDossier.Fichier("ecole.vlt");
   TRef<IErreur> Erreur;
   FNet->Creer(Nom, {}, Erreur);
   ASSERT_FALSE(Erreur);
+  EXPECT_EQ(Connecte->Statut(), NonAutorise);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   FNet->Fermer(false, 0, nullptr, 0);
   FNet.reset();
 
