@@ -5,6 +5,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/ServiceEleve.h"
 #include "school/services/ServicesBaseScolaire.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
@@ -12,14 +13,14 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceEleveProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 
-TRef<IServiceEleve> GetServiceEleve(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceEleve>(AListe);
-}
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceProfesseur>(AListe);
 }
@@ -30,21 +31,12 @@ TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesService
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
 }
 
-QV_RESOURCESTRING(STableAbsenteBase, u"Table absente de la base : %s")
-
 namespace {
 
 // The fields of a person's record through which it holds a login record of each kind, by
 // TypeGenreAuthentifiant (none for a kind the person does not hold).
 template <class T>
 using TChampsAuthentifiants = std::array<Cardinal T::*, 4>;
-
-template <class T>
-T* TableDe(TBaseXi* ABase) {
-  T* Table = ABase ? ABase->ChercherTable<T>() : nullptr;
-  if (!Table) throw Exception(Texte(STableAbsenteBase, {T::Classe().NomClasse()}));
-  return Table;
-}
 
 // The person gets a new login record of AGenre (a login unique among the records of that kind
 // and connection kind, made from the names; a password from the cryptographic source), inside
@@ -57,7 +49,7 @@ void AffecterAuthentifiantInitial(TServicesBaseTransactionnel* AService, TTable*
   // changes nothing.
   if (static_cast<size_t>(AGenre) >= AChamps.size() || !AChamps[AGenre]) throw ERangeError(u"TypeGenreAuthentifiant");
   TServicesBase::VerifierArticleModifiable(ATable, ANumero);
-  TXiAuthentifiant* Logins = TableDe<TXiAuthentifiant>(AService->BaseXi());
+  TXiAuthentifiant* Logins = TableDeBase<TXiAuthentifiant>(AService->BaseXi());
   DansTransaction(AService, [&] {
     T Personne;
     ATable->LireArticleExistant(ANumero, Personne);
@@ -72,20 +64,9 @@ void AffecterAuthentifiantInitial(TServicesBaseTransactionnel* AService, TTable*
 
 }  // namespace
 
-TServiceEleveProvisoire::TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiEleve>(ABase)) {
-  Recenser<IServiceEleve>(cMasqueServiceServeurSeul);
-}
-
-void TServiceEleveProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial<TXiEleve, TypeEleve>(
-      this, FTable, ANumeroEleve, AGenre, GConnex_Eleves,
-      {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT, &TypeEleve::NumeroAuthentifiantCAS, nullptr});
-}
-
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                            TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiProfesseur>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProfesseur>(ABase)) {
   Recenser<IServiceProfesseur>(cMasqueServiceServeurSeul);
 }
 
@@ -105,9 +86,22 @@ void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesse
   FTable->Modifier(ANumeroProfesseur, P);
 }
 
+void TServiceProfesseurProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
+                                                             Boolean AAvecSuppression) {
+  TypeProfesseur P;
+  FTable->LireArticleExistant(ANumeroProfesseur, P);
+  DansTransaction(this, [&] {
+    ServiceRecense<IServiceCoordonnees>(ListeProxies())
+        ->FaireSurChangement(P.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
+    FTable->LireArticleExistant(ANumeroProfesseur, P);
+    P.NumeroCoordonnees = ANumeroCoordonnees;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
 TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiInspecteurPedagogique>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInspecteurPedagogique>(ABase)) {
   Recenser<IServiceInspecteurPedagogique>(cMasqueServiceServeurSeul);
 }
 
@@ -121,7 +115,7 @@ void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenr
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiPrecisionDroit>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
   Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
 }
 
@@ -133,8 +127,51 @@ TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardin
   });
 }
 
+TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationRessourceEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationRessourceEleveProvisoire::AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                                                      TDateTime ADateDebut, TDateTime ADateFin) {
+  Enregistrer(u"AffecterEleveALaClasse", {double(ANumeroEleve), double(ANumeroClasse), ADateDebut, ADateFin});
+}
+
+TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                       TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceInfosBrevetEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceInfosBrevetEleveProvisoire::Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                               Cardinal ANumeroRelationElevePilier, Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {double(ANumeroEleve), double(ANumeroPalier), double(ANumeroRelationElevePilier)});
+  ANumeroCree = 0;
+}
+
+TServiceHistoriqueProvisoire::TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                           TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceHistorique>(cMasqueServiceServeurSeul);
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistorique,
+                                                       TypeGenreEleveHistorique AGenreEleveHistorique,
+                                                       Cardinal ANumeroEleve) {
+  Enregistrer(u"ModifierNumeroEleve",
+              {double(ANumeroHistorique), double(AGenreEleveHistorique), double(ANumeroEleve)});
+}
+
+void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
+  Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
+}
+
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceEleveProvisoire>(AListe, ABase);
+  CreerServicesEleves(AListe, ABase);
+  Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
+  Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
+  Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
   Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);

@@ -1,0 +1,182 @@
+#include "school/services/ServiceCoordonnees.h"
+
+#include "core/base/Collation.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/I_ServiceEleve.h"
+#include "school/services/I_ServicesPersonnesProvisoires.h"
+#include "school/tables/ClassesBaseXiVlt.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceCoordonnees, TServicesBaseTransactionnel)
+
+TRef<IServiceCoordonnees> GetServiceCoordonnees(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceCoordonnees>(AListe);
+}
+
+TypeTelephonePortable NormaliserTelephonePortable(const TypeTelephonePortable& ATelephone) {
+  static constexpr std::pair<const char16_t*, const char16_t*> CPrefixes[] = {
+      {u"0694", u"+594"}, {u"0690", u"+590"}, {u"0696", u"+596"}, {u"0692", u"+262"}, {u"0693", u"+262"}};
+  TypeTelephonePortable Resultat = ATelephone;
+  String Chiffres;
+  for (const char16_t C : ATelephone.Numero)
+    if (C != u' ') Chiffres += C;
+  if (Chiffres.size() < 4) return Resultat;
+  for (const auto& [Prefixe, Indicatif] : CPrefixes)
+    if (Chiffres.compare(0, 4, Prefixe) == 0) {
+      Resultat.Indicatif = Indicatif;
+      break;
+    }
+  return Resultat;
+}
+
+TServiceCoordonnees::TServiceCoordonnees(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonnees>(ABase)) {
+  Recenser<IServiceCoordonnees>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceCoordonnees, AListeProxies, ABase);
+}
+
+template <class TChanger>
+void TServiceCoordonnees::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
+  VerifierArticleModifiable(FTable, ANumero);
+  TypeCoordonnees C;
+  FTable->LireArticleExistant(ANumero, C);
+  AChanger(C);
+  FTable->Modifier(ANumero, C);
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
+                                                     const std::function<void(Cardinal)>& AModifier) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ANumeros, AOption, AModifier);
+}
+
+void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) {
+  TypeCoordonnees C = ACoordonnees;
+  ANumeroCree = FTable->Creer(C);
+}
+
+void TServiceCoordonnees::ModifierSurModele(Cardinal ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) {
+  TypeCoordonnees C;
+  FTable->LireArticleExistant(ANumeroCoordonnees, C);
+  const Cardinal Ident = C.Ident;
+  C = ACoordonnees;
+  C.Ident = Ident;
+  FTable->Modifier(ANumeroCoordonnees, C);
+}
+
+#define QV_SETTER_COORDONNEES_(Operation, TypeValeur, Champ)                                 \
+  void TServiceCoordonnees::Operation(Cardinal ANumeroCoordonnees, TypeValeur AValeur) {     \
+    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Champ = AValeur; });      \
+  }
+QV_SETTER_COORDONNEES_(ModifierAdresse1, const String&, Adresse1)
+QV_SETTER_COORDONNEES_(ModifierAdresse2, const String&, Adresse2)
+QV_SETTER_COORDONNEES_(ModifierAdresse3, const String&, Adresse3)
+QV_SETTER_COORDONNEES_(ModifierAdresse4, const String&, Adresse4)
+QV_SETTER_COORDONNEES_(ModifierCodePostal, const String&, CodePostal)
+QV_SETTER_COORDONNEES_(ModifierNumeroVille, Cardinal, NumeroVille)
+QV_SETTER_COORDONNEES_(ModifierNumeroDepartement, Cardinal, NumeroDepartement)
+QV_SETTER_COORDONNEES_(ModifierNumeroPays, Cardinal, NumeroPays)
+QV_SETTER_COORDONNEES_(ModifierAdressePrivee, Boolean, AdressePrivee)
+QV_SETTER_COORDONNEES_(ModifierTelephoneFixe, const String&, TelephoneFixe)
+QV_SETTER_COORDONNEES_(ModifierSMSAutorise, Boolean, SMSAutorise)
+QV_SETTER_COORDONNEES_(ModifierAutreTelephone, const String&, AutreTelephone)
+QV_SETTER_COORDONNEES_(ModifierEmailAutorise, Boolean, EmailAutorise)
+QV_SETTER_COORDONNEES_(ModifierCourrierPapierAutorise, Boolean, CourrierPapierAutorise)
+QV_SETTER_COORDONNEES_(ModifierSiteInternet, const String&, SiteInternet)
+#undef QV_SETTER_COORDONNEES_
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                                Cardinal ANumeroVille, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroVille(N, ANumeroVille); });
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                                      Cardinal ANumeroDepartement,
+                                                                      TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption,
+                         [&](Cardinal N) { ModifierNumeroDepartement(N, ANumeroDepartement); });
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                               Cardinal ANumeroPays, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroPays(N, ANumeroPays); });
+}
+
+void TServiceCoordonnees::ModifierTelephonePortable(Cardinal ANumeroCoordonnees,
+                                                    const TypeTelephonePortable& ATelephonePortable) {
+  const TypeTelephonePortable Telephone = NormaliserTelephonePortable(ATelephonePortable);
+  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = Telephone; });
+}
+
+void TServiceCoordonnees::ModifierEmail(Cardinal ANumeroCoordonnees, const String& AEmail,
+                                        Boolean ACorrDefautEmailAutorise) {
+  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) {
+    // The e-mail stored so far decides the permission.
+    if (ACorrDefautEmailAutorise && (C.Email.empty() || AEmail.empty())) C.EmailAutorise = !AEmail.empty();
+    C.Email = AEmail;
+  });
+}
+
+TRef<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif,
+                                                                       const String& ANouvelIndicatif,
+                                                                       TypeOptionOperationTableau AOption) {
+  TCardinalDynArray Numeros;
+  TypeParcoursXi Parcours;
+  FTable->InitialiserParcours(Parcours);
+  while (FTable->Suivant(Parcours)) Numeros.push_back(Parcours.FNumero);
+  return ModifierTableau(Numeros, AOption, [&](Cardinal N) {
+    ModifierChamp(N, [&](TypeCoordonnees& C) {
+      if (ComparerTextes(C.TelephonePortable.Indicatif, AAncienIndicatif, STX_SansCasse) == 0)
+        C.TelephonePortable.Indicatif = ANouvelIndicatif;
+    });
+  });
+}
+
+void TServiceCoordonnees::FaireSurChangement(Cardinal AOldNumeroCoordonnees, Cardinal ANewNumeroCoordonnees,
+                                             Boolean AAvecSuppression) {
+  if (AOldNumeroCoordonnees == ANewNumeroCoordonnees) return;
+  // An address belongs to one record only.
+  if (FTable->ArticleExiste(ANewNumeroCoordonnees) && FTable->NombreReferencements(ANewNumeroCoordonnees) > 0)
+    LeverModificationImpossible(FTable);
+  if (!AAvecSuppression || !FTable->ArticleExiste(AOldNumeroCoordonnees)) return;
+  // Through the list, as a client's call would go.
+  GetServiceCoordonnees(ListeProxies())->Supprimer(AOldNumeroCoordonnees);
+}
+
+void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
+  VerifierArticleSupprimable(FTable, ANumeroCoordonnees);
+  const Cardinal N = ANumeroCoordonnees;
+  DansTransaction(this, [&] {
+    TBaseXi* Base = BaseXi();
+    if (auto* Etablissements = Base->ChercherTable<TXiEtablissement>()) {
+      TCardinalDynArray Liste;
+      Etablissements->NumerosEtablissementsDeCoordonnees(N, Liste);
+      if (!Liste.empty()) {
+        TypeEtablissement E;
+        Etablissements->LireArticleExistant(Liste.front(), E);
+        E.NumeroCoordonnees = 0;
+        Etablissements->Modifier(Liste.front(), E);
+      }
+    }
+    // The staff members' and guardians' tables hold no records yet: nothing to detach there.
+    if (auto* Eleves = Base->ChercherTable<TXiEleve>()) {
+      const TCardinalDynArray Liste = Eleves->NumerosElevesDeCoordonnees(N);
+      if (!Liste.empty()) ServiceRecense<IServiceEleve>(ListeProxies())->ModifierCoordonnees(Liste.front(), 0, false);
+    }
+    if (auto* Professeurs = Base->ChercherTable<TXiProfesseur>()) {
+      const TCardinalDynArray Liste = Professeurs->NumerosProfesseursDeCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServiceProfesseur>(ListeProxies())->ModifierNumeroCoordonnees(Liste.front(), 0, false);
+    }
+    FTable->Supprimer(N);
+  });
+}
+
+TRef<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                      TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauCoordonnees, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+}  // namespace qv
