@@ -35,9 +35,6 @@ TRef<IServiceEleveHistorique> GetServiceEleveHistorique(const TListeProxiesServi
 
 namespace {
 
-// The code of the competence level whose exam information every student gets.
-constexpr const char16_t* CCodePalierBrevet = u"P3";
-
 // Six characters from the cryptographic source, upper-cased, for the own login; the empty
 // password for the other kinds.
 TypeMotDePasseCrypte MotDePasseInitial(TypeGenreAuthentifiant AGenre) {
@@ -107,8 +104,8 @@ void TServiceEleve::Creer(const String& ANom, const String& APrenom, TDateTime A
     const Cardinal Numero = FTable->Creer(E);
     ANumeroCree = Numero;
     RestaurerEleveHistorique(Numero, E.Nom, E.Prenom, E.InfoNaissance.Date);
-    // Without a level coded "P3" (its table holds no records yet) there is nothing to create.
-    (void)CCodePalierBrevet;
+    // The exam information at the competence level coded "P3": the levels' table holds no
+    // records yet, so there is no such level and nothing to create.
   });
 }
 
@@ -156,8 +153,7 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(const TypeEleve& AEleve, const
     Modele.NumeroAuthentifiantENT = Cree.NumeroAuthentifiantENT;
     TypeCoordonnees C = ACoordonnees;
     ServiceRecense<IServiceCoordonnees>(ListeProxies())->CreerSurModele(C, Modele.NumeroCoordonnees);
-    // The new address is not the student's yet: ModifierSurModele hands it over.
-    Cree.NumeroCoordonnees = 0;
+    // The new address belongs to nobody yet: ModifierSurModele gives it to the student.
     ModifierSurModele(Numero, Modele, true, false);
     ANumeroCree = Numero;
   });
