@@ -25,7 +25,7 @@ class ServiceEleve : public ServicesEleves {
     return FBase->Table<TXiClasse>()->CreerArticleSansControle(C);
   }
   // What a call must leave as it was when it fails.
-  std::array<Integer, 4> Comptes() {
+  std::array<Cardinal, 4> Comptes() {
     return {Eleves().NombreArticles(), Logins().NombreArticles(), Adresses().NombreArticles(),
             FBase->Table<TXiEleveHistorique>()->NombreArticles()};
   }
