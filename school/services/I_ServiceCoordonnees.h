@@ -64,6 +64,25 @@ QV_INTERFACE_SERVICE(IServiceCoordonnees, "{A578CE04-FFDE-4CDA-A579-E4A09393AEA9
 
 TRef<IServiceCoordonnees> GetServiceCoordonnees(const TListeProxiesServicesInvocables* AListe);
 
+// The in-memory addresses of the national import's staging students, for the server's own code
+// only (a local proxy, no conversions).
+#define QV_METHODES_IServiceCoordonneesMemoire(M) \
+  M(void, CreerMemoireSurModele, (Var, TypeCoordonnees, ACoordonneesMemoire), (Out, Cardinal, ANumeroCree)) \
+  M(void, ModifierMemoireSurModele, (Valeur, Cardinal, ANumeroCoordonneesMemoire), \
+    (Const, TypeCoordonnees, ACoordonneesMemoire)) \
+  M(void, ModifierVilleMemoire, (Valeur, Cardinal, ANumeroCoordonneesMemoire), (Valeur, Cardinal, ANumeroVille)) \
+  M(TRef<IResultat>, ModifierVilleTableauMemoire, (Const, TCardinalDynArray, ATableauCoordonneesMemoire), \
+    (Valeur, Cardinal, ANumeroVille), (Valeur, TypeOptionOperationTableau, AOption)) \
+  M(void, ModifierPaysMemoire, (Valeur, Cardinal, ANumeroCoordonneesMemoire), (Valeur, Cardinal, ANumeroPays)) \
+  M(TRef<IResultat>, ModifierPaysTableauMemoire, (Const, TCardinalDynArray, ATableauCoordonneesMemoire), \
+    (Valeur, Cardinal, ANumeroPays), (Valeur, TypeOptionOperationTableau, AOption)) \
+  M(void, SupprimerMemoire, (Valeur, Cardinal, ANumeroCoordonneesMemoire)) \
+  M(TRef<IResultat>, SupprimerTableauMemoire, (Const, TCardinalDynArray, ATableauCoordonneesMemoire), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceCoordonneesMemoire, "{1D33971E-4492-45CD-82A2-706F86228B28}")
+
+TRef<IServiceCoordonneesMemoire> GetServiceCoordonneesMemoire(const TListeProxiesServicesInvocables* AListe);
+
 // A copy of the mobile number whose Indicatif, when the number without its spaces has at least
 // four characters beginning with an overseas mobile prefix ("0694", "0690", "0696", "0692",
 // "0693"), is that territory's code ("+594", "+590", "+596", "+262", "+262"); Numero unchanged.

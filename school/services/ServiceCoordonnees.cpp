@@ -1,6 +1,7 @@
 #include "school/services/ServiceCoordonnees.h"
 
 #include "core/base/Collation.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/I_ServiceEleve.h"
@@ -11,6 +12,37 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceCoordonnees, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceCoordonneesMemoire, TServicesBaseTransactionnel)
+
+namespace {
+
+using TTableAdresses = TXiClientServeur<TypeCoordonnees>;
+
+// The address must exist and be modifiable; AChanger sets the field, and the record is written.
+void ModifierChampAdresse(TTableAdresses* ATable, Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger) {
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  TypeCoordonnees C;
+  ATable->LireArticleExistant(ANumero, C);
+  AChanger(C);
+  ATable->Modifier(ANumero, C);
+}
+
+Cardinal CreerAdresseSurModele(TTableAdresses* ATable, const TypeCoordonnees& AModele) {
+  TypeCoordonnees C = AModele;
+  return ATable->Creer(C);
+}
+
+// Every field but Ident; an address that does not exist raises EExceptionArticleInexistant.
+void ModifierAdresseSurModele(TTableAdresses* ATable, Cardinal ANumero, const TypeCoordonnees& AModele) {
+  TypeCoordonnees C;
+  ATable->LireArticleExistant(ANumero, C);
+  const Cardinal Ident = C.Ident;
+  C = AModele;
+  C.Ident = Ident;
+  ATable->Modifier(ANumero, C);
+}
+
+}  // namespace
 
 TRef<IServiceCoordonnees> GetServiceCoordonnees(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceCoordonnees>(AListe);
@@ -38,13 +70,8 @@ TServiceCoordonnees::TServiceCoordonnees(TListeProxiesServicesInvocables* AListe
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceCoordonnees, AListeProxies, ABase);
 }
 
-template <class TChanger>
-void TServiceCoordonnees::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
-  VerifierArticleModifiable(FTable, ANumero);
-  TypeCoordonnees C;
-  FTable->LireArticleExistant(ANumero, C);
-  AChanger(C);
-  FTable->Modifier(ANumero, C);
+void TServiceCoordonnees::ModifierChamp(Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger) {
+  ModifierChampAdresse(FTable, ANumero, AChanger);
 }
 
 TRef<IResultat> TServiceCoordonnees::ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
@@ -53,17 +80,11 @@ TRef<IResultat> TServiceCoordonnees::ModifierTableau(const TCardinalDynArray& AN
 }
 
 void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) {
-  TypeCoordonnees C = ACoordonnees;
-  ANumeroCree = FTable->Creer(C);
+  ANumeroCree = CreerAdresseSurModele(FTable, ACoordonnees);
 }
 
 void TServiceCoordonnees::ModifierSurModele(Cardinal ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) {
-  TypeCoordonnees C;
-  FTable->LireArticleExistant(ANumeroCoordonnees, C);
-  const Cardinal Ident = C.Ident;
-  C = ACoordonnees;
-  C.Ident = Ident;
-  FTable->Modifier(ANumeroCoordonnees, C);
+  ModifierAdresseSurModele(FTable, ANumeroCoordonnees, ACoordonnees);
 }
 
 #define QV_SETTER_COORDONNEES_(Operation, TypeValeur, Champ)                                 \
@@ -177,6 +198,57 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
 TRef<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
                                                       TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauCoordonnees, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+TRef<IServiceCoordonneesMemoire> GetServiceCoordonneesMemoire(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceCoordonneesMemoire>(AListe);
+}
+
+TServiceCoordonneesMemoire::TServiceCoordonneesMemoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonneesMemoire>(ABase)) {
+  RecenserProxy(IServiceCoordonneesMemoire::IID, Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
+}
+
+void TServiceCoordonneesMemoire::CreerMemoireSurModele(TypeCoordonnees& ACoordonneesMemoire, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerAdresseSurModele(FTable, ACoordonneesMemoire);
+}
+
+void TServiceCoordonneesMemoire::ModifierMemoireSurModele(Cardinal ANumeroCoordonneesMemoire,
+                                                          const TypeCoordonnees& ACoordonneesMemoire) {
+  ModifierAdresseSurModele(FTable, ANumeroCoordonneesMemoire, ACoordonneesMemoire);
+}
+
+void TServiceCoordonneesMemoire::ModifierVilleMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroVille) {
+  ModifierChampAdresse(FTable, ANumeroCoordonneesMemoire, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::ModifierVilleTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                        Cardinal ANumeroVille,
+                                                                        TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauCoordonneesMemoire, AOption,
+                          [&](Cardinal N) { ModifierVilleMemoire(N, ANumeroVille); });
+}
+
+void TServiceCoordonneesMemoire::ModifierPaysMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroPays) {
+  ModifierChampAdresse(FTable, ANumeroCoordonneesMemoire, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::ModifierPaysTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                       Cardinal ANumeroPays,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauCoordonneesMemoire, AOption,
+                          [&](Cardinal N) { ModifierPaysMemoire(N, ANumeroPays); });
+}
+
+void TServiceCoordonneesMemoire::SupprimerMemoire(Cardinal ANumeroCoordonneesMemoire) {
+  VerifierArticleSupprimable(FTable, ANumeroCoordonneesMemoire);
+  FTable->Supprimer(ANumeroCoordonneesMemoire);
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::SupprimerTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauCoordonneesMemoire, AOption,
+                                  [&](Cardinal N) { SupprimerMemoire(N); });
 }
 
 }  // namespace qv

@@ -63,12 +63,38 @@ class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual I
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees, TypeOptionOperationTableau AOption) override;
 
  private:
-  template <class TChanger>
-  void ModifierChamp(Cardinal ANumero, TChanger&& AChanger);
+  void ModifierChamp(Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger);
   TRef<IResultat> ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
                                   const std::function<void(Cardinal)>& AModifier);
 
   TXiCoordonnees* FTable;
+};
+
+class TXiCoordonneesMemoire;
+
+class TServiceCoordonneesMemoire : public TServicesBaseTransactionnel, public virtual IServiceCoordonneesMemoire {
+  QV_CLASSE(TServiceCoordonneesMemoire)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoordonneesMemoire)
+ public:
+  // Registers a local proxy (a remote call is refused) for the server's own code.
+  TServiceCoordonneesMemoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+
+  // The two model operations as those of the stored addresses.
+  void CreerMemoireSurModele(TypeCoordonnees& ACoordonneesMemoire, Cardinal& ANumeroCree) override;
+  void ModifierMemoireSurModele(Cardinal ANumeroCoordonneesMemoire, const TypeCoordonnees& ACoordonneesMemoire) override;
+  void ModifierVilleMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroVille) override;
+  TRef<IResultat> ModifierVilleTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire, Cardinal ANumeroVille,
+                                              TypeOptionOperationTableau AOption) override;
+  void ModifierPaysMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroPays) override;
+  TRef<IResultat> ModifierPaysTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire, Cardinal ANumeroPays,
+                                             TypeOptionOperationTableau AOption) override;
+  // No cascade.
+  void SupprimerMemoire(Cardinal ANumeroCoordonneesMemoire) override;
+  TRef<IResultat> SupprimerTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                          TypeOptionOperationTableau AOption) override;
+
+ private:
+  TXiCoordonneesMemoire* FTable;
 };
 
 }  // namespace qv

@@ -296,6 +296,7 @@ TRef<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArra
 
 void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   Creer<TServiceCoordonnees>(AListe, ABase);
+  Creer<TServiceCoordonneesMemoire>(AListe, ABase);
   Creer<TServiceEleveHistorique>(AListe, ABase);
   Creer<TServiceEleve>(AListe, ABase);
 }

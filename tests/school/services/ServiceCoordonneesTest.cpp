@@ -112,6 +112,44 @@ TEST_F(ServiceCoordonnees, LAdresseDUnInspecteurNePeutEtreSupprimee) {
   EXPECT_EQ(FBase->Table<TXiInspecteurPedagogique>()->Lire(Inspecteur).NumeroCoordonnees, N);
 }
 
+TEST_F(ServiceCoordonnees, SupprimerDetacheLEtablissement) {
+  const Cardinal N = Adresse();
+  TypeEtablissement E;
+  FBase->Table<TXiEtablissement>()->InitialiserContenu(E);
+  E.Nom = u"Collège";
+  E.NumeroCoordonnees = N;
+  const Cardinal Etablissement = FBase->Table<TXiEtablissement>()->Creer(E);
+  ServiceDesAdresses()->Supprimer(N);
+  EXPECT_FALSE(Adresses().ArticleExiste(N));
+  EXPECT_EQ(FBase->Table<TXiEtablissement>()->Lire(Etablissement).NumeroCoordonnees, 0u);
+}
+
+TEST_F(ServiceCoordonnees, LesAdressesEnMemoireNeSeServentQuAuServeur) {
+  const TRef<IServiceCoordonneesMemoire> Memoire = GetServiceCoordonneesMemoire(Liste());
+  ASSERT_TRUE(Memoire);
+  TypeCoordonnees C{};
+  C.Adresse1 = u"1 place Basse";
+  Cardinal N = 0;
+  Memoire->CreerMemoireSurModele(C, N);
+  auto& Table = *FBase->Table<TXiCoordonneesMemoire>();
+  EXPECT_EQ(Table.Lire(N).Adresse1, u"1 place Basse");
+  EXPECT_EQ(Adresses().NombreArticles(), 0u);  // not a stored address
+  EXPECT_THROW(Memoire->ModifierVilleMemoire(N + 1, 0), EExceptionArticleInexistant);
+  Memoire->SupprimerMemoire(N);
+  EXPECT_FALSE(Table.ArticleExiste(N));
+  // A client's call (SupprimerMemoire, 3 + 6 on the wire) is refused.
+  Memoire->CreerMemoireSurModele(C, N);
+  TBytes Sortie;
+  try {
+    Liste()->InvoquerViaProxy(IServiceCoordonneesMemoire::IID, 3 + 6, nullptr,
+                              {static_cast<Byte>(N), 0, 0, 0}, {}, Sortie);
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
+  }
+  EXPECT_TRUE(Table.ArticleExiste(N));
+}
+
 TEST_F(ServiceCoordonnees, UnTableauSelonLesTroisOptions) {
   TypePays P{};
   P.Nom = u"France";
