@@ -241,8 +241,7 @@ TRef<IResultat> TServiceCoordonneesMemoire::ModifierPaysTableauMemoire(const TCa
 }
 
 void TServiceCoordonneesMemoire::SupprimerMemoire(Cardinal ANumeroCoordonneesMemoire) {
-  VerifierArticleSupprimable(FTable, ANumeroCoordonneesMemoire);
-  FTable->Supprimer(ANumeroCoordonneesMemoire);
+  SupprimerArticleVerifie(FTable, ANumeroCoordonneesMemoire);
 }
 
 TRef<IResultat> TServiceCoordonneesMemoire::SupprimerTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,

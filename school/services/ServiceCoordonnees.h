@@ -10,6 +10,24 @@
 
 namespace qv {
 
+// The person ANumero of ATable (a record with NumeroCoordonnees) moves to the address
+// ANumeroCoordonnees (0: none), in one nested transaction of AService: the address service's
+// FaireSurChangement first, then the person written.
+template <class TTable>
+void ModifierCoordonneesPersonne(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                 Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) {
+  typename TTable::TEnregistrement P;
+  ATable->LireArticleExistant(ANumero, P);
+  DansTransaction(AService, [&] {
+    ServiceRecense<IServiceCoordonnees>(AService->ListeProxies())
+        ->FaireSurChangement(P.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
+    // Deleting the old address may have written the person: read it again.
+    ATable->LireArticleExistant(ANumero, P);
+    P.NumeroCoordonnees = ANumeroCoordonnees;
+    ATable->Modifier(ANumero, P);
+  });
+}
+
 class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual IServiceCoordonnees {
   QV_CLASSE(TServiceCoordonnees)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoordonnees)

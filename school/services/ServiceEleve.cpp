@@ -181,16 +181,7 @@ void TServiceEleve::ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AE
 }
 
 void TServiceEleve::ModifierCoordonnees(Cardinal ANumeroEleve, Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) {
-  TypeEleve E;
-  FTable->LireArticleExistant(ANumeroEleve, E);
-  DansTransaction(this, [&] {
-    ServiceRecense<IServiceCoordonnees>(ListeProxies())
-        ->FaireSurChangement(E.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
-    // Deleting the old address may have written the student: read him again.
-    FTable->LireArticleExistant(ANumeroEleve, E);
-    E.NumeroCoordonnees = ANumeroCoordonnees;
-    FTable->Modifier(ANumeroEleve, E);
-  });
+  ModifierCoordonneesPersonne(this, FTable, ANumeroEleve, ANumeroCoordonnees, AAvecSuppression);
 }
 
 Cardinal TServiceEleve::AuthentifiantExistant(const TypeEleve& AEleve, Cardinal TypeEleve::*AChamp) const {
@@ -284,8 +275,7 @@ void TServiceEleveHistorique::Creer(const String& ANom, const String& APrenom, T
 }
 
 void TServiceEleveHistorique::Supprimer(Cardinal ANumeroEleveHistorique) {
-  VerifierArticleSupprimable(FTable, ANumeroEleveHistorique);
-  FTable->Supprimer(ANumeroEleveHistorique);
+  SupprimerArticleVerifie(FTable, ANumeroEleveHistorique);
 }
 
 TRef<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArray& ATableauElevesHistoriques,

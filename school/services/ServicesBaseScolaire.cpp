@@ -73,6 +73,11 @@ TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {
   return Table;
 }
 
+void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero) {
+  TServicesBase::VerifierArticleSupprimable(ATable, ANumero);
+  ATable->Supprimer(ANumero);
+}
+
 void LeverModificationImpossible(TXiClientServeur_* ATable) {
   const TRef<IResultat> Refus(
       Construire<TResultatBaseModificationImpossible>(true, dynamic_cast<TNetXi*>(ATable->GetPersistance().get())));

@@ -106,6 +106,10 @@ T* TableDeBase(TBaseXi* ABase) {
   return static_cast<T*>(TableDeBase(ABase, T::Classe()));
 }
 
+// The article must exist and be deletable; the table deletes it (refusing while another article
+// refers to it). No cascade.
+void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
+
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);
 

@@ -5,6 +5,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/ServiceCoordonnees.h"
 #include "school/services/ServiceEleve.h"
 #include "school/services/ServicesBaseScolaire.h"
 #include "school/store/ServicesConversionNet.h"
@@ -88,15 +89,7 @@ void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesse
 
 void TServiceProfesseurProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
                                                              Boolean AAvecSuppression) {
-  TypeProfesseur P;
-  FTable->LireArticleExistant(ANumeroProfesseur, P);
-  DansTransaction(this, [&] {
-    ServiceRecense<IServiceCoordonnees>(ListeProxies())
-        ->FaireSurChangement(P.NumeroCoordonnees, ANumeroCoordonnees, AAvecSuppression);
-    FTable->LireArticleExistant(ANumeroProfesseur, P);
-    P.NumeroCoordonnees = ANumeroCoordonnees;
-    FTable->Modifier(ANumeroProfesseur, P);
-  });
+  ModifierCoordonneesPersonne(this, FTable, ANumeroProfesseur, ANumeroCoordonnees, AAvecSuppression);
 }
 
 TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
@@ -121,10 +114,8 @@ TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxies
 
 TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                    TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) {
-    VerifierArticleSupprimable(FTable, N);
-    FTable->Supprimer(N);
-  });
+  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption,
+                                  [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
 }
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(

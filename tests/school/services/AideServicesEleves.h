@@ -15,15 +15,21 @@
 namespace qv {
 namespace test {
 
+// What a student requires besides his login records: the contact parameters, a default exit
+// regime and the base's establishment.
+inline void PreparerBasePourEleves(TBaseXiVlt& ABase) {
+  ABase.Parametres<TParametresContact>()->InitialiserValeurs();
+  TypeRegimeSortie R{};
+  ABase.Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(ABase.Table<TXiRegimeSortie>()->Creer(R));
+  TypeEtablissementBase E{};
+  E.Ident = 1;
+  ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+}
+
 class ServicesEleves : public ::testing::Test {
  protected:
   ServicesEleves() {
-    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
-    TypeRegimeSortie R{};
-    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
-    TypeEtablissementBase E{};
-    E.Ident = 1;
-    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    PreparerBasePourEleves(*FBase);
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), FBase->Table<TXiAuthentifiant>());
     CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
   }

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "AideServicesScolaires.h"
+#include "AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "school/services/ServicesPersonnesProvisoires.h"
@@ -26,13 +26,7 @@ class ServiceAuthentifiant : public ::testing::Test {
  protected:
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return CMaintenant; });
-    // What a student requires besides his login records.
-    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
-    TypeRegimeSortie R{};
-    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
-    TypeEtablissementBase E{};
-    E.Ident = 1;
-    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    test::PreparerBasePourEleves(*FBase);
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
     CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
     FService = GetServiceAuthentifiant(&FEnvironnement.FListe);
