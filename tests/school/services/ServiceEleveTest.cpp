@@ -185,6 +185,41 @@ TEST_F(ServiceEleve, CreerSurModeleAvecCoordonnees) {
   EXPECT_EQ(Adresses().NombreReferencements(E.NumeroCoordonnees), 1);
 }
 
+TEST_F(ServiceEleve, ModifierSurModeleGardeLIdentEtLesLoginsEtDonneLAdresse) {
+  const Cardinal N = Eleve(u"Durand", u"Luc");
+  const Cardinal Autre = Eleve(u"Autre");
+  const TypeEleve Stocke = LireEleve(N);
+  Cardinal Ancien = 0;
+  GetServiceEleveHistorique(Liste())->Creer(u"Durand", u"Lucie", 40000, u"", Ancien);
+  TypeEleve Modele = Stocke;
+  Modele.Ident = 999;
+  Modele.Prenom = u"Lucie";
+  Modele.NumeroCoordonnees = Adresse();
+  const auto Refuse = [&](TypeEleve AModele, bool AGererSortie) {
+    EXPECT_THROW(ServiceDesEleves()->ModifierSurModele(N, AModele, true, AGererSortie), Exception);
+    EXPECT_EQ(LireEleve(N).Prenom, u"Luc");
+  };
+  // A login record changed by the model, and the departure handling not built: nothing changes.
+  for (Cardinal TypeEleve::*Champ :
+       {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT, &TypeEleve::NumeroAuthentifiantCAS}) {
+    TypeEleve Illicite = Modele;
+    Illicite.*Champ = LireEleve(Autre).NumeroAuthentifiant;
+    Refuse(Illicite, false);
+  }
+  Refuse(Modele, true);
+  // An address that another student already holds is refused.
+  DonnerAdresse(Autre, Modele.NumeroCoordonnees);
+  Refuse(Modele, false);
+  DonnerAdresse(Autre, 0);
+  ServiceDesEleves()->ModifierSurModele(N, Modele, true, false);
+  const TypeEleve E = LireEleve(N);
+  EXPECT_EQ(E.Prenom, u"Lucie");
+  EXPECT_EQ(E.Ident, Stocke.Ident);
+  EXPECT_EQ(E.NumeroCoordonnees, Modele.NumeroCoordonnees);
+  // The former student of the new identity is given back.
+  EXPECT_FALSE(FBase->Table<TXiEleveHistorique>()->ArticleExiste(Ancien));
+}
+
 // The login records' service failing at its second creation (the digital-workspace record).
 class TServiceAuthentifiantEnPanne : public TServiceAuthentifiant {
  public:
