@@ -11,22 +11,14 @@
 
 #include "app/InformationApplication.h"
 #include "core/base/DateHeure.h"
-#include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "core/ordres/I_GestionnaireInterlocuteurs.h"
-#include "net/GestionDonneesAnnexesBaseXi.h"
 #include "net/ServiceGestionProxies.h"
 #include "school/services/I_ServiceEleve.h"
-#include "school/services/ServiceAuthentifiant.h"
-#include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/store/InitialisationSchoolStore.h"
-#include "school/store/NetBaseClientServeurVLT.h"
-#include "school/store/NetFormattersVelTrac.h"
-#include "school/store/NetParametresBaseDor.h"
 #include "school/tables/BaseXiVlt.h"
+#include "tests/app/bases/AideEcoleServieReseau.h"
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
-#include "tests/school/store/AidePersonnesEssai.h"
 #include "tests/store/AideStore.h"
 
 namespace qv {
@@ -36,49 +28,6 @@ using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 using test::LireOctetsFichier;
 using test::MessagesErreur;
-
-// Base 0 as the server makes it: a TVltNetBaseServeur given, at every emptying of its tables, a
-// list that holds the proxy management, the login records' service, the students' services and
-// the people stand-ins, each call in one base transaction.
-class TInstanciateurEcoleServieEssai : public TCustomInstanciateurBase {
- public:
-  TInstanciateurEcoleServieEssai() : TCustomInstanciateurBase(true) {}
-  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
-    ABaseXi = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
-    const auto& Options = OptionsCommunProduitsCourantes.NotifiantReseau;
-    ANetBase = CreerPossede<TVltNetBaseServeur>(&TNetFichierParametresVLT::Fabriquer, nullptr, this, 0, ABaseXi.get(),
-                                                Options.Seuil, Options.NbNotifications);
-  }
-  void SurVidage(TNetBase* ANetBase) override {
-    TCustomInstanciateurBase::SurVidage(ANetBase);
-    auto* Base = static_cast<TBaseXiVlt*>(ANetBase->GetBaseXi());
-    auto Liste = std::make_unique<TListeProxiesServicesInvocables>();
-    Liste->SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, Base).get()));
-    Creer<TServiceGestionProxies>(Liste.get())->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
-    Creer<TServiceAuthentifiant>(Liste.get(), Base, Base->Table<TXiAuthentifiant>());
-    CreerServicesPersonnesProvisoires(Liste.get(), Base);
-    if (NetBasePubliee() == ANetBase) Publier(nullptr);
-    ANetBase->SetListeProxies(std::move(Liste));
-    // What a student requires that the stored base does not keep yet (the exit regimes and the
-    // establishments have no stored layout): made before every read, so that a student's
-    // command read again finds them.
-    test::PreparerEleves(*Base);
-  }
-  void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) override {
-    AListe = TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>());
-  }
-  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override {
-    AInterlocuteur = GetGestionnaireInterlocuteurs()->GetInterlocuteur(CGenreInterlocuteurProgrammes);
-  }
-};
-
-// A formatter string: its byte count then its bytes.
-TBytes Chaine(const std::string& ATexte) {
-  TBytes Octets(4);
-  EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
-  Octets.insert(Octets.end(), ATexte.begin(), ATexte.end());
-  return Octets;
-}
 
 // The table names of the "MA" commands of the "CMD" sections that make up AQueue, in order;
 // "?" for a section that is not one (or does not fill the queue exactly).
@@ -119,28 +68,12 @@ class CreationEleveReseau : public ::testing::Test {
     FNom = FDossier.Fichier("Ecole.vlt");
     FEnv = std::make_unique<TEnvironnementServeurEssai>(
         FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()),
-        true, [this](TNetBase& ABase) { CreerBaseServie(ABase); });
+        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom, *FInstanciateur); });
   }
   void TearDown() override {
     FEnv.reset();
     TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
     DefinirHorloge(FHorloge);
-  }
-  // The school base created on its file with what a student requires, written, then opened
-  // again exclusively as the server opens it, and published again (closing it unpublished it).
-  void CreerBaseServie(TNetBase& ABase) {
-    const auto Verifier = [](const TRef<IErreur>& AErreur) {
-      if (AErreur) throw std::runtime_error(StringVersUtf8(MessagesErreur(AErreur.get())));
-    };
-    TRef<IErreur> Erreur;
-    ABase.Creer(FNom, {}, Erreur);
-    Verifier(Erreur);
-    ABase.Ecrire(nullptr, nullptr, Erreur);
-    Verifier(Erreur);
-    ABase.Fermer(false, 0, nullptr, 0);
-    ABase.Ouvrir(FNom, {GOF_LectureEcritureExclusive}, Erreur);
-    Verifier(Erreur);
-    FInstanciateur->Publier(&ABase);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
   void Connecter(TClientEssaiServeur& AClient) {
@@ -150,7 +83,7 @@ class CreationEleveReseau : public ::testing::Test {
 
   DossierTemporaire FDossier;
   THorloge FHorloge;
-  TRef<TInstanciateurEcoleServieEssai> FInstanciateur = Creer<TInstanciateurEcoleServieEssai>();
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
   std::unique_ptr<TEnvironnementServeurEssai> FEnv;
   String FNom;
 };
@@ -162,14 +95,8 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   EcrireCardinalLE(Type2.data(), 2);
   const TBytes RequeteProxies =
       TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceGestionProxies::IID, essai::CIndicePremiereMethode, Type2);
-  // Creer(" Dupont ", "Marie", 12/03/2015): the two strings then the date.
-  TBytes Entree = Chaine(" Dupont ");
-  const TBytes Prenom = Chaine("Marie");
-  Entree.insert(Entree.end(), Prenom.begin(), Prenom.end());
   const TDateTime Naissance = EncodeDate(2015, 3, 12);
-  Byte Date[8];
-  std::memcpy(Date, &Naissance, sizeof Date);
-  Entree.insert(Entree.end(), Date, Date + sizeof Date);
+  const TBytes Entree = essai::EntreeCreerEleve(" Dupont ", "Marie", Naissance);
   ASSERT_EQ(IServiceEleve::IID, GUID("{66101DE7-68FE-43DE-9B9E-8861782EB307}"));
   const TBytes RequeteCreer =
       TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID, essai::CIndicePremiereMethode, Entree);
@@ -221,7 +148,7 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   Entete.LireOctets(Notification.Donnees.data());
   EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TNOTIFICATIONSRESEAU");
   const std::string Login = "AUTHENTIFIANT";
-  const TBytes Dupont = Chaine("Dupont");
+  const TBytes Dupont = essai::ChaineFormatter("Dupont");
   const auto PremierLogin = std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Login.begin(), Login.end());
   ASSERT_NE(PremierLogin, Notification.Donnees.end());
   const auto SecondLogin = std::search(PremierLogin + 1, Notification.Donnees.end(), Login.begin(), Login.end());
