@@ -19,6 +19,7 @@
 #include <map>
 
 #include "bench/AideBanc.h"
+#include "bench/AideBancEleves.h"
 #include "bench/AideBancStore.h"
 #include "core/ordres/Initialisation.h"
 #include "school/store/InitialisationSchoolStore.h"
@@ -163,42 +164,16 @@ void CycleStore(TTemps& ATemps) {
     Echec("articles manquants après ouverture");
 }
 
-sqlite3* OuvrirSqlite(const fs::path& AFichier) {
-  sqlite3* Base = nullptr;
-  if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier.string());
-  Executer(Base, "PRAGMA journal_mode=WAL");
-  Executer(Base, "PRAGMA synchronous=FULL");
-  return Base;
-}
-
 void CycleSqlite(TTemps& ATemps) {
   const fs::path Fichier = GDossier / "ecole.db";
   for (const char* Suffixe : {"", "-wal", "-shm"}) fs::remove(Fichier.string() + Suffixe);
   const TLignes& L = *GLignes;
   auto Debut = TChrono::now();
-  sqlite3* Base = OuvrirSqlite(Fichier);
-  Executer(Base,
-           "CREATE TABLE authentifiant(ident INTEGER PRIMARY KEY, genre INTEGER, connexion INTEGER, login BLOB, "
-           "mdp BLOB, masquer INTEGER, genremodif INTEGER, datemodif REAL)");
-  Executer(Base,
-           "CREATE TABLE eleve(ident INTEGER PRIMARY KEY, nom TEXT, prenom TEXT, naissance REAL, "
-           "authentifiant INTEGER REFERENCES authentifiant, authentifiantent INTEGER REFERENCES authentifiant, "
-           "regimesortie INTEGER)");
+  sqlite3* Base = OuvrirSqliteEleves(Fichier.string());
+  CreerTablesElevesSqlite(Base);
   Executer(Base, "BEGIN");
-  sqlite3_stmt* Login = Preparer(Base, "INSERT INTO authentifiant VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-  for (const TypeAuthentifiant& A : L.Authentifiants) {
-    sqlite3_bind_int64(Login, 1, A.Ident);
-    sqlite3_bind_int(Login, 2, static_cast<int>(A.GenreAuthentifiant));
-    sqlite3_bind_int(Login, 3, static_cast<int>(A.GenreConnexion));
-    sqlite3_bind_blob(Login, 4, A.Login.FValeurCryptee.data(), static_cast<int>(A.Login.FValeurCryptee.size()), SQLITE_STATIC);
-    sqlite3_bind_blob(Login, 5, A.MotDePasse.FValeurCryptee.data(), static_cast<int>(A.MotDePasse.FValeurCryptee.size()),
-                      SQLITE_STATIC);
-    sqlite3_bind_int(Login, 6, A.MasquerMDP);
-    sqlite3_bind_int(Login, 7, static_cast<int>(A.GenreModifMDP));
-    sqlite3_bind_double(Login, 8, A.DateModifMDP);
-    if (sqlite3_step(Login) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(Base));
-    sqlite3_reset(Login);
-  }
+  sqlite3_stmt* Login = Preparer(Base, CInsertionAuthentifiant);
+  for (const TypeAuthentifiant& A : L.Authentifiants) InsererAuthentifiant(Base, Login, A);
   sqlite3_finalize(Login);
   sqlite3_stmt* Eleve = Preparer(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?, ?, 1)");
   for (const TypeEleveBanc& E : L.Eleves) {
@@ -223,7 +198,7 @@ void CycleSqlite(TTemps& ATemps) {
   sqlite3_close(Base);
 
   Debut = TChrono::now();
-  Base = OuvrirSqlite(Fichier);
+  Base = OuvrirSqliteEleves(Fichier.string());
   std::vector<TypeAuthentifiant> Logins;
   sqlite3_stmt* Lecture = Preparer(Base, "SELECT * FROM authentifiant");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {

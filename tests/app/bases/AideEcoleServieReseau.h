@@ -59,14 +59,6 @@ class TInstanciateurEcoleServieEssai : public TCustomInstanciateurBase {
   }
 };
 
-// A formatter string: its byte count then its bytes.
-TBytes Chaine(const std::string& ATexte) {
-  TBytes Octets(4);
-  EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
-  Octets.insert(Octets.end(), ATexte.begin(), ATexte.end());
-  return Octets;
-}
-
 // The school base created on AFichier, written, then opened again exclusively as the server
 // opens it, and published (closing it unpublished it). Raises on an error.
 inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier, TCustomInstanciateurBase& AInstanciateur) {
@@ -86,10 +78,10 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier, TCustomIns
 
 // A formatter string: its byte count then its bytes.
 inline TBytes ChaineFormatter(const std::string& ATexte) {
-  TBytes Octets(4);
-  EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
-  Octets.insert(Octets.end(), ATexte.begin(), ATexte.end());
-  return Octets;
+  std::string Octets(4, '\0');
+  EcrireCardinalLE(reinterpret_cast<Byte*>(Octets.data()), static_cast<Cardinal>(ATexte.size()));
+  Octets += ATexte;
+  return TBytes(Octets.begin(), Octets.end());
 }
 
 // The input of IServiceEleve.Creer: the name and the first name (UTF-8), then the date.

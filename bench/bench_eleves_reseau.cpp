@@ -1,0 +1,234 @@
+// Students created per second over the network, beside SQLite inserting the same rows, in one
+// run.
+//
+// The server side is the whole road of a request on loopback TCP: the data module's server, a
+// users base, and the served school base 0 (a TVltNetBaseServeur created on a file and opened
+// exclusively, its commands on, its notifier sending to the logged-in client programs) with the
+// real services. 1 or 20 client threads, each logged in, call IServiceEleve.Creer one student
+// after the other (ciphered TOrdreInvocationService, 0x70003/0x70004); each call is one commit
+// that creates the student and his two login records (own and ENT), appends its three "MA"
+// commands to the base file, forced to disk before the answer, and notifies the other logged-in
+// clients, which read those notifications while they wait for their own answers. The requests
+// are written beforehand on the main thread, which runs the event loop.
+//
+// The SQLite side keeps one file in WAL mode with synchronous=FULL; 1 or 20 threads, each with
+// its connection, insert per student, in one transaction each (BEGIN IMMEDIATE ... COMMIT), the
+// two login rows and the student's row with the records' columns (the login rows made beforehand,
+// their login and password ciphered as the records hold them).
+//
+// Printed after Google Benchmark's report: both rates and the ratios server / SQLite.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/InformationApplication.h"
+#include "bench/AideBanc.h"
+#include "bench/AideBancEleves.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/services/I_ServiceEleve.h"
+#include "school/store/InitialisationSchoolStore.h"
+#include "tests/app/bases/AideEcoleServieReseau.h"
+#include "tests/net/serveur/EnvironnementServeurEssai.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using banc::Echec;
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+
+// Students per round, shared by the threads.
+constexpr int KElevesParTour = 400;
+
+TEnvironnementServeurEssai* GEnv = nullptr;
+fs::path GDossier;
+// A different name for every student of the run (the service refuses a second student of the
+// same name, first name and date).
+int GSuivant = 0;
+// The rates of the run, by side and thread count.
+std::map<std::string, double> GTaux;
+
+std::string NomSuivant() { return "Banc" + std::to_string(++GSuivant); }
+
+// One round of the server: AClients threads log in, then create ANombre students each; the
+// seconds of the creations.
+double TourServeur(int AClients, int ANombre) {
+  const TGUID Liste = GEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  std::vector<std::vector<TBytes>> Requetes(static_cast<size_t>(AClients));
+  for (auto& R : Requetes)
+    for (int N = 0; N < ANombre; ++N)
+      R.push_back(TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceEleve::IID, essai::CIndicePremiereMethode,
+                                                           essai::EntreeCreerEleve(NomSuivant(), "Marie", 40000 + N)));
+  std::atomic<int> Prets{0}, Finis{0};
+  std::atomic<bool> Go{false};
+  std::vector<std::thread> Fils;
+  for (const auto& R : Requetes)
+    Fils.emplace_back([&] {
+      try {
+        TClientEssaiServeur Client;
+        Client.Connecter(GEnv->FPort);
+        TEnvironnementServeurEssai::Loguer(Client);
+        ++Prets;
+        while (!Go) std::this_thread::yield();
+        for (const TBytes& Requete : R) {
+          const TBytes Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurProgrammes);
+          TypeEnteteReponseOrdreReseau Entete;
+          if (Reponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echec("answer of Creer");
+          Entete.LireOctets(Reponse.data());
+          // The output ends the answer: its count 4, then the new student's ident.
+          if (Entete.NomClasse.EnChaine() != u"TORDREINVOCATIONSERVICE" || LireCardinalLE(Reponse.data() + Reponse.size() - 8) != 4)
+            Echec("answer of Creer: " + StringVersUtf8(Entete.NomClasse.EnChaine()));
+        }
+      } catch (const std::exception& E) {
+        Echec(E.what());
+      }
+      ++Finis;
+    });
+  while (Prets < AClients) Application().HandleMessage();
+  const auto Debut = banc::TChrono::now();
+  Go = true;
+  while (Finis < AClients) Application().HandleMessage();
+  const double Secondes = banc::Secondes(Debut);
+  for (auto& F : Fils) F.join();
+  for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+  return Secondes;
+}
+
+// A student's rows for SQLite: his two login records and his name.
+struct TLignesEleve {
+  TypeAuthentifiant Propre, ENT;
+  std::string Nom;
+};
+
+// One round of SQLite on a new file: AThreads threads insert ANombre students each, one
+// transaction per student; the seconds of the insertions.
+double TourSqlite(int AThreads, int ANombre) {
+  const std::string Fichier = (GDossier / "eleves.db").string();
+  for (const char* Suffixe : {"", "-wal", "-shm"}) fs::remove(Fichier + Suffixe);
+  sqlite3* Base = banc::OuvrirSqliteEleves(Fichier);
+  banc::CreerTablesElevesSqlite(Base);
+  sqlite3_close(Base);
+
+  std::vector<std::vector<TLignesEleve>> Lignes(static_cast<size_t>(AThreads));
+  TXiAuthentifiant Modele;
+  for (auto& L : Lignes)
+    for (int N = 0; N < ANombre; ++N) {
+      TLignesEleve E;
+      E.Nom = NomSuivant();
+      for (auto [A, Genre] : {std::pair{&E.Propre, GAut_Dorvan}, std::pair{&E.ENT, GAut_ENT}}) {
+        Modele.InitialiserAuthentifiant(Genre, GConnex_Eleves, *A);
+        A->Login.SetValeur(Utf8VersString(E.Nom + (Genre == GAut_ENT ? ".ENT" : "")));
+        A->MotDePasse.SetValeur(u"k7Qm2x");
+      }
+      L.push_back(std::move(E));
+    }
+
+  std::atomic<int> Prets{0};
+  std::atomic<bool> Go{false};
+  std::vector<std::thread> Fils;
+  for (const auto& L : Lignes)
+    Fils.emplace_back([&] {
+      sqlite3* Connexion = banc::OuvrirSqliteEleves(Fichier);
+      sqlite3_busy_timeout(Connexion, 60000);
+      sqlite3_stmt* Login = banc::Preparer(Connexion, banc::CInsertionAuthentifiant);
+      sqlite3_stmt* Eleve = banc::Preparer(Connexion, "INSERT INTO eleve VALUES (NULL, ?, ?, ?, ?, ?, 1)");
+      ++Prets;
+      while (!Go) std::this_thread::yield();
+      Integer N = 0;
+      for (const TLignesEleve& E : L) {
+        banc::Executer(Connexion, "BEGIN IMMEDIATE");
+        banc::InsererAuthentifiant(Connexion, Login, E.Propre);
+        const sqlite3_int64 Propre = sqlite3_last_insert_rowid(Connexion);
+        banc::InsererAuthentifiant(Connexion, Login, E.ENT);
+        const sqlite3_int64 ENT = sqlite3_last_insert_rowid(Connexion);
+        sqlite3_bind_text(Eleve, 1, E.Nom.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(Eleve, 2, "Marie", -1, SQLITE_STATIC);
+        sqlite3_bind_double(Eleve, 3, 40000 + N++);
+        sqlite3_bind_int64(Eleve, 4, Propre);
+        sqlite3_bind_int64(Eleve, 5, ENT);
+        if (sqlite3_step(Eleve) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(Connexion));
+        sqlite3_reset(Eleve);
+        banc::Executer(Connexion, "COMMIT");
+      }
+      sqlite3_finalize(Login);
+      sqlite3_finalize(Eleve);
+      sqlite3_close(Connexion);
+    });
+  while (Prets < AThreads) std::this_thread::yield();
+  const auto Debut = banc::TChrono::now();
+  Go = true;
+  for (auto& F : Fils) F.join();
+  return banc::Secondes(Debut);
+}
+
+void Mesurer(benchmark::State& AEtat, bool AServeur) {
+  const int Fils = static_cast<int>(AEtat.range(0));
+  const int Nombre = KElevesParTour / Fils;
+  double Total = 0;
+  long long Eleves = 0;
+  for (auto _ : AEtat) {
+    const double S = AServeur ? TourServeur(Fils, Nombre) : TourSqlite(Fils, Nombre);
+    AEtat.SetIterationTime(S);
+    Total += S;
+    Eleves += static_cast<long long>(Fils) * Nombre;
+  }
+  const double Taux = Total > 0 ? static_cast<double>(Eleves) / Total : 0;
+  AEtat.counters["eleves_par_s"] = Taux;
+  GTaux[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] = Taux;
+}
+
+}  // namespace
+}  // namespace qv
+
+int main(int argc, char** argv) {
+  using namespace qv;
+  InitialiserSchoolStore();
+  // The program's version, which the school base writes and reads.
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+  std::string Modele = (fs::temp_directory_path() / "bench_eleves_reseau.XXXXXX").string();
+  if (!mkdtemp(Modele.data())) banc::Echec("no temporary folder");
+  GDossier = Modele;
+  {
+    const String Ecole = Utf8VersString((GDossier / "Ecole.vlt").string());
+    const TRef<essai::TInstanciateurEcoleServieEssai> Instanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
+    TEnvironnementServeurEssai Env(Utf8VersString((GDossier / "Vlt2011.profils").string()),
+                                   TRef<TCustomInstanciateurBase>(Instanciateur.get()), false,
+                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Ecole, *Instanciateur); });
+    // Twenty clients from one address would be black-listed (each connection counts against
+    // its address): the black list is off, as the security settings allow.
+    Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
+    GEnv = &Env;
+    for (const bool Serveur : {true, false})
+      benchmark::RegisterBenchmark(Serveur ? "CreerEleve/Serveur" : "CreerEleve/SQLite",
+                                   [Serveur](benchmark::State& E) { Mesurer(E, Serveur); })
+          ->Arg(1)
+          ->Arg(20)
+          ->UseManualTime()
+          ->Iterations(2)
+          ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    GEnv = nullptr;
+  }
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  std::error_code Ignoree;
+  fs::remove_all(GDossier, Ignoree);
+
+  std::printf("\nStudents created per second, each one commit forced to disk\n");
+  std::printf("%-8s %20s %20s %8s\n", "threads", "server (Creer, TCP)", "SQLite (WAL, FULL)", "ratio");
+  for (const int N : {1, 20}) {
+    const double S = GTaux["serveur/" + std::to_string(N)], Q = GTaux["sqlite/" + std::to_string(N)];
+    std::printf("%-8d %20.1f %20.1f %8.3f\n", N, S, Q, Q > 0 ? S / Q : 0.0);
+  }
+  return 0;
+}
