@@ -6,9 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AdminPublication.h"
+#include "app/BaseServie.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "app/PersistanceParametresApplicatif.h"
+#include "app/OptionsApplication.h"
 #include "app/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
@@ -26,6 +29,11 @@
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -35,13 +43,20 @@ QV_RESOURCESTRING(STitreDemarrage, u"Démarrage")
 QV_RESOURCESTRING(SDemarrageReglages, u"Réglages : %s")
 QV_RESOURCESTRING(SDemarrageDonnees, u"Dossier de données : %s")
 QV_RESOURCESTRING(SDemarrageAucuneBase,
-                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. "
-                  u"Elle se désigne par « quorvale-serveur -install -base <fichier> » (réglage NomBase).")
-QV_RESOURCESTRING(SDemarrageBaseDesignee,
-                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. Base désignée par les réglages : %s")
+                  u"Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
+                  u"« quorvale-serveur -install -base <fichier> » (réglage NomBase).")
+QV_RESOURCESTRING(SDemarrageBaseServie, u"Base servie : %s")
+QV_RESOURCESTRING(SDemarrageBaseNonChargee, u"Base servie : aucune ; la base désignée par les réglages n'est pas chargée : %s")
 QV_RESOURCESTRING(SDemarragePorts,
                   u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
                   u"(le serveur réseau ne se met en service qu'avec une base chargée).")
+QV_RESOURCESTRING(SDemarragePortsEnService, u"Ports : TCP %s, UDP %s, console d'administration %s ; en service.")
+QV_RESOURCESTRING(STitreChargementBase, u"Chargement de la base")
+QV_RESOURCESTRING(SMotDePasseSuperviseurInsuffisant,
+                  u"Le mot de passe de SPR a moins de 8 caractères : le serveur n'est pas mis en service.")
+QV_RESOURCESTRING(STitreConnexionAdministrateur, u"Connexion de l'administrateur")
+QV_RESOURCESTRING(SMotDePasseSPR, u"Mot de passe de SPR : ")
+QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
@@ -70,11 +85,35 @@ TRef<I> Extension() {
   return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
 }
 
+}  // namespace
+
 void PublierInformationApplication() {
   const TRef<IInterface> Info(Creer<TInformationApplicationVT>().get());
   TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVT::IID}, Info);
 }
-}  // namespace
+
+String NomInstancesServeur() {
+  const TRef<IInformationApplication> Info = GetInformationApplication();
+  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
+  return Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")});
+}
+
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements) {
+  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(AEvenements).get());
+  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
+  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
+  Gestion->CreerBases();
+  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+  return Gestion;
+}
+
+void FermerBaseUtilisateursServeur() {
+  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
+  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+}
 
 TApplicationServeur* GetApplicationServeur() {
   auto* A = dynamic_cast<TApplicationServeur*>(GetApplicationCourante());
@@ -213,11 +252,8 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
 
 void TApplicationServeur::Demarrer() {
   TApplicationVeltracBase::Demarrer();
-  const TRef<IInformationApplication> Info = GetInformationApplication();
-  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
-  if (Info) Application().Title = Info->GetTitreApplication();
-  LimiterInstances(!EstEnModeService(), Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")}), 1,
-                   {});
+  if (const TRef<IInformationApplication> Info = GetInformationApplication()) Application().Title = Info->GetTitreApplication();
+  LimiterInstances(!EstEnModeService(), NomInstancesServeur(), 1, {});
   if (!EstEnModeService()) MiseAJourAutomatique();
   if (Application().Terminated()) return;
   // The settings, the server and its interlocutors come before the users base: publishing the
@@ -234,14 +270,82 @@ void TApplicationServeur::Demarrer() {
   AnnoncerDemarrage();
 }
 
-void TApplicationServeur::OuvrirBaseUtilisateurs() {
-  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(&Evenements()).get());
-  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
-  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
-  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
-  Gestion->CreerBases();
-  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+void TApplicationServeur::OuvrirBaseUtilisateurs() { OuvrirBaseUtilisateursServeur(&Evenements()); }
+
+void TApplicationServeur::ConnecterSuperviseur() {
+  const TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+  TypeUtilisateur Superviseur;
+  if (!Utilisateurs || Utilisateurs->NumeroSuperviseur() == 0 ||
+      !Utilisateurs->LireArticle(Utilisateurs->NumeroSuperviseur(), Superviseur) || Superviseur.MotDePasse.Longueur() == 0)
+    return;
+  if (!DemanderMotDePasse(Superviseur.MotDePasse.GetValeur())) throw Exception(Texte(SPasDeConnexion));
+}
+
+bool TApplicationServeur::DemanderMotDePasse(const String& AAttendu) {
+  // The password is read on the controlling terminal, without echo; without a terminal nobody
+  // can answer.
+  const int Terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (Terminal < 0) return false;
+  termios Avant{};
+  const bool Echo = ::tcgetattr(Terminal, &Avant) == 0;
+  if (Echo) {
+    termios Sans = Avant;
+    Sans.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(Terminal, TCSAFLUSH, &Sans);
+  }
+  const std::string Invite = StringVersUtf8(Texte(STitreConnexionAdministrateur) + u" - " + Texte(SMotDePasseSPR));
+  [[maybe_unused]] const ssize_t Ecrit = ::write(Terminal, Invite.data(), Invite.size());
+  // At most the password's 12 characters, in UTF-8, and the end of the line.
+  std::string Saisie;
+  char C = 0;
+  while (Saisie.size() <= 64 && ::read(Terminal, &C, 1) == 1 && C != '\n') Saisie.push_back(C);
+  if (Echo) ::tcsetattr(Terminal, TCSAFLUSH, &Avant);
+  [[maybe_unused]] const ssize_t Fin = ::write(Terminal, "\n", 1);
+  ::close(Terminal);
+  if (!Saisie.empty() && Saisie.back() == '\r') Saisie.pop_back();
+  return Utf8VersString(Saisie) == AAttendu;
+}
+
+void TApplicationServeur::ChargerBaseDemarrage() {
+  try {
+    bool Ok = false;
+    const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
+    if (BaseDemarrage && BaseDemarrage->GetChargementBase() && !BaseDemarrage->GetNomBase().empty()) {
+      try {
+        AssurerInstanciateurBases(&Evenements());
+        OuvrirBaseServie(BaseDemarrage->GetNomBase());
+        Ok = true;
+      } catch (const Exception& E) {
+        AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+      }
+    }
+    // The supervisor's password rule; a developer build's debug option waives it.
+    if (!(CConstructionDeveloppeur && OptionsApplicationCourantes.debug) && !MotDePasseSuperviseurSuffisant()) {
+      AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Texte(SMotDePasseSuperviseurInsuffisant),
+                              Texte(STitreChargementBase));
+      ArreterServeur();
+      return;
+    }
+    const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
+    if (!Ok || !Publication) {
+      ArreterServeur();
+      return;
+    }
+    try {
+      Publication->MettreEnService();
+    } catch (const EExceptionResultatSansErreur&) {
+      // In service; the state checks' advice stays with the state controller.
+    }
+  } catch (const Exception& E) {
+    // The program goes on without its served base; what stopped it is journalled.
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+    ArreterServeur();
+  }
+}
+
+void TApplicationServeur::ArreterServeur() {
+  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
+    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
 }
 
 void TApplicationServeur::CreerModuleServeur() {
@@ -281,8 +385,7 @@ void TApplicationServeur::CreerGestionUtilisateurConnecte() {
 void TApplicationServeur::LibererModuleServeur() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   RetirerServicesEtatServeur();
-  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
-    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
+  ArreterServeur();
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
@@ -291,11 +394,17 @@ void TApplicationServeur::LibererModuleServeur() {
   FModuleServeur.reset();
 }
 
-void TApplicationServeur::FermerBases() {
-  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
-  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
-    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+void TApplicationServeur::FermerBaseCourante() {
+  // The served base is saved once nobody can change it any more.
+  ArreterServeur();
+  try {
+    FermerBaseServie();
+  } catch (const Exception& E) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+  }
 }
+
+void TApplicationServeur::FermerBases() { FermerBaseUtilisateursServeur(); }
 
 void TApplicationServeur::AnnoncerDemarrage() {
   std::vector<String> Lignes;
@@ -305,9 +414,12 @@ void TApplicationServeur::AnnoncerDemarrage() {
   Lignes.push_back(Texte(SDemarrageDonnees, {RepertoireDonneesApplication()}));
   const auto BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
   const String NomBase = BaseDemarrage ? BaseDemarrage->GetNomBase() : String();
-  Lignes.push_back(NomBase.empty() ? Texte(SDemarrageAucuneBase) : Texte(SDemarrageBaseDesignee, {NomBase}));
+  const bool EnService = FModuleServeur && FModuleServeur->Serveur()->EstActif();
+  Lignes.push_back(NomBase.empty()        ? Texte(SDemarrageAucuneBase)
+                   : BaseServieChargee() ? Texte(SDemarrageBaseServie, {NomBase})
+                                         : Texte(SDemarrageBaseNonChargee, {NomBase}));
   const auto Console = Extension<IGestionParametresServiceWebAdmin>();
-  Lignes.push_back(Texte(SDemarragePorts,
+  Lignes.push_back(Texte(EnService ? SDemarragePortsEnService : SDemarragePorts,
                          {FParametresConnexion.PortTCP,
                           FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
                           Console && Console->GetAdministrable() ? Console->GetPortTCP() : Texte(SDemarrageAucunPort)}));
@@ -341,6 +453,7 @@ void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
+    FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
     for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})

@@ -215,7 +215,7 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
   EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
             "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
             "Dossier de données : " + R + "/donnees/Quorvale/\n"
-            "Base servie : aucune ; ce serveur n'ouvre pas encore de base. Elle se désigne par "
+            "Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
             "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
             "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
             "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
