@@ -121,6 +121,10 @@ int CreerBase() {
   const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
   const auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
   BaseDemarrage->Charger();
+  // The default is a start-up base that exists already, the one the settings name, else the
+  // default file.
+  const String Configuree = BaseDemarrage->GetChargementBase() ? BaseDemarrage->GetNomBase() : String();
+  if (ParDefaut && !Configuree.empty() && TFile::Exists(Configuree)) Fichier = Configuree;
   if (ParDefaut && TFile::Exists(Fichier)) {
     Dire(Texte(SBaseConservee, {Fichier}));
   } else {

@@ -9,9 +9,9 @@
 // The password is the first line of the standard input with -mdpentree (1 to 12 characters;
 // the server goes in service only with 8 or more), else 12 characters drawn from the
 // cryptographic source and written, once, into "MotDePasseSPR.txt" of the data folder, readable
-// by its owner only; it is never shown. Without <fichier>, the default base "Base.vlt" of the
-// data folder: when it exists already it is kept with its password file, and only named again
-// in the settings. Refused while the server runs (its instance slot is held, and taken by the
+// by its owner only; it is never shown. Without <fichier>, the start-up base the settings name
+// when its file exists, else the default base "Base.vlt" of the data folder: a base that exists
+// already is kept with its password file, and only named again in the settings. Refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once
