@@ -2,12 +2,13 @@
 // (ApplicationQuorvale.h) and the one the program creates.
 //
 // The server's start is a fixed sequence of steps. It creates the network server (inactive) with
-// its interlocutors, opens the users base and publishes the connected user; the steps whose
-// parts are not built yet (the supervisor's login, the main window, the start-up base and the
-// server put in service with it, the administration console) are virtual steps that do nothing
-// yet; each says what it will do. The run sequence works without them: the program starts,
-// limits itself to one instance per machine, runs its loop with the idle-time services and
-// scheduled tasks, and stops in order.
+// its interlocutors, opens the users base, publishes the connected user, asks the supervisor's
+// password outside service mode, loads the start-up base and puts the server in service with
+// it; the steps whose parts are not built yet (the update at launch, the main window, the
+// administration console) are virtual steps that do nothing yet; each says what it will do. The
+// program limits itself to one instance per machine, runs its loop with the idle-time services
+// and scheduled tasks, and stops in order: the server stopped, the served base saved and
+// closed, the users base closed.
 #pragma once
 
 #include <memory>
