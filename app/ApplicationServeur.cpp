@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/AdminPublication.h"
+#include "app/AdministrationServeur.h"
 #include "app/BaseServie.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
@@ -320,7 +321,10 @@ void TApplicationServeur::ChargerBaseDemarrage() {
       }
     }
     // The supervisor's password rule; a developer build's debug option waives it.
-    if (!(CConstructionDeveloppeur && OptionsApplicationCourantes.debug) && !MotDePasseSuperviseurSuffisant()) {
+    const TRef<IAdministrationAuthentification> Authentification = Extension<IAdministrationAuthentification>();
+    const bool MotDePasseSuffisant =
+        Authentification ? Authentification->MotDePasseSuperviseurSuffisant() : MotDePasseSuperviseurSuffisant();
+    if (!(CConstructionDeveloppeur && OptionsApplicationCourantes.debug) && !MotDePasseSuffisant) {
       AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Texte(SMotDePasseSuperviseurInsuffisant),
                               Texte(STitreChargementBase));
       ArreterServeur();
@@ -443,6 +447,7 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  PublierAdministrationServeur();
 }
 
 void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
@@ -453,6 +458,7 @@ void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
+    RetirerAdministrationServeur();
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
