@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +20,10 @@
 #include <vector>
 
 #include "ClientEssaiServeur.h"
+#include "app/AdminPublication.h"
 #include "app/Modules.h"
+#include "app/OptionsApplication.h"
+#include "core/config/OptionsCommunProduits.h"
 #include "core/base/Unicode.h"
 #include "tests/core/base/DossierTemporaire.h"
 
@@ -96,7 +101,11 @@ class Programme : public ::testing::Test {
     posix_spawn_file_actions_adddup2(&Actions, 1, 2);
     const std::string Entree = (Racine() / (ASortie + ".entree")).string();
     std::ofstream(Entree) << AEntree;
-    posix_spawn_file_actions_addopen(&Actions, 0, Entree.c_str(), O_RDONLY, 0);
+    // In its new session, the first terminal the program opens becomes its controlling one.
+    if (FTerminal.empty())
+      posix_spawn_file_actions_addopen(&Actions, 0, Entree.c_str(), O_RDONLY, 0);
+    else
+      posix_spawn_file_actions_addopen(&Actions, 0, FTerminal.c_str(), O_RDWR, 0);
     posix_spawnattr_t Attributs;
     posix_spawnattr_init(&Attributs);
     posix_spawnattr_setflags(&Attributs, POSIX_SPAWN_SETSID);
@@ -248,6 +257,9 @@ class Programme : public ::testing::Test {
   DossierTemporaire FDossier;
   std::string FProgramme;
   Word FPortUdp = 0;
+  // The terminal the next program started gets as its standard input and controlling terminal
+  // (none when empty).
+  std::string FTerminal;
   fs::path FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
@@ -440,12 +452,89 @@ TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
   }
 }
 
+// The supervisor's password rule yields to the options debug and autoriser_mdpSPR_vide together,
+// in a developer build only.
+TEST_F(Programme, OptionsDeveloppeurEtMotDePasseCourt) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepa\n"), 0);
+  const Word Tcp = Installer();
+  const fs::path Options = Racine() / "options";
+  fs::create_directories(Options);
+  size_t Demarrages = 0;
+  for (const auto [Debug, MdpVide] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(std::to_string(Debug) + std::to_string(MdpVide));
+    // The option files, written as the program's options are.
+    ::setenv("QV_DOSSIER_OPTIONS", Options.c_str(), 1);
+    OptionsApplicationCourantes.debug = Debug;
+    OptionsCommunProduitsCourantes.autoriser_mdpSPR_vide = MdpVide;
+    TOptionsWrapperVELTRAC Application;
+    Application.Initialiser();
+    Application.ToFile();
+    TOptionsWrapperCommunProduits Commun;
+    Commun.Initialiser();
+    Commun.ToFile();
+    OptionsApplicationCourantes = OptionsApplicationParDefaut;
+    OptionsCommunProduitsCourantes = OptionsCommunProduitsParDefaut;
+    ::unsetenv("QV_DOSSIER_OPTIONS");
+
+    const pid_t P = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreDemarrages(++Demarrages));
+    EXPECT_EQ(TcpAccepte(Tcp), CConstructionDeveloppeur && Debug && MdpVide);
+    ASSERT_EQ(::kill(P, SIGTERM), 0);
+    EXPECT_EQ(Attendre(P), 0);
+  }
+}
+
 // Outside service mode, a supervisor with a password is asked for it on the terminal: without
 // one, "Pas de connexion" stops the start.
 TEST_F(Programme, SuperviseurSansTerminalPasDeConnexion) {
   ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   EXPECT_EQ(Attendre(Lancer({}, "interactif.txt")), 1);
   EXPECT_NE(Lire(Racine() / "interactif.txt").find("Pas de connexion"), std::string::npos) << Lire(Racine() / "interactif.txt");
+}
+
+// Outside service mode the supervisor's password is typed on the terminal, without echo: the
+// right one lets the server start and serve, a wrong one stops it with "Pas de connexion".
+TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  for (const std::string MotDePasse : {"motdepas", "mauvais!"}) {
+    SCOPED_TRACE(MotDePasse);
+    const int Maitre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(Maitre, 0);
+    ASSERT_EQ(::grantpt(Maitre), 0);
+    ASSERT_EQ(::unlockpt(Maitre), 0);
+    FTerminal = ::ptsname(Maitre);
+    const pid_t P = Lancer({}, "terminal.txt");
+    FTerminal.clear();
+    ASSERT_GT(P, 0);
+    // What the program writes on the terminal, until the prompt, then after the answer.
+    auto LireTerminal = [Maitre](const std::string& AJusqua) {
+      std::string Lu;
+      pollfd F{Maitre, POLLIN, 0};
+      while (Lu.find(AJusqua) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
+        char Tampon[256];
+        const ssize_t N = ::read(Maitre, Tampon, sizeof Tampon);
+        if (N <= 0) break;
+        Lu.append(Tampon, static_cast<size_t>(N));
+      }
+      return Lu;
+    };
+    EXPECT_NE(LireTerminal("Mot de passe de SPR : ").find("Connexion de l'administrateur - Mot de passe de SPR : "),
+              std::string::npos);
+    ASSERT_EQ(::write(Maitre, (MotDePasse + "\n").data(), MotDePasse.size() + 1), static_cast<ssize_t>(MotDePasse.size() + 1));
+    EXPECT_EQ(LireTerminal("\n").find(MotDePasse), std::string::npos);  // no echo
+    if (MotDePasse == "motdepas") {
+      ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "terminal.txt");
+      EXPECT_TRUE(TcpAccepte(Tcp));
+      ASSERT_EQ(::kill(P, SIGINT), 0);
+      EXPECT_EQ(Attendre(P), 0);
+    } else {
+      EXPECT_EQ(Attendre(P), 1);
+      EXPECT_NE(Lire(Racine() / "terminal.txt").find("Pas de connexion"), std::string::npos);
+    }
+    ::close(Maitre);
+  }
 }
 
 // The README's start step: in an empty data folder it creates the default base and SPR's
