@@ -58,6 +58,7 @@ QV_RESOURCESTRING(SMotDePasseSuperviseurInsuffisant,
 QV_RESOURCESTRING(STitreConnexionAdministrateur, u"Connexion de l'administrateur")
 QV_RESOURCESTRING(SMotDePasseSPR, u"Mot de passe de SPR : ")
 QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
+QV_RESOURCESTRING(STitreMessage, u"Message")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
@@ -234,6 +235,18 @@ void TApplicationServeur::Initialiser() {
   if (!EstNiveauExterne()) return;
   PublierSkin();
   Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
+  // Every message shown is also journalled.
+  FAfficheurPrecedent = DefinirAfficheurMessages([this](const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE),
+                            Texte(AGenre == TypeGenreMessage::Erreur ? SPrioriteAnomalie : SPrioriteInformations), 1,
+                            AMessage, ATitre.empty() ? Texte(STitreMessage) : ATitre);
+    if (FAfficheurPrecedent) {
+      FAfficheurPrecedent(ATitre, AMessage, AGenre);
+    } else {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage).c_str());
+      std::fflush(stderr);
+    }
+  });
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
 }
 
@@ -467,6 +480,7 @@ void TApplicationServeur::Finaliser() {
     for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     Application().OnException = nullptr;
+    DefinirAfficheurMessages(std::move(FAfficheurPrecedent));
   }
   TApplicationVeltracBase::Finaliser();
 }

@@ -115,6 +115,8 @@ class TApplicationServeur : public TApplicationVeltracBase {
   std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
   // Attached to the server's black-lister and presence limiter: freed before the server.
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
+  // The messages' display before the application's, which journals them too.
+  TAfficheurMessages FAfficheurPrecedent;
 };
 
 // The server application's own information.

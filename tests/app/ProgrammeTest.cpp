@@ -443,7 +443,9 @@ TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
     ASSERT_GT(Service, 0);
     ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
     // The base itself is loaded: only the password keeps the server stopped.
-    if (AvecBase) EXPECT_NE(JournalEvenements().find("Base servie : " + (Racine() / "b.vlt").string()), std::string::npos);
+    if (AvecBase) {
+      EXPECT_NE(JournalEvenements().find("Base servie : " + (Racine() / "b.vlt").string()), std::string::npos);
+    }
     EXPECT_FALSE(TcpAccepte(Tcp));
     EXPECT_EQ(JournalEvenements().find("; en service."), std::string::npos);
     ASSERT_EQ(::kill(Service, SIGTERM), 0);
@@ -460,7 +462,7 @@ TEST_F(Programme, OptionsDeveloppeurEtMotDePasseCourt) {
   const fs::path Options = Racine() / "options";
   fs::create_directories(Options);
   size_t Demarrages = 0;
-  for (const auto [Debug, MdpVide] : {std::pair{true, true}, {true, false}, {false, true}}) {
+  for (const auto& [Debug, MdpVide] : {std::pair{true, true}, {true, false}, {false, true}}) {
     SCOPED_TRACE(std::to_string(Debug) + std::to_string(MdpVide));
     // The option files, written as the program's options are.
     ::setenv("QV_DOSSIER_OPTIONS", Options.c_str(), 1);
@@ -491,6 +493,8 @@ TEST_F(Programme, SuperviseurSansTerminalPasDeConnexion) {
   ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   EXPECT_EQ(Attendre(Lancer({}, "interactif.txt")), 1);
   EXPECT_NE(Lire(Racine() / "interactif.txt").find("Pas de connexion"), std::string::npos) << Lire(Racine() / "interactif.txt");
+  // The message shown is journalled too.
+  EXPECT_NE(JournalEvenements().find("\"Message\", \"Pas de connexion\""), std::string::npos) << JournalEvenements();
 }
 
 // Outside service mode the supervisor's password is typed on the terminal, without echo: the
