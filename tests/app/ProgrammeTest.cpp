@@ -427,30 +427,34 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   EXPECT_EQ(Attendre(Relance), 0);
 }
 
-// Not put in service with a supervisor's password under 8 characters, nor without a start-up
-// base; SIGTERM still stops the program in order.
+// Not put in service with a supervisor's password under 8 characters, without a start-up base,
+// nor with a start-up file that is no base; SIGTERM still stops the program in order.
 TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
-  for (const bool AvecBase : {true, false}) {
-    SCOPED_TRACE(AvecBase ? "7-character password" : "no start-up base");
+  enum Cas { MotDePasseCourt, SansBase, FichierIllisible };
+  for (const Cas C : {MotDePasseCourt, SansBase, FichierIllisible}) {
+    SCOPED_TRACE(C);
     fs::remove_all(Racine() / "config");
     fs::remove_all(Racine() / "donnees");
-    if (AvecBase) {
-      ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepa\n"), 0);
-      EXPECT_NE(Lire(Racine() / "creation.txt").find("moins de 8 caractères"), std::string::npos);
+    fs::remove(Racine() / "b.vlt");
+    const std::string Base = (Racine() / "b.vlt").string();
+    if (C != SansBase) {
+      ASSERT_EQ(Administrer({"creer-base", Base, "-mdpentree"}, "creation.txt", C == MotDePasseCourt ? "motdepa\n" : "motdepas\n"), 0);
+      EXPECT_EQ(Lire(Racine() / "creation.txt").find("moins de 8 caractères") != std::string::npos, C == MotDePasseCourt);
     }
+    if (C == FichierIllisible) std::ofstream(Base, std::ios::trunc) << "pas une base";
     const Word Tcp = Installer();
     const pid_t Service = Lancer({"-svc"}, "service.txt");
     ASSERT_GT(Service, 0);
     ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
-    // The base itself is loaded: only the password keeps the server stopped.
-    if (AvecBase) {
-      EXPECT_NE(JournalEvenements().find("Base servie : " + (Racine() / "b.vlt").string()), std::string::npos);
-    }
+    // With the short password the base itself is loaded: only the password keeps the server
+    // stopped. The file that is no base is not loaded, and said so.
+    const std::string Journal = JournalEvenements();
+    EXPECT_EQ(Journal.find("Base servie : " + Base) != std::string::npos, C == MotDePasseCourt);
+    EXPECT_EQ(Journal.find("n\\'est pas chargée : " + Base) != std::string::npos, C == FichierIllisible) << Journal;
     EXPECT_FALSE(TcpAccepte(Tcp));
-    EXPECT_EQ(JournalEvenements().find("; en service."), std::string::npos);
+    EXPECT_EQ(Journal.find("; en service."), std::string::npos);
     ASSERT_EQ(::kill(Service, SIGTERM), 0);
     EXPECT_EQ(Attendre(Service), 0);
-    fs::remove(Racine() / "b.vlt");
   }
 }
 
@@ -571,6 +575,11 @@ TEST_F(Programme, LancementDuReadme) {
     EXPECT_EQ(Attendre(P), 0);
   }
   EXPECT_TRUE(fs::exists(Donnees / "Base.vlt"));
+  // A generated password is written once: another base that would need one is refused.
+  EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "autre.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");
+  EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
+  EXPECT_EQ(Lire(Donnees / "MotDePasseSPR.txt"), MotDePasse + "\n");
 }
 
 TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {
