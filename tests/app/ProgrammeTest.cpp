@@ -455,6 +455,9 @@ TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
     EXPECT_EQ(Journal.find("; en service."), std::string::npos);
     ASSERT_EQ(::kill(Service, SIGTERM), 0);
     EXPECT_EQ(Attendre(Service), 0);
+    if (C == FichierIllisible) {
+      EXPECT_EQ(Lire(Base), "pas une base");
+    }
   }
 }
 
