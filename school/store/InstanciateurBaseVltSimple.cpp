@@ -1,6 +1,6 @@
 #include "school/store/InstanciateurBaseVltSimple.h"
 
-#include "school/store/NetBaseVlt.h"
+#include "school/store/NetBaseClientServeurVLT.h"
 #include "school/store/NetFormattersVelTrac.h"
 #include "school/store/NetParametresBaseDor.h"
 #include "store/InstanciateurBase.h"
@@ -8,16 +8,9 @@
 namespace qv {
 
 namespace {
-// A file that the product's formatters recognise, of a version this program reads, is opened.
-class TNetBaseVltSimple : public TNetBaseVlt {
- public:
-  using TNetBaseVlt::TNetBaseVlt;
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-};
+// The served base's notifications: the threshold and the number of notifications kept.
+constexpr Integer CSeuilNotifications = 20;
+constexpr Integer CNombreNotifications = 10;
 
 class TInstanciateurBaseVltSimple : public TCustomInstanciateurBase {
  public:
@@ -26,8 +19,13 @@ class TInstanciateurBaseVltSimple : public TCustomInstanciateurBase {
 
   void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
     std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
-    std::unique_ptr<TNetBaseVlt> NetBase = CreerPossede<TNetBaseVltSimple>(ANumero, &TNetFichierParametresVLT::Fabriquer,
-                                                                     FEvenements, this, 0, Base.get(), ANumero != 0);
+    std::unique_ptr<TNetBaseVlt> NetBase;
+    if (ANumero == 0)
+      NetBase = CreerPossede<TVltNetBaseServeur>(&TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0, Base.get(),
+                                                 CSeuilNotifications, CNombreNotifications);
+    else
+      NetBase = CreerPossede<TVltNetBaseAuxiliaire>(ANumero, &TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0,
+                                                    Base.get());
     ABaseXi = std::move(Base);
     ANetBase = std::move(NetBase);
   }

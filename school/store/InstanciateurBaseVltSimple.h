@@ -1,7 +1,8 @@
-// The least instantiator of the product's school bases: each number gets a school base and its
-// stored base on a single file, read and written with the product's formatters. The server
-// uses it to open and create its served base while it has no instantiator of its own; it gives
-// the bases no service list and publishes none to the client programs.
+// The least instantiator of the product's school bases: number 0 gets the served base
+// (TVltNetBaseServeur, its commands generated), any other number an auxiliary base, each over
+// a school base and read and written with the product's formatters. The server uses it to open
+// and create its served base while it has no instantiator of its own; it gives the bases no
+// service list and publishes none to the client programs.
 #pragma once
 
 #include "core/base/Interface.h"
