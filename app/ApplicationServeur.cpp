@@ -252,6 +252,7 @@ void TApplicationServeur::CreerModuleServeur() {
   Serveur->SetAvecUdp(FParametresConnexion.ActivationUDP);
   if (!FParametresConnexion.PortUDP.empty()) Serveur->SetPortUdpLocal(FParametresConnexion.PortUDP);
   if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
+  for (const TypeClientAContacter& C : FParametresConnexion.ClientsAContacter) Serveur->AjouterClientAContacter(C);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
   // The security settings: the level applied to the black-lister and the presence limiter, the
