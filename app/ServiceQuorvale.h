@@ -118,12 +118,14 @@ class TServiceInterfaces : public TServiceQuorvale, public virtual IServiceInter
   TListeInterfaces* Liste();
 };
 
-enum TypeGenreService : Byte { S_Defaut, S_OnIdle };
 enum TypePriorite : Byte { PS_1, PS_2, PS_3 };
 
 // The registry of the services.
 class TServicesApplication : public TClasseFinalisable {
  public:
+  // The kind of a service, in the registry's scope: the school base has a kind of teaching
+  // service of the same name.
+  enum TypeGenreService : Byte { S_Defaut, S_OnIdle };
   // Moves the service to the list of its kind and priority (taking it out of any other list),
   // switches it on when asked; true when it was not registered before.
   static bool Ajouter(const TRef<IServiceQuorvale>& AServiceQuorvale, TypeGenreService AGenreService,
@@ -143,6 +145,8 @@ class TServicesApplication : public TClasseFinalisable {
  private:
   static TListes& Listes();
 };
+inline constexpr TServicesApplication::TypeGenreService S_Defaut = TServicesApplication::S_Defaut;
+inline constexpr TServicesApplication::TypeGenreService S_OnIdle = TServicesApplication::S_OnIdle;
 
 // The access to one concrete service, created on first use. D gives
 //   static TServiceQuorvale* CreerService();
@@ -222,7 +226,8 @@ class TSingletonServiceInterfaces : public TSingletonService<D> {
 // What each concrete singleton's creation does: the store with no owner, the service named
 // ANom over it, the service made the store's owner, the service registered.
 template <class TService>
-TServiceQuorvale* CreerServiceSingleton(const String& ANom, TStockageDonnees* AStockage, TypeGenreService AGenre,
+TServiceQuorvale* CreerServiceSingleton(const String& ANom, TStockageDonnees* AStockage,
+                                        TServicesApplication::TypeGenreService AGenre,
                                         TypePriorite APriorite, bool AActif) {
   TService* Service = Construire<TService>(ANom, AStockage);
   AStockage->SetProprietaire(Service);

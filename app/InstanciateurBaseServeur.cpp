@@ -1,0 +1,85 @@
+#include "app/InstanciateurBaseServeur.h"
+
+#include "app/ServicesServeurProvisoires.h"
+#include "core/base/Exception.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "net/GestionDonneesAnnexesBaseXi.h"
+#include "net/ServiceGestionProxies.h"
+#include "school/store/NetBaseVlt.h"
+#include "school/store/NetFormattersVelTrac.h"
+#include "school/store/NetParametresBaseDor.h"
+
+namespace qv {
+
+namespace {
+// The client kind of the product's client programs.
+constexpr Integer CGenreClientProgrammes = 1;
+}  // namespace
+
+TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT)
+    : TProxiesServicesLocauxVlt(ANetBaseVLT, ABaseXiVLT) {
+  SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABaseXiVLT).get()));
+  Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
+  Creer<TServiceFichiersHebergementProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
+  Creer<TServiceBrennixProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
+}
+
+std::unique_ptr<TNetBaseVlt> FabriqueNetBaseServie(Integer ANumero, TMulticastEventsManager* AEvenements,
+                                                   IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
+  return CreerPossede<TNetBaseVlt>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur, 0,
+                                   ABaseXi);
+}
+
+std::unique_ptr<TNetBaseVlt> FabriqueNetBaseAuxiliaire(Integer ANumero, TMulticastEventsManager* AEvenements,
+                                                       IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
+  return CreerPossede<TNetBaseVlt>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur, 0,
+                                   ABaseXi, true);
+}
+
+TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements,
+                                                     TFabriqueNetBaseVlt AFabriqueServie,
+                                                     TFabriqueNetBaseVlt AFabriqueAuxiliaire)
+    : TCustomInstanciateurBase(true),
+      FEvenements(AEvenements),
+      FFabriqueServie(AFabriqueServie),
+      FFabriqueAuxiliaire(AFabriqueAuxiliaire) {}
+
+void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi,
+                                           std::unique_ptr<TNetBase>& ANetBase) {
+  std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
+  std::unique_ptr<TNetBaseVlt> NetBase =
+      (ANumero == 0 ? FFabriqueServie : FFabriqueAuxiliaire)(ANumero, FEvenements, this, Base.get());
+  if (ANumero == 0) static_cast<IControleBase*>(NetBase.get())->SetGenerationCommandes(true);
+  ABaseXi = std::move(Base);
+  ANetBase = std::move(NetBase);
+}
+
+void TInstanciateurBaseServeur::SurVidage(TNetBase* ANetBase) {
+  TCustomInstanciateurBase::SurVidage(ANetBase);
+  auto* NetBase = dynamic_cast<TNetBaseVlt*>(ANetBase);
+  if (!NetBase) throw EInvalidCast(u"TNetBaseVlt");
+  TBaseXiVlt* BaseXi = NetBase->GetBaseXiVlt();
+  if (!BaseXi) throw EInvalidCast(u"TBaseXiVlt");
+  const bool Servie = NetBase->GetNumeroBase() == 0;
+  std::unique_ptr<TProxiesServicesLocauxVlt> Liste;
+  if (Servie)
+    Liste = std::make_unique<TProxiesServicesLocauxServeurVLT>(BaseXi, NetBase);
+  else
+    Liste = std::make_unique<TProxiesServicesLocauxVlt>(NetBase, BaseXi);
+  Creer<TServiceFichierExterneProvisoire>(Liste.get(), NetBase, BaseXi);
+  if (Servie && NetBasePubliee() == ANetBase) Publier(nullptr);
+  NetBase->SetListeProxies(std::move(Liste));
+  if (Servie) Publier(NetBase);
+}
+
+void TInstanciateurBaseServeur::GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) {
+  AListe = TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>());
+}
+
+void TInstanciateurBaseServeur::GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) {
+  AInterlocuteur = nullptr;
+  if (const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs())
+    AInterlocuteur = Gestionnaire->GetInterlocuteur(CGenreClientProgrammes);
+}
+
+}  // namespace qv

@@ -1,0 +1,215 @@
+// The server's instantiator on real base files: the served base and an auxiliary base made
+// through the list of bases, their service lists built at each emptying of their tables, and
+// the served base published to the client programs before its data are read.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/InstanciateurBaseServeur.h"
+#include "app/ServicesServeurProvisoires.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/ordres/Initialisation.h"
+#include "core/ordres/Interlocuteur.h"
+#include "net/ServiceGestionProxies.h"
+#include "school/services/I_ServiceAuthentifiant.h"
+#include "school/services/I_ServiceAutorisationPersonnel.h"
+#include "school/services/I_ServiceAutorisationProfesseur.h"
+#include "school/services/I_ServicesPersonnesProvisoires.h"
+#include "school/store/InitialisationSchoolStore.h"
+#include "school/store/NetBaseVlt.h"
+#include "school/store/NetParametresBaseDor.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "store/InitialisationStore.h"
+#include "store/ListeNetBases.h"
+#include "tests/core/base/CheminsTestOutils.h"
+
+namespace qv {
+namespace {
+
+// The kind-1 interlocutor, which keeps the lists it holds and, for each list it receives, the
+// number of login records the base held at that moment.
+class TInterlocuteurEssai : public TInterlocuteur {
+ public:
+  TInterlocuteurEssai() : TInterlocuteur(1, nullptr) {}
+  void AjouterListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::AjouterListeProxies(AListe);
+    FListes.insert(AListe);
+    auto* Liste = dynamic_cast<TProxiesServicesLocauxVlt*>(AListe);
+    FLoginsALaPublication.push_back(Liste ? Liste->BaseXiVlt()->Table<TXiAuthentifiant>()->NombreArticles() : -1);
+  }
+  void RetirerListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::RetirerListeProxies(AListe);
+    FListes.erase(AListe);
+  }
+  std::set<TListeProxiesServicesInvocables*> FListes;
+  std::vector<Integer> FLoginsALaPublication;
+};
+
+// The product's stored base, taking its own version as the program's and a recognised file as
+// readable (the client/server base's own verdict).
+class TNetBaseVltEssai : public TNetBaseVlt {
+ public:
+  using TNetBaseVlt::TNetBaseVlt;
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
+};
+
+std::unique_ptr<TNetBaseVlt> FabriqueEssai(Integer ANumero, TMulticastEventsManager* AEvenements,
+                                           IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
+  return CreerPossede<TNetBaseVltEssai>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur,
+                                        0, ABaseXi, ANumero != 0);
+}
+
+class InstanciateurBaseServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    InitialiserStore();
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       TRef<IInterface>(FGestionnaire.get()));
+    GetListeBases().Vider();
+    GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+  }
+  void TearDown() override {
+    GetListeBases().Vider();
+    GetListeBases().SetInstanciateurBase(nullptr);
+    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
+  static void Verifier(const TRef<IErreur>& AErreur) {
+    if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
+  }
+  // The GUIDs of the proxies the list offers to that client kind, through its proxy-management
+  // service, with their masks.
+  static std::map<TGUID, Integer> Offerts(TListeProxiesServicesInvocables* AListe, Cardinal ATypeClient) {
+    TypeTableauProxies Proxies;
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(AListe->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(ATypeClient, Proxies, Gestion);
+    EXPECT_EQ(Gestion.get(), AListe->GetGestionDonneesAnnexes().get());
+    std::map<TGUID, Integer> R;
+    for (const auto& P : Proxies) R[P->GetGuidService()] = P->GetMasqueTypeClient();
+    return R;
+  }
+
+  test::DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<TInterlocuteurEssai> FInterlocuteur = Creer<TInterlocuteurEssai>();
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
+  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>(nullptr, &FabriqueEssai, &FabriqueEssai);
+};
+
+TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServices) {
+  TNetBaseVlt* Servie = Base(0);
+  ASSERT_NE(Servie, nullptr);
+  EXPECT_TRUE(Servie->GetGenerationCommandes());
+  EXPECT_FALSE(Servie->EstAuxiliaire());
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+
+  // Created with one login record, written, then read again.
+  const String Nom = FDossier.Fichier("Ecole.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  // A creation empties the tables twice: published each time.
+  EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0}));
+  auto* Logins = Servie->GetBaseXiVlt()->Table<TXiAuthentifiant>();
+  TypeAuthentifiant A;
+  Logins->InitialiserContenu(A);
+  A.Ident = 5;
+  A.Login.SetValeur(u"DUPONT");
+  Logins->CreerArticleSansControle(A);
+  Logins->SetCompteurIdent(5);
+  Servie->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
+  Servie->Decharger();
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FListes.empty());
+
+  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+  Verifier(Erreur);
+  ASSERT_EQ(Logins->NombreArticles(), 1);
+  // Published at the emptying of the tables, before the data are read; the interlocutor holds
+  // only the current list.
+  EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0, 0}));
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Servie);
+  TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  EXPECT_NE(Liste, Premiere);
+  EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Liste}));
+  EXPECT_EQ(FInterlocuteur->GetListeProxies(Liste->IdentifiantReseau()), Liste);
+  EXPECT_NE(FInterlocuteur->GetContexteSerialisation(), nullptr);
+  ASSERT_NE(Liste->GetGestionDonneesAnnexes(), nullptr);
+
+  // Client kind 2: the school base's services (mask 10) and those open to every kind only.
+  const std::map<TGUID, Integer> Type2 = Offerts(Liste, 2);
+  for (const auto& [Guid, Masque] : Type2) EXPECT_TRUE(Masque == 10 || Masque == -1) << Masque;
+  for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
+                         IServiceAutorisationProfesseur::IID})
+    EXPECT_TRUE(Type2.contains(G));
+  // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
+  // nobody but are in the list.
+  std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
+  EXPECT_EQ(Type8.at(IServiceBrennix::IID), 8);
+  EXPECT_EQ(Type8.at(IServiceFichiersHebergementServeurProvisoire::IID), 8);
+  Type8.erase(IServiceBrennix::IID);
+  Type8.erase(IServiceFichiersHebergementServeurProvisoire::IID);
+  EXPECT_EQ(Type8, Type2);
+  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterneProvisoire::IID, IServiceEleve::IID}) {
+    EXPECT_TRUE(Liste->ProxyRecense(G));
+    EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
+  }
+  // The list's services act on the served base.
+  const auto Brennix = dynamic_cast<TServiceBrennixProvisoire*>(
+      static_cast<IServiceBrennix*>(Supports<IServiceBrennix>(Liste->GetService(IServiceBrennix::IID)).get()));
+  ASSERT_NE(Brennix, nullptr);
+  EXPECT_EQ(Brennix->NetBase(), Servie);
+  EXPECT_EQ(Brennix->BaseXiVlt(), Servie->GetBaseXiVlt());
+
+  // Unloading unpublishes it.
+  Servie->Decharger();
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FListes.empty());
+}
+
+TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
+  TNetBaseVlt* Auxiliaire = Base(3);
+  ASSERT_NE(Auxiliaire, nullptr);
+  EXPECT_TRUE(Auxiliaire->EstAuxiliaire());
+  EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
+  EXPECT_EQ(Auxiliaire->GetBaseXiVlt()->NumeroBase(), 3u);
+  TRef<IErreur> Erreur;
+  Auxiliaire->Creer(FDossier.Fichier("Import.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FLoginsALaPublication.empty());
+  TListeProxiesServicesInvocables* Liste = Auxiliaire->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  EXPECT_EQ(Liste->GetGestionDonneesAnnexes(), nullptr);
+  EXPECT_TRUE(Liste->ProxyRecense(IServiceAuthentifiant::IID));
+  EXPECT_TRUE(Liste->ProxyRecense(IServiceFichierExterneProvisoire::IID));
+  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeurProvisoire::IID,
+                         IServiceGestionProxies::IID})
+    EXPECT_FALSE(Liste->ProxyRecense(G));
+
+  // The served base beside it is published on its own.
+  TRef<IErreur> ErreurServie;
+  Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, ErreurServie);
+  Verifier(ErreurServie);
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
+  EXPECT_EQ(FInterlocuteur->FListes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
