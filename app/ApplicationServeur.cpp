@@ -8,6 +8,7 @@
 
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
+#include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
@@ -18,6 +19,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "store/ListeNetBases.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "net/serveur/ModuleServeurDonnees.h"
 #include "net/serveur/ParametreSecuriteClientServeur.h"
@@ -194,6 +196,8 @@ void TApplicationServeur::Initialiser() {
   PublierSkin();
   Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
+  // Every base of the process is made by the server's instantiator (base 0 the served one).
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
 }
 
 void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
@@ -329,6 +333,10 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  // The scan engine's client type: the product, its version's two first numbers and the
+  // establishment, whose name no base gives at start.
+  const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
+  Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
 }
 
 void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
@@ -341,7 +349,7 @@ void TApplicationServeur::Finaliser() {
       Connexion->Ecrire(FParametresConnexion);
     LibererModuleServeur();
     FermerBases();
-    for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
