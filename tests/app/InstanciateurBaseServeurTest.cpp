@@ -1,10 +1,12 @@
 // The server's instantiator on real base files: the served base and an auxiliary base made
 // through the list of bases, their service lists built at each emptying of their tables, and
-// the served base published to the client programs before its data are read.
+// the served base published to the client programs before its data are read. The school
+// year's days of a school base.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "app/InfosAnneeScolaireDor.h"
 #include "app/InstanciateurBaseServeur.h"
 #include "app/ServicesServeurProvisoires.h"
 #include "core/base/DateHeure.h"
@@ -20,6 +22,7 @@
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetBaseVlt.h"
 #include "school/store/NetParametresBaseDor.h"
+#include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
@@ -209,6 +212,25 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   Verifier(ErreurServie);
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
   EXPECT_EQ(FInterlocuteur->FListes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(InfosAnneeScolaireDor, LesJoursDeLAnneeDeLaBaseDonnee) {
+  InitialiserCore();
+  auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
+  Base->ApresVidage();
+  Base->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 4), EncodeDate(2026, 9, 1));
+  auto Infos = Creer<TInfosAnneeScolaireDor>();
+  TDateTime Premier = 0, Dernier = 0;
+  Infos->GetDatesAnneeScolaire(Base.get(), Premier, Dernier);
+  EXPECT_EQ(Premier, EncodeDate(2026, 9, 1));
+  EXPECT_EQ(Dernier, EncodeDate(2027, 7, 4));
+  EXPECT_THROW(Infos->GetDatesAnneeScolaire(nullptr, Premier, Dernier), EInvalidCast);
 }
 
 }  // namespace
