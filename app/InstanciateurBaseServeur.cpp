@@ -1,5 +1,6 @@
 #include "app/InstanciateurBaseServeur.h"
 
+#include "app/ServiceFichiersHebergement.h"
 #include "app/ServicesServeurProvisoires.h"
 #include "core/base/Exception.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -20,7 +21,7 @@ TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* A
     : TProxiesServicesLocauxVlt(ANetBaseVLT, ABaseXiVLT) {
   SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABaseXiVLT).get()));
   Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
-  Creer<TServiceFichiersHebergementProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
+  Creer<TServiceFichiersHebergement>(this, ANetBaseVLT, ABaseXiVLT);
   Creer<TServiceBrennixProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
 }
 

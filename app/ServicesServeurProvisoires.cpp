@@ -6,25 +6,18 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceServeurProvisoire, TServiceInvocable)
 QV_DEFINIR_CLASSE(TServiceBrennixProvisoire, TServiceServeurProvisoire)
-QV_DEFINIR_CLASSE(TServiceFichiersHebergementProvisoire, TServiceServeurProvisoire)
 QV_DEFINIR_CLASSE(TServiceFichierExterneProvisoire, TServiceServeurProvisoire)
 
 TServiceBrennixProvisoire::TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                      TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
     : TServiceServeurProvisoire(AListeProxies, ANetBase, ABaseXi) {
-  Recenser<IServiceBrennix>(CMasqueServicesHebergement);
-}
-
-TServiceFichiersHebergementProvisoire::TServiceFichiersHebergementProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
-    : TServiceServeurProvisoire(AListeProxies, ANetBase, ABaseXi) {
-  Recenser<IServiceFichiersHebergementServeurProvisoire>(CMasqueServicesHebergement);
+  Recenser<IServiceBrennix>(CMasqueServiceBrennix);
 }
 
 TServiceFichierExterneProvisoire::TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
     : TServiceServeurProvisoire(AListeProxies, ANetBase, ABaseXi) {
-  Recenser<IServiceFichierExterneProvisoire>(cMasqueServiceServeurSeul);
+  Recenser<IServiceFichierExterne>(cMasqueServiceServeurSeul);
 }
 
 }  // namespace qv

@@ -1,11 +1,11 @@
-// Stand-ins of the services of the served base's list that are not built yet. Each is
-// registered under its real interface's GUID and declares only the operations this program
-// calls (none for the web data-entry and hosting services), so that the list holds every
-// service it must; each records the calls it receives.
+// Stand-ins of the services of the base lists that are not built yet. Each is registered under
+// its real interface's GUID and declares only the operations this program calls (none for the
+// web data-entry service), so that the list holds every service it must; each records the
+// calls it receives.
 //
-// The web data-entry and hosting services are offered to client kind 8, as the real ones are:
-// declaring no operation, they answer no call. The external-files stand-in, whose one operation
-// is not at the real interface's position, is registered for the server's own code only.
+// The web data-entry service is offered to client kind 8, as the hosting service is: declaring
+// no operation, it answers no call. The external-files stand-in, whose one operation is not at
+// the real interface's position, is registered for the server's own code only.
 #pragma once
 
 #include <vector>
@@ -18,17 +18,14 @@ namespace qv {
 class TBaseXiVlt;
 class TNetBase;
 
-// The client kind of the web data-entry and hosting tools.
-inline constexpr Integer CMasqueServicesHebergement = 8;
+// The client kind of the web data-entry tools.
+inline constexpr Integer CMasqueServiceBrennix = 8;
 
 #define QV_METHODES_IServiceBrennix(M)
 QV_INTERFACE_SERVICE(IServiceBrennix, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
 
-#define QV_METHODES_IServiceFichiersHebergementServeurProvisoire(M)
-QV_INTERFACE_SERVICE(IServiceFichiersHebergementServeurProvisoire, "{6D5F131D-E33B-4018-9F32-5431269AEBF5}")
-
-#define QV_METHODES_IServiceFichierExterneProvisoire(M) M(void, SupprimerFichiersObsoletes)
-QV_INTERFACE_SERVICE(IServiceFichierExterneProvisoire, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
+#define QV_METHODES_IServiceFichierExterne(M) M(void, SupprimerFichiersObsoletes)
+QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
 
 // What the stand-ins share: the stored base and school base they were created with, and the
 // names of the operations called, in order.
@@ -57,19 +54,10 @@ class TServiceBrennixProvisoire : public TServiceServeurProvisoire, public virtu
   TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
 };
 
-class TServiceFichiersHebergementProvisoire : public TServiceServeurProvisoire,
-                                              public virtual IServiceFichiersHebergementServeurProvisoire {
-  QV_CLASSE(TServiceFichiersHebergementProvisoire)
-  QV_INTERFACES(TServiceServeurProvisoire, IServiceFichiersHebergementServeurProvisoire)
- public:
-  TServiceFichiersHebergementProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
-                                        TBaseXiVlt* ABaseXi);
-};
-
 class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire,
-                                         public virtual IServiceFichierExterneProvisoire {
+                                         public virtual IServiceFichierExterne {
   QV_CLASSE(TServiceFichierExterneProvisoire)
-  QV_INTERFACES(TServiceServeurProvisoire, IServiceFichierExterneProvisoire)
+  QV_INTERFACES(TServiceServeurProvisoire, IServiceFichierExterne)
  public:
   TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                    TBaseXiVlt* ABaseXi);

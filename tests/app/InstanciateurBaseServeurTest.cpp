@@ -8,6 +8,7 @@
 
 #include "app/InfosAnneeScolaireDor.h"
 #include "app/InstanciateurBaseServeur.h"
+#include "app/ServiceFichiersHebergement.h"
 #include "app/ServicesServeurProvisoires.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -165,11 +166,11 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   // nobody but are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
   EXPECT_EQ(Type8.at(IServiceBrennix::IID), 8);
-  EXPECT_EQ(Type8.at(IServiceFichiersHebergementServeurProvisoire::IID), 8);
+  EXPECT_EQ(Type8.at(IServiceFichiersHebergementServeur::IID), 8);
   Type8.erase(IServiceBrennix::IID);
-  Type8.erase(IServiceFichiersHebergementServeurProvisoire::IID);
+  Type8.erase(IServiceFichiersHebergementServeur::IID);
   EXPECT_EQ(Type8, Type2);
-  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterneProvisoire::IID, IServiceEleve::IID}) {
+  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID, IServiceEleve::IID}) {
     EXPECT_TRUE(Liste->ProxyRecense(G));
     EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
   }
@@ -201,8 +202,8 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   ASSERT_NE(Liste, nullptr);
   EXPECT_EQ(Liste->GetGestionDonneesAnnexes(), nullptr);
   EXPECT_TRUE(Liste->ProxyRecense(IServiceAuthentifiant::IID));
-  EXPECT_TRUE(Liste->ProxyRecense(IServiceFichierExterneProvisoire::IID));
-  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeurProvisoire::IID,
+  EXPECT_TRUE(Liste->ProxyRecense(IServiceFichierExterne::IID));
+  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID,
                          IServiceGestionProxies::IID})
     EXPECT_FALSE(Liste->ProxyRecense(G));
 
