@@ -1,5 +1,7 @@
 #include "app/InstanciateurBaseServeur.h"
 
+#include "app/FichiersServeur.h"
+#include "app/GestionSqueletteNetBase.h"
 #include "app/ServiceFichiersHebergement.h"
 #include "app/ServicesServeurProvisoires.h"
 #include "core/base/Exception.h"
@@ -50,7 +52,16 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
   std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
   std::unique_ptr<TNetBaseVlt> NetBase =
       (ANumero == 0 ? FFabriqueServie : FFabriqueAuxiliaire)(ANumero, FEvenements, this, Base.get());
-  if (ANumero == 0) static_cast<IControleBase*>(NetBase.get())->SetGenerationCommandes(true);
+  if (ANumero == 0) {
+    NetBase->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TVltSessionDeTravailMonoposte>);
+    static_cast<IControleBase*>(NetBase.get())->SetGenerationCommandes(true);
+    // The skeleton of the base file, computed again at each full write while the base is
+    // written directly and broadcast, for the clients that hold an older copy.
+    const TRef<TGestionSqueletteNetBase> Squelette = Creer<TGestionSqueletteNetBase>(
+        NetBase.get(), TRef<IDecoupeurDonneesBrutes>(
+                           Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
+    NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
+  }
   ABaseXi = std::move(Base);
   ANetBase = std::move(NetBase);
 }

@@ -118,6 +118,8 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   ASSERT_NE(Servie, nullptr);
   EXPECT_TRUE(Servie->GetGenerationCommandes());
   EXPECT_FALSE(Servie->EstAuxiliaire());
+  // Its skeleton manager is its direct-write hook.
+  EXPECT_TRUE(Servie->GetHookEcritureDirecte());
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
 
   // Created with one login record, written, then read again.
@@ -136,6 +138,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Logins->SetCompteurIdent(5);
   Servie->Ecrire(nullptr, nullptr, Erreur);
   Verifier(Erreur);
+  Servie->GetHookEcritureDirecte()();
   TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
   Servie->Decharger();
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
@@ -192,6 +195,7 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   ASSERT_NE(Auxiliaire, nullptr);
   EXPECT_TRUE(Auxiliaire->EstAuxiliaire());
   EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
+  EXPECT_FALSE(Auxiliaire->GetHookEcritureDirecte());
   EXPECT_EQ(Auxiliaire->GetBaseXiVlt()->NumeroBase(), 3u);
   TRef<IErreur> Erreur;
   Auxiliaire->Creer(FDossier.Fichier("Import.vlt"), {}, Erreur);
