@@ -10,6 +10,7 @@
 #include "app/InformationApplication.h"
 #include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
+#include "app/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -259,6 +260,7 @@ void TApplicationServeur::CreerModuleServeur() {
   for (const TypeClientAContacter& C : FParametresConnexion.ClientsAContacter) Serveur->AjouterClientAContacter(C);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
+  PublierServicesEtatServeur(TRef<IServeur>(Serveur));
   // The security settings: the level applied to the black-lister and the presence limiter, the
   // daily connection page armed, the settings offered to the administration.
   FParametresSecurite =
@@ -283,6 +285,7 @@ void TApplicationServeur::CreerGestionUtilisateurConnecte() {
 
 void TApplicationServeur::LibererModuleServeur() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  RetirerServicesEtatServeur();
   if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
     FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
   // The interlocutors hold the server: they go first.

@@ -171,24 +171,57 @@ bool EstDans(const xmlNode* ANoeud, const xmlNode* AConteneur) {
 }
 }  // namespace
 
-TNoeudXml TNoeudXml::SelectionnerElement(StringView AXPath) const {
+std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const {
+  std::vector<TNoeudXml> R;
   const std::string Expression = StringVersUtf8(AXPath);
   // libxml2 would read the expression only up to a NUL.
-  if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return {};
+  if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return R;
   TLiberationXPath L;
   L.FContexte = xmlXPathNewContext(FNoeud->doc);
   if (!L.FContexte) throw std::bad_alloc();
   L.FContexte->node = FNoeud;
   L.FContexte->error = &IgnorerErreurXPath;
   L.FResultat = xmlXPathEvalExpression(X(Expression), L.FContexte);
-  if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return {};
+  if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return R;
   xmlNodeSet* Ensemble = L.FResultat->nodesetval;
   xmlXPathNodeSetSort(Ensemble);
   for (int I = 0; I < Ensemble->nodeNr; ++I) {
     xmlNode* N = Ensemble->nodeTab[I];
-    if (N && N->type == XML_ELEMENT_NODE && EstDans(N, FNoeud)) return TNoeudXml(N);
+    if (N && N->type == XML_ELEMENT_NODE && EstDans(N, FNoeud)) R.emplace_back(N);
   }
-  return {};
+  return R;
+}
+
+TNoeudXml TNoeudXml::SelectionnerElement(StringView AXPath) const {
+  const std::vector<TNoeudXml> R = SelectionnerElements(AXPath);
+  return R.empty() ? TNoeudXml() : R.front();
+}
+
+TNoeudXml TNoeudXml::InsererElementEnPremier(StringView ANom) {
+  if (!FNoeud || !FNoeud->children) return AjouterElement(ANom);
+  if (!EstNomXml(ANom)) throw EExceptionXML(qv::Texte(SXmlNomInvalide, {String(ANom)}));
+  xmlNode* N = xmlNewDocNode(FNoeud->doc, nullptr, X(StringVersUtf8(ANom)), nullptr);
+  if (!N) throw std::bad_alloc();
+  xmlAddPrevSibling(FNoeud->children, N);
+  return TNoeudXml(N);
+}
+
+TNoeudXml TNoeudXml::CopierDans(TNoeudXml& AParent) const {
+  if (!FNoeud || AParent.EstNul()) return {};
+  xmlNode* Copie = xmlDocCopyNode(FNoeud, AParent.FNoeud->doc, 1);
+  if (!Copie) throw std::bad_alloc();
+  xmlAddChild(AParent.FNoeud, Copie);
+  return TNoeudXml(Copie);
+}
+
+std::string TNoeudXml::VersOctets() const {
+  if (!FNoeud) return {};
+  xmlBufferPtr Tampon = xmlBufferCreate();
+  if (!Tampon) throw std::bad_alloc();
+  xmlNodeDump(Tampon, FNoeud->doc, FNoeud, 0, 0);
+  std::string R(reinterpret_cast<const char*>(xmlBufferContent(Tampon)), static_cast<size_t>(xmlBufferLength(Tampon)));
+  xmlBufferFree(Tampon);
+  return R;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -290,18 +323,18 @@ TDocumentXml TDocumentXml::ChargerFichier(const String& ANomFichier, size_t ATai
 
 TNoeudXml TDocumentXml::Racine() const { return TNoeudXml(FDocument ? xmlDocGetRootElement(FDocument) : nullptr); }
 
-std::string TDocumentXml::VersOctets() const {
+std::string TDocumentXml::VersOctets(bool AIndenter) const {
   xmlChar* Tampon = nullptr;
   int Taille = 0;
-  xmlDocDumpFormatMemoryEnc(FDocument, &Tampon, &Taille, "UTF-8", 1);
+  xmlDocDumpFormatMemoryEnc(FDocument, &Tampon, &Taille, "UTF-8", AIndenter ? 1 : 0);
   if (!Tampon) throw EExceptionXML(Texte(SXmlEnregistrement));
   std::string R(reinterpret_cast<const char*>(Tampon), static_cast<size_t>(Taille));
   xmlFree(Tampon);
   return R;
 }
 
-void TDocumentXml::EnregistrerFichier(const String& ANomFichier) const {
-  const std::string Octets = VersOctets();
+void TDocumentXml::EnregistrerFichier(const String& ANomFichier, bool AIndenter) const {
+  const std::string Octets = VersOctets(AIndenter);
   if (const int Code = EcrireFichierAtomique(ANomFichier, Octets.data(), Octets.size(), 0644))
     throw EExceptionXML(Texte(SXmlEcritureFichier, {ANomFichier, ErreurSysteme(Code)}));
 }

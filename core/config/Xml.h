@@ -61,6 +61,14 @@ class TNoeudXml {
   // selects among the elements inside it (this node itself and what lies outside it are never
   // answered); null when there is none or when the expression is not a valid XPath.
   TNoeudXml SelectionnerElement(StringView AXPath) const;
+  // Every element so selected, in document order.
+  std::vector<TNoeudXml> SelectionnerElements(StringView AXPath) const;
+  // Inserts a child element before the first child.
+  TNoeudXml InsererElementEnPremier(StringView ANom);
+  // Appends a deep copy of this node (any document's) to AParent; the copy.
+  TNoeudXml CopierDans(TNoeudXml& AParent) const;
+  // The node written as XML, UTF-8, not indented.
+  std::string VersOctets() const;
 
   _xmlNode* Noeud() const { return FNoeud; }
 
@@ -83,11 +91,11 @@ class TDocumentXml {
   static TDocumentXml ChargerFichier(const String& ANomFichier, size_t ATailleMax = CTailleMaxDocumentXml);
 
   TNoeudXml Racine() const;
-  // UTF-8, with the XML declaration, elements indented.
-  std::string VersOctets() const;
+  // UTF-8, with the XML declaration, elements indented unless asked otherwise.
+  std::string VersOctets(bool AIndenter = true) const;
   // Written to a temporary file in the same folder, flushed, then renamed over the name, so
   // that the file is either the old one or the whole new one.
-  void EnregistrerFichier(const String& ANomFichier) const;
+  void EnregistrerFichier(const String& ANomFichier, bool AIndenter = true) const;
 
  private:
   explicit TDocumentXml(_xmlDoc* ADocument) : FDocument(ADocument) {}

@@ -200,6 +200,11 @@ TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
   EXPECT_FALSE(InstanceTenue());
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));  // the stopped service's lock file removed
   EXPECT_EQ(Lire(Racine() / "service.txt"), "");
+  // The administration journal of a first start: its one restart event.
+  const std::string Journal = Lire(Racine() / "donnees" / "Quorvale" / "JournauxAdmin" / "JournalAdmin.xml");
+  EXPECT_NE(Journal.find("<NBEVENTS>1</NBEVENTS>"), std::string::npos) << Journal;
+  EXPECT_NE(Journal.find("<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Redémarrage du serveur</MESSAGE>"),
+            std::string::npos);
 }
 
 // The first run in the foreground says what the program reads and writes, then stops on SIGINT

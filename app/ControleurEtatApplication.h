@@ -1,0 +1,185 @@
+// The state controller: the server's one place for the checks that must pass before the
+// published base is put in service, for the reaction to the application-state events that the
+// backup and archive code publishes (a failure becomes a message for the supervisor or an
+// event-journal entry; a backup written starts the purge of the older ones), and for the
+// messages waiting for users, kept in the application settings file until a client program
+// asks for them.
+//
+// The messages' XML form, under the settings file's ROOT:
+//   <MESSAGES>                      present only when at least one key is stored
+//     <MESSAGE>                     one per key
+//       <CLE>context|recipient</CLE>
+//       <LISTE>the list's text form (app/MessageAEnvoyer.h)</LISTE>
+//     </MESSAGE>
+//   </MESSAGES>
+// A recipient is CleDestinataire(kind, identifier): "%.2x_%.8x" (kind 0 with identifier 42 is
+// "00_0000002A").
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/MessageAEnvoyer.h"
+#include "core/base/Exception.h"
+#include "core/config/I_PersistanceParametresApplicatif.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "tables/PublishSubscribe.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SCleNonRenseignee, u"Clé non renseignée")
+QV_RESOURCESTRING(SNoeudManquant, u"Noeud manquant :%s")
+QV_RESOURCESTRING(SDoubleDeserialisation, u"Double désérialisation des messages d'une même clé")
+QV_RESOURCESTRING(SSPRNonTrouve, u"SPR non trouvé !!")
+
+QV_EXCEPTION(ExceptionListeMessagesAEnvoyer, Exception)
+
+// A state check: nil when all is well, an error when the base must not be put in service, a
+// plain result for advice.
+struct IControleEtatApplication : virtual IInterface {
+  static constexpr TGUID IID = GUID("{53FB839D-379D-4C28-9AC4-ECEFD226CBB1}");
+  virtual void ControlerEtat(TRef<IResultat>& AResultat) = 0;
+};
+
+struct IControleurEtatApplication : virtual IInterface {
+  static constexpr TGUID IID = GUID("{0B0D7AD1-122B-4870-9C9C-F9B073D607F2}");
+  // Appends the check; its position.
+  virtual Integer AjouterControle(TRef<IControleEtatApplication> AControle) = 0;
+  // True when it was there.
+  virtual bool EnleverControle(IControleEtatApplication* AControle) = 0;
+  // Nil when no check has anything to say; otherwise a group holding every check's result,
+  // an error ("Mise en service impossible") when any of them is an error, else advice
+  // ("Conseil").
+  virtual void VerifierAvantMiseEnService(TRef<IResultat>& AResultat) = 0;
+  virtual void Abonner(TPublisher* APublisher) = 0;
+  virtual void Desabonner(TPublisher* APublisher) = 0;
+  // The messages of those contexts for that recipient, in the contexts' order, forgotten
+  // afterwards; nil when none. Raises what the store raises.
+  virtual std::unique_ptr<TListeMessagesParDestinataire> GetMessages(const std::vector<String>& AContextes,
+                                                                     Byte AGenreUtilisateur, Cardinal AIdentUtilisateur) = 0;
+  // Raises "SPR non trouvé !!" when the users base has no supervisor.
+  virtual void AjouterMessagePourSPR(const String& AContexte, TRef<IResultat> AMessage) = 0;
+  // Never raises.
+  virtual void AjouterMessage(const String& AContexte, Byte AGenreUtilisateur, Cardinal AIdentUtilisateur,
+                              TRef<IResultat> AMessage) = 0;
+};
+
+String CleDestinataire(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur);
+
+// The application-state events: the path "ETATAPPLICATION", then the kind's name (none for
+// ECA_Tous); the argument is a String*: the backup file's full path for the purge, the
+// failure's text for a failure.
+QV_ENUMERATION(TypeRaccourciEvenementEtatApplication, ECA_Tous, ECA_PurgeRepertoireSauvegarde, ECA_EchecArchivage,
+               ECA_EchecSauvegarde)
+inline constexpr StringView CEvenementEtatApplication = u"ETATAPPLICATION";
+
+// Deletes the older backups of one name in one folder, on its own thread, one purge at a time:
+// a purge asked while one runs is dropped. The backups of a name are the regular files of the
+// folder whose name begins with that name followed by "_"; the newest ones (by modification
+// time), as many as the number kept, stay.
+class TAgentPurgeRepertoireSauvegarde {
+ public:
+  static constexpr size_t CNombreSauvegardesGardeesParDefaut = 10;
+  TAgentPurgeRepertoireSauvegarde() = default;
+  ~TAgentPurgeRepertoireSauvegarde();
+  TAgentPurgeRepertoireSauvegarde(const TAgentPurgeRepertoireSauvegarde&) = delete;
+  TAgentPurgeRepertoireSauvegarde& operator=(const TAgentPurgeRepertoireSauvegarde&) = delete;
+
+  void SetRepertoirePurge(const String& ARepertoire) { FRepertoire = ARepertoire; }
+  void SetNomSauvegarde(const String& ANom) { FNom = ANom; }
+  void SetNombreGardees(size_t ANombre) { FNombreGardees = ANombre; }
+  const String& RepertoirePurge() const { return FRepertoire; }
+  const String& NomSauvegarde() const { return FNom; }
+  // False when a purge is already running.
+  bool LancerPurge();
+  // Waits for the running purge.
+  void Attendre();
+
+  static void Purger(const String& ARepertoire, const String& ANom, size_t ANombreGardees);
+
+ private:
+  String FRepertoire;
+  String FNom;
+  size_t FNombreGardees = CNombreSauvegardesGardeesParDefaut;
+  std::thread FThread;
+  std::mutex FVerrou;
+  bool FEnCours = false;
+};
+
+// The messages waiting, by key "context|recipient"; each write rewrites their XML form under the
+// root given (the file is not saved here).
+class TListeMessagesAEnvoyer {
+ public:
+  TListeMessagesAEnvoyer();
+
+  // Keeps the root (null: nothing is written) and loads its MESSAGES (see ChargerMessage).
+  void InitialiserPersistance(TNoeudXml ARacinePersistance);
+  // Nothing when the key's list already holds a message of the same text.
+  void AjouterMessage(const String& AContexte, const String& ADestinataire, TRef<IResultat> AMessage);
+  std::unique_ptr<TListeMessagesParDestinataire> GetMessages(const std::vector<String>& AContextes,
+                                                             const String& ADestinataire);
+  static String CleMessage(const String& AContexte, const String& ADestinataire) { return AContexte + u"|" + ADestinataire; }
+  bool Contient(const String& ACle) const { return FListeMessages.count(ACle) != 0; }
+  // No XML form is written any more (the root's document is about to go).
+  void OublierPersistance() { FRacinePersistance = {}; }
+
+ private:
+  void ChargerMessage(const TNoeudXml& AMessage);
+  void Persister();
+
+  // Sorted by key: the enumeration order of the XML form.
+  std::map<String, std::unique_ptr<TListeMessagesParDestinataire>> FListeMessages;
+  TNoeudXml FRacinePersistance;
+};
+
+class TControleurEtatApplication : public TObjetInterfacable, public virtual IControleurEtatApplication {
+  QV_INTERFACES(TObjetInterfacable, IControleurEtatApplication)
+ public:
+  // AJournaliserEchecs: failures go to the event journal, else to the supervisor's messages.
+  explicit TControleurEtatApplication(bool ALiberationAutomatique, bool AJournaliserEchecs);
+  ~TControleurEtatApplication() override;
+
+  // Keeps the store and loads the messages from its root; when the load raises, the store is
+  // forgotten (nothing is saved for the rest of the run) and the failure is journalled.
+  void InitialiserPersistance(TRef<IPersistanceParametresApplicatif> APersistance);
+  void EnregistrerPersistance();
+
+  Integer AjouterControle(TRef<IControleEtatApplication> AControle) override;
+  bool EnleverControle(IControleEtatApplication* AControle) override;
+  void VerifierAvantMiseEnService(TRef<IResultat>& AResultat) override;
+  void Abonner(TPublisher* APublisher) override;
+  void Desabonner(TPublisher* APublisher) override;
+  std::unique_ptr<TListeMessagesParDestinataire> GetMessages(const std::vector<String>& AContextes,
+                                                             Byte AGenreUtilisateur, Cardinal AIdentUtilisateur) override;
+  void AjouterMessagePourSPR(const String& AContexte, TRef<IResultat> AMessage) override;
+  void AjouterMessage(const String& AContexte, Byte AGenreUtilisateur, Cardinal AIdentUtilisateur,
+                      TRef<IResultat> AMessage) override;
+
+  // The publisher's handlers (public for the tests).
+  void SurEvenementEtatApplication(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
+  void SurPurgeRepertoireSauvegarde(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
+
+  TAgentPurgeRepertoireSauvegarde& AgentPurge() { return *FAgentPurge; }
+  bool AvecPersistance() const { return static_cast<bool>(FPersistance); }
+
+ private:
+  std::unique_ptr<TListeMessagesAEnvoyer> FMessagesAEnvoyer;
+  std::vector<TRef<IControleEtatApplication>> FControles;
+  TRef<IPersistanceParametresApplicatif> FPersistance;
+  std::unique_ptr<TAgentPurgeRepertoireSauvegarde> FAgentPurge;
+  bool FJournaliserEchecs;
+};
+
+// The server's controller.
+class TVltControleurEtatApplication : public TControleurEtatApplication {
+ public:
+  using TControleurEtatApplication::TControleurEtatApplication;
+};
+
+// The published controller, nil when none.
+TRef<IControleurEtatApplication> GetControleurEtatApplication();
+
+}  // namespace qv

@@ -1,0 +1,19 @@
+// The server's state services, published in the extension dictionary at start and removed at
+// the end: the state controller (IControleurEtatApplication, over the settings store, failures
+// of backups and archives queued for the supervisor), the administration journal
+// (IAdminJournalEvenement, which writes "Redémarrage du serveur" as it opens) and the
+// publication service (IAdministrationGestionPublication, over the data server).
+#pragma once
+
+#include "core/base/Interface.h"
+
+namespace qv {
+
+struct IServeur;
+
+// After the settings store and the data server are published.
+void PublierServicesEtatServeur(TRef<IServeur> AServeur);
+// Before the data server is freed.
+void RetirerServicesEtatServeur();
+
+}  // namespace qv
