@@ -8,16 +8,12 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "net/GestionDonneesAnnexesBaseXi.h"
 #include "net/ServiceGestionProxies.h"
+#include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "school/store/NetBaseVlt.h"
 #include "school/store/NetFormattersVelTrac.h"
 #include "school/store/NetParametresBaseDor.h"
 
 namespace qv {
-
-namespace {
-// The client kind of the product's client programs.
-constexpr Integer CGenreClientProgrammes = 1;
-}  // namespace
 
 TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT)
     : TProxiesServicesLocauxVlt(ANetBaseVLT, ABaseXiVLT) {
@@ -91,7 +87,7 @@ void TInstanciateurBaseServeur::GetListeFormatters(TRef<IListeNetFormatterClass>
 void TInstanciateurBaseServeur::GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) {
   AInterlocuteur = nullptr;
   if (const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs())
-    AInterlocuteur = Gestionnaire->GetInterlocuteur(CGenreClientProgrammes);
+    AInterlocuteur = Gestionnaire->GetInterlocuteur(CGenreInterlocuteurProgrammes);
 }
 
 }  // namespace qv
