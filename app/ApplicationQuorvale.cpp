@@ -326,10 +326,10 @@ void TApplicationQuorvale::BoucleMessages() {
   } FinBoucle;
   while (!Plateforme.Terminated()) {
     try {
-      // A ready message is handled at once; when none is waiting the S_Defaut services run
+      // A ready message is handled at once; when none is waiting the TServicesApplication::S_Defaut services run
       // first, then the loop handles (or waits for) one.
       if (!Plateforme.ProcessMessage()) {
-        TServicesApplication::Invoquer(S_Defaut);
+        TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
         Plateforme.HandleMessage();
       }
       if (!FPremierPassageFait) {
@@ -340,14 +340,14 @@ void TApplicationQuorvale::BoucleMessages() {
       Plateforme.HandleException(std::current_exception());
     }
   }
-  TServicesApplication::Invoquer(S_Defaut);
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   TServicesApplication::Arreter();
 }
 
 void TApplicationQuorvale::SurInactivite(bool& ADone) {
   if (FInactivitePrecedente) FInactivitePrecedente(ADone);
   if (GestionnaireInactivite) GestionnaireInactivite();
-  TServicesApplication::Invoquer(S_OnIdle);
+  TServicesApplication::Invoquer(TServicesApplication::S_OnIdle);
 }
 
 // ---------------------------------------------------------------------------------------------

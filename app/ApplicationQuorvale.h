@@ -92,7 +92,7 @@ class TApplicationQuorvale : public TObjetInterfacable {
 
  protected:
   // The platform's idle event: the handler installed before, GestionnaireInactivite, then the
-  // S_OnIdle services.
+  // TServicesApplication::S_OnIdle services.
   void SurInactivite(bool& ADone);
   void SurSignal(const std::error_code& AErreur, int ASignal);
   void AttendreSignal();

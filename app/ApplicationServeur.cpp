@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AdministrationServeur.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
 #include "app/InstanciateurBaseServeur.h"
@@ -340,6 +341,7 @@ void TApplicationServeur::PublierServices() {
   // establishment, whose name no base gives at start.
   const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
   Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
+  PublierAdministrationServeur();
 }
 
 void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
@@ -350,6 +352,7 @@ void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
+    RetirerAdministrationServeur();
     LibererModuleServeur();
     FermerBases();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})

@@ -106,8 +106,8 @@ struct TypeIdentificationBase {
 
 
 // The kind of person of a photo folder, PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel (0 to 2),
-// is the school tables' (school/tables/TypesGenresVlt.h); declared here only by name, since
-// that header's service genre clashes with the application's own TypeGenreService.
+// is the school tables' (school/tables/TypesGenresVlt.h); declared here only by name, which keeps
+// that header out of the application's.
 enum TypeGenreRessourcePhoto : Byte;
 
 struct ILocalisationPersistancePhoto : virtual IInterface {

@@ -9,7 +9,8 @@
 #include "net/GestionDonneesAnnexesBaseXi.h"
 #include "net/ServiceGestionProxies.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
-#include "school/store/NetBaseVlt.h"
+#include "core/config/OptionsCommunProduits.h"
+#include "school/store/NetBaseClientServeurVLT.h"
 #include "school/store/NetFormattersVelTrac.h"
 #include "school/store/NetParametresBaseDor.h"
 
@@ -23,32 +24,20 @@ TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* A
   Creer<TServiceBrennixProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
 }
 
-std::unique_ptr<TNetBaseVlt> FabriqueNetBaseServie(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                                   IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
-  return CreerPossede<TNetBaseVlt>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur, 0,
-                                   ABaseXi);
-}
-
-std::unique_ptr<TNetBaseVlt> FabriqueNetBaseAuxiliaire(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                                       IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
-  return CreerPossede<TNetBaseVlt>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur, 0,
-                                   ABaseXi, true);
-}
-
-TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements,
-                                                     TFabriqueNetBaseVlt AFabriqueServie,
-                                                     TFabriqueNetBaseVlt AFabriqueAuxiliaire)
-    : TCustomInstanciateurBase(true),
-      FEvenements(AEvenements),
-      FFabriqueServie(AFabriqueServie),
-      FFabriqueAuxiliaire(AFabriqueAuxiliaire) {}
+TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements)
+    : TCustomInstanciateurBase(true), FEvenements(AEvenements) {}
 
 void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi,
                                            std::unique_ptr<TNetBase>& ANetBase) {
   std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
-  std::unique_ptr<TNetBaseVlt> NetBase =
-      (ANumero == 0 ? FFabriqueServie : FFabriqueAuxiliaire)(ANumero, FEvenements, this, Base.get());
-  if (ANumero == 0) {
+  std::unique_ptr<TNetBaseVlt> NetBase;
+  if (ANumero != 0) {
+    NetBase = CreerPossede<TVltNetBaseAuxiliaire>(ANumero, &TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0,
+                                                  Base.get(), true);
+  } else {
+    const auto& Options = OptionsCommunProduitsCourantes.NotifiantReseau;
+    NetBase = CreerPossede<TVltNetBaseServeur>(&TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0, Base.get(),
+                                               Options.Seuil, Options.NbNotifications);
     NetBase->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TVltSessionDeTravailMonoposte>);
     static_cast<IControleBase*>(NetBase.get())->SetGenerationCommandes(true);
     // The skeleton of the base file, computed again at each full write while the base is

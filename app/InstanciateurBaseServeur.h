@@ -27,27 +27,15 @@ class TProxiesServicesLocauxServeurVLT : public TProxiesServicesLocauxVlt {
   TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT);
 };
 
-// Makes the stored base of a school base for the instantiator (the base number, the
-// application's events manager, the instantiator, the school base).
-using TFabriqueNetBaseVlt = std::unique_ptr<TNetBaseVlt> (*)(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                                               IPersonnalisationNetBase* AInstanciateur,
-                                                               TBaseXiVlt* ABaseXi);
-// The classes given by default: the product's stored school base, auxiliary for a number other
-// than 0.
-std::unique_ptr<TNetBaseVlt> FabriqueNetBaseServie(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                                   IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi);
-std::unique_ptr<TNetBaseVlt> FabriqueNetBaseAuxiliaire(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                                       IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi);
-
 class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
  public:
   // With the proxy list published. AEvenements: the application's events manager (may be nil).
-  explicit TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements = nullptr,
-                                     TFabriqueNetBaseVlt AFabriqueServie = &FabriqueNetBaseServie,
-                                     TFabriqueNetBaseVlt AFabriqueAuxiliaire = &FabriqueNetBaseAuxiliaire);
+  explicit TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements = nullptr);
 
-  // A school base of that number and its stored base: for 0 the served base, its modification
-  // commands generated; otherwise an auxiliary base.
+  // A school base of that number and its stored base: for 0 the served base (TVltNetBaseServeur),
+  // its modification commands generated, its notifier made with the developer options of the
+  // network notifier, its work session the single-station one, its skeleton manager as its
+  // direct-write hook; otherwise an auxiliary base (TVltNetBaseAuxiliaire), opened read-only.
   void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
   // Gives the base its new service list (the previous one is freed) and publishes base 0. A
   // served base still published loses its publication first, so that the interlocutor never
@@ -61,8 +49,6 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
 
  private:
   TMulticastEventsManager* FEvenements;
-  TFabriqueNetBaseVlt FFabriqueServie;
-  TFabriqueNetBaseVlt FFabriqueAuxiliaire;
 };
 
 }  // namespace qv

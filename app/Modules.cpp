@@ -21,6 +21,7 @@
 #include "store/InitialisationStore.h"
 #include "net/serveur/CommandesServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
+#include "school/services/ServicesBaseClientServeurServices.h"
 #include "school/services/ServicesConversionNetServices.h"
 
 namespace qv {
@@ -88,6 +89,7 @@ void AjouterModules(TListeModules& L) {
   L.Ajouter(u"OptionsApplication", [] { InitialiserOptionsApplication(); }, nullptr);
   // The services the older stored layouts call while a base is read: the services layer's.
   L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
+  L.Ajouter(u"ServicesBaseClientServeur", [] { PublierServicesBaseClientServeur(); }, [] { RetirerServicesBaseClientServeur(); });
   // The application's module frees the application object at its end.
   L.Ajouter(u"ApplicationQuorvale", nullptr, [] {
     OublierApplicationCourante();

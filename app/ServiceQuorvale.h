@@ -2,7 +2,7 @@
 //
 // A service has a name, an active flag and a run-only-once flag, and keeps its data in a store
 // (StockageDonnees.h). TServicesApplication keeps the registered services in six lists, by kind
-// (S_Defaut: called whenever the message loop finds no message waiting; S_OnIdle: called from
+// (TServicesApplication::S_Defaut: called whenever the message loop finds no message waiting; TServicesApplication::S_OnIdle: called from
 // the loop's idle event) and by priority (PS_1, PS_2, PS_3, called in that order). Each concrete
 // service has a singleton class that creates it on first use and registers it.
 //
@@ -123,9 +123,9 @@ enum TypePriorite : Byte { PS_1, PS_2, PS_3 };
 // The registry of the services.
 class TServicesApplication : public TClasseFinalisable {
  public:
-  // The kind of a service, in the registry's scope: the school base has a kind of teaching
-  // service of the same name.
+  // The kind of a service: run by Invoquer(S_Defaut) or at each idle time (S_OnIdle).
   enum TypeGenreService : Byte { S_Defaut, S_OnIdle };
+
   // Moves the service to the list of its kind and priority (taking it out of any other list),
   // switches it on when asked; true when it was not registered before.
   static bool Ajouter(const TRef<IServiceQuorvale>& AServiceQuorvale, TypeGenreService AGenreService,
@@ -145,8 +145,6 @@ class TServicesApplication : public TClasseFinalisable {
  private:
   static TListes& Listes();
 };
-inline constexpr TServicesApplication::TypeGenreService S_Defaut = TServicesApplication::S_Defaut;
-inline constexpr TServicesApplication::TypeGenreService S_OnIdle = TServicesApplication::S_OnIdle;
 
 // The access to one concrete service, created on first use. D gives
 //   static TServiceQuorvale* CreerService();
@@ -226,8 +224,7 @@ class TSingletonServiceInterfaces : public TSingletonService<D> {
 // What each concrete singleton's creation does: the store with no owner, the service named
 // ANom over it, the service made the store's owner, the service registered.
 template <class TService>
-TServiceQuorvale* CreerServiceSingleton(const String& ANom, TStockageDonnees* AStockage,
-                                        TServicesApplication::TypeGenreService AGenre,
+TServiceQuorvale* CreerServiceSingleton(const String& ANom, TStockageDonnees* AStockage, TServicesApplication::TypeGenreService AGenre,
                                         TypePriorite APriorite, bool AActif) {
   TService* Service = Construire<TService>(ANom, AStockage);
   AStockage->SetProprietaire(Service);

@@ -34,7 +34,7 @@ void TServiceVerifiables::ExecuterService(TRef<IErreur>& AErreur) {
 
 TServiceQuorvale* TSingletonVerifiables::CreerService() {
   return CreerServiceSingleton<TServiceVerifiables>(u"TSingletonVerifiables", new TStockageVerifiablesParThread(nullptr),
-                                                    S_Defaut, PS_1, false);
+                                                    TServicesApplication::S_Defaut, PS_1, false);
 }
 
 }  // namespace qv

@@ -2,7 +2,7 @@
 // thread: each runs its automatic verification in turn (store/Verificateurs.h), and the reports
 // are told, grouped under "TServiceVerifiables.Verifier", by TErreurVerificationEvent of
 // EvenementsServices(). The service runs when the message loop finds no message waiting
-// (S_Defaut, priority PS_1); it is created switched off, the application switches it on.
+// (TServicesApplication::S_Defaut, priority PS_1); it is created switched off, the application switches it on.
 //
 //   TSingletonVerifiables::Ajouter(TRef<IInterface>(VerificateurBase));
 //   TSingletonVerifiables::SetServiceActif(true);

@@ -65,7 +65,7 @@ void TServiceTachesPlanifiees::ExecuterService(TRef<IErreur>& AErreur) {
 
 TServiceQuorvale* TSingletonTachesPlanifiees::CreerService() {
   return CreerServiceSingleton<TServiceTachesPlanifiees>(
-      u"TSingletonTachesPlanifiees", new TStockageTachesPlanifieesParThread(nullptr, false), S_Defaut, PS_2, true);
+      u"TSingletonTachesPlanifiees", new TStockageTachesPlanifieesParThread(nullptr, false), TServicesApplication::S_Defaut, PS_2, true);
 }
 
 bool InstallerInscriptionTachesParService() {

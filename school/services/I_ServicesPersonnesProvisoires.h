@@ -6,6 +6,9 @@
 //       that kind (a login made unique from the names, a password from the cryptographic
 //       source), after which it no longer refers to its old one; raises on failure
 //   ModifierAutorisation(person, profile)               sets the rights profile; raises on failure
+//   ModifierLogin..., ModifierMotDePasse, ModifierAuthentifiant...   the login duplicator's
+//       changes of the person's login record of one kind; the login table refuses a second
+//       record of the same login, kind and connection kind
 //   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
 //       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
 //
@@ -28,15 +31,36 @@ class TListeProxiesServicesInvocables;
 #define QV_AFFECTER_AUTHENTIFIANT_(M, ANumero) \
   M(void, AffecterAuthentifiantInitialDeGenre, (Valeur, Cardinal, ANumero), (Valeur, TypeGenreAuthentifiant, AGenre))
 
-#define QV_METHODES_IServiceEleve(M) QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroEleve)
+// The login changes of the login duplicator: a login or password ciphered, in hexadecimal, or a
+// whole login record (its own ident kept), for the person's record of that kind.
+#define QV_MODIFIER_LOGIN_(M, Nom, ANumero) M(void, Nom, (Valeur, Cardinal, ANumero), (Const, String, ALogin))
+#define QV_MODIFIER_AUTHENTIFIANT_(M, Nom, ANumero)                                         \
+  M(void, Nom, (Valeur, Cardinal, ANumero), (Const, TypeAuthentifiant, AAuthentifiant), \
+    (Valeur, Boolean, AActualiserDate))
+
+#define QV_METHODES_IServiceEleve(M)                                                          \
+  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroEleve)                                                 \
+  QV_MODIFIER_LOGIN_(M, ModifierLogin, ANumeroEleve)                                          \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroEleve)                                       \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginCAS, ANumeroEleve)                                       \
+  M(void, ModifierMotDePasse, (Valeur, Cardinal, ANumeroEleve), (Const, String, AMotDePasse), \
+    (Valeur, Boolean, AMasquerMDP))
 QV_INTERFACE_SERVICE(IServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}")
 
 #define QV_METHODES_IServiceProfesseur(M)            \
   QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroProfesseur)   \
-  M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroProfesseur), (Valeur, Cardinal, ANumeroAutorisation))
+  M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroProfesseur), (Valeur, Cardinal, ANumeroAutorisation)) \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroProfesseur)                                     \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantENT, ANumeroProfesseur)                                  \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroProfesseur)                                  \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantDastrel, ANumeroProfesseur)
 QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")
 
-#define QV_METHODES_IServiceInspecteurPedagogique(M) QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroInspecteurPedagogique)
+#define QV_METHODES_IServiceInspecteurPedagogique(M)                                      \
+  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroInspecteurPedagogique)                              \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroInspecteurPedagogique)       \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroInspecteurPedagogique)    \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroInspecteurPedagogique)
 QV_INTERFACE_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")
 
 #define QV_METHODES_IServicePrecisionDroit(M)                                      \

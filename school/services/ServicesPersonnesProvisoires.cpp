@@ -5,6 +5,7 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/I_ServiceAuthentifiant.h"
 #include "school/services/ServicesBaseScolaire.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
@@ -70,6 +71,43 @@ void AffecterAuthentifiantInitial(TServicesBaseTransactionnel* AService, TTable*
   });
 }
 
+// The person's login record of AGenre (raises when the person or the record is missing).
+template <class TTable, class T>
+Cardinal AuthentifiantDe(TTable* ATable, Cardinal ANumero, TypeGenreAuthentifiant AGenre,
+                         const TChampsAuthentifiants<T>& AChamps) {
+  if (static_cast<size_t>(AGenre) >= AChamps.size() || !AChamps[AGenre]) throw ERangeError(u"TypeGenreAuthentifiant");
+  T Personne;
+  ATable->LireArticleExistant(ANumero, Personne);
+  return Personne.*AChamps[AGenre];
+}
+
+// The base's login-record service, which changes the record and keeps the login table's rules.
+TRef<IServiceAuthentifiant> ServiceAuthentifiantDe(TServicesBaseTransactionnel* AService) {
+  return Supports<IServiceAuthentifiant>(AService->ListeProxies()->GetService(IServiceAuthentifiant::IID));
+}
+
+// The person's login record of AGenre given the content of A (its ident kept), or its login.
+template <class TTable, class T>
+void ModifierAuthentifiantDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                  TypeGenreAuthentifiant AGenre, const TChampsAuthentifiants<T>& AChamps,
+                                  const TypeAuthentifiant& A, Boolean AActualiserDate) {
+  ServiceAuthentifiantDe(AService)->Modifier(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), A, AActualiserDate);
+}
+template <class TTable, class T>
+void ModifierLoginDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                          TypeGenreAuthentifiant AGenre, const TChampsAuthentifiants<T>& AChamps, const String& ALogin) {
+  ServiceAuthentifiantDe(AService)->ModifierLoginEnHexa(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), ALogin);
+}
+
+const TChampsAuthentifiants<TypeEleve> CChampsEleve = {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT,
+                                                       &TypeEleve::NumeroAuthentifiantCAS, nullptr};
+const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
+    &TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
+    &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel};
+const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
+    &TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
+    &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr};
+
 }  // namespace
 
 TServiceEleveProvisoire::TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -78,9 +116,25 @@ TServiceEleveProvisoire::TServiceEleveProvisoire(TListeProxiesServicesInvocables
 }
 
 void TServiceEleveProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial<TXiEleve, TypeEleve>(
-      this, FTable, ANumeroEleve, AGenre, GConnex_Eleves,
-      {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT, &TypeEleve::NumeroAuthentifiantCAS, nullptr});
+  AffecterAuthentifiantInitial(this, FTable, ANumeroEleve, AGenre, GConnex_Eleves, CChampsEleve);
+}
+
+void TServiceEleveProvisoire::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve, ALogin);
+}
+void TServiceEleveProvisoire::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALogin) {
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_ENT, CChampsEleve, ALogin);
+}
+void TServiceEleveProvisoire::ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALogin) {
+  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_CAS, CChampsEleve, ALogin);
+}
+void TServiceEleveProvisoire::ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerMDP) {
+  const Cardinal N = AuthentifiantDe(FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve);
+  const TRef<IServiceAuthentifiant> Service = ServiceAuthentifiantDe(this);
+  DansTransaction(this, [&] {
+    Service->ModifierMotDePasseEnHexa(N, AMotDePasse);
+    Service->ModifierMasquerMotDePasse(N, AMasquerMDP);
+  });
 }
 
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -91,10 +145,24 @@ TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServices
 
 void TServiceProfesseurProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur,
                                                                         TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial<TXiProfesseur, TypeProfesseur>(
-      this, FTable, ANumeroProfesseur, AGenre, GConnex_PersonnelProfs,
-      {&TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
-       &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel});
+  AffecterAuthentifiantInitial(this, FTable, ANumeroProfesseur, AGenre, GConnex_PersonnelProfs, CChampsProfesseur);
+}
+
+void TServiceProfesseurProvisoire::ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
+                                                         Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_Dorvan, CChampsProfesseur, A, AActualiserDate);
+}
+void TServiceProfesseurProvisoire::ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
+                                                            Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_ENT, CChampsProfesseur, A, AActualiserDate);
+}
+void TServiceProfesseurProvisoire::ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
+                                                            Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_CAS, CChampsProfesseur, A, AActualiserDate);
+}
+void TServiceProfesseurProvisoire::ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur, const TypeAuthentifiant& A,
+                                                                Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumeroProfesseur, GAut_Dastrel, CChampsProfesseur, A, AActualiserDate);
 }
 
 void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) {
@@ -113,10 +181,19 @@ TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire
 
 void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique,
                                                                                    TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(
-      this, FTable, ANumeroInspecteurPedagogique, AGenre, GConnex_Academie,
-      {&TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
-       &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr});
+  AffecterAuthentifiantInitial(this, FTable, ANumeroInspecteurPedagogique, AGenre, GConnex_Academie, CChampsInspecteur);
+}
+
+void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
+                                                                    Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsInspecteur, A, AActualiserDate);
+}
+void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
+                                                                       Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsInspecteur, A, AActualiserDate);
+}
+void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
+  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
 }
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,

@@ -19,6 +19,11 @@ class TServiceEleveProvisoire : public TServicesBaseTransactionnel, public virtu
   // Registers itself in the list (server only); the base and its tables outlive the list.
   TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) override;
+  // Through the base's login-record service, on the student's record of that kind.
+  void ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) override;
+  void ModifierLoginENT(Cardinal ANumeroEleve, const String& ALogin) override;
+  void ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALogin) override;
+  void ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerMDP) override;
 
  private:
   TXiEleve* FTable;
@@ -32,6 +37,14 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur, TypeGenreAuthentifiant AGenre) override;
   // The teacher table refuses a profile that does not exist, and 0.
   void ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) override;
+  void ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                             Boolean AActualiserDate) override;
+  void ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                    Boolean AActualiserDate) override;
 
  private:
   TXiProfesseur* FTable;
@@ -44,6 +57,11 @@ class TServiceInspecteurPedagogiqueProvisoire : public TServicesBaseTransactionn
  public:
   TServiceInspecteurPedagogiqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenre) override;
+  void ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
+                             Boolean AActualiserDate) override;
+  void ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierLoginENT(Cardinal ANumeroInspecteurPedagogique, const String& ALogin) override;
 
  private:
   TXiInspecteurPedagogique* FTable;

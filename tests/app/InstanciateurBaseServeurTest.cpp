@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/InfosAnneeScolaireDor.h"
+#include "app/InformationApplication.h"
 #include "app/InstanciateurBaseServeur.h"
 #include "app/ServiceFichiersHebergement.h"
 #include "app/ServicesServeurProvisoires.h"
@@ -21,7 +22,7 @@
 #include "school/services/I_ServiceAutorisationProfesseur.h"
 #include "school/services/I_ServicesPersonnesProvisoires.h"
 #include "school/store/InitialisationSchoolStore.h"
-#include "school/store/NetBaseVlt.h"
+#include "school/store/NetBaseClientServeurVLT.h"
 #include "school/store/NetParametresBaseDor.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/TableDor_Authentifiant.h"
@@ -51,25 +52,6 @@ class TInterlocuteurEssai : public TInterlocuteur {
   std::vector<Integer> FLoginsALaPublication;
 };
 
-// The product's stored base, taking its own version as the program's and a recognised file as
-// readable (the client/server base's own verdict).
-class TNetBaseVltEssai : public TNetBaseVlt {
- public:
-  using TNetBaseVlt::TNetBaseVlt;
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-};
-
-std::unique_ptr<TNetBaseVlt> FabriqueEssai(Integer ANumero, TMulticastEventsManager* AEvenements,
-                                           IPersonnalisationNetBase* AInstanciateur, TBaseXiVlt* ABaseXi) {
-  return CreerPossede<TNetBaseVltEssai>(ANumero, &TNetFichierParametresVLT::Fabriquer, AEvenements, AInstanciateur,
-                                        0, ABaseXi, ANumero != 0);
-}
-
 class InstanciateurBaseServeur : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,13 +62,17 @@ class InstanciateurBaseServeur : public ::testing::Test {
     FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
                                                        TRef<IInterface>(FGestionnaire.get()));
+    // The program's version, which the bases write and read.
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IInformationApplication::IID, TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
     GetListeBases().Vider();
     GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
   }
   void TearDown() override {
     GetListeBases().Vider();
     GetListeBases().SetInstanciateurBase(nullptr);
-    TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID);
+    for (const TGUID& G : {IGestionnaireInterlocuteurs::IID, IInformationApplication::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
     DefinirHorloge(FHorloge);
   }
   TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
@@ -110,11 +96,11 @@ class InstanciateurBaseServeur : public ::testing::Test {
   THorloge FHorloge;
   TRef<TInterlocuteurEssai> FInterlocuteur = Creer<TInterlocuteurEssai>();
   TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
-  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>(nullptr, &FabriqueEssai, &FabriqueEssai);
+  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>();
 };
 
 TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServices) {
-  TNetBaseVlt* Servie = Base(0);
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   EXPECT_TRUE(Servie->GetGenerationCommandes());
   EXPECT_FALSE(Servie->EstAuxiliaire());
@@ -191,15 +177,25 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
 }
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
-  TNetBaseVlt* Auxiliaire = Base(3);
+  // A base file written by the served base, which is then unloaded.
+  const String Nom = FDossier.Fichier("Import.vlt");
+  TRef<IErreur> Erreur;
+  Base(0)->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  Base(0)->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Base(0)->Decharger();
+  FInterlocuteur->FLoginsALaPublication.clear();
+
+  auto* Auxiliaire = dynamic_cast<TVltNetBaseAuxiliaire*>(Base(3));
   ASSERT_NE(Auxiliaire, nullptr);
   EXPECT_TRUE(Auxiliaire->EstAuxiliaire());
   EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
   EXPECT_FALSE(Auxiliaire->GetHookEcritureDirecte());
   EXPECT_EQ(Auxiliaire->GetBaseXiVlt()->NumeroBase(), 3u);
-  TRef<IErreur> Erreur;
-  Auxiliaire->Creer(FDossier.Fichier("Import.vlt"), {}, Erreur);
+  Auxiliaire->Ouvrir(Nom, {}, Erreur);
   Verifier(Erreur);
+  EXPECT_EQ(Auxiliaire->GetModeOuverture(), GOF_LectureSeule);
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FLoginsALaPublication.empty());
   TListeProxiesServicesInvocables* Liste = Auxiliaire->GetListeProxies();
@@ -207,16 +203,14 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   EXPECT_EQ(Liste->GetGestionDonneesAnnexes(), nullptr);
   EXPECT_TRUE(Liste->ProxyRecense(IServiceAuthentifiant::IID));
   EXPECT_TRUE(Liste->ProxyRecense(IServiceFichierExterne::IID));
-  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID,
-                         IServiceGestionProxies::IID})
+  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceGestionProxies::IID})
     EXPECT_FALSE(Liste->ProxyRecense(G));
 
   // The served base beside it is published on its own.
-  TRef<IErreur> ErreurServie;
-  Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, ErreurServie);
-  Verifier(ErreurServie);
+  Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
+  Verifier(Erreur);
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
-  EXPECT_EQ(FInterlocuteur->FListes.size(), 1u);
+  EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Base(0)->GetListeProxies()}));
 }
 
 }  // namespace

@@ -58,32 +58,32 @@ TEST_F(ServicesApplication, OrdreDesPrioritesActivationEtDeplacement) {
   auto A = Nouveau(u"A"), B = Nouveau(u"B"), C = Nouveau(u"C");
   for (auto* S : {A.get(), B.get(), C.get()})
     S->Travail = [&Ordre](TServiceEssai& Soi, TRef<IErreur>&) { Ordre.push_back(Soi.GetNom()); };
-  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(A.get()), S_Defaut, PS_3, true));
-  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(B.get()), S_Defaut, PS_1, true));
-  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(C.get()), S_OnIdle, PS_1, true));
-  TServicesApplication::Invoquer(S_Defaut);
+  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(A.get()), TServicesApplication::S_Defaut, PS_3, true));
+  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(B.get()), TServicesApplication::S_Defaut, PS_1, true));
+  EXPECT_TRUE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(C.get()), TServicesApplication::S_OnIdle, PS_1, true));
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   EXPECT_EQ(Ordre, (std::vector<String>{u"B", u"A"}));
 
   // Registered again elsewhere: moved, answered false.
-  EXPECT_FALSE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(C.get()), S_Defaut, PS_2, false));
-  EXPECT_EQ(TServicesApplication::Nombre(S_OnIdle, PS_1), 0);
+  EXPECT_FALSE(TServicesApplication::Ajouter(TRef<IServiceQuorvale>(C.get()), TServicesApplication::S_Defaut, PS_2, false));
+  EXPECT_EQ(TServicesApplication::Nombre(TServicesApplication::S_OnIdle, PS_1), 0);
   Ordre.clear();
-  TServicesApplication::Invoquer(S_Defaut);
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   EXPECT_EQ(Ordre, (std::vector<String>{u"B", u"C", u"A"}));
 
   // Switched off: skipped but still registered; switched on, runs at the next pass.
   B->SetServiceActif(false);
   Ordre.clear();
-  TServicesApplication::Invoquer(S_Defaut);
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   EXPECT_EQ(Ordre, (std::vector<String>{u"C", u"A"}));
   B->SetServiceActif(true);
   Ordre.clear();
-  TServicesApplication::Invoquer(S_Defaut);
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   EXPECT_EQ(Ordre, (std::vector<String>{u"B", u"C", u"A"}));
 
   TServicesApplication::Arreter();
   EXPECT_FALSE(A->GetServiceActif() || B->GetServiceActif() || C->GetServiceActif());
-  EXPECT_EQ(TServicesApplication::Nombre(S_Defaut, PS_3), 1);
+  EXPECT_EQ(TServicesApplication::Nombre(TServicesApplication::S_Defaut, PS_3), 1);
   EXPECT_TRUE(TServicesApplication::Enlever(TRef<IServiceQuorvale>(A.get())));
   EXPECT_FALSE(TServicesApplication::Enlever(TRef<IServiceQuorvale>(A.get())));
   EXPECT_EQ(Activations, (std::vector<String>{u"A+", u"B+", u"C+", u"B-", u"B+", u"B-", u"C-", u"A-"}));
@@ -98,9 +98,9 @@ TEST_F(ServicesApplication, UneSeuleFoisReentranceErreursEtException) {
     EXPECT_FALSE(Interne);
     AErreur = Creer<TErreur>(true, u"échec");
   };
-  TServicesApplication::Ajouter(TRef<IServiceQuorvale>(A.get()), S_OnIdle, PS_2, true);
-  TServicesApplication::Invoquer(S_OnIdle);
-  TServicesApplication::Invoquer(S_OnIdle);
+  TServicesApplication::Ajouter(TRef<IServiceQuorvale>(A.get()), TServicesApplication::S_OnIdle, PS_2, true);
+  TServicesApplication::Invoquer(TServicesApplication::S_OnIdle);
+  TServicesApplication::Invoquer(TServicesApplication::S_OnIdle);
   EXPECT_EQ(A->Executions, 1);
   EXPECT_FALSE(A->GetServiceActif());
   EXPECT_EQ(Activations, (std::vector<String>{u"A+", u"A-"}));
@@ -109,10 +109,10 @@ TEST_F(ServicesApplication, UneSeuleFoisReentranceErreursEtException) {
   // An exception leaves the service marked as running: it never runs again.
   auto B = Nouveau(u"B");
   B->Travail = [](TServiceEssai&, TRef<IErreur>&) { throw Exception(u"panne"); };
-  TServicesApplication::Ajouter(TRef<IServiceQuorvale>(B.get()), S_Defaut, PS_1, true);
-  EXPECT_THROW(TServicesApplication::Invoquer(S_Defaut), Exception);
+  TServicesApplication::Ajouter(TRef<IServiceQuorvale>(B.get()), TServicesApplication::S_Defaut, PS_1, true);
+  EXPECT_THROW(TServicesApplication::Invoquer(TServicesApplication::S_Defaut), Exception);
   EXPECT_TRUE(B->EnCours());
-  EXPECT_NO_THROW(TServicesApplication::Invoquer(S_Defaut));
+  EXPECT_NO_THROW(TServicesApplication::Invoquer(TServicesApplication::S_Defaut));
   EXPECT_EQ(B->Executions, 1);
 }
 
@@ -161,7 +161,7 @@ class TSingletonEssai : public TSingletonServiceInterfaces<TSingletonEssai> {
  public:
   static TServiceQuorvale* CreerService() {
     return CreerServiceSingleton<TServiceInterfacesEssai>(u"TSingletonEssai", new TStockageInterfacesParThread(nullptr),
-                                                          S_Defaut, PS_1, false);
+                                                          TServicesApplication::S_Defaut, PS_1, false);
   }
 };
 
@@ -175,13 +175,13 @@ TEST_F(ServicesApplication, SingletonCreeALaDemande) {
   EXPECT_TRUE(TSingletonEssai::Ajouter(Objet));
   EXPECT_FALSE(TSingletonEssai::Ajouter(Objet));
   EXPECT_EQ(TSingletonEssai::GetNom(), u"TSingletonEssai");
-  EXPECT_EQ(TServicesApplication::Nombre(S_Defaut, PS_1), 1);
+  EXPECT_EQ(TServicesApplication::Nombre(TServicesApplication::S_Defaut, PS_1), 1);
   EXPECT_FALSE(TSingletonEssai::GetServiceActif());
   TSingletonEssai::SetServiceActif(true);
-  TServicesApplication::Invoquer(S_Defaut);
+  TServicesApplication::Invoquer(TServicesApplication::S_Defaut);
   EXPECT_TRUE(TSingletonEssai::Enlever(Objet));
   TSingletonEssai::Finaliser();
-  EXPECT_EQ(TServicesApplication::Nombre(S_Defaut, PS_1), 0);
+  EXPECT_EQ(TServicesApplication::Nombre(TServicesApplication::S_Defaut, PS_1), 0);
   EXPECT_FALSE(TSingletonEssai::GetService(false));
 }
 

@@ -43,7 +43,7 @@ TEST_F(ServiceVerifiables, VerifieChaqueVerifiableEtRegroupeLesRapports) {
   EXPECT_FALSE(TSingletonVerifiables::Ajouter(TRef<IInterface>(static_cast<IOptionsVerification*>(Autre.get()))));
   for (auto* V : {A.get(), Rien.get(), B.get()})
     EXPECT_TRUE(TSingletonVerifiables::Ajouter(TRef<IInterface>(static_cast<IVerifiable*>(V))));
-  EXPECT_EQ(TServicesApplication::Nombre(S_Defaut, PS_1), 1);
+  EXPECT_EQ(TServicesApplication::Nombre(TServicesApplication::S_Defaut, PS_1), 1);
   EXPECT_FALSE(TSingletonVerifiables::GetServiceActif());
   EXPECT_EQ(TSingletonVerifiables::GetNom(), u"TSingletonVerifiables");
 

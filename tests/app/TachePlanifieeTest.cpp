@@ -46,7 +46,7 @@ class TachesPlanifiees : public ::testing::Test {
     FStable += std::chrono::milliseconds(std::llround(AJours * 86400000.0));
   }
   // One idle pass of the message loop.
-  static void PassageInactif() { TServicesApplication::Invoquer(S_Defaut); }
+  static void PassageInactif() { TServicesApplication::Invoquer(TServicesApplication::S_Defaut); }
 
   TDateTime FMaintenant = EncodeDateTime(2024, 3, 11, 10, 0, 0, 0);
   TInstantStable FStable{std::chrono::hours(1000)};

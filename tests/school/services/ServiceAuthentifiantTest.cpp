@@ -13,6 +13,7 @@
 #include "core/base/Unicode.h"
 #include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/tables/BaseXiVlt.h"
+#include "tests/school/store/AidePersonnesEssai.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/core/config/JournauxEssai.h"
 #include "tests/core/serial/AideSerialisation.h"
@@ -26,13 +27,7 @@ class ServiceAuthentifiant : public ::testing::Test {
  protected:
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return CMaintenant; });
-    // What a student requires besides his login records.
-    FBase->Parametres<TParametresContact>()->InitialiserValeurs();
-    TypeRegimeSortie R{};
-    FBase->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(FBase->Table<TXiRegimeSortie>()->Creer(R));
-    TypeEtablissementBase E{};
-    E.Ident = 1;
-    FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    test::PreparerEleves(*FBase);
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
     CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
     FService = GetServiceAuthentifiant(&FEnvironnement.FListe);
@@ -140,20 +135,9 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
 }
 
 TEST_F(ServiceAuthentifiant, UnProfesseurTenantUnAuthentifiantDansTroisChampsEnRecoitTrois) {
-  // What a teacher requires besides his login records.
-  TypeStatut S;
-  FBase->Table<TXiStatut>()->InitialiserContenu(S);
-  S.OrigineCreation = OCST_Pre_Definitif;
-  FBase->Table<TXiStatut>()->Creer(S);
-  TypeMatiere M;
-  FBase->Table<TXiMatiere>()->InitialiserContenu(M);
-  FBase->Table<TXiMatiere>()->SetNumeroMatiereVide(FBase->Table<TXiMatiere>()->Creer(M));
-  TypeAutorisationProfesseur Profil;
-  FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
-  Profil.Libelle = u"Profil A";
-  const Cardinal ProfilA = FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
-  Profil.Libelle = u"Profil B";
-  const Cardinal ProfilB = FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+  test::PreparerProfesseurs(*FBase);
+  const Cardinal ProfilA = test::CreerProfilProfesseur(*FBase, u"Profil A");
+  const Cardinal ProfilB = test::CreerProfilProfesseur(*FBase, u"Profil B");
   auto& Professeurs = *FBase->Table<TXiProfesseur>();
   TypeProfesseur P;
   Professeurs.InitialiserContenu(P);
