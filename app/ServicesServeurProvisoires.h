@@ -1,17 +1,16 @@
-// Stand-ins of the services of the base lists that are not built yet. Each is registered under
-// its real interface's GUID and declares only the operations this program calls (none for the
-// web data-entry service), so that the list holds every service it must; each records the
-// calls it receives.
+// Stand-ins of the services of the base lists that are not built yet, on the recording stand-ins'
+// base (school/services/ServicesPersonnesProvisoires.h). Each is registered under its real
+// interface's GUID and declares only the operations this program calls (none for the web
+// data-entry service), so that the list holds every service it must.
 //
 // The web data-entry service is offered to client kind 8, as the hosting service is: declaring
 // no operation, it answers no call. The external-files stand-in, whose one operation is not at
-// the real interface's position, is registered for the server's own code only.
+// the real interface's position, is registered for the server's own code only; it deletes
+// nothing.
 #pragma once
 
-#include <vector>
-
 #include "core/ordres/InterfaceService.h"
-#include "core/ordres/ServiceInvocable.h"
+#include "school/services/ServicesPersonnesProvisoires.h"
 
 namespace qv {
 
@@ -27,24 +26,15 @@ QV_INTERFACE_SERVICE(IServiceBrennix, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
 #define QV_METHODES_IServiceFichierExterne(M) M(void, SupprimerFichiersObsoletes)
 QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
 
-// What the stand-ins share: the stored base and school base they were created with, and the
-// names of the operations called, in order.
-class TServiceServeurProvisoire : public TServiceInvocable {
+// What the server's stand-ins keep besides the school base: the stored base they serve.
+class TServiceServeurProvisoire : public TServiceEnregistreur {
   QV_CLASSE(TServiceServeurProvisoire)
  public:
-  TServiceServeurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
-      : TServiceInvocable(AListeProxies), FNetBase(ANetBase), FBaseXi(ABaseXi) {}
+  TServiceServeurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
   TNetBase* NetBase() const { return FNetBase; }
-  TBaseXiVlt* BaseXiVlt() const { return FBaseXi; }
-  const std::vector<String>& Appels() const { return FAppels; }
-
- protected:
-  void Enregistrer(const String& AOperation) { FAppels.push_back(AOperation); }
 
  private:
   TNetBase* FNetBase;
-  TBaseXiVlt* FBaseXi;
-  std::vector<String> FAppels;
 };
 
 class TServiceBrennixProvisoire : public TServiceServeurProvisoire, public virtual IServiceBrennix {
@@ -54,15 +44,13 @@ class TServiceBrennixProvisoire : public TServiceServeurProvisoire, public virtu
   TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
 };
 
-class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire,
-                                         public virtual IServiceFichierExterne {
+class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire, public virtual IServiceFichierExterne {
   QV_CLASSE(TServiceFichierExterneProvisoire)
   QV_INTERFACES(TServiceServeurProvisoire, IServiceFichierExterne)
  public:
   TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                    TBaseXiVlt* ABaseXi);
-  // Recorded only: no external file is deleted.
-  void SupprimerFichiersObsoletes() override { Enregistrer(u"SupprimerFichiersObsoletes"); }
+  void SupprimerFichiersObsoletes() override { Enregistrer(u"SupprimerFichiersObsoletes", {}); }
 };
 
 }  // namespace qv

@@ -77,12 +77,8 @@ void TServiceAuthentifiant::ModifierDateModifMDP(Cardinal ANumeroAuthentifiant, 
 void TServiceAuthentifiant::FaireSurChangement(Cardinal AOldNumeroAuthentifiant, Cardinal ANewNumeroAuthentifiant) {
   if (AOldNumeroAuthentifiant == ANewNumeroAuthentifiant) return;
   // A record someone already holds cannot become another person's.
-  if (FTable->ArticleExiste(ANewNumeroAuthentifiant) && FTable->NombreReferencements(ANewNumeroAuthentifiant) > 0) {
-    const TRef<IResultat> Refus(
-        Construire<TResultatBaseModificationImpossible>(true, dynamic_cast<TNetXi*>(FTable->GetPersistance().get())));
-    Refus->Lever();
-    throw EResultat(Refus);  // not reached: Lever raises
-  }
+  if (FTable->ArticleExiste(ANewNumeroAuthentifiant) && FTable->NombreReferencements(ANewNumeroAuthentifiant) > 0)
+    LeverModificationImpossible(FTable);
   if (!FTable->ArticleExiste(AOldNumeroAuthentifiant)) return;
   // Through the list, as a client's call would go.
   if (const TRef<IServiceAuthentifiant> Service = GetServiceAuthentifiant(ListeProxies()))

@@ -5,6 +5,9 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/I_ServiceAuthentifiant.h"
+#include "school/services/I_ServiceCoordonnees.h"
+#include "school/services/I_ServiceEleveHistorique.h"
+#include "school/services/ServicesBaseScolaire.h"
 
 namespace qv {
 
@@ -18,12 +21,20 @@ IServicesConversionNet& TServicesConversionNetServices::Autres(const char16_t* A
   return *FAutres;
 }
 
+namespace {
+
+// The service I of the base's proxy list; none when the base has no list or the list no I.
+template <class I>
+TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
+  return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+}
+
+}  // namespace
+
 TRef<IServiceAuthentifiant> TServicesConversionNetServices::ServiceAuthentifiant(TBaseXi* ABase) {
-  const TListeProxiesServicesInvocables* Liste = ABase ? ABase->Services() : nullptr;
-  if (!Liste) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAuthentifiant")}));
-  // Raises "Service non recensé" when the list has no login-record service; the one it has
-  // serves the interface.
-  return Supports<IServiceAuthentifiant>(Liste->GetService(IServiceAuthentifiant::IID));
+  const TRef<IServiceAuthentifiant> Service = ServiceDeLaBase<IServiceAuthentifiant>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAuthentifiant")}));
+  return Service;
 }
 
 Cardinal TServicesConversionNetServices::CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) {
@@ -37,16 +48,29 @@ void TServicesConversionNetServices::SupprimerAuthentifiant(TBaseXi* ABase, Card
 }
 
 void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) {
-  Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
+  if (const TRef<IServiceCoordonnees> Service = ServiceDeLaBase<IServiceCoordonnees>(ABase))
+    Service->Supprimer(ANumero);
+  else
+    Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
 }
 
 Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {
-  return Autres(u"IServiceCoordonnees").CreerCoordonnees(ABase, ACoordonnees);
+  const TRef<IServiceCoordonnees> Service = ServiceDeLaBase<IServiceCoordonnees>(ABase);
+  if (!Service) return Autres(u"IServiceCoordonnees").CreerCoordonnees(ABase, ACoordonnees);
+  TypeCoordonnees C = ACoordonnees;
+  Cardinal Numero = 0;
+  Service->CreerSurModele(C, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                                               TDateTime ADateNaissance, const String& ANumeroNational) {
-  return Autres(u"IServiceEleveHistorique").CreerEleveHistorique(ABase, ANom, APrenom, ADateNaissance, ANumeroNational);
+  const TRef<IServiceEleveHistorique> Service = ServiceDeLaBase<IServiceEleveHistorique>(ABase);
+  if (!Service)
+    return Autres(u"IServiceEleveHistorique").CreerEleveHistorique(ABase, ANom, APrenom, ADateNaissance, ANumeroNational);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, APrenom, ADateNaissance, ANumeroNational, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerVille(TBaseXi* ABase, const TypeVille& AVille) {

@@ -1,9 +1,11 @@
 // The services that the older stored layouts call while an older base is read
 // (school/store/ServicesConversionNet.h), published by the services layer: a login record is
-// created (and deleted) by the login-record service of the base's proxy list, which must hold it. The services
-// of addresses, history students, towns and guardian links are not built yet: their operations
-// go to the stand-ins given at publication, and without them they raise "Service non recensé",
-// which the layouts take as a refusal.
+// created (and deleted) by the login-record service of the base's proxy list, which must hold it;
+// an address and a history student by the base's address and former-student services when its
+// list holds them. The services of towns and guardian links are not built yet: their operations,
+// and those of addresses and history students on a list without their services, go to the
+// stand-ins given at publication, and without them they raise "Service non recensé", which the
+// layouts take as a refusal.
 #pragma once
 
 #include "school/store/ServicesConversionNet.h"

@@ -6,6 +6,8 @@
 #include "core/base/ResourceString.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/I_ServiceAuthentifiant.h"
+#include "school/services/ServiceCoordonnees.h"
+#include "school/services/ServiceEleve.h"
 #include "school/services/ServicesBaseScolaire.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
@@ -13,14 +15,14 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceEleveProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 
-TRef<IServiceEleve> GetServiceEleve(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceEleve>(AListe);
-}
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceProfesseur>(AListe);
 }
@@ -31,21 +33,12 @@ TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesService
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
 }
 
-QV_RESOURCESTRING(STableAbsenteBase, u"Table absente de la base : %s")
-
 namespace {
 
 // The fields of a person's record through which it holds a login record of each kind, by
 // TypeGenreAuthentifiant (none for a kind the person does not hold).
 template <class T>
 using TChampsAuthentifiants = std::array<Cardinal T::*, 4>;
-
-template <class T>
-T* TableDe(TBaseXi* ABase) {
-  T* Table = ABase ? ABase->ChercherTable<T>() : nullptr;
-  if (!Table) throw Exception(Texte(STableAbsenteBase, {T::Classe().NomClasse()}));
-  return Table;
-}
 
 // The person gets a new login record of AGenre (a login unique among the records of that kind
 // and connection kind, made from the names; a password from the cryptographic source), inside
@@ -58,7 +51,7 @@ void AffecterAuthentifiantInitial(TServicesBaseTransactionnel* AService, TTable*
   // changes nothing.
   if (static_cast<size_t>(AGenre) >= AChamps.size() || !AChamps[AGenre]) throw ERangeError(u"TypeGenreAuthentifiant");
   TServicesBase::VerifierArticleModifiable(ATable, ANumero);
-  TXiAuthentifiant* Logins = TableDe<TXiAuthentifiant>(AService->BaseXi());
+  TXiAuthentifiant* Logins = TableDeBase<TXiAuthentifiant>(AService->BaseXi());
   DansTransaction(AService, [&] {
     T Personne;
     ATable->LireArticleExistant(ANumero, Personne);
@@ -99,8 +92,6 @@ void ModifierLoginDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable,
   ServiceAuthentifiantDe(AService)->ModifierLoginEnHexa(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), ALogin);
 }
 
-const TChampsAuthentifiants<TypeEleve> CChampsEleve = {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT,
-                                                       &TypeEleve::NumeroAuthentifiantCAS, nullptr};
 const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
     &TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
     &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel};
@@ -110,36 +101,9 @@ const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
 
 }  // namespace
 
-TServiceEleveProvisoire::TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiEleve>(ABase)) {
-  Recenser<IServiceEleve>(cMasqueServiceServeurSeul);
-}
-
-void TServiceEleveProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial(this, FTable, ANumeroEleve, AGenre, GConnex_Eleves, CChampsEleve);
-}
-
-void TServiceEleveProvisoire::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve, ALogin);
-}
-void TServiceEleveProvisoire::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_ENT, CChampsEleve, ALogin);
-}
-void TServiceEleveProvisoire::ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumeroEleve, GAut_CAS, CChampsEleve, ALogin);
-}
-void TServiceEleveProvisoire::ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerMDP) {
-  const Cardinal N = AuthentifiantDe(FTable, ANumeroEleve, GAut_Dorvan, CChampsEleve);
-  const TRef<IServiceAuthentifiant> Service = ServiceAuthentifiantDe(this);
-  DansTransaction(this, [&] {
-    Service->ModifierMotDePasseEnHexa(N, AMotDePasse);
-    Service->ModifierMasquerMotDePasse(N, AMasquerMDP);
-  });
-}
-
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                            TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiProfesseur>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProfesseur>(ABase)) {
   Recenser<IServiceProfesseur>(cMasqueServiceServeurSeul);
 }
 
@@ -173,9 +137,14 @@ void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesse
   FTable->Modifier(ANumeroProfesseur, P);
 }
 
+void TServiceProfesseurProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
+                                                             Boolean AAvecSuppression) {
+  ModifierCoordonneesPersonne(this, FTable, ANumeroProfesseur, ANumeroCoordonnees, AAvecSuppression);
+}
+
 TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiInspecteurPedagogique>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInspecteurPedagogique>(ABase)) {
   Recenser<IServiceInspecteurPedagogique>(cMasqueServiceServeurSeul);
 }
 
@@ -198,20 +167,61 @@ void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero,
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDe<TXiPrecisionDroit>(ABase)) {
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
   Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
 }
 
 TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                    TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) {
-    VerifierArticleSupprimable(FTable, N);
-    FTable->Supprimer(N);
-  });
+  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption,
+                                  [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
+}
+
+TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationRessourceEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationRessourceEleveProvisoire::AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                                                      TDateTime ADateDebut, TDateTime ADateFin) {
+  Enregistrer(u"AffecterEleveALaClasse", {double(ANumeroEleve), double(ANumeroClasse), ADateDebut, ADateFin});
+}
+
+TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                       TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceInfosBrevetEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceInfosBrevetEleveProvisoire::Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier,
+                                               Cardinal ANumeroRelationElevePilier, Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {double(ANumeroEleve), double(ANumeroPalier), double(ANumeroRelationElevePilier)});
+  ANumeroCree = 0;
+}
+
+TServiceHistoriqueProvisoire::TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                           TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceHistorique>(cMasqueServiceServeurSeul);
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistorique,
+                                                       TypeGenreEleveHistorique AGenreEleveHistorique,
+                                                       Cardinal ANumeroEleve) {
+  Enregistrer(u"ModifierNumeroEleve",
+              {double(ANumeroHistorique), double(AGenreEleveHistorique), double(ANumeroEleve)});
+}
+
+void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
+  Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceEleveProvisoire>(AListe, ABase);
+  CreerServicesEleves(AListe, ABase);
+  Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
+  Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
+  Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
   Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);

@@ -2,32 +2,16 @@
 // tables, each change through the table's checked operations.
 #pragma once
 
+#include <vector>
+
 #include "net/ServicesBase.h"
 #include "school/services/I_ServicesPersonnesProvisoires.h"
 
 namespace qv {
 
-class TXiEleve;
 class TXiInspecteurPedagogique;
 class TXiPrecisionDroit;
 class TXiProfesseur;
-
-class TServiceEleveProvisoire : public TServicesBaseTransactionnel, public virtual IServiceEleve {
-  QV_CLASSE(TServiceEleveProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceEleve)
- public:
-  // Registers itself in the list (server only); the base and its tables outlive the list.
-  TServiceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenre) override;
-  // Through the base's login-record service, on the student's record of that kind.
-  void ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) override;
-  void ModifierLoginENT(Cardinal ANumeroEleve, const String& ALogin) override;
-  void ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALogin) override;
-  void ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerMDP) override;
-
- private:
-  TXiEleve* FTable;
-};
 
 class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
   QV_CLASSE(TServiceProfesseurProvisoire)
@@ -45,6 +29,9 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
                                 Boolean AActualiserDate) override;
   void ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
                                     Boolean AActualiserDate) override;
+  // In one transaction: the address service's FaireSurChangement, then the teacher's number.
+  void ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
+                                 Boolean AAvecSuppression) override;
 
  private:
   TXiProfesseur* FTable;
@@ -79,7 +66,60 @@ class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, pub
   TXiPrecisionDroit* FTable;
 };
 
-// The four stand-ins, registered in AListe over ABase (a school base).
+// A call that a recording stand-in received: the operation and its number and date arguments.
+struct TAppelEnregistre {
+  String Operation;
+  std::vector<double> Arguments;
+  bool operator==(const TAppelEnregistre&) const = default;
+};
+
+// What the recording stand-ins share: the calls received, in order.
+class TServiceEnregistreur : public TServicesBaseTransactionnel {
+  QV_CLASSE(TServiceEnregistreur)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  const std::vector<TAppelEnregistre>& Appels() const noexcept { return FAppels; }
+
+ protected:
+  void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
+    FAppels.push_back({AOperation, std::move(AArguments)});
+  }
+
+ private:
+  std::vector<TAppelEnregistre> FAppels;
+};
+
+class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
+                                                 public virtual IServiceRelationRessourceEleve {
+  QV_CLASSE(TServiceRelationRessourceEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationRessourceEleve)
+ public:
+  TServiceRelationRessourceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
+                              TDateTime ADateFin) override;
+};
+
+class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
+  QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceInfosBrevetEleve)
+ public:
+  TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
+             Cardinal& ANumeroCree) override;
+};
+
+class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
+  QV_CLASSE(TServiceHistoriqueProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceHistorique)
+ public:
+  TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierNumeroEleve(Cardinal ANumeroHistorique, TypeGenreEleveHistorique AGenreEleveHistorique,
+                           Cardinal ANumeroEleve) override;
+  void Supprimer(Cardinal ANumeroHistorique) override;
+};
+
+// The stand-ins, registered in AListe over ABase (a school base), with the real services of the
+// students, their addresses and the former students.
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "school/store/NetParametresBaseDor.h"
 #include "school/store/NetTableDor_Eleve.h"
+#include "school/store/NetTableDor_EleveHistorique.h"
 #include "school/store/NetTableDor_Entete.h"
 #include "school/store/NetTableDor_InformationBase.h"
 #include "school/store/NetTableDor_RapportDImport.h"
@@ -34,6 +35,7 @@ void InitialiserSchoolStore() {
                            &InstancierAvecTable<TXiCopieGroupeUtilisateur, &InstancierCopieGroupeUtilisateur>);
   RecenserInstanciateurNet(u"COPIEUTILISATEUR", &InstancierAvecTable<TXiCopieUtilisateur, &InstancierCopieUtilisateur>);
   RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
+  RecenserInstanciateurNet(u"ELEVEHISTORIQUE", &TInstanciateurEleveHistorique::Instancier);
   RecenserInstanciateurNet(u"ENTETE", &TInstanciateurEntete::Instancier);
   RecenserInstanciateurNet(u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier);
   RecenserInstanciateurNet(u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier);

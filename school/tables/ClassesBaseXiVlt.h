@@ -83,6 +83,7 @@
 #include "school/tables/TableDor_DossierMedical.h"
 #include "school/tables/TableDor_EleveGEP.h"
 #include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 #include "school/tables/TableDor_GroupeGEP.h"
 #include "school/tables/TableDor_Groupe.h"
 #include "school/tables/TableDor_MEF.h"

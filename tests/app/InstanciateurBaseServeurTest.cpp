@@ -20,6 +20,7 @@
 #include "school/services/I_ServiceAuthentifiant.h"
 #include "school/services/I_ServiceAutorisationPersonnel.h"
 #include "school/services/I_ServiceAutorisationProfesseur.h"
+#include "school/services/I_ServiceEleve.h"
 #include "school/services/I_ServicesPersonnesProvisoires.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetBaseClientServeurVLT.h"
@@ -149,7 +150,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   const std::map<TGUID, Integer> Type2 = Offerts(Liste, 2);
   for (const auto& [Guid, Masque] : Type2) EXPECT_TRUE(Masque == 10 || Masque == -1) << Masque;
   for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
-                         IServiceAutorisationProfesseur::IID})
+                         IServiceAutorisationProfesseur::IID, IServiceEleve::IID})
     EXPECT_TRUE(Type2.contains(G));
   // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
   // nobody but are in the list.
@@ -159,7 +160,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Type8.erase(IServiceBrennix::IID);
   Type8.erase(IServiceFichiersHebergementServeur::IID);
   EXPECT_EQ(Type8, Type2);
-  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID, IServiceEleve::IID}) {
+  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID, IServiceProfesseur::IID}) {
     EXPECT_TRUE(Liste->ProxyRecense(G));
     EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
   }
@@ -168,7 +169,14 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
       static_cast<IServiceBrennix*>(Supports<IServiceBrennix>(Liste->GetService(IServiceBrennix::IID)).get()));
   ASSERT_NE(Brennix, nullptr);
   EXPECT_EQ(Brennix->NetBase(), Servie);
-  EXPECT_EQ(Brennix->BaseXiVlt(), Servie->GetBaseXiVlt());
+  EXPECT_EQ(Brennix->BaseXi(), Servie->GetBaseXiVlt());
+
+  // The external-files stand-in records its calls.
+  Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID))->SupprimerFichiersObsoletes();
+  const auto* FichiersExternes = dynamic_cast<TServiceFichierExterneProvisoire*>(
+      static_cast<IServiceFichierExterne*>(Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID)).get()));
+  ASSERT_NE(FichiersExternes, nullptr);
+  EXPECT_EQ(FichiersExternes->Appels(), (std::vector<TAppelEnregistre>{{u"SupprimerFichiersObsoletes", {}}}));
 
   // Unloading unpublishes it.
   Servie->Decharger();

@@ -1,5 +1,5 @@
-// The login records' service, called through its proxy list over a school base whose people
-// services are the stand-ins: deleting a record held by a person gives that person a new one
+// The login records' service, called through its proxy list over a school base whose students
+// have their service and the other people stand-ins: deleting a record held by a person gives that person a new one
 // first (and undoes everything when a step fails), moving a person onto another record, the
 // hexadecimal setters, the clock's date, and no clear login or password in the journal.
 #include "school/services/ServiceAuthentifiant.h"
@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "AideServicesScolaires.h"
+#include "AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "school/services/ServicesPersonnesProvisoires.h"
@@ -81,7 +81,8 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
     TypeGenreConnexion Connexion;
     // Makes a holder of the record in its field of that kind; gives back how to read the field.
     std::function<std::function<Cardinal()>(Cardinal)> Detenteur;
-    String LoginAttendu;
+    String LoginAttendu;  // empty: the holder gets no new record (a student's CAS login)
+    size_t LongueurMotDePasse;
   };
   auto* Eleves = FBase->Table<TXiEleve>();
   auto* Inspecteurs = FBase->Table<TXiInspecteurPedagogique>();
@@ -91,25 +92,25 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
          const Cardinal E = Eleve(u"Martin", u"Léa", L, Login(u"ENT1", GAut_ENT));
          return std::function<Cardinal()>([=] { return Eleves->Lire(E).NumeroAuthentifiant; });
        },
-       u"LMARTIN"},
+       u"LMARTIN", 6},
       {"le login de l'espace numérique d'un élève", GAut_ENT, GConnex_Eleves,
        [&](Cardinal L) {
          const Cardinal E = Eleve(u"Dupont", u"Éric", Login(u"P2"), L);
          return std::function<Cardinal()>([=] { return Eleves->Lire(E).NumeroAuthentifiantENT; });
        },
-       u"EDUPONT"},
+       u"EDUPONT", 0},
       {"le login CAS d'un élève", GAut_CAS, GConnex_Eleves,
        [&](Cardinal L) {
          const Cardinal E = Eleve(u"Petit", u"Jean", Login(u"P3"), Login(u"ENT3", GAut_ENT), L);
          return std::function<Cardinal()>([=] { return Eleves->Lire(E).NumeroAuthentifiantCAS; });
        },
-       u"JPETIT"},
+       u"", 0},
       {"le login propre d'un inspecteur", GAut_Dorvan, GConnex_Academie,
        [&](Cardinal L) {
          const Cardinal I = Inspecteur(L, Login(u"ENT4", GAut_ENT, GConnex_Academie));
          return std::function<Cardinal()>([=] { return Inspecteurs->Lire(I).NumeroAuthentifiant; });
        },
-       u"PROUX"},
+       u"PROUX", 8},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
@@ -119,13 +120,18 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
     const Cardinal Avant = FLogins.NombreArticles();
     FService->Supprimer(Ancien);
     EXPECT_FALSE(FLogins.ArticleExiste(Ancien));
+    if (C.LoginAttendu.empty()) {
+      EXPECT_EQ(Champ(), 0u);
+      EXPECT_EQ(FLogins.NombreArticles(), Avant - 1);
+      continue;
+    }
     EXPECT_EQ(FLogins.NombreArticles(), Avant);  // one deleted, one made
     // The holder's field names the new record: the same kinds, a login from the names, a password.
     const TypeAuthentifiant Nouveau = Lire(Champ());
     EXPECT_EQ(Nouveau.Login.GetValeur(), C.LoginAttendu);
     EXPECT_EQ(Nouveau.GenreAuthentifiant, C.Genre);
     EXPECT_EQ(Nouveau.GenreConnexion, C.Connexion);
-    EXPECT_EQ(Nouveau.MotDePasse.GetValeur().size(), 8u);
+    EXPECT_EQ(Nouveau.MotDePasse.GetValeur().size(), C.LongueurMotDePasse);
   }
   // A record nobody holds is simply deleted.
   const Cardinal Libre = Login(u"LIBRE");

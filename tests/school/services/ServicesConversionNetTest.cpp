@@ -1,6 +1,7 @@
 // The services the older students' layouts call, as the services layer publishes them: a
 // student read from an older base gets login records made by the base's login-record service
-// (a taken login generated again), the services not built yet coming from the stand-ins.
+// (a taken login generated again), addresses and history students by the base's services when
+// it has them, the services not built yet coming from the stand-ins.
 #include "school/services/ServicesConversionNetServices.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,25 @@ TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthe
   EXPECT_FALSE(Logins->ArticleExiste(Second.NumeroAuthentifiantENT));
   EXPECT_NE(Eleves->Lire(Eleves->NumeroDeIdent(63)).NumeroAuthentifiantENT, 0u);
   EXPECT_TRUE(FAutres->FSuppressions.empty());
+}
+
+TEST_F(ServicesConversionNet, AdressesEtAnciensElevesParLesServicesDeLaBaseSinonParLesSubstituts) {
+  TypeCoordonnees Adresse{};
+  Adresse.Adresse1 = u"2 rue Neuve";
+  const Cardinal N = GetServicesConversionNet()->CreerCoordonnees(&FBase.Xi(), Adresse);
+  EXPECT_EQ(FBase.Xi().Table<TXiCoordonnees>()->Lire(N).Adresse1, u"2 rue Neuve");
+  const Cardinal H = GetServicesConversionNet()->CreerEleveHistorique(&FBase.Xi(), u"Roy", u"Eve", 40000, u"N7");
+  EXPECT_EQ(FBase.Xi().Table<TXiEleveHistorique>()->Lire(H).NumeroNational, u"N7");
+  GetServicesConversionNet()->SupprimerCoordonnees(&FBase.Xi(), N);
+  EXPECT_FALSE(FBase.Xi().Table<TXiCoordonnees>()->ArticleExiste(N));
+  EXPECT_TRUE(FAutres->FCoordonnees.empty());
+  EXPECT_TRUE(FAutres->FHistoriques.empty());
+  // A list without those services: the stand-ins.
+  FListe.Vider();
+  GetServicesConversionNet()->CreerCoordonnees(&FBase.Xi(), Adresse);
+  GetServicesConversionNet()->CreerEleveHistorique(&FBase.Xi(), u"Roy", u"Eve", 40001, u"N8");
+  EXPECT_EQ(FAutres->FCoordonnees.size(), 1u);
+  EXPECT_EQ(FAutres->FHistoriques.size(), 1u);
 }
 
 TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) {

@@ -28,7 +28,7 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, TDateTime ADate,
                                 const String& ANumeroNational) override {
     FHistoriques.push_back({ANom, APrenom, ADate, ANumeroNational});
-    TXiEleveHistorique::TEnregistrement Historique{};
+    TXiEleveHistorique::TEnregistrement Historique{0, ANom, APrenom, ADate, ANumeroNational};
     return ABase->ChercherTable<TXiEleveHistorique>()->Creer(Historique);
   }
   Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) override {

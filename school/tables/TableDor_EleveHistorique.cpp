@@ -1,0 +1,20 @@
+#include "school/tables/TableDor_EleveHistorique.h"
+
+#include "school/tables/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEleveHistorique, TXiClientServeur<TypeEleveHistorique>)
+
+TXiEleveHistorique::TXiEleveHistorique() { FIndex1 = CreerIndex(true, {u"Nom", u"Prenom", u"DateDeNaissance"}); }
+
+Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const String& APrenom,
+                                                      TDateTime ADateDeNaissance) const {
+  return ChercherParCle(*this, FIndex1, [&](TypeEleveHistorique& L) {
+    L.Nom = ANom;
+    L.Prenom = APrenom;
+    L.DateDeNaissance = ADateDeNaissance;
+  });
+}
+
+}  // namespace qv
