@@ -11,6 +11,7 @@
 #include "app/BaseServie.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
+#include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "app/OptionsApplication.h"
 #include "app/ServicesEtatServeur.h"
@@ -23,6 +24,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "store/ListeNetBases.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "net/serveur/ModuleServeurDonnees.h"
 #include "net/serveur/ParametreSecuriteClientServeur.h"
@@ -248,6 +250,8 @@ void TApplicationServeur::Initialiser() {
     }
   });
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
+  // Every base of the process is made by the server's instantiator (base 0 the served one).
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
 }
 
 void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
@@ -374,6 +378,7 @@ void TApplicationServeur::CreerModuleServeur() {
   Serveur->SetAvecUdp(FParametresConnexion.ActivationUDP);
   if (!FParametresConnexion.PortUDP.empty()) Serveur->SetPortUdpLocal(FParametresConnexion.PortUDP);
   if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
+  for (const TypeClientAContacter& C : FParametresConnexion.ClientsAContacter) Serveur->AjouterClientAContacter(C);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
   PublierServicesEtatServeur(TRef<IServeur>(Serveur));
@@ -460,6 +465,10 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  // The scan engine's client type: the product, its version's two first numbers and the
+  // establishment, whose name no base gives at start.
+  const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
+  Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
   PublierAdministrationServeur();
 }
 
@@ -475,7 +484,7 @@ void TApplicationServeur::Finaliser() {
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
-    for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);

@@ -563,7 +563,9 @@ bool TQvServeur::TraiterLogin(const TypeAdresseSocket&, const TypeInfosEchange& 
   Client.Statut = S;
   if (!EstStatutLogue(S))
     Client.Login = LoginVide();
-  else if (Client.GenreClient == GP_Relais)
+  else if (Client.GenreClient == GP_Relais || Client.GenreClient == GP_Client)
+    // A client program works on the published base: until it says which base it downloaded,
+    // it gets that base's notifications, as a relay does.
     Client.GenreBaseDemandee = GBD_BasePubliee;
   Tcp()->ModifierClient(Numero, Client, true);
   Tcp()->EnvoyerReponseLogin(AInfos.IdentConnexion, static_cast<Word>(S | (C << 8)));

@@ -465,6 +465,9 @@ TEST_F(ServeurQv, LesLoginsSelonLeProfilLeGroupeEtLeStatutDemande) {
               std::make_pair(Byte(C.Statut), Byte(C.Resultat)));
     const TypeClientIP Client = Enregistrement(*Poste);
     EXPECT_EQ(Client.Statut, C.Statut);
+    // A client program logged in follows the published base (its notifications reach it); a
+    // refused one, or another kind of peer, does not.
+    EXPECT_EQ(Client.GenreBaseDemandee, EstStatutLogue(C.Statut) && C.Genre == GP_Client ? GBD_BasePubliee : GBD_Nul);
     // A refused login keeps no login on the connection.
     if (!EstStatutLogue(C.Statut)) {
       EXPECT_TRUE(Client.Login.GetValeur().empty());
@@ -742,6 +745,9 @@ TEST_F(ServeurQv, UneDiffusionReserveeNeVaQuAuxAdministrateursLogues) {
 TEST_F(ServeurQv, LesCommandesDesBasesNeViennentQueDUnAdministrateurEtPourSaConnexion) {
   auto Utilisateur = PosteLogue(Personne(u"DUPONT", u"SECRET"));
   auto Superviseur = PosteLogue(Personne(u"SPR", u"MAITRE"));
+  // Both start without a base (a client program logged in follows the published base).
+  FServeur->SignalerChargementBase(Utilisateur->FIdent, GBD_Nul, u"");
+  FServeur->SignalerChargementBase(Superviseur->FIdent, GBD_Nul, u"");
   String Classe;
   auto Envoyer = [](TPosteEssai& APoste, TOrdreReseau* AOrdre, bool ASynchrone) {
     const TObjetPossede Objet(AOrdre);
