@@ -330,7 +330,6 @@ void TApplicationServeur::ChargerBaseDemarrage() {
     const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
     if (BaseDemarrage && BaseDemarrage->GetChargementBase() && !BaseDemarrage->GetNomBase().empty()) {
       try {
-        AssurerInstanciateurBases(&Evenements());
         OuvrirBaseServie(BaseDemarrage->GetNomBase());
         Ok = true;
       } catch (const Exception& E) {

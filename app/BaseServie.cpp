@@ -1,5 +1,7 @@
 #include "app/BaseServie.h"
 
+#include "app/InstanciateurBaseServeur.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,7 +12,6 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/Erreur.h"
 #include "core/base/Unicode.h"
-#include "school/store/InstanciateurBaseVltSimple.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {
@@ -32,7 +33,8 @@ TNetBase& BaseServie() {
 }  // namespace
 
 void AssurerInstanciateurBases(TMulticastEventsManager* AEvenements) {
-  if (!GetListeBases().InstanciateurBase()) GetListeBases().SetInstanciateurBase(CreerInstanciateurBaseVltSimple(AEvenements));
+  if (!GetListeBases().InstanciateurBase())
+    GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(AEvenements).get()));
 }
 
 void OuvrirBaseServie(const String& ANom) {

@@ -1,6 +1,6 @@
 // The served base (number 0 of the list of bases) as the server's start, stop and
 // administration command handle it: opened, created on a new file, saved and closed, through
-// the list's instantiator (the least one of the product's school bases when none is set yet).
+// the list's instantiator, the server's.
 #pragma once
 
 #include "core/base/Types.h"
@@ -9,7 +9,8 @@ namespace qv {
 
 class TMulticastEventsManager;
 
-// Gives the list of bases the least instantiator of school bases when it has none.
+// Gives the list of bases the server's instantiator when it has none (the administration
+// command; the server sets it as it initialises).
 void AssurerInstanciateurBases(TMulticastEventsManager* AEvenements);
 // Opens ANom as the served base, read-write and exclusively; raises with the store's
 // messages (the base is then left unloaded).
