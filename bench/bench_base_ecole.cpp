@@ -1,7 +1,8 @@
 // The product's stored school base (TNetBaseVlt over TBaseXiVlt, its 344 stored tables and its
 // parameter blocks) against SQLite on the same disk, on the same data, in one run: a base of
 // 2,000 students and 4,000 login records (two per student) is
-//   (1) created: the store creates its file, fills the tables and writes the base whole;
+//   (1) created: the store creates its file, fills the tables and writes the base whole (its
+//       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
 //       blocks in one transaction;
 //   (2) written whole again: the store rewrites its file (the compaction's write: a temporary
@@ -19,10 +20,11 @@
 // records and arrays indexed by an enumeration flattened ("InfoNaissance.Date",
 // "RegimeHebdomadaire[3]"), other fixed arrays (the ciphered login and password) as a BLOB of
 // their bytes. Its indexes are the tables' comparison indexes, generated from their key fields
-// (a filtered unique index as a partial unique index). The parameter blocks are one table of
-// BLOB rows, each block's bytes as the store writes them. After each reopen, a checksum of
-// every field each side read (the store: its tables and its blocks written again) must equal
-// the checksum of the data given, so nothing is left unread.
+// (a filtered unique index as a partial unique index, a ciphered login deciphered by an SQL
+// function, as the store compares it). The parameter blocks are one table of BLOB rows, each
+// block's bytes as the store writes them. After each reopen, a checksum of every field each side
+// read (the store: its tables and its blocks written again) must equal the checksum of the data
+// it was given, so nothing is left unread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -37,6 +39,7 @@
 #include "core/base/PagesDeCode.h"
 #include "core/ordres/Initialisation.h"
 #include "core/serial/BinaryFormatter.h"
+#include "core/systeme/ChiffrementChaine.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetBaseVlt.h"
 #include "school/store/NetParametresBaseDor.h"
@@ -184,7 +187,6 @@ class TTableSqlite {
       if (!Parents.count(C)) FColonnes.push_back({C, Genre(*C)});
   }
 
-  const std::string& Nom() const { return FNom; }
   size_t NombreColonnes() const { return FColonnes.size(); }
 
   std::string Creation() const {
@@ -212,8 +214,13 @@ class TTableSqlite {
       std::string Colonnes, Filtre;
       for (const TComparateurChamps::TEntree& E : Index->Comparateur()->Entrees())
         for (const TColonne& C : FColonnes)
-          if (EstColonneDe(C.Champ->FNomChamp, E.FChamp->FNomChamp))
-            Colonnes += (Colonnes.empty() ? "" : ", ") + NomColonne(C.Champ) + (E.FDescendant ? " DESC" : "");
+          if (EstColonneDe(C.Champ->FNomChamp, E.FChamp->FNomChamp)) {
+            // A ciphered string compares deciphered, in the engine's text order.
+            const std::string Cle = EstChaineChiffree(E.FChamp->FTypeInfo)
+                                        ? "dechiffrer(" + NomColonne(C.Champ) + ") COLLATE FR"
+                                        : NomColonne(C.Champ);
+            Colonnes += (Colonnes.empty() ? "" : ", ") + Cle + (E.FDescendant ? " DESC" : "");
+          }
       if (Index->Filtre()) {
         const auto I = AFiltres.find(Index->Comparateur()->Entrees().front().FChamp->FNomChamp);
         if (I == AFiltres.end()) Echec(FNom + " : index filtré sans clause WHERE");
@@ -320,6 +327,10 @@ class TTableSqlite {
     std::memcpy(&E, AValeur, Taille);
     if (AColonne.Genre == gcEntierSigne && Taille < 8 && (E >> (8 * Taille - 1)) & 1) E |= ~uint64_t{0} << (8 * Taille);
     return static_cast<sqlite3_int64>(E);
+  }
+  static bool EstChaineChiffree(const TInfoType* AType) {
+    return AType == InfoTypeDe(static_cast<TypeLoginCrypte*>(nullptr)) ||
+           AType == InfoTypeDe(static_cast<TypeMotDePasseCrypte*>(nullptr));
   }
   // The column of that path is the field of path AChamp or one of its sub-fields or elements.
   static bool EstColonneDe(const String& AColonne, const String& AChamp) {
@@ -437,6 +448,13 @@ void CycleStore(TTemps& ATemps) {
   if (Empreinte(ContenuStocke(Relue)) != Attendue) Echec("store : contenu relu différent");
 }
 
+// dechiffrer(ciphered string): its text (a ciphered string's bytes hold a seed, so that equal
+// texts differ in bytes).
+void DechiffrerSql(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
+  const String Texte = DechiffrerChaine(sqlite3_value_blob(AValeurs[0]), sqlite3_value_bytes(AValeurs[0]));
+  sqlite3_result_text16(AContexte, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
+}
+
 sqlite3* OuvrirSqlite(const fs::path& AFichier) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier.string());
@@ -445,6 +463,9 @@ sqlite3* OuvrirSqlite(const fs::path& AFichier) {
   Executer(Base, "PRAGMA synchronous=FULL");
   if (sqlite3_create_collation(Base, "FR", SQLITE_UTF16_ALIGNED, nullptr, &CollationFr) != SQLITE_OK)
     Echec("SQLite : collation");
+  if (sqlite3_create_function(Base, "dechiffrer", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &DechiffrerSql,
+                              nullptr, nullptr) != SQLITE_OK)
+    Echec("SQLite : fonction dechiffrer");
   return Base;
 }
 
