@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AdminPublication.h"
 #include "app/AdministrationServeur.h"
+#include "app/BaseServie.h"
 #include "app/CmdLine.h"
 #include "app/InformationApplication.h"
+#include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
+#include "app/OptionsApplication.h"
 #include "app/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
@@ -20,6 +24,7 @@
 #include "core/base/Unicode.h"
 #include "core/systeme/QVPath.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "store/ListeNetBases.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 #include "net/serveur/ModuleServeurDonnees.h"
 #include "net/serveur/ParametreSecuriteClientServeur.h"
@@ -27,6 +32,11 @@
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -36,13 +46,21 @@ QV_RESOURCESTRING(STitreDemarrage, u"Démarrage")
 QV_RESOURCESTRING(SDemarrageReglages, u"Réglages : %s")
 QV_RESOURCESTRING(SDemarrageDonnees, u"Dossier de données : %s")
 QV_RESOURCESTRING(SDemarrageAucuneBase,
-                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. "
-                  u"Elle se désigne par « quorvale-serveur -install -base <fichier> » (réglage NomBase).")
-QV_RESOURCESTRING(SDemarrageBaseDesignee,
-                  u"Base servie : aucune ; ce serveur n'ouvre pas encore de base. Base désignée par les réglages : %s")
+                  u"Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
+                  u"« quorvale-serveur -install -base <fichier> » (réglage NomBase).")
+QV_RESOURCESTRING(SDemarrageBaseServie, u"Base servie : %s")
+QV_RESOURCESTRING(SDemarrageBaseNonChargee, u"Base servie : aucune ; la base désignée par les réglages n'est pas chargée : %s")
 QV_RESOURCESTRING(SDemarragePorts,
                   u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
                   u"(le serveur réseau ne se met en service qu'avec une base chargée).")
+QV_RESOURCESTRING(SDemarragePortsEnService, u"Ports : TCP %s, UDP %s, console d'administration %s ; en service.")
+QV_RESOURCESTRING(STitreChargementBase, u"Chargement de la base")
+QV_RESOURCESTRING(SMotDePasseSuperviseurInsuffisant,
+                  u"Le mot de passe de SPR a moins de 8 caractères : le serveur n'est pas mis en service.")
+QV_RESOURCESTRING(STitreConnexionAdministrateur, u"Connexion de l'administrateur")
+QV_RESOURCESTRING(SMotDePasseSPR, u"Mot de passe de SPR : ")
+QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
+QV_RESOURCESTRING(STitreMessage, u"Message")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
@@ -71,11 +89,35 @@ TRef<I> Extension() {
   return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
 }
 
+}  // namespace
+
 void PublierInformationApplication() {
   const TRef<IInterface> Info(Creer<TInformationApplicationVT>().get());
   TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVT::IID}, Info);
 }
-}  // namespace
+
+String NomInstancesServeur() {
+  const TRef<IInformationApplication> Info = GetInformationApplication();
+  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
+  return Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")});
+}
+
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements) {
+  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(AEvenements).get());
+  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
+  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
+  Gestion->CreerBases();
+  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+  return Gestion;
+}
+
+void FermerBaseUtilisateursServeur() {
+  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
+  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+}
 
 TApplicationServeur* GetApplicationServeur() {
   auto* A = dynamic_cast<TApplicationServeur*>(GetApplicationCourante());
@@ -195,7 +237,21 @@ void TApplicationServeur::Initialiser() {
   if (!EstNiveauExterne()) return;
   PublierSkin();
   Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
+  // Every message shown is also journalled.
+  FAfficheurPrecedent = DefinirAfficheurMessages([this](const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE),
+                            Texte(AGenre == TypeGenreMessage::Erreur ? SPrioriteAnomalie : SPrioriteInformations), 1,
+                            AMessage, ATitre.empty() ? Texte(STitreMessage) : ATitre);
+    if (FAfficheurPrecedent) {
+      FAfficheurPrecedent(ATitre, AMessage, AGenre);
+    } else {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage).c_str());
+      std::fflush(stderr);
+    }
+  });
   InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
+  // Every base of the process is made by the server's instantiator (base 0 the served one).
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
 }
 
 void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
@@ -214,11 +270,8 @@ void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException)
 
 void TApplicationServeur::Demarrer() {
   TApplicationVeltracBase::Demarrer();
-  const TRef<IInformationApplication> Info = GetInformationApplication();
-  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
-  if (Info) Application().Title = Info->GetTitreApplication();
-  LimiterInstances(!EstEnModeService(), Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")}), 1,
-                   {});
+  if (const TRef<IInformationApplication> Info = GetInformationApplication()) Application().Title = Info->GetTitreApplication();
+  LimiterInstances(!EstEnModeService(), NomInstancesServeur(), 1, {});
   if (!EstEnModeService()) MiseAJourAutomatique();
   if (Application().Terminated()) return;
   // The settings, the server and its interlocutors come before the users base: publishing the
@@ -235,14 +288,84 @@ void TApplicationServeur::Demarrer() {
   AnnoncerDemarrage();
 }
 
-void TApplicationServeur::OuvrirBaseUtilisateurs() {
-  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(&Evenements()).get());
-  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
-  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
-  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
-                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
-  Gestion->CreerBases();
-  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+void TApplicationServeur::OuvrirBaseUtilisateurs() { OuvrirBaseUtilisateursServeur(&Evenements()); }
+
+void TApplicationServeur::ConnecterSuperviseur() {
+  const TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+  TypeUtilisateur Superviseur;
+  if (!Utilisateurs || Utilisateurs->NumeroSuperviseur() == 0 ||
+      !Utilisateurs->LireArticle(Utilisateurs->NumeroSuperviseur(), Superviseur) || Superviseur.MotDePasse.Longueur() == 0)
+    return;
+  if (!DemanderMotDePasse(Superviseur.MotDePasse.GetValeur())) throw Exception(Texte(SPasDeConnexion));
+}
+
+bool TApplicationServeur::DemanderMotDePasse(const String& AAttendu) {
+  // The password is read on the controlling terminal, without echo; without a terminal nobody
+  // can answer.
+  const int Terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (Terminal < 0) return false;
+  termios Avant{};
+  const bool Echo = ::tcgetattr(Terminal, &Avant) == 0;
+  if (Echo) {
+    termios Sans = Avant;
+    Sans.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(Terminal, TCSAFLUSH, &Sans);
+  }
+  const std::string Invite = StringVersUtf8(Texte(STitreConnexionAdministrateur) + u" - " + Texte(SMotDePasseSPR));
+  [[maybe_unused]] const ssize_t Ecrit = ::write(Terminal, Invite.data(), Invite.size());
+  // At most the password's 12 characters, in UTF-8, and the end of the line.
+  std::string Saisie;
+  char C = 0;
+  while (Saisie.size() <= 64 && ::read(Terminal, &C, 1) == 1 && C != '\n') Saisie.push_back(C);
+  if (Echo) ::tcsetattr(Terminal, TCSAFLUSH, &Avant);
+  [[maybe_unused]] const ssize_t Fin = ::write(Terminal, "\n", 1);
+  ::close(Terminal);
+  if (!Saisie.empty() && Saisie.back() == '\r') Saisie.pop_back();
+  return Utf8VersString(Saisie) == AAttendu;
+}
+
+void TApplicationServeur::ChargerBaseDemarrage() {
+  try {
+    bool Ok = false;
+    const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
+    if (BaseDemarrage && BaseDemarrage->GetChargementBase() && !BaseDemarrage->GetNomBase().empty()) {
+      try {
+        OuvrirBaseServie(BaseDemarrage->GetNomBase());
+        Ok = true;
+      } catch (const Exception& E) {
+        AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+      }
+    }
+    // The supervisor's password rule; a developer build's debug option waives it.
+    const TRef<IAdministrationAuthentification> Authentification = Extension<IAdministrationAuthentification>();
+    const bool MotDePasseSuffisant =
+        Authentification ? Authentification->MotDePasseSuperviseurSuffisant() : MotDePasseSuperviseurSuffisant();
+    if (!(CConstructionDeveloppeur && OptionsApplicationCourantes.debug) && !MotDePasseSuffisant) {
+      AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Texte(SMotDePasseSuperviseurInsuffisant),
+                              Texte(STitreChargementBase));
+      ArreterServeur();
+      return;
+    }
+    const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
+    if (!Ok || !Publication) {
+      ArreterServeur();
+      return;
+    }
+    try {
+      Publication->MettreEnService();
+    } catch (const EExceptionResultatSansErreur&) {
+      // In service; the state checks' advice stays with the state controller.
+    }
+  } catch (const Exception& E) {
+    // The program goes on without its served base; what stopped it is journalled.
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+    ArreterServeur();
+  }
+}
+
+void TApplicationServeur::ArreterServeur() {
+  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
+    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
 }
 
 void TApplicationServeur::CreerModuleServeur() {
@@ -254,6 +377,7 @@ void TApplicationServeur::CreerModuleServeur() {
   Serveur->SetAvecUdp(FParametresConnexion.ActivationUDP);
   if (!FParametresConnexion.PortUDP.empty()) Serveur->SetPortUdpLocal(FParametresConnexion.PortUDP);
   if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
+  for (const TypeClientAContacter& C : FParametresConnexion.ClientsAContacter) Serveur->AjouterClientAContacter(C);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
   PublierServicesEtatServeur(TRef<IServeur>(Serveur));
@@ -282,8 +406,7 @@ void TApplicationServeur::CreerGestionUtilisateurConnecte() {
 void TApplicationServeur::LibererModuleServeur() {
   TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
   RetirerServicesEtatServeur();
-  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
-    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
+  ArreterServeur();
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
@@ -292,11 +415,17 @@ void TApplicationServeur::LibererModuleServeur() {
   FModuleServeur.reset();
 }
 
-void TApplicationServeur::FermerBases() {
-  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
-  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
-    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+void TApplicationServeur::FermerBaseCourante() {
+  // The served base is saved once nobody can change it any more.
+  ArreterServeur();
+  try {
+    FermerBaseServie();
+  } catch (const Exception& E) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+  }
 }
+
+void TApplicationServeur::FermerBases() { FermerBaseUtilisateursServeur(); }
 
 void TApplicationServeur::AnnoncerDemarrage() {
   std::vector<String> Lignes;
@@ -306,9 +435,12 @@ void TApplicationServeur::AnnoncerDemarrage() {
   Lignes.push_back(Texte(SDemarrageDonnees, {RepertoireDonneesApplication()}));
   const auto BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
   const String NomBase = BaseDemarrage ? BaseDemarrage->GetNomBase() : String();
-  Lignes.push_back(NomBase.empty() ? Texte(SDemarrageAucuneBase) : Texte(SDemarrageBaseDesignee, {NomBase}));
+  const bool EnService = FModuleServeur && FModuleServeur->Serveur()->EstActif();
+  Lignes.push_back(NomBase.empty()        ? Texte(SDemarrageAucuneBase)
+                   : BaseServieChargee() ? Texte(SDemarrageBaseServie, {NomBase})
+                                         : Texte(SDemarrageBaseNonChargee, {NomBase}));
   const auto Console = Extension<IGestionParametresServiceWebAdmin>();
-  Lignes.push_back(Texte(SDemarragePorts,
+  Lignes.push_back(Texte(EnService ? SDemarragePortsEnService : SDemarragePorts,
                          {FParametresConnexion.PortTCP,
                           FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
                           Console && Console->GetAdministrable() ? Console->GetPortTCP() : Texte(SDemarrageAucunPort)}));
@@ -332,6 +464,10 @@ void TApplicationServeur::PublierServices() {
   Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
   Publier(IGestionParametresServiceWebAdmin::IID,
           TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  // The scan engine's client type: the product, its version's two first numbers and the
+  // establishment, whose name no base gives at start.
+  const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
+  Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
   PublierAdministrationServeur();
 }
 
@@ -344,13 +480,15 @@ void TApplicationServeur::Finaliser() {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       Connexion->Ecrire(FParametresConnexion);
     RetirerAdministrationServeur();
+    FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
-    for (const TGUID& G : {IInformationApplication::IID, IGestionParametresServiceWebAdmin::IID})
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     Application().OnException = nullptr;
+    DefinirAfficheurMessages(std::move(FAfficheurPrecedent));
   }
   TApplicationVeltracBase::Finaliser();
 }

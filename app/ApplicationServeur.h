@@ -2,12 +2,13 @@
 // (ApplicationQuorvale.h) and the one the program creates.
 //
 // The server's start is a fixed sequence of steps. It creates the network server (inactive) with
-// its interlocutors, opens the users base and publishes the connected user; the steps whose
-// parts are not built yet (the supervisor's login, the main window, the start-up base and the
-// server put in service with it, the administration console) are virtual steps that do nothing
-// yet; each says what it will do. The run sequence works without them: the program starts,
-// limits itself to one instance per machine, runs its loop with the idle-time services and
-// scheduled tasks, and stops in order.
+// its interlocutors, opens the users base, publishes the connected user, asks the supervisor's
+// password outside service mode, loads the start-up base and puts the server in service with
+// it; the steps whose parts are not built yet (the update at launch, the main window, the
+// administration console) are virtual steps that do nothing yet; each says what it will do. The
+// program limits itself to one instance per machine, runs its loop with the idle-time services
+// and scheduled tasks, and stops in order: the server stopped, the served base saved and
+// closed, the users base closed.
 #pragma once
 
 #include <memory>
@@ -82,12 +83,25 @@ class TApplicationServeur : public TApplicationVeltracBase {
   virtual void ConstruireInterlocuteurs();
   // The connected-user manager over the users base, reset, published.
   virtual void CreerGestionUtilisateurConnecte();
-  virtual void ConnecterSuperviseur() {}         // outside service mode, the supervisor's password
+  // Outside service mode, when the supervisor "SPR" has a password: asked under "Connexion de
+  // l'administrateur"; a wrong one, or no terminal to ask it on, raises "Pas de connexion".
+  virtual void ConnecterSuperviseur();
+  // The password typed on the controlling terminal, without echo, is AAttendu; false without
+  // a terminal.
+  virtual bool DemanderMotDePasse(const String& AAttendu);
   virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
-  virtual void ChargerBaseDemarrage() {}         // the start-up base, then the network server in service
+  // The start-up base of the settings (ChargementBase, NomBase) opened as the served base; the
+  // network server put in service (MettreEnService) when it is loaded and the supervisor's
+  // password has 8 characters or more (a developer build's debug option waives that), else
+  // stopped. A failure is journalled and the program goes on.
+  virtual void ChargerBaseDemarrage();
   virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
-  // The users base closed and its store removed (the current base is not served yet).
+  // The network server stopped, then the served base saved and closed (a failure journalled).
+  virtual void FermerBaseCourante();
+  // The users base closed and its store removed.
   virtual void FermerBases();
+  // The network server stopped when active.
+  void ArreterServeur();
   // The connected user unpublished; the server stopped, its interlocutors removed, the server
   // unpublished and freed with its module.
   void LibererModuleServeur();
@@ -101,9 +115,24 @@ class TApplicationServeur : public TApplicationVeltracBase {
   std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
   // Attached to the server's black-lister and presence limiter: freed before the server.
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
+  // The messages' display before the application's, which journals them too.
+  TAfficheurMessages FAfficheurPrecedent;
 };
 
 // The server application's own information.
 TApplicationServeur* GetApplicationServeur();
+
+class TGestionBaseUtilisateurs;
+class TMulticastEventsManager;
+
+// The application information published (IInformationApplication, IInformationApplicationVT).
+void PublierInformationApplication();
+// The name of the server's instance slot ("VELTRAC Serveur 21").
+String NomInstancesServeur();
+// The users base "Vlt2011.profils" of the data folder, published, loaded (created when
+// missing); "Problème fichier profils" when it cannot be had. Closed and unpublished by
+// FermerBaseUtilisateursServeur.
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements);
+void FermerBaseUtilisateursServeur();
 
 }  // namespace qv

@@ -1,8 +1,14 @@
 #include "app/ParametresServeur.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <cstring>
 #include <string>
 
 #include "core/base/Chaines.h"
+#include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 
 namespace qv {
@@ -11,6 +17,7 @@ namespace {
 constexpr char16_t CSectionBaseDemarrage[] = u"ParametresBaseDemarrage";
 constexpr char16_t CSectionConnexion[] = u"ParametresConnexionServeur";
 constexpr char16_t CSectionWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
+constexpr char16_t CSectionSse[] = u"SymantecScanEngine";
 
 String Booleen(bool A) { return A ? u"true" : u"false"; }
 
@@ -66,6 +73,19 @@ void TStockageParametresConnexionServeur::Lire(TypeParametresConnexionServeur& A
   if (TexteEnfant(S, u"ActivationUDP", V)) AServeur.ActivationUDP = V != u"false";
   if (TexteEnfant(S, u"PortUDP", V) && !V.empty()) AServeur.PortUDP = V;
   if (TexteEnfant(S, u"PortTCP", V) && !V.empty()) AServeur.PortTCP = V;
+  const TNoeudXml Clients = EnfantNomme(S, u"ClientsAContacter");
+  if (Clients.EstNul()) return;
+  for (const TNoeudXml& E : Clients.Enfants()) {
+    if (!E.EstElement() || E.Nom() != u"ClientAContacter") continue;
+    String Adresse, Port, Nom;
+    if (!TexteEnfant(E, u"NomMachine", Adresse) || !TexteEnfant(E, u"Port", Port) || !TexteEnfant(E, u"Nom", Nom))
+      continue;
+    TypeClientAContacter Client;
+    Client.Adresse = Adresse;
+    Client.Port = Port;
+    Client.Nom = Nom;
+    AServeur.ClientsAContacter.push_back(Client);
+  }
 }
 
 void TStockageParametresConnexionServeur::Ecrire(const TypeParametresConnexionServeur& AServeur) {
@@ -76,6 +96,15 @@ void TStockageParametresConnexionServeur::Ecrire(const TypeParametresConnexionSe
   AjouterEnfantTexte(S, u"ActivationUDP", Booleen(AServeur.ActivationUDP));
   AjouterEnfantTexte(S, u"PortUDP", AServeur.PortUDP);
   AjouterEnfantTexte(S, u"PortTCP", AServeur.PortTCP);
+  if (!AServeur.ClientsAContacter.empty()) {
+    TNoeudXml Clients = S.AjouterElement(u"ClientsAContacter");
+    for (const TypeClientAContacter& C : AServeur.ClientsAContacter) {
+      TNoeudXml E = Clients.AjouterElement(u"ClientAContacter");
+      AjouterEnfantTexte(E, u"NomMachine", C.Adresse.TexteBorne());
+      AjouterEnfantTexte(E, u"Port", C.Port.TexteBorne());
+      AjouterEnfantTexte(E, u"Nom", C.Nom.TexteBorne());
+    }
+  }
   FPersistance->Enregistrer();
 }
 
@@ -113,6 +142,105 @@ void TParametresServiceWebAdmin::Enregistrer() {
   FPersistance->DeclarerSection(CSectionWebAdmin, 1, N, true);
   if (FAdministrable != 0) AjouterEnfantTexte(N, u"ADMINISTRABLE", IntToStr(FAdministrable));
   AjouterEnfantTexte(N, u"PORTTCP", FPortTCP);
+  FPersistance->Enregistrer();
+}
+
+// ---------------------------------------------------------------------------------------------
+// SymantecScanEngine
+
+namespace {
+constexpr char16_t CActive[] = u"Activé";
+constexpr char16_t CDesactive[] = u"Désactivé";
+
+// A dotted IPv4 address in ASCII; the limited-broadcast address is no server's address.
+bool LireAdresseIPv4(const String& ATexte, std::array<Byte, 4>& AAdresse) {
+  if (ATexte.empty() || ATexte.size() > 15) return false;
+  for (const char16_t C : ATexte)
+    if (C > 0x7F) return false;
+  in_addr A{};
+  if (inet_pton(AF_INET, StringVersUtf8(ATexte).c_str(), &A) != 1) return false;
+  std::memcpy(AAdresse.data(), &A.s_addr, 4);
+  return AAdresse != std::array<Byte, 4>{255, 255, 255, 255};
+}
+
+String EcrireAdresseIPv4(const std::array<Byte, 4>& AAdresse) {
+  return IntToStr(AAdresse[0]) + u"." + IntToStr(AAdresse[1]) + u"." + IntToStr(AAdresse[2]) + u"." +
+         IntToStr(AAdresse[3]);
+}
+
+bool LirePort(const String& ATexte, Word& APort) {
+  const std::string T = StringVersUtf8(ATexte);
+  if (T.empty() || T.size() > 5 || T.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int N = std::stoi(T);
+  if (N > 65535) return false;
+  APort = static_cast<Word>(N);
+  return true;
+}
+}  // namespace
+
+bool ResoudreNomIPv4(const String& ANom, std::array<Byte, 4>& AAdresse) {
+  if (ANom.empty()) return false;
+  addrinfo Indices{};
+  Indices.ai_family = AF_INET;
+  addrinfo* Resultat = nullptr;
+  if (getaddrinfo(StringVersUtf8(ANom).c_str(), nullptr, &Indices, &Resultat) != 0 || !Resultat) return false;
+  const auto* Adresse = reinterpret_cast<const sockaddr_in*>(Resultat->ai_addr);
+  std::memcpy(AAdresse.data(), &Adresse->sin_addr.s_addr, 4);
+  freeaddrinfo(Resultat);
+  return true;
+}
+
+TParametresAntiVirus::TParametresAntiVirus(bool ALiberationAutomatique,
+                                           TRef<IPersistanceParametresApplicatif> APersistance, String ATypeDeClient,
+                                           TResolutionNomIPv4 AResolution)
+    : TObjetInterfacable(ALiberationAutomatique),
+      FPersistance(std::move(APersistance)),
+      FTypeDeClient(std::move(ATypeDeClient)),
+      FResolution(AResolution) {}
+
+void TParametresAntiVirus::GetParametres(TypeParametresSse& AParametres) {
+  if (!FCharge) {
+    TypeParametresSse P;
+    P.FTypeDeClient = FTypeDeClient;
+    const TNoeudXml S = Section(FPersistance.get(), CSectionSse);
+    if (!S.EstNul()) {
+      String V;
+      if (TexteEnfant(S, u"InterrogerServeur", V)) {
+        if (V == CActive)
+          P.FInterrogerServeur = true;
+        else if (V == CDesactive)
+          P.FInterrogerServeur = false;
+        else
+          throw Exception(Texte(SEtatInterrogationSseInvalide, {V}));
+      }
+      if (TexteEnfant(S, u"AdresseIpServeur", V) && !LireAdresseIPv4(V, P.FAdresseIpServeur))
+        throw Exception(Texte(SAdresseIpV4Invalide, {V}));
+      if (TexteEnfant(S, u"NomServeur", V)) {
+        P.FNomServeur = V;
+        std::array<Byte, 4> Resolue{};
+        if (FResolution && FResolution(V, Resolue)) P.FAdresseIpServeur = Resolue;
+      }
+      if (TexteEnfant(S, u"PortIpServeur", V) && !LirePort(V, P.FPortIpServeur))
+        throw Exception(Texte(SPortIpInvalide, {V}));
+    }
+    FParametres = P;
+    FCharge = true;
+  }
+  AParametres = FParametres;
+}
+
+void TParametresAntiVirus::SetParametres(const TypeParametresSse& AParametres) {
+  if (!FPersistance) return;
+  TNoeudXml S;
+  FPersistance->DeclarerSection(CSectionSse, 1, S, true);
+  if (!S.EstNul()) {
+    AjouterEnfantTexte(S, u"InterrogerServeur", AParametres.FInterrogerServeur ? CActive : CDesactive);
+    AjouterEnfantTexte(S, u"NomServeur", AParametres.FNomServeur);
+    AjouterEnfantTexte(S, u"AdresseIpServeur", EcrireAdresseIPv4(AParametres.FAdresseIpServeur));
+    AjouterEnfantTexte(S, u"PortIpServeur", IntToStr(AParametres.FPortIpServeur));
+    FParametres = AParametres;
+    FCharge = true;
+  }
   FPersistance->Enregistrer();
 }
 

@@ -1,10 +1,15 @@
 // The server's own sections of the settings store: the base loaded at start
 // ("ParametresBaseDemarrage"), the connection settings of the network server
-// ("ParametresConnexionServeur") and the administration console's ("PARAMETRESSERVICEWEBADMIN").
+// ("ParametresConnexionServeur"), the administration console's ("PARAMETRESSERVICEWEBADMIN")
+// and the antivirus scan engine's ("SymantecScanEngine").
 // Every section is written with VERSION 1 and rebuilt whole.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "app/PersistanceParametresApplicatif.h"
+#include "net/DefinitionProtocole.h"
 
 namespace qv {
 
@@ -37,18 +42,22 @@ class TImplGestionBaseDemarrageServeur : public TObjetInterfacable, public virtu
   String FNomBase;
 };
 
-// The network server's connection settings. The network server does not exist yet: its values
-// are kept here, with the defaults of its TCP server component.
+// The network server's connection settings, as the application keeps them between the
+// settings file and the server component, with the defaults of its TCP server component.
 struct TypeParametresConnexionServeur {
   bool DeconnexionClientsTcpMorts = false;
   bool ActivationUDP = true;
   String PortUDP = u"55000";
   String PortTCP = u"49300";
+  // The peers the server contacts itself, in record order.
+  std::vector<TypeClientAContacter> ClientsAContacter;
 };
 
 struct IStockageParametresConnexionServeur : virtual IInterface {
   static constexpr TGUID IID = GUID("{BEC5A417-8DAE-4EAB-A8CE-B08970416D00}");
-  // Fills the settings from the section (nothing changes without one; an empty port is ignored).
+  // Fills the settings from the section (nothing changes without one; an empty port is ignored;
+  // each ClientAContacter element holding NomMachine, Port and Nom adds a client to contact,
+  // in document order, and one lacking any of them is skipped).
   virtual void Lire(TypeParametresConnexionServeur& AServeur) = 0;
   // Writes the section, then the file.
   virtual void Ecrire(const TypeParametresConnexionServeur& AServeur) = 0;
@@ -90,6 +99,52 @@ class TParametresServiceWebAdmin : public TObjetInterfacable, public virtual IGe
   TRef<IPersistanceParametresApplicatif> FPersistance;
   Byte FAdministrable = 0;
   String FPortTCP;
+};
+
+// The scan engine's settings. The address is IPv4, most significant byte first.
+struct TypeParametresSse {
+  bool FInterrogerServeur = false;
+  String FNomServeur;
+  std::array<Byte, 4> FAdresseIpServeur{};
+  Word FPortIpServeur = 1344;
+  String FTypeDeClient = u"C_ParametresSseParDefaut";
+  friend bool operator==(const TypeParametresSse&, const TypeParametresSse&) = default;
+};
+
+QV_RESOURCESTRING(SEtatInterrogationSseInvalide,
+                  u"\"%s\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan Engine.")
+QV_RESOURCESTRING(SAdresseIpV4Invalide, u"\"%s\" n'est pas une adresse IP v4 valide.")
+QV_RESOURCESTRING(SPortIpInvalide, u"\"%s\" n'est pas un port IP valide.")
+
+struct IStockageParametresSse : virtual IInterface {
+  static constexpr TGUID IID = GUID("{CAA30B61-44A1-4EE0-AB19-A53BCE0B89BD}");
+  // A copy of the settings, read from the section on the first call (and again after a call
+  // that raised for an invalid value).
+  virtual void GetParametres(TypeParametresSse& AParametres) = 0;
+  // Rewrites the section and keeps the settings; the file is written in every case.
+  virtual void SetParametres(const TypeParametresSse& AParametres) = 0;
+};
+
+// The system's name resolution of a host name: its first IPv4 address; false when it does not
+// resolve.
+using TResolutionNomIPv4 = bool (*)(const String& ANom, std::array<Byte, 4>& AAdresse);
+bool ResoudreNomIPv4(const String& ANom, std::array<Byte, 4>& AAdresse);
+
+class TParametresAntiVirus : public TObjetInterfacable, public virtual IStockageParametresSse {
+  QV_INTERFACES(TObjetInterfacable, IStockageParametresSse)
+ public:
+  // ATypeDeClient goes into every record read. AResolution resolves the stored server name.
+  TParametresAntiVirus(bool ALiberationAutomatique, TRef<IPersistanceParametresApplicatif> APersistance,
+                       String ATypeDeClient, TResolutionNomIPv4 AResolution = &ResoudreNomIPv4);
+  void GetParametres(TypeParametresSse& AParametres) override;
+  void SetParametres(const TypeParametresSse& AParametres) override;
+
+ private:
+  TRef<IPersistanceParametresApplicatif> FPersistance;
+  String FTypeDeClient;
+  TResolutionNomIPv4 FResolution;
+  bool FCharge = false;
+  TypeParametresSse FParametres;
 };
 
 }  // namespace qv

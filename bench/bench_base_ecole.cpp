@@ -1,27 +1,45 @@
 // The product's stored school base (TNetBaseVlt over TBaseXiVlt, its 344 stored tables and its
-// parameter blocks) against SQLite on the same disk, on the same rows, in one run: a base of
+// parameter blocks) against SQLite on the same disk, on the same data, in one run: a base of
 // 2,000 students and 4,000 login records (two per student) is
-//   (1) created: the store creates its file, fills the tables and writes the base whole;
-//       SQLite creates its file and two tables and inserts the rows in one transaction;
+//   (1) created: the store creates its file, fills the tables and writes the base whole (its
+//       creation then empties the tables, reads the file back and writes it once more);
+//       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
+//       blocks in one transaction;
 //   (2) written whole again: the store rewrites its file (the compaction's write: a temporary
 //       file forced to disk, then renamed); SQLite runs VACUUM and checkpoints its WAL;
 //   (3) reopened: the store detects and reads its file into the tables; SQLite opens its file
-//       and reads every row into the same records.
-// SQLite keeps one file, in WAL mode with synchronous=FULL. Each side runs its three steps as one
-// Google Benchmark case (manual time, best of three iterations); the report then prints each
-// step's time for both sides, the ratio store / SQLite, and the time the store's instantiators
-// took (the building of the stored tables at each version change, InstancierNetDonnees). The
-// store writes every field of its records; SQLite holds the fields the rows were given.
+//       and reads every column of every row into the same records, and every parameter block.
+// SQLite keeps one file, in WAL mode with synchronous=FULL, UTF-16 text (the records' own) and
+// the engine's text order as its collation. Each side runs its three steps as one Google
+// Benchmark case (manual time, best of three iterations); the report then prints each step's
+// time for both sides, the ratio store / SQLite, and the time the store's instantiators took
+// (the building of the stored tables at each version change, InstancierNetDonnees).
+//
+// Same data on both sides: SQLite's tables are generated from the records' field descriptions
+// (TInfosChamps): the article number as the row id, then one column per leaf field, nested
+// records and arrays indexed by an enumeration flattened ("InfoNaissance.Date",
+// "RegimeHebdomadaire[3]"), other fixed arrays (the ciphered login and password) as a BLOB of
+// their bytes. Its indexes are the tables' comparison indexes, generated from their key fields
+// (a filtered unique index as a partial unique index, a ciphered login deciphered by an SQL
+// function, as the store compares it). The parameter blocks are one table of BLOB rows, each
+// block's bytes as the store writes them. After each reopen, a checksum of every field each side
+// read (the store: its tables and its blocks written again) must equal the checksum of the data
+// it was given, so nothing is left unread.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "bench/AideBanc.h"
-#include "bench/AideBancEleves.h"
 #include "bench/AideBancStore.h"
+#include "core/base/DateHeure.h"
+#include "core/base/PagesDeCode.h"
 #include "core/ordres/Initialisation.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/systeme/ChiffrementChaine.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetBaseVlt.h"
 #include "school/store/NetParametresBaseDor.h"
@@ -30,6 +48,8 @@
 #include "school/tables/TableDor_RegimeSortie.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
+#include "tables/ChampsRTTI.h"
+#include "tables/IndexXi.h"
 
 namespace qv {
 namespace {
@@ -81,7 +101,7 @@ struct TBaseBanc {
   std::unique_ptr<TNetBaseVltBanc> FNet;
 };
 
-// The rows of both sides: a login record and an ENT login record per student, one exit regime.
+// What the store is given: a login record and an ENT login record per student, one exit regime.
 struct TLignes {
   explicit TLignes(const std::vector<TypeEleveBanc>& AEleves) {
     TXiAuthentifiant Modele;
@@ -138,56 +158,360 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
+// ---------------------------------------------------------------------------------------------
+// SQLite tables generated from the records' field descriptions
+
+// A 64-bit FNV-1a hash, fed field by field.
+struct TEmpreinte {
+  uint64_t Valeur = 14695981039346656037ull;
+  void Ajouter(const void* AOctets, size_t ANombre) {
+    for (size_t I = 0; I < ANombre; ++I) Valeur = (Valeur ^ static_cast<const Byte*>(AOctets)[I]) * 1099511628211ull;
+  }
+};
+
+// One table of SQLite for one record type: the article number as the row id, then one column per
+// leaf of the record's field descriptions (a field that has neither sub-fields nor elements).
+class TTableSqlite {
+ public:
+  enum TGenreColonne { gcEntier, gcEntierSigne, gcReel, gcSimple, gcTexte, gcOctets };
+  struct TColonne {
+    const TInfoChamp* Champ;
+    TGenreColonne Genre;
+  };
+
+  TTableSqlite(std::string ANom, const TInfoType* AType) : FNom(std::move(ANom)), FInfos(AType) {
+    std::set<const TInfoChamp*> Parents;
+    for (const TInfoChamp* C : FInfos.GetListeChamps())
+      if (C->FParent) Parents.insert(C->FParent);
+    for (const TInfoChamp* C : FInfos.GetListeChamps())
+      if (!Parents.count(C)) FColonnes.push_back({C, Genre(*C)});
+  }
+
+  size_t NombreColonnes() const { return FColonnes.size(); }
+
+  std::string Creation() const {
+    std::string R = "CREATE TABLE " + FNom + "(Numero INTEGER PRIMARY KEY";
+    static const char* Types[] = {" INTEGER", " INTEGER", " REAL", " REAL", " TEXT COLLATE FR", " BLOB"};
+    for (const TColonne& C : FColonnes) R += ", " + NomColonne(C.Champ) + Types[C.Genre];
+    return R + ")";
+  }
+  std::string Insertion() const {
+    std::string R = "INSERT INTO " + FNom + " VALUES (?";
+    for (size_t I = 0; I < FColonnes.size(); ++I) R += ", ?";
+    return R + ")";
+  }
+  std::string Lecture() const { return "SELECT * FROM " + FNom; }
+
+  // One CREATE INDEX per comparison index of the table, on the columns of its key fields (a record
+  // key field: all its columns), in its order and directions. A filtered index takes the WHERE
+  // clause AFiltres gives for its first key field, unique when the filter indexes as unique.
+  std::vector<std::string> Index(const TXi_& ATable, const std::map<String, std::string>& AFiltres) const {
+    std::vector<std::string> R;
+    for (const THookXi* Hook : ATable.Hooks()) {
+      const auto* Index = dynamic_cast<const TIndexComparaison_*>(Hook);
+      if (!Index) continue;
+      if (!Index->Comparateur()) Echec(FNom + " : index sans champs de clé");
+      std::string Colonnes, Filtre;
+      for (const TComparateurChamps::TEntree& E : Index->Comparateur()->Entrees())
+        for (const TColonne& C : FColonnes)
+          if (EstColonneDe(C.Champ->FNomChamp, E.FChamp->FNomChamp)) {
+            // A ciphered string compares deciphered, in the engine's text order.
+            const std::string Cle = EstChaineChiffree(E.FChamp->FTypeInfo)
+                                        ? "dechiffrer(" + NomColonne(C.Champ) + ") COLLATE FR"
+                                        : NomColonne(C.Champ);
+            Colonnes += (Colonnes.empty() ? "" : ", ") + Cle + (E.FDescendant ? " DESC" : "");
+          }
+      if (Index->Filtre()) {
+        const auto I = AFiltres.find(Index->Comparateur()->Entrees().front().FChamp->FNomChamp);
+        if (I == AFiltres.end()) Echec(FNom + " : index filtré sans clause WHERE");
+        Filtre = " WHERE " + I->second;
+      }
+      R.push_back(std::string("CREATE ") + (Index->EstUnique() ? "UNIQUE " : "") + "INDEX " + FNom + "_" +
+                  std::to_string(R.size()) + " ON " + FNom + "(" + Colonnes + ")" + Filtre);
+    }
+    return R;
+  }
+
+  void Lier(sqlite3_stmt* AInstruction, Cardinal ANumero, const void* AEnregistrement) const {
+    sqlite3_bind_int64(AInstruction, 1, ANumero);
+    int Rang = 2;
+    for (const TColonne& C : FColonnes) {
+      const void* V = C.Champ->Valeur(AEnregistrement);
+      switch (C.Genre) {
+        case gcEntier: case gcEntierSigne: sqlite3_bind_int64(AInstruction, Rang, LireEntier(C, V)); break;
+        case gcReel: sqlite3_bind_double(AInstruction, Rang, *static_cast<const Double*>(V)); break;
+        case gcSimple: sqlite3_bind_double(AInstruction, Rang, *static_cast<const Single*>(V)); break;
+        case gcTexte: {
+          const String& T = *static_cast<const String*>(V);
+          sqlite3_bind_text16(AInstruction, Rang, T.data(), static_cast<int>(T.size() * 2), SQLITE_STATIC);
+          break;
+        }
+        case gcOctets: sqlite3_bind_blob(AInstruction, Rang, V, C.Champ->FSize, SQLITE_STATIC); break;
+      }
+      ++Rang;
+    }
+  }
+
+  // The row read into the record; its article number.
+  Cardinal Lire(sqlite3_stmt* AInstruction, void* AEnregistrement) const {
+    int Rang = 1;
+    for (const TColonne& C : FColonnes) {
+      void* V = C.Champ->Valeur(AEnregistrement);
+      switch (C.Genre) {
+        case gcEntier: case gcEntierSigne: {
+          const sqlite3_int64 E = sqlite3_column_int64(AInstruction, Rang);
+          std::memcpy(V, &E, static_cast<size_t>(C.Champ->FSize));
+          break;
+        }
+        case gcReel: *static_cast<Double*>(V) = sqlite3_column_double(AInstruction, Rang); break;
+        case gcSimple: *static_cast<Single*>(V) = static_cast<Single>(sqlite3_column_double(AInstruction, Rang)); break;
+        case gcTexte: {
+          const auto* T = static_cast<const char16_t*>(sqlite3_column_text16(AInstruction, Rang));
+          const auto Longueur = static_cast<size_t>(sqlite3_column_bytes16(AInstruction, Rang)) / 2;
+          static_cast<String*>(V)->assign(T ? T : u"", Longueur);
+          break;
+        }
+        case gcOctets:
+          if (sqlite3_column_bytes(AInstruction, Rang) != C.Champ->FSize) Echec(FNom + " : BLOB de taille inattendue");
+          std::memcpy(V, sqlite3_column_blob(AInstruction, Rang), static_cast<size_t>(C.Champ->FSize));
+          break;
+      }
+      ++Rang;
+    }
+    return static_cast<Cardinal>(sqlite3_column_int64(AInstruction, 0));
+  }
+
+  // The hash of the article number and of every column's value.
+  uint64_t Empreinte(Cardinal ANumero, const void* AEnregistrement) const {
+    TEmpreinte H;
+    H.Ajouter(&ANumero, sizeof ANumero);
+    for (const TColonne& C : FColonnes) {
+      const void* V = C.Champ->Valeur(AEnregistrement);
+      if (C.Genre == gcTexte) {
+        const String& T = *static_cast<const String*>(V);
+        H.Ajouter(T.data(), T.size() * 2);
+        H.Ajouter("", 1);
+      } else {
+        H.Ajouter(V, static_cast<size_t>(C.Champ->FSize));
+      }
+    }
+    return H.Valeur;
+  }
+
+ private:
+  static TGenreColonne Genre(const TInfoChamp& AChamp) {
+    const TInfoType* T = AChamp.FTypeInfo;
+    if (!T) Echec("champ sans description : " + StringVersUtf8(AChamp.FNomChamp));
+    switch (T->FGenre) {
+      case TGenreType::tkInteger: case TGenreType::tkEnumeration:
+        return T->FTypeOrdinal == TTypeOrdinal::otSByte || T->FTypeOrdinal == TTypeOrdinal::otSWord ||
+                       T->FTypeOrdinal == TTypeOrdinal::otSLong ? gcEntierSigne : gcEntier;
+      case TGenreType::tkChar: case TGenreType::tkWChar: case TGenreType::tkInt64: case TGenreType::tkSet:
+        if (T->FTaille <= 8) return gcEntier;
+        break;
+      case TGenreType::tkFloat:
+        if (T->FTypeFlottant == TTypeFlottant::ftDouble) return gcReel;
+        if (T->FTypeFlottant == TTypeFlottant::ftSingle) return gcSimple;
+        break;
+      case TGenreType::tkUString: return gcTexte;
+      default: break;
+    }
+    // Other values without construction (fixed arrays of bytes, GUIDs...) are plain bytes.
+    if (!T->FConstruire && T->FTaille > 0) return gcOctets;
+    Echec("champ sans colonne SQLite : " + StringVersUtf8(AChamp.FNomChamp));
+  }
+  // The field's value as an integer: zero- or sign-extended from its bytes.
+  static sqlite3_int64 LireEntier(const TColonne& AColonne, const void* AValeur) {
+    const size_t Taille = static_cast<size_t>(AColonne.Champ->FSize);
+    uint64_t E = 0;
+    std::memcpy(&E, AValeur, Taille);
+    if (AColonne.Genre == gcEntierSigne && Taille < 8 && (E >> (8 * Taille - 1)) & 1) E |= ~uint64_t{0} << (8 * Taille);
+    return static_cast<sqlite3_int64>(E);
+  }
+  static bool EstChaineChiffree(const TInfoType* AType) {
+    return AType == InfoTypeDe(static_cast<TypeLoginCrypte*>(nullptr)) ||
+           AType == InfoTypeDe(static_cast<TypeMotDePasseCrypte*>(nullptr));
+  }
+  // The column of that path is the field of path AChamp or one of its sub-fields or elements.
+  static bool EstColonneDe(const String& AColonne, const String& AChamp) {
+    return AColonne.starts_with(AChamp) &&
+           (AColonne.size() == AChamp.size() || AColonne[AChamp.size()] == u'.' || AColonne[AChamp.size()] == u'[');
+  }
+  static std::string NomColonne(const TInfoChamp* AChamp) { return "\"" + StringVersUtf8(AChamp->FNomChamp) + "\""; }
+
+  std::string FNom;
+  TInfosChamps FInfos;
+  std::vector<TColonne> FColonnes;
+};
+
+// The articles of a table in number order, with their numbers.
+template <class T, class TTable>
+std::vector<std::pair<Cardinal, T>> Articles(const TTable& ATable) {
+  std::vector<std::pair<Cardinal, T>> R;
+  for (const Cardinal N : ATable.ListeNumeros()) R.emplace_back(N, ATable.Lire(N));
+  return R;
+}
+
+// The parameter blocks of the base, in file order: each block's bytes as the store writes them.
+using TBlocs = std::vector<std::pair<String, TBytes>>;
+TBlocs Blocs(TNetBase& ANetBase) {
+  auto* Donnee = dynamic_cast<TNetDonneeParametresBaseDor*>(ANetBase.TrouverNetDonnee(cNomNetDonneeParametresBase));
+  if (!Donnee) Echec("base sans paramètres");
+  TBlocs R;
+  for (const char16_t* Nom : cBlocsFichierParametres) {
+    TNetParametresBase* Bloc = Donnee->Bloc(Nom);
+    if (!Bloc) Echec("bloc de paramètres absent : " + StringVersUtf8(Nom));
+    auto Formatter = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+    Bloc->Ecrire(Formatter.get());
+    R.emplace_back(Nom, dynamic_cast<TMemoryStream&>(*Formatter->GetFlux()).Octets());
+  }
+  return R;
+}
+
+// The data of a base, as one side read it.
+struct TContenu {
+  std::vector<std::pair<Cardinal, TypeAuthentifiant>> Authentifiants;
+  std::vector<std::pair<Cardinal, TypeRegimeSortie>> Regimes;
+  std::vector<std::pair<Cardinal, TypeEleve>> Eleves;
+  TBlocs Blocs;
+};
+
+// SQLite's tables, generated once, before the runs.
+struct TSchemaSqlite {
+  TTableSqlite Authentifiants{"authentifiant", InfoTypeDe(static_cast<TypeAuthentifiant*>(nullptr))};
+  TTableSqlite Regimes{"regimesortie", InfoTypeDe(static_cast<TypeRegimeSortie*>(nullptr))};
+  TTableSqlite Eleves{"eleve", InfoTypeDe(static_cast<TypeEleve*>(nullptr))};
+  std::vector<std::string> Index;
+};
+const TSchemaSqlite* GSchema = nullptr;
+
+// Each table's rows summed (so that the order of reading does not count), then the blocks: the
+// blocks of the tables' contents AContenu and of ABlocs.
+uint64_t Empreinte(const TContenu& AContenu, const TBlocs& ABlocs) {
+  const auto Table = [](const TTableSqlite& ATable, const auto& ALignes) {
+    uint64_t R = ALignes.size();
+    for (const auto& [Numero, Article] : ALignes) R += ATable.Empreinte(Numero, &Article);
+    return R;
+  };
+  uint64_t R[4] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
+                   Table(GSchema->Eleves, AContenu.Eleves), 0};
+  for (const auto& [Nom, Octets] : ABlocs) {
+    TEmpreinte H;
+    H.Ajouter(Nom.data(), Nom.size() * 2);
+    H.Ajouter(Octets.data(), Octets.size());
+    R[3] = R[3] * 31 + H.Valeur;
+  }
+  TEmpreinte H;
+  H.Ajouter(R, sizeof R);
+  return H.Valeur;
+}
+uint64_t Empreinte(const TContenu& AContenu) { return Empreinte(AContenu, AContenu.Blocs); }
+
+// What the store holds once it has created the base: SQLite inserts exactly that. Each side's
+// reading must give the checksum of the articles and of the blocks it wrote (the store's blocks
+// differ from one base to the next: each new base draws its own identifiers).
+const TContenu* GDonnees = nullptr;
+
+TContenu ContenuStocke(TBaseBanc& ABase) {
+  return {Articles<TypeAuthentifiant>(*ABase.FXi->Table<TXiAuthentifiant>()),
+          Articles<TypeRegimeSortie>(*ABase.FXi->Table<TXiRegimeSortie>()),
+          Articles<TypeEleve>(*ABase.FXi->Table<TXiEleve>()), Blocs(*ABase.FNet)};
+}
+
+void CreerStore(TBaseBanc& ABase, const String& ANom, TRef<IErreur>& AErreur) {
+  ABase.FNet->Creer(ANom, {GOF_LectureEcriture}, AErreur, nullptr, 0, 0, nullptr,
+                    [&](TNetBase*) { Remplir(*ABase.FXi, *GLignes); });
+}
+
 void CycleStore(TTemps& ATemps) {
   const String Nom = Utf8VersString((GDossier / "ecole.vlt").string());
   fs::remove(GDossier / "ecole.vlt");
   TRef<IErreur> Erreur;
+  uint64_t Attendue = 0;  // the checksum of what the store wrote
   {
     auto Debut = TChrono::now();
     TBaseBanc Base;
-    Base.FNet->Creer(Nom, {GOF_LectureEcriture}, Erreur, nullptr, 0, 0, nullptr,
-                     [&](TNetBase*) { Remplir(*Base.FXi, *GLignes); });
+    CreerStore(Base, Nom, Erreur);
     ATemps.Creation = std::min(ATemps.Creation, Secondes(Debut));
     Verifier(Erreur, "création de la base");
     Debut = TChrono::now();
     EcrireNetBaseEntiere(Base.FNet.get(), Erreur);
     ATemps.Ecriture = std::min(ATemps.Ecriture, Secondes(Debut));
     Verifier(Erreur, "écriture entière");
+    Attendue = Empreinte(*GDonnees, Blocs(*Base.FNet));
   }
   const auto Debut = TChrono::now();
   TBaseBanc Relue;
   Relue.FNet->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
   ATemps.Ouverture = std::min(ATemps.Ouverture, Secondes(Debut));
   Verifier(Erreur, "ouverture");
-  if (Relue.FXi->Table<TXiEleve>()->NombreArticles() != GLignes->Eleves.size() ||
-      Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles() != GLignes->Authentifiants.size())
-    Echec("articles manquants après ouverture");
+  if (Empreinte(ContenuStocke(Relue)) != Attendue) Echec("store : contenu relu différent");
+}
+
+// dechiffrer(ciphered string): its text (a ciphered string's bytes hold a seed, so that equal
+// texts differ in bytes).
+void DechiffrerSql(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
+  const String Texte = DechiffrerChaine(sqlite3_value_blob(AValeurs[0]), sqlite3_value_bytes(AValeurs[0]));
+  sqlite3_result_text16(AContexte, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
+}
+
+sqlite3* OuvrirSqlite(const fs::path& AFichier) {
+  sqlite3* Base = nullptr;
+  if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier.string());
+  Executer(Base, "PRAGMA encoding='UTF-16le'");  // a new file only, before anything is written
+  Executer(Base, "PRAGMA journal_mode=WAL");
+  Executer(Base, "PRAGMA synchronous=FULL");
+  if (sqlite3_create_collation(Base, "FR", SQLITE_UTF16_ALIGNED, nullptr, &CollationFr) != SQLITE_OK)
+    Echec("SQLite : collation");
+  if (sqlite3_create_function(Base, "dechiffrer", 1, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, &DechiffrerSql,
+                              nullptr, nullptr) != SQLITE_OK)
+    Echec("SQLite : fonction dechiffrer");
+  return Base;
+}
+
+template <class T>
+void Inserer(sqlite3* ABase, const TTableSqlite& ATable, const std::vector<std::pair<Cardinal, T>>& ALignes) {
+  sqlite3_stmt* Insertion = Preparer(ABase, ATable.Insertion().c_str());
+  for (const auto& [Numero, Article] : ALignes) {
+    ATable.Lier(Insertion, Numero, &Article);
+    if (sqlite3_step(Insertion) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
+    sqlite3_reset(Insertion);
+  }
+  sqlite3_finalize(Insertion);
+}
+
+template <class T>
+void Lire(sqlite3* ABase, const TTableSqlite& ATable, std::vector<std::pair<Cardinal, T>>& ALignes) {
+  sqlite3_stmt* Lecture = Preparer(ABase, ATable.Lecture().c_str());
+  while (sqlite3_step(Lecture) == SQLITE_ROW) {
+    auto& [Numero, Article] = ALignes.emplace_back();
+    Numero = ATable.Lire(Lecture, &Article);
+  }
+  sqlite3_finalize(Lecture);
 }
 
 void CycleSqlite(TTemps& ATemps) {
   const fs::path Fichier = GDossier / "ecole.db";
   for (const char* Suffixe : {"", "-wal", "-shm"}) fs::remove(Fichier.string() + Suffixe);
-  const TLignes& L = *GLignes;
+  const TSchemaSqlite& S = *GSchema;
+  const TContenu& D = *GDonnees;
   auto Debut = TChrono::now();
-  sqlite3* Base = OuvrirSqliteEleves(Fichier.string());
-  CreerTablesElevesSqlite(Base);
+  sqlite3* Base = OuvrirSqlite(Fichier);
   Executer(Base, "BEGIN");
-  sqlite3_stmt* Login = Preparer(Base, CInsertionAuthentifiant);
-  for (const TypeAuthentifiant& A : L.Authentifiants) InsererAuthentifiant(Base, Login, A);
-  sqlite3_finalize(Login);
-  sqlite3_stmt* Eleve = Preparer(Base, "INSERT INTO eleve VALUES (?, ?, ?, ?, ?, ?, 1)");
-  for (const TypeEleveBanc& E : L.Eleves) {
-    const std::string Nom = StringVersUtf8(E.Nom), Prenom = StringVersUtf8(E.Prenom);
-    sqlite3_bind_int64(Eleve, 1, E.Ident);
-    sqlite3_bind_text(Eleve, 2, Nom.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(Eleve, 3, Prenom.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_double(Eleve, 4, E.DateNaissance);
-    sqlite3_bind_int64(Eleve, 5, 2 * E.Ident);
-    sqlite3_bind_int64(Eleve, 6, 2 * E.Ident + 1);
-    if (sqlite3_step(Eleve) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(Base));
-    sqlite3_reset(Eleve);
+  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Eleves}) Executer(Base, T->Creation().c_str());
+  Executer(Base, "CREATE TABLE parametres(Rang INTEGER PRIMARY KEY, Nom TEXT, Octets BLOB)");
+  Inserer(Base, S.Authentifiants, D.Authentifiants);
+  Inserer(Base, S.Regimes, D.Regimes);
+  Inserer(Base, S.Eleves, D.Eleves);
+  sqlite3_stmt* Bloc = Preparer(Base, "INSERT INTO parametres(Nom, Octets) VALUES (?, ?)");
+  for (const auto& [Nom, Octets] : D.Blocs) {
+    sqlite3_bind_text16(Bloc, 1, Nom.data(), static_cast<int>(Nom.size() * 2), SQLITE_STATIC);
+    sqlite3_bind_blob(Bloc, 2, Octets.data(), static_cast<int>(Octets.size()), SQLITE_STATIC);
+    if (sqlite3_step(Bloc) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(Base));
+    sqlite3_reset(Bloc);
   }
-  sqlite3_finalize(Eleve);
+  sqlite3_finalize(Bloc);
+  for (const std::string& Index : S.Index) Executer(Base, Index.c_str());
   Executer(Base, "COMMIT");
   ATemps.Creation = std::min(ATemps.Creation, Secondes(Debut));
 
@@ -198,39 +522,22 @@ void CycleSqlite(TTemps& ATemps) {
   sqlite3_close(Base);
 
   Debut = TChrono::now();
-  Base = OuvrirSqliteEleves(Fichier.string());
-  std::vector<TypeAuthentifiant> Logins;
-  sqlite3_stmt* Lecture = Preparer(Base, "SELECT * FROM authentifiant");
+  Base = OuvrirSqlite(Fichier);
+  TContenu Lu;
+  Lire(Base, S.Authentifiants, Lu.Authentifiants);
+  Lire(Base, S.Regimes, Lu.Regimes);
+  Lire(Base, S.Eleves, Lu.Eleves);
+  sqlite3_stmt* Lecture = Preparer(Base, "SELECT Nom, Octets FROM parametres ORDER BY Rang");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {
-    TypeAuthentifiant A{};
-    A.Ident = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 0));
-    A.GenreAuthentifiant = static_cast<TypeGenreAuthentifiant>(sqlite3_column_int(Lecture, 1));
-    A.GenreConnexion = static_cast<TypeGenreConnexion>(sqlite3_column_int(Lecture, 2));
-    std::memcpy(A.Login.FValeurCryptee.data(), sqlite3_column_blob(Lecture, 3), A.Login.FValeurCryptee.size());
-    std::memcpy(A.MotDePasse.FValeurCryptee.data(), sqlite3_column_blob(Lecture, 4), A.MotDePasse.FValeurCryptee.size());
-    A.MasquerMDP = sqlite3_column_int(Lecture, 5) != 0;
-    A.GenreModifMDP = static_cast<TypeModificationMotDePasse>(sqlite3_column_int(Lecture, 6));
-    A.DateModifMDP = sqlite3_column_double(Lecture, 7);
-    Logins.push_back(A);
-  }
-  sqlite3_finalize(Lecture);
-  std::vector<TypeEleve> Eleves;
-  Lecture = Preparer(Base, "SELECT * FROM eleve");
-  while (sqlite3_step(Lecture) == SQLITE_ROW) {
-    TypeEleve E{};
-    E.Ident = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 0));
-    E.Nom = Utf8VersString(reinterpret_cast<const char*>(sqlite3_column_text(Lecture, 1)));
-    E.Prenom = Utf8VersString(reinterpret_cast<const char*>(sqlite3_column_text(Lecture, 2)));
-    E.InfoNaissance.Date = sqlite3_column_double(Lecture, 3);
-    E.NumeroAuthentifiant = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 4));
-    E.NumeroAuthentifiantENT = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 5));
-    E.ScolariteActive.NumeroRegimeSortie = static_cast<Cardinal>(sqlite3_column_int64(Lecture, 6));
-    Eleves.push_back(std::move(E));
+    const auto* Nom = static_cast<const char16_t*>(sqlite3_column_text16(Lecture, 0));
+    const auto* Octets = static_cast<const Byte*>(sqlite3_column_blob(Lecture, 1));
+    Lu.Blocs.emplace_back(String(Nom, static_cast<size_t>(sqlite3_column_bytes16(Lecture, 0)) / 2),
+                          TBytes(Octets, Octets + sqlite3_column_bytes(Lecture, 1)));
   }
   sqlite3_finalize(Lecture);
   ATemps.Ouverture = std::min(ATemps.Ouverture, Secondes(Debut));
   sqlite3_close(Base);
-  if (Eleves.size() != L.Eleves.size() || Logins.size() != L.Authentifiants.size()) Echec("SQLite : lignes manquantes");
+  if (Empreinte(Lu) != Empreinte(*GDonnees)) Echec("SQLite : contenu relu différent");
 }
 
 void Mesurer(benchmark::State& AEtat, const std::string& ACote, void (*ACycle)(TTemps&)) {
@@ -253,6 +560,9 @@ int main(int argc, char** argv) {
   InitialiserCore();
   InitialiserStore();
   InitialiserSchoolStore();
+  // A fixed clock: the property block stamps the clock's time each time it is written, so that
+  // the blocks the store reads back, written again, give the bytes it wrote.
+  DefinirHorloge([] { return TDateTime(46266.5); });
   RecenserInstanciateurNet(u"REGIMESORTIE", &InstancierRegimesBanc);
 
   const fs::path Racine = fs::temp_directory_path();
@@ -261,6 +571,28 @@ int main(int argc, char** argv) {
   GDossier = Modele;
   const TLignes Lignes(banc::Eleves(KEleves, 7));
   GLignes = &Lignes;
+  // The data and SQLite's tables, from a base the store creates the same way.
+  TSchemaSqlite Schema;
+  GSchema = &Schema;
+  TContenu Donnees;
+  {
+    TBaseBanc Base;
+    TRef<IErreur> Erreur;
+    CreerStore(Base, Utf8VersString((GDossier / "ecole.vlt").string()), Erreur);
+    Verifier(Erreur, "création du modèle");
+    Donnees = ContenuStocke(Base);
+    const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
+      for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
+    };
+    Index(Schema.Authentifiants, *Base.FXi->Table<TXiAuthentifiant>(), {});
+    Index(Schema.Regimes, *Base.FXi->Table<TXiRegimeSortie>(), {});
+    // The students' two filtered indexes: unique among the non-empty national identifiers and
+    // among the CAS login records other than 0.
+    Index(Schema.Eleves, *Base.FXi->Table<TXiEleve>(),
+          {{u"NumeroNational", "\"NumeroNational\" <> ''"},
+           {u"NumeroAuthentifiantCAS", "\"NumeroAuthentifiantCAS\" <> 0"}});
+  }
+  GDonnees = &Donnees;
 
   benchmark::RegisterBenchmark("BaseEcole/Store", [](benchmark::State& E) { Mesurer(E, "store", &CycleStore); })
       ->UseManualTime()
@@ -286,6 +618,10 @@ int main(int argc, char** argv) {
   Ligne("(2) write whole again / VACUUM + checkpoint", S.Ecriture, Q.Ecriture);
   Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
   Ligne("total", S.Total(), Q.Total());
+  std::printf("SQLite: %zu columns a student, %zu a login record, %zu indexes, %zu parameter blocks as BLOB rows;\n"
+              "both sides' readings checked against the data written (checksum of every field)\n",
+              Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Index.size(),
+              Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 ./scripts/installer-dependances.sh
 source scripts/environnement.sh
 ./scripts/construire.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_TESTS=OFF
-exec ./build/app/quorvale-serveur "$@"
+exec ./scripts/lancer.sh "$@"

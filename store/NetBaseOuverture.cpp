@@ -3,6 +3,7 @@
 // program version and loading the user's parameters.
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/config/I_InformationApplication.h"
@@ -229,11 +230,12 @@ void TNetBase::LireFichiers(IFournisseurFluxLecture* AFournisseur, IProgression*
   const bool BaseRecue = EstBaseRecue(FEtats);
   if (FBaseXi) {
     // Tables that no file held get their initial articles; then every table's after-load step.
+    // The classes read are upper-cased once: a base holds hundreds of tables.
+    std::unordered_set<String> Lues;
+    for (const String& Lue : ClassesLues) Lues.insert(detail::MajusculesNom(Lue));
     for (Integer I = 0; I < FBaseXi->NombreTables(); ++I) {
       TXiClientServeur_* Table = FBaseXi->GetTableParIndice(I);
-      const String& Nom = Table->ClasseObjet().NomClasse();
-      if (std::none_of(ClassesLues.begin(), ClassesLues.end(),
-                       [&](const String& ALue) { return detail::MemeNomSansCasse(ALue, Nom); }))
+      if (!Lues.count(detail::MajusculesNom(Table->ClasseObjet().NomClasse())))
         FBaseXi->InitialiserArticlesInitiaux(&Table->ClasseObjet(), BaseRecue);
     }
     FBaseXi->DeclarerValeursInterditesDesTables();

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <poll.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,7 +19,11 @@
 #include <thread>
 #include <vector>
 
+#include "ClientEssaiServeur.h"
+#include "app/AdminPublication.h"
 #include "app/Modules.h"
+#include "app/OptionsApplication.h"
+#include "core/config/OptionsCommunProduits.h"
 #include "core/base/Unicode.h"
 #include "tests/core/base/DossierTemporaire.h"
 
@@ -58,6 +64,16 @@ class Programme : public ::testing::Test {
 
   // Starts the program with its folders set to the test's; its output goes to a file.
   pid_t Lancer(const std::vector<std::string>& AParametres, const std::string& ASortie) {
+    return LancerProgramme(FProgramme, AParametres, ASortie);
+  }
+  // The administration command beside the program, AEntree on its standard input: its exit code.
+  int Administrer(const std::vector<std::string>& AParametres, const std::string& ASortie, const std::string& AEntree = {}) {
+    return Attendre(LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(), AParametres, ASortie,
+                                    AEntree));
+  }
+  // Any program, in a session of its own (no controlling terminal), with the test's folders.
+  pid_t LancerProgramme(const std::string& AProgramme, const std::vector<std::string>& AParametres,
+                        const std::string& ASortie, const std::string& AEntree = {}) {
     std::vector<std::string> Env;
     for (char** E = environ; *E; ++E) {
       const std::string V = *E;
@@ -70,7 +86,8 @@ class Programme : public ::testing::Test {
                                {"XDG_DATA_HOME=", "donnees"}})
       Env.push_back(N + (Racine() / D).string());
     Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
-    std::vector<std::string> Args{FProgramme};
+    Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
+    std::vector<std::string> Args{AProgramme};
     Args.insert(Args.end(), AParametres.begin(), AParametres.end());
     std::vector<char*> A, E;
     for (auto& S : Args) A.push_back(S.data());
@@ -82,8 +99,19 @@ class Programme : public ::testing::Test {
     const std::string Sortie = (Racine() / ASortie).string();
     posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    const std::string Entree = (Racine() / (ASortie + ".entree")).string();
+    std::ofstream(Entree) << AEntree;
+    // In its new session, the first terminal the program opens becomes its controlling one.
+    if (FTerminal.empty())
+      posix_spawn_file_actions_addopen(&Actions, 0, Entree.c_str(), O_RDONLY, 0);
+    else
+      posix_spawn_file_actions_addopen(&Actions, 0, FTerminal.c_str(), O_RDWR, 0);
+    posix_spawnattr_t Attributs;
+    posix_spawnattr_init(&Attributs);
+    posix_spawnattr_setflags(&Attributs, POSIX_SPAWN_SETSID);
     pid_t P = 0;
-    const int R = posix_spawn(&P, A[0], &Actions, nullptr, A.data(), E.data());
+    const int R = posix_spawn(&P, A[0], &Actions, &Attributs, A.data(), E.data());
+    posix_spawnattr_destroy(&Attributs);
     posix_spawn_file_actions_destroy(&Actions);
     if (R != 0) return -1;
     FEnfants.push_back(P);
@@ -140,8 +168,98 @@ class Programme : public ::testing::Test {
     return Tenue;
   }
 
+  // The event journal of the data folder.
+  std::string JournalEvenements() const {
+    return Lire(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.log");
+  }
+  // Waits (30 s at most) until AN starts are over: the last line of each start names the journal.
+  bool AttendreDemarrages(size_t AN) const {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      const std::string J = JournalEvenements();
+      size_t N = 0;
+      for (size_t P = J.find("et le journal du système"); P != std::string::npos; P = J.find("et le journal du système", P + 1)) ++N;
+      if (N >= AN) return true;
+      if (std::chrono::steady_clock::now() >= Fin) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  // The settings stored as -install stores them, on free ports: the TCP port.
+  Word Installer(const std::vector<std::string>& AAutres = {}) {
+    FPortUdp = PortLibre(SOCK_DGRAM);
+    const Word Tcp = PortLibre(SOCK_STREAM);
+    std::vector<std::string> P{"-install", "-porttcp", std::to_string(Tcp), "-portudp", std::to_string(FPortUdp)};
+    P.insert(P.end(), AAutres.begin(), AAutres.end());
+    EXPECT_EQ(Attendre(Lancer(P, "install.txt")), 0);
+    return Tcp;
+  }
+  static Word PortLibre(int AType) {
+    const int S = ::socket(AF_INET, AType, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A);
+    socklen_t L = sizeof A;
+    ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L);
+    ::close(S);
+    return ntohs(A.sin_port);
+  }
+  // A TCP connection on loopback is accepted on that port.
+  static bool TcpAccepte(Word APort) {
+    try {
+      ::close(essai::ConnecterBouclage(APort));
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  // The server answers a presence request of the product's client programs on its UDP port.
+  bool PresenceUdp() const {
+    const int S = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(FPortUdp);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    TBytes Demande(12, 0);
+    Demande[0] = GP_Client;
+    Demande[1] = 7;
+    std::memcpy(Demande.data() + 2, "VELTRAC", 7);
+    const TBytes Trame = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_PRESENCE, Demande.data(), Demande.size()));
+    ::sendto(S, Trame.data(), Trame.size(), 0, reinterpret_cast<sockaddr*>(&A), sizeof A);
+    TDecodeurTrames Decodeur;
+    bool Presence = false;
+    pollfd P{S, POLLIN, 0};
+    while (!Presence && ::poll(&P, 1, 5000) > 0) {
+      Byte Tampon[65536];
+      const ssize_t N = ::recv(S, Tampon, sizeof Tampon, 0);
+      if (N <= 0) break;
+      Decodeur.Ajouter(Tampon, static_cast<size_t>(N));
+      TypeOrdreDecode Ordre;
+      while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Presence = Presence || Ordre.CodeOrdre == CM_SIGNALER_PRESENCE;
+    }
+    ::close(S);
+    return Presence;
+  }
+  // Logs in as the supervisor "SPR" on that port: identification, then authentication (a
+  // wrong password leaves the client unable to read the server's answer).
+  static bool ConnexionSuperviseur(Word APort, const std::string& AMotDePasse) {
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(APort);
+    try {
+      return Client.Identifier(u"SPR", Utf8VersString(AMotDePasse)) == 0 && Client.Authentifier() == 0;
+    } catch (const Exception&) {
+      return false;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
   DossierTemporaire FDossier;
   std::string FProgramme;
+  Word FPortUdp = 0;
+  // The terminal the next program started gets as its standard input and controlling terminal
+  // (none when empty).
+  std::string FTerminal;
   fs::path FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
@@ -215,7 +333,7 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
   EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
             "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
             "Dossier de données : " + R + "/donnees/Quorvale/\n"
-            "Base servie : aucune ; ce serveur n'ouvre pas encore de base. Elle se désigne par "
+            "Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
             "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
             "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
             "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
@@ -243,6 +361,228 @@ TEST_F(Programme, FichierProfilsVerrouilleArreteLeDemarrage) {
   const std::string Sortie = Lire(Racine() / "verrouille.txt");
   EXPECT_NE(Sortie.find("Le fichier Vlt2011.profils est en cours d'utilisation."), std::string::npos) << Sortie;
   EXPECT_NE(Sortie.find("Problème fichier profils"), std::string::npos) << Sortie;
+}
+
+// -install without the console's port and with no UDP port ("aucun" or empty): the start-up
+// base to load, UDP presence off, the console inactive.
+TEST_F(Programme, InstallSansUdpNiConsole) {
+  for (const char* Udp : {"aucun", ""}) {
+    fs::remove_all(Racine() / "config");
+    EXPECT_EQ(Attendre(Lancer({"-install", "-porttcp", "49301", "-portudp", Udp, "-base", "/srv/B.vlt"}, "install.txt")), 0);
+    const std::string Xcfg = Lire(Racine() / "config" / "quorvale-serveur.xcfg");
+    for (const char* Attendu : {"<ChargementBase>true</ChargementBase>", "<NomBase>/srv/B.vlt</NomBase>",
+                                "<ActivationUDP>false</ActivationUDP>", "<PortTCP>49301</PortTCP>"})
+      EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Udp << " " << Attendu << "\n" << Xcfg;
+    EXPECT_EQ(Xcfg.find("<ADMINISTRABLE>1"), std::string::npos) << Xcfg;
+  }
+}
+
+// A base made by the administration command, SPR's password of 8 characters: served (UDP
+// presence, TCP, the supervisor's login), its restart journalled; stopped in order by SIGTERM,
+// the base saved; served again at the next start.
+TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  EXPECT_EQ(Lire(Racine() / "creation.txt"), "Base créée : " + Base.string() + "\nMot de passe de SPR défini.\n"
+                                              "Base de démarrage du serveur : " + Base.string() + "\n");
+  EXPECT_FALSE(fs::exists(Racine() / "donnees" / "Quorvale" / "MotDePasseSPR.txt"));
+  const Word Tcp = Installer();
+  const auto Creee = fs::last_write_time(Base);
+
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_EQ(Notification(), "READY=1");
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_TRUE(fs::exists(Racine() / "donnees" / "Quorvale" / "Vlt2011.profils"));
+  EXPECT_NE(JournalEvenements().find("Base servie : " + Base.string()), std::string::npos);
+  EXPECT_TRUE(TcpAccepte(Tcp));
+  EXPECT_TRUE(PresenceUdp());
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepaX"));
+  const std::string Journal = Lire(Racine() / "donnees" / "Quorvale" / "JournauxAdmin" / "JournalAdmin.xml");
+  EXPECT_NE(Journal.find("<NBEVENTS>1</NBEVENTS>"), std::string::npos) << Journal;
+  EXPECT_NE(Journal.find("<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Redémarrage du serveur</MESSAGE>"),
+            std::string::npos);
+  // The command is refused while the server runs, and creates nothing.
+  EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "refus.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refus.txt").find("Le serveur est en cours d'exécution"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
+  EXPECT_GT(fs::last_write_time(Base), Creee);  // saved at the stop
+
+  // Never over a file that exists.
+  const std::string Avant = Lire(Base);
+  EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "existe.txt", "autremot\n"), 1);
+  EXPECT_NE(Lire(Racine() / "existe.txt").find("existe déjà"), std::string::npos) << Lire(Racine() / "existe.txt");
+  EXPECT_EQ(Lire(Base), Avant);
+
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// Not put in service with a supervisor's password under 8 characters, without a start-up base,
+// nor with a start-up file that is no base; SIGTERM still stops the program in order.
+TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
+  enum Cas { MotDePasseCourt, SansBase, FichierIllisible };
+  for (const Cas C : {MotDePasseCourt, SansBase, FichierIllisible}) {
+    SCOPED_TRACE(C);
+    fs::remove_all(Racine() / "config");
+    fs::remove_all(Racine() / "donnees");
+    fs::remove(Racine() / "b.vlt");
+    const std::string Base = (Racine() / "b.vlt").string();
+    if (C != SansBase) {
+      ASSERT_EQ(Administrer({"creer-base", Base, "-mdpentree"}, "creation.txt", C == MotDePasseCourt ? "motdepa\n" : "motdepas\n"), 0);
+      EXPECT_EQ(Lire(Racine() / "creation.txt").find("moins de 8 caractères") != std::string::npos, C == MotDePasseCourt);
+    }
+    if (C == FichierIllisible) std::ofstream(Base, std::ios::trunc) << "pas une base";
+    const Word Tcp = Installer();
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+    // With the short password the base itself is loaded: only the password keeps the server
+    // stopped. The file that is no base is not loaded, and said so.
+    const std::string Journal = JournalEvenements();
+    EXPECT_EQ(Journal.find("Base servie : " + Base) != std::string::npos, C == MotDePasseCourt);
+    EXPECT_EQ(Journal.find("n\\'est pas chargée : " + Base) != std::string::npos, C == FichierIllisible) << Journal;
+    EXPECT_FALSE(TcpAccepte(Tcp));
+    EXPECT_EQ(Journal.find("; en service."), std::string::npos);
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+    if (C == FichierIllisible) {
+      EXPECT_EQ(Lire(Base), "pas une base");
+    }
+  }
+}
+
+// The supervisor's password rule yields to the options debug and autoriser_mdpSPR_vide together,
+// in a developer build only.
+TEST_F(Programme, OptionsDeveloppeurEtMotDePasseCourt) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepa\n"), 0);
+  const Word Tcp = Installer();
+  const fs::path Options = Racine() / "options";
+  fs::create_directories(Options);
+  size_t Demarrages = 0;
+  for (const auto& [Debug, MdpVide] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(std::to_string(Debug) + std::to_string(MdpVide));
+    // The option files, written as the program's options are.
+    ::setenv("QV_DOSSIER_OPTIONS", Options.c_str(), 1);
+    OptionsApplicationCourantes.debug = Debug;
+    OptionsCommunProduitsCourantes.autoriser_mdpSPR_vide = MdpVide;
+    TOptionsWrapperVELTRAC Application;
+    Application.Initialiser();
+    Application.ToFile();
+    TOptionsWrapperCommunProduits Commun;
+    Commun.Initialiser();
+    Commun.ToFile();
+    OptionsApplicationCourantes = OptionsApplicationParDefaut;
+    OptionsCommunProduitsCourantes = OptionsCommunProduitsParDefaut;
+    ::unsetenv("QV_DOSSIER_OPTIONS");
+
+    const pid_t P = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreDemarrages(++Demarrages));
+    EXPECT_EQ(TcpAccepte(Tcp), CConstructionDeveloppeur && Debug && MdpVide);
+    ASSERT_EQ(::kill(P, SIGTERM), 0);
+    EXPECT_EQ(Attendre(P), 0);
+  }
+}
+
+// Outside service mode, a supervisor with a password is asked for it on the terminal: without
+// one, "Pas de connexion" stops the start.
+TEST_F(Programme, SuperviseurSansTerminalPasDeConnexion) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  EXPECT_EQ(Attendre(Lancer({}, "interactif.txt")), 1);
+  EXPECT_NE(Lire(Racine() / "interactif.txt").find("Pas de connexion"), std::string::npos) << Lire(Racine() / "interactif.txt");
+  // The message shown is journalled too.
+  EXPECT_NE(JournalEvenements().find("\"Message\", \"Pas de connexion\""), std::string::npos) << JournalEvenements();
+}
+
+// Outside service mode the supervisor's password is typed on the terminal, without echo: the
+// right one lets the server start and serve, a wrong one stops it with "Pas de connexion".
+TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  for (const std::string MotDePasse : {"motdepas", "mauvais!"}) {
+    SCOPED_TRACE(MotDePasse);
+    const int Maitre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(Maitre, 0);
+    ASSERT_EQ(::grantpt(Maitre), 0);
+    ASSERT_EQ(::unlockpt(Maitre), 0);
+    FTerminal = ::ptsname(Maitre);
+    const pid_t P = Lancer({}, "terminal.txt");
+    FTerminal.clear();
+    ASSERT_GT(P, 0);
+    // What the program writes on the terminal, until the prompt, then after the answer.
+    auto LireTerminal = [Maitre](const std::string& AJusqua) {
+      std::string Lu;
+      pollfd F{Maitre, POLLIN, 0};
+      while (Lu.find(AJusqua) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
+        char Tampon[256];
+        const ssize_t N = ::read(Maitre, Tampon, sizeof Tampon);
+        if (N <= 0) break;
+        Lu.append(Tampon, static_cast<size_t>(N));
+      }
+      return Lu;
+    };
+    EXPECT_NE(LireTerminal("Mot de passe de SPR : ").find("Connexion de l'administrateur - Mot de passe de SPR : "),
+              std::string::npos);
+    ASSERT_EQ(::write(Maitre, (MotDePasse + "\n").data(), MotDePasse.size() + 1), static_cast<ssize_t>(MotDePasse.size() + 1));
+    EXPECT_EQ(LireTerminal("\n").find(MotDePasse), std::string::npos);  // no echo
+    if (MotDePasse == "motdepas") {
+      ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "terminal.txt");
+      EXPECT_TRUE(TcpAccepte(Tcp));
+      ASSERT_EQ(::kill(P, SIGINT), 0);
+      EXPECT_EQ(Attendre(P), 0);
+    } else {
+      EXPECT_EQ(Attendre(P), 1);
+      EXPECT_NE(Lire(Racine() / "terminal.txt").find("Pas de connexion"), std::string::npos);
+    }
+    ::close(Maitre);
+  }
+}
+
+// The README's start step: in an empty data folder it creates the default base and SPR's
+// password file and serves the base; run again, it keeps both.
+TEST_F(Programme, LancementDuReadme) {
+  const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
+  ASSERT_TRUE(Script && *Script);
+  const Word Tcp = Installer();
+  const fs::path Donnees = Racine() / "donnees" / "Quorvale";
+  ASSERT_FALSE(fs::exists(Donnees));
+  std::string MotDePasse;
+  for (int Tour = 1; Tour <= 2; ++Tour) {
+    SCOPED_TRACE(Tour);
+    const std::string Sortie = "lancement" + std::to_string(Tour) + ".txt";
+    const pid_t P = LancerProgramme("/bin/bash", {Script}, Sortie);
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreDemarrages(static_cast<size_t>(Tour))) << Lire(Racine() / Sortie);
+    struct stat Fichier {};
+    ASSERT_EQ(::stat((Donnees / "MotDePasseSPR.txt").c_str(), &Fichier), 0);
+    EXPECT_EQ(Fichier.st_mode & 0777, 0600u);
+    const std::string Lu = Lire(Donnees / "MotDePasseSPR.txt");
+    ASSERT_EQ(Lu.size(), 13u);
+    EXPECT_EQ(Lu.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), 12u);
+    if (Tour == 1) MotDePasse = Lu.substr(0, 12);
+    EXPECT_EQ(Lu.substr(0, 12), MotDePasse);
+    EXPECT_NE(Lire(Racine() / Sortie).find(Tour == 1 ? "Base créée : " : "Base existante conservée : "), std::string::npos)
+        << Lire(Racine() / Sortie);
+    EXPECT_TRUE(ConnexionSuperviseur(Tcp, MotDePasse));
+    ASSERT_EQ(::kill(P, SIGTERM), 0);
+    EXPECT_EQ(Attendre(P), 0);
+  }
+  EXPECT_TRUE(fs::exists(Donnees / "Base.vlt"));
+  // A generated password is written once: another base that would need one is refused.
+  EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "autre.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");
+  EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
+  EXPECT_EQ(Lire(Donnees / "MotDePasseSPR.txt"), MotDePasse + "\n");
 }
 
 TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {

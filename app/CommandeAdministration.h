@@ -1,0 +1,36 @@
+// The server's administration command, a program of its own beside the server
+// (quorvale-admin), run while the server is stopped:
+//
+//   quorvale-admin creer-base [<fichier>] [-mdpentree]
+//
+// creates a base file through the server's instantiator of bases (never over a file that
+// exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
+// the new base as the server's start-up base (ChargementBase, NomBase) in the settings file.
+// The password is the first line of the standard input with -mdpentree (1 to 12 characters;
+// the server goes in service only with 8 or more), else 12 characters drawn from the
+// cryptographic source and written, once, into "MotDePasseSPR.txt" of the data folder, readable
+// by its owner only; it is never shown. Without <fichier>, the start-up base the settings name
+// when its file exists, else the default base "Base.vlt" of the data folder: a base that exists
+// already is kept with its password file, and only named again in the settings. Refused while the server runs (its instance slot is held, and taken by the
+// command meanwhile). Messages on the standard output (errors on the error output); exit code
+// 0 on success, 1 on failure, 2 for a wrong command line.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Types.h"
+
+namespace qv {
+
+// The program entry: the parameters as main receives them, the program path first.
+int ExecuterCommandeAdministration(std::vector<String> AParametres);
+
+// The password file of a generated password, in the data folder.
+inline constexpr char16_t CNomFichierMotDePasseSPR[] = u"MotDePasseSPR.txt";
+// The default base, in the data folder.
+inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
+
+// AN characters drawn from letters and digits by the cryptographic source (no bias).
+String GenererMotDePasse(size_t AN);
+
+}  // namespace qv
