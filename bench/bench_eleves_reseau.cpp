@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
     const TRef<essai::TInstanciateurEcoleServieEssai> Instanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
     TEnvironnementServeurEssai Env(Utf8VersString((GDossier / "Vlt2011.profils").string()),
                                    TRef<TCustomInstanciateurBase>(Instanciateur.get()), false,
-                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Ecole, *Instanciateur); });
+                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Ecole); });
     // Twenty clients from one address would be black-listed (each connection counts against
     // its address): the black list is off, as the security settings allow.
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;

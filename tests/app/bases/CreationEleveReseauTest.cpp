@@ -68,7 +68,7 @@ class CreationEleveReseau : public ::testing::Test {
     FNom = FDossier.Fichier("Ecole.vlt");
     FEnv = std::make_unique<TEnvironnementServeurEssai>(
         FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()),
-        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom, *FInstanciateur); });
+        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom); });
   }
   void TearDown() override {
     FEnv.reset();
