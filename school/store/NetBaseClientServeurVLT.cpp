@@ -10,6 +10,7 @@
 #include "school/store/AidesUtilisateursEtRelations.h"
 #include "school/store/CorrectionsApresChargement.h"
 #include "school/store/DuplicateurAuthentifiant.h"
+#include "school/store/NetParametresDastrel.h"
 #include "school/store/ServicesBaseClientServeur.h"
 #include "school/tables/I_InformationApplicationVT.h"
 #include "core/base/ApplicationPlateforme.h"
@@ -21,6 +22,7 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TNetBaseClientServeurVLT, TNetBaseVlt)
+QV_DEFINIR_CLASSE(TVltImplNetBaseDastrel, TObjetInterfacable)
 QV_DEFINIR_CLASSE(TVltNetBaseAuxiliaire, TNetBaseClientServeurVLT)
 QV_DEFINIR_CLASSE(TVltNetBaseServeur, TNetBaseClientServeurVLT)
 
@@ -338,7 +340,36 @@ Integer CorrigerGenresAuthentifiants(TBaseXiDor* ABase) {
 
 // ---------------------------------------------------------------------------------------------
 
-TNetBaseClientServeurVLT::~TNetBaseClientServeurVLT() { Desabonner(); }
+TVltImplNetBaseDastrel::~TVltImplNetBaseDastrel() {
+  FNetBase = nullptr;
+  FParametresDastrel = nullptr;
+}
+
+void TVltImplNetBaseDastrel::CreerParametresDastrel() {
+  FParametresDastrel = FNetBase ? FNetBase->InstancierBlocDastrel() : nullptr;
+}
+
+TNetBaseClientServeurVLT::~TNetBaseClientServeurVLT() {
+  Desabonner();
+  FDastrel = nullptr;
+}
+
+bool TNetBaseClientServeurVLT::ObtenirInterface(const TGUID& AIID, void** AObjet) {
+  *AObjet = nullptr;
+  if (AIID == INetBaseDastrel::IID) return FDastrel && FDastrel->QueryInterface(AIID, AObjet) == S_OK;
+  return TNetBaseVlt::ObtenirInterface(AIID, AObjet);
+}
+
+void TNetBaseClientServeurVLT::CopierOrigine(TNetBase* ABase) {
+  TNetBaseVlt::CopierOrigine(ABase);
+  const bool Dastrel = ABase && Supports<INetBaseDastrel>(static_cast<IInfosNetBase*>(ABase));
+  FDastrel = Dastrel ? TRef<INetBaseDastrel>(Construire<TVltImplNetBaseDastrel>(this)) : nullptr;
+}
+
+void TNetBaseClientServeurVLT::DechargerDonnees() {
+  TNetBaseVlt::DechargerDonnees();
+  FDastrel = nullptr;
+}
 
 void TNetBaseClientServeurVLT::DefinirControleApresChargement(TControleApresChargement AControle) {
   ControleApresChargement() = std::move(AControle);
@@ -374,6 +405,8 @@ void TNetBaseClientServeurVLT::ApresLectureFichiers(IProgression* AProgression, 
       AppelGarde([&] { Services->SupprimerFichiersObsoletes(GetBaseXi()); }, u"SupprimerFichiersObsoletes");
   }
   Desabonner();
+  if (auto* Bloc = FDastrel ? dynamic_cast<TNetParametresDastrel*>(FDastrel->GetParametresDastrel()) : nullptr)
+    Bloc->TransfererArticlesSupprimes(AErreur);
 }
 
 void TNetBaseClientServeurVLT::CorrectionsApresLecture(const TypeVersion& AVersion) {

@@ -110,16 +110,47 @@ void NormaliserIndicatifPortable(TypeTelephonePortable& ATelephone);
 // refused login is retried with a suffix (EssayerLoginAvecSuffixe). The number corrected.
 Integer CorrigerGenresAuthentifiants(TBaseXiDor* ABase);
 
+// The teacher-edition companion of a client/server base: it answers INetBaseDastrel for the
+// base, which holds it (GetDastrel) from a copy of a teacher-edition base until the base is
+// unloaded. The block it makes belongs to the base's datum "PARAMBASE"; the base makes the block
+// again each time it registers its stored data, so the companion keeps the current one.
+class TVltImplNetBaseDastrel : public TObjetInterfacable, public virtual INetBaseDastrel {
+  QV_CLASSE(TVltImplNetBaseDastrel)
+  QV_INTERFACES(TObjetInterfacable, INetBaseDastrel)
+ public:
+  // Self-destroying at reference count zero.
+  explicit TVltImplNetBaseDastrel(TNetBaseDor* ANetBase) : TObjetInterfacable(true), FNetBase(ANetBase) {}
+  ~TVltImplNetBaseDastrel() override;
+  void CreerParametresDastrel() override;
+  TNetParametresBase* GetParametresDastrel() override { return FParametresDastrel; }
+
+ private:
+  TNetBaseDor* FNetBase;
+  TNetParametresBase* FParametresDastrel = nullptr;
+};
+
 class TNetBaseClientServeurVLT : public TNetBaseVlt {
   QV_CLASSE(TNetBaseClientServeurVLT)
  public:
   using TNetBaseVlt::TNetBaseVlt;
   ~TNetBaseClientServeurVLT() override;
 
+  // INetBaseDastrel is answered by the teacher-edition companion, when the base has one.
+  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override;
+  // Inherited; a copy of a base that offers INetBaseDastrel gets a teacher-edition companion (its
+  // block comes with the stored data the copy registers), a copy of any other base none.
+  void CopierOrigine(TNetBase* ABase) override;
+  // Inherited, then the teacher-edition companion dropped.
+  void DechargerDonnees() override;
+  INetBaseDastrel* GetDastrel() const { return FDastrel.get(); }
+
   // Inherited, then SurChangementIdentifiant subscribed to the property block's notifications.
   void AvantLectureFichiers(TRef<IErreur>& AErreur) override;
   // Inherited; CorrectionsApresLecture; the obsolete external files deleted when the origin
-  // version's first three numbers are the program's; the subscription dropped.
+  // version's first three numbers are the program's; the subscription dropped; with a
+  // teacher-edition companion, the deleted articles read from the file moved into the
+  // teacher-edition parameters (articles that cannot be converted left out, their errors added
+  // to AErreur).
   void ApresLectureFichiers(IProgression* AProgression, TRef<IErreur>& AErreur) override;
   // The product's readability rules (by the detecting formatter's class name).
   Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
@@ -166,6 +197,7 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
  private:
   void Desabonner();
   bool FAbonne = false;
+  TRef<INetBaseDastrel> FDastrel;
 };
 
 class TVltNetBaseAuxiliaire : public TNetBaseClientServeurVLT {

@@ -93,13 +93,16 @@ void TNetBaseDor::InstancierParametres() {
   FDonneeParametres = nullptr;
   FParametresDastrel = nullptr;
   if (InstanciateursParametres().Donnee) FDonneeParametres = InstanciateursParametres().Donnee(this);
-  if (EstBaseDastrel()) CreerParametresDastrel();
+  if (const TRef<INetBaseDastrel> Dastrel = Supports<INetBaseDastrel>(static_cast<IInfosNetBase*>(this)))
+    Dastrel->CreerParametresDastrel();
 }
 
-void TNetBaseDor::CreerParametresDastrel() {
-  if (FDonneeParametres && InstanciateursParametres().Dastrel)
-    FParametresDastrel = InstanciateursParametres().Dastrel(this, FDonneeParametres);
+TNetParametresBase* TNetBaseDor::InstancierBlocDastrel() {
+  if (!FDonneeParametres || !InstanciateursParametres().Dastrel) return nullptr;
+  return InstanciateursParametres().Dastrel(this, FDonneeParametres);
 }
+
+void TNetBaseDor::CreerParametresDastrel() { FParametresDastrel = InstancierBlocDastrel(); }
 
 TNetXi* TNetBaseDor::InstancierTableGeneree(const String& ANom) {
   if (ANom.empty() || VersionInferieure(GetVersion(), CreerVersion({20}))) return nullptr;

@@ -90,8 +90,10 @@ struct TInstanciateursParametresDor {
 };
 void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInstanciateurs);
 
-// The operations of INetBaseDastrel are the stored base's own; only a teacher-edition base
-// answers that interface.
+// The stored base implements INetBaseDastrel's operations but does not answer that interface: a
+// derived base that is a teacher edition either answers it itself (then these operations keep
+// the block) or answers it through a companion object (the client/server base's
+// TVltImplNetBaseDastrel), which keeps the block it makes with InstancierBlocDastrel.
 class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   QV_CLASSE(TNetBaseDor)
  public:
@@ -145,8 +147,11 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   // registered path hook, given the base file's new path.
   void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);
   // The datum "PARAMBASE" with its blocks, by the registered instantiator; a teacher-edition
-  // base also gets "DASTREL".
+  // base also gets "DASTREL", made by whichever object answers INetBaseDastrel for it.
   void InstancierParametres() override;
+  // The block "DASTREL" made over the school base's teacher-edition parameters and added to the
+  // datum "PARAMBASE" (which owns it); nil without that datum or a registered instantiator.
+  TNetParametresBase* InstancierBlocDastrel();
   // Called by the parameter file once every block is read; nothing here.
   virtual void ApresLectureParametres() {}
   void CreerParametresDastrel() override;

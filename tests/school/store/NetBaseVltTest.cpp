@@ -154,6 +154,32 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
   }
 }
 
+TEST_F(NetBaseVlt, UneCopieDeLaBaseGardeSesTablesEtSesParametres) {
+  // A copy of the school base's files, read as a base, holds its stored tables and articles.
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  const String Copie = FDossier.Fichier("copie.vlt");
+  {
+    TBaseVltEssai Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    Base.Verifier(Erreur, u"Création");
+    TypeAuthentifiant A;
+    Base.FXi->Table<TXiAuthentifiant>()->InitialiserContenu(A);
+    A.Login.SetValeur(u"DUPONT");
+    ASSERT_NE(Base.FXi->Table<TXiAuthentifiant>()->Creer(A), 0u);
+    Base.FNet->Ecrire(nullptr, nullptr, Erreur);
+    Base.Verifier(Erreur, u"Écriture");
+    Base.FNet->CopierFichiers(Copie, Erreur);
+    Base.Verifier(Erreur, u"Copie");
+  }
+  TBaseVltEssai Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Copie, {GOF_LectureEcriture}, Erreur);
+  Relue.Verifier(Erreur, u"Lecture de la copie");
+  EXPECT_EQ(Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles(), 1);
+  EXPECT_NE(Relue.FNet->TrouverNetXi(u"AUTHENTIFIANT"), nullptr);
+}
+
 TEST_F(NetBaseVlt, LaBaseDuProduitSeuleEstAcceptee) {
   class TBaseAutre : public TBaseXi {
    public:
