@@ -23,6 +23,7 @@
 #include "net/ChiffreurClientServeur.h"
 #include "net/CommunicationIp.h"
 #include "net/CommunicationTcp.h"
+#include "net/CommunicationUdp.h"
 #include "net/Trame.h"
 
 namespace qv::essai {
@@ -41,6 +42,42 @@ inline int ConnecterBouclage(Word APort) {
     throw std::runtime_error("connect");
   }
   return S;
+}
+
+// Looks for the server as a client program does: a presence request (0x1) naming the product,
+// sent to 127.0.0.1 on that UDP port instead of broadcast, then the server's presence signal
+// (0x2). True when it came within 5 s.
+inline bool DecouvrirServeurUdp(Word APortUdp, StringView ANomApplication = u"VELTRAC") {
+  const int S = ::socket(AF_INET, SOCK_DGRAM, 0);
+  if (S < 0) throw std::runtime_error("udp socket");
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_port = htons(APortUdp);
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  TypeDemandePresence Demande;
+  Demande.Genre = GP_Client;
+  Demande.NomApplication = String(ANomApplication);
+  Byte Donnees[TypeDemandePresence::TailleOctets];
+  Demande.EcrireOctets(Donnees);
+  const TBytes Trame = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_PRESENCE, Donnees, sizeof Donnees));
+  bool Trouve = false;
+  if (::sendto(S, Trame.data(), Trame.size(), 0, reinterpret_cast<sockaddr*>(&A), sizeof A) ==
+      static_cast<ssize_t>(Trame.size())) {
+    TDecodeurTrames Decodeur;
+    const auto Limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!Trouve && std::chrono::steady_clock::now() < Limite) {
+      pollfd P{S, POLLIN, 0};
+      if (::poll(&P, 1, 100) <= 0) continue;
+      Byte Tampon[65536];
+      const ssize_t Lu = ::recv(S, Tampon, sizeof Tampon, 0);
+      if (Lu <= 0) continue;
+      Decodeur.Ajouter(Tampon, static_cast<size_t>(Lu));
+      TypeOrdreDecode Ordre;
+      while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Trouve = Trouve || Ordre.CodeOrdre == CM_SIGNALER_PRESENCE;
+    }
+  }
+  ::close(S);
+  return Trouve;
 }
 
 class TClientEssaiServeur {

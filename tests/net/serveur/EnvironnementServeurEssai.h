@@ -1,9 +1,11 @@
 // The server's environment for the end-to-end tests and the benchmark, set up as the server
-// application does: the data module's server on 127.0.0.1 (a free port, no UDP), the
+// application does: the data module's server on 127.0.0.1 (a free TCP port; UDP, on a free port
+// too, only when asked), the
 // interlocutors, then a users base opened through its store in the given file (its built-ins,
 // the supervisor "SPR" given the password "Spr!", and "MARTIN" / "Secret1"), the connected-user manager, and a base 0 in the
 // list of bases whose service list holds a service that tells who calls it, published to the
-// client programs. The main thread runs the event loop; clients run in threads of their own.
+// client programs (or the base that a given instantiator makes). The main thread runs the event
+// loop; clients run in threads of their own.
 #pragma once
 
 #include <atomic>
@@ -86,7 +88,10 @@ inline constexpr Integer CIndicePremiereMethode = 3;
 
 class TEnvironnementServeurEssai {
  public:
-  explicit TEnvironnementServeurEssai(const String& AFichierProfils) {
+  explicit TEnvironnementServeurEssai(const String& AFichierProfils,
+                                      TRef<TCustomInstanciateurBase> AInstanciateur = {}, bool AAvecUdp = false,
+                                      const std::function<void(TNetBase&)>& AAvantActivation = nullptr)
+      : FInstanciateur(AInstanciateur ? AInstanciateur : TRef<TCustomInstanciateurBase>(Creer<TInstanciateurRouteEssai>().get())) {
     InitialiserCore();
     InitialiserStore();
     DeclarerOrdresModificationBaseUtilisateurs();
@@ -97,9 +102,13 @@ class TEnvironnementServeurEssai {
     // As the application starts: the module, the interlocutors, then the users base.
     FModule = CreerPossede<TModuleVLTServeurDonnees>();
     TQvServeurDonnees& S = *FModule->Serveur();
-    S.SetAvecUdp(false);
+    S.SetAvecUdp(AAvecUdp);
     S.SetPortTcpLocal(u"0");
     S.Tcp()->FAdresseLocale = u"127.0.0.1";
+    if (AAvecUdp) {
+      S.SetPortUdpLocal(u"0");
+      S.Udp()->FAdresseLocale = u"127.0.0.1";
+    }
     EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(&S));
 
     FGestionBase = Creer<TGestionBaseUtilisateurs>(
@@ -126,9 +135,12 @@ class TEnvironnementServeurEssai {
     FBase = GetListeBases().GetNetBase(0);
     if (!FBase) throw std::runtime_error("base 0");
     FInstanciateur->Publier(FBase);
+    // The server starts only over a loaded base: a base with a file behind it is made here.
+    if (AAvantActivation) AAvantActivation(*FBase);
     S.SetBaseDeDonnees(Supports<IBaseDeDonnees>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(FBase))));
     if (!S.Activer()) throw std::runtime_error("activation");
     FPort = S.Tcp()->PortServeur();
+    if (AAvecUdp) FPortUdp = S.Udp()->PortLie();
   }
   ~TEnvironnementServeurEssai() {
     FModule->Serveur()->Desactiver(0, true, true, true);
@@ -223,10 +235,10 @@ class TEnvironnementServeurEssai {
   std::unique_ptr<TModuleVLTServeurDonnees> FModule;
   TRef<TGestionBaseUtilisateurs> FGestionBase;
   TRef<TGestionUtilisateurConnecte> FConnecte;
-  TRef<TInstanciateurRouteEssai> FInstanciateur = Creer<TInstanciateurRouteEssai>();
+  TRef<TCustomInstanciateurBase> FInstanciateur;
   TNetBase* FBase = nullptr;
   Cardinal FSpr = 0, FInv = 0, FProf = 0;
-  Word FPort = 0;
+  Word FPort = 0, FPortUdp = 0;
   std::atomic<bool> FPret{false}, FVerifie{false};
 };
 

@@ -7,11 +7,13 @@
 namespace qv {
 namespace test {
 
-// Students: the contact parameters, a default exit regime and the establishment of ident 1.
+// Students: the contact parameters, a default exit regime and the establishment, both of ident 1
+// (a stored base made again with them finds its students' references under the same idents).
 inline void PreparerEleves(TBaseXiVlt& ABase) {
   ABase.Parametres<TParametresContact>()->InitialiserValeurs();
   TypeRegimeSortie R{};
-  ABase.Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(ABase.Table<TXiRegimeSortie>()->Creer(R));
+  R.Ident = 1;
+  ABase.Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(ABase.Table<TXiRegimeSortie>()->CreerArticleSansControle(R));
   TypeEtablissementBase E{};
   E.Ident = 1;
   ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
