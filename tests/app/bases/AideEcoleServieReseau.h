@@ -1,10 +1,10 @@
 // A served school base for the tests and the benchmark of the whole road of a request: base 0
 // made as the server makes it (a TVltNetBaseServeur, its commands on, its notifier sending to the
 // logged-in client programs) with the real services in its proxy list, created on a file and
-// opened exclusively before the server starts; and the input bytes of IServiceEleve.Creer.
+// opened exclusively before the server starts (the input bytes of IServiceEleve.Creer come with
+// the client steps' header).
 #pragma once
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +20,7 @@
 #include "school/store/NetParametresBaseDor.h"
 #include "school/tables/BaseXiVlt.h"
 #include "store/InstanciateurBase.h"
+#include "tests/net/serveur/EtapesCreationEleveReseau.h"
 #include "tests/school/store/AidePersonnesEssai.h"
 
 namespace qv::essai {
@@ -59,14 +60,6 @@ class TInstanciateurEcoleServieEssai : public TCustomInstanciateurBase {
   }
 };
 
-// A formatter string: its byte count then its bytes.
-TBytes Chaine(const std::string& ATexte) {
-  TBytes Octets(4);
-  EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
-  Octets.insert(Octets.end(), ATexte.begin(), ATexte.end());
-  return Octets;
-}
-
 // The school base created on AFichier, written, then opened again exclusively as the server
 // opens it, and published (closing it unpublished it). Raises on an error.
 inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier, TCustomInstanciateurBase& AInstanciateur) {
@@ -82,25 +75,6 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier, TCustomIns
   ABase.Ouvrir(AFichier, {GOF_LectureEcritureExclusive}, Erreur);
   Verifier(Erreur);
   AInstanciateur.Publier(&ABase);
-}
-
-// A formatter string: its byte count then its bytes.
-inline TBytes ChaineFormatter(const std::string& ATexte) {
-  TBytes Octets(4);
-  EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
-  Octets.insert(Octets.end(), ATexte.begin(), ATexte.end());
-  return Octets;
-}
-
-// The input of IServiceEleve.Creer: the name and the first name (UTF-8), then the date.
-inline TBytes EntreeCreerEleve(const std::string& ANom, const std::string& APrenom, TDateTime ADate) {
-  TBytes Entree = ChaineFormatter(ANom);
-  const TBytes Prenom = ChaineFormatter(APrenom);
-  Entree.insert(Entree.end(), Prenom.begin(), Prenom.end());
-  Byte Date[sizeof ADate];
-  std::memcpy(Date, &ADate, sizeof Date);
-  Entree.insert(Entree.end(), Date, Date + sizeof Date);
-  return Entree;
 }
 
 }  // namespace qv::essai
