@@ -1,6 +1,7 @@
 #include "net/serveur/ChargementProxiesBaseServeur.h"
 
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "net/serveur/ServiceBasePubliee.h"
 
 namespace qv {
 
@@ -27,6 +28,8 @@ void EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau> AServeur) {
   const auto Enregistrer = [&](Integer AGenre, bool AAvecListe) {
     std::unique_ptr<TListeProxiesServicesInvocables> Liste;
     if (AAvecListe) Liste = std::make_unique<TListeProxiesServicesApplicatifServeur>();
+    // The client programs learn there the network identifier of the published base's list.
+    if (AGenre == CGenreInterlocuteurProgrammes) Creer<TServiceBasePublieeDonnees>(Liste.get())->Recenser<IServiceBasePubliee>();
     Gestionnaire->EnregistrerInterlocuteur({AGenre}, CreerInterlocuteurDiffusionTCP(AGenre, AServeur, std::move(Liste)));
   };
   Enregistrer(CGenreInterlocuteurProgrammes, true);

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -20,11 +21,15 @@
 #include <vector>
 
 #include "ClientEssaiServeur.h"
+#include "EtapesCreationEleveReseau.h"
 #include "app/AdminPublication.h"
 #include "app/Modules.h"
 #include "app/OptionsApplication.h"
 #include "core/config/OptionsCommunProduits.h"
+#include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "core/ordres/Initialisation.h"
+#include "net/serveur/ServiceBasePubliee.h"
 #include "tests/core/base/DossierTemporaire.h"
 
 extern char** environ;
@@ -254,6 +259,32 @@ class Programme : public ::testing::Test {
     }
   }
 
+  // Identification, authentication and login (profile 0, DemandeModif) as the supervisor;
+  // raises when a step is refused.
+  static void LoguerSuperviseur(essai::TClientEssaiServeur& AClient, const std::string& AMotDePasse) {
+    essai::TEnvironnementServeurEssai::Loguer(AClient, u"SPR", Utf8VersString(AMotDePasse));
+  }
+  // The requests of a student's creation on the list of the base that the program publishes:
+  // the client asks the programs' own list for its network identifier first.
+  static essai::TRequetesCreationEleve RequetesSurLaBasePubliee(essai::TClientEssaiServeur& AClient, const TBytes& AEntree) {
+    const TBytes Reponse = AClient.Requete(
+        u"TOrdreInvocationService",
+        essai::TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, essai::CIndicePremiereMethode),
+        CGenreInterlocuteurProgrammes);
+    const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(Reponse);
+    if (Sortie.size() != 16) throw std::runtime_error("IServiceBasePubliee");
+    TGUID Liste;
+    std::memcpy(&Liste.D1, Sortie.data(), 4);
+    std::memcpy(&Liste.D2, Sortie.data() + 4, 2);
+    std::memcpy(&Liste.D3, Sortie.data() + 6, 2);
+    std::memcpy(Liste.D4.data(), Sortie.data() + 8, 8);
+    return essai::RequetesCreationEleve(Liste, AEntree);
+  }
+  static TBytes LireOctets(const fs::path& AChemin) {
+    const std::string Texte = Lire(AChemin);
+    return TBytes(Texte.begin(), Texte.end());
+  }
+
   DossierTemporaire FDossier;
   std::string FProgramme;
   Word FPortUdp = 0;
@@ -400,6 +431,18 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   EXPECT_TRUE(PresenceUdp());
   EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
   EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepaX"));
+  // A logged-in client finds the served base's service list, whose proxies offered to the
+  // client programs hold the students' service.
+  InitialiserCore();
+  {
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(Tcp);
+    LoguerSuperviseur(Client, "motdepas");
+    const TBytes Proxies = essai::TEnvironnementServeurEssai::SortieAppel(Client.Requete(
+        u"TOrdreInvocationService", RequetesSurLaBasePubliee(Client, {}).Proxies, CGenreInterlocuteurProgrammes));
+    const auto& Eleve = essai::CGuidServiceEleve.D4;
+    EXPECT_NE(std::search(Proxies.begin(), Proxies.end(), Eleve.begin(), Eleve.end()), Proxies.end());
+  }
   const std::string Journal = Lire(Racine() / "donnees" / "Quorvale" / "JournauxAdmin" / "JournalAdmin.xml");
   EXPECT_NE(Journal.find("<NBEVENTS>1</NBEVENTS>"), std::string::npos) << Journal;
   EXPECT_NE(Journal.find("<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Redémarrage du serveur</MESSAGE>"),
@@ -423,6 +466,58 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   ASSERT_GT(Relance, 0);
   ASSERT_TRUE(AttendreDemarrages(2));
   EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// A student created over the network against the program: the server found by UDP, client A
+// creates him, client B (logged in) is notified, the commit ends the file before the answer;
+// stopped by SIGTERM, the base saved; restarted, it serves the student (the same creation
+// refused, appending nothing; another student created).
+// Disabled: a base made by the command holds no default exit regime yet (the exit regimes have
+// no stored layout and the built-in records are not made at creation), so the program refuses
+// every student ("Erreur de référencement : TXiEleve : ScolariteActive.NumeroRegimeSortie").
+TEST_F(Programme, DISABLED_EleveCreeParLeReseauPuisServiApresRedemarrage) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+
+  InitialiserCore();
+  const TBytes Entree = essai::EntreeCreerEleve(" Dupont ", "Marie", EncodeDate(2015, 3, 12));
+  const auto Loguer = [](essai::TClientEssaiServeur& AClient) { LoguerSuperviseur(AClient, "motdepas"); };
+  const auto Requetes = [&Entree](essai::TClientEssaiServeur& AClient) { return RequetesSurLaBasePubliee(AClient, Entree); };
+  const essai::TResultatsCreationEleve R = essai::EtapesCreationEleve(
+      FPortUdp, Tcp, Loguer, Requetes, [&Base] { return LireOctets(Base); }, CGenreInterlocuteurProgrammes);
+  EXPECT_TRUE(R.Trouve);
+  EXPECT_EQ(essai::TEnvironnementServeurEssai::SortieAppel(R.Reponse).size(), 4u);  // the new student's ident
+  EXPECT_EQ(essai::TablesAjoutees(R.Avant, R.ALaReponse), (std::vector<std::string>{"AUTHENTIFIANT", "AUTHENTIFIANT", "ELEVE"}));
+  EXPECT_TRUE(essai::NotificationLoginsPuisEleve(R.Notification, "Dupont"));
+  EXPECT_TRUE(essai::ReponseException(R.ReponseDouble));
+  EXPECT_EQ(R.ApresDouble, R.ALaReponse);
+  const auto Servie = fs::last_write_time(Base);
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
+  EXPECT_GT(fs::last_write_time(Base), Servie);  // saved at the stop
+
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  {
+    essai::TClientEssaiServeur A;
+    A.Connecter(Tcp);
+    Loguer(A);
+    const TBytes Sauvee = LireOctets(Base);
+    EXPECT_TRUE(essai::ReponseException(
+        A.Requete(u"TOrdreInvocationService", Requetes(A).Creer, CGenreInterlocuteurProgrammes)));
+    EXPECT_EQ(LireOctets(Base), Sauvee);
+    const TBytes Autre = RequetesSurLaBasePubliee(A, essai::EntreeCreerEleve("Durand", "Paul", EncodeDate(2015, 5, 2))).Creer;
+    EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Autre, CGenreInterlocuteurProgrammes)));
+    EXPECT_EQ(essai::TablesAjoutees(Sauvee, LireOctets(Base)).back(), "ELEVE");
+  }
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0);
 }

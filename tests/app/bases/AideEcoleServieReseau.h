@@ -1,16 +1,17 @@
 // A served school base for the tests and the benchmark of the whole road of a request: base 0
 // made by the server's instantiator (a TVltNetBaseServeur, its commands on, its notifier sending
 // to the logged-in client programs, the server's service list), created on a file and opened
-// exclusively before the server starts; and the input bytes of IServiceEleve.Creer.
+// exclusively before the server starts (the input bytes of IServiceEleve.Creer come with the
+// client steps' header).
 #pragma once
 
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
 #include "app/InstanciateurBaseServeur.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/BaseXiVlt.h"
+#include "tests/net/serveur/EtapesCreationEleveReseau.h"
 #include "tests/school/store/AidePersonnesEssai.h"
 
 namespace qv::essai {
@@ -41,25 +42,6 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   ABase.Fermer(false, 0, nullptr, 0);
   ABase.Ouvrir(AFichier, {GOF_LectureEcritureExclusive}, Erreur);
   Verifier(Erreur);
-}
-
-// A formatter string: its byte count then its bytes.
-inline TBytes ChaineFormatter(const std::string& ATexte) {
-  std::string Octets(4, '\0');
-  EcrireCardinalLE(reinterpret_cast<Byte*>(Octets.data()), static_cast<Cardinal>(ATexte.size()));
-  Octets += ATexte;
-  return TBytes(Octets.begin(), Octets.end());
-}
-
-// The input of IServiceEleve.Creer: the name and the first name (UTF-8), then the date.
-inline TBytes EntreeCreerEleve(const std::string& ANom, const std::string& APrenom, TDateTime ADate) {
-  TBytes Entree = ChaineFormatter(ANom);
-  const TBytes Prenom = ChaineFormatter(APrenom);
-  Entree.insert(Entree.end(), Prenom.begin(), Prenom.end());
-  Byte Date[sizeof ADate];
-  std::memcpy(Date, &ADate, sizeof Date);
-  Entree.insert(Entree.end(), Date, Date + sizeof Date);
-  return Entree;
 }
 
 }  // namespace qv::essai

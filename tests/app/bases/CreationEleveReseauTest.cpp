@@ -29,34 +29,6 @@ using essai::TEnvironnementServeurEssai;
 using test::LireOctetsFichier;
 using test::MessagesErreur;
 
-// The table names of the "MA" commands of the "CMD" sections that make up AQueue, in order;
-// "?" for a section that is not one (or does not fill the queue exactly).
-std::vector<std::string> TablesDesCommandesMA(const TBytes& AQueue) {
-  std::vector<std::string> Tables;
-  size_t P = 0;
-  const auto LireChaine = [&](size_t& AP, size_t AFin, std::string& ATexte) {
-    if (AP + 4 > AFin) return false;
-    const Cardinal N = LireCardinalLE(AQueue.data() + AP);
-    if (N > AFin - AP - 4) return false;
-    ATexte.assign(AQueue.begin() + static_cast<std::ptrdiff_t>(AP + 4), AQueue.begin() + static_cast<std::ptrdiff_t>(AP + 4 + N));
-    AP += 4 + N;
-    return true;
-  };
-  while (P < AQueue.size()) {
-    std::string Texte;
-    if (!LireChaine(P, AQueue.size(), Texte) || Texte != "CMD" || P + 4 > AQueue.size()) return {"?"};
-    const Cardinal Taille = LireCardinalLE(AQueue.data() + P);
-    P += 4;
-    if (Taille > AQueue.size() - P) return {"?"};
-    size_t Q = P;
-    std::string Commande, Table;
-    if (!LireChaine(Q, P + Taille, Commande) || Commande != "MA" || !LireChaine(Q, P + Taille, Table)) return {"?"};
-    Tables.push_back(Table);
-    P += Taille;
-  }
-  return Tables;
-}
-
 class CreationEleveReseau : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,10 +48,6 @@ class CreationEleveReseau : public ::testing::Test {
     DefinirHorloge(FHorloge);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
-  void Connecter(TClientEssaiServeur& AClient) {
-    AClient.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(AClient);
-  }
 
   DossierTemporaire FDossier;
   THorloge FHorloge;
@@ -91,37 +59,22 @@ class CreationEleveReseau : public ::testing::Test {
 TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClients) {
   const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
   // The requests are written here (the object model is the main thread's).
-  TBytes Type2(4, 0);
-  EcrireCardinalLE(Type2.data(), 2);
-  const TBytes RequeteProxies =
-      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceGestionProxies::IID, essai::CIndicePremiereMethode, Type2);
   const TDateTime Naissance = EncodeDate(2015, 3, 12);
-  const TBytes Entree = essai::EntreeCreerEleve(" Dupont ", "Marie", Naissance);
-  ASSERT_EQ(IServiceEleve::IID, GUID("{66101DE7-68FE-43DE-9B9E-8861782EB307}"));
-  const TBytes RequeteCreer =
-      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID, essai::CIndicePremiereMethode, Entree);
+  ASSERT_EQ(IServiceEleve::IID, essai::CGuidServiceEleve);
+  const essai::TRequetesCreationEleve Requetes =
+      essai::RequetesCreationEleve(ListeBase, essai::EntreeCreerEleve(" Dupont ", "Marie", Naissance));
 
-  bool Trouve = false;
-  TBytes Proxies, Reponse, ReponseDouble, Avant, ALaReponse, ApresDouble;
-  TypeOrdreDecode Notification;
+  essai::TResultatsCreationEleve R;
   FEnv->AvecClient([&] {
-    Trouve = essai::DecouvrirServeurUdp(FEnv->FPortUdp);
-    TClientEssaiServeur A, B;
-    Connecter(A);
-    Connecter(B);
-    Proxies = A.Requete(u"TOrdreInvocationService", RequeteProxies, CGenreInterlocuteurProgrammes);
-    Avant = LireOctetsFichier(FNom);
-    Reponse = A.Requete(u"TOrdreInvocationService", RequeteCreer, CGenreInterlocuteurProgrammes);
-    // The commit is on disk when the answer comes.
-    ALaReponse = LireOctetsFichier(FNom);
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
-    ReponseDouble = A.Requete(u"TOrdreInvocationService", RequeteCreer, CGenreInterlocuteurProgrammes);
-    ApresDouble = LireOctetsFichier(FNom);
+    R = essai::EtapesCreationEleve(
+        FEnv->FPortUdp, FEnv->FPort, [](TClientEssaiServeur& AClient) { TEnvironnementServeurEssai::Loguer(AClient); },
+        [&](TClientEssaiServeur&) { return Requetes; },
+        [this] { return LireOctetsFichier(FNom); }, CGenreInterlocuteurProgrammes);
   });
-  EXPECT_TRUE(Trouve) << "the server answers the presence request";
+  EXPECT_TRUE(R.Trouve) << "the server answers the presence request";
 
   // The proxies offered to type 2 hold the students' service, not the server-only one.
-  const TBytes ProxiesType2 = TEnvironnementServeurEssai::SortieAppel(Proxies);
+  const TBytes ProxiesType2 = TEnvironnementServeurEssai::SortieAppel(R.Proxies);
   const auto Contient = [](const TBytes& AOctets, const auto& AMotif) {
     return std::search(AOctets.begin(), AOctets.end(), AMotif.begin(), AMotif.end()) != AOctets.end();
   };
@@ -129,7 +82,7 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   EXPECT_FALSE(Contient(ProxiesType2, cGuidServiceGestionProxies.D4));
 
   // The new student's ident, his name trimmed.
-  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(R.Reponse);
   ASSERT_EQ(Sortie.size(), 4u);
   TXiEleve& Eleves = *Xi().Table<TXiEleve>();
   const Cardinal Numero = Eleves.NumeroDeIdent(LireCardinalLE(Sortie.data()));
@@ -137,30 +90,12 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   EXPECT_EQ(Eleves.Lire(Numero).Nom, u"Dupont");
 
   // The commit's commands end the file: the two login records, then the student.
-  ASSERT_GT(ALaReponse.size(), Avant.size());
-  ASSERT_TRUE(std::equal(Avant.begin(), Avant.end(), ALaReponse.begin()));
-  EXPECT_EQ(TablesDesCommandesMA(TBytes(ALaReponse.begin() + static_cast<std::ptrdiff_t>(Avant.size()), ALaReponse.end())),
-            (std::vector<std::string>{"AUTHENTIFIANT", "AUTHENTIFIANT", "ELEVE"}));
-
+  EXPECT_EQ(essai::TablesAjoutees(R.Avant, R.ALaReponse), (std::vector<std::string>{"AUTHENTIFIANT", "AUTHENTIFIANT", "ELEVE"}));
   // Client B got them as one batch of notifications: the login records, then "Dupont".
-  TypeEnteteRequeteOrdreReseau Entete;
-  ASSERT_GE(Notification.Donnees.size(), TypeEnteteRequeteOrdreReseau::TailleOctets);
-  Entete.LireOctets(Notification.Donnees.data());
-  EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TNOTIFICATIONSRESEAU");
-  const std::string Login = "AUTHENTIFIANT";
-  const TBytes Dupont = essai::ChaineFormatter("Dupont");
-  const auto PremierLogin = std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Login.begin(), Login.end());
-  ASSERT_NE(PremierLogin, Notification.Donnees.end());
-  const auto SecondLogin = std::search(PremierLogin + 1, Notification.Donnees.end(), Login.begin(), Login.end());
-  ASSERT_NE(SecondLogin, Notification.Donnees.end());
-  EXPECT_NE(std::search(SecondLogin + 1, Notification.Donnees.end(), Dupont.begin(), Dupont.end()), Notification.Donnees.end());
-
+  EXPECT_TRUE(essai::NotificationLoginsPuisEleve(R.Notification, "Dupont"));
   // The same call again is refused with an exception, and appends nothing.
-  TypeEnteteReponseOrdreReseau EnteteDouble;
-  ASSERT_GE(ReponseDouble.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
-  EnteteDouble.LireOctets(ReponseDouble.data());
-  EXPECT_EQ(EnteteDouble.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
-  EXPECT_EQ(ApresDouble, ALaReponse);
+  EXPECT_TRUE(essai::ReponseException(R.ReponseDouble));
+  EXPECT_EQ(R.ApresDouble, R.ALaReponse);
 
   // Read again from its file, the base holds the student.
   FEnv->FBase->Fermer(false, 0, nullptr, 0);

@@ -10,6 +10,7 @@
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/TransportOrdresReseau.h"
 #include "net/serveur/ChargementProxiesBaseServeur.h"
+#include "net/serveur/ServiceBasePubliee.h"
 
 namespace qv {
 namespace {
@@ -131,8 +132,10 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
     Cardinal Type;
     std::vector<TGUID> Services;
   };
-  for (const Cas& C : {Cas{1, {IServiceEssaiProxies::IID}}, Cas{3, {IServiceEssaiProxies::IID}}, Cas{8, {}},
-                       Cas{0x80000000u, {IServiceGestionProxies::IID}}}) {
+  // The published base's service is offered to every kind; the list is in the order of the GUIDs.
+  const TGUID BasePubliee = IServiceBasePubliee::IID;
+  for (const Cas& C : {Cas{1, {IServiceEssaiProxies::IID, BasePubliee}}, Cas{3, {IServiceEssaiProxies::IID, BasePubliee}},
+                       Cas{8, {BasePubliee}}, Cas{0x80000000u, {IServiceGestionProxies::IID, BasePubliee}}}) {
     TypeTableauProxies Proxies;
     TRef<IGestionDonneesAnnexes> Annexes;
     Gestion->RecupererProxies(C.Type, Proxies, Annexes);
@@ -142,6 +145,16 @@ TEST_F(CommandesServeur, InterlocuteursEtListesDesServicesApplicatifs) {
     EXPECT_FALSE(Annexes);
   }
   Liste->DefinirProxy(IServiceEssaiProxies::IID, nullptr);
+
+  // Kind 8's list has no such service; with no base published, kind 1's says so.
+  EXPECT_FALSE(GetListeProxiesGenreClient(8)->ProxyRecense(BasePubliee));
+  const TRef<IServiceBasePubliee> Publiee = Comme<IServiceBasePubliee>(Liste->GetService(BasePubliee));
+  try {
+    Publiee->IdentifiantReseauBasePubliee();
+    ADD_FAILURE() << "no base is published";
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), u"Base publiée introuvable");
+  }
 }
 
 }  // namespace

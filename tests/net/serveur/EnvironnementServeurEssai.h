@@ -201,10 +201,11 @@ class TEnvironnementServeurEssai {
     while (!FVerifie) std::this_thread::yield();
   }
 
-  // Identification, authentication and login as MARTIN (profile 0, DemandeModif); raises when
-  // a step is refused.
-  static void Loguer(TClientEssaiServeur& AClient) {
-    if (AClient.Identifier(u"MARTIN", u"Secret1") != 0) throw std::runtime_error("identification");
+  // Identification, authentication and login as MARTIN, or that user (profile 0, DemandeModif);
+  // raises when a step is refused.
+  static void Loguer(TClientEssaiServeur& AClient) { Loguer(AClient, u"MARTIN", u"Secret1"); }
+  static void Loguer(TClientEssaiServeur& AClient, StringView ALogin, StringView AMotDePasse) {
+    if (AClient.Identifier(ALogin, AMotDePasse) != 0) throw std::runtime_error("identification");
     if (AClient.Authentifier() != 0) throw std::runtime_error("authentication");
     const auto [Statut, Resultat] = AClient.Login(0, DemandeModif);
     if (Statut != AutoriseModif || Resultat != LoginOk) throw std::runtime_error("login");
