@@ -70,6 +70,7 @@ TRef<IGestionFlux> TGestionnaireTransfertFluxServeur::GestionFluxDe(const TInfos
 
 void TGestionnaireTransfertFluxServeur::Recevoir(Integer AIdentClient, const TInfosFlux* AInfos, const TBytes& AOctets) {
   const TRef<IGestionFlux> Gestion = GestionFluxDe(AInfos, CSensFluxRecu);
+  Gestion->VerifierExpediteur(AIdentClient, AInfos);
   TMemoryStream Flux;
   if (AInfos->FNonCompresse) {
     Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
@@ -195,11 +196,16 @@ bool TGestionExploitationFluxNetBase::AccepteFlux(const TInfosFlux* AInfos, Inte
   return ASens == CSensFluxRecu && dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos) != nullptr;
 }
 
-void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
   const TRef<IServeur> Serveur = GetServeur();
   TypeClientIP Client;
   if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurConnecte(Client))
     throw EExceptionGestionFlux(Texte(SBaseRecueReserveeAdministrateurs));
+}
+
+void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+  VerifierExpediteur(AIdentClient, AInfos);
+  const TRef<IServeur> Serveur = GetServeur();
   TNetBase* Base = BaseServie();
   const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(AFlux);
   try {

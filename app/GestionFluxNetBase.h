@@ -87,6 +87,9 @@ struct IGestionFlux : virtual IInterface {
   virtual void TerminerEnvoi(Integer AIdentClient, const TInfosFlux* AInfos) = 0;
   virtual void ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) = 0;
   virtual void TerminerTransfert(Integer AIdentClient, const TInfosFlux* AInfos) = 0;
+  // Raises when that client may not send such a stream: asked before a received stream is
+  // inflated, so that a refused sender costs no memory.
+  virtual void VerifierExpediteur(Integer AIdentClient, const TInfosFlux* AInfos) = 0;
 };
 
 // The base of the stream managers: everything but AccepteFlux does nothing.
@@ -100,6 +103,7 @@ class TGestionFlux : public TObjetInterfacable, public virtual IGestionFlux {
   void TerminerEnvoi(Integer, const TInfosFlux*) override {}
   void ExploiterFlux(Integer, const TInfosFlux*, TStream*) override {}
   void TerminerTransfert(Integer, const TInfosFlux*) override {}
+  void VerifierExpediteur(Integer, const TInfosFlux*) override {}
 };
 
 struct IGestionnaireTransfertFluxServeur : virtual IInterface {
@@ -172,6 +176,8 @@ class TGestionExploitationFluxNetBase : public TGestionFlux {
   // A TInfosExploitationFluxNetBase (or derived) description, received by the server.
   bool AccepteFlux(const TInfosFlux* AInfos, Integer ASens) override;
   void ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) override;
+  // Only a logged-in administrator's stream replaces the served base.
+  void VerifierExpediteur(Integer AIdentClient, const TInfosFlux* AInfos) override;
   // Every connected client is told that the exclusive mode ends.
   void TerminerTransfert(Integer AIdentClient, const TInfosFlux* AInfos) override;
 

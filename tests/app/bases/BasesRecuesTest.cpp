@@ -219,6 +219,14 @@ TEST_F(BasesRecues, LeGestionnaireDeTransfertRemetLeFluxDecompresseAuGestionnair
   EXPECT_THROW(Transfert->GestionFluxDe(&Autre, CSensFluxRecu), EExceptionGestionFlux);
   EXPECT_EQ(Transfert->GestionFluxDe(&Infos, CSensFluxRecu)->NomGestionnaire(), u"TGestionExploitationFluxNetBaseVLT");
 
+  // Another than an administrator is refused before the stream is inflated: bytes that are no
+  // compressed stream give the refusal, not an inflation error.
+  try {
+    Transfert->Recevoir(8, &Infos, TBytes(64, 0x5A));
+    ADD_FAILURE() << "stream of a standard user accepted";
+  } catch (const EExceptionGestionFlux& E) {
+    EXPECT_EQ(E.Message(), Texte(SBaseRecueReserveeAdministrateurs));
+  }
   Transfert->Recevoir(9, &Infos, Compresse);
   EXPECT_EQ(Indicatif(XiServie()), u"+262");
   EXPECT_EQ(Contenu(FRacine / "rapports" / "r.txt"), "r");
