@@ -6,6 +6,7 @@
 #include "school/store/NetTableDor_Entete.h"
 #include "school/store/NetTableDor_InformationBase.h"
 #include "school/store/NetTableDor_RapportDImport.h"
+#include "school/store/NetTableDor_RegimeSortie.h"
 #include "school/store/NetTablesAnciennesDor.h"
 #include "school/stored/InstanciateursAutorisations.h"
 #include "school/tables/TableDor_Authentifiant.h"
@@ -39,6 +40,7 @@ void InitialiserSchoolStore() {
   RecenserInstanciateurNet(u"ENTETE", &TInstanciateurEntete::Instancier);
   RecenserInstanciateurNet(u"INFORMATIONBASE", &TInstanciateurInformationBase::Instancier);
   RecenserInstanciateurNet(u"RAPPORTDIMPORT", &TInstanciateurRapportDImport::Instancier);
+  RecenserInstanciateurNet(u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier);
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
 }

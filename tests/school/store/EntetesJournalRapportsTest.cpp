@@ -1,6 +1,6 @@
-// The print headers, the base journal and the import reports on a real stored school base: the
-// layout each base gets, the older journal entries read from their bytes, the built-in main
-// header, and a report whose external file is missing.
+// The print headers, the base journal, the import reports and the exit regimes on a real stored
+// school base: the layout each base gets, the older journal entries read from their bytes, the
+// built-in main header, the default exit regime, and a report whose external file is missing.
 #include "AideBaseDor.h"
 #include "AideParametresBaseDor.h"
 #include "core/base/Chaines.h"
@@ -8,6 +8,7 @@
 #include "school/store/NetTableDor_Entete.h"
 #include "school/store/NetTableDor_InformationBase.h"
 #include "school/store/NetTableDor_RapportDImport.h"
+#include "school/store/NetTableDor_RegimeSortie.h"
 #include "tests/core/serial/AideSerialisation.h"
 
 namespace qv {
@@ -340,6 +341,130 @@ TEST_F(EntetesJournalRapports, UneBaseCreeeGardeSonEntetePrincipalALaRelecture) 
   ASSERT_EQ(Entetes.NombreArticles(), 1u);
   ASSERT_NE(Entetes.NumeroEntetePrincipal(), 0u);
   EXPECT_EQ(Entetes.Lire(Entetes.NumeroEntetePrincipal()).Libelle, u"Principal");
+}
+
+// The exit regimes: the layout and appearance by product and version, a current regime written
+// and read back, an older 524-byte regime read from its bytes.
+TEST_F(EntetesJournalRapports, LesRegimesDeSortieSuiventLaVersionEtSeRelisent) {
+  EXPECT_EQ(InfoType<TypeNetRegimeSortie>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetRegimeSortieDorAvant2000>()->FTailleStockee, 524);
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    const char16_t* Layout;
+    const char16_t* Apparition;  // nullptr: every version
+  };
+  const TCas Cas[] = {
+      {PQV_VELTRAC, {12, 1}, u"TNetRegimeSortieDorAvant2000", u"12.0.0.0"},
+      {PQV_VELTRAC, {21, 0, 0, 15}, u"TNetRegimeSortie", u"12.0.0.0"},
+      {PQV_DORVAN, {20, 0, 0, 1}, u"TNetRegimeSortie", u"20.0.0.0"},
+      {PQV_ZQ, {9}, u"TNetRegimeSortieDorAvant2000", nullptr},
+  };
+  for (const TCas& C : Cas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    SCOPED_TRACE(StringVersUtf8(C.Layout));
+    TNetXi& Regimes = Table(Base, u"REGIMESORTIE");
+    EXPECT_EQ(Regimes.ClasseObjet().NomClasse(), C.Layout);
+    EXPECT_EQ(Regimes.GetTable(), Base.Xi().Table<TXiRegimeSortie>());
+    if (C.Apparition) {
+      EXPECT_EQ(VersionEnChaine(Regimes.GetVersionApparition(), u"."), C.Apparition);
+    }
+  }
+
+  TBaseDorEssai Base, Relue;
+  Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  Relue.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  const TypeRegimeSortie R{6, u"EXT", u"Externe libre"};
+  TRef<IErreur> Erreur;
+  const TBytes Octets =
+      Ecrire(Table(Base, u"REGIMESORTIE"), Base.Xi().Table<TXiRegimeSortie>()->CreerArticleSansControle(R), Erreur);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(Octets.size(), 4u + 12u + 3u + 13u);  // the marker, the record, the texts' UTF-8
+  Lire<TypeRegimeSortie>(Table(Relue, u"REGIMESORTIE"), Octets, Erreur);
+  EXPECT_FALSE(Erreur);
+  TXiRegimeSortie& Lus = *Relue.Xi().Table<TXiRegimeSortie>();
+  ASSERT_EQ(Lus.NombreArticles(), 1u);
+  EXPECT_EQ(Lus.Lire(Lus.NumeroDeIdent(6)), R);
+
+  // The older record: a damaged code length reads no further than its room.
+  TBaseDorEssai Ancienne;
+  Ancienne.Charger(PQV_VELTRAC, {19});
+  TOctetsBloc O;
+  O.C(CanariArticle).C(9).W(200);
+  for (char16_t Car : std::u16string_view(u"DP4")) O.W(Car);
+  O.W(11);
+  for (char16_t Car : std::u16string_view(u"Demi-pensé")) O.W(Car);
+  O.W(u'e').Brut(TBytes(2 * (255 - 11), 0));
+  ASSERT_EQ(O.Octets().size(), 4u + 524u);
+  Lire<TypeRegimeSortie>(Table(Ancienne, u"REGIMESORTIE"), O.Octets(), Erreur);
+  EXPECT_FALSE(Erreur);
+  TXiRegimeSortie& Anciens = *Ancienne.Xi().Table<TXiRegimeSortie>();
+  ASSERT_EQ(Anciens.NombreArticles(), 1u);
+  EXPECT_EQ(Anciens.Lire(Anciens.NumeroDeIdent(9)), (TypeRegimeSortie{9, u"DP4", u"Demi-pensée"}));
+}
+
+// The default exit regime, of empty code: created once on a writable base (a second run finds
+// it), looked for only on a read-only base, kept when the base already holds one.
+TEST_F(EntetesJournalRapports, LeRegimeDeSortieParDefautEstTrouveOuCreeSaufEnLectureSeule) {
+  struct TCas {
+    const char* Nom;
+    bool Existant;
+    bool LectureSeule;
+    size_t Crees;
+    bool ParDefaut;
+  };
+  const TCas Cas[] = {
+      {"new base", false, false, 1, true},
+      {"read-only base", false, true, 0, false},
+      {"base holding one", true, false, 0, true},
+      {"read-only base holding one", true, true, 0, true},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+    TXiRegimeSortie& Regimes = *Base.Xi().Table<TXiRegimeSortie>();
+    Regimes.CreerArticleSansControle(TypeRegimeSortie{3, u"INT", u"Interne"});
+    Cardinal Existant = 0;
+    if (C.Existant) Existant = Regimes.CreerArticleSansControle(TypeRegimeSortie{5, u"", u"Libre"});
+    const size_t Avant = Regimes.NombreArticles();
+    for (int Passage = 0; Passage < 2; ++Passage)
+      Base.Xi().InitialiserArticlesInitiaux(&TXiRegimeSortie::Classe(), C.LectureSeule);
+    EXPECT_EQ(Regimes.NombreArticles() - Avant, C.Crees);
+    const Cardinal ParDefaut = Regimes.NumeroRegimeSortieParDefaut();
+    if (!C.ParDefaut) {
+      EXPECT_EQ(ParDefaut, 0u);
+      continue;
+    }
+    ASSERT_NE(ParDefaut, 0u);
+    if (C.Existant) {
+      EXPECT_EQ(ParDefaut, Existant);
+    }
+    EXPECT_EQ(Regimes.Lire(ParDefaut).Code, u"");
+    EXPECT_FALSE(Regimes.EstSupprimable(ParDefaut));
+  }
+}
+
+// A new base file gets its default exit regime, written and found again at the next load.
+TEST_F(EntetesJournalRapports, UneBaseCreeeRetrouveSonRegimeDeSortieParDefaut) {
+  const String Nom = FDossier.Fichier("regimes.vlt");
+  Cardinal Ident = 0;
+  {
+    TBaseParametresDor Base;
+    Base.Creer(Nom);
+    const TXiRegimeSortie& Regimes = *Base.Xi().Table<TXiRegimeSortie>();
+    ASSERT_EQ(Regimes.NombreArticles(), 1u);
+    ASSERT_NE(Regimes.NumeroRegimeSortieParDefaut(), 0u);
+    Ident = Regimes.Lire(Regimes.NumeroRegimeSortieParDefaut()).Ident;
+    Base.Enregistrer();
+  }
+  TBaseParametresDor Relue;
+  Relue.Ouvrir(Nom);
+  const TXiRegimeSortie& Regimes = *Relue.Xi().Table<TXiRegimeSortie>();
+  ASSERT_EQ(Regimes.NombreArticles(), 1u);
+  ASSERT_NE(Regimes.NumeroRegimeSortieParDefaut(), 0u);
+  EXPECT_EQ(Regimes.Lire(Regimes.NumeroRegimeSortieParDefaut()).Ident, Ident);
 }
 
 // A report whose external file is missing is still read, with number 0 and one error gathered
