@@ -474,10 +474,8 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
 // creates him, client B (logged in) is notified, the commit ends the file before the answer;
 // stopped by SIGTERM, the base saved; restarted, it serves the student (the same creation
 // refused, appending nothing; another student created).
-// Disabled: a base made by the command holds no default exit regime yet (the exit regimes have
-// no stored layout and the built-in records are not made at creation), so the program refuses
-// every student ("Erreur de référencement : TXiEleve : ScolariteActive.NumeroRegimeSortie").
-TEST_F(Programme, DISABLED_EleveCreeParLeReseauPuisServiApresRedemarrage) {
+// The base made by the command holds its default exit regime, which every new student takes.
+TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   const Word Tcp = Installer();
