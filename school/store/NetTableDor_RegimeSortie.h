@@ -34,7 +34,6 @@ class TNetRegimeSortie : public TNetXiDorCopie<TypeRegimeSortie, TypeNetRegimeSo
   using TNetXiDorCopie::TNetXiDorCopie;
 };
 
-using TypeChaineCourte255 = TypeChaineCourte<255>;
 #define QV_CHAMPS_TypeNetRegimeSortieDorAvant2000(C) \
   C(Cardinal, Ident)                                 \
   C(TypeChaineCourte3, Code)                         \
