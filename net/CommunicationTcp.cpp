@@ -998,6 +998,18 @@ void TCommunicationTcpServeur::EnvoyerReponseIdentification(Integer AIdentConnex
   TypeClientIP Client;
   const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
   if (!Numero) return;
+  // A refusal names no one and leaves the record as it is (a connection that may not identify
+  // again keeps what it holds): its answer is built from empty credentials and its challenge is
+  // not kept.
+  if (!AIdentifie) {
+    Client.GenreUtilisateur = 0;
+    Client.IdentUtilisateur = 0;
+    Client.IdentEtendu = 0;
+    Client.Login.SetValeur(u"");
+    Client.MotDePasse.SetValeur(u"");
+    Client.LoginEtendu.SetValeur(u"");
+    Client.MotDePasseEtendu.SetValeur(u"");
+  }
   Byte Donnees[154] = {};
   Donnees[0] = Client.GenreUtilisateur;
   EcrireCardinalLE(Donnees + 4, Client.IdentUtilisateur);
@@ -1008,7 +1020,7 @@ void TCommunicationTcpServeur::EnvoyerReponseIdentification(Integer AIdentConnex
   GenererOctetsAleatoires(Client.Challenge.data(), Client.Challenge.size());
   TChiffreurClientServeur Chiffreur(Client.Login, Client.MotDePasse, Client.LoginEtendu, Client.MotDePasseEtendu);
   Chiffreur.Chiffrer(Client.Challenge.data(), Client.Challenge.size(), Donnees + 82, 72);
-  FClientsConnectes->Modifier(Numero, Client);
+  if (AIdentifie) FClientsConnectes->Modifier(Numero, Client);
   EnvoyerOrdre(AdresseConnexion(AIdentConnexion), CM_REPONSE_IDENTIFICATION, Donnees, sizeof Donnees);
 }
 

@@ -247,7 +247,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EnvoyerReponseTraitementLong(Integer AIdentConnexion, bool AValeur);
   void SignalerDebutRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_DEBUT_REQUETE); }
   void SignalerFinRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_FIN_REQUETE); }
-  // The 154-byte answer; the new challenge is kept in the record.
+  // The 154-byte answer; the new challenge of an identification is kept in the record, a refusal
+  // carries no identity nor credentials and leaves the record as it is.
   void EnvoyerReponseIdentification(Integer AIdentConnexion, bool AIdentifie);
   // The 342-byte answer; gives the new session key text (empty when refused or unknown).
   String EnvoyerReponseAuthentification(Integer AIdentConnexion, bool AAccepte, const Byte* ADonnees16);

@@ -42,13 +42,23 @@ bool EstOrdreAvantLogin(const String& ANomClasse) {
   return false;
 }
 
+bool EntreeChiffree(const TypeInfosFluxDonnees& AFlux, Integer AEntree) {
+  const Byte Format = AFlux.FormatEntree(AEntree);
+  return Format == 2 || Format == 3;
+}
+
 // Both directions of the connection are ciphered.
 bool FluxChiffres(const TypeInfosFluxDonnees& AFlux) {
-  auto Chiffre = [&AFlux](Integer AEntree) {
-    const Byte Format = AFlux.FormatEntree(AEntree);
-    return Format == 2 || Format == 3;
-  };
-  return Chiffre(CFluxEmission) && Chiffre(CFluxReception);
+  return EntreeChiffree(AFlux, CFluxEmission) && EntreeChiffree(AFlux, CFluxReception);
+}
+
+// The connection passed its authentication (a direction is ciphered) or is logged in: its
+// identity holds until the client cancels its login. Another identification or authentication
+// would otherwise give it the identity of a user whose password it never showed (a person's
+// identification needs only his login) while it keeps its status and its session key.
+bool IdentiteEtablie(const TypeClientIP& AClient) {
+  return EstStatutLogue(AClient.Statut) || EntreeChiffree(AClient.InfosFluxDonnees, CFluxEmission) ||
+         EntreeChiffree(AClient.InfosFluxDonnees, CFluxReception);
 }
 
 // The class of a network order by its meta-information name; nil when unknown.
@@ -344,6 +354,13 @@ bool TQvServeur::TraiterIdentification(const TypeAdresseSocket& AAdresse, const 
     EnregistrerEvenement(EVENEMENT_IDENTIFICATION, AAdresse, u"", true, Texte(SRaisonConnexionPerdueIdentification));
     return true;
   }
+  if (IdentiteEtablie(Client)) {
+    // Refused, the connection left as it is.
+    if (EstDirecte(Client))
+      EnregistrerEvenement(EVENEMENT_IDENTIFICATION, Client.Adresse, Client.Host, true, Texte(SRaisonIdentification));
+    Tcp()->EnvoyerReponseIdentification(AInfos.IdentConnexion, false);
+    return true;
+  }
   TypeIdentificationClient Id;
   bool Identifie = false;
   if (Client.NbEchecsConnexionConsecutifs < CEchecsConnexionMax) {
@@ -378,6 +395,13 @@ bool TQvServeur::TraiterAuthentification(const TypeAdresseSocket& AAdresse, cons
     if (Tcp()->ClientsConnectes()->ChercherParAdresse(AAdresse, ParAdresse) && EstDirecte(ParAdresse))
       EnregistrerEvenement(EVENEMENT_AUTHENTIFICATION, AAdresse, ParAdresse.Host, true,
                            Texte(SRaisonAuthentificationInconnue));
+    return true;
+  }
+  if (IdentiteEtablie(Client)) {
+    // Refused, the connection keeping its identity and its session key.
+    if (EstDirecte(Client))
+      EnregistrerEvenement(EVENEMENT_AUTHENTIFICATION, Client.Adresse, Client.Host, true, Texte(SRaisonAuthentification));
+    Tcp()->EnvoyerReponseAuthentification(AInfos.IdentConnexion, false, nullptr);
     return true;
   }
   size_t TailleClaire = 0;

@@ -10,11 +10,15 @@
 //     ciphered block (net/ChiffreurClientServeur.h) whose clear text is the peer's 16-byte mask,
 //     ciphered under the key of its login (a person: its login and the empty login; a process:
 //     "INV" and its login). Answered 0x40102 (result 0 or 4) with a new challenge ciphered
-//     under the credentials found. A connection that failed 10 times is refused at once.
+//     under the credentials found. A connection that failed 10 times is refused at once, and
+//     so is one that passed its authentication or is logged in, left as it is (its client
+//     cancels its login first).
 //   CM_DEMANDER_AUTHENTIFICATION (0x40103), 0 to 800 bytes: a ciphered block, under the key of
 //     the credentials with their passwords, of 48 clear bytes: the challenge hidden at the
 //     places of the mask (32 bytes), then 16 bytes of the peer's. Answered 0x40104 (result 0
 //     or 3) with the session key text; from then on both directions are ciphered with it.
+//     Refused (3), the connection left as it is, once it passed an authentication or is
+//     logged in.
 //   CM_DEMANDER_LOGIN (0x40001), 8 bytes: the identifier of the server profile asked for
 //     (Cardinal), the status asked for (TypeStatutConnection, 1 byte), 3 bytes not read.
 //     Answered 0x40003: the status granted in the first byte, the TypeResultatReponseLogin in

@@ -9,6 +9,7 @@
 
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
+#include "tests/net/serveur/EtapesCreationEleveReseau.h"
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
@@ -294,6 +295,37 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
   ASSERT_TRUE(Relu->Charger(false));
   EXPECT_NE(Relu->GetBaseXi()->TableUtilisateurs()->ChercherParLoginEnClair(u"DURAND"), 0u);
   Relu->LibererBases();
+}
+
+// A logged-in standard user who identifies as the supervisor (whose identification needs only
+// his login) is refused and stays himself: a users-base change is still refused to him, and the
+// service that tells who calls it still names him.
+TEST_F(RouteServeur, UnUtilisateurLogueNeDevientPasLeSuperviseur) {
+  const TGUID ListeUTI = FEnv->FGestionBase->GetNetBase()->GetListeProxies()->IdentifiantReseau();
+  const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  TBytes Entree(4, 0);
+  EcrireCardinalLE(Entree.data(), FEnv->Ident(FEnv->FProf));
+  Entree.insert(Entree.end(), {6, 0, 0, 0, 'P', 'i', 'r', 'a', 't', 'e'});
+  const TBytes Renommer =
+      TEnvironnementServeurEssai::RequeteAppel(ListeUTI, IServiceUtilisateur::IID, CIndicePremiereMethode + 1, Entree);
+  const TBytes Appelant = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode);
+  Byte Reidentification = 0;
+  TBytes Refus, Qui;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur Client;
+    Connecter(Client);
+    Reidentification = Client.Identifier(u"SPR", u"");
+    Refus = Client.Requete(u"TOrdreInvocationService", Renommer, CGenreInterlocuteurBaseUtilisateurs);
+    Qui = Client.Requete(u"TOrdreInvocationService", Appelant, CGenreInterlocuteurProgrammes);
+  });
+  EXPECT_EQ(Reidentification, 4);
+  EXPECT_TRUE(essai::ReponseException(Refus));
+  TypeUtilisateur U;
+  GetTableUtilisateurs()->LireArticleExistant(FEnv->FProf, U);
+  EXPECT_EQ(U.NomUtilisateur, u"Martin");
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Qui);
+  ASSERT_EQ(Sortie.size(), 4u);
+  EXPECT_EQ(LireCardinalLE(Sortie.data()), FEnv->Ident(FEnv->FProf));
 }
 
 }  // namespace

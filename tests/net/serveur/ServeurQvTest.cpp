@@ -430,6 +430,54 @@ TEST_F(ServeurQv, UnPosteSIdentifieSAuthentifieSeLogueEtParleChiffre) {
   EXPECT_FALSE(Enregistrement(*Poste).InfosFluxDonnees.EstChiffre(CFluxReception));
 }
 
+// Once authenticated (logged in or not yet), a connection keeps its identity until it cancels
+// its login: an identification as the supervisor, which needs only his login, is refused and
+// changes nothing, and so is another authentication; the login and the next order are still
+// DUPONT's.
+TEST_F(ServeurQv, UnPosteAuthentifieNeSIdentifiePasDeNouveauSansAnnulerSonLogin) {
+  const TypeCredentiels Dupont = Personne(u"DUPONT", u"SECRET");
+  for (const bool Logue : {true, false}) {
+    SCOPED_TRACE(Logue ? "logué" : "authentifié");
+    auto Poste = PosteAuthentifie(Dupont);
+    if (Logue) {
+      ASSERT_EQ(Loguer(*Poste, 0, DemandeModif), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+    }
+    const TypeClientIP Avant = Enregistrement(*Poste);
+
+    const TypeOrdreDecode Refus = DemanderIdentification(*Poste, Personne(u"SPR", u""));
+    ASSERT_EQ(Refus.Donnees.size(), 154u);
+    EXPECT_EQ(Refus.Donnees[80], 4);
+    EXPECT_EQ(LireCardinalLE(Refus.Donnees.data() + 4), 0u) << "a refusal names no one";
+    // Another authentication, even as himself, is refused as well.
+    const TypeOrdreDecode Identification = DemanderIdentification(*Poste, Dupont);
+    EXPECT_EQ(Identification.Donnees[80], 4);
+    Poste->Envoyer(CM_DEMANDER_AUTHENTIFICATION, TBytes(80, 0x11));
+    const TypeOrdreDecode Authentification = Recevoir(*Poste, CM_REPONSE_AUTHENTIFICATION);
+    ASSERT_EQ(Authentification.Donnees.size(), 342u);
+    EXPECT_EQ(Authentification.Donnees[0], 3);
+
+    const TypeClientIP Apres = Enregistrement(*Poste);
+    EXPECT_EQ(Apres.IdentUtilisateur, Ident(FDupont));
+    EXPECT_EQ(Apres.Login.GetValeur(), Avant.Login.GetValeur());
+    EXPECT_EQ(Apres.MotDePasse.GetValeur(), Avant.MotDePasse.GetValeur());
+    EXPECT_EQ(Apres.StrIdentiteClient, Avant.StrIdentiteClient);
+    EXPECT_EQ(Apres.Challenge, Avant.Challenge);
+    EXPECT_EQ(Apres.Masque, Avant.Masque);
+    EXPECT_EQ(Apres.Statut, Avant.Statut);
+    EXPECT_EQ(Apres.NbEchecsConnexionConsecutifs, Avant.NbEchecsConnexionConsecutifs);
+    EXPECT_EQ(Apres.InfosFluxDonnees.Cle(CFluxReception), Poste->FCle);
+
+    if (!Logue) {
+      ASSERT_EQ(Loguer(*Poste, 0, DemandeModif), std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+    }
+    EXPECT_EQ(Enregistrement(*Poste).IdentUtilisateur, Ident(FDupont));
+    Poste->Envoyer(CM_ENVOYER_OrdreReseau, RequeteEssai(1));
+    String Classe;
+    EXPECT_EQ(Reponse(Recevoir(*Poste, CM_REPONDRE_OrdreReseau), Classe), 2u);
+    EXPECT_EQ(GIdentiteVueParRequete, (TypeIdentiteConnectee{AutoriseModif, 0, 0, Ident(FDupont)}));
+  }
+}
+
 TEST_F(ServeurQv, LesLoginsSelonLeProfilLeGroupeEtLeStatutDemande) {
   struct TCas {
     const char* Nom;
