@@ -484,15 +484,19 @@ TServiceProfilServeur::TServiceProfilServeur(TListeProxiesServicesInvocables* AL
 }
 
 void TServiceProfilServeur::Creer(const String& aNom, const String& aPortTcp, Cardinal& ANumeroCree) {
+  VerifierAdministrateur();
   ANumeroCree = Operations().CreerProfil(aNom, aPortTcp);
 }
 void TServiceProfilServeur::ModifierNom(Cardinal aNumeroProfilServeur, const String& aNom) {
+  VerifierAdministrateur();
   Operations().ModifierProfil(aNumeroProfilServeur, [&](TypeProfilServeur& P) { P.Nom = aNom; });
 }
 void TServiceProfilServeur::ModifierPortTcp(Cardinal aNumeroProfilServeur, const String& aPortTcp) {
+  VerifierAdministrateur();
   Operations().ModifierProfil(aNumeroProfilServeur, [&](TypeProfilServeur& P) { P.PortTcpEcoute = aPortTcp; });
 }
 void TServiceProfilServeur::SupprimerAssociationPosteHote(Cardinal aNumeroProfilServeur) {
+  VerifierAdministrateur();
   Operations().ModifierProfil(aNumeroProfilServeur, [&](TypeProfilServeur& P) {
     if (P.Charge) LeverMessageUTI(Texte(SViderAssociationPlanningCharge));
     P.PosteHote.clear();
@@ -502,6 +506,7 @@ void TServiceProfilServeur::SupprimerAssociationPosteHote(Cardinal aNumeroProfil
 
 void TServiceProfilServeur::ModifierBaseAssociee(Cardinal aNumeroProfilServeur, Integer aIdentConnexion,
                                                  const String& aNomBase, Boolean aPourCopiePlanning) {
+  VerifierAdministrateur();
   TypeProfilServeur P;
   Operations().Profils().LireArticleExistant(aNumeroProfilServeur, P);
   if (ComparerChainesSansCasse(aNomBase, P.BaseAssociee) == 0) return;
@@ -516,6 +521,7 @@ void TServiceProfilServeur::ModifierBaseAssociee(Cardinal aNumeroProfilServeur, 
 
 void TServiceProfilServeur::ModifierPlanningCharge(Cardinal aNumeroProfilServeur, Integer aIdentConnexion,
                                                    Boolean aCharge, const String& aNomPosteHote) {
+  VerifierAdministrateur();
   TypeProfilServeur P;
   Operations().Profils().LireArticleExistant(aNumeroProfilServeur, P);
   if (aCharge == P.Charge) return;
@@ -542,6 +548,7 @@ void TServiceProfilServeur::ModifierPlanningCharge(Cardinal aNumeroProfilServeur
 
 void TServiceProfilServeur::ModifierPlanningEnService(Cardinal aNumeroProfilServeur, Integer aIdentConnexion,
                                                       Boolean aEnService) {
+  VerifierAdministrateur();
   TypeProfilServeur P;
   Operations().Profils().LireArticleExistant(aNumeroProfilServeur, P);
   if (aEnService == P.EnService) return;
@@ -554,7 +561,10 @@ void TServiceProfilServeur::ModifierPlanningEnService(Cardinal aNumeroProfilServ
   });
 }
 
-void TServiceProfilServeur::Supprimer(Cardinal aNumeroProfilServeur) { Operations().SupprimerProfil(aNumeroProfilServeur); }
+void TServiceProfilServeur::Supprimer(Cardinal aNumeroProfilServeur) {
+  VerifierAdministrateur();
+  Operations().SupprimerProfil(aNumeroProfilServeur);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The import

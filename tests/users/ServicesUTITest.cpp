@@ -332,6 +332,74 @@ TEST_F(ServicesUTI, Regles) {
 }
 
 
+// The server-profile service's writing operations are the administrators' as the other
+// services' are: a standard user is refused each one and nothing changes; an administrator of
+// the current profile gets past the check (where the operation still refuses, for its own rule,
+// that rule's message).
+TEST_F(ServicesUTI, LesProfilsServeurReservesAuxAdministrateurs) {
+  const std::string Reserve = "Modification de la base des utilisateurs réservée aux administrateurs";
+  const Cardinal Profil = Profils().GetNumeroProfilCourant();
+  TypeAffectationUtilisateur A;
+  SA()->ModifierGroupe(Affectations().ChercherAffectation(Profil, ParLogin(u"CE"), A),
+                       Groupes().NumeroGroupeAdministration());
+  const auto Lire = [&] {
+    TypeProfilServeur P;
+    Profils().Lire(Profil, P);
+    return P;
+  };
+  Cardinal Cree = 0;
+  struct TypeCas {
+    const char* Nom;
+    std::function<void()> Action;
+    std::string ParAdministrateur;  // empty: done
+    std::function<bool(const TypeProfilServeur&)> Fait;
+  };
+  const std::vector<TypeCas> Cas = {
+      {"Creer", [&] { SP()->Creer(u"Autre", u"49501", Cree); },
+       "Impossible de créer plusieurs profils serveur impossible en mono profil !", nullptr},
+      {"ModifierNom", [&] { SP()->ModifierNom(Profil, u"Renommé"); }, "",
+       [](const TypeProfilServeur& P) { return P.Nom == u"Renommé"; }},
+      {"ModifierPortTcp", [&] { SP()->ModifierPortTcp(Profil, u"49999"); }, "",
+       [](const TypeProfilServeur& P) { return P.PortTcpEcoute == u"49999"; }},
+      {"ModifierPlanningCharge", [&] { SP()->ModifierPlanningCharge(Profil, CIdentConnexionAucune, true, u"poste"); },
+       "", [](const TypeProfilServeur& P) { return P.Charge && P.PosteHote == u"poste"; }},
+      {"ModifierBaseAssociee", [&] { SP()->ModifierBaseAssociee(Profil, CIdentConnexionAucune, u"Autre.vlt", true); },
+       "", [](const TypeProfilServeur& P) { return P.BaseAssociee == u"Autre.vlt"; }},
+      // Without a server, no connection has an address.
+      {"ModifierPlanningEnService", [&] { SP()->ModifierPlanningEnService(Profil, 1, true); }, "Emetteur inconnu !?!?!?",
+       nullptr},
+      {"ModifierPlanningCharge (déchargé)",
+       [&] { SP()->ModifierPlanningCharge(Profil, CIdentConnexionAucune, false, u""); }, "",
+       [](const TypeProfilServeur& P) { return !P.Charge; }},
+      {"SupprimerAssociationPosteHote", [&] { SP()->SupprimerAssociationPosteHote(Profil); }, "",
+       [](const TypeProfilServeur& P) { return P.PosteHote.empty(); }},
+      {"Supprimer", [&] { SP()->Supprimer(Profil); }, "", nullptr},
+  };
+  for (const bool Administrateur : {false, true}) {
+    FConnecte->SetIdentite(AutoriseModif, 0, 0, Utilisateurs().IdentDeNumero(ParLogin(Administrateur ? u"CE" : u"SU")));
+    for (const TypeCas& C : Cas) {
+      SCOPED_TRACE(std::string(C.Nom) + (Administrateur ? " par un administrateur" : " par un utilisateur"));
+      const std::string Avant = ContenuFichierUTI(FNom);
+      const TypeProfilServeur ProfilAvant = Lire();
+      const Cardinal NbProfils = Profils().NombreArticles(), NbAffectations = Affectations().NombreArticles();
+      const std::string Message = MessageLeve(C.Action);
+      const std::string Attendu = Administrateur ? C.ParAdministrateur : Reserve;
+      EXPECT_EQ(Message.substr(0, Attendu.empty() ? std::string::npos : Attendu.size()), Attendu);
+      if (!Attendu.empty()) {
+        EXPECT_TRUE(ContenuFichierUTI(FNom) == Avant);
+        EXPECT_EQ(Profils().NombreArticles(), NbProfils);
+        EXPECT_TRUE(Lire() == ProfilAvant);
+      } else if (C.Fait) {
+        EXPECT_TRUE(C.Fait(Lire()));
+      }
+      if (Administrateur && std::string(C.Nom) == "Supprimer") {
+        EXPECT_EQ(Profils().NombreArticles(), 0u);
+        EXPECT_LT(Affectations().NombreArticles(), NbAffectations);
+      }
+    }
+  }
+}
+
 // The import of another users base: with both flags false nothing changes and the four counts
 // are 0; with both true the source's new group and user come with their assignment, a present
 // user is updated but the supervisor never is, nor the administration group, and a created or
