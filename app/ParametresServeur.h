@@ -53,6 +53,13 @@ struct TypeParametresConnexionServeur {
   std::vector<TypeClientAContacter> ClientsAContacter;
 };
 
+// The settings the server component holds now, its clients to contact included: what is saved
+// from the server, so that a change made while it runs is kept.
+TypeParametresConnexionServeur ParametresConnexionDuServeur(IServeur& AServeur);
+// The settings given to the server component: its options, its ports (an empty one leaves the
+// component's) and its clients to contact added.
+void AppliquerParametresConnexion(const TypeParametresConnexionServeur& AParametres, IServeur& AServeur);
+
 struct IStockageParametresConnexionServeur : virtual IInterface {
   static constexpr TGUID IID = GUID("{BEC5A417-8DAE-4EAB-A8CE-B08970416D00}");
   // Fills the settings from the section (nothing changes without one; an empty port is ignored;
