@@ -10,19 +10,9 @@
 
 #include "app/PersistanceParametresApplicatif.h"
 #include "net/DefinitionProtocole.h"
+#include "net/serveur/I_GestionBaseDemarrageServeur.h"
 
 namespace qv {
-
-struct IGestionBaseDemarrageServeur : virtual IInterface {
-  static constexpr TGUID IID = GUID("{9F8147BC-A583-42BF-9209-CFBB12CDE5E9}");
-  virtual bool GetChargementBase() = 0;
-  // A setter does nothing for an unchanged value; otherwise it stores it and saves at once.
-  virtual void SetChargementBase(bool AValeur) = 0;
-  virtual String GetNomBase() = 0;
-  virtual void SetNomBase(const String& ANom) = 0;
-  virtual void Charger() = 0;
-  virtual void Enregistrer() = 0;
-};
 
 class TImplGestionBaseDemarrageServeur : public TObjetInterfacable, public virtual IGestionBaseDemarrageServeur {
   QV_INTERFACES(TObjetInterfacable, IGestionBaseDemarrageServeur)
