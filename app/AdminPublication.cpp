@@ -138,13 +138,7 @@ bool TAdminServeurPublication::EnModeService() { return qv::EstEnModeService(); 
 void TAdminServeurPublication::EnregistrerParametresPublication() {
   const TRef<IStockageParametresConnexionServeur> Stockage = ServicePublie<IStockageParametresConnexionServeur>();
   if (!Stockage) return;
-  IServeur& S = Serveur();
-  TypeParametresConnexionServeur Parametres;
-  Parametres.DeconnexionClientsTcpMorts = S.GetDeconnexionClientsTcpMorts();
-  Parametres.ActivationUDP = S.GetAvecUdp();
-  Parametres.PortUDP = S.GetPortUdpServeur();
-  Parametres.PortTCP = S.GetPortTcpServeur();
-  Stockage->Ecrire(Parametres);
+  Stockage->Ecrire(ParametresConnexionDuServeur(Serveur()));
 }
 
 void TAdminServeurPublication::InitialiserParametres() { Serveur().AppliquerPortsConfigures(); }

@@ -10,6 +10,7 @@
 #include "app/AdministrationServeur.h"
 #include "app/BaseServie.h"
 #include "app/CmdLine.h"
+#include "app/FichiersServeur.h"
 #include "app/InformationApplication.h"
 #include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
@@ -32,6 +33,8 @@
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
 
 #include <fcntl.h>
@@ -236,6 +239,9 @@ void TApplicationServeur::Initialiser() {
   TApplicationVeltracBase::Initialiser();
   if (!EstNiveauExterne()) return;
   PublierSkin();
+  // Every base-file manager of the program is the server's.
+  Publier(IInstanciateurGestionnaireFichier::IID,
+          TRef<IInterface>(static_cast<IInstanciateurGestionnaireFichier*>(Creer<TInstanciateurGestionnaireFichierServeur>().get())));
   Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
   // Every message shown is also journalled.
   FAfficheurPrecedent = DefinirAfficheurMessages([this](const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
@@ -280,15 +286,23 @@ void TApplicationServeur::Demarrer() {
   CreerModuleServeur();
   ConstruireInterlocuteurs();
   OuvrirBaseUtilisateurs();
+  DonnerProfilServeur();
   CreerGestionUtilisateurConnecte();
   if (!EstEnModeService()) ConnecterSuperviseur();
   CreerFenetrePrincipale();
+  CreerVerificateurSynchro();
   ChargerBaseDemarrage();
   DemarrerConsoleAdministration();
   AnnoncerDemarrage();
 }
 
 void TApplicationServeur::OuvrirBaseUtilisateurs() { OuvrirBaseUtilisateursServeur(&Evenements()); }
+
+void TApplicationServeur::DonnerProfilServeur() {
+  TXiProfilServeur* Profils = GetTableProfilsServeur();
+  if (FModuleServeur && Profils)
+    FModuleServeur->Serveur()->SetIdentProfilServeur(Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
+}
 
 void TApplicationServeur::ConnecterSuperviseur() {
   const TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
@@ -373,11 +387,7 @@ void TApplicationServeur::CreerModuleServeur() {
   FModuleServeur->SetGestionnaireEvenements(&Evenements());
   TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
   // The stored section "ParametresConnexionServeur" (read by PublierServices).
-  Serveur->SetDeconnexionClientsTcpMorts(FParametresConnexion.DeconnexionClientsTcpMorts);
-  Serveur->SetAvecUdp(FParametresConnexion.ActivationUDP);
-  if (!FParametresConnexion.PortUDP.empty()) Serveur->SetPortUdpLocal(FParametresConnexion.PortUDP);
-  if (!FParametresConnexion.PortTCP.empty()) Serveur->SetPortTcpLocal(FParametresConnexion.PortTCP);
-  for (const TypeClientAContacter& C : FParametresConnexion.ClientsAContacter) Serveur->AjouterClientAContacter(C);
+  AppliquerParametresConnexion(FParametresConnexion, *Serveur);
   Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
   Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
   PublierServicesEtatServeur(TRef<IServeur>(Serveur));
@@ -477,15 +487,17 @@ void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
 
 void TApplicationServeur::Finaliser() {
   if (EstNiveauExterne()) {
+    // What the server holds now: a setting the administration changed during the run is kept.
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
-      Connexion->Ecrire(FParametresConnexion);
+      if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
     RetirerAdministrationServeur();
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
-    for (const TGUID& G : {IGestionBaseDemarrageServeur::IID, IStockageParametresConnexionServeur::IID})
+    for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,
+                           IStockageParametresConnexionServeur::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     Application().OnException = nullptr;
     DefinirAfficheurMessages(std::move(FAfficheurPrecedent));

@@ -5,7 +5,8 @@
 // its interlocutors, opens the users base, publishes the connected user, asks the supervisor's
 // password outside service mode, loads the start-up base and puts the server in service with
 // it; the steps whose parts are not built yet (the update at launch, the main window, the
-// administration console) are virtual steps that do nothing yet; each says what it will do. The
+// synchronisation verifier, the administration console) are virtual steps that do nothing yet;
+// each says what it will do. The
 // program limits itself to one instance per machine, runs its loop with the idle-time services
 // and scheduled tasks, and stops in order: the server stopped, the served base saved and
 // closed, the users base closed.
@@ -90,6 +91,11 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // a terminal.
   virtual bool DemanderMotDePasse(const String& AAttendu);
   virtual void CreerFenetrePrincipale() {}       // the main window and its idle procedure
+  // The network server told the identifier of the server profile the users base uses now.
+  virtual void DonnerProfilServeur();
+  // The synchronisation verifier over the network server (the base verifiers' debugging aid,
+  // which checks the base's files around each request): freed with the main window at stop.
+  virtual void CreerVerificateurSynchro() {}
   // The start-up base of the settings (ChargementBase, NomBase) opened as the served base; the
   // network server put in service (MettreEnService) when it is loaded and the supervisor's
   // password has 8 characters or more (a developer build's debug option waives that), else

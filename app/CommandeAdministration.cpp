@@ -47,13 +47,15 @@ QV_RESOURCESTRING(SMotDePasseDefini, u"Mot de passe de SPR défini.")
 QV_RESOURCESTRING(SBaseDemarrage, u"Base de démarrage du serveur : %s")
 
 String GenererMotDePasse(size_t AN) {
-  static constexpr char CAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  constexpr unsigned CTaille = sizeof(CAlphabet) - 1;  // 62
+  // Upper-case letters and digits only: the supervisor's login dialog upper-cases what is
+  // typed, so a lower-case letter could never be entered there.
+  static constexpr char CAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr unsigned CTaille = sizeof(CAlphabet) - 1;  // 36
   String R;
   while (R.size() < AN) {
     Byte Octets[32];
     GenererOctetsAleatoires(Octets, sizeof Octets);
-    // Only the bytes below the largest multiple of 62 are kept, so that every character is as
+    // Only the bytes below the largest multiple of 36 are kept, so that every character is as
     // likely as the others.
     for (Byte O : Octets)
       if (O < (256 / CTaille) * CTaille && R.size() < AN) R.push_back(static_cast<char16_t>(CAlphabet[O % CTaille]));

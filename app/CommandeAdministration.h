@@ -30,7 +30,8 @@ inline constexpr char16_t CNomFichierMotDePasseSPR[] = u"MotDePasseSPR.txt";
 // The default base, in the data folder.
 inline constexpr char16_t CNomBaseParDefaut[] = u"Base.vlt";
 
-// AN characters drawn from letters and digits by the cryptographic source (no bias).
+// AN characters drawn from the upper-case letters and the digits by the cryptographic source
+// (no bias).
 String GenererMotDePasse(size_t AN);
 
 }  // namespace qv

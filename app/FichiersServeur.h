@@ -53,6 +53,16 @@ class TGestionnaireFichierServeur : public TGestionnaireFichier {
   void SauvegarderAnciensFichiers(const TypeVersion& AVersionOrigine);
 };
 
+// The server's instantiator of base-file managers: a TGestionnaireFichierServeur each time.
+class TInstanciateurGestionnaireFichierServeur : public TInstanciateurGestionnaireFichier {
+ public:
+  using TInstanciateurGestionnaireFichier::TInstanciateurGestionnaireFichier;
+  std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(
+      const String& ANomFichier, TNetBase* ANetBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier) override {
+    return std::make_unique<TGestionnaireFichierServeur>(ANomFichier, ANetBase, AIHMGestionFichier);
+  }
+};
+
 class TVltSessionDeTravail : public TNetSessionDeTravail {
   QV_CLASSE(TVltSessionDeTravail)
  public:

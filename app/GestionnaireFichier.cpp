@@ -1,5 +1,6 @@
 #include "app/GestionnaireFichier.h"
 
+#include "core/objets/DictionnaireExtensions.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetBase.h"
 
@@ -8,6 +9,17 @@ namespace qv {
 TGestionnaireFichier::TGestionnaireFichier(const String& ANomFichier, TNetBase* ANetBase,
                                            const TRef<IIHMGestionFichier>& AIHMGestionFichier)
     : FNomFichier(ANomFichier), FNetBase(ANetBase), FIHMGestionFichier(AIHMGestionFichier) {}
+
+std::unique_ptr<TGestionnaireFichier> TGestionnaireFichier::CreerDepuisApplication(
+    const String& ANomFichier, TNetBase* ANetBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier) {
+  const TRef<IInstanciateurGestionnaireFichier> Instanciateur = GetInstanciateurGestionnaireFichier();
+  return Instanciateur ? Instanciateur->CreerGestionnaireFichier(ANomFichier, ANetBase, AIHMGestionFichier) : nullptr;
+}
+
+TRef<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier() {
+  return Supports<IInstanciateurGestionnaireFichier>(
+      TSingletonDictionnaireExtensions::GetExtension(IInstanciateurGestionnaireFichier::IID));
+}
 
 bool TGestionnaireFichier::EnregistrerLaBaseCourante() {
   TRef<IProgression> Progression;

@@ -8,8 +8,11 @@
 // the server replaces both with its own behaviour.
 #pragma once
 
+#include <memory>
+
 #include "core/base/ResourceString.h"
 #include "core/base/Types.h"
+#include "core/objets/ObjetInterfacable.h"
 #include "store/I_IHMGestionFichier.h"
 
 namespace qv {
@@ -45,6 +48,11 @@ class TGestionnaireFichier {
   // Nothing here.
   virtual void RafraichirAffichage() {}
 
+  // The manager of the application's kind, made by the published instantiator of managers;
+  // none when the application publishes none.
+  static std::unique_ptr<TGestionnaireFichier> CreerDepuisApplication(const String& ANomFichier, TNetBase* ANetBase,
+                                                                      const TRef<IIHMGestionFichier>& AIHMGestionFichier);
+
   const String& NomFichier() const { return FNomFichier; }
   TNetBase* NetBase() const { return FNetBase; }
 
@@ -53,5 +61,28 @@ class TGestionnaireFichier {
   TNetBase* FNetBase;
   TRef<IIHMGestionFichier> FIHMGestionFichier;
 };
+
+// How each application makes its own base-file managers: published by the application at
+// initialisation.
+struct IInstanciateurGestionnaireFichier : virtual IInterface {
+  static constexpr TGUID IID = GUID("{84FB97C8-F8DF-428E-B98E-1E40233D615D}");
+  virtual std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(
+      const String& ANomFichier, TNetBase* ANetBase, const TRef<IIHMGestionFichier>& AIHMGestionFichier) = 0;
+};
+
+// The base instantiator: makes none.
+class TInstanciateurGestionnaireFichier : public TObjetInterfacable, public virtual IInstanciateurGestionnaireFichier {
+  QV_INTERFACES(TObjetInterfacable, IInstanciateurGestionnaireFichier)
+ public:
+  explicit TInstanciateurGestionnaireFichier(bool ALiberationAutomatique = true)
+      : TObjetInterfacable(ALiberationAutomatique) {}
+  std::unique_ptr<TGestionnaireFichier> CreerGestionnaireFichier(const String&, TNetBase*,
+                                                                 const TRef<IIHMGestionFichier>&) override {
+    return nullptr;
+  }
+};
+
+// The published instantiator, nil when none.
+TRef<IInstanciateurGestionnaireFichier> GetInstanciateurGestionnaireFichier();
 
 }  // namespace qv

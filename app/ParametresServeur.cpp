@@ -65,6 +65,35 @@ void TImplGestionBaseDemarrageServeur::Enregistrer() {
 // ---------------------------------------------------------------------------------------------
 // ParametresConnexionServeur
 
+TypeParametresConnexionServeur ParametresConnexionDuServeur(IServeur& AServeur) {
+  TypeParametresConnexionServeur P;
+  P.DeconnexionClientsTcpMorts = AServeur.GetDeconnexionClientsTcpMorts();
+  P.ActivationUDP = AServeur.GetAvecUdp();
+  P.PortUDP = AServeur.GetPortUdpServeur();
+  P.PortTCP = AServeur.GetPortTcpServeur();
+  if (const TXiClientAContacter* Clients = AServeur.ClientsAContacter()) {
+    for (const Cardinal Numero : Clients->ListeNumeros()) {
+      TypeClientAContacter Stocke;
+      if (!Clients->LireSiExiste(Numero, Stocke)) continue;
+      // Only what is stored: the connection's state belongs to the running server.
+      TypeClientAContacter C;
+      C.Adresse = Stocke.Adresse;
+      C.Port = Stocke.Port;
+      C.Nom = Stocke.Nom;
+      P.ClientsAContacter.push_back(C);
+    }
+  }
+  return P;
+}
+
+void AppliquerParametresConnexion(const TypeParametresConnexionServeur& AParametres, IServeur& AServeur) {
+  AServeur.SetDeconnexionClientsTcpMorts(AParametres.DeconnexionClientsTcpMorts);
+  AServeur.SetAvecUdp(AParametres.ActivationUDP);
+  if (!AParametres.PortUDP.empty()) AServeur.SetPortUdpLocal(AParametres.PortUDP);
+  if (!AParametres.PortTCP.empty()) AServeur.SetPortTcpLocal(AParametres.PortTCP);
+  for (const TypeClientAContacter& C : AParametres.ClientsAContacter) AServeur.AjouterClientAContacter(C);
+}
+
 void TStockageParametresConnexionServeur::Lire(TypeParametresConnexionServeur& AServeur) {
   const TNoeudXml S = Section(FPersistance.get(), CSectionConnexion);
   if (S.EstNul()) return;

@@ -10,19 +10,9 @@
 
 #include "app/PersistanceParametresApplicatif.h"
 #include "net/DefinitionProtocole.h"
+#include "net/serveur/I_GestionBaseDemarrageServeur.h"
 
 namespace qv {
-
-struct IGestionBaseDemarrageServeur : virtual IInterface {
-  static constexpr TGUID IID = GUID("{9F8147BC-A583-42BF-9209-CFBB12CDE5E9}");
-  virtual bool GetChargementBase() = 0;
-  // A setter does nothing for an unchanged value; otherwise it stores it and saves at once.
-  virtual void SetChargementBase(bool AValeur) = 0;
-  virtual String GetNomBase() = 0;
-  virtual void SetNomBase(const String& ANom) = 0;
-  virtual void Charger() = 0;
-  virtual void Enregistrer() = 0;
-};
 
 class TImplGestionBaseDemarrageServeur : public TObjetInterfacable, public virtual IGestionBaseDemarrageServeur {
   QV_INTERFACES(TObjetInterfacable, IGestionBaseDemarrageServeur)
@@ -52,6 +42,13 @@ struct TypeParametresConnexionServeur {
   // The peers the server contacts itself, in record order.
   std::vector<TypeClientAContacter> ClientsAContacter;
 };
+
+// The settings the server component holds now, its clients to contact included: what is saved
+// from the server, so that a change made while it runs is kept.
+TypeParametresConnexionServeur ParametresConnexionDuServeur(IServeur& AServeur);
+// The settings given to the server component: its options, its ports (an empty one leaves the
+// component's) and its clients to contact added.
+void AppliquerParametresConnexion(const TypeParametresConnexionServeur& AParametres, IServeur& AServeur);
 
 struct IStockageParametresConnexionServeur : virtual IInterface {
   static constexpr TGUID IID = GUID("{BEC5A417-8DAE-4EAB-A8CE-B08970416D00}");

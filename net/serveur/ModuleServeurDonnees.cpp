@@ -1,8 +1,10 @@
 #include "net/serveur/ModuleServeurDonnees.h"
 
 #include "core/config/JournalEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
 #include "core/systeme/QVPath.h"
+#include "net/serveur/I_GestionBaseDemarrageServeur.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -164,12 +166,22 @@ void TModuleVLTServeurDonnees::SurEvenementBase(TNetBase* ABase, TypeEvenementNe
   FCheminBase = ABase->GetNomFichier();
   FIdentifiantBase = ABase->GetIdentifiant();
   if (AEvenement == evt_NomBaseChange) {
+    // A base saved under another name is the one to load at the next start.
+    if (((ABase->GetEtats() >> EB_ChangementFichiers) & 1u) != 0 && !FCheminBase.empty())
+      DonnerBaseDemarrage(FCheminBase);
     if (FGestionnaireEvenements)
       FGestionnaireEvenements->Event<TInfosServeurDonneeChangeEvent>().Declencher(this, 0);
   } else if (AEvenement == evt_ChargementBaseChange) {
     bool Chargee = ABase->EstChargee();
+    if (Chargee) DonnerBaseDemarrage(FCheminBase);
     Publier(ES_OnChargementBase, &Chargee);
   }
+}
+
+void TModuleVLTServeurDonnees::DonnerBaseDemarrage(const String& AChemin) {
+  if (const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Supports<IGestionBaseDemarrageServeur>(
+          TSingletonDictionnaireExtensions::GetExtension(IGestionBaseDemarrageServeur::IID)))
+    BaseDemarrage->SetNomBase(AChemin);
 }
 
 }  // namespace qv

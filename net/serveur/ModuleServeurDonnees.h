@@ -4,7 +4,8 @@
 // events through the server's publisher, lets orders through in exclusive mode by their special
 // authorisations, fills the server's host record from the served base, sets the connected
 // user's identity around each order, and follows the bases of the process so that it can
-// report the served base's path, identifier and loading.
+// report the served base's path, identifier and loading; the path of a base loaded or saved
+// under another name becomes the start-up base.
 //
 // Guest logins of teachers and staff (the extended accesses) need the school base: their
 // events stay unassigned here, so such logins are refused.
@@ -79,6 +80,8 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   void Publier(TypeEvenementServeur AEvenement, void* AArgument = nullptr);
   void SurEvenementListeBases(TPublisher* ASender, const TStringDynArray& AEvenement, void* AArg);
   void SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);
+  // The published start-up base manager, when there is one, given that path.
+  void DonnerBaseDemarrage(const String& AChemin);
 
   std::unique_ptr<TQvServeurDonnees> FServeur;
   TRef<ITachePlanifiee> FTachePlanifiee;

@@ -172,9 +172,11 @@ void TServiceEleve::ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AE
       throw EArgumentInvalide(Texte(SModificationIllicite));
     ServiceRecense<IServiceCoordonnees>(ListeProxies())
         ->FaireSurChangement(Stocke.NumeroCoordonnees, AEleve.NumeroCoordonnees, true);
-    if (ATenterDeRestaurer)
-      RestaurerEleveHistorique(ANumeroEleve, AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date);
+    // The names are stored trimmed, whatever the model holds.
     TypeEleve E = AEleve;
+    for (String TypeEleve::*Champ : {&TypeEleve::Nom, &TypeEleve::Prenom, &TypeEleve::Prenom2, &TypeEleve::Prenom3})
+      E.*Champ = String(Trim(E.*Champ));
+    if (ATenterDeRestaurer) RestaurerEleveHistorique(ANumeroEleve, E.Nom, E.Prenom, E.InfoNaissance.Date);
     E.Ident = Stocke.Ident;
     FTable->Modifier(ANumeroEleve, E);
   });

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "app/ControleurEtatApplication.h"
+#include "app/ParametresServeur.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "core/base/Unicode.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/Erreur.h"
 #include "net/serveur/ServeurQv.h"
 #include "tests/app/AideEtatServeur.h"
+#include "tests/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {
@@ -183,6 +186,35 @@ TEST_F(Publication, ReglagesDuServeur) {
   FService->FModeService = true;
   EXPECT_THROW(FService->SetRechargerDerniereBase(false), EExceptionGestionPublication);
   FService->SetRechargerDerniereBase(true);
+}
+
+// Saving from the administration writes what the server holds, its clients to contact too.
+TEST_F(Publication, EnregistrementGardeLesClientsAContacter) {
+  test::DossierTemporaire Dossier;
+  const String Fichier = Dossier.Fichier("reglages.xcfg");
+  const auto Stockage = [&] {
+    return Creer<TStockageParametresConnexionServeur>(
+        true, TRef<IPersistanceParametresApplicatif>(Creer<TPersistanceParametresApplicatif>(true, Fichier).get()));
+  };
+  const auto Publie = Stockage();
+  TSingletonDictionnaireExtensions::AjouterExtension(IStockageParametresConnexionServeur::IID,
+                                                     TRef<IInterface>(Publie.get()));
+  TypeClientAContacter Relais;
+  Relais.Adresse = u"relais.lan";
+  Relais.Port = u"49310";
+  Relais.Nom = u"Relais";
+  FServeur->AjouterClientAContacter(Relais);
+  FService->SetPortTcpServeur(u"49411");
+  FService->EnregistrerParametresPublication();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IStockageParametresConnexionServeur::IID);
+
+  TypeParametresConnexionServeur Relus;
+  Stockage()->Lire(Relus);
+  EXPECT_EQ(Relus.PortTCP, u"49411");
+  ASSERT_EQ(Relus.ClientsAContacter.size(), 1u);
+  EXPECT_EQ(Relus.ClientsAContacter[0].Adresse, u"relais.lan");
+  EXPECT_EQ(Relus.ClientsAContacter[0].Port, u"49310");
+  EXPECT_EQ(Relus.ClientsAContacter[0].Nom, u"Relais");
 }
 
 }  // namespace

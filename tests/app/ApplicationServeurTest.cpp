@@ -5,8 +5,11 @@
 
 #include <filesystem>
 
+#include "app/AdminPublication.h"
 #include "app/ApplicationServeur.h"
+#include "app/PersistanceParametresApplicatif.h"
 #include "app/CmdLine.h"
+#include "app/FichiersServeur.h"
 #include "app/ServiceNTQuorvale.h"
 #include "app/ServiceQuorvale.h"
 #include "core/base/Asio.h"
@@ -21,7 +24,9 @@
 #include "tests/core/base/DossierTemporaire.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/I_GestionBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
 #include "users/OrdresModificationBaseUtilisateurs.h"
 
 namespace qv {
@@ -83,6 +88,20 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
     ASSERT_TRUE(Securite);
     EXPECT_EQ(Securite->GetParametres(), TParametreSecuriteClientServeur::ParametresParDefaut());
     EXPECT_EQ(A->ModuleServeur()->Serveur()->BlackListage().FLimiteBlackListage[0], 300u);
+    // The server runs under the users base's current server profile.
+    TXiProfilServeur* Profils = GetTableProfilsServeur();
+    ASSERT_TRUE(Profils);
+    EXPECT_NE(Serveur->GetIdentProfilServeur(), 0u);
+    EXPECT_EQ(Serveur->GetIdentProfilServeur(), Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
+    // Base-file managers are the server's.
+    const auto Gestionnaire = TGestionnaireFichier::CreerDepuisApplication(u"B.vlt", nullptr, {});
+    EXPECT_TRUE(dynamic_cast<TGestionnaireFichierServeur*>(Gestionnaire.get()));
+    // A port saved by the administration during the run.
+    const TRef<IAdministrationGestionPublication> Publication = Supports<IAdministrationGestionPublication>(
+        TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID));
+    ASSERT_TRUE(Publication);
+    Publication->SetPortTcpServeur(u"49411");
+    Publication->EnregistrerParametresPublication();
   };
   A->Executer();
   EXPECT_TRUE(Verifie);
@@ -90,6 +109,11 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
   EXPECT_FALSE(GetGestionUtilisateurConnecte());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
   EXPECT_EQ(A->ModuleServeur(), nullptr);
+  EXPECT_FALSE(GetInstanciateurGestionnaireFichier());
+  // The stop saved what the server held, not what was read at start.
+  TypeParametresConnexionServeur Relus;
+  Creer<TStockageParametresConnexionServeur>(true, CreerPersistanceParametresApplicatif())->Lire(Relus);
+  EXPECT_EQ(Relus.PortTCP, u"49411");
   OublierApplicationCourante();
   A.reset();
   TServiceNTQuorvale::Liberer();

@@ -154,7 +154,8 @@ TEST_F(ServiceEleve, CreerSurModeleAvecCoordonnees) {
   TypeEleve Modele;
   Eleves().InitialiserContenu(Modele);
   Modele.Nom = u" Durand ";
-  Modele.Prenom = u"Luc";
+  Modele.Prenom = u"Luc\t";
+  Modele.Prenom2 = u"  Paul";
   Modele.InfoNaissance.Date = 40200;
   Modele.PoliceAssurance = u"P-12";
   Modele.NumeroAuthentifiant = 77;  // replaced by the login records made at creation
@@ -177,7 +178,10 @@ TEST_F(ServiceEleve, CreerSurModeleAvecCoordonnees) {
   Modele.NumeroAuthentifiantCAS = 0;
   ServiceDesEleves()->CreerSurModeleAvecCoordonnees(Modele, Adresse, N);
   const TypeEleve E = LireEleve(N);
-  EXPECT_EQ(E.Nom, u" Durand ");  // the model's record is written as it stands
+  // The model's record is written with its names trimmed.
+  EXPECT_EQ(E.Nom, u"Durand");
+  EXPECT_EQ(E.Prenom, u"Luc");
+  EXPECT_EQ(E.Prenom2, u"Paul");
   EXPECT_EQ(E.PoliceAssurance, u"P-12");
   EXPECT_NE(E.NumeroAuthentifiant, 77u);
   EXPECT_EQ(Logins().Lire(E.NumeroAuthentifiant).GenreAuthentifiant, GAut_Dorvan);
