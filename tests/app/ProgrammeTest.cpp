@@ -407,7 +407,7 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
             "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
             "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.txt (une ligne par évènement ; sa page "
             "HTML : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log), et le journal du système (syslog)\n"
-            "Serveur arrêté : la base servie est enregistrée et fermée.\n");
+            "Serveur arrêté.\n");
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   // The users file is created in the data folder, readable by its owner only.
   struct stat Profils {};
@@ -693,7 +693,7 @@ TEST_F(Programme, LancementSurUnTerminal) {
     EXPECT_NE(Debut.find(Ligne), std::string::npos) << Ligne << "\n" << Debut;
   EXPECT_TRUE(TcpAccepte(Tcp));
   ASSERT_EQ(::kill(P, SIGTERM), 0);
-  EXPECT_NE(LireTerminal(Maitre, "fermée.").find("Serveur arrêté : la base servie est enregistrée et fermée."), std::string::npos);
+  EXPECT_NE(LireTerminal(Maitre, "Serveur arrêté.").find("Serveur arrêté."), std::string::npos);
   EXPECT_EQ(Attendre(P), 0);
   ::close(Maitre);
   // The administration command's lines went to the standard output, the server's did not.
