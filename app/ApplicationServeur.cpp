@@ -15,6 +15,7 @@
 #include "app/InstanciateurBaseServeur.h"
 #include "app/PersistanceParametresApplicatif.h"
 #include "app/OptionsApplication.h"
+#include "app/ServiceNTQuorvale.h"
 #include "app/ServicesEtatServeur.h"
 #include "core/base/Chaines.h"
 #include "core/config/DonneesApplication.h"
@@ -23,6 +24,7 @@
 #include "core/base/ResourceString.h"
 #include "core/systeme/Storage.h"
 #include "core/base/Unicode.h"
+#include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "store/ListeNetBases.h"
@@ -65,7 +67,18 @@ QV_RESOURCESTRING(SMotDePasseSPR, u"Mot de passe de SPR : ")
 QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
 QV_RESOURCESTRING(STitreMessage, u"Message")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
-QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s, et le journal du système (syslog)")
+QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s (une ligne par évènement ; sa page HTML : %s), et le journal du système (syslog)")
+QV_RESOURCESTRING(SDemarrageConsoleNonConstruite, u"%s (pas encore construite : rien n'y écoute)")
+QV_RESOURCESTRING(SArretServeur, u"Serveur arrêté.")
+QV_RESOURCESTRING(STitreArret, u"Arrêt")
+QV_RESOURCESTRING(SInstallationReglages, u"Réglages enregistrés : %s")
+QV_RESOURCESTRING(SInstallationUnite, u"Service systemd %s installé : %s (activé au prochain démarrage de la machine)")
+QV_RESOURCESTRING(SInstallationDemarrer, u"Pour le démarrer maintenant : systemctl daemon-reload && systemctl start %s")
+QV_RESOURCESTRING(SInstallationEchec, u"Le service systemd %s n'a pas pu être écrit dans %s (il faut être root) : rien n'est installé.")
+QV_RESOURCESTRING(SDesinstallationUnite, u"Service systemd %s retiré : %s supprimé")
+QV_RESOURCESTRING(SDesinstallationEchec, u"Le service systemd %s n'a pas pu être retiré : %s reste (il faut être root).")
+QV_RESOURCESTRING(SDesinstallationAbsente, u"Service systemd %s : %s n'existe pas, rien n'est retiré.")
+QV_RESOURCESTRING(SDesinstallationArreter, u"S'il tourne encore : systemctl stop %s && systemctl daemon-reload")
 QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
 
 QV_DEFINIR_CLASSE(TApplicationVeltrac, TApplicationCommuneQuorvale)
@@ -105,9 +118,13 @@ String NomInstancesServeur() {
   return Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")});
 }
 
-TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements) {
+String NomFichierBaseUtilisateursServeur() {
+  return IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+}
+
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements, const String& AFichier) {
   const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(AEvenements).get());
-  const String Nom = IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+  const String Nom = AFichier.empty() ? NomFichierBaseUtilisateursServeur() : AFichier;
   const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
   TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
                                                      TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
@@ -219,10 +236,12 @@ Integer TApplicationServeur::TraiterLigneDeCommande() {
       WebAdmin->SetAdministrable(AvecPortSoap);
 
       DefinirIdentiteService();
+      const bool UniteAvant = TFile::Exists(TServiceControlManager::FichierUnite(IdentifiantService()));
       if (Installer)
         InstallerServiceNT();
       else
         DesinstallerServiceNT();
+      DireInstallation(Installer, UniteAvant, Persistance);
     } catch (...) {
       TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
       throw;
@@ -232,6 +251,31 @@ Integer TApplicationServeur::TraiterLigneDeCommande() {
     // Installing and uninstalling report nothing but the service's messages.
   }
   return 1;
+}
+
+void TApplicationServeur::DireInstallation(bool AInstaller, bool AUniteAvant, const TRef<IPersistanceParametresApplicatif>& APersistance) {
+  const auto Dire = [](const String& ALigne, std::FILE* ASortie = stdout) {
+    std::fprintf(ASortie, "%s\n", StringVersUtf8(ALigne).c_str());
+    std::fflush(ASortie);
+  };
+  if (const auto* P = dynamic_cast<const TPersistanceParametresApplicatif*>(APersistance.get()))
+    Dire(Texte(SInstallationReglages, {P->NomFichier()}));
+  const String Unite = IdentifiantService() + u".service";
+  const String Fichier = TServiceControlManager::FichierUnite(IdentifiantService());
+  const bool Present = TFile::Exists(Fichier);
+  if (AInstaller && Present) {
+    Dire(Texte(SInstallationUnite, {Unite, Fichier}));
+    Dire(Texte(SInstallationDemarrer, {Unite}));
+  } else if (AInstaller) {
+    Dire(Texte(SInstallationEchec, {Unite, TServiceControlManager::DossierUnites()}), stderr);
+  } else if (Present) {
+    Dire(Texte(SDesinstallationEchec, {Unite, Fichier}), stderr);
+  } else if (AUniteAvant) {
+    Dire(Texte(SDesinstallationUnite, {Unite, Fichier}));
+    Dire(Texte(SDesinstallationArreter, {Unite}));
+  } else {
+    Dire(Texte(SDesinstallationAbsente, {Unite, Fichier}));
+  }
 }
 
 void TApplicationServeur::Initialiser() {
@@ -453,14 +497,36 @@ void TApplicationServeur::AnnoncerDemarrage() {
   Lignes.push_back(Texte(EnService ? SDemarragePortsEnService : SDemarragePorts,
                          {FParametresConnexion.PortTCP,
                           FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
-                          Console && Console->GetAdministrable() ? Console->GetPortTCP() : Texte(SDemarrageAucunPort)}));
-  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements())
-    Lignes.push_back(Texte(SDemarrageJournal, {Journaux->GetNomFichier(JOURNAL_FICHIER)}));
+                          // The console is not built yet: its port is given, and said to be idle.
+                          Console && Console->GetAdministrable()
+                              ? Texte(SDemarrageConsoleNonConstruite, {Console->GetPortTCP()})
+                              : Texte(SDemarrageAucunPort)}));
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
+    const String Page = Journaux->GetNomFichier(JOURNAL_FICHIER);
+    Lignes.push_back(Texte(SDemarrageJournal, {NomFichierJournalTexte(Page), Page}));
+  }
   for (const String& L : Lignes) {
-    if (!EstEnModeService()) std::printf("%s\n", StringVersUtf8(L).c_str());
+    Annoncer(L);
     AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, L, Texte(STitreDemarrage));
   }
-  std::fflush(stdout);
+  FDemarrageAnnonce = true;
+}
+
+void TApplicationServeur::Annoncer(const String& ALigne) const {
+  // Outside service mode on the standard output; in service mode on the standard error when it
+  // is a terminal (lancer.sh run by hand), never under systemd, whose journal has the lines
+  // through the system's journal.
+  std::FILE* Sortie = !EstEnModeService() ? stdout : ::isatty(STDERR_FILENO) == 1 ? stderr : nullptr;
+  if (!Sortie) return;
+  std::fprintf(Sortie, "%s\n", StringVersUtf8(ALigne).c_str());
+  std::fflush(Sortie);
+}
+
+void TApplicationServeur::AnnoncerArret() {
+  if (!FDemarrageAnnonce) return;
+  FDemarrageAnnonce = false;
+  Annoncer(Texte(SArretServeur));
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, Texte(SArretServeur), Texte(STitreArret));
 }
 
 void TApplicationServeur::PublierServices() {
@@ -502,6 +568,8 @@ void TApplicationServeur::Finaliser() {
     Application().OnException = nullptr;
     DefinirAfficheurMessages(std::move(FAfficheurPrecedent));
   }
+  // Once the bases are saved and closed, while the journal is still there.
+  if (EstNiveauExterne()) AnnoncerArret();
   TApplicationVeltracBase::Finaliser();
 }
 

@@ -113,8 +113,14 @@ class TApplicationServeur : public TApplicationVeltracBase {
   void LibererModuleServeur();
   // Says, one line each, what the program reads and writes: its settings file, its data
   // folder, the base it serves, its ports and where its journal goes. On the standard output
-  // outside service mode, and in the event journal.
+  // outside service mode, on the standard error in service mode when it is a terminal, and in
+  // the event journal.
   void AnnoncerDemarrage();
+  // The line said when the program stops, after the start was announced.
+  void AnnoncerArret();
+  // What -install or -uninstall wrote or removed (the settings file, the unit) and the systemctl
+  // command that follows; AUniteAvant: the unit existed before.
+  void DireInstallation(bool AInstaller, bool AUniteAvant, const TRef<IPersistanceParametresApplicatif>& APersistance);
 
  private:
   TypeParametresConnexionServeur FParametresConnexion;
@@ -123,6 +129,10 @@ class TApplicationServeur : public TApplicationVeltracBase {
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
   // The messages' display before the application's, which journals them too.
   TAfficheurMessages FAfficheurPrecedent;
+  bool FDemarrageAnnonce = false;
+
+  // One start or stop line: see AnnoncerDemarrage.
+  void Annoncer(const String& ALigne) const;
 };
 
 // The server application's own information.
@@ -138,7 +148,10 @@ String NomInstancesServeur();
 // The users base "Vlt2011.profils" of the data folder, published, loaded (created when
 // missing); "Problème fichier profils" when it cannot be had. Closed and unpublished by
 // FermerBaseUtilisateursServeur.
-TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements);
+// AFichier names another file of that base (empty: the data folder's).
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements,
+                                                             const String& AFichier = {});
+String NomFichierBaseUtilisateursServeur();
 void FermerBaseUtilisateursServeur();
 
 }  // namespace qv

@@ -31,9 +31,21 @@
 
 namespace qv {
 
-QV_RESOURCESTRING(SUsageAdministration, u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]")
+QV_RESOURCESTRING(SUsageAdministration,
+                  u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]\n"
+                  u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)")
 QV_RESOURCESTRING(SServeurEnCours,
                   u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursMotDePasse,
+                  u"Le serveur est en cours d'exécution : le mot de passe de SPR ne se change que serveur arrêté.")
+QV_RESOURCESTRING(SBaseExistante,
+                  u"La base %s existe déjà : elle n'est ni recréée ni changée, et le mot de passe donné n'est pas pris. "
+                  u"Le mot de passe de SPR se change, serveur arrêté, par « quorvale-admin mot-de-passe-spr » "
+                  u"(le mot de passe sur l'entrée standard).")
+QV_RESOURCESTRING(SMotDePasseChange, u"Mot de passe de SPR changé dans %s")
+QV_RESOURCESTRING(SConseilMotDePasse,
+                  u"Conseil : des lettres majuscules et des chiffres, la fenêtre de connexion du serveur mettant "
+                  u"en majuscules ce qu'on y tape.")
 QV_RESOURCESTRING(SMotDePasseEntreeInvalide,
                   u"Le mot de passe lu sur l'entrée standard doit avoir de 1 à 12 caractères.")
 QV_RESOURCESTRING(SMotDePasseCourt,
@@ -87,8 +99,18 @@ void EcrireTout(int AFd, const std::string& ATexte, const String& AFichier) {
   if (::fsync(AFd) != 0) throw Exception(Texte(SFichierMotDePasseImpossible, {AFichier, Utf8VersString(std::strerror(errno))}));
 }
 
-void DefinirMotDePasseSuperviseur(const String& AMotDePasse) {
-  const TRef<TGestionBaseUtilisateurs> Gestion = OuvrirBaseUtilisateursServeur(nullptr);
+// The first line of the standard input, 1 to 12 characters.
+String LireMotDePasseEntree() {
+  std::string Ligne;
+  std::getline(std::cin, Ligne);
+  if (!Ligne.empty() && Ligne.back() == '\r') Ligne.pop_back();
+  String MotDePasse = Utf8VersString(Ligne);
+  if (MotDePasse.empty() || MotDePasse.size() > 12) throw Exception(Texte(SMotDePasseEntreeInvalide));
+  return MotDePasse;
+}
+
+void DefinirMotDePasseSuperviseur(const String& AMotDePasse, const String& AFichier = {}) {
+  const TRef<TGestionBaseUtilisateurs> Gestion = OuvrirBaseUtilisateursServeur(nullptr, AFichier);
   TXiUtilisateur& Utilisateurs = *GetTableUtilisateurs();
   TypeUtilisateur Superviseur;
   if (Utilisateurs.NumeroSuperviseur() == 0 || !Utilisateurs.LireArticle(Utilisateurs.NumeroSuperviseur(), Superviseur))
@@ -127,6 +149,9 @@ int CreerBase() {
   // default file.
   const String Configuree = BaseDemarrage->GetChargementBase() ? BaseDemarrage->GetNomBase() : String();
   if (ParDefaut && !Configuree.empty() && TFile::Exists(Configuree)) Fichier = Configuree;
+  // A password given for a base that exists would be ignored: refused, and where it is
+  // changed said.
+  if (TFile::Exists(Fichier) && (MotDePasseEntree || !ParDefaut)) throw Exception(Texte(SBaseExistante, {Fichier}));
   if (ParDefaut && TFile::Exists(Fichier)) {
     Dire(Texte(SBaseConservee, {Fichier}));
   } else {
@@ -134,11 +159,7 @@ int CreerBase() {
     int FdMotDePasse = -1;
     const String FichierMotDePasse = Donnees + CNomFichierMotDePasseSPR;
     if (MotDePasseEntree) {
-      std::string Ligne;
-      std::getline(std::cin, Ligne);
-      if (!Ligne.empty() && Ligne.back() == '\r') Ligne.pop_back();
-      MotDePasse = Utf8VersString(Ligne);
-      if (MotDePasse.empty() || MotDePasse.size() > 12) throw Exception(Texte(SMotDePasseEntreeInvalide));
+      MotDePasse = LireMotDePasseEntree();
     } else {
       MotDePasse = GenererMotDePasse(12);
       FdMotDePasse = ReserverFichier(FichierMotDePasse, SFichierMotDePasseExistant);
@@ -172,6 +193,49 @@ int CreerBase() {
   Dire(Texte(SBaseDemarrage, {Fichier}));
   return 0;
 }
+// Sets SPR's password in the users base, the server stopped. The base is changed in a copy
+// beside it, which then takes its name: the file is the old one or the new one, never half of
+// each; on any refusal or failure it is left as it was.
+int ChangerMotDePasseSuperviseur() {
+  if (TCmdLine::ParamCount() != 1) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  const String MotDePasse = LireMotDePasseEntree();
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursMotDePasse));
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  TDirectory::CreateDirectory(Donnees);
+  const String Fichier = NomFichierBaseUtilisateursServeur();
+  const String Copie = Fichier + u".nouveau";
+  TFile::Delete(Copie);
+  try {
+    if (TFile::Exists(Fichier)) {
+      const int Fd = ReserverFichier(Copie, SFichierMotDePasseExistant);
+      ::close(Fd);
+      if (!CopierFichier(Fichier, Copie, true))
+        throw Exception(Texte(SFichierMotDePasseImpossible, {Copie, Utf8VersString(std::strerror(errno))}));
+    }
+    DefinirMotDePasseSuperviseur(MotDePasse, Copie);
+    FermerBaseUtilisateursServeur();
+    const int Fd = ::open(StringVersUtf8(Copie).c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0 || ::fsync(Fd) != 0) {
+      if (Fd >= 0) ::close(Fd);
+      throw Exception(Texte(SFichierMotDePasseImpossible, {Copie, Utf8VersString(std::strerror(errno))}));
+    }
+    ::close(Fd);
+    if (::rename(StringVersUtf8(Copie).c_str(), StringVersUtf8(Fichier).c_str()) != 0)
+      throw Exception(Texte(SFichierMotDePasseImpossible, {Fichier, Utf8VersString(std::strerror(errno))}));
+    ForcerDossierSurDisque(Fichier);
+  } catch (...) {
+    FermerBaseUtilisateursServeur();
+    TFile::Delete(Copie);
+    throw;
+  }
+  Dire(Texte(SMotDePasseChange, {Fichier}));
+  if (MotDePasse.size() < 8) Dire(Texte(SMotDePasseCourt));
+  if (MotDePasse.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != String::npos) Dire(Texte(SConseilMotDePasse));
+  return 0;
+}
 }  // namespace
 
 int ExecuterCommandeAdministration(std::vector<String> AParametres) {
@@ -182,13 +246,14 @@ int ExecuterCommandeAdministration(std::vector<String> AParametres) {
   int Code = 1;
   try {
     DemarrerModulesProgramme();
-    if (TCmdLine::ParamStr(1) != u"creer-base") {
+    const String Commande = TCmdLine::ParamStr(1);
+    if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr") {
       std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
       Code = 2;
     } else {
       PublierInformationApplication();
       try {
-        Code = CreerBase();
+        Code = Commande == u"creer-base" ? CreerBase() : ChangerMotDePasseSuperviseur();
       } catch (...) {
         TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
         throw;

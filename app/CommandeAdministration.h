@@ -2,6 +2,7 @@
 // (quorvale-admin), run while the server is stopped:
 //
 //   quorvale-admin creer-base [<fichier>] [-mdpentree]
+//   quorvale-admin mot-de-passe-spr
 //
 // creates a base file through the server's instantiator of bases (never over a file that
 // exists), gives the supervisor "SPR" of the users base "Vlt2011.profils" a password and names
@@ -11,7 +12,11 @@
 // cryptographic source and written, once, into "MotDePasseSPR.txt" of the data folder, readable
 // by its owner only; it is never shown. Without <fichier>, the start-up base the settings name
 // when its file exists, else the default base "Base.vlt" of the data folder: a base that exists
-// already is kept with its password file, and only named again in the settings. Refused while the server runs (its instance slot is held, and taken by the
+// already is kept with its password file, and only named again in the settings; a base that
+// exists with -mdpentree or named by <fichier> is refused (the password given would be ignored).
+// mot-de-passe-spr sets SPR's password to the first line of the standard input (1 to 12
+// characters) in the users base, written whole into a copy that then takes the base's name; any
+// refusal leaves the base as it was. Both are refused while the server runs (its instance slot is held, and taken by the
 // command meanwhile). Messages on the standard output (errors on the error output); exit code
 // 0 on success, 1 on failure, 2 for a wrong command line.
 #pragma once

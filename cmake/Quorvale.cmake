@@ -12,7 +12,8 @@
 #     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
 #     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
 #     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
-#     names. The cases find their temporary root in $QV_TEST_TMP.
+#     names. The cases find their temporary root in $QV_TEST_TMP; HOME, the XDG folders, the
+#     shared folder and the lock folder point into it too (QV_ENVIRONNEMENT_TESTS below).
 include_guard(GLOBAL)
 
 # Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
@@ -79,6 +80,18 @@ function(qv_tests CIBLE)
   set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
   add_test(NAME ${CIBLE}
            COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
-  set_tests_properties(${CIBLE} PROPERTIES
-                       ENVIRONMENT "QV_TEST_TMP=${PROJECT_BINARY_DIR}/tests/tmp")
+  set_tests_properties(${CIBLE} PROPERTIES ENVIRONMENT "${QV_ENVIRONNEMENT_TESTS}")
 endfunction()
+
+# Every test writes only under the build's scratch folder: its temporary root, and the user's and
+# the machine's folders that the programs write into (home, XDG folders, the shared folder, the
+# lock folder) pointed there for the whole run. scripts/tester.sh checks that nothing landed in
+# the real ones.
+set(QV_DOSSIER_ESSAIS ${PROJECT_BINARY_DIR}/tests/tmp)
+set(QV_ENVIRONNEMENT_TESTS "QV_TEST_TMP=${QV_DOSSIER_ESSAIS}")
+foreach(QV_VARIABLE_DOSSIER HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE
+                           QV_DOSSIER_VERROUS)
+  string(TOLOWER ${QV_VARIABLE_DOSSIER} QV_SOUS_DOSSIER)
+  file(MAKE_DIRECTORY ${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER})
+  list(APPEND QV_ENVIRONNEMENT_TESTS "${QV_VARIABLE_DOSSIER}=${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER}")
+endforeach()

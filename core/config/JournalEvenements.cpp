@@ -1,6 +1,8 @@
 #include "core/config/JournalEvenements.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +57,7 @@ namespace {
 constexpr StringView CNomFichierParDefaut = u"Journal";
 constexpr StringView CSousRepertoireParDefaut = u"JournalEvenements";
 constexpr StringView CExtension = u".log";
+constexpr StringView CExtensionTexte = u".txt";
 constexpr StringView CPrefixeSauvegarde = u"Backup";
 constexpr Cardinal CTailleLimite = 1000000;
 constexpr Cardinal CNbSauvegardes = 10;
@@ -284,6 +287,42 @@ String LigneEvenement(std::initializer_list<StringView> AValeurs) {
   return Ligne;
 }
 
+// One value of a text journal line: a line break becomes "\\n" and any other control character
+// a blank, so that an event stays on its line and the text cannot steer the terminal that shows it.
+String TexteSurUneLigne(StringView ATexte) {
+  String R;
+  R.reserve(ATexte.size());
+  for (size_t I = 0; I < ATexte.size(); ++I) {
+    const char16_t C = ATexte[I];
+    if (C == u'\r' && I + 1 < ATexte.size() && ATexte[I + 1] == u'\n') continue;
+    if (C == u'\r' || C == u'\n' || C == u'\u2028' || C == u'\u2029')
+      R += u"\\n";
+    else if (C < 0x20 || (C >= 0x7F && C < 0xA0))
+      R += u' ';
+    else
+      R += C;
+  }
+  return R;
+}
+
+// Appends ALigne and a line feed to the text journal; when it is larger than ATailleLimite, it
+// first becomes "<name>.1.txt" (replacing the previous one). Raises what fails.
+void AjouterLigneJournalTexte(const String& ANomFichier, const String& ALigne, Cardinal ATailleLimite) {
+  const std::string Nom = StringVersUtf8(ANomFichier);
+  struct stat Etat {};
+  if (::stat(Nom.c_str(), &Etat) == 0 && Etat.st_size > static_cast<off_t>(ATailleLimite)) {
+    const std::string Ancien = StringVersUtf8(ChangeFileExt(ANomFichier, u".1" + String(CExtensionTexte)));
+    if (::rename(Nom.c_str(), Ancien.c_str()) != 0) throw EFCreateError(ANomFichier);
+  }
+  const int Fd = ::open(Nom.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
+  if (Fd < 0) throw EFCreateError(ANomFichier);
+  const std::string Octets = StringVersUtf8(ALigne) + "\n";
+  // One write in append mode: the line lands whole at the end, also beside another process.
+  const ssize_t N = ::write(Fd, Octets.data(), Octets.size());
+  ::close(Fd);
+  if (N != static_cast<ssize_t>(Octets.size())) throw EFCreateError(ANomFichier);
+}
+
 void EcrireEnteteDansNouveauFichier(const String& ANomFichier) {
   TFormateurTexte Formateur(TEncoding::UTF8(), u"  ", String(), true, new TFileStream(ANomFichier, fmCreate), true);
   Formateur.EcrireLigne(EnteteJournalHTML());
@@ -450,7 +489,21 @@ void TJournalEvenementsHTML::EcrireEvenement(const TCategorie& ACategorie, const
   const String Date = DateEvenement(M);
   const String Heure = HeureEvenement(M);
   if (FEcrivain->GetFlux()->GetSize() > static_cast<Int64>(FTailleLimite)) Archiver(Processus, Date, Heure, Moment);
+  // The text journal first: a page that cannot be written never keeps the event from it.
+  try {
+    AjouterLigneJournalTexte(NomFichierJournalTexte(GetNomFichier()),
+                             Date + u" " + Heure + u" [" + Processus + u"] " + TexteSurUneLigne(ACategorie.FNom) + u" " +
+                                 TexteSurUneLigne(APriorite) + u" " + TexteSurUneLigne(AInfos) + u" : " +
+                                 TexteSurUneLigne(ADetail),
+                             FTailleLimite);
+  } catch (...) {
+    SignalerTexteJournalPerdu(std::current_exception());
+  }
   EcrireLigne(LigneEvenement({Processus, ACategorie.FNom, APriorite, AInfos, ADetail, Date, Heure}));
+}
+
+String NomFichierJournalTexte(const String& ANomFichierHTML) {
+  return ChangeFileExt(ANomFichierHTML, String(CExtensionTexte));
 }
 
 bool TJournalEvenementsHTML::Archiver(const String& AProcessus, const String& ADate, const String& AHeure,

@@ -16,6 +16,12 @@
 // line of the category "Interne" naming that backup; of the files whose names begin with
 // "Backup", the oldest (by creation time) is deleted while more than 10 remain, one per
 // rotation.
+//
+// Beside the page, the text journal "Journal.txt" gets the same events, one a line, for a
+// person who reads it with less or tail:
+//     jj/mm/aaaa hh:mm:ss:z [pid] catégorie priorité titre : détail
+// (a line break inside a value written as \n, other control characters as blanks). Larger than
+// the page's limit, it becomes "Journal.1.txt" (replacing the previous one) before the next line.
 #pragma once
 
 #include <array>
@@ -200,6 +206,9 @@ void RetirerJournauxEvenements();
 // "</SCRIPT>" nor "<!--" can appear); other control characters, U+2028, U+2029 and lone
 // surrogates become \xHH or \uHHHH escapes.
 String EchapperTexteScript(StringView ATexte);
+
+// The text journal beside a journal page: the same name with ".txt".
+String NomFichierJournalTexte(const String& ANomFichierHTML);
 
 // The journal file's header, U+FEFF first, without the CR LF that follows it in the file.
 const String& EnteteJournalHTML();

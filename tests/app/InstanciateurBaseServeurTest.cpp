@@ -4,7 +4,13 @@
 // year's days of a school base.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <set>
+#include <string>
 
 #include "app/InfosAnneeScolaireDor.h"
 #include "app/InformationApplication.h"
@@ -16,6 +22,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "core/ordres/Interlocuteur.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "net/ServiceGestionProxies.h"
 #include "school/services/I_ServiceAuthentifiant.h"
 #include "school/services/I_ServiceAutorisationPersonnel.h"
@@ -182,6 +189,49 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->Decharger();
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
+}
+
+// The README's section on what runs now lists, between its two markers, exactly the services
+// that a served base offers to the client programs (client kind 2) through its proxy-management
+// service, and those it adds for kind 8.
+TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  std::ifstream Fichier(Readme);
+  std::map<std::string, std::set<std::string>> Listes;  // by marker
+  std::string Liste;
+  for (std::string Ligne; std::getline(Fichier, Ligne);) {
+    if (Ligne.rfind("<!-- services ", 0) == 0) {
+      Liste = Ligne.find("fin") == std::string::npos ? Ligne : std::string();
+      continue;
+    }
+    if (Liste.empty()) continue;
+    for (size_t P = Ligne.find("`IService"); P != std::string::npos; P = Ligne.find("`IService", P + 1))
+      Listes[Liste].insert(Ligne.substr(P + 1, Ligne.find('`', P + 1) - P - 1));
+  }
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  const auto Noms = [Servie](Cardinal ATypeClient) {
+    TypeTableauProxies Proxies;
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(Servie->GetListeProxies()->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(ATypeClient, Proxies, Gestion);
+    std::set<std::string> R;
+    for (const auto& P : Proxies) {
+      const auto* Proxy = dynamic_cast<const TProxyAutoServiceInvocable*>(P.get());
+      R.insert(Proxy ? StringVersUtf8(Proxy->NomService()) : "?");
+    }
+    return R;
+  };
+  const std::set<std::string> Type2 = Noms(2);
+  std::set<std::string> Type8;
+  std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
+  EXPECT_EQ(Listes["<!-- services offerts aux programmes clients -->"], Type2);
+  EXPECT_EQ(Listes["<!-- services offerts en plus au genre 8 -->"], Type8);
+  Servie->Decharger();
 }
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {

@@ -103,7 +103,10 @@ class Programme : public ::testing::Test {
     posix_spawn_file_actions_init(&Actions);
     const std::string Sortie = (Racine() / ASortie).string();
     posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    if (FErreurSurTerminal && !FTerminal.empty())
+      posix_spawn_file_actions_addopen(&Actions, 2, FTerminal.c_str(), O_RDWR, 0);
+    else
+      posix_spawn_file_actions_adddup2(&Actions, 1, 2);
     const std::string Entree = (Racine() / (ASortie + ".entree")).string();
     std::ofstream(Entree) << AEntree;
     // In its new session, the first terminal the program opens becomes its controlling one.
@@ -280,6 +283,29 @@ class Programme : public ::testing::Test {
     std::memcpy(Liste.D4.data(), Sortie.data() + 8, 8);
     return essai::RequetesCreationEleve(Liste, AEntree);
   }
+  // A new pseudo-terminal's master side, its slave's name in FTerminal; -1 (the test then
+  // skips) on a machine without pseudo-terminals.
+  int OuvrirTerminal() {
+    const int Maitre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (Maitre < 0 || ::grantpt(Maitre) != 0 || ::unlockpt(Maitre) != 0 || !::ptsname(Maitre)) {
+      if (Maitre >= 0) ::close(Maitre);
+      return -1;
+    }
+    FTerminal = ::ptsname(Maitre);
+    return Maitre;
+  }
+  // What the program writes on the terminal, until ATexte (10 s without output at most).
+  static std::string LireTerminal(int AMaitre, const std::string& ATexte) {
+    std::string Lu;
+    pollfd F{AMaitre, POLLIN, 0};
+    while (Lu.find(ATexte) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
+      char Tampon[256];
+      const ssize_t N = ::read(AMaitre, Tampon, sizeof Tampon);
+      if (N <= 0) break;
+      Lu.append(Tampon, static_cast<size_t>(N));
+    }
+    return Lu;
+  }
   static TBytes LireOctets(const fs::path& AChemin) {
     const std::string Texte = Lire(AChemin);
     return TBytes(Texte.begin(), Texte.end());
@@ -289,8 +315,9 @@ class Programme : public ::testing::Test {
   std::string FProgramme;
   Word FPortUdp = 0;
   // The terminal the next program started gets as its standard input and controlling terminal
-  // (none when empty).
+  // (none when empty), and as its standard error with FErreurSurTerminal.
   std::string FTerminal;
+  bool FErreurSurTerminal = false;
   fs::path FNotification;
   int FSocket = -1;
   std::vector<pid_t> FEnfants;
@@ -317,7 +344,13 @@ TEST_F(Programme, InstallStockeLesParametresSansInitialiser) {
   // Nothing initialised: no instance slot taken, no data folder, not a word said.
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   EXPECT_FALSE(fs::exists(Racine() / "donnees"));
-  EXPECT_EQ(Lire(Racine() / "install.txt"), "");
+  // It says what it wrote and how the service starts.
+  const std::string R = Racine().string();
+  EXPECT_EQ(Lire(Racine() / "install.txt"),
+            "Réglages enregistrés : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Service systemd ServeurVELTRAC210Service.service installé : " + R + "/systemd/ServeurVELTRAC210Service.service "
+            "(activé au prochain démarrage de la machine)\n"
+            "Pour le démarrer maintenant : systemctl daemon-reload && systemctl start ServeurVELTRAC210Service.service\n");
 
   // "aucun" switches the UDP presence off; without portsoap the console is inactive.
   EXPECT_EQ(Attendre(Lancer({"-uninstall", "-portudp", "AUCUN"}, "uninstall.txt")), 0);
@@ -326,6 +359,10 @@ TEST_F(Programme, InstallStockeLesParametresSansInitialiser) {
   EXPECT_NE(Apres.find("<NomBase>/srv/quorvale/Lycee.vlt</NomBase>"), std::string::npos);
   EXPECT_EQ(Apres.find("<ADMINISTRABLE>"), std::string::npos);
   EXPECT_FALSE(fs::exists(Racine() / "systemd" / "ServeurVELTRAC210Service.service"));
+  EXPECT_EQ(Lire(Racine() / "uninstall.txt"),
+            "Réglages enregistrés : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Service systemd ServeurVELTRAC210Service.service retiré : " + R + "/systemd/ServeurVELTRAC210Service.service supprimé\n"
+            "S'il tourne encore : systemctl stop ServeurVELTRAC210Service.service && systemctl daemon-reload\n");
 }
 
 TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
@@ -368,7 +405,9 @@ TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
             "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
             "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
             "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
-            "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log, et le journal du système (syslog)\n");
+            "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.txt (une ligne par évènement ; sa page "
+            "HTML : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log), et le journal du système (syslog)\n"
+            "Serveur arrêté.\n");
   EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
   // The users file is created in the data folder, readable by its owner only.
   struct stat Profils {};
@@ -460,6 +499,7 @@ TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
   const std::string Avant = Lire(Base);
   EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "existe.txt", "autremot\n"), 1);
   EXPECT_NE(Lire(Racine() / "existe.txt").find("existe déjà"), std::string::npos) << Lire(Racine() / "existe.txt");
+  EXPECT_NE(Lire(Racine() / "existe.txt").find("quorvale-admin mot-de-passe-spr"), std::string::npos);
   EXPECT_EQ(Lire(Base), Avant);
 
   const pid_t Relance = Lancer({"-svc"}, "relance.txt");
@@ -604,30 +644,15 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
   const Word Tcp = Installer();
   for (const std::string MotDePasse : {"motdepas", "mauvais!"}) {
     SCOPED_TRACE(MotDePasse);
-    const int Maitre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    ASSERT_GE(Maitre, 0);
-    ASSERT_EQ(::grantpt(Maitre), 0);
-    ASSERT_EQ(::unlockpt(Maitre), 0);
-    FTerminal = ::ptsname(Maitre);
+    const int Maitre = OuvrirTerminal();
+    if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
     const pid_t P = Lancer({}, "terminal.txt");
     FTerminal.clear();
     ASSERT_GT(P, 0);
-    // What the program writes on the terminal, until the prompt, then after the answer.
-    auto LireTerminal = [Maitre](const std::string& AJusqua) {
-      std::string Lu;
-      pollfd F{Maitre, POLLIN, 0};
-      while (Lu.find(AJusqua) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
-        char Tampon[256];
-        const ssize_t N = ::read(Maitre, Tampon, sizeof Tampon);
-        if (N <= 0) break;
-        Lu.append(Tampon, static_cast<size_t>(N));
-      }
-      return Lu;
-    };
-    EXPECT_NE(LireTerminal("Mot de passe de SPR : ").find("Connexion de l'administrateur - Mot de passe de SPR : "),
+    EXPECT_NE(LireTerminal(Maitre, "Mot de passe de SPR : ").find("Connexion de l'administrateur - Mot de passe de SPR : "),
               std::string::npos);
     ASSERT_EQ(::write(Maitre, (MotDePasse + "\n").data(), MotDePasse.size() + 1), static_cast<ssize_t>(MotDePasse.size() + 1));
-    EXPECT_EQ(LireTerminal("\n").find(MotDePasse), std::string::npos);  // no echo
+    EXPECT_EQ(LireTerminal(Maitre, "\n").find(MotDePasse), std::string::npos);  // no echo
     if (MotDePasse == "motdepas") {
       ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "terminal.txt");
       EXPECT_TRUE(TcpAccepte(Tcp));
@@ -639,6 +664,88 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
     }
     ::close(Maitre);
   }
+}
+
+// The README's start step run on a terminal: the server's start lines on its standard error,
+// the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
+// one a line, in its text twin.
+TEST_F(Programme, LancementSurUnTerminal) {
+  const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
+  ASSERT_TRUE(Script && *Script);
+  const Word Tcp = Installer({"-portsoap", "8000"});
+  const int Maitre = OuvrirTerminal();
+  if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
+  FErreurSurTerminal = true;
+  const pid_t P = LancerProgramme("/bin/bash", {Script}, "lancement.txt");
+  FTerminal.clear();
+  FErreurSurTerminal = false;
+  ASSERT_GT(P, 0);
+  const std::string Debut = LireTerminal(Maitre, "(syslog)");
+  const std::string R = Racine().string();
+  const std::string Donnees = R + "/donnees/Quorvale/";
+  for (const std::string& Ligne :
+       {"Réglages : " + R + "/config/quorvale-serveur.xcfg\r\n", "Dossier de données : " + Donnees + "\r\n",
+        "Base servie : " + Donnees + "Base.vlt\r\n",
+        "Ports : TCP " + std::to_string(Tcp) + ", UDP " + std::to_string(FPortUdp) +
+            ", console d'administration 8000 (pas encore construite : rien n'y écoute) ; en service.\r\n",
+        "Journal : " + Donnees + "JournalEvenements/Journal.txt (une ligne par évènement ; sa page HTML : " + Donnees +
+            "JournalEvenements/Journal.log), et le journal du système (syslog)"})
+    EXPECT_NE(Debut.find(Ligne), std::string::npos) << Ligne << "\n" << Debut;
+  EXPECT_TRUE(TcpAccepte(Tcp));
+  ASSERT_EQ(::kill(P, SIGTERM), 0);
+  EXPECT_NE(LireTerminal(Maitre, "Serveur arrêté.").find("Serveur arrêté."), std::string::npos);
+  EXPECT_EQ(Attendre(P), 0);
+  ::close(Maitre);
+  // The administration command's lines went to the standard output, the server's did not.
+  const std::string Sortie = Lire(Racine() / "lancement.txt");
+  EXPECT_NE(Sortie.find("Base créée : "), std::string::npos) << Sortie;
+  EXPECT_EQ(Sortie.find("Réglages : "), std::string::npos) << Sortie;
+  // Text journal: one event a line, the start lines then the stop line.
+  std::ifstream Texte(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.txt");
+  std::vector<std::string> Lignes;
+  for (std::string L; std::getline(Texte, L);) Lignes.push_back(L);
+  ASSERT_EQ(Lignes.size(), 6u);
+  EXPECT_NE(Lignes[3].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[3];
+  EXPECT_NE(Lignes[5].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[5];
+}
+
+// Outside the server, SPR's password is set by the administration command: refused empty, too
+// long or while the server runs, the users base then unchanged; set, it logs in over the network.
+TEST_F(Programme, MotDePasseSuperviseurChangeServeurArrete) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
+  const std::string Avant = Lire(Profils);
+  for (const char* Refuse : {"\n", "ABCDEFGHIJKLM\n", ""}) {
+    SCOPED_TRACE(Refuse);
+    EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "refus.txt", Refuse), 1);
+    EXPECT_NE(Lire(Racine() / "refus.txt").find("de 1 à 12 caractères"), std::string::npos) << Lire(Racine() / "refus.txt");
+    EXPECT_EQ(Lire(Profils), Avant);
+  }
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "en-service.txt", "NOUVEAU12\n"), 1);
+  EXPECT_NE(Lire(Racine() / "en-service.txt").find("ne se change que serveur arrêté"), std::string::npos);
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  ASSERT_EQ(Attendre(Service), 0);
+  const std::string Arrete = Lire(Profils);
+
+  EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "change.txt", "NOUVEAU12\n"), 0) << Lire(Racine() / "change.txt");
+  EXPECT_EQ(Lire(Racine() / "change.txt"), "Mot de passe de SPR changé dans " + Profils.string() + "\n");
+  EXPECT_NE(Lire(Profils), Arrete);
+  EXPECT_FALSE(fs::exists(Profils.string() + ".nouveau"));
+  struct stat Etat {};
+  ASSERT_EQ(::stat(Profils.c_str(), &Etat), 0);
+  EXPECT_EQ(Etat.st_mode & 0777, 0600u);
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "NOUVEAU12"));
+  EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
 }
 
 // The README's start step: in an empty data folder it creates the default base and SPR's
@@ -669,8 +776,17 @@ TEST_F(Programme, LancementDuReadme) {
     EXPECT_TRUE(ConnexionSuperviseur(Tcp, MotDePasse));
     ASSERT_EQ(::kill(P, SIGTERM), 0);
     EXPECT_EQ(Attendre(P), 0);
+    // Without a terminal the server says nothing; its journal has the start and stop lines.
+    EXPECT_EQ(Lire(Racine() / Sortie).find("Réglages : "), std::string::npos) << Lire(Racine() / Sortie);
+    EXPECT_EQ(Lire(Racine() / Sortie).find("Serveur arrêté"), std::string::npos);
+    const std::string Texte = Lire(Donnees / "JournalEvenements" / "Journal.txt");
+    EXPECT_NE(Texte.find("Démarrage : Réglages : "), std::string::npos) << Texte;
+    EXPECT_NE(Texte.find("Arrêt : Serveur arrêté"), std::string::npos) << Texte;
   }
   EXPECT_TRUE(fs::exists(Donnees / "Base.vlt"));
+  // A password given for the default base that exists is refused, not ignored.
+  EXPECT_EQ(Administrer({"creer-base", "-mdpentree"}, "mdp.txt", "AUTRE123\n"), 1);
+  EXPECT_NE(Lire(Racine() / "mdp.txt").find("quorvale-admin mot-de-passe-spr"), std::string::npos) << Lire(Racine() / "mdp.txt");
   // A generated password is written once: another base that would need one is refused.
   EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "autre.txt"), 1);
   EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");

@@ -227,6 +227,27 @@ TEST_F(JournalEvenements, RotationAuDelaDUnMillionDOctets) {
   EXPECT_EQ(Journal->GetFlux()->GetSize(), static_cast<Int64>(Fichier().size()));
 }
 
+// The text journal beside the page: one event a line, whatever its text holds; larger than the
+// limit, it becomes Journal.1.txt before the next line.
+TEST_F(JournalEvenements, JournalTexteUneLigneParEvenement) {
+  auto Journal = NouveauJournal();
+  EXPECT_EQ(NomFichierJournalTexte(Journal->GetNomFichier()), FDossier.Texte("JournalEvenements/Journal.txt"));
+  Journal->AjouterEvenement(u"Interne", u"Informations", u"Démarrage", u"Réglages : a.xcfg", 1);
+  FMoment = EncodeDateTime(2024, 12, 31, 23, 59, 58, 420);
+  Journal->AjouterEvenement(u"Interne", u"Anomalie", u"a\r\nb\nc\rd", u"\x1B[2Jx\ty", 1);
+  Journal->AjouterEvenement(u"Absente", u"Anomalie", u"filtrée", u"", 1);
+  const std::string P = Pid();
+  const std::string Attendu = "02/09/2024 08:30:05:7 [" + P + "] Interne Informations Démarrage : Réglages : a.xcfg\n"
+                              "31/12/2024 23:59:58:420 [" + P + "] Interne Anomalie a\\nb\\nc\\nd :  [2Jx y\n";
+  EXPECT_EQ(FDossier.Lire("JournalEvenements/Journal.txt"), Attendu);
+
+  FixerTaille("JournalEvenements/Journal.txt", 1000001);
+  const std::string Avant = FDossier.Lire("JournalEvenements/Journal.txt");
+  Journal->AjouterEvenement(u"Interne", u"Informations", u"suivant", u"", 1);
+  EXPECT_EQ(FDossier.Lire("JournalEvenements/Journal.1.txt"), Avant);
+  EXPECT_EQ(FDossier.Lire("JournalEvenements/Journal.txt"), "31/12/2024 23:59:58:420 [" + P + "] Interne Informations suivant : \n");
+}
+
 TEST_F(JournalEvenements, DixSauvegardesGardeesLaPlusAncienneSupprimee) {
   auto Journal = NouveauJournal();
   Journal->AjouterEvenement(u"Interne", u"Informations", u"premier", u"", 1);
