@@ -43,6 +43,23 @@ void NormaliserBooleens(const TInfoType* AType, Byte* AValeur) {
       NormaliserBooleens(AType->FTypeElement, AValeur + static_cast<size_t>(I) * AType->FTypeElement->FTaille);
 }
 
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ADecalage, Integer ATailleImage) {
+  if (!AType || ADecalage < 0 || ADecalage >= ATailleImage) return;
+  if (AType == InfoType<Boolean>()) {
+    AImage[ADecalage] = AImage[ADecalage] != 0 ? 1 : 0;
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
+    for (const TChampEnregistrement& Champ : *AType->FChamps)
+      NormaliserBooleensImage(Champ.FType, AImage, ADecalage + Champ.FDecalageStocke, ATailleImage);
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement)
+    for (Integer I = 0; I < AType->FNombre; ++I)
+      NormaliserBooleensImage(AType->FTypeElement, AImage, ADecalage + I * AType->FTypeElement->FTailleStockee,
+                              ATailleImage);
+}
+
 // Walks a value and its stored image together; AFaire(value address, image offset, byte count)
 // is called for each run of plain bytes.
 template <class F>
@@ -72,6 +89,10 @@ void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImag
     std::memcpy(AImage + ADecalage, AOctets, static_cast<size_t>(ANombre));
   };
   ParcourirImage(AType, const_cast<Byte*>(static_cast<const Byte*>(AValeur)), 0, ATailleImage, Copier);
+}
+
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ATailleImage) {
+  NormaliserBooleensImage(AType, AImage, 0, ATailleImage);
 }
 
 void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur) {

@@ -66,5 +66,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 // written from its C++ value; and the opposite.
 void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImage, Integer ATailleImage);
 void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur);
+// The Booleans of a stored image of type AType made 0 or 1, as reading them makes them.
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ATailleImage);
 
 }  // namespace qv
