@@ -1,5 +1,7 @@
 #include "store/ListeNetBases.h"
 
+#include <cstdlib>
+
 #include "core/systeme/QVPath.h"
 
 namespace qv {
@@ -134,8 +136,16 @@ TPile& PileBasesCourantes() {
 TListeNetBases& TSingletonListeNetBases::GetListeNetBases() {
   std::unique_ptr<TListeNetBases>& Liste = ListeProcessus();
   if (!Liste) {
+    // The names of the list's events exist before the list is emptied at exit: its bases'
+    // removals are announced with them.
+    TPublisherListeBases::EvenementListeBases(ELB_Suppression);
     Liste = std::make_unique<TListeNetBases>();
     DemanderFinalisation(&TSingletonListeNetBases::Finaliser);
+    // At program end the list is emptied by its own exit routine, which runs before the
+    // destruction of every static that existed when the list was made (class descriptors,
+    // meta-information, translations) and before the kernel's finalisers; these run later
+    // and find the list already gone.
+    std::atexit(&TSingletonListeNetBases::Finaliser);
   }
   return *Liste;
 }

@@ -90,7 +90,8 @@ class TListeNetBases {
   TRef<IMajGlobalesTablesXi> FMajGlobalesTablesXi;
 };
 
-// The process-wide list, created on first use and freed at program end.
+// The process-wide list, created on first use and freed at program end, before the statics
+// that existed when it was created are destroyed.
 class TSingletonListeNetBases : public TClasseFinalisable {
  public:
   static TListeNetBases& GetListeNetBases();

@@ -216,13 +216,17 @@ void TNetXi::DesactiverEnvoiPartiel() { FIdentsEnvoiPartiel.Vider(); }
 bool TNetXi::EstEnregistrementVide(TConteneurParametre* AConteneur) {
   if (!Format().EnregistrementsVides) return false;
   // A described record is judged on the bytes of its fields, never on the padding of its
-  // memory form (which reading leaves untouched): its stored image over a slot of 0xFF.
+  // memory form (which reading leaves untouched): its stored image over a slot of 0xFF is what
+  // a slot of 0xFF reads as (its Booleans read True).
   const auto* Serialisateur = dynamic_cast<const TSerialisateurParametre*>(Serialiseur());
   const TInfoType* Type = Serialisateur ? Serialisateur->InfoType() : nullptr;
   if (Type && Type->FGenre == TGenreType::tkRecord && Type->FChamps) {
-    std::vector<Byte> Image(static_cast<size_t>(TailleEnregistrementNet()), 0xFF);
-    EcrireImageStockee(Type, AConteneur->FAdresseValeur, Image.data(), static_cast<Integer>(Image.size()));
-    return std::all_of(Image.begin(), Image.end(), [](Byte O) { return O == 0xFF; });
+    const auto Taille = static_cast<Integer>(TailleEnregistrementNet());
+    std::vector<Byte> Image(static_cast<size_t>(Taille), 0xFF);
+    std::vector<Byte> Vide = Image;
+    NormaliserBooleensImage(Type, Vide.data(), Taille);
+    EcrireImageStockee(Type, AConteneur->FAdresseValeur, Image.data(), Taille);
+    return Image == Vide;
   }
   const auto* Octets = static_cast<const Byte*>(AConteneur->FAdresseValeur);
   const Integer Taille = std::min(TailleEnregistrementNet(), Serialiseur()->TailleMemoire());

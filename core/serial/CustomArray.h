@@ -18,6 +18,11 @@
 // A stream is hostile: the count is refused when the rest of the stream cannot hold that many
 // elements, a negative capacity is refused, and a capacity is never taken beyond the count plus
 // KMargeCapaciteLue spare slots (spare slots are not written, so nothing else bounds them).
+// The objects that reading an array of objects creates belong to that array whatever its
+// owns-elements flag says, since nothing else holds them: each is freed when the array releases
+// it (removal, replacement, emptying, a smaller count, destruction). The flag keeps the value
+// read and decides, as ever, for the elements stored later. Code that keeps a read element
+// takes a counted reference.
 //
 // Positions count from 0. Positions outside the array are ignored by every operation but the
 // search, which reports not found; GetElement answers the empty value there.
@@ -25,6 +30,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -213,7 +220,10 @@ class TArrayDe : public TCustomArray {
   void SetNombre(Integer ANombre) override {
     ANombre = std::max(ANombre, 0);
     if (ANombre > GetTaille()) FElements.resize(static_cast<size_t>(ANombre));
-    for (Integer I = ANombre; I < FNombre; ++I) FElements[static_cast<size_t>(I)] = T{};
+    for (Integer I = ANombre; I < FNombre; ++I) {
+      if (OublierLu(Element(I))) TM::Vider(Element(I), true);
+      Element(I) = T{};
+    }
     FNombre = ANombre;
   }
   Integer GetTaille() const override { return static_cast<Integer>(FElements.size()); }
@@ -227,7 +237,9 @@ class TArrayDe : public TCustomArray {
   // Ignored on an always-sorted array; an owned former value is released first.
   void SetElement(Integer AIndice, const T& AValeur) {
     if (FToujoursTrie || !Dedans(AIndice)) return;
-    if (FLibererElements) TM::Vider(Element(AIndice), true);
+    bool Lu = false;  // a read object replaced by another is freed
+    if constexpr (std::is_pointer_v<T>) Lu = Element(AIndice) != AValeur && OublierLu(Element(AIndice));
+    if (FLibererElements || Lu) TM::Vider(Element(AIndice), true);
     Element(AIndice) = AValeur;
     MarquerNonTrie();
   }
@@ -325,7 +337,9 @@ class TArrayDe : public TCustomArray {
     return !Dedans(AIndice) || TM::EstValeurNulle(FElements[static_cast<size_t>(AIndice)]);
   }
   void LibererElement(Integer AIndice) override {
-    if (Dedans(AIndice)) TM::Vider(Element(AIndice), FLibererElements);
+    if (!Dedans(AIndice)) return;
+    const bool Lu = OublierLu(Element(AIndice));
+    TM::Vider(Element(AIndice), FLibererElements || Lu);
   }
   TypeResultatComparaison ComparerElements(Integer AIndice1, Integer AIndice2, Integer AMode,
                                            IInterface* AParam) override {
@@ -339,6 +353,8 @@ class TArrayDe : public TCustomArray {
   }
   void DeserialiserElement(Integer AIndice, IFormatter* AFormateur, const TCustomFormatSerialisation* AFormat) override {
     Element(AIndice) = TM::Deserialiser(AFormateur, AFormat);
+    if constexpr (std::is_pointer_v<T>)
+      if (Element(AIndice)) FElementsLus.insert(Element(AIndice));
   }
 
   void Assigner(TCustomArray* ASource) override {
@@ -441,6 +457,16 @@ class TArrayDe : public TCustomArray {
     if (!Autre) LeverTranstypageIncorrect();
     return std::vector<T>(Autre->FElements.begin(), Autre->FElements.begin() + Autre->FNombre);
   }
+  // Whether the array read that object (it then owns it); the object stops being marked so.
+  bool OublierLu(const T& AValeur) {
+    if constexpr (std::is_pointer_v<T>)
+      return AValeur && FElementsLus.erase(AValeur) > 0;
+    else
+      return false;
+  }
+
+  // The objects created by reading the array (only for elements that are object references).
+  std::unordered_set<const void*> FElementsLus;
 
  protected:
   std::vector<T> FElements;  // its length is the capacity

@@ -25,6 +25,41 @@ bool EstReference(TGenreType AGenre) {
   }
 }
 
+// Each Boolean of a value read as its bytes (alone, in a record, in a fixed-size array) made 0
+// or 1: any other byte is True, as the formatter's Boolean reader reads it. A file or a peer may
+// send any byte, and a byte other than 0 or 1 is not a bool.
+void NormaliserBooleens(const TInfoType* AType, Byte* AValeur) {
+  if (!AType) return;
+  if (AType == InfoType<Boolean>()) {
+    *AValeur = *AValeur != 0 ? 1 : 0;
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
+    for (const TChampEnregistrement& Champ : *AType->FChamps) NormaliserBooleens(Champ.FType, AValeur + Champ.FDecalage);
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement)
+    for (Integer I = 0; I < AType->FNombre; ++I)
+      NormaliserBooleens(AType->FTypeElement, AValeur + static_cast<size_t>(I) * AType->FTypeElement->FTaille);
+}
+
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ADecalage, Integer ATailleImage) {
+  if (!AType || ADecalage < 0 || ADecalage >= ATailleImage) return;
+  if (AType == InfoType<Boolean>()) {
+    AImage[ADecalage] = AImage[ADecalage] != 0 ? 1 : 0;
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
+    for (const TChampEnregistrement& Champ : *AType->FChamps)
+      NormaliserBooleensImage(Champ.FType, AImage, ADecalage + Champ.FDecalageStocke, ATailleImage);
+    return;
+  }
+  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement)
+    for (Integer I = 0; I < AType->FNombre; ++I)
+      NormaliserBooleensImage(AType->FTypeElement, AImage, ADecalage + I * AType->FTypeElement->FTailleStockee,
+                              ATailleImage);
+}
+
 // Walks a value and its stored image together; AFaire(value address, image offset, byte count)
 // is called for each run of plain bytes.
 template <class F>
@@ -56,11 +91,16 @@ void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImag
   ParcourirImage(AType, const_cast<Byte*>(static_cast<const Byte*>(AValeur)), 0, ATailleImage, Copier);
 }
 
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ATailleImage) {
+  NormaliserBooleensImage(AType, AImage, 0, ATailleImage);
+}
+
 void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur) {
   auto Copier = [&](Byte* AOctets, Integer ADecalage, Integer ANombre) {
     std::memcpy(AOctets, AImage + ADecalage, static_cast<size_t>(ANombre));
   };
   ParcourirImage(AType, static_cast<Byte*>(AValeur), 0, ATailleImage, Copier);
+  NormaliserBooleens(AType, static_cast<Byte*>(AValeur));
 }
 
 TSerialisateurParametreRaw::TSerialisateurParametreRaw(bool ALiberationAutomatique, Integer ATaille,
@@ -104,6 +144,7 @@ void TSerialisateurParametreRaw::EcrireValeur(TConteneurParametre* AConteneur, I
 void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter, bool) {
   if (!FSerialisateurValeur) {
     AFormatter->LireTampon(AConteneur->FAdresseValeur, FTaille);
+    NormaliserBooleensLus(static_cast<Byte*>(AConteneur->FAdresseValeur));
     return;
   }
   std::vector<Byte> Image(static_cast<size_t>(FTaille));
@@ -111,11 +152,17 @@ void TSerialisateurParametreRaw::LireValeur(TConteneurParametre* AConteneur, IFo
   LireImageStockee(FInfoType, Image.data(), FTaille, AConteneur->FAdresseValeur);
 }
 
+// Only a value that the bytes read cover whole: a size given apart from the type may be smaller.
+void TSerialisateurParametreRaw::NormaliserBooleensLus(Byte* AValeur) const {
+  if (FInfoType && FInfoType->FTaille <= FTaille) NormaliserBooleens(FInfoType, AValeur);
+}
+
 bool TSerialisateurParametreRaw::LireDans(void* AAdresse, Integer APlace, IFormatter* AFormatter) {
   constexpr Integer TailleMax = 16;
   if (FSerialisateurValeur || FTaille > TailleMax || FTaille > APlace) return false;
   Byte Octets[TailleMax] = {};  // what an emptied container holds
   AFormatter->LireTampon(Octets, FTaille);
+  NormaliserBooleensLus(Octets);
   std::memcpy(AAdresse, Octets, static_cast<size_t>(FTaille));
   return true;
 }

@@ -11,6 +11,10 @@
 // references (strings, dynamic arrays, interfaces, objects) left as zeros since their bytes
 // meant nothing outside the process. Reading puts the plain fields back and leaves references
 // empty.
+//
+// Every Boolean read as bytes (a Boolean value, or one inside a record or a fixed-size array,
+// whether read alone, as a record's field or in a stored image) is made 0 or 1: any non-zero byte
+// is True, as the formatter's Boolean reader reads it.
 #pragma once
 
 #include "core/serial/SerialisationGenerique.h"
@@ -51,6 +55,9 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   void ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 
  private:
+  // The Booleans of a value just read as bytes made 0 or 1 (any non-zero byte is True).
+  void NormaliserBooleensLus(Byte* AValeur) const;
+
   Integer FTaille;
   TRef<ISerialisateurParametre> FSerialisateurValeur;  // only for the image of a record
 };
@@ -59,5 +66,7 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
 // written from its C++ value; and the opposite.
 void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImage, Integer ATailleImage);
 void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur);
+// The Booleans of a stored image of type AType made 0 or 1, as reading them makes them.
+void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ATailleImage);
 
 }  // namespace qv

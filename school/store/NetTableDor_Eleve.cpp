@@ -7,6 +7,7 @@
 #include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableDor_RegimeSortie.h"
 #include "store/ResultatsNetXi.h"
 
 namespace qv {
@@ -19,6 +20,10 @@ QV_DEFINIR_CLASSE(TNetEleveVLTAvantDorvan, TNetXiDor)
 QV_DEFINIR_CLASSE(TNetEleveVLTAvant12_0_0, TNetXiDor)
 QV_DEFINIR_CLASSE(TNetEleveVLTAvant11_0_0, TNetXiDor)
 QV_DEFINIR_CLASSE(TNetEleveDastrelVLTAvant11_0_0, TNetXiDor)
+
+void PreparerRegimesSortie(TBaseXi* ABase) {
+  if (ABase) ABase->InitialiserArticlesInitiaux(&TXiRegimeSortie::Classe(), false);
+}
 
 QV_RESOURCESTRING(SEleveHistoriqueNonCree, u"Élève historique non créé : %s %s")
 

@@ -506,28 +506,49 @@ class TNetEleveAvant21 : public TNetXiDorTypeAncien<TypeEleve, TypeNetEleveAvant
                         Integer AFlag) override;
 };
 
+// Makes the exit regimes' built-in articles of the base, not read only (nothing without a base).
+void PreparerRegimesSortie(TBaseXi* ABase);
+
+// This product's layouts below 12, whose bases had no exit regimes: before the students are
+// read, the exit regimes' built-in articles are made (not read only), so that the default exit
+// regime, which every student read starts from, exists.
+template <class TNet>
+class TNetEleveSansRegimesSortie : public TNetXiDorTypeAncien<TypeEleve, TNet> {
+ public:
+  using TNetXiDorTypeAncien<TypeEleve, TNet>::TNetXiDorTypeAncien;
+  void AvantDeserialisation(TRef<IErreur>& AErreur) override {
+    TNetXiDorTypeAncien<TypeEleve, TNet>::AvantDeserialisation(AErreur);
+    PreparerRegimesSortie(this->GetBaseXi());
+  }
+};
+
 // The older layouts: what each converts is told in NetTableDor_Eleve.cpp. Each starts from the
 // record the students' table gives a new article.
-#define QV_NET_ELEVE_ANCIEN(TClasseNet, TNet)                                                            \
-  class TClasseNet : public TNetXiDorTypeAncien<TypeEleve, TNet> {                                       \
+#define QV_NET_ELEVE_ANCIEN(TClasseNet, TNet, TBase)                                                     \
+  class TClasseNet : public TBase<TypeEleve, TNet> {                                                     \
     QV_CLASSE(TClasseNet)                                                                                \
    public:                                                                                               \
-    using TNetXiDorTypeAncien::TNetXiDorTypeAncien;                                                      \
+    using TParent_ = TBase<TypeEleve, TNet>;                                                             \
+    using TParent_::TParent_;                                                                            \
     void ConvertirNetEnXi(const TNet& ANet, TypeEleve& AXi, TRef<IErreur>& AErreur, Integer AFlag) override; \
   };
-QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvantDorvan, TypeNetEleveKRTAvantDorvan)
-QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvant1600, TypeNetEleveKRTAvant1600)
-QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvantDorvan, TypeNetEleveVLTAvantDorvan)
-QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvant12_0_0, TypeNetEleveVLTAvant12_0_0)
-QV_NET_ELEVE_ANCIEN(TNetEleveDastrelVLTAvant11_0_0, TypeNetEleveDastrelVLTAvant11_0_0)
+template <class T, class TNet>
+using TNetEleveAncien_ = TNetXiDorTypeAncien<T, TNet>;
+template <class T, class TNet>
+using TNetEleveAvant12_ = TNetEleveSansRegimesSortie<TNet>;
+QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvantDorvan, TypeNetEleveKRTAvantDorvan, TNetEleveAncien_)
+QV_NET_ELEVE_ANCIEN(TNetEleveKRTAvant1600, TypeNetEleveKRTAvant1600, TNetEleveAncien_)
+QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvantDorvan, TypeNetEleveVLTAvantDorvan, TNetEleveAncien_)
+QV_NET_ELEVE_ANCIEN(TNetEleveVLTAvant12_0_0, TypeNetEleveVLTAvant12_0_0, TNetEleveAvant12_)
+QV_NET_ELEVE_ANCIEN(TNetEleveDastrelVLTAvant11_0_0, TypeNetEleveDastrelVLTAvant11_0_0, TNetEleveAvant12_)
 #undef QV_NET_ELEVE_ANCIEN
 
 // Below 11 the student's guardians came from its old family: once the student is created, each
 // guardian of that family is linked to it with its rank and flags (failures ignored).
-class TNetEleveVLTAvant11_0_0 : public TNetXiDorTypeAncien<TypeEleve, TypeNetEleveVLTAvant11_0_0> {
+class TNetEleveVLTAvant11_0_0 : public TNetEleveSansRegimesSortie<TypeNetEleveVLTAvant11_0_0> {
   QV_CLASSE(TNetEleveVLTAvant11_0_0)
  public:
-  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  using TNetEleveSansRegimesSortie::TNetEleveSansRegimesSortie;
   void ConvertirNetEnXi(const TypeNetEleveVLTAvant11_0_0& ANet, TypeEleve& AXi, TRef<IErreur>& AErreur,
                         Integer AFlag) override;
 

@@ -1,6 +1,10 @@
 // The list of bases by number, the current base number, the value store behind its stack, and
 // the publication of the served base by the instantiator.
 #include "AideStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/ordres/Interlocuteur.h"
 #include "store/ListeNetBases.h"
 
@@ -272,6 +276,38 @@ TEST_F(Publication, UneAutreBaseQueLaServieNEstPasPublieeEnFinDeLecture) {
   EXPECT_FALSE(Interlocuteur->GetContexteSerialisation());
   Instanciateur->Publier(nullptr);
   EXPECT_EQ(Instanciateur->NetBasePubliee(), nullptr);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
+
+namespace qv {
+namespace test {
+namespace {
+
+// A process that ends while the process-wide list still holds a base frees that base before
+// the program's statics are destroyed: its removal is still announced with the event's name.
+// The process ends in a child started afresh, so that nothing this executable ran before
+// decides which statics exist.
+TEST(ListeNetBasesProcessus, UneBaseEncoreDansLaListeEstLibereeAvantLesStatiquesEnFinDeProgramme) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        InitialiserCore();
+        InitialiserStore();
+        auto Instanciateur = Creer<TInstanciateurListe>();
+        GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Instanciateur.get()));
+        GetListeBases().Publisher().AbonnerATout(TypeCallbackNotification(
+            CleIdentite, 1, [](TPublisher*, const TStringDynArray& AEvenement, void* AArg) {
+              auto* Couple = static_cast<TypeCoupleBaseXiNetBase*>(AArg);
+              std::fprintf(stderr, "%s %d\n", StringVersUtf8(AEvenement.at(0)).c_str(),
+                           static_cast<int>(Couple->BaseXi->NumeroBase()));
+            }));
+        if (!GetNetBaseParNumero(1)) std::_Exit(2);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "ELB_AjoutCreation 1\nELB_Suppression 1");
 }
 
 }  // namespace

@@ -573,6 +573,44 @@ TEST_F(FichierUtilisateurs, ErreursDuFormatCourant) {
   }
 }
 
+// A true/false byte of a stored record other than 0 or 1 reads as True (as a Boolean is read
+// everywhere else), never as an invalid value: the profiles', the users' and the groups' flags.
+TEST_F(FichierUtilisateurs, UnOctetVraiFauxQuelconqueSeLitVrai) {
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"martin");
+  TypeMotDePasseCrypte Mdp;
+  Mdp.SetValeur(u"abc");
+  EcrireOctetsFichierUTI(
+      FNom, FichierCourantUTI(
+                "VELTRAC", {3, 0, 1, 1}, TBytes(40, 0),
+                {{u"DozeZod", u"TNetDozeZodUTI", CorpsTableUTI(0, {})},
+                 {u"ProfilServeur", u"TNetProfilServeur",
+                  CorpsTableUTI(1, {TOctetsUTI().Entier(1).Chaine(u"Principal").Chaine(u"2011").Chaine(u"")
+                                        .Chaine(u"").Entier(0).Octet(0x5A).Octet(0x5A)})},
+                 {u"Utilisateur", u"TNetUtilisateur",
+                  CorpsTableUTI(3, {TOctetsUTI().Entier(3).Entier(GU_Standard).Chaine(u"Martin").Chaine(Login.EnHexa())
+                                        .Chaine(Mdp.EnHexa()).Octet(0x5A).Octet(0x80).Chaine(u"").Chaine(u"")
+                                        .Entier(0)})},
+                 {u"GroupeUtilisateurs", u"TNetGroupeUtilisateurs",
+                  CorpsTableUTI(2, {TOctetsUTI().Entier(2).Chaine(u"Profs").Entier(GA_Modif).Entier(0).Octet(0xFF)
+                                        .Entier(900).Entier(0)})},
+                 {u"AffectationUtilisateur", u"TNetAffectationUtilisateur",
+                  CorpsTableUTI(1, {TOctetsUTI().Entier(1).Entier(1).Entier(3).Entier(2)})}}));
+  ASSERT_EQ(Ouvrir(), "");
+  const auto Profil = Articles<TypeProfilServeur>(*FLue->TableProfilsServeur());
+  const auto Utilisateur = Articles<TypeUtilisateur>(*FLue->TableUtilisateurs());
+  const auto Groupe = Articles<TypeGroupeUtilisateurs>(*FLue->TableGroupesUtilisateurs());
+  ASSERT_EQ(Profil.size(), 1u);
+  ASSERT_EQ(Utilisateur.size(), 1u);
+  ASSERT_EQ(Groupe.size(), 1u);
+  auto Octet = [](const bool& AValeur) { return *reinterpret_cast<const Byte*>(&AValeur); };
+  EXPECT_EQ(Octet(Profil[0].Iconifier), 1);
+  EXPECT_EQ(Octet(Profil[0].DemarrerEnService), 1);
+  EXPECT_EQ(Octet(Utilisateur[0].MDPModifiable), 1);
+  EXPECT_EQ(Octet(Utilisateur[0].AdminPotentiel), 1);
+  EXPECT_EQ(Octet(Groupe[0].DeconnexionAuto), 1);
+}
+
 // Each version of the older profiles section reads its fields; each profile goes through the
 // interventions with the section's version.
 TEST_F(FichierUtilisateurs, AncienFormatProfilsDeChaqueVersion) {

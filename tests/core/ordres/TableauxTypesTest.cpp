@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/core/serial/AideSerialisation.h"
 #include "core/serial/ArrayOfNumero.h"
@@ -135,6 +136,84 @@ TEST_F(TableauxTypes, Objets) {
   ASSERT_TRUE(InterneLu);
   EXPECT_EQ(Valeurs(*InterneLu), (TCardinalDynArray{5}));
   EXPECT_EQ(Lu->GetElement(1), nullptr);
+}
+
+// A serialisable object that counts the live ones.
+class TElementCompteLu : public TObjetSerialisable {
+  QV_CLASSE(TElementCompteLu)
+ public:
+  explicit TElementCompteLu(bool ALiberationAutomatique = false) : TObjetSerialisable(ALiberationAutomatique) { ++Vivants; }
+  ~TElementCompteLu() override { --Vivants; }
+  static inline Integer Vivants = 0;
+};
+}  // namespace
+QV_DEFINIR_CLASSE(TElementCompteLu, TObjetSerialisable)
+namespace {
+
+// An array of objects read from a stream owns the objects it read whatever its flag says; the
+// flag keeps the value read and decides for the objects stored afterwards.
+TEST_F(TableauxTypes, UnTableauDObjetsLuPossedeCeQuIlALu) {
+  DeclarerMetaInfoClasse<TElementCompteLu>();
+  // Written by a sender whose array does not own its elements.
+  TBytes Flux, Contenu;
+  {
+    auto Envoye = CreerPossede<TArrayOfObject>();
+    for (int I = 0; I < 3; ++I) Envoye->Ajouter(static_cast<IFSComplet*>(Construire<TElementCompteLu>()));
+    Envoye->Ajouter(nullptr);
+    auto F = essai::Ecrivain();
+    F->EcrireObjet(static_cast<IFSComplet*>(Envoye.get()), nullptr);
+    Flux = Ecrits(*F);
+    auto G = essai::Ecrivain();
+    Envoye->Serialiser(G.get(), nullptr);
+    Contenu = Ecrits(*G);
+    for (IInterface* E : *Envoye)
+      if (E) TLibererObjet()(E);
+  }
+  ASSERT_EQ(TElementCompteLu::Vivants, 0);
+  auto Lire = [&] {
+    TObjetPossede Objet = Lecteur(Flux)->LireObjet(nullptr);
+    EXPECT_TRUE(dynamic_cast<TArrayOfObject*>(Objet.get()));
+    return Objet;
+  };
+
+  struct TCas {
+    const char* Nom;
+    std::function<void(TArrayOfObject&, Integer& AFiniLibre)> Faire;
+    Integer VivantsApres;  // objects still held by the array after Faire
+  };
+  TElementCompteLu* Libre = nullptr;
+  const TCas Cas[] = {
+      {"destruction", [](TArrayOfObject&, Integer&) {}, 3},
+      {"suppression", [](TArrayOfObject& T, Integer&) { T.SupprimerIndice(0); }, 2},
+      {"remplacement par nil", [](TArrayOfObject& T, Integer&) { T.SetElement(1, nullptr); }, 2},
+      {"vidage", [](TArrayOfObject& T, Integer&) { T.Vider(); }, 0},
+      {"nombre reduit", [](TArrayOfObject& T, Integer&) { T.SetNombre(1); }, 1},
+      {"relecture", [&](TArrayOfObject& T, Integer&) { T.Deserialiser(Lecteur(Contenu).get(), nullptr); }, 3},
+      // An object stored by the program into a read array that does not own its elements stays
+      // the program's.
+      {"ajout du programme",
+       [&](TArrayOfObject& T, Integer& AFiniLibre) {
+         Libre = Construire<TElementCompteLu>();
+         T.Ajouter(static_cast<IFSComplet*>(Libre));
+         AFiniLibre = 1;
+       },
+       4},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    Integer FiniLibre = 0;
+    {
+      TObjetPossede Objet = Lire();
+      auto& Lu = dynamic_cast<TArrayOfObject&>(*Objet);
+      EXPECT_FALSE(Lu.GetLibererElements());  // the value read
+      EXPECT_EQ(TElementCompteLu::Vivants, 3);
+      C.Faire(Lu, FiniLibre);
+      EXPECT_EQ(TElementCompteLu::Vivants, C.VivantsApres);
+    }
+    EXPECT_EQ(TElementCompteLu::Vivants, FiniLibre);
+    if (FiniLibre) Libre->Liberer();
+    EXPECT_EQ(TElementCompteLu::Vivants, 0);
+  }
 }
 
 TEST(TableauIndices, AjoutsRecherchesEtCapacite) {

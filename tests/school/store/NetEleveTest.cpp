@@ -5,6 +5,7 @@
 #include "school/store/ConvertisseursAvantDorvan.h"
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetTableDor_Eleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
 #include "core/base/Chaines.h"
 #include "tests/core/config/JournauxEssai.h"
 #include "core/serial/SerialisationAuto.h"
@@ -539,6 +540,38 @@ TBytes EleveVLTAvant12(Cardinal ALieu = 0, Cardinal AClasse = 0) {
   O.Zeros(68 + 28).Octet(0).Zeros(68 + 68).Zeros(7).Octet(0);
   O.Entier(0).Entier(0).Entier(0).Octet(0).Entier(555);
   return O.FOctets;
+}
+
+// The older product layouts below 12 read their students in bases that had no exit regimes:
+// preparing the read makes the default exit regime first, which every student read then has.
+TEST_F(NetEleve, UnEleveDUneBaseAvant12ALeRegimeDeSortieParDefaut) {
+  struct TCas {
+    const char* Nom;
+    std::initializer_list<Byte> Version;
+    bool Dastrel;
+    TBytes Octets;
+  };
+  TOctets Dastrel;
+  Dastrel.Entier(51);
+  CourtAnsi(Dastrel, "Petit", 25).Zeros(544 - 4 - 26);
+  const TCas Cas[] = {
+      {"10.9", {10, 9}, false, EleveVLTAvant11()},
+      {"10.9 edition professeur", {10, 9}, true, Dastrel.FOctets},
+      {"11.5", {11, 5}, false, EleveVLTAvant12()},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, C.Version, C.Dastrel);
+    TRef<IErreur> Erreur;
+    Eleves(Base).AvantDeserialisation(Erreur);
+    EXPECT_FALSE(Erreur);
+    const Cardinal Regime = Base.Xi().Table<TXiRegimeSortie>()->NumeroRegimeSortieParDefaut();
+    ASSERT_NE(Regime, 0u);
+    const Cardinal Numero = Lire(Base, C.Octets, Erreur);
+    ASSERT_NE(Numero, 0u) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    EXPECT_EQ(Base.Xi().Table<TXiEleve>()->Lire(Numero).ScolariteActive.NumeroRegimeSortie, Regime);
+  }
 }
 
 TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
