@@ -26,11 +26,9 @@ QV_DEFINIR_CLASSE(TSerialisateurArticle, TSerialisateurParametreRaw)
 
 namespace {
 
-// The name under which the table's persistence stores it; empty without table or persistence.
-String NomStocke(TXiClientServeur_* ATable) {
-  if (!ATable) return {};
-  const TRef<IPersistanceXi> Persistance = ATable->GetPersistance();
-  return Persistance ? Persistance->NomDonnee() : String();
+TNomDonneeSansForme& NomDonneeSansForme() {
+  static TNomDonneeSansForme LNomDonnee = nullptr;
+  return LNomDonnee;
 }
 
 // The stored table of that name in the formatter's context.
@@ -54,6 +52,13 @@ void EcrireIdent(IFormatter* AFormatter, TXiClientServeur_* ATable, Cardinal ANu
   AFormatter->EcrireCardinal(ATable ? ATable->IdentDeNumeroExistant(ANumero) : ANumero);
 }
 
+// The size of the table's record in the original 32-bit build.
+Integer TailleEnregistrement32(TXiClientServeur_* ATable) {
+  if (!ATable) return 0;
+  const TInfoType* Info = ATable->Descripteur().FInfoType;
+  return Info ? Info->FTailleStockee : static_cast<Integer>(ATable->Descripteur().FTaille);
+}
+
 Cardinal LireNumero(IFormatter* AFormatter, TXiClientServeur_* ATable) {
   Cardinal Ident = 0;
   AFormatter->LireCardinal(Ident);
@@ -61,6 +66,14 @@ Cardinal LireNumero(IFormatter* AFormatter, TXiClientServeur_* ATable) {
 }
 
 }  // namespace
+
+void DefinirNomDonneeSansForme(TNomDonneeSansForme ANomDonnee) { NomDonneeSansForme() = ANomDonnee; }
+
+String NomDonneeTable(TXiClientServeur_* ATable) {
+  if (!ATable) return {};
+  if (const TRef<IPersistanceXi> Persistance = ATable->GetPersistance()) return Persistance->NomDonnee();
+  return NomDonneeSansForme() ? NomDonneeSansForme()(*ATable) : String();
+}
 
 // ---------------------------------------------------------------------------------------------
 // TSerialisateurParametreCardinal
@@ -96,7 +109,7 @@ void TSerialisateurNumeroArticle::LireValeur(TConteneurParametre* AConteneur, IF
 
 void TSerialisateurNumeroArticle::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreCardinal::Serialiser(AFormatter, AFormat);
-  AFormatter->EcrireChaine(NomStocke(FTable));
+  AFormatter->EcrireChaine(NomDonneeTable(FTable));
 }
 
 void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
@@ -105,7 +118,7 @@ void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormatter, const TCu
 }
 
 void TSerialisateurNumeroArticle::ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
-  EcrireElementTrace(AFormatter, u"NomTable", [&] { AFormatter->EcrireChaine(NomStocke(FTable)); });
+  EcrireElementTrace(AFormatter, u"NomTable", [&] { AFormatter->EcrireChaine(NomDonneeTable(FTable)); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,7 +175,7 @@ void TSerialisateurNumeroEtGenreArticle::Serialiser(IFormatter* AFormatter, cons
   TSerialisateurParametreCardinal::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireChaine(FNomCompletParametreGenre);
   AFormatter->EcrireLongInt(static_cast<LongInt>(FTables.size()));
-  for (TXiClientServeur_* Table : FTables) AFormatter->EcrireChaine(NomStocke(Table));
+  for (TXiClientServeur_* Table : FTables) AFormatter->EcrireChaine(NomDonneeTable(Table));
 }
 
 void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
@@ -187,7 +200,7 @@ void TSerialisateurNumeroEtGenreArticle::ElementsTrace(IFormatter* AFormatter, c
                      [&] { AFormatter->EcrireChaine(FParametreGenre ? FParametreGenre->FNom : FNomCompletParametreGenre); });
   EcrireElementTrace(AFormatter, u"Tables", [&] {
     for (TXiClientServeur_* Table : FTables)
-      EcrireElementTrace(AFormatter, u"Table", [&] { AFormatter->EcrireChaine(Table ? NomStocke(Table) : String(u"NIL")); });
+      EcrireElementTrace(AFormatter, u"Table", [&] { AFormatter->EcrireChaine(Table ? NomDonneeTable(Table) : String(u"NIL")); });
   });
 }
 
@@ -195,9 +208,13 @@ void TSerialisateurNumeroEtGenreArticle::ElementsTrace(IFormatter* AFormatter, c
 // TSerialisateurArticle
 
 TSerialisateurArticle::TSerialisateurArticle(bool ALiberationAutomatique, TXiClientServeur_* ATable)
-    : TSerialisateurParametreRaw(ALiberationAutomatique, ATable ? static_cast<Integer>(ATable->Descripteur().FTaille) : 0,
+    : TSerialisateurParametreRaw(ALiberationAutomatique, TailleEnregistrement32(ATable),
                                  ATable ? ATable->Descripteur().FInfoType : nullptr),
       FTable(ATable) {}
+
+Integer TSerialisateurArticle::Taille() {
+  return FTable ? static_cast<Integer>(FTable->Descripteur().FTaille) : TSerialisateurParametreRaw::Taille();
+}
 
 TNetXi* TSerialisateurArticle::NetXi() {
   if (FNetXi) return FNetXi;
@@ -230,7 +247,7 @@ void TSerialisateurArticle::LireValeur(TConteneurParametre* AConteneur, IFormatt
 
 void TSerialisateurArticle::Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreRaw::Serialiser(AFormatter, AFormat);
-  AFormatter->EcrireChaine(NomStocke(FTable));
+  AFormatter->EcrireChaine(NomDonneeTable(FTable));
 }
 
 void TSerialisateurArticle::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
@@ -241,7 +258,7 @@ void TSerialisateurArticle::Deserialiser(IFormatter* AFormatter, const TCustomFo
 
 void TSerialisateurArticle::ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreRaw::ElementsTrace(AFormatter, AFormat);
-  EcrireElementTrace(AFormatter, u"NomNetTable", [&] { AFormatter->EcrireChaine(NomStocke(FTable)); });
+  EcrireElementTrace(AFormatter, u"NomNetTable", [&] { AFormatter->EcrireChaine(NomDonneeTable(FTable)); });
 }
 
 // ---------------------------------------------------------------------------------------------

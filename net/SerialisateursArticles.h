@@ -22,6 +22,10 @@
 //                                        tables (Int32), then each stored table's name, empty
 //                                        for a genre without table
 //   TSerialisateurArticle                the record's size (Int32), the stored table's name
+// The record's size is that of the table's record in the original 32-bit build (the stored
+// size of its type descriptor), not this build's. A table's name is the name of its stored
+// form: its persistence's, else, for a table that has no stored form in the base (its layout
+// not built yet), the name its stored base's list of data gives it (DefinirNomDonneeSansForme).
 // Read back, each name is looked up in the formatter's serialisation context, where it must
 // name a stored table (TNetXi): another object is refused with EInvalidCast, an unknown name
 // with a read error.
@@ -134,8 +138,17 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   std::vector<TXiClientServeur_*> FTables;
 };
 
+// The name a table without persistence is stored under, given by the layer that holds the list
+// of a base's stored data; none set, or an empty answer: no name.
+using TNomDonneeSansForme = String (*)(TXiClientServeur_& ATable);
+void DefinirNomDonneeSansForme(TNomDonneeSansForme ANomDonnee);
+// The name of a table's stored form: its persistence's, else the one above; empty without table.
+String NomDonneeTable(TXiClientServeur_* ATable);
+
 // A whole article of a table, in the stored format of that table. The value is the table's
-// record: copied and emptied by the table's own record routines.
+// record: copied and emptied by the table's own record routines. Its raw size, the one
+// described, is the record's size in the original 32-bit build; a value in memory takes this
+// build's record size (Taille, TailleMemoire).
 class TSerialisateurArticle : public TSerialisateurParametreRaw {
   QV_CLASSE(TSerialisateurArticle)
  public:
@@ -147,6 +160,7 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   void Vider(void* AAdresse, bool ALiberer) override;
   void ConstruireValeur(void* AAdresse) override;
   void DetruireValeur(void* AAdresse) override;
+  Integer Taille() override;
   Integer TailleMemoire() override { return Taille(); }
   // Strings may take less than their record: one byte at least.
   Int64 TailleMinimaleEcrite() override { return 1; }

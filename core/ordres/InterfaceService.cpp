@@ -1,5 +1,7 @@
 #include "core/ordres/InterfaceService.h"
 
+#include <algorithm>
+
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 
@@ -39,14 +41,38 @@ bool EstReferenceObjet(const TInfoType* AInfo) {
   return AInfo->FGenre == TGenreType::tkInterface || (AInfo->FGenre == TGenreType::tkClass && AInfo->FClasse);
 }
 
+// The bytes a value of that type took on the stack of the original 32-bit build.
+Integer TaillePileType(const TInfoType* AInfo, bool ATableauOuvert) {
+  if (ATableauOuvert) return 8;  // the address of the first element and the highest index
+  switch (AInfo->FGenre) {
+    case TGenreType::tkInt64: return 8;
+    case TGenreType::tkFloat: case TGenreType::tkRecord: case TGenreType::tkArray:
+      return std::max(4, (AInfo->FTailleStockee + 3) / 4 * 4);
+    default: return 4;
+  }
+}
+
+// Whether the original build passed the value by address.
+bool PasseParAdresse(TModeDeclare AMode, const TInfoType* AInfo, bool ATableauOuvert) {
+  switch (AMode) {
+    case TModeDeclare::Var: case TModeDeclare::Out: return true;
+    case TModeDeclare::Const:
+      return !ATableauOuvert && AInfo->FGenre != TGenreType::tkFloat && AInfo->FTailleStockee > 4;
+    case TModeDeclare::Valeur: break;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DecrireParametre(TInfoParametreServiceInvocable& ADescription, const TMethodeService& AMethode, const String& ANom,
-                      Integer ADecalage, TModeDeclare AMode, const TInfoType* AInfo, bool ATableauOuvert,
-                      IInfosADeclarer* ADeclarer) {
+                      Integer ADecalageCase, Integer& ATaillePile, TModeDeclare AMode, const TInfoType* AInfo,
+                      bool ATableauOuvert, IInfosADeclarer* ADeclarer) {
   ADescription.FNom = ANom;
   ADescription.FNomComplet = ANom;
-  ADescription.FDecalage = ADecalage;
+  ADescription.FDecalage = ATaillePile + 8;
+  ADescription.FDecalageCase = ADecalageCase;
+  ATaillePile += PasseParAdresse(AMode, AInfo, ATableauOuvert) ? 4 : TaillePileType(AInfo, ATableauOuvert);
   switch (AMode) {
     case TModeDeclare::Valeur:
       ADescription.FModes = !ATableauOuvert && EstReferenceObjet(AInfo) ? MP_Entree | MP_Sortie : MP_Entree;
@@ -64,10 +90,10 @@ void DecrireParametre(TInfoParametreServiceInvocable& ADescription, const TMetho
 }
 
 void DecrireResultat(TInfoParametreServiceInvocable& ADescription, const TMethodeService& AMethode,
-                     const TInfoType* AInfo, IInfosADeclarer* ADeclarer) {
+                     const TInfoType* AInfo, Integer& ATaillePile, IInfosADeclarer* ADeclarer) {
   ADescription.FNom = u"Result";
   ADescription.FNomComplet = ADescription.FNom;
-  ADescription.FDecalage = 0;
+  ADescription.FDecalageCase = 0;
   // Returned in a register (a value of at most 4 bytes, an object reference, a 64-bit integer, a
   // float), it was out only; otherwise the caller passed its address.
   bool EnRegistre = true;
@@ -80,6 +106,8 @@ void DecrireResultat(TInfoParametreServiceInvocable& ADescription, const TMethod
     default: break;
   }
   ADescription.FModes = EnRegistre ? MP_Sortie : MP_Sortie | MP_Adresse;
+  ADescription.FDecalage = EnRegistre ? 0 : ATaillePile + 8;
+  if (!EnRegistre) ATaillePile += 4;
   AffecterSerialisateur(ADescription, AMethode, AInfo, CreerSerialisateur(ADescription.FNom, AInfo, ADeclarer));
 }
 

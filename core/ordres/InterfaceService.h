@@ -69,12 +69,24 @@
 //   response   03 00 00 00                  ANumero
 //              01                           Result (a Boolean: raw, 1 byte)
 //
-// The call frame. The generic proxy keeps each call's values in an argument pack: the result
-// first, at offset 0, then a slot per parameter, each holding its value in place (an open array
-// as a TypeTableauOuvert: address of the first element and count minus one). A parameter's
-// description locates its slot by its offset in the pack, so the by-address bit of the modes
-// tells how the value was passed in the original build, not where it is. The method is called
-// with the slots as its arguments.
+// The call frame that clients are told of. A method is described with the stack frame of the
+// original 32-bit build (stdcall), computed here from the declared kinds and types, for every
+// interface alike: the frame size starts at 0; a result that did not come back in a register
+// (see the table above) is at 8 and takes 4 bytes, one that did is at 0 and takes none; Self
+// takes the next 4 bytes; then each parameter, in order, is at the frame size + 8 and takes 4
+// bytes when passed by address (Var, Out, and Const of more than 4 bytes that is neither a
+// float nor an open array), else its type's stack size (8 for a 64-bit integer or an open
+// array; a float, a record or a fixed-size array its stored size rounded up to 4; 4 for anything
+// else). The method's stack size is the final frame size.
+//
+//   Creer(const ANom, APrenom: string; ADateNaissance: TDateTime; out ANumeroCree: Cardinal)
+//     Self 8, ANom 12, APrenom 16, ADateNaissance 20, ANumeroCree 28; stack size 24
+//
+// The argument pack. The generic proxy keeps each call's values in an argument pack: the
+// result first, then a slot per parameter, each holding its value in place (an open array as a
+// TypeTableauOuvert: address of the first element and count minus one). A parameter's
+// description locates its slot by FDecalageCase, not by the frame offset it describes. The
+// method is called with the slots as its arguments.
 //
 // Objects at the service's side: the proxy owns the objects it reads for a call (they are lent
 // to the method) and those the method hands back (Out and Var parameters, result); it frees
@@ -156,9 +168,10 @@ class TInfosInterfaceService {
 class TMethodeService {
  public:
   // Fills AParametres with the description of the result (a function's "Result" first), then of
-  // the parameters in declaration order; ADeclarer is told the classes of object parameters.
-  using TDecrire = void (*)(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
-                            IInfosADeclarer* ADeclarer);
+  // the parameters in declaration order, and answers the stack size of the call frame (Self
+  // included); ADeclarer is told the classes of object parameters.
+  using TDecrire = Integer (*)(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
+                               IInfosADeclarer* ADeclarer);
   using TCreerCadre = void* (*)();
   using TLibererCadre = void (*)(void* ACadre);
   // Calls the method of AImplementation (which must support the interface) with the pack's
@@ -242,29 +255,37 @@ const TInfoType* InfoTypeParametre() {
   }
 }
 
-// Fills one description: names, offset, modes and serialiser; raises when the type cannot
+// Fills one description: names, frame offset (ATaillePile + 8; ATaillePile then grows by what
+// the parameter takes), slot in the pack, modes and serialiser; raises when the type cannot
 // travel. AInfo is the type's descriptor (the element's for an open array).
 void DecrireParametre(TInfoParametreServiceInvocable& ADescription, const TMethodeService& AMethode, const String& ANom,
-                      Integer ADecalage, TModeDeclare AMode, const TInfoType* AInfo, bool ATableauOuvert,
-                      IInfosADeclarer* ADeclarer);
-// The result's description: "Result", offset 0, modes 2.
+                      Integer ADecalageCase, Integer& ATaillePile, TModeDeclare AMode, const TInfoType* AInfo,
+                      bool ATableauOuvert, IInfosADeclarer* ADeclarer);
+// The result's description, "Result" in the pack's first slot: modes 2 at frame offset 0 when
+// it came back in a register, else modes 6 at ATaillePile + 8, ATaillePile growing by 4.
 void DecrireResultat(TInfoParametreServiceInvocable& ADescription, const TMethodeService& AMethode,
-                     const TInfoType* AInfo, IInfosADeclarer* ADeclarer);
+                     const TInfoType* AInfo, Integer& ATaillePile, IInfosADeclarer* ADeclarer);
+// The bytes Self takes in the frame.
+inline constexpr Integer cTailleSelf = 4;
 
 template <class C, class R, class... P>
-void DecrireParametres(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
-                       IInfosADeclarer* ADeclarer) {
+Integer DecrireParametres(const TMethodeService& AMethode, TListeInfoParametresServiceInvocable& AParametres,
+                          IInfosADeclarer* ADeclarer) {
   constexpr Integer N = static_cast<Integer>(sizeof...(P));
   constexpr Integer Premier = std::is_void_v<R> ? 0 : 1;
   [[maybe_unused]] const auto Decalages = DecalagesCases<C>(std::index_sequence_for<P...>());
   AParametres.SetNombreParametres(N + Premier);
-  if constexpr (!std::is_void_v<R>) DecrireResultat(*AParametres.Parametres(0), AMethode, InfoTypeParametre<R>(), ADeclarer);
+  Integer TaillePile = 0;
+  if constexpr (!std::is_void_v<R>)
+    DecrireResultat(*AParametres.Parametres(0), AMethode, InfoTypeParametre<R>(), TaillePile, ADeclarer);
+  TaillePile += cTailleSelf;
   Integer I = 0;
   ((DecrireParametre(*AParametres.Parametres(Premier + I), AMethode, AMethode.FNomsParametres[static_cast<size_t>(I)],
-                     Decalages[static_cast<size_t>(I)], P::Mode, InfoTypeParametre<typename P::Type>(),
+                     Decalages[static_cast<size_t>(I)], TaillePile, P::Mode, InfoTypeParametre<typename P::Type>(),
                      EstTableauOuvert<typename P::Type>::value, ADeclarer),
     ++I),
    ...);
+  return TaillePile;
 }
 
 template <class P>

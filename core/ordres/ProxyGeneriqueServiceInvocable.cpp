@@ -8,7 +8,6 @@
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisateurParametreObject.h"
-#include "core/serial/SerialisateurParametreTableauOuvert.h"
 #include "core/ordres/ServiceInvocable.h"
 #include "core/base/Verification.h"
 
@@ -165,41 +164,6 @@ std::unique_ptr<TDescriptionMethode> DescriptionIInterface(const char16_t* ANom,
   return Description;
 }
 
-// The bytes a value of that type took on the stack of the original 32-bit build.
-Integer TaillePile32(const TInfoType* AInfo, bool ATableauOuvert) {
-  if (ATableauOuvert) return 8;  // the address of the first element and the highest index
-  if (!AInfo) return 4;
-  switch (AInfo->FGenre) {
-    case TGenreType::tkInt64: return 8;
-    case TGenreType::tkFloat: case TGenreType::tkRecord: case TGenreType::tkArray:
-      return std::max(4, (AInfo->FTailleStockee + 3) / 4 * 4);
-    default: return 4;
-  }
-}
-
-// Self, then each parameter: 4 bytes for one passed by address (a function's result that
-// does not come back in a register included), its type's stack size otherwise.
-void DecrirePile(TDescriptionMethode& AMethode) {
-  Integer Pile = 4;
-  const TListeInfoParametresServiceInvocable& Parametres = *AMethode.FParametres;
-  const bool AvecResultat = AMethode.FMethode->FNomsParametres.size() < static_cast<size_t>(Parametres.NombreParametres());
-  for (Integer I = 0; I < Parametres.NombreParametres(); ++I) {
-    const TInfoParametreServiceInvocable* Parametre = Parametres.Parametres(I);
-    if (AvecResultat && I == 0 && Parametre->FModes == MP_Sortie) {
-      AMethode.FEstFonction = true;  // returned in a register
-      continue;
-    }
-    const bool TableauOuvert = dynamic_cast<TSerialisateurParametreTableauOuvert*>(Parametre->Serialisateur()) != nullptr;
-    if (!TableauOuvert && (Parametre->FModes & MP_Adresse)) {
-      Pile += 4;
-      continue;
-    }
-    auto* Serialisateur = dynamic_cast<TSerialisateurParametre*>(Parametre->Serialisateur());
-    Pile += TaillePile32(Serialisateur ? Serialisateur->InfoType() : nullptr, TableauOuvert);
-  }
-  AMethode.FTaillePile = static_cast<Word>(Pile);
-}
-
 }  // namespace
 
 TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(bool ALiberationAutomatique, const TInfosInterfaceService* AInfos)
@@ -221,9 +185,13 @@ TDescriptionMethode* TProxyAutoServiceInvocable::Methode(Integer APosition) {
   Nouvelle->FNom = Nouvelle->FMethode->FNom;
   Nouvelle->FParametres = CreerPossede<TListeInfoParametresServiceInvocable>();
   const TRef<TInfosADeclarer> Declarer = ::qv::Creer<TInfosADeclarer>();
-  Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get());
+  Nouvelle->FTaillePile =
+      static_cast<Word>(Nouvelle->FMethode->FDecrire(*Nouvelle->FMethode, *Nouvelle->FParametres, Declarer.get()));
   for (const TClasse* Classe : Declarer->Classes()) DeclarerMetaInfoClasse(*Classe);
-  DecrirePile(*Nouvelle);
+  // A function whose result came back in a register has its "Result" first, out only.
+  const TListeInfoParametresServiceInvocable& Parametres = *Nouvelle->FParametres;
+  Nouvelle->FEstFonction = Nouvelle->FMethode->FNomsParametres.size() < static_cast<size_t>(Parametres.NombreParametres()) &&
+                           Parametres.Parametres(0)->FModes == MP_Sortie;
   Description = std::move(Nouvelle);
   return Description.get();
 }

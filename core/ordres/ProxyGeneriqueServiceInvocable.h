@@ -79,8 +79,9 @@ class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
   // Complete form: the service GUID (16 bytes), NomService (String), the count of methods
   // (Int32), then each method: its name (String), its stack size (Word), its function flag
   // (Boolean), its special authorisations (Int32) and its parameter descriptions (their list's
-  // form, core/serial/SerialisationGenerique.h; the offsets are those of this build's argument
-  // pack). A proxy read back describes its methods and can call none of them.
+  // form, core/serial/SerialisationGenerique.h; the offsets are those of the original build's
+  // call frame, core/ordres/InterfaceService.h). A proxy read back describes its methods and
+  // can call none of them.
   void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
 

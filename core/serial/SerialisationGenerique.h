@@ -2,8 +2,9 @@
 // remote service method and the fields of a stored record.
 //
 // A description (TInfoParametreServiceInvocable) names one value (a parameter, a record field,
-// the element of an array), locates it (its offset in a call's argument pack or in the enclosing
-// record, 0 for an array element), tells in which direction it travels and holds the serialiser
+// the element of an array), locates it (a parameter by its offset in the call frame that clients
+// are told of and by its slot in this build's argument pack, a field by its offset in the
+// enclosing record, an array element at 0), tells in which direction it travels and holds the serialiser
 // of its type (SerialisateurParametre.h). Records and arrays are described recursively, each
 // field and element with its full dotted name ("Eleves.Elements.Nom").
 //
@@ -45,7 +46,12 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
 
   String FNom;
   String FNomComplet;
+  // The offset described to clients: in a method's call frame of the original 32-bit build
+  // (core/ordres/InterfaceService.h), or in the enclosing record.
   Integer FDecalage = 0;
+  // Where this build keeps a parameter's value: its slot in the call's argument pack. Not
+  // written with the description (a description read back calls nothing).
+  Integer FDecalageCase = 0;
   Byte FModes = 0;
   // The operations that may free (copy, empty) never free for this description.
   bool FSansLiberation = false;
@@ -68,10 +74,10 @@ class TInfoParametreServiceInvocable : public TObjetInterfacable,
   Integer Taille();
   // Taille rounded up to a multiple of 4.
   Integer TailleAlignee();
-  // The value's address: ACadre + FDecalage. An argument pack holds every value in place, so
-  // the by-address bit describes how the value is passed, not where it is.
-  void* AdresseValeur(void* ACadre) const { return static_cast<Byte*>(ACadre) + FDecalage; }
-  // Stores a signed 32-bit value at ACadre + FDecalage.
+  // The value's address in an argument pack: ACadre + FDecalageCase. A pack holds every value
+  // in place, so the by-address bit describes how the value is passed, not where it is.
+  void* AdresseValeur(void* ACadre) const { return static_cast<Byte*>(ACadre) + FDecalageCase; }
+  // Stores a signed 32-bit value at AdresseValeur(ACadre).
   void AffecterEntier(void* ACadre, Integer AValeur) const;
   // Modes exactly 3: the content of an existing object comes back.
   bool EstParametreAdresse() const { return FModes == (MP_Entree | MP_Sortie); }

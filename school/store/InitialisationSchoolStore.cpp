@@ -1,5 +1,6 @@
 #include "school/store/InitialisationSchoolStore.h"
 
+#include "net/SerialisateursArticles.h"
 #include "school/store/NetParametresBaseDor.h"
 #include "school/store/NetTableDor_Eleve.h"
 #include "school/store/NetTableDor_EleveHistorique.h"
@@ -43,6 +44,8 @@ void InitialiserSchoolStore() {
   RecenserInstanciateurNet(u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier);
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
+  // The school tables' stored names described to clients, for tables without a layout yet.
+  DefinirNomDonneeSansForme([](TXiClientServeur_& ATable) { return NomDonneeDor(ATable); });
 }
 
 }  // namespace qv

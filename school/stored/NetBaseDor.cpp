@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/base/Collation.h"
 #include "core/objets/Version.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 
@@ -41,6 +42,16 @@ const std::vector<TypeDonneeDor>& ListeDonneesDor() {
 #undef QV_DONNEE_DOR
   };
   return LListe;
+}
+
+String NomDonneeDor(const TXiClientServeur_& ATable) {
+  const String Classe = ATable.ClasseObjet().NomClasse();
+  if (Classe == u"TXiInfosDemandeRemplacement") return u"DEMANDEREMPLACEMENT";
+  if (!Classe.starts_with(u"TXi")) return {};
+  const String Nom = MajusculesFr(StringView(Classe).substr(3));
+  const std::vector<TypeDonneeDor>& Liste = ListeDonneesDor();
+  const bool Connu = std::any_of(Liste.begin(), Liste.end(), [&](const TypeDonneeDor& D) { return Nom == D.Nom; });
+  return Connu ? Nom : String();
 }
 
 const std::vector<String>& OrdreFichiersAnciens() {

@@ -66,6 +66,11 @@ struct TypeDonneeDor {
   const char16_t* Nom;
 };
 const std::vector<TypeDonneeDor>& ListeDonneesDor();
+// The datum name of the list under which a school base stores the table: its class name
+// without "TXi", in capitals ("TXiCivilite": "CIVILITE"), but "DEMANDEREMPLACEMENT" for the
+// replacement requests (TXiInfosDemandeRemplacement); empty for a table the list does not hold.
+// It names the table whether or not the base gives it a stored form.
+String NomDonneeDor(const TXiClientServeur_& ATable);
 // The legacy order of the files of a base of this product of version 10.0 (the main file first).
 const std::vector<String>& OrdreFichiersAnciens();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "tests/core/serial/AideSerialisation.h"
 #include "core/base/Unicode.h"
@@ -300,25 +301,31 @@ TEST_F(ProxyServiceInvocable, FormeBinaireDUnProxy) {
   EXPECT_EQ(Relu->NomService(), u"IServiceEssai");
   ASSERT_EQ(Relu->NombreMethodes(), 13);
   // Stack sizes: Self, then 4 by address or per value (an open array: 8), a result out of a
-  // register a hidden address.
+  // register a hidden address. Offsets in the frame: a result in a register at 0, one out of it
+  // at 8 before Self; each parameter at the frame size so far + 8.
   struct TCas {
     Integer Methode;
     const char16_t* Nom;
     Word Pile;
     bool Fonction;
     Integer Autorisations;
-    Integer Parametres;
+    std::vector<Integer> Decalages;
   };
-  for (const TCas& C : {TCas{mAdditionner, u"Additionner", 12, true, 0, 3}, TCas{mDecrire, u"Decrire", 20, false, 0, 4},
-                        TCas{mSommer, u"Sommer", 12, true, 0, 2}, TCas{mAnnoter, u"Annoter", 12, false, 12, 2},
-                        TCas{mChercher, u"Chercher", 12, true, 0, 3}}) {
+  for (const TCas& C : {TCas{mAdditionner, u"Additionner", 12, true, 0, {0, 12, 16}},
+                        // Result at 8, Self at 12, the 12-byte record by address at 16.
+                        TCas{mDecrire, u"Decrire", 20, false, 0, {8, 16, 20, 24}},
+                        TCas{mSommer, u"Sommer", 12, true, 0, {0, 12}}, TCas{mAnnoter, u"Annoter", 12, false, 12, {12, 16}},
+                        TCas{mChercher, u"Chercher", 12, true, 0, {0, 12, 16}}}) {
     const TDescriptionMethode* M = Relu->Methode(C.Methode);
     ASSERT_TRUE(M);
     EXPECT_EQ(M->FNom, C.Nom);
     EXPECT_EQ(M->FTaillePile, C.Pile) << StringVersUtf8(C.Nom);
     EXPECT_EQ(M->FEstFonction, C.Fonction) << StringVersUtf8(C.Nom);
     EXPECT_EQ(M->FAutorisationsSpeciales, C.Autorisations);
-    EXPECT_EQ(M->FParametres->NombreParametres(), C.Parametres);
+    ASSERT_EQ(M->FParametres->NombreParametres(), static_cast<Integer>(C.Decalages.size()));
+    for (Integer I = 0; I < M->FParametres->NombreParametres(); ++I)
+      EXPECT_EQ(M->FParametres->Parametres(I)->FDecalage, C.Decalages[static_cast<size_t>(I)])
+          << StringVersUtf8(C.Nom) << " " << I;
   }
   EXPECT_EQ(Relu->ChercherMethode(u"chercher"), Relu->Methode(mChercher));
   // It describes its methods and can call none.
