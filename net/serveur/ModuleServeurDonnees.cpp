@@ -4,7 +4,12 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
 #include "core/systeme/QVPath.h"
+#include "net/ChiffreurClientServeur.h"
 #include "net/serveur/I_GestionBaseDemarrageServeur.h"
+#include "school/tables/BaseXiVlt.h"
+#include "school/tables/Requetes_Authentifiant.h"
+#include "school/tables/RequetesVisu_Professeur.h"
+#include "school/tables/TableDor_Professeur.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -15,6 +20,12 @@ namespace qv {
 namespace {
 // The current base of the process when it exists (a question creates none).
 TNetBase* BaseCouranteExistante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
+
+// The school base that the current base holds; none when it is not one.
+TBaseXiDor* BaseScolaireCourante() {
+  TNetBase* Base = BaseCouranteExistante();
+  return Base ? dynamic_cast<TBaseXiDor*>(Base->GetBaseXi()) : nullptr;
+}
 }  // namespace
 
 String NomFichierHostServeur(const String& ACheminBase) {
@@ -57,6 +68,16 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
   S.Tcp()->SurErreurSocket = [this](TCommunicationTcp*, Integer AIdentConnexion, TypeErreurSocket AErreur,
                                     Integer& ACodeErreur) { ServeurSurErreurSocketTcp(AIdentConnexion, AErreur, ACodeErreur); };
   S.RemplirHost = [this](Integer AIdentConnexion, TypeEnvoiHostServeur& AHost) { ServeurRemplirHost(AIdentConnexion, AHost); };
+  S.SurVerifierAccesEtendu = [this](Cardinal AIdent, const TypeLoginCrypte& ALogin, TypeResultatReponseLogin& AResultat) {
+    return ServeurSurVerifierAccesEtendu(AIdent, ALogin, AResultat);
+  };
+  S.SurVerifierAccesRestreint = [this](Cardinal AIdent, const TypeLoginCrypte& ALogin, TypeResultatReponseLogin& AResultat) {
+    return ServeurSurVerifierAccesRestreint(AIdent, ALogin, AResultat);
+  };
+  S.SurIdentifierClientEtendu = [this](const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
+                                       TypeIdentificationClient& AIdentification) {
+    return ServeurSurIdentifierClientEtendu(ABloc, ATaille, AMode, AIdentification);
+  };
 
   // The identity of each order's connection becomes the connected user's for the order.
   S.LireIdentiteConnectee = [] {
@@ -146,6 +167,64 @@ void TModuleVLTServeurDonnees::ServeurRemplirHost(Integer, TypeEnvoiHostServeur&
   AHost.NomFichier = NomFichierHostServeur(Base ? Base->GetNomFichier() : FCheminBase);
   AHost.VersionBase = TypeNetVersion::DepuisVersion(CreerVersion({21, 0, 0, 15}));
   AHost.IdentifiantBase = Base ? Base->GetIdentifiant() : FIdentifiantBase;
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesEtendu(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
+                                                             TypeResultatReponseLogin& AResultCnx) {
+  bool Accorde = false;
+  TBaseXiDor* Base = BaseScolaireCourante();
+  TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
+  auto* Logins = Base ? Base->Requetes<TRequetesAuthentifiantProfesseur>() : nullptr;
+  if (Professeurs && Logins) {
+    const Cardinal Numero = Professeurs->NumeroDeIdent(AIdentEtendu);
+    if (Numero != 0 && Numero == Logins->GetPersonneDeLoginEspace(ALoginEtendu)) {
+      TypeAutorisationProfesseur Autorisation;
+      Professeurs->LireAutorisation(Numero, Autorisation);
+      Accorde = Autorisation.AutDastrel.AutProfPrincipal.ImpressionBulletin;
+    }
+  }
+  AResultCnx = Accorde ? LoginOk : ConnexionRefusee;
+  return Accorde;
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesRestreint(Cardinal, const TypeLoginCrypte&,
+                                                                TypeResultatReponseLogin& AResultCnx) {
+  // The staff member of the ident must own the login; the school base has no staff table yet,
+  // so no staff member can be found.
+  AResultCnx = ConnexionRefusee;
+  return false;
+}
+
+Cardinal TModuleVLTServeurDonnees::ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille,
+                                                                    TypeModeDeLogin AMode,
+                                                                    TypeIdentificationClient& AIdentification) {
+  // Staff members (school-life mode) are not looked for: the school base has no staff table yet.
+  if (AMode != ML_ModeEnseignant) return 0;
+  TBaseXiDor* Base = BaseScolaireCourante();
+  TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
+  auto* Logins = Base ? Base->Requetes<TRequetesAuthentifiantProfesseur>() : nullptr;
+  auto* Noms = Base ? Base->Requetes<TRequetesVisuProfesseur>() : nullptr;
+  if (!Professeurs || !Logins) return 0;
+  Cardinal Nombre = 0;
+  for (Cardinal Numero : Professeurs->ListeNumeros()) {
+    const TypeLoginCrypte Login = Logins->GetLoginPrincipal(Numero);
+    const TypeMotDePasseCrypte MotDePasse = Logins->GetMotDePassePrincipal(Numero);
+    // Without a password his login alone would open the connection.
+    if (Login.GetValeur().empty() || MotDePasse.GetValeur().empty()) continue;
+    TypeMasqueCryptage Masque{};
+    if (!TChiffreurClientServeur(AIdentification.Login, Login).TryDechiffrer(ABloc, ATaille, Masque.data(), Masque.size()))
+      continue;
+    AIdentification.GenreUtilisateur = 1;
+    if (++Nombre >= 2) break;
+    TypeProfesseur Professeur;
+    Professeurs->LireArticle(Numero, Professeur);
+    AIdentification.Masque = Masque;
+    AIdentification.LoginEtendu = Login;
+    AIdentification.MotDePasseEtendu = MotDePasse;
+    AIdentification.IdentEtendu = Professeur.Ident;
+    AIdentification.StrIdentiteClient = Noms ? Noms->StrProfesseurNumero(Numero, MNP_Nom_Prenom) : Professeur.Nom;
+  }
+  return Nombre;
 }
 
 void TModuleVLTServeurDonnees::SurEvenementListeBases(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {

@@ -7,8 +7,11 @@
 // report the served base's path, identifier and loading; the path of a base loaded or saved
 // under another name becomes the start-up base.
 //
-// Guest logins of teachers and staff (the extended accesses) need the school base: their
-// events stay unassigned here, so such logins are refused.
+// Teachers and staff members log in as the guest with their own login records of the served
+// school base (the extended identification): the module finds the person whose login deciphers
+// the identification block, gives his own password to the authentication, and grants a teacher's
+// login only to a teacher whose rights profile allows it. The school base has no staff table
+// yet: a staff member is never found and a restricted login is refused.
 #pragma once
 
 #include <memory>
@@ -71,6 +74,20 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   void ServeurSurErreurSocketTcp(Integer AIdentConnexion, TypeErreurSocket AErreur, Integer& ACodeErreur);
   // The base's file name with the extension ".vlt", its version and identifier.
   void ServeurRemplirHost(Integer AIdentConnexion, TypeEnvoiHostServeur& AHost);
+  // A teacher's login: the teacher of AIdentEtendu owns the login ALoginEtendu and his rights
+  // profile lets him print the reports as a principal teacher. Refused: AResultCnx
+  // ConnexionRefusee.
+  bool ServeurSurVerifierAccesEtendu(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
+                                     TypeResultatReponseLogin& AResultCnx);
+  // A staff member's restricted login: always refused while the school base has no staff table.
+  bool ServeurSurVerifierAccesRestreint(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
+                                        TypeResultatReponseLogin& AResultCnx);
+  // The teachers (teacher mode) whose own login, joined to the guest's, deciphers the block, in
+  // the table's order; stops at the second. The first fills the identification: kind 1, his
+  // login and password as the extended credentials, his ident, his name. A teacher without a
+  // login or a password is never a candidate. The number of matches.
+  Cardinal ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
+                                            TypeIdentificationClient& AIdentification);
 
  private:
   // Active: the current base writes its changes and sends them to the clients; shared while

@@ -485,6 +485,9 @@ bool TQvServeur::TraiterLogin(const TypeAdresseSocket&, const TypeInfosEchange& 
       return;
     }
     const String L = Client.Login.GetValeur();
+    // A teacher or a staff member identified through his login record of the school base: only
+    // the data module's checks grant him a status, whatever profile he names.
+    const bool Etendu = Client.GenreClient == GP_Client && Client.GenreUtilisateur != 0;
     if (L == CLoginInvite && S != DemandeModifRestreinte && S != DemandeInvite) {
       S = NonAutorise;
       C = MotDePasseIncorrect;
@@ -510,7 +513,7 @@ bool TQvServeur::TraiterLogin(const TypeAdresseSocket&, const TypeInfosEchange& 
       }
     } else {
       if (P == 0) {
-        S = AutoriseModif;
+        if (!Etendu) S = AutoriseModif;
       } else {
         TXiProfilServeur* Profils = GetTableProfilsServeur();
         TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
@@ -553,7 +556,7 @@ bool TQvServeur::TraiterLogin(const TypeAdresseSocket&, const TypeInfosEchange& 
         S = AutoriseConsult;
       }
       MettreAJour();
-    } else if (S == DemandeInvite && L != CLoginInvite) {
+    } else if (S == DemandeInvite && (L != CLoginInvite || Etendu)) {
       // A guest login: the data module decides for each kind of peer; without its answer the
       // login is refused.
       TypeResultatReponseLogin Code = ConnexionRefusee;

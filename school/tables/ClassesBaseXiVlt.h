@@ -29,7 +29,10 @@
 #include "school/tables/ParametresDor_Site.h"
 #include "school/tables/ParametresDor_Statistiques.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Requetes_Authentifiant.h"
 #include "school/tables/Requetes_SuppressionArticleDastrel.h"
+#include "school/tables/RequetesVisu_Civilite.h"
+#include "school/tables/RequetesVisu_Professeur.h"
 #include "school/tables/TableDor_Alternance.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "school/tables/TableDor_AutorisationProfesseur.h"
@@ -150,6 +153,7 @@ struct TSupprimesDastrelVlt;
 #define QV_REQUETES_ELEVE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_GROUPE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
+#define QV_REQUETES_VISU_DOR_REEL(N, C, ...)
 #define QV_REQUETES_VISU_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
 #include "school/tables/RequetesBaseXiVlt.inc"
 #undef QV_REQUETES_ATTENTE_VLT_

@@ -109,6 +109,22 @@ class TClientEssaiServeur {
   Byte Identifier(StringView ALogin, StringView AMotDePasse) {
     FLogin = String(ALogin);
     FMotDePasse = String(AMotDePasse);
+    FLoginEtendu.clear();
+    FMotDePasseEtendu.clear();
+    return Identifier(ML_ModeAdministratif, TChiffreurClientServeur::CleIdentification(FLogin, u""));
+  }
+  // 0x40101 in a teacher's or staff member's mode: the person's own login of the school base
+  // beside the guest's, the mask ciphered under both; authenticated with the person's password.
+  Byte IdentifierEtendu(TypeModeDeLogin AMode, StringView ALoginEtendu, StringView AMotDePasseEtendu) {
+    FLogin = u"INV";
+    FMotDePasse.clear();
+    FLoginEtendu = String(ALoginEtendu);
+    FMotDePasseEtendu = String(AMotDePasseEtendu);
+    return Identifier(AMode, TChiffreurClientServeur::CleIdentification(FLogin, FLoginEtendu));
+  }
+
+ private:
+  Byte Identifier(TypeModeDeLogin AMode, const String& ACle) {
     // Sixteen distinct places among 32 (a place taken twice would hide one byte under another).
     std::array<Byte, 32> Places{};
     for (Byte I = 0; I < 32; ++I) Places[I] = I;
@@ -116,16 +132,18 @@ class TClientEssaiServeur {
     GenererOctetsAleatoires(Alea.data(), Alea.size());
     for (size_t I = 31; I > 0; --I) std::swap(Places[I], Places[Alea[I] % (I + 1)]);
     for (size_t I = 0; I < FMasque.size(); ++I) FMasque[I] = static_cast<Byte>(Places[I] | (Alea[I] & 0xE0));
-    TChiffreurClientServeur Cle(TChiffreurClientServeur::CleIdentification(FLogin, u""));
-    TBytes Donnees{static_cast<Byte>(ML_ModeAdministratif)};
+    TChiffreurClientServeur Cle(ACle);
+    TBytes Donnees{static_cast<Byte>(AMode)};
     const TBytes Bloc = Cle.Chiffrer(FMasque.data(), FMasque.size());
     Donnees.insert(Donnees.end(), Bloc.begin(), Bloc.end());
     const TypeOrdreDecode R = Echanger(CM_DEMANDER_IDENTIFICATION, Donnees, CM_REPONSE_IDENTIFICATION);
     if (R.Donnees.size() != 154) throw std::runtime_error("0x40102 size");
-    if (R.Donnees[80] == 0) Credentiels().Dechiffrer(R.Donnees.data() + 82, 72, FChallenge.data(), FChallenge.size());
+    // A wrong password leaves the challenge unread: the authentication then fails.
+    if (R.Donnees[80] == 0) Credentiels().TryDechiffrer(R.Donnees.data() + 82, 72, FChallenge.data(), FChallenge.size());
     return R.Donnees[80];
   }
 
+ public:
   // 0x40103: the challenge hidden at the mask's places, then 16 bytes of ours, ciphered under
   // the credentials. The result of 0x40104; on success both directions are ciphered with the
   // session key text from then on.
@@ -218,11 +236,11 @@ class TClientEssaiServeur {
 
  private:
   TChiffreurClientServeur Credentiels() const {
-    return TChiffreurClientServeur(TChiffreurClientServeur::CleAuthentification(FLogin, FMotDePasse, u"", u""));
+    return TChiffreurClientServeur(TChiffreurClientServeur::CleAuthentification(FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu));
   }
 
   int FSocket = -1;
-  String FLogin, FMotDePasse;
+  String FLogin, FMotDePasse, FLoginEtendu, FMotDePasseEtendu;
   TypeMasqueCryptage FMasque{};
   TypeChallenge FChallenge{};
   TDecodeurTrames FDecodeur;

@@ -1,0 +1,14 @@
+#include "school/tables/RequetesVisu_Civilite.h"
+
+#include "core/base/Chaines.h"
+#include "school/tables/TableDor_Civilite.h"
+
+namespace qv {
+
+String TRequetesVisuCivilite::GetLibelleCivilite(Cardinal ANumero) const {
+  TypeCivilite C;
+  if (!FCivilites || ANumero == 0 || !FCivilites->LireSiExiste(ANumero, C)) return {};
+  return String(Trim(C.Nom));
+}
+
+}  // namespace qv
