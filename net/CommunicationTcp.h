@@ -74,6 +74,9 @@ constexpr Cardinal CDelaiKeepAliveMs = 60000;
 // The pause of the accepting after an accept that failed for want of descriptors or memory.
 constexpr Cardinal CDelaiPauseAcceptationMs = 500;
 constexpr size_t CTailleBlocBuffer = 512;
+// From this size, a frame with nothing queued before it is written at once rather than at the
+// end of the event loop's pass.
+constexpr size_t CTailleEcritureImmediate = 65536;
 
 QV_RESOURCESTRING(SReponseForceeNonAutorisee, u" Réponse forcée sur requete non autorisée")
 QV_RESOURCESTRING(SEvenementConnexion, u"Connexion")
@@ -245,8 +248,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EnvoyerReponseModeExclusif(Integer AIdentConnexion, bool AValeur);
   void EnvoyerReponseQuitterModeExclusif(Integer AIdentConnexion, bool AValeur);
   void EnvoyerReponseTraitementLong(Integer AIdentConnexion, bool AValeur);
-  void SignalerDebutRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_DEBUT_REQUETE); }
-  void SignalerFinRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_FIN_REQUETE); }
+  void SignalerDebutRequete() { EmettreTramePreparee(FTrameDebutRequete, CM_DEBUT_REQUETE); }
+  void SignalerFinRequete() { EmettreTramePreparee(FTrameFinRequete, CM_FIN_REQUETE); }
   // The 154-byte answer; the new challenge is kept in the record.
   void EnvoyerReponseIdentification(Integer AIdentConnexion, bool AIdentifie);
   // The 342-byte answer; gives the new session key text (empty when refused or unknown).
@@ -340,6 +343,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
                          const String& AMachine = u"");
   TConnexionTcp* Connexion(Integer AIdentConnexion) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
+  // An order without data to every logged-in connection, its clear frame built at the first
+  // send and kept in ATrame.
+  void EmettreTramePreparee(TBytes& ATrame, Cardinal ACode);
 
   asio::io_context& FContexte;
   std::shared_ptr<TEcouteTcp> FEcoute;
@@ -356,6 +362,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::shared_ptr<char> FJeton = std::make_shared<char>();
   // The connection whose bytes are being processed (0 outside a read).
   Integer FIdentReception = 0;
+  // The clear frames of CM_DEBUT_REQUETE and CM_FIN_REQUETE, which carry no data.
+  TBytes FTrameDebutRequete;
+  TBytes FTrameFinRequete;
 };
 
 // Plugs the black-lister into the TCP transport: the peer's address is asked at the accept
