@@ -820,29 +820,14 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
   // Appended to what the connection has not sent yet: the frames of one pass of the event loop
   // (an answer and the frames around it, the notifications) leave together in one write at its
   // end, and a connection still waiting for its socket gets them behind the others, written
-  // when the socket takes more. A large frame with nothing before it is written at once, as
-  // gathering saves nothing on it: the send buffer then holds only what the socket refused.
-  size_t Envoye = 0;
-  if (ATrame.size() >= CTailleEcritureImmediate && AConnexion.FEmission->EstVide()) {
-    asio::error_code Erreur;
-    Envoye = AConnexion.FSocket.write_some(asio::buffer(ATrame), Erreur);
-    if (Erreur && Erreur != asio::error::would_block && Erreur != asio::error::try_again) {
-      // The socket is going: its read sees the close.
-      FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
-      return;
-    }
-    if (Envoye == ATrame.size()) {
-      FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
-      return;
-    }
-  }
-  AConnexion.FEmission->Put(ATrame.data() + Envoye, ATrame.size() - Envoye);
-  if (AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
+  // when the socket takes more. Nothing of an order thus leaves before the flush that ends it.
+  const bool Attente = !AConnexion.FEmission->EstVide();
+  AConnexion.FEmission->Put(ATrame.data(), ATrame.size());
+  // One frame alone, whatever its size, is the peer's to read.
+  if (Attente && AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
     // A peer that does not read: dropped without order.
     AConnexion.FEmission->Clear();
     AConnexion.Fermer();
-  } else if (Envoye > 0) {
-    AConnexion.AttendreEcriture();
   } else if (!AConnexion.FEcritureEnAttente) {
     AConnexion.ProgrammerVidage();
   }

@@ -74,9 +74,6 @@ constexpr Cardinal CDelaiKeepAliveMs = 60000;
 // The pause of the accepting after an accept that failed for want of descriptors or memory.
 constexpr Cardinal CDelaiPauseAcceptationMs = 500;
 constexpr size_t CTailleBlocBuffer = 512;
-// From this size, a frame with nothing queued before it is written at once rather than at the
-// end of the event loop's pass.
-constexpr size_t CTailleEcritureImmediate = 65536;
 
 QV_RESOURCESTRING(SReponseForceeNonAutorisee, u" Réponse forcée sur requete non autorisée")
 QV_RESOURCESTRING(SEvenementConnexion, u"Connexion")
