@@ -16,6 +16,8 @@ namespace qv::banc {
 inline sqlite3* OuvrirSqliteEleves(const std::string& AFichier) {
   sqlite3* Base = nullptr;
   if (sqlite3_open(AFichier.c_str(), &Base) != SQLITE_OK) Echec("SQLite : ouverture de " + AFichier);
+  // Threads opening the file at once wait for each other's locks, from the first statement.
+  sqlite3_busy_timeout(Base, 60000);
   Executer(Base, "PRAGMA journal_mode=WAL");
   Executer(Base, "PRAGMA synchronous=FULL");
   return Base;

@@ -16,9 +16,13 @@
 // two login rows and the student's row with the records' columns (the login rows made beforehand,
 // their login and password ciphered as the records hold them).
 //
-// Printed after Google Benchmark's report: both rates and the ratios server / SQLite.
+// Printed after Google Benchmark's report: both rates and the ratios server / SQLite, then the
+// calls that force a file to disk (fdatasync and fsync, counted by this program's own
+// definitions of them, which pass the call on to the system) per created student on each side.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -37,6 +41,18 @@
 #include "tests/app/bases/AideEcoleServieReseau.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
 
+// Every fdatasync and fsync of the process, the server's and SQLite's, counted on their way to
+// the system.
+std::atomic<long long> GSynchronisations{0};
+extern "C" int fdatasync(int AFichier) {
+  ++GSynchronisations;
+  return static_cast<int>(::syscall(SYS_fdatasync, AFichier));
+}
+extern "C" int fsync(int AFichier) {
+  ++GSynchronisations;
+  return static_cast<int>(::syscall(SYS_fsync, AFichier));
+}
+
 namespace qv {
 namespace {
 
@@ -53,8 +69,9 @@ fs::path GDossier;
 // A different name for every student of the run (the service refuses a second student of the
 // same name, first name and date).
 int GSuivant = 0;
-// The rates of the run, by side and thread count.
+// The rates of the run, by side and thread count, and the disk synchronisations per student.
 std::map<std::string, double> GTaux;
+std::map<std::string, double> GSynchronisationsParEleve;
 
 std::string NomSuivant() { return "Banc" + std::to_string(++GSuivant); }
 
@@ -173,9 +190,11 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
   const int Fils = static_cast<int>(AEtat.range(0));
   const int Nombre = KElevesParTour / Fils;
   double Total = 0;
-  long long Eleves = 0;
+  long long Eleves = 0, Synchronisations = 0;
   for (auto _ : AEtat) {
+    const long long Avant = GSynchronisations.load();
     const double S = AServeur ? TourServeur(Fils, Nombre) : TourSqlite(Fils, Nombre);
+    Synchronisations += GSynchronisations.load() - Avant;
     AEtat.SetIterationTime(S);
     Total += S;
     Eleves += static_cast<long long>(Fils) * Nombre;
@@ -183,6 +202,8 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
   const double Taux = Total > 0 ? static_cast<double>(Eleves) / Total : 0;
   AEtat.counters["eleves_par_s"] = Taux;
   GTaux[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] = Taux;
+  GSynchronisationsParEleve[std::string(AServeur ? "serveur/" : "sqlite/") + std::to_string(Fils)] =
+      Eleves > 0 ? static_cast<double>(Synchronisations) / static_cast<double>(Eleves) : 0;
 }
 
 }  // namespace
@@ -230,5 +251,10 @@ int main(int argc, char** argv) {
     const double S = GTaux["serveur/" + std::to_string(N)], Q = GTaux["sqlite/" + std::to_string(N)];
     std::printf("%-8d %20.1f %20.1f %8.3f\n", N, S, Q, Q > 0 ? S / Q : 0.0);
   }
+  std::printf("\nfdatasync + fsync per created student\n");
+  std::printf("%-8s %20s %20s\n", "threads", "server", "SQLite");
+  for (const int N : {1, 20})
+    std::printf("%-8d %20.2f %20.2f\n", N, GSynchronisationsParEleve["serveur/" + std::to_string(N)],
+                GSynchronisationsParEleve["sqlite/" + std::to_string(N)]);
   return 0;
 }

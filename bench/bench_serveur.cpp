@@ -14,7 +14,13 @@
 // each frame to come back, and decode it as the real clients decode the server's answers (the
 // ciphered ones deciphered with the same key): same bytes, same waits, nothing written to disk
 // on either side. The black list is off: all the clients share the loopback address.
-// Printed after Google Benchmark's report: both rates and the ratio.
+// For calls, a second baseline sends the same frames as the server: a same-frames echo server
+// writes each frame back between the two frames that the server sends around every call to
+// every logged-in client (CM_DEBUT_REQUETE, CM_FIN_REQUETE), and sends those two to every other
+// connected client too, each client's copies ciphered under its own key as the server ciphers
+// them; its clients skip those frames while they wait for their echo, as the real clients skip
+// the server's.
+// Printed after Google Benchmark's report: the rates and the ratios.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -27,6 +33,7 @@
 #include <vector>
 
 #include "bench/EchoBanc.h"
+#include "net/CommunicationTcp.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
 
 namespace qv {
@@ -37,9 +44,93 @@ using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 enum class TOperation { Login, Appel };
+// The baseline of a round: none (the server), the same bytes, the same frames.
+enum class TEcho { Aucun, MemesOctets, MemesTrames };
+
+// The same-frames echo server, on the main loop. A client first sends its index in the round
+// (4 bytes, before the measured part), which names its session key in FCles.
+class TServeurEchoTrames {
+ public:
+  TServeurEchoTrames(asio::io_context& AContexte, const std::vector<String>& ACles)
+      : FAccepteur(AContexte, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)),
+        FCles(ACles),
+        FDebut(ConstruireTrameClaire(ConstruireOrdre(TCommunicationTcp::AdresseTousLogues(), CM_DEBUT_REQUETE, nullptr, 0))),
+        FFin(ConstruireTrameClaire(ConstruireOrdre(TCommunicationTcp::AdresseTousLogues(), CM_FIN_REQUETE, nullptr, 0))) {
+    Accepter();
+  }
+  Word Port() const { return FAccepteur.local_endpoint().port(); }
+
+ private:
+  struct TSession {
+    explicit TSession(asio::ip::tcp::socket ASocket) : Socket(std::move(ASocket)) {
+      Socket.set_option(asio::ip::tcp::no_delay(true));
+    }
+    asio::ip::tcp::socket Socket;
+    String Cle;
+    bool Nommee = false;
+    TBytes Recu;
+    std::array<Byte, 65536> Tampon{};
+  };
+
+  void Accepter() {
+    FAccepteur.async_accept([this](const asio::error_code& E, asio::ip::tcp::socket S) {
+      if (E) return;
+      FSessions.push_back(std::make_shared<TSession>(std::move(S)));
+      Lire(FSessions.back());
+      Accepter();
+    });
+  }
+
+  void Lire(const std::shared_ptr<TSession>& ASession) {
+    ASession->Socket.async_read_some(asio::buffer(ASession->Tampon), [this, ASession](const asio::error_code& E, size_t N) {
+      if (E) {
+        std::erase(FSessions, ASession);
+        return;
+      }
+      TBytes& R = ASession->Recu;
+      R.insert(R.end(), ASession->Tampon.data(), ASession->Tampon.data() + N);
+      if (!ASession->Nommee && R.size() >= 4) {
+        ASession->Cle = FCles.at(LireCardinalLE(R.data()));
+        ASession->Nommee = true;
+        R.erase(R.begin(), R.begin() + 4);
+      }
+      size_t Debut = 0;
+      while (ASession->Nommee && R.size() - Debut >= CTailleEnteteTrame) {
+        const size_t Taille = CTailleEnteteTrame + LireCardinalLE(R.data() + Debut + 2);
+        if (R.size() - Debut < Taille) break;
+        Appel(*ASession, R.data() + Debut, Taille);
+        Debut += Taille;
+      }
+      R.erase(R.begin(), R.begin() + static_cast<std::ptrdiff_t>(Debut));
+      Lire(ASession);
+    });
+  }
+
+  // One call: the sender gets the two frames around its echo, every other client the two
+  // frames; one write per client.
+  void Appel(TSession& AEmetteur, const Byte* ATrame, size_t ATaille) {
+    for (const auto& S : FSessions) {
+      if (!S->Nommee) continue;
+      TBytes Lot = ConstruireTrameChiffree(FDebut, S->Cle);
+      if (S.get() == &AEmetteur) Lot.insert(Lot.end(), ATrame, ATrame + ATaille);
+      const TBytes Fin = ConstruireTrameChiffree(FFin, S->Cle);
+      Lot.insert(Lot.end(), Fin.begin(), Fin.end());
+      asio::error_code Erreur;
+      asio::write(S->Socket, asio::buffer(Lot), Erreur);
+    }
+  }
+
+  asio::ip::tcp::acceptor FAccepteur;
+  const std::vector<String>& FCles;
+  const TBytes FDebut, FFin;
+  std::vector<std::shared_ptr<TSession>> FSessions;
+};
 
 TEnvironnementServeurEssai* GEnv = nullptr;
 banc::TServeurEcho* GEcho = nullptr;
+TServeurEchoTrames* GEchoTrames = nullptr;
+// The session keys of the round's clients, by index, for the same-frames echo.
+std::vector<String> GCles;
 // The rates of the run, by name, for the closing table.
 std::map<std::string, double> GTaux;
 
@@ -103,7 +194,8 @@ void Appeler(TClientBanc& C, std::vector<TTrameBanc>* ACapture) {
   if (ACapture) ACapture->assign({{Octets.at(0), C.Client.CleSession, true}});
 }
 
-// The echo client: each frame sent, then read back whole and decoded (its order checked).
+// The echo client: each frame sent, then read back whole and decoded (its order checked); the
+// frames around calls are skipped, as the real client skips them.
 void Echo(TClientBanc& C) {
   for (const TTrameBanc& T : C.Trames) {
     if (::send(C.Socket, T.Octets.data(), T.Octets.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(T.Octets.size()))
@@ -117,7 +209,8 @@ void Echo(TClientBanc& C) {
     for (;;) {
       TypeOrdreDecode Ordre;
       bool Fini = false;
-      while (C.Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Fini = true;
+      while (!Fini && C.Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre)
+        Fini = Ordre.CodeOrdre != CM_DEBUT_REQUETE && Ordre.CodeOrdre != CM_FIN_REQUETE;
       if (Fini) break;
       Byte Tampon[65536];
       const ssize_t Lu = ::recv(C.Socket, Tampon, sizeof Tampon, 0);
@@ -129,10 +222,11 @@ void Echo(TClientBanc& C) {
 
 // One round: every client thread gets ready (connected; logged in for calls; frames captured
 // for the echo), then all run ANombre operations at once; the seconds of that part.
-double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
+double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
   GRequeteAppel = TEnvironnementServeurEssai::RequeteAppel(GEnv->FBase->GetListeProxies()->IdentifiantReseau(),
                                                           IServiceAppelantEssai::IID, essai::CIndicePremiereMethode);
   std::vector<std::unique_ptr<TClientBanc>> Clients;
+  GCles.assign(static_cast<size_t>(AClients), String());
   for (int I = 0; I < AClients; ++I) {
     Clients.push_back(std::make_unique<TClientBanc>());
     Clients.back()->IdentAttendu = GEnv->Ident(GEnv->FProf);
@@ -140,8 +234,8 @@ double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
   std::atomic<int> Prets{0}, Finis{0};
   std::atomic<bool> Go{false};
   std::vector<std::thread> Fils;
-  for (auto& P : Clients)
-    Fils.emplace_back([&, C = P.get()] {
+  for (size_t Indice = 0; Indice < Clients.size(); ++Indice)
+    Fils.emplace_back([&, C = Clients[Indice].get(), Indice] {
      try {
       C->Client.Connecter(GEnv->FPort);
       // Warm-up and capture: one operation of the real client.
@@ -151,11 +245,18 @@ double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
         TEnvironnementServeurEssai::Loguer(C->Client);
         Appeler(*C, &C->Trames);
       }
-      if (AEcho) C->Socket = essai::ConnecterBouclage(GEcho->Port());
+      if (AEcho == TEcho::MemesOctets) C->Socket = essai::ConnecterBouclage(GEcho->Port());
+      if (AEcho == TEcho::MemesTrames) {
+        GCles[Indice] = C->Client.CleSession;
+        C->Socket = essai::ConnecterBouclage(GEchoTrames->Port());
+        Byte Nom[4];
+        EcrireCardinalLE(Nom, static_cast<Cardinal>(Indice));
+        if (::send(C->Socket, Nom, sizeof Nom, MSG_NOSIGNAL) != sizeof Nom) Echouer("send");
+      }
       ++Prets;
       while (!Go) std::this_thread::yield();
       for (int N = 0; N < ANombre; ++N) {
-        if (AEcho)
+        if (AEcho != TEcho::Aucun)
           Echo(*C);
         else if (AOperation == TOperation::Login)
           Loguer(*C, nullptr);
@@ -181,7 +282,7 @@ double Tour(TOperation AOperation, bool AEcho, int AClients, int ANombre) {
   return Secondes;
 }
 
-void Mesurer(benchmark::State& AEtat, TOperation AOperation, bool AEcho) {
+void Mesurer(benchmark::State& AEtat, TOperation AOperation, TEcho AEcho) {
   const int Clients = static_cast<int>(AEtat.range(0));
   // Operations per client per round: about a thousand logins and five thousand calls a round.
   const int Nombre = AOperation == TOperation::Login ? 1000 / Clients : 5000 / Clients;
@@ -195,7 +296,8 @@ void Mesurer(benchmark::State& AEtat, TOperation AOperation, bool AEcho) {
   }
   const double Taux = Total > 0 ? static_cast<double>(Operations) / Total : 0;
   AEtat.counters["par_s"] = Taux;
-  GTaux[std::string(AOperation == TOperation::Login ? "login" : "appel") + (AEcho ? "/echo/" : "/serveur/") +
+  static const char* const Cotes[] = {"/serveur/", "/echo/", "/trames/"};
+  GTaux[std::string(AOperation == TOperation::Login ? "login" : "appel") + Cotes[static_cast<int>(AEcho)] +
         std::to_string(Clients)] = Taux;
 }
 
@@ -209,34 +311,45 @@ int main(int argc, char** argv) {
   {
     TEnvironnementServeurEssai Env(Utf8VersString((Dossier / "Vlt2011.profils").string()));
     banc::TServeurEcho Echo(ContexteReseau());
+    TServeurEchoTrames EchoTrames(ContexteReseau(), GCles);
     // Fifty clients from one address would be black-listed at once (each connection counts
     // against its address): the black list is off, as the security settings allow.
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
     GEnv = &Env;
     GEcho = &Echo;
+    GEchoTrames = &EchoTrames;
     for (const auto& [Nom, Operation] : {std::pair("Login", TOperation::Login), std::pair("Appel", TOperation::Appel)})
-      for (const bool AvecEcho : {false, true})
-        benchmark::RegisterBenchmark((std::string(Nom) + (AvecEcho ? "/EchoMemesOctets" : "/Serveur")).c_str(),
-                                     [Operation, AvecEcho](benchmark::State& E) { Mesurer(E, Operation, AvecEcho); })
+      for (const TEcho Cote : {TEcho::Aucun, TEcho::MemesOctets, TEcho::MemesTrames}) {
+        // Logins are not calls: no frames around them.
+        if (Operation == TOperation::Login && Cote == TEcho::MemesTrames) continue;
+        static const char* const Noms[] = {"/Serveur", "/EchoMemesOctets", "/EchoMemesTrames"};
+        benchmark::RegisterBenchmark((std::string(Nom) + Noms[static_cast<int>(Cote)]).c_str(),
+                                     [Operation, Cote](benchmark::State& E) { Mesurer(E, Operation, Cote); })
             ->Arg(1)
             ->Arg(50)
             ->UseManualTime()
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
+      }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-8s %-8s %16s %16s %8s\n", "", "clients", "server (/s)", "same-bytes echo", "ratio");
+    std::printf("\n%-8s %-8s %16s %16s %8s %17s %8s\n", "", "clients", "server (/s)", "same-bytes echo", "ratio",
+                "same-frames echo", "ratio");
     for (const char* Operation : {"login", "appel"})
       for (const int N : {1, 50}) {
         const std::string Suffixe = "/" + std::to_string(N);
         const double S = GTaux[std::string(Operation) + "/serveur" + Suffixe];
         const double E = GTaux[std::string(Operation) + "/echo" + Suffixe];
-        std::printf("%-8s %-8d %16.0f %16.0f %8.3f\n", Operation, N, S, E, E > 0 ? S / E : 0.0);
+        std::printf("%-8s %-8d %16.0f %16.0f %8.3f", Operation, N, S, E, E > 0 ? S / E : 0.0);
+        if (const double T = GTaux[std::string(Operation) + "/trames" + Suffixe]; T > 0)
+          std::printf(" %17.0f %8.3f", T, S / T);
+        std::printf("\n");
       }
     GEnv = nullptr;
     GEcho = nullptr;
+    GEchoTrames = nullptr;
   }
   std::filesystem::remove_all(Dossier);
   return 0;

@@ -139,9 +139,23 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
     });
   }
 
+  // Frames queued in this pass go out in one write at its end (Ecrire): one scheduled write at
+  // a time.
+  void ProgrammerVidage() {
+    if (FVidageProgramme) return;
+    FVidageProgramme = true;
+    asio::post(FSocket.get_executor(), [Soi = shared_from_this()] {
+      Soi->FVidageProgramme = false;
+      if (Soi->FServeur) Soi->Vider();
+    });
+  }
+
   void Fermer() {
     asio::error_code Erreur;
     if (!FSocket.is_open()) return;
+    // What was queued in this pass is handed to the system before the close, as a frame sent
+    // just before a close always was.
+    if (!FEmission->EstVide()) FEmission->EcrireSocket(FHandle);
     FSocket.shutdown(tcp::socket::shutdown_both, Erreur);
     FSocket.close(Erreur);
   }
@@ -155,6 +169,7 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   TRefBufferDynamique FEmission = TRefBufferDynamique::Creer();
   TTimer FTimerInactivite;
   bool FEcritureEnAttente = false;
+  bool FVidageProgramme = false;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -788,29 +803,33 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   }
 }
 
+void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACode) {
+  if (ATrame.empty()) {
+    try {
+      ATrame = ConstruireTrameClaire(ConstruireOrdre(AdresseTousLogues(), ACode, nullptr, 0));
+    } catch (const EExceptionTrame&) {
+      return;  // a compressor failure sends nothing
+    }
+  }
+  EmettreTrame(AdresseTousLogues(), ATrame);
+}
+
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
   FTimerKeepAlive.SetEnabled(false);
   if (!AConnexion.FSocket.is_open()) return;
-  size_t Envoye = 0;
-  if (!AConnexion.FEmission->EstVide()) AConnexion.FEmission->EcrireSocket(AConnexion.FHandle);
-  if (AConnexion.FEmission->EstVide()) {
-    asio::error_code Erreur;
-    Envoye = AConnexion.FSocket.write_some(asio::buffer(ATrame), Erreur);
-    if (Erreur && Erreur != asio::error::would_block && Erreur != asio::error::try_again) {
-      // The socket is going: its read sees the close.
-      FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
-      return;
-    }
-  }
-  if (Envoye < ATrame.size()) {
-    AConnexion.FEmission->Put(ATrame.data() + Envoye, ATrame.size() - Envoye);
-    if (AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
-      // A peer that does not read: dropped without order.
-      AConnexion.FEmission->Clear();
-      AConnexion.Fermer();
-    } else {
-      AConnexion.AttendreEcriture();
-    }
+  // Appended to what the connection has not sent yet: the frames of one pass of the event loop
+  // (an answer and the frames around it, the notifications) leave together in one write at its
+  // end, and a connection still waiting for its socket gets them behind the others, written
+  // when the socket takes more. Nothing of an order thus leaves before the flush that ends it.
+  const bool Attente = !AConnexion.FEmission->EstVide();
+  AConnexion.FEmission->Put(ATrame.data(), ATrame.size());
+  // One frame alone, whatever its size, is the peer's to read.
+  if (Attente && AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
+    // A peer that does not read: dropped without order.
+    AConnexion.FEmission->Clear();
+    AConnexion.Fermer();
+  } else if (!AConnexion.FEcritureEnAttente) {
+    AConnexion.ProgrammerVidage();
   }
   FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
 }

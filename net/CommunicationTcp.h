@@ -245,8 +245,8 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EnvoyerReponseModeExclusif(Integer AIdentConnexion, bool AValeur);
   void EnvoyerReponseQuitterModeExclusif(Integer AIdentConnexion, bool AValeur);
   void EnvoyerReponseTraitementLong(Integer AIdentConnexion, bool AValeur);
-  void SignalerDebutRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_DEBUT_REQUETE); }
-  void SignalerFinRequete() { EnvoyerOrdre(AdresseTousLogues(), CM_FIN_REQUETE); }
+  void SignalerDebutRequete() { EmettreTramePreparee(FTrameDebutRequete, CM_DEBUT_REQUETE); }
+  void SignalerFinRequete() { EmettreTramePreparee(FTrameFinRequete, CM_FIN_REQUETE); }
   // The 154-byte answer; the new challenge of an identification is kept in the record, a refusal
   // carries no identity nor credentials and leaves the record as it is.
   void EnvoyerReponseIdentification(Integer AIdentConnexion, bool AIdentifie);
@@ -341,6 +341,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
                          const String& AMachine = u"");
   TConnexionTcp* Connexion(Integer AIdentConnexion) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
+  // An order without data to every logged-in connection, its clear frame built at the first
+  // send and kept in ATrame.
+  void EmettreTramePreparee(TBytes& ATrame, Cardinal ACode);
 
   asio::io_context& FContexte;
   std::shared_ptr<TEcouteTcp> FEcoute;
@@ -357,6 +360,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   std::shared_ptr<char> FJeton = std::make_shared<char>();
   // The connection whose bytes are being processed (0 outside a read).
   Integer FIdentReception = 0;
+  // The clear frames of CM_DEBUT_REQUETE and CM_FIN_REQUETE, which carry no data.
+  TBytes FTrameDebutRequete;
+  TBytes FTrameFinRequete;
 };
 
 // Plugs the black-lister into the TCP transport: the peer's address is asked at the accept

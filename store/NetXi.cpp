@@ -373,7 +373,7 @@ void TNetXi::LireArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur, void* A
   LireEnregistrement(AFormatter, LConteneur);
   if (EstEnregistrementVide(LConteneur)) return;
 
-  FTable->ReinitialiserContenu(AArticle);
+  FTable->ReinitialiserContenuLu(AArticle);
   // The stored record is read again for the next article: a layout may move it.
   bool NetDeplace = false;
   try {
@@ -542,7 +542,7 @@ void TNetXi::AppliquerModification(TConteneurParametre* AConteneur, Integer AGen
   if (Numero != 0)
     FTable->LireArticle(Numero, Article.get());
   else
-    FTable->ReinitialiserContenu(Article.get());
+    FTable->ReinitialiserContenuLu(Article.get());
   if (AGenre != cGenreSuppression) {
     ChargerEnregistrementXi(AConteneur, Article.get(), AErreur, AGenre);
     if (AErreur) return;

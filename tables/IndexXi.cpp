@@ -9,6 +9,7 @@
 #include "core/base/Collation.h"
 #include "core/config/OptionsLibrairies.h"
 #include "core/base/ResourceString.h"
+#include "core/systeme/Type_LoginCrypte.h"
 #include "tables/MergeSort.h"
 
 namespace qv {
@@ -35,6 +36,7 @@ enum : Byte {
   cdCourtSansCasse,  // ShortString, the same
   cdCourtComplet,
   cdGUID,            // 16 bytes in memory order
+  cdLoginChiffre,    // TypeLoginCrypte: the deciphered text's key, French collation ignoring case
   cdAucun            // no byte form: compared on the contents
 };
 
@@ -52,6 +54,7 @@ Byte CodageDe(TComparateur_ AComparaison) {
   if (AComparaison == &C::ComparerShortTexte) return cdCourtSansCasse;
   if (AComparaison == &C::ComparerShortString) return cdCourtComplet;
   if (AComparaison == &C::ComparerTGUID) return cdGUID;
+  if (AComparaison == &TComparerLoginCrypte::Comparer) return cdLoginChiffre;
   return cdAucun;
 }
 
@@ -77,6 +80,15 @@ void AjouterOctetsChamp(Byte ACodage, const std::byte* AValeur, std::vector<Byte
     case cdGUID: {
       const auto* P = reinterpret_cast<const Byte*>(AValeur);
       AOctets.insert(AOctets.end(), P, P + 16);
+      break;
+    }
+    case cdLoginChiffre: {
+      // Deciphered once, when the entry or the key searched is coded: the comparer deciphers
+      // both logins at each comparison, the entry keeps its key. Only the key stays in memory,
+      // with the index; the clear text does not outlive the call.
+      String LTexte = reinterpret_cast<const TypeLoginCrypte*>(AValeur)->GetValeur();
+      AjouterCleTri(LTexte, STX_SansCasse, AOctets);
+      std::fill(LTexte.begin(), LTexte.end(), u'\0');
       break;
     }
     default: break;

@@ -28,7 +28,9 @@
 // Byte form of a key: the leading key fields whose comparer has one, each in turn: integers
 // big-endian (the sign bit flipped for signed ones), texts as their collation key
 // (core/base/Collation.h: ICU's key for the comparer's French collation and sensitivity, so the order
-// is exactly the comparer's), a descending field's bytes inverted. The bytes' unsigned order is
+// is exactly the comparer's), a ciphered login as the collation key of its deciphered text
+// (computed once per entry and per key searched, kept in memory with the entry only), a
+// descending field's bytes inverted. The bytes' unsigned order is
 // the comparer's order on those fields, and equal bytes mean equal fields; each field's bytes
 // end where its own rules say, so the form of a record's first n fields begins the form of all
 // of them. An entry holds the first 8 bytes inline and the whole form in the index's key store

@@ -94,6 +94,9 @@ class TXiTypee : public TBase {
   // it to set their defaults (the design's InitialiserArticle).
   virtual void InitialiserContenu(T& AEnregistrement) { AEnregistrement = T{}; }
   void ReinitialiserContenu(void* AEnregistrement) override { InitialiserContenu(*static_cast<T*>(AEnregistrement)); }
+  // The defaults of a record about to be filled from a stored one: InitialiserContenu's.
+  virtual void InitialiserContenuLu(T& AEnregistrement) { InitialiserContenu(AEnregistrement); }
+  void ReinitialiserContenuLu(void* AEnregistrement) override { InitialiserContenuLu(*static_cast<T*>(AEnregistrement)); }
 
   T* AllouerBufferTemporaire() { return static_cast<T*>(TXi_::AllouerBufferTemporaire()); }
 

@@ -190,6 +190,9 @@ class TXi_ : public TObjIntf {
   virtual bool Modifier(Cardinal ANumero, const void* AEnregistrement);
   // Nothing here; typed tables reset the record to their default values.
   virtual void ReinitialiserContenu(void* AEnregistrement);
+  // The same for a record about to be filled from a stored one (a base file read, a command
+  // replayed): tables whose defaults cost (fresh ciphered secrets) may make them cheaply.
+  virtual void ReinitialiserContenuLu(void* AEnregistrement) { ReinitialiserContenu(AEnregistrement); }
   virtual bool Supprimer(Cardinal ANumero);
   // Not consulted by the table itself: tables override them for the layers above.
   virtual bool EstModifiable(Cardinal ANumero);

@@ -20,10 +20,16 @@ void TXiUtilisateur::DeclarerReferences() {
 }
 
 void TXiUtilisateur::InitialiserContenu(TypeUtilisateur& AEnregistrement) {
-  TXiClientServeur<TypeUtilisateur>::InitialiserContenu(AEnregistrement);
-  AEnregistrement.GenreUtilisateur = GU_Standard;
+  InitialiserContenuLu(AEnregistrement);
   AEnregistrement.LoginUtilisateur.SetValeur(u"");
   AEnregistrement.MotDePasse.SetValeurMajuscules(u"");
+}
+
+void TXiUtilisateur::InitialiserContenuLu(TypeUtilisateur& AEnregistrement) {
+  TXiClientServeur<TypeUtilisateur>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.GenreUtilisateur = GU_Standard;
+  AEnregistrement.LoginUtilisateur.SetVidePrepare();
+  AEnregistrement.MotDePasse.SetVidePrepare();
   AEnregistrement.MDPModifiable = false;
   AEnregistrement.AdminPotentiel = true;
   AEnregistrement.Synchronise = true;

@@ -23,6 +23,8 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
   // Zeroed, then GU_Standard, the empty login and the empty password ciphered, MDPModifiable
   // false, AdminPotentiel true, Synchronise true.
   void InitialiserContenu(TypeUtilisateur& AEnregistrement) override;
+  // The same defaults, the login and password empty under the process's prepared seed.
+  void InitialiserContenuLu(TypeUtilisateur& AEnregistrement) override;
   // False for a protected number, else the engine's answer.
   bool EstModifiable(Cardinal ANumero) override;
   bool EstSupprimable(Cardinal ANumero) override;

@@ -47,6 +47,16 @@ struct TypeChaineCryptee {
     return ComparerChainesChiffrees(FValeurCryptee.data(), AAutre.FValeurCryptee.data(), static_cast<Integer>(N));
   }
   bool Egal(const TypeChaineCryptee& AAutre) const { return Comparer(AAutre) == 0; }
+  // The empty text under a seed drawn once for the process: the default of a record about to
+  // be filled from a stored one, which would overwrite a freshly ciphered value at once.
+  void SetVidePrepare() {
+    static const std::array<Byte, N> LVide = [] {
+      std::array<Byte, N> R{};
+      ChiffrerChaine(u"", R.data(), static_cast<Integer>(N));
+      return R;
+    }();
+    FValeurCryptee = LVide;
+  }
   // The same bytes (records compared as records; Egal compares the texts).
   friend bool operator==(const TypeChaineCryptee&, const TypeChaineCryptee&) = default;
 

@@ -12,10 +12,16 @@ TXiAuthentifiant::TXiAuthentifiant() {
 }
 
 void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
-  TXiClientServeur<TypeAuthentifiant>::InitialiserContenu(AEnregistrement);
-  AEnregistrement.MasquerMDP = false;
+  InitialiserContenuLu(AEnregistrement);
   AEnregistrement.Login.SetValeur(u"");
   AEnregistrement.MotDePasse.SetValeur(u"");
+}
+
+void TXiAuthentifiant::InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) {
+  TXiClientServeur<TypeAuthentifiant>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.MasquerMDP = false;
+  AEnregistrement.Login.SetVidePrepare();
+  AEnregistrement.MotDePasse.SetVidePrepare();
   AEnregistrement.GenreModifMDP = TMMDP_Initialisation;
   AEnregistrement.DateModifMDP = Now();
 }

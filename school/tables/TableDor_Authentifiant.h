@@ -35,6 +35,8 @@ class TXiAuthentifiant : public TXiClientServeur<TypeAuthentifiant> {
   // Zeroed; the empty login and password ciphered, TMMDP_Initialisation, changed now (the
   // installed clock).
   void InitialiserContenu(TypeAuthentifiant& AEnregistrement) override;
+  // The same defaults, the login and password empty under the process's prepared seed.
+  void InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) override;
 
   // Exact lookup on the unique key (the logins compared deciphered); 0 when none.
   Cardinal ChercherParLogin(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,

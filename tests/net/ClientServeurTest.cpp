@@ -659,6 +659,27 @@ TEST_F(ClientServeurTcp, InactiviteSelonLeReglage) {
   Tcp().SurErreurEchange = nullptr;
 }
 
+// The frames sent to a connection while one event is handled are written together once the
+// handlers ready in that pass have run (after what ends the order, its flush included); a frame
+// alone, even larger than the send limit, is delivered.
+TEST_F(ClientServeurTcp, LesTramesDUnePassePartentEnsembleApresElle) {
+  Tcp().TailleMaxEnvoi = 1 << 16;
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  std::mt19937 Alea(2);
+  TBytes Gros(1 << 17);
+  for (Byte& O : Gros) O = static_cast<Byte>(Alea());
+  Tcp().EnvoyerOrdre({Ident, GE_Unique}, 0x7771, nullptr, 0);
+  Tcp().EnvoyerOrdre({Ident, GE_Unique}, 0x7772, nullptr, 0);
+  Byte Octet;
+  EXPECT_EQ(::recv(C.FSocket, &Octet, 1, MSG_DONTWAIT | MSG_PEEK), -1);
+  EXPECT_EQ(Recevoir(C, 0x7771).CodeOrdre, 0x7771u);
+  EXPECT_EQ(Recevoir(C, 0x7772).CodeOrdre, 0x7772u);
+  Tcp().EnvoyerOrdre({Ident, GE_Unique}, 0x7773, Gros.data(), Gros.size());
+  EXPECT_EQ(Recevoir(C, 0x7773).Donnees, Gros);
+  EXPECT_EQ(Tcp().NombreConnexions(), 1u);
+}
+
 TEST_F(ClientServeurTcp, PairQuiNeLitPasEstDeconnecte) {
   Tcp().TailleMaxEnvoi = 1 << 20;
   TClientEssai C(FPort);

@@ -33,6 +33,48 @@ TEST(Authentifiant, UnMemeLoginSousUnAutreGenrePasseLesTroisEgauxSontRefuses) {
   EXPECT_EQ(LTable.ChercherParLogin(LLogin, GAut_CAS, GConnex_PersonnelProfs), 0u);
 }
 
+// The index keeps each entry's key from its deciphered login: its order is the texts' order
+// whatever the seeds, and a changed login moves its entry and frees the old key.
+TEST(Authentifiant, LIndexDesLoginsSuitLesTextesDechiffresEtLesModifications) {
+  TXiAuthentifiant LTable;
+  const Cardinal LMartin = LTable.Creer(Authentifiant(u"martin", GAut_Dorvan, GConnex_Eleves));
+  const Cardinal LDupont = LTable.Creer(Authentifiant(u"Dupont", GAut_Dorvan, GConnex_Eleves));
+  const Cardinal LElodie = LTable.Creer(Authentifiant(u"élodie", GAut_Dorvan, GConnex_Eleves));
+  EXPECT_EQ(LTable.FIndexLogin->ListeNumeros(), (TCardinalDynArray{LDupont, LElodie, LMartin}));
+
+  TypeAuthentifiant A = LTable.Lire(LMartin);
+  A.Login.SetValeur(u"Zola");
+  ASSERT_TRUE(LTable.Modifier(LMartin, &A));
+  EXPECT_EQ(LTable.FIndexLogin->ListeNumeros(), (TCardinalDynArray{LDupont, LElodie, LMartin}));
+  A.Login.SetValeur(u"Abel");
+  ASSERT_TRUE(LTable.Modifier(LMartin, &A));
+  EXPECT_EQ(LTable.FIndexLogin->ListeNumeros(), (TCardinalDynArray{LMartin, LDupont, LElodie}));
+  TypeLoginCrypte LLogin;
+  LLogin.SetValeur(u"MARTIN");
+  EXPECT_EQ(LTable.ChercherParLogin(LLogin, GAut_Dorvan, GConnex_Eleves), 0u);
+  EXPECT_NE(LTable.Creer(Authentifiant(u"Martin", GAut_Dorvan, GConnex_Eleves)), 0u);
+  EXPECT_ANY_THROW(LTable.Creer(Authentifiant(u"ÉLODIE", GAut_Dorvan, GConnex_Eleves)));
+  LLogin.SetValeur(u"abel");
+  EXPECT_EQ(LTable.ChercherParLogin(LLogin, GAut_Dorvan, GConnex_Eleves), LMartin);
+}
+
+// A record about to be filled from a stored one gets the same defaults, its login and password
+// empty under one seed prepared for the process instead of fresh cipherings.
+TEST(Authentifiant, UnEnregistrementLuTientLesMemesDefautsSousUneGrainePreparee) {
+  TXiAuthentifiant LTable;
+  TypeAuthentifiant A, B, C;
+  LTable.InitialiserContenuLu(A);
+  LTable.InitialiserContenuLu(B);
+  LTable.InitialiserContenu(C);
+  EXPECT_EQ(A.Login.GetValeur(), u"");
+  EXPECT_EQ(A.MotDePasse.GetValeur(), u"");
+  EXPECT_NE(A.Login, TypeLoginCrypte{});
+  EXPECT_EQ(A.Login, B.Login);
+  EXPECT_EQ(A.MotDePasse, B.MotDePasse);
+  EXPECT_EQ(A.GenreModifMDP, C.GenreModifMDP);
+  EXPECT_EQ(A.MasquerMDP, C.MasquerMDP);
+}
+
 TEST(Authentifiant, UnNouveauTientLeLoginEtLeMotDePasseVidesChiffresEtLaDateDeLHorloge) {
   constexpr TDateTime cMaintenant = 46000.375;
   const THorloge LAncienne = DefinirHorloge([] { return cMaintenant; });
