@@ -36,6 +36,7 @@
 #include "school/store/InitialisationSchoolStore.h"
 #include "tests/app/bases/AideEcoleServieReseau.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
+#include "school/tables/TableDor_Authentifiant.h"
 
 namespace qv {
 namespace {

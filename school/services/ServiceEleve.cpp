@@ -18,6 +18,12 @@
 #include "school/tables/BaseXiVlt.h"
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 
 namespace qv {
 
