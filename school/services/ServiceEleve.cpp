@@ -24,6 +24,21 @@
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Eleve.h"
 #include "school/tables/TableDor_EleveHistorique.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_CompagnieAssurance.h"
+#include "school/tables/TableDor_DossierMedical.h"
+#include "school/tables/TableDor_EleveGEP.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_ExamenScolaire.h"
+#include "school/tables/TableDor_MEF.h"
+#include "school/tables/TableDor_MotifDeSortie.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Provenance.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/TableDor_StatutEleve.h"
+#include "school/tables/TableDor_Ville.h"
 
 namespace qv {
 
