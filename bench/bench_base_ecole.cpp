@@ -50,6 +50,7 @@
 #include "store/TacheCompactage.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/IndexXi.h"
+#include "school/tables/ParametresDor_Annee.h"
 
 namespace qv {
 namespace {

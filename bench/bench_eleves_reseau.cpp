@@ -40,6 +40,7 @@
 #include "school/store/InitialisationSchoolStore.h"
 #include "tests/app/bases/AideEcoleServieReseau.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
+#include "school/tables/TableDor_Authentifiant.h"
 
 // Every fdatasync and fsync of the process, the server's and SQLite's, counted on their way to
 // the system.

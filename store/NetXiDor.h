@@ -79,8 +79,8 @@ class TNetXiDor : public TNetXiCommunProduits {
 
   // The table of class TTable in the in-memory base; nil when none.
   template <class TTable>
-  TTable* TableDeBase() const {
-    return GetBaseXi() ? static_cast<TTable*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
+  TObjetTableDe<TTable>* TableDeBase() const {
+    return GetBaseXi() ? static_cast<TObjetTableDe<TTable>*>(GetBaseXi()->GetTable(TTable::Classe())) : nullptr;
   }
   // A stored ident into the number of its article of TTable: 0 for 0 when not required;
   // otherwise 0 and one error when there is no such article. The article is still created

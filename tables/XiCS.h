@@ -253,6 +253,21 @@ class TAssocParGenreValeurEtTable {
 // ---------------------------------------------------------------------------------------------
 // The table
 
+// The class of the object that a base holds for the table class T: T itself, or the class
+// that a name-only table class designates by its member type TObjetTable (the school base's
+// placeholders: one class of object for many names).
+template <class T>
+struct TObjetTableDe_ {
+  using Type = T;
+};
+template <class T>
+  requires requires { typename T::TObjetTable; }
+struct TObjetTableDe_<T> {
+  using Type = typename T::TObjetTable;
+};
+template <class T>
+using TObjetTableDe = typename TObjetTableDe_<T>::Type;
+
 class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   QV_CLASSE(TXiClientServeur_)
   QV_INTERFACES(TXiCourant, IXiClientServeur)

@@ -11,6 +11,8 @@
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_Eleve.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/tables/Type_EtatAttestation.h"
+#include "school/tables/Type_RepasEleve.h"
 
 namespace qv {
 

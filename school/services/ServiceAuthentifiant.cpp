@@ -12,6 +12,7 @@
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
+#include "school/tables/TableDor_Authentifiant.h"
 
 namespace qv {
 

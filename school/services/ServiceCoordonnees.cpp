@@ -9,6 +9,14 @@
 #include "school/store/NetBaseClientServeurVLT.h"
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_CoordonneesMemoire.h"
+#include "school/tables/TableDor_Departement.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Ville.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -12,6 +12,10 @@
 #include "school/services/I_ServiceEleve.h"
 #include "school/services/I_ServiceEleveHistorique.h"
 #include "school/services/ServicesBaseScolaire.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 
 namespace qv {
 

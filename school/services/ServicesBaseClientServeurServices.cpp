@@ -7,6 +7,11 @@
 #include "school/services/I_ServiceAuthentifiant.h"
 #include "school/services/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -11,6 +11,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
+#include "school/tables/ClassesBaseXiVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -102,8 +103,8 @@ TRef<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
 // The table T of ABase; raises when the base has none.
 TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse);
 template <class T>
-T* TableDeBase(TBaseXi* ABase) {
-  return static_cast<T*>(TableDeBase(ABase, T::Classe()));
+TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
+  return static_cast<TTableVlt<T>*>(TableDeBase(ABase, T::Classe()));
 }
 
 // The article must exist and be deletable; the table deletes it (refusing while another article

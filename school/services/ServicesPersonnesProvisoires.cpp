@@ -12,6 +12,10 @@
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 

@@ -6,11 +6,15 @@
 
 #include "net/ServicesBase.h"
 #include "school/services/I_ServicesPersonnesProvisoires.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TypesGenresVlt.h"
+#include "school/tables/ClassesBaseXiVlt.h"
 
 namespace qv {
 
 class TXiInspecteurPedagogique;
-class TXiPrecisionDroit;
 class TXiProfesseur;
 
 class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
@@ -63,7 +67,7 @@ class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, pub
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 
  private:
-  TXiPrecisionDroit* FTable;
+  TTableVlt<TXiPrecisionDroit>* FTable;
 };
 
 // A call that a recording stand-in received: the operation and its number and date arguments.

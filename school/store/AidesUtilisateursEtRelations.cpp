@@ -10,6 +10,8 @@
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
 

@@ -8,6 +8,20 @@
 #include "core/base/Exception.h"
 #include "core/config/Xml.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_CahierDeTexte.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
+#include "school/tables/TableDor_Groupe.h"
+#include "school/tables/TableDor_InformationBase.h"
+#include "school/tables/TableDor_MEF.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_PartieDeClasse.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TableDor_Site.h"
+#include "school/tables/UtilitaireFormatage.h"
 
 namespace qv {
 

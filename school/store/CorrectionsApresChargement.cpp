@@ -5,6 +5,8 @@
 #include "core/config/JournalEvenements.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
 
 namespace qv {
 

@@ -7,6 +7,10 @@
 #include "core/config/JournalEvenements.h"
 #include "school/store/ServicesBaseClientServeur.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 

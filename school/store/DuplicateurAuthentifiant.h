@@ -19,6 +19,7 @@
 
 #include "core/base/Classe.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
 
 namespace qv {
 

@@ -14,6 +14,7 @@
 #include "school/tables/TableDor_AutorisationPersonnel.h"
 #include "school/tables/TableDor_AutorisationProfesseur.h"
 #include "school/tables/TableDor_CopieUtilisateur.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
 
 namespace qv {
 

@@ -18,6 +18,16 @@
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
+#include "school/tables/ParametresDor_Propriete.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_MetaMatiere.h"
+#include "school/tables/TableDor_Niveau.h"
+#include "school/tables/TableDor_PilierDeCompetence.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -45,6 +45,7 @@
 #include "store/NetDonneeParametresBase.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetParametresBase.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 

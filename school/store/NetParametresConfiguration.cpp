@@ -8,6 +8,8 @@
 #include "school/tables/ParametresDor_Previsionnel.h"
 #include "school/tables/ParametresDor_Ressources.h"
 #include "school/tables/ParametresDor_Statistiques.h"
+#include "school/tables/Type_NommageGroupeDor.h"
+#include "school/tables/Type_OptionsNommageGroupe.h"
 
 namespace qv {
 

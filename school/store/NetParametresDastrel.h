@@ -20,6 +20,7 @@
 #include "core/serial/ObjetSerialisable.h"
 #include "school/store/NetParametresBaseDor.h"
 #include "store/ArticleNetXiSerialise.h"
+#include "school/tables/ParametresDor_Dastrel.h"
 
 namespace qv {
 

@@ -7,6 +7,7 @@
 #include "school/tables/ParametresDor_Identite.h"
 #include "school/tables/ParametresDor_Site.h"
 #include "school/tables/TableDor_Entete.h"
+#include "school/tables/TableCP_Entete.h"
 
 namespace qv {
 

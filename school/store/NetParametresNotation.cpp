@@ -7,6 +7,9 @@
 #include "school/tables/ParametresDor_ExportNotanet.h"
 #include "school/tables/ParametresDor_GEP.h"
 #include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/Type_GenreNotation.h"
+#include "school/tables/Type_JoursSemaine.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "school/store/NetParametresBaseDor.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 

@@ -59,6 +59,8 @@
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/Type_EtatAttestation.h"
 
 namespace qv {
 

@@ -1,4 +1,5 @@
 #include "school/store/NetTableDor_EleveHistorique.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 
 namespace qv {
 

@@ -3,6 +3,9 @@
 #include "core/config/JournalEvenements.h"
 #include "school/store/NetParametresBaseDor.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableCP_Entete.h"
+#include "school/tables/TableDor_Entete.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 

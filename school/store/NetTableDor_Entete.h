@@ -15,6 +15,7 @@
 #include "school/store/NetXiDorCopie.h"
 #include "school/stored/NetBaseDor.h"
 #include "school/tables/TableDor_Entete.h"
+#include "school/tables/TableCP_Entete.h"
 
 namespace qv {
 

@@ -5,6 +5,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableDor_InformationBase.h"
 
 namespace qv {
 

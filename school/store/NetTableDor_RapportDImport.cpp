@@ -1,6 +1,7 @@
 #include "school/store/NetTableDor_RapportDImport.h"
 
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableDor_RapportDImport.h"
 
 namespace qv {
 

@@ -3,6 +3,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/stored/NetTableDor_AutorisationPersonnel.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TableDor_RegimeSortie.h"
 
 namespace qv {
 

@@ -9,6 +9,7 @@
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Propriete.h"
 #include "school/tables/TableDor_InformationBase.h"
+#include "school/tables/ParametresDor_Site.h"
 
 namespace qv {
 

@@ -7,6 +7,10 @@
 #include "school/stored/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
 #include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationPersonnel.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 

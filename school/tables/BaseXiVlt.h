@@ -7,9 +7,13 @@
 //   TParametresGrille* LGrille = LBase->Parametres<TParametresGrille>();
 //
 // Every object is owned by TBaseXi's registries; the typed accessors are lookups that stay valid
-// until the base is freed.
+// until the base is freed. This header names the classes only (school/tables/ClassesBaseXiVlt.h):
+// a caller includes the headers of the tables it uses. Each object is made by the factory that
+// its class's source gives its slot (school/tables/FabriqueTablesVlt.h), a placeholder by the
+// base itself.
 #pragma once
 
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 
@@ -85,62 +89,36 @@ class TBaseXiDor : public TBaseXi {
   }
   TRequetesXi* RequetesEleve() const noexcept { return FRequetesEleve; }
   TRequetesXi* RequetesGroupe() const noexcept { return FRequetesGroupe; }
-  // The table of exactly that class; none when the base has none.
+  // The table of exactly that class; none when the base has none. A placeholder's is the
+  // placeholder object (TTableVlt).
   template <class T>
-  T* Table() const {
-    return static_cast<T*>(GetTable(T::Classe()));
+  TTableVlt<T>* Table() const {
+    return static_cast<TTableVlt<T>*>(GetTable(T::Classe()));
   }
+  // The table (parameter object) of the list's class of that name; none when the list has none.
+  TXiClientServeur_* TableNommee(std::string_view ANom) const;
+  TParametresBase* ParametresNommes(std::string_view ANom) const;
 
  protected:
-  // An object that the lists give a constructor: it was created before (the lists' order).
+  // A query object: a placeholder keeps nothing of the objects its line names.
   template <class T>
-  auto ObjetCree() {
-    if constexpr (std::is_same_v<T, TNumeroBaseVlt>) {
-      return NumeroBase();
-    } else if constexpr (std::is_same_v<T, TAssocGenreVlt>) {
-      return &AssocGenre();
-    } else if constexpr (std::is_same_v<T, TListeTablesVlt>) {
-      return static_cast<TBaseXi*>(this);
-    } else if constexpr (std::is_same_v<T, TCompteursDastrelVlt> || std::is_same_v<T, TSupprimesDastrelVlt>) {
-      return Parametres<TParametresDastrel>();
-    } else {
-      T* R;
-      if constexpr (std::is_base_of_v<TParametresBase, T>) {
-        R = Parametres<T>();
-      } else if constexpr (std::is_base_of_v<TRequetesXi, T>) {
-        R = Requetes<T>();
-      } else {
-        R = Table<T>();
-      }
-      QV_DCHECK(R != nullptr);
-      return R;
-    }
-  }
-  template <class T, class... TObjets>
   T* CreerRequetesVlt() {
-    auto LRequetes = std::make_unique<T>(ObjetCree<TObjets>()...);
-    T* R = LRequetes.get();
+    return EnregistrerRequetes(std::make_unique<T>());
+  }
+  // A query object built for real, made from what its line names (BaseXiVlt.cpp).
+  template <class T>
+  T* CreerRequetesReellesVlt();
+  template <class T>
+  T* EnregistrerRequetes(std::unique_ptr<T> ARequetes) {
+    T* R = ARequetes.get();
     FRequetesParClasse[std::type_index(typeid(T))] = R;
-    AjouterRequetes(std::move(LRequetes));
+    AjouterRequetes(std::move(ARequetes));
     return R;
   }
 
  private:
-  template <class... TParametres>
-  void InitialiserParametresVlt() {
-    (Parametres<TParametres>()->InitialiserValeurs(), ...);
-  }
-  template <class T, class... TObjets>
-  void CreerParametresVlt() {
-    auto LParametres = std::make_unique<T>(ObjetCree<TObjets>()...);
-    FParametresParClasse[std::type_index(typeid(T))] = LParametres.get();
-    AjouterParametres(std::move(LParametres));
-  }
-  template <class T, class... TObjets>
-  void CreerTableVlt() {
-    AjouterTable(std::make_unique<T>(ObjetCree<TObjets>()...));
-  }
-
+  std::unordered_map<std::string_view, TXiClientServeur_*> FTablesParNom;
+  std::unordered_map<std::string_view, TParametresBase*> FParametresParNom;
   std::unordered_map<std::type_index, TParametresBase*> FParametresParClasse;
   std::unordered_map<std::type_index, TRequetesXi*> FRequetesParClasse;
   TRequetesXi* FRequetesEleve = nullptr;

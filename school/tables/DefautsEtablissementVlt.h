@@ -6,6 +6,8 @@
 #include <type_traits>
 
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Contrat.h"
+#include "school/tables/TableDor_EtablissementBase.h"
 
 namespace qv {
 namespace detail_vlt {

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_AbsenceEleve.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "tables/DictionnaireParametres.h"
 
 namespace qv {
@@ -93,5 +95,7 @@ std::span<const TOperationParametresBase> TParametresAbsenceEleve::GetOperations
       {cOperationAbsElevesEnStageDansDJ, &RejouerBooleen<&P::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ>}};
   return cOperationsAbsence;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresAbsenceEleve)
 
 }  // namespace qv

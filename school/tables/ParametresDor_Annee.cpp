@@ -1,5 +1,8 @@
 #include "school/tables/ParametresDor_Annee.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "tables/ParametresDor_Grille.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -250,5 +253,7 @@ const TOperationParametresBase cOperationsAnnee[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresAnnee::GetOperations() const { return cOperationsAnnee; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresAnnee)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Brevet.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "tables/ParametresBase.h"
 #include "tables/DictionnaireParametres.h"
 
@@ -51,5 +53,7 @@ std::span<const TOperationParametresBase> TParametresBrevet::GetOperations() con
        }}};
   return cOperationsBrevet;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresBrevet)
 
 }  // namespace qv

@@ -1,9 +1,17 @@
 #include "school/tables/ParametresDor_Calculateur.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "tables/ParametresDor_Grille.h"
+
 #include <algorithm>
 
 #include "core/base/Exception.h"
 #include "tables/DictionnaireParametres.h"
+#include "school/tables/AideParametresVlt.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/Type_GenreRessource.h"
+#include "school/tables/Type_JoursSemaine.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 
@@ -328,5 +336,7 @@ Boolean TArrayDemiJourOfTDateTime::EcrireDans(IFormatter* AFormatter) {
   Serialiser(AFormatter, nullptr);
   return true;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresCalculateur)
 
 }  // namespace qv

@@ -1,9 +1,12 @@
 #include "school/tables/ParametresDor_Configuration.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "school/tables/AideParametresVlt.h"
 #include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/Type_RepasEleve.h"
 
 namespace qv {
 
@@ -289,5 +292,7 @@ const TOperationParametresBase cOperationsConfiguration[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresConfiguration::GetOperations() const { return cOperationsConfiguration; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresConfiguration)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Contact.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "tables/DictionnaireParametres.h"
 #include "tables/ParametresDor_Grille.h"
 
@@ -25,5 +27,7 @@ std::span<const TOperationParametresBase> TParametresContact::GetOperations() co
        }}};
   return cOperationsContact;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresContact)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/ParametresDor_DEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/AideParametresVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TParametresDEP, TParametresBase)
@@ -37,5 +40,7 @@ std::span<const TOperationParametresBase> TParametresDEP::GetOperations() const 
       {3, &RejouerValeur<&T::SetNbDemiJourneesOuvrees, &D::GetInteger>}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresDEP)
 
 }  // namespace qv

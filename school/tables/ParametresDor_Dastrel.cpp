@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Dastrel.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Exception.h"
 #include "core/base/RessourcesFlux.h"
 #include "tables/XiObj.h"
@@ -83,5 +85,7 @@ void TParametresDastrel::InitialiserValeurs() {
   FIndicateurDastrel = false;
   FDateGenerationDastrel = 0;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresDastrel)
 
 }  // namespace qv

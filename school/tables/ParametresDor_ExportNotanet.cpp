@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_ExportNotanet.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/AideParametresVlt.h"
 
 namespace qv {
@@ -26,5 +28,7 @@ std::span<const TOperationParametresBase> TParametresExportNotanet::GetOperation
       {1, &RejouerValeur<&T::SetOptionExportMMFacultative, &TDictionnaireParametres::GetBoolean>}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresExportNotanet)
 
 }  // namespace qv

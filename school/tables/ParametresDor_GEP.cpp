@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_GEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/AideParametresVlt.h"
 
 namespace qv {
@@ -37,5 +39,7 @@ std::span<const TOperationParametresBase> TParametresGEP::GetOperations() const 
       {3, &RejouerEnumeration<TypeVersionImportGEP, &T::SetVersionImportGEP>}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresGEP)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Identite.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/OctetsLE.h"
 #include "core/serial/FluxSerialisable.h"
 #include "core/serial/ParametreObject.h"
@@ -94,5 +96,7 @@ std::span<const TOperationParametresBase> TParametresIdentite::GetOperations() c
       {cOperationCachet, &RejouerBitmap<cOperationCachet>}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresIdentite)
 
 }  // namespace qv

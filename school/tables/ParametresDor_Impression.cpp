@@ -1,5 +1,8 @@
 #include "school/tables/ParametresDor_Impression.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/AideParametresVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TParametresImpression, TParametresBase)
@@ -94,5 +97,7 @@ std::span<const TOperationParametresBase> TParametresImpression::GetOperations()
        }}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresImpression)
 
 }  // namespace qv

@@ -1,11 +1,14 @@
 #include "school/tables/ParametresDor_Libelle.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "school/tables/AideParametresVlt.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/ParametresDor_Grille.h"
+#include "school/tables/ParametresDor_Annee.h"
 
 namespace qv {
 
@@ -309,5 +312,7 @@ const TOperationParametresBase cOperationsLibelle[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresLibelle::GetOperations() const { return cOperationsLibelle; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresLibelle)
 
 }  // namespace qv

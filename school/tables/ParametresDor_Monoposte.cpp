@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Monoposte.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Exception.h"
 
 namespace qv {
@@ -76,5 +78,7 @@ const TypeFonctionnalitesMonoposte& TParametresMonoposte::GetFonctionnalitesMode
 void TParametresMonoposte::SetFonctionnalitesMode(Integer AMode, const TypeFonctionnalitesMonoposte& AFonctionnalites) {
   if (AMode == 0 || AMode == 1) StockerSiDifferent(FFonctionnalitesMode[AMode], AFonctionnalites);
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresMonoposte)
 
 }  // namespace qv

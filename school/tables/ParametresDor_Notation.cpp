@@ -1,7 +1,10 @@
 #include "school/tables/ParametresDor_Notation.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "tables/DictionnaireParametres.h"
+#include "school/tables/Type_GenreNotation.h"
 
 namespace qv {
 
@@ -127,5 +130,7 @@ const TOperationParametresBase cOperationsNotation[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresNotation::GetOperations() const { return cOperationsNotation; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresNotation)
 
 }  // namespace qv

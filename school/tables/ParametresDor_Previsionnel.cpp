@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Previsionnel.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Exception.h"
 #include "tables/DictionnaireParametres.h"
 
@@ -94,5 +96,7 @@ const TOperationParametresBase cOperationsPrevisionnel[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresPrevisionnel::GetOperations() const { return cOperationsPrevisionnel; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresPrevisionnel)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Propriete.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include <algorithm>
 
 #include "core/systeme/CryptographieMS.h"
@@ -122,5 +124,7 @@ std::span<const TOperationParametresBase> TParametresPropriete::GetOperations() 
        }}};
   return cOperationsPropriete;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresPropriete)
 
 }  // namespace qv

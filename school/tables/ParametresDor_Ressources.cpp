@@ -1,8 +1,12 @@
 #include "school/tables/ParametresDor_Ressources.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Exception.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/ParametresDor_Grille.h"
+#include "school/tables/Type_NommageGroupeDor.h"
+#include "school/tables/Type_OptionsNommageGroupe.h"
 
 namespace qv {
 
@@ -141,5 +145,7 @@ const TOperationParametresBase cOperationsRessources[] = {
 }  // namespace
 
 std::span<const TOperationParametresBase> TParametresRessources::GetOperations() const { return cOperationsRessources; }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresRessources)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Site.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/AideParametresVlt.h"
 
 namespace qv {
@@ -71,5 +73,7 @@ std::span<const TOperationParametresBase> TParametresSite::GetOperations() const
        }}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresSite)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_Statistiques.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/AideParametresVlt.h"
 #include "tables/ParametresDor_Grille.h"
 
@@ -29,5 +31,7 @@ std::span<const TOperationParametresBase> TParametresStatistiques::GetOperations
       {1, &RejouerValeur<&T::SetCompterTrousAutourDPClasse, &D::GetBoolean>}};
   return cOperations;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresStatistiques)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/ParametresDor_TachesAuto.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/config/Registre.h"
@@ -8,6 +10,7 @@
 #include "core/systeme/QVPath.h"
 #include "tables/ParametresBase.h"
 #include "tables/DictionnaireParametres.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 
@@ -395,5 +398,7 @@ std::span<const TOperationParametresBase> TParametresTachesAuto::GetOperations()
        }}};
   return cOperationsTaches;
 }
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresTachesAuto)
 
 }  // namespace qv

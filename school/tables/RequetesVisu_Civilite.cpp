@@ -1,6 +1,7 @@
 #include "school/tables/RequetesVisu_Civilite.h"
 
 #include "core/base/Chaines.h"
+#include "school/tables/BaseXiVlt.h"
 #include "school/tables/TableDor_Civilite.h"
 
 namespace qv {
@@ -9,6 +10,12 @@ String TRequetesVisuCivilite::GetLibelleCivilite(Cardinal ANumero) const {
   TypeCivilite C;
   if (!FCivilites || ANumero == 0 || !FCivilites->LireSiExiste(ANumero, C)) return {};
   return String(Trim(C.Nom));
+}
+
+// The school base's display queries of the civilities, over its civilities.
+template <>
+TRequetesVisuCivilite* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuCivilite>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuCivilite>(Table<TXiCivilite>()));
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
+#include "school/tables/BaseXiVlt.h"
 #include "school/tables/RequetesVisu_Civilite.h"
 #include "school/tables/TableDor_Professeur.h"
 
@@ -53,6 +54,15 @@ String TRequetesVisuProfesseur::StrProfesseurNumero(Cardinal ANumero, TypeModeNo
   TypeProfesseur P;
   if (!FProfesseurs || ANumero == 0 || !FProfesseurs->LireSiExiste(ANumero, P)) return {};
   return StrProfesseur(P, AFormat);
+}
+
+// The school base's display queries of the teachers: only the teachers and the civilities' texts
+// are read yet, the other objects of the list are not given.
+template <>
+TRequetesVisuProfesseur* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuProfesseur>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuProfesseur>(
+      Table<TXiProfesseur>(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      Requetes<TRequetesVisuCivilite>(), nullptr, nullptr));
 }
 
 }  // namespace qv

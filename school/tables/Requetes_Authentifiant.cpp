@@ -1,5 +1,6 @@
 #include "school/tables/Requetes_Authentifiant.h"
 
+#include "school/tables/BaseXiVlt.h"
 #include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
@@ -70,6 +71,13 @@ Cardinal TRequetesAuthentifiantProfesseur::GetPersonneDAuthentifiant(Cardinal AN
     case GAut_Dastrel: Professeurs = FProfesseurs->NumerosProfesseursDAuthentifiantDastrel(ANumeroAuthentifiant); break;
   }
   return Professeurs.size() == 1 ? Professeurs.front() : 0;
+}
+
+// The school base's queries of the teachers' login records.
+template <>
+TRequetesAuthentifiantProfesseur* TBaseXiDor::CreerRequetesReellesVlt<TRequetesAuthentifiantProfesseur>() {
+  return EnregistrerRequetes(
+      std::make_unique<TRequetesAuthentifiantProfesseur>(Table<TXiAuthentifiant>(), Table<TXiProfesseur>()));
 }
 
 }  // namespace qv

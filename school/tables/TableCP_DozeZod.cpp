@@ -1,5 +1,7 @@
 #include "school/tables/TableCP_DozeZod.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/ResourceString.h"
 
 namespace qv {
@@ -46,5 +48,7 @@ TypeEtatDozeZod TXiDozeZod::EtatDe(Cardinal ANumero) const {
   const TypeDozeZod* L = Contenu(ANumero);
   return L ? L->Etat : ELE_DemandeCreation;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiDozeZod)
 
 }  // namespace qv

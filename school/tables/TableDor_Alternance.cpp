@@ -1,6 +1,9 @@
 #include "school/tables/TableDor_Alternance.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Exception.h"
+#include "school/tables/ParametresDor_Annee.h"
 
 namespace qv {
 
@@ -69,5 +72,7 @@ Cardinal TXiAlternance::GetNumeroParOrigine(TypeOrigineCreationAlternance AOrigi
 bool TXiAlternance::EstAlternancePredefinie(Cardinal ANumero) const {
   return ArticleExiste(ANumero) && EstNumeroPropre(ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiAlternance)
 
 }  // namespace qv

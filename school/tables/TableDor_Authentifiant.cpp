@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Authentifiant.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/DateHeure.h"
 
 namespace qv {
@@ -41,5 +43,7 @@ void TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAut
   AEnregistrement.GenreAuthentifiant = AGenreAuthentifiant;
   AEnregistrement.GenreConnexion = AGenreConnexion;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiAuthentifiant)
 
 }  // namespace qv

@@ -1,6 +1,9 @@
 #include "school/tables/TableDor_AutorisationPersonnel.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OrigineCreation.h"
+#include "school/tables/XiNumeroPropre.h"
 
 namespace qv {
 
@@ -48,5 +51,7 @@ void TXiAutorisationPersonnel::Vider() {
   TXiAvecNumeroPropre<TXiAutorisationPersonnel_Base>::Vider();
   FArticlesProteges = {};
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiAutorisationPersonnel)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_AutorisationProfesseur.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OrigineCreation.h"
 
 namespace qv {
@@ -53,5 +55,7 @@ bool TXiAutorisationProfesseur::EstModifiable(Cardinal ANumero) { return EstArti
 Cardinal TXiAutorisationProfesseur::ProfilDOrigine(TypeOrigineCreationAutorisationProfesseur AOrigine) const {
   return ArticleDOrigine(*this, FIndexOrigine, AOrigine);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiAutorisationProfesseur)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_BasesProfesseurs.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Professeur.h"
+
 #include "school/tables/ClassesBaseXiVlt.h"
 
 namespace qv {
@@ -22,5 +25,7 @@ TCardinalDynArray TXiBasesProfesseurs::ListeBasesDuProfesseur(Cardinal ANumeroPr
   Cle.NumeroProfesseur = ANumeroProfesseur;
   return ListeNumerosDeCle(FIndex3, Cle);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiBasesProfesseurs)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_CahierDeTexte.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/tables/TableDor_Cours.h"
@@ -76,5 +78,9 @@ void TXiContenuDeCours_Base::DeclarerReferences() {
 TCardinalDynArray TXiContenuDeCours_Base::NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const {
   return ListeNumerosDeChamp(FIndexCategorie, &TypeContenuDeCours::NumeroCategorie, ANumeroCategorie);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCategorieCahierDeTexte)
+QV_FABRIQUE_TABLE_VLT(TXiContenuDeCours)
+QV_FABRIQUE_TABLE_VLT(TXiCahierDeTexte)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Calendrier.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiCalendrier, TXiClientServeur<TypeCalendrier>)
@@ -30,5 +32,7 @@ Cardinal TXiCalendrier::CalendrierUniqueDeModele(TypeModeleCalendrier AModele) c
   const TCardinalDynArray L = ListeNumerosDeCle(FIndexModeleLibelle, LCle, 1);
   return L.size() == 1 ? L[0] : 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCalendrier)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Civilite.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include <array>
 
 #include "core/base/Chaines.h"
@@ -69,5 +71,7 @@ bool TXiCivilite::EstRenseignee(Cardinal ANumero) const {
   TypeCivilite L{};
   return LireArticle(ANumero, L) && !Trim(L.Nom).empty();
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCivilite)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_Classe.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "tables/ParametresDor_Grille.h"
+
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Notation.h"
 #include "school/tables/TableDor_Calendrier.h"
@@ -12,6 +15,8 @@
 #include "school/tables/TableDor_Niveau.h"
 #include "school/tables/TableDor_Professeur.h"
 #include "tables/TableDor.h"
+#include "school/tables/Type_GenreNotation.h"
+#include "school/tables/XiNumeroPropre.h"
 
 namespace qv {
 
@@ -229,5 +234,7 @@ TDateTime TXiClasse::DateDebutDernierePeriode(const TypeClasse& AClasse) const {
     default: return 0;
   }
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiClasse)
 
 }  // namespace qv

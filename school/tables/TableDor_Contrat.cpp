@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_Contrat.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/DefautsEtablissementVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiContrat_Base, TXiClientServeur<TypeContrat>)
@@ -12,5 +15,7 @@ Cardinal TXiContrat_Base::ChercherParCode(const String& ACode) const {
 }
 
 bool TXiContrat::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroContratParDefaut(); }
+
+QV_FABRIQUE_TABLE_VLT(TXiContrat)
 
 }  // namespace qv

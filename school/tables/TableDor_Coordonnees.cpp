@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Coordonnees.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/ParametresDor_Contact.h"
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"
@@ -70,5 +72,7 @@ Cardinal TXiCoordonnees::VilleDeCoordonnees(Cardinal ANumero) const {
   TypeCoordonnees LCoordonnees{};
   return LireArticle(ANumero, LCoordonnees) ? LCoordonnees.NumeroVille : 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCoordonnees)
 
 }  // namespace qv

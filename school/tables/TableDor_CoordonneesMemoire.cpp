@@ -1,8 +1,11 @@
 #include "school/tables/TableDor_CoordonneesMemoire.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_Departement.h"
 #include "school/tables/TableDor_Pays.h"
 #include "school/tables/TableDor_Ville.h"
+#include "school/tables/TableDor_Coordonnees.h"
 
 namespace qv {
 
@@ -30,5 +33,7 @@ TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDePays(Cardinal ANume
 TCardinalDynArray TXiCoordonneesMemoire::NumerosCoordonneesDeVille(Cardinal ANumeroVille) const {
   return ListeNumerosDeChamp(FIndexVille, &TypeCoordonnees::NumeroVille, ANumeroVille);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCoordonneesMemoire)
 
 }  // namespace qv

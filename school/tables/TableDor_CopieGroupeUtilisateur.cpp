@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_CopieGroupeUtilisateur.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiCopieGroupeUtilisateur_Base, TXiClientServeur<TypeCopieGroupeUtilisateur>)
@@ -9,5 +11,7 @@ TXiCopieGroupeUtilisateur_Base::TXiCopieGroupeUtilisateur_Base() {
   FIndexNom = CreerIndex(false, {u"Nom"});
   FIndexOriginal = CreerIndexFiltre({u"NumeroOriginal"}, &ModeIndexNumeroOriginal<TypeCopieGroupeUtilisateur>);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCopieGroupeUtilisateur)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_CopieUtilisateur.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiCopieUtilisateur_Base, TXiClientServeur<TypeCopieUtilisateur>)
@@ -16,5 +19,7 @@ void TXiCopieUtilisateur_Base::DeclarerReferences() {
   TXiClientServeur<TypeCopieUtilisateur>::DeclarerReferences();
   DeclarerReferencement(u"NumeroCopieGroupe", FCopiesGroupe, true);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCopieUtilisateur)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Cours.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_Alternance.h"
 #include "school/tables/TableDor_Calendrier.h"
@@ -8,6 +10,7 @@
 #include "school/tables/TableDor_Modalite.h"
 #include "school/tables/TableDor_Ponderation.h"
 #include "school/tables/TableDor_Site.h"
+#include "school/tables/ParametresDor_Annee.h"
 
 namespace qv {
 
@@ -247,5 +250,7 @@ bool TXiCours::EstPlaceSurDomaine(Cardinal ANumero, const TypeDomaine& ADomaine)
     return false;
   return (ADomaine.ValeurMasquee() & ~L.DomaineCours.ValeurMasquee()) == 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiCours)
 
 }  // namespace qv

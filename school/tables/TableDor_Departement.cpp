@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Departement.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 
@@ -27,5 +29,7 @@ Cardinal TXiDepartement::ChercherParCodeExact(const String& ACode) const {
 Cardinal TXiDepartement::ChercherParCode(StringView ACode) const {
   return ChercherParCodeExact(NormaliserCodeDepartement(ACode));
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiDepartement)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Discipline.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_DisciplineGEP.h"
 
 namespace qv {
@@ -26,5 +28,7 @@ Cardinal TXiDiscipline_Base::ChercherParNom(const String& ANom) const {
 void TXiDiscipline::NumerosDisciplinesDeDisciplineGEP(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexDisciplineGEP, &TypeDiscipline::NumeroDisciplineGEP, ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiDiscipline)
 
 }  // namespace qv

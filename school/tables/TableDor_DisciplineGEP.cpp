@@ -1,10 +1,14 @@
 #include "school/tables/TableDor_DisciplineGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiDisciplineGEP_Base, TXiClientServeur<TypeDisciplineGEP>)
 QV_DEFINIR_CLASSE(TXiDisciplineGEP, TXiDisciplineGEP_Base)
 
 TXiDisciplineGEP_Base::TXiDisciplineGEP_Base() { FIndexNom = CreerIndex(true, {u"Nom"}); }
+
+QV_FABRIQUE_TABLE_VLT(TXiDisciplineGEP)
 
 }  // namespace qv

@@ -1,8 +1,11 @@
 #include "school/tables/TableDor_DivisionGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_Contrat.h"
 #include "school/tables/TableDor_EtablissementBase.h"
 #include "school/tables/TableDor_ProfesseurGEP.h"
+#include "school/tables/DefautsEtablissementVlt.h"
 
 namespace qv {
 
@@ -54,5 +57,7 @@ void TXiDivisionGEP::NumerosDivisionsDeContrat(Cardinal ANumero, TCardinalDynArr
 void TXiDivisionGEP::NumerosDivisionsDeProfPrincipal(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexProfPrincipal, &TypeDivisionGEP::NumeroProfPrincipal, ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiDivisionGEP)
 
 }  // namespace qv

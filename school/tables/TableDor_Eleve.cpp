@@ -1,5 +1,23 @@
 #include "school/tables/TableDor_Eleve.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableCP_DozeZod.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_CompagnieAssurance.h"
+#include "school/tables/TableDor_DossierMedical.h"
+#include "school/tables/TableDor_EleveGEP.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_ExamenScolaire.h"
+#include "school/tables/TableDor_MEF.h"
+#include "school/tables/TableDor_MotifDeSortie.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Provenance.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_StatutEleve.h"
+#include "school/tables/TableDor_Ville.h"
+
 #include "core/base/DateHeure.h"
 #include "school/tables/DefautsEtablissementVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
@@ -293,5 +311,7 @@ TCardinalDynArray TXiEleve::NumerosElevesIdentifiablesParNomPrenom(Byte AMode, b
   }
   return R;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiEleve)
 
 }  // namespace qv

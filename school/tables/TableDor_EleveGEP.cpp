@@ -1,5 +1,19 @@
 #include "school/tables/TableDor_EleveGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_CoordonneesMemoire.h"
+#include "school/tables/TableDor_DivisionGEP.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_MEFGEP.h"
+#include "school/tables/TableDor_MotifDeSortie.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Provenance.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/TableDor_StatutEleve.h"
+#include "school/tables/TableDor_Ville.h"
+
 #include "school/tables/DefautsEtablissementVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
 
@@ -96,5 +110,7 @@ void TXiEleveGEP::InitialiserContenu(TypeEleveGEP& AEnregistrement) {
   if (FRegimesSortie) AEnregistrement.InfoAnneeEnCours.NumeroRegimeSortie = FRegimesSortie->NumeroRegimeSortieParDefaut();
   AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiEleveGEP)
 
 }  // namespace qv

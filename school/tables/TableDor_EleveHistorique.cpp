@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_EleveHistorique.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OutilsTablesVlt.h"
 
 namespace qv {
@@ -16,5 +18,7 @@ Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const 
     L.DateDeNaissance = ADateDeNaissance;
   });
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiEleveHistorique)
 
 }  // namespace qv

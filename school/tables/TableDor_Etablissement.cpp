@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Etablissement.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_Coordonnees.h"
 #include "school/tables/TableDor_GenreEtablissement.h"
 #include "school/tables/TableDor_Zone.h"
@@ -52,5 +54,7 @@ void TXiEtablissement::NumerosEtablissementsDeGenre(Cardinal ANumero, TCardinalD
 void TXiEtablissement::NumerosEtablissementsDeZone(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexZone, &TypeEtablissement::NumeroZone, ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiEtablissement)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_EtablissementBase.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_Entete.h"
 #include "school/tables/TableDor_Etablissement.h"
 
@@ -44,5 +46,7 @@ bool TXiEtablissementBase::EstSupprimable(Cardinal ANumero) { return ANumero != 
 void TXiEtablissementBase::NumerosEtablissementsBaseDEntete(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
   ANumeros = ListeNumerosDeChamp(FIndexEntete, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiEtablissementBase)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_ExamenScolaire.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_OriginePredefinie.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiExamenScolaire, TXiClientServeur<TypeExamenScolaire>)
@@ -20,5 +23,7 @@ bool TXiExamenScolaire::EstExamenHistoireDesArts(Cardinal ANumero) const {
   const auto LOrigine = LArticle->FContenu.OrigineCreation;
   return LOrigine == OCES_Pre_BrevetSCLV2_HISTOIRE_DES_ARTS || LOrigine == OCES_Pre_BrevetSCDPRO_HISTOIRE_DES_ARTS;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiExamenScolaire)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Filiere.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include <iterator>
 
 #include "core/base/Chaines.h"
@@ -70,5 +72,7 @@ TXiFiliere::TXiFiliere() {
   FIndexGenreLibelle = CreerIndex(true, {u"Genre", u"LibelleCourt"});
   CreerIndexOrigine();
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiFiliere)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_FonctionProf.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OrigineCreation.h"
 
 namespace qv {
@@ -10,5 +12,7 @@ TXiFonctionProf::TXiFonctionProf() : NumerosFonctionsPredefinies(new TEnsembleNu
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigine = CreerIndexOrigineCreation(*this);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiFonctionProf)
 
 }  // namespace qv

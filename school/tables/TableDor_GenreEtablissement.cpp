@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_GenreEtablissement.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OriginesPredefinies.h"
 
 namespace qv {
@@ -30,5 +32,7 @@ bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
 bool TXiGenreEtablissement::EstModifiable(Cardinal ANumero) { return !EstPredefini(ANumero); }
 
 bool TXiGenreEtablissement::EstSupprimable(Cardinal ANumero) { return !EstPredefini(ANumero); }
+
+QV_FABRIQUE_TABLE_VLT(TXiGenreEtablissement)
 
 }  // namespace qv

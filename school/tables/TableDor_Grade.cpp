@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Grade.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OrigineCreation.h"
 
 namespace qv {
@@ -19,5 +21,7 @@ void TXiGrade::InitialiserContenu(TypeGrade& AEnregistrement) {
 bool TXiGrade::EstPredefini(Cardinal ANumero) const {
   return ArticleExiste(ANumero) && !EstArticleUtilisateur(*this, ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiGrade)
 
 }  // namespace qv

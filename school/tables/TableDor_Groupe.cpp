@@ -1,9 +1,16 @@
 #include "school/tables/TableDor_Groupe.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/TableDor_Contrat.h"
+#include "school/tables/TableDor_GroupeGEP.h"
+#include "school/tables/TableDor_Niveau.h"
+
 #include "core/base/Collation.h"
 #include "school/tables/DefautsEtablissementVlt.h"
 #include "school/tables/OrigineCreation.h"
 #include "school/tables/OutilsTablesVlt.h"
+#include "school/tables/Type_GenreNotation.h"
 
 namespace qv {
 
@@ -122,5 +129,7 @@ String TXiGroupe::CalculerNomKRTUnique(const String& ANom, Cardinal ANumero) con
     LCandidat.insert(LCandidat.begin(), u'_');
   return LCandidat;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiGroupe)
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include "school/tables/TableDor_GroupeGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Contrat.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+
 #include "school/tables/DefautsEtablissementVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
 
@@ -36,5 +40,7 @@ void TXiGroupeGEP::InitialiserContenu(TypeGroupeGEP& AEnregistrement) {
   AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
   AEnregistrement.NumeroContrat = NumeroContratParDefaut(FContrats);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiGroupeGEP)
 
 }  // namespace qv

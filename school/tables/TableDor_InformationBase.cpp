@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_InformationBase.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include <algorithm>
 
 #include "core/base/DateHeure.h"
@@ -63,5 +65,7 @@ TDateTime TXiInformationBase::DatePremiereOperation() const {
   }
   return R;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiInformationBase)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_InspecteurPedagogique.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Coordonnees.h"
+
 #include "school/tables/TableDor_Authentifiant.h"
 #include "school/tables/TableDor_Civilite.h"
 #include "tables/TableDor.h"
@@ -126,5 +129,7 @@ Cardinal TXiInspecteurPedagogique::NombreInspecteursDeVille(Cardinal AVille) con
   NumerosInspecteursDeVille(AVille, L);
   return static_cast<Cardinal>(L.size());
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiInspecteurPedagogique)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_LibelleCours.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiLibelleCours, TXiClientServeur<TypeLibelleCours>)
@@ -8,5 +10,7 @@ TXiLibelleCours::TXiLibelleCours() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   CreerIndexOrigine();
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiLibelleCours)
 
 }  // namespace qv

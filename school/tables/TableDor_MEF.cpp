@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_MEF.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Niveau.h"
+
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/ParametresDor_Previsionnel.h"
@@ -40,5 +43,7 @@ void TXiMEF::InitialiserContenu(TypeMEF& AEnregistrement) {
   TXiMEF_Base::InitialiserContenu(AEnregistrement);
   if (FPrevisionnel) AEnregistrement.EffectifParClasse = FPrevisionnel->GetNombreElevesParClasseParDefaut();
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMEF)
 
 }  // namespace qv

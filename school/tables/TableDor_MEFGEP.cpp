@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_MEFGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_MEFStat4GEP.h"
 
@@ -25,5 +27,7 @@ Cardinal TXiMEFGEP_Base::ChercherParCodes(const String& ACode, const String& ACo
 TCardinalDynArray TXiMEFGEP_Base::NumerosMEFGEPDeMEFStat4(Cardinal ANumeroMEFStat4) const {
   return ListeNumerosDeChamp(FIndexMEFStat4, &TypeMEFGEP::NumeroMEFStat4, ANumeroMEFStat4);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMEFGEP)
 
 }  // namespace qv

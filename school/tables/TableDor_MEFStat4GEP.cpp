@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_MEFStat4GEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiMEFStat4GEP, TXiClientServeur<TypeMEFStat4GEP>)
@@ -10,5 +12,7 @@ bool TXiMEFStat4GEP::ChercherParCode(const String& ACode, Cardinal& ANumero) con
   ANumero = NumeroDeChamp(FIndexCode, &TypeMEFStat4GEP::Code, ACode);
   return ANumero != 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMEFStat4GEP)
 
 }  // namespace qv

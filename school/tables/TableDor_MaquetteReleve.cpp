@@ -1,9 +1,13 @@
 #include "school/tables/TableDor_MaquetteReleve.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Entete.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/ResourceString.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/XiNumeroPropre.h"
 
 namespace qv {
 
@@ -39,5 +43,7 @@ void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) 
   for (TypeEsthetiqueReleve& E : M.EsthetiqueReleve.FElements) E = {false, 0xFFFFFF};
   M.NumeroEntete = FLectureEntetePrincipale ? FLectureEntetePrincipale() : 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMaquetteReleve)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_Matiere.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Discipline.h"
+
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "school/tables/ParametresDor_Previsionnel.h"
 #include "school/tables/TableDor_MetaMatiere.h"
@@ -75,5 +78,7 @@ bool TXiMatiere::EstMatiereLV1(Cardinal ANumero) const {
   const Cardinal LMeta = NumeroMetaMatiereDeMatiere(ANumero);
   return LMeta != 0 && FMetaMatieres && FMetaMatieres->EstLV1(LMeta);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMatiere)
 
 }  // namespace qv

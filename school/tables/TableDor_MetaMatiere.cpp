@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_MetaMatiere.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OriginesPredefinies.h"
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_PilierDeCompetence.h"
@@ -67,5 +69,7 @@ bool TXiMetaMatiere::EstLV3(Cardinal ANumero) const { return EstMetaMatiereLibel
 bool TXiMetaMatiere::EstLangueVivante(Cardinal ANumero) const {
   return EstLV1(ANumero) || EstLV2(ANumero) || EstLV3(ANumero);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiMetaMatiere)
 
 }  // namespace qv

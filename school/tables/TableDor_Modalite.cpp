@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Modalite.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_ModaliteGEP.h"
 
 namespace qv {
@@ -14,5 +16,7 @@ TXiModalite_Base::TXiModalite_Base(TXiModaliteGEP* AModalitesGEP) : FModalitesGE
 }
 
 void TXiModalite_Base::DeclarerReferences() { DeclarerReferencement(u"NumeroModaliteGEP", FModalitesGEP, true); }
+
+QV_FABRIQUE_TABLE_VLT(TXiModalite)
 
 }  // namespace qv

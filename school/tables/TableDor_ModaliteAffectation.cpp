@@ -1,7 +1,11 @@
 #include "school/tables/TableDor_ModaliteAffectation.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiModaliteAffectation, TXiClientServeur<TypeModaliteAffectation>)
+
+QV_FABRIQUE_TABLE_VLT(TXiModaliteAffectation)
 
 }  // namespace qv

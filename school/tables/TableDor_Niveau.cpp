@@ -1,8 +1,11 @@
 #include "school/tables/TableDor_Niveau.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
+#include "school/tables/TableDor_OriginePredefinie.h"
 
 namespace qv {
 
@@ -103,5 +106,7 @@ String TXiNiveau::LibelleNiveau(Cardinal ANumero, bool AAvecOrigine) const {
     LTexte += u" (" + IntToStr(static_cast<Integer>(LArticle->FContenu.OrigineCreation)) + u")";
   return LTexte;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiNiveau)
 
 }  // namespace qv

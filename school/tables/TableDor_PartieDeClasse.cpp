@@ -1,10 +1,16 @@
 #include "school/tables/TableDor_PartieDeClasse.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_DivisionGEP.h"
+#include "school/tables/TableDor_Matiere.h"
+
 #include <algorithm>
 
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_Partition.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -107,5 +113,7 @@ TCardinalDynArray TXiPartieDeClasse::NumerosPartiesGaevDeClasse(Cardinal ANumero
   std::sort(LParties.begin(), LParties.end());
   return LParties;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiPartieDeClasse)
 
 }  // namespace qv

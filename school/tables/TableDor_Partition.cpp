@@ -1,7 +1,11 @@
 #include "school/tables/TableDor_Partition.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Classe.h"
+
 #include "school/tables/DefautsEtablissementVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -58,5 +62,7 @@ bool TXiPartition::EstGaev(Cardinal ANumero) const {
   TypePartition L;
   return LireArticle(ANumero, L) && L.Gaev;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiPartition)
 
 }  // namespace qv

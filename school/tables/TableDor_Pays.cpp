@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Pays.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiPays, TXiClientServeur<TypePays>)
@@ -9,5 +11,7 @@ TXiPays::TXiPays() {
   FIndexCode = CreerIndex(false, {u"Code"});
   FIndexNationalite = CreerIndex(true, {u"Nationalite"});
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiPays)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_PilierDeCompetence.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "core/base/Chaines.h"
 #include "school/tables/OutilsTablesVlt.h"
 
@@ -83,5 +85,7 @@ TCardinalDynArray TXiPilierDeCompetence::NumerosPiliersParOrdre() const {
 }
 
 String TXiPilierDeCompetence::NomNouveauPilier() const { return u"Pilier" + IntToStr(CompteurIdent() + 1); }
+
+QV_FABRIQUE_TABLE_VLT(TXiPilierDeCompetence)
 
 }  // namespace qv

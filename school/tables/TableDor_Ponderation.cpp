@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Ponderation.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include <bit>
 
 #include "core/objets/AttributsRTTI.h"
@@ -29,5 +31,7 @@ Double TXiPonderation::CoefficientDePonderation(Cardinal ANumero) const {
   const TArticle<TypePonderation>* LArticle = GetArticle(ANumero, gaNil);
   return LArticle ? ValeurPonderation(LArticle->FContenu) : 1.0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiPonderation)
 
 }  // namespace qv

@@ -1,5 +1,9 @@
 #include "school/tables/TableDor_Professeur.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_Coordonnees.h"
+
 #include "core/base/Chaines.h"
 #include "school/tables/ParametresDor_Ressources.h"
 #include "school/tables/TableCP_DozeZod.h"
@@ -18,6 +22,7 @@
 #include "school/tables/TableDor_Statut.h"
 #include "school/tables/TableDor_Ville.h"
 #include "tables/TableDor.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 
@@ -236,5 +241,7 @@ void TXiProfesseur::LireAutorisation(Cardinal ANumero, TypeAutorisationProfesseu
   LireArticle(ANumero, LProfesseur);
   FAutorisations->LireArticle(LProfesseur.NumeroAutorisation, AAutorisation);
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiProfesseur)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_ProfesseurGEP.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_DisciplineGEP.h"
 #include "school/tables/TableDor_EtablissementBase.h"
 
@@ -35,5 +37,7 @@ void TXiProfesseurGEP::InitialiserContenu(TypeProfesseurGEP& AEnregistrement) {
   AEnregistrement.NumeroEtablissementBase = FEtablissementsBase->GetNumeroEtablissementPrincipal();
   AEnregistrement.TypeRessourceProf = RP_Epp;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiProfesseurGEP)
 
 }  // namespace qv

@@ -1,7 +1,11 @@
 #include "school/tables/TableDor_Provenance.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiProvenance, TXiClientServeur<TypeProvenance>)
+
+QV_FABRIQUE_TABLE_VLT(TXiProvenance)
 
 }  // namespace qv

@@ -6,11 +6,10 @@
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
 #include "core/objets/Version.h"
+#include "school/tables/ClassesBaseXiVlt.h"
 #include "tables/Xi.h"
 
 namespace qv {
-
-class TXiFichierExterne;
 
 #define QV_CHAMPS_TypeRapportDImport(C)      \
   C(Cardinal, Ident)                         \
@@ -24,13 +23,13 @@ QV_ENREGISTREMENT(TypeRapportDImport)
 class TXiRapportDImport : public TXiClientServeur<TypeRapportDImport> {
   QV_CLASSE(TXiRapportDImport)
  public:
-  explicit TXiRapportDImport(TXiFichierExterne* AFichiersExternes);
+  explicit TXiRapportDImport(TTableVlt<TXiFichierExterne>* AFichiersExternes);
 
   // NumeroFichierExterne towards the external files, 0 allowed.
   void DeclarerReferences() override;
 
  private:
-  TXiFichierExterne* FFichiersExternes;
+  TTableVlt<TXiFichierExterne>* FFichiersExternes;
 };
 
 }  // namespace qv

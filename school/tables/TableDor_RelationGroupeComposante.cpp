@@ -1,9 +1,15 @@
 #include "school/tables/TableDor_RelationGroupeComposante.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Classe.h"
+
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "school/tables/OutilsTablesVlt.h"
 #include "school/tables/TableDor_Groupe.h"
 #include "school/tables/TableDor_PartieDeClasse.h"
+#include "school/tables/Type_EnsembleGenreRessource.h"
+#include "school/tables/Type_GenreRessource.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -126,5 +132,7 @@ bool TXiRelationGroupeComposante_Base::GroupesOntComposanteCommune(Cardinal ANum
   TypeEnsembleGenreRessourceEtNumero::Intersecter(A, B, C);
   return C.Count() > 0;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationGroupeComposante)
 
 }  // namespace qv

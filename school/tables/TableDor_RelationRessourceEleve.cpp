@@ -1,7 +1,14 @@
 #include "school/tables/TableDor_RelationRessourceEleve.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_Groupe.h"
+#include "school/tables/TableDor_PartieDeClasse.h"
+
 #include "school/tables/ClassesBaseXiVlt.h"
 #include "school/tables/Type_EnsembleGenreRessource.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -195,5 +202,7 @@ TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsIncoherentes(TypeGe
                       });
   return R;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationRessourceEleve)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Site.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiSite_Base, TXiClientServeur<TypeSite>)
@@ -9,5 +11,7 @@ TXiSite_Base::TXiSite_Base() {
   FIndexNom = CreerIndex(true, {u"Nom"});
   CreerIndexOrigine();
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiSite)
 
 }  // namespace qv

@@ -1,5 +1,8 @@
 #include "school/tables/TableDor_Statut.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+#include "school/tables/TableDor_OriginePredefinie.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiStatut, TXiClientServeur<TypeStatut>)
@@ -13,5 +16,7 @@ void TXiStatut::InitialiserContenu(TypeStatut& AEnregistrement) {
   TXiLibellePredefini<TypeStatut>::InitialiserContenu(AEnregistrement);
   AEnregistrement.Statut = STP_Definitif;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiStatut)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Ville.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/TableDor_Departement.h"
 #include "tables/TableDor.h"
 
@@ -46,5 +48,7 @@ Cardinal TXiVille_Base::ChercherParLibelleSansAccents(StringView ALibelle, bool 
     return 0;
   return LNumero;
 }
+
+QV_FABRIQUE_TABLE_VLT(TXiVille)
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "school/tables/TableDor_Zone.h"
 
+#include "school/tables/FabriqueTablesVlt.h"
+
 #include "school/tables/OriginesPredefinies.h"
 
 namespace qv {
@@ -29,5 +31,7 @@ bool TXiZone::EstSupprimable(Cardinal ANumero) {
 }
 
 bool TXiZone::EstModifiable(Cardinal ANumero) { return EstSupprimable(ANumero); }
+
+QV_FABRIQUE_TABLE_VLT(TXiZone)
 
 }  // namespace qv

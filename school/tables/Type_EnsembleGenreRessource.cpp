@@ -1,6 +1,7 @@
 #include "school/tables/Type_EnsembleGenreRessource.h"
 
 #include "tables/XiCS.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 

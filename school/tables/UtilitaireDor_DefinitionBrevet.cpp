@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "school/tables/TableDor_Cours.h"
 
 namespace qv {
 

@@ -25,6 +25,7 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 namespace test {

@@ -20,6 +20,7 @@
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/net/serveur/EnvironnementServeurEssai.h"
 #include "tests/store/AideStore.h"
+#include "school/tables/TableDor_Eleve.h"
 
 namespace qv {
 namespace {

@@ -9,6 +9,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "tests/core/base/CheminsTestOutils.h"
 #include "tests/users/AideBaseUtilisateurs.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 namespace {

@@ -11,7 +11,11 @@
 #include "school/services/ServiceEleve.h"
 #include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "tests/school/store/AidePersonnesEssai.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

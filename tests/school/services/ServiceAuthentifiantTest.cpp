@@ -13,10 +13,16 @@
 #include "core/base/Unicode.h"
 #include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "tests/school/store/AidePersonnesEssai.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/core/config/JournauxEssai.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_ContraintesProfesseur.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 namespace {

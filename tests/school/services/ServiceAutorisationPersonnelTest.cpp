@@ -9,6 +9,7 @@
 #include "AideServicesScolaires.h"
 #include "net/ResultatsServices.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/tables/TableDor_AutorisationPersonnel.h"
 
 namespace qv {
 namespace {

@@ -13,8 +13,16 @@
 #include "school/stored/DroitsKrt.h"
 #include "school/stored/GestionnairesAutorisations.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/ResultatOperationTableau.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_ContraintesProfesseur.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TableDor_Statut.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 namespace {

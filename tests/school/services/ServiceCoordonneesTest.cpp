@@ -9,6 +9,12 @@
 #include "AideServicesEleves.h"
 #include "net/ExceptionsServices.h"
 #include "store/ResultatsNetXi.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_CoordonneesMemoire.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Pays.h"
 
 namespace qv {
 namespace {

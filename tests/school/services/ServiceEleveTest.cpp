@@ -10,6 +10,13 @@
 #include "net/ExceptionsServices.h"
 #include "net/ServiceGestionProxies.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 
 namespace qv {
 namespace {

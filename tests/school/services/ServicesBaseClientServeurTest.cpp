@@ -12,7 +12,10 @@
 #include "school/services/ServicesPersonnesProvisoires.h"
 #include "school/store/DuplicateurAuthentifiant.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "tests/school/store/AidePersonnesEssai.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Eleve.h"
 
 namespace qv {
 namespace {

@@ -13,6 +13,12 @@
 #include "school/store/NetTableDor_Eleve.h"
 #include "tests/school/store/AideLectureEleve.h"
 #include "tests/school/store/ServicesConversionEssai.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
+#include "school/tables/TableDor_Ville.h"
 
 namespace qv {
 namespace test {

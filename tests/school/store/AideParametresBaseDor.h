@@ -14,6 +14,7 @@
 #include "school/store/NetParametresBaseDor.h"
 #include "school/stored/NetBaseDor.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 namespace qv {
 namespace test {

@@ -3,6 +3,15 @@
 #pragma once
 
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
+#include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/TableDor_Statut.h"
 
 namespace qv {
 namespace test {

@@ -11,12 +11,14 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "tests/users/AideBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "school/tables/Type_GenreNotation.h"
 
 namespace qv {
 namespace {

@@ -8,6 +8,9 @@
 #include "AideBaseDor.h"
 #include "ServicesConversionEssai.h"
 #include "school/store/InitialisationSchoolStore.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
 
 namespace qv {
 namespace test {

@@ -14,7 +14,13 @@
 #include "core/base/DateHeure.h"
 #include "school/store/NetBaseClientServeurVLT.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "tests/core/config/JournauxEssai.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_ContraintesProfesseur.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 namespace {

@@ -6,6 +6,7 @@
 #include "school/store/InitialisationSchoolStore.h"
 #include "school/store/NetTableDor_EleveHistorique.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/TableDor_EleveHistorique.h"
 
 namespace qv {
 namespace test {

@@ -10,6 +10,13 @@
 #include "school/store/NetTableDor_RapportDImport.h"
 #include "school/store/NetTableDor_RegimeSortie.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/TableCP_Entete.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Entete.h"
+#include "school/tables/TableDor_InformationBase.h"
+#include "school/tables/TableDor_RapportDImport.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 namespace test {

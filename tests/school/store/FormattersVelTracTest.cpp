@@ -10,6 +10,7 @@
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 namespace test {

@@ -19,6 +19,11 @@
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
+#include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_MetaMatiere.h"
+#include "school/tables/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 namespace test {

@@ -11,6 +11,21 @@
 #include "core/serial/SerialisationAuto.h"
 #include "ServicesConversionEssai.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Departement.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EleveHistorique.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/TableDor_Ville.h"
+#include "school/tables/Type_EtatAttestation.h"
+#include "school/tables/Type_RepasEleve.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

@@ -7,9 +7,11 @@
 #include "core/base/Exception.h"
 #include "school/stored/BasesXiVlt.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Propriete.h"
 #include "store/ListeNetBases.h"
+#include "school/tables/TableDor_InformationBase.h"
 
 namespace qv {
 namespace test {

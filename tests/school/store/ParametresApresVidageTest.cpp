@@ -17,6 +17,28 @@ std::vector<String> NomsBlocs() {
 #define QV_PARAMETRES_VLT(N, C, B, ...) \
   if (!String(B).empty()) Noms.push_back(B);
 #include "school/tables/ListeBaseXiVlt.inc"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Brevet.h"
+#include "school/tables/ParametresDor_Calculateur.h"
+#include "school/tables/ParametresDor_Configuration.h"
+#include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/ParametresDor_DEP.h"
+#include "school/tables/ParametresDor_Dastrel.h"
+#include "school/tables/ParametresDor_ExportNotanet.h"
+#include "school/tables/ParametresDor_GEP.h"
+#include "school/tables/ParametresDor_Identite.h"
+#include "school/tables/ParametresDor_Impression.h"
+#include "school/tables/ParametresDor_Libelle.h"
+#include "school/tables/ParametresDor_Monoposte.h"
+#include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/ParametresDor_Previsionnel.h"
+#include "school/tables/ParametresDor_Propriete.h"
+#include "school/tables/ParametresDor_Ressources.h"
+#include "school/tables/ParametresDor_Site.h"
+#include "school/tables/ParametresDor_Statistiques.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
+#include "tables/ParametresDor_Grille.h"
 #undef QV_PARAMETRES_VLT
   return Noms;
 }

@@ -27,6 +27,9 @@
 #include "school/tables/ParametresDor_Notation.h"
 #include "store/ExceptionsNet.h"
 #include "tables/ParametresDor_Grille.h"
+#include "school/tables/Type_GenreNotation.h"
+#include "school/tables/Type_NommageGroupeDor.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

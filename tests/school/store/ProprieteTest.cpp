@@ -11,6 +11,7 @@
 #include "school/tables/ParametresDor_Monoposte.h"
 #include "school/tables/ParametresDor_Propriete.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

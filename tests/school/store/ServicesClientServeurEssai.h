@@ -14,6 +14,11 @@
 #include "school/store/ServicesBaseClientServeur.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_Professeur.h"
 
 namespace qv {
 namespace test {

@@ -12,6 +12,10 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/store/ServicesConversionNet.h"
 #include "school/tables/ClassesBaseXiVlt.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_EleveHistorique.h"
+#include "school/tables/TableDor_Ville.h"
 
 namespace qv {
 namespace test {

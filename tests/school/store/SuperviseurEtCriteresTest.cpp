@@ -6,11 +6,13 @@
 #include "school/store/CriteresStatAbsProf.h"
 #include "school/store/MotDePasseSuperviseur.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "school/tables/TableDor_Matiere.h"
 #include "school/tables/TableDor_Professeur.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/TableUTI_Utilisateur.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 namespace test {

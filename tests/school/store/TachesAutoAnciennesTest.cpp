@@ -5,6 +5,7 @@
 #include "AideParametresBaseDor.h"
 #include "core/config/Registre.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

@@ -16,6 +16,8 @@
 #include "school/tables/ParametresDor_Site.h"
 #include "school/tables/TableDor_Entete.h"
 #include "tables/ParametresDor_Grille.h"
+#include "school/tables/TableCP_Entete.h"
+#include "school/tables/Type_Support.h"
 
 namespace qv {
 namespace test {

@@ -8,6 +8,7 @@
 
 #include "BaseVerificationEssai.h"
 #include "core/ordres/Initialisation.h"
+#include "school/tables/TableDor_Cours.h"
 
 namespace qv {
 namespace test {

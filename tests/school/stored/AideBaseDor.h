@@ -12,6 +12,7 @@
 #include "AideStore.h"
 #include "school/stored/NetBaseDor.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 namespace qv {
 namespace test {

@@ -15,6 +15,10 @@
 #include "school/stored/NetTableDor_CopieUtilisateur.h"
 #include "school/tables/TableDor_Authentifiant.h"
 #include "tests/core/base/CheminsTestOutils.h"
+#include "school/tables/TableDor_AutorisationPersonnel.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
+#include "school/tables/TableDor_CopieUtilisateur.h"
 
 namespace qv {
 namespace {

@@ -7,6 +7,7 @@
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
 #include "tests/core/serial/AideSerialisation.h"
+#include "school/tables/TableDor_ExamenScolaire.h"
 
 namespace qv {
 namespace test {

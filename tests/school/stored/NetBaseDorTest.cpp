@@ -3,6 +3,8 @@
 // persistence, and the converters handed to the stored table.
 #include "AideBaseDor.h"
 #include "store/NetXiDor.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_Grade.h"
 
 namespace qv {
 namespace test {

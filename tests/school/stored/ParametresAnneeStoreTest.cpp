@@ -5,6 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/UtilitaireDor_VacancesScolaires.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

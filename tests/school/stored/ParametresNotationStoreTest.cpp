@@ -3,6 +3,7 @@
 // and the same values after reopening, without appending.
 #include "AideCasParametresStockes.h"
 #include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/Type_GenreNotation.h"
 
 namespace qv {
 namespace test {

@@ -8,6 +8,8 @@
 #include "school/tables/ParametresDor_Ressources.h"
 #include "tables/DictionnaireParametres.h"
 #include "tables/ParametresDor_Grille.h"
+#include "school/tables/Type_NommageGroupeDor.h"
+#include "school/tables/Type_OptionsNommageGroupe.h"
 
 namespace qv {
 namespace test {

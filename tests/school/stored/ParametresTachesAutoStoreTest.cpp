@@ -7,6 +7,7 @@
 #include "core/base/DateHeure.h"
 #include "core/systeme/ObjRegistre.h"
 #include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 namespace test {

@@ -14,6 +14,10 @@
 #include "school/tables/ParametresDor_Libelle.h"
 #include "school/tables/ParametresDor_Site.h"
 #include "school/tables/ParametresDor_Statistiques.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/Type_JoursSemaine.h"
+#include "school/tables/Type_RepasEleve.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

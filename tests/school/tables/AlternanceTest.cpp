@@ -2,8 +2,11 @@
 // indexes, built-in alternations neither modifiable nor deletable, and their recorded numbers
 // across a rollback and after emptying.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/Exception.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Alternance.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // a new profile's rights, the protected built-in profile, and the lookups of the copies.
 #include "school/tables/TableDor_AutorisationPersonnel.h"
 #include "school/tables/TableDor_CopieUtilisateur.h"
+#include "school/tables/TableDor_CopieGroupeUtilisateur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/Unicode.h"
 
@@ -158,6 +159,24 @@ std::vector<TRequetesAttenduesVlt> RequetesListeesVlt(const TBaseXiVlt& ABase) {
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
 #define QV_REQUETES_VISU_VLT(N, C, ...) QV_REQUETE_ATTENDUE_VLT_(C, __VA_ARGS__)
 #include "school/tables/RequetesBaseXiVlt.inc"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_CahierDeTexte.h"
+#include "school/tables/TableDor_Calendrier.h"
+#include "school/tables/TableDor_Civilite.h"
+#include "school/tables/TableDor_ContraintesClasse.h"
+#include "school/tables/TableDor_ContraintesProfesseur.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_DossierMedical.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_FonctionProf.h"
+#include "school/tables/TableDor_Grade.h"
+#include "school/tables/TableDor_GroupeGEP.h"
+#include "school/tables/TableDor_InspecteurPedagogique.h"
+#include "school/tables/TableDor_PartieDeClasse.h"
+#include "school/tables/TypesGenresVlt.h"
+#include "tables/ParametresDor_Grille.h"
 #undef QV_REQUETE_ATTENDUE_VLT_
   return R;
 }

@@ -4,6 +4,9 @@
 #include "school/tables/TableDor_ContraintesClasse.h"
 #include "school/tables/TableDor_ContraintesProfesseur.h"
 #include "school/tables/Type_GenreRessource.h"
+#include "school/tables/Type_JoursSemaine.h"
+#include "school/tables/TypesGenresVlt.h"
+#include "tables/ParametresDor_Grille.h"
 
 #include <gtest/gtest.h>
 

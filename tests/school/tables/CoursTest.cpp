@@ -3,8 +3,16 @@
 // field-by-field comparison, course identifiers across a rollback, the counts and look-ups,
 // and the homework-book entries, categories and lesson contents.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "tables/XiCS.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/TableDor_Alternance.h"
+#include "school/tables/TableDor_CahierDeTexte.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_Modalite.h"
+#include "school/tables/TableDor_Ponderation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,22 @@
 #include "core/base/DateHeure.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "school/tables/I_InformationApplicationVT.h"
+#include "school/tables/ParametresDor_AbsenceEleve.h"
+#include "school/tables/ParametresDor_Brevet.h"
+#include "school/tables/ParametresDor_Dastrel.h"
+#include "school/tables/ParametresDor_Monoposte.h"
+#include "school/tables/ParametresDor_Propriete.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Requetes_SuppressionArticleDastrel.h"
+#include "school/tables/TableDor_BasesProfesseurs.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_InformationBase.h"
+#include "school/tables/TableDor_Pays.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/Type_TachesAuto.h"
+#include "school/tables/TypesGenresVlt.h"
 
 namespace qv {
 namespace {

@@ -3,9 +3,20 @@
 // ignoring case, leaving the establishment against the clock, the division, address and town
 // lookups.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
+#include "school/tables/ParametresDor_Contact.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_DivisionGEP.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/TableDor_Ville.h"
+#include "school/tables/Type_EtatAttestation.h"
 
 #include <gtest/gtest.h>
 

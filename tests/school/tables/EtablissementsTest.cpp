@@ -3,9 +3,24 @@
 // defaults of new records and the unique indexes. Built-in numbers are set through the tables'
 // setters, as the stored base's managers do.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/Unicode.h"
 #include "tables/XiCS.h"
+#include "school/tables/DefautsEtablissementVlt.h"
+#include "school/tables/TableCP_Entete.h"
+#include "school/tables/TableDor_Contrat.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Discipline.h"
+#include "school/tables/TableDor_DisciplineGEP.h"
+#include "school/tables/TableDor_DivisionGEP.h"
+#include "school/tables/TableDor_Entete.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_GenreEtablissement.h"
+#include "school/tables/TableDor_ProfesseurGEP.h"
+#include "school/tables/TableDor_Zone.h"
+#include "school/tables/Type_Support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,22 @@
 // protected default exit regime, in-memory addresses sharing an ident, a staging student made
 // from its defaults alone, staging groups named alike in two establishments.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
+#include "school/tables/OutilsTablesVlt.h"
+#include "school/tables/TableDor_Contrat.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_CoordonneesMemoire.h"
+#include "school/tables/TableDor_EleveGEP.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_GroupeGEP.h"
+#include "school/tables/TableDor_MEF.h"
+#include "school/tables/TableDor_MEFGEP.h"
+#include "school/tables/TableDor_MEFStat4GEP.h"
+#include "school/tables/TableDor_MotifDeSortie.h"
+#include "school/tables/TableDor_Provenance.h"
+#include "school/tables/TableDor_RegimeEleve.h"
+#include "school/tables/TableDor_RegimeSortie.h"
+#include "school/tables/Type_RepasEleve.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,14 @@
 // the common core's pillars, the modern languages, protected meta-subjects and the empty
 // subject, a new subject's and a new MEF's defaults.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/Unicode.h"
+#include "school/tables/ParametresDor_Previsionnel.h"
+#include "school/tables/TableDor_MEF.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_MetaMatiere.h"
+#include "school/tables/TableDor_PilierDeCompetence.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,8 @@
 #include "core/base/Unicode.h"
 
 #include "AideOriginesPredefinies.h"
+#include "school/tables/TableDor_Cours.h"
+#include "school/tables/TableDor_Entete.h"
 
 #include <gtest/gtest.h>
 

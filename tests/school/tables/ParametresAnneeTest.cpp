@@ -6,10 +6,14 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "school/tables/UtilitaireDor_VacancesScolaires.h"
 #include "tables/DictionnaireParametres.h"
 #include "tests/core/base/DossierTemporaire.h"
 #include "tests/core/config/JournauxEssai.h"
+#include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/Type_GenreNotation.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 namespace {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
+#include "school/tables/ParametresDor_Propriete.h"
+#include "school/tables/ParametresDor_TachesAuto.h"
+#include "school/tables/Type_TachesAuto.h"
 
 namespace qv {
 namespace {

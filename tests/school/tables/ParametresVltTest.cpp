@@ -11,6 +11,7 @@
 #include "core/base/PagesDeCode.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 #include "school/tables/ParametresDor_Annee.h"
 #include "school/tables/ParametresDor_Calculateur.h"
 #include "school/tables/ParametresDor_Configuration.h"
@@ -18,6 +19,9 @@
 #include "school/tables/ParametresDor_Identite.h"
 #include "school/tables/ParametresDor_Libelle.h"
 #include "school/tables/ParametresDor_Site.h"
+#include "school/tables/ParametresDor_GEP.h"
+#include "school/tables/TableDor_Cours.h"
+#include "tables/ParametresDor_Grille.h"
 
 namespace qv {
 namespace test {

@@ -4,10 +4,32 @@
 // classes' colour and last period. Built-in numbers are set through the tables' setters, as the
 // stored base's managers do.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "tables/XiCS.h"
+#include "school/tables/ParametresDor_Annee.h"
+#include "school/tables/ParametresDor_Notation.h"
+#include "school/tables/ParametresDor_Ressources.h"
+#include "school/tables/TableCP_Entete.h"
+#include "school/tables/TableDor_Authentifiant.h"
+#include "school/tables/TableDor_AutorisationProfesseur.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_ContraintesClasse.h"
+#include "school/tables/TableDor_ContraintesProfesseur.h"
+#include "school/tables/TableDor_Coordonnees.h"
+#include "school/tables/TableDor_Entete.h"
+#include "school/tables/TableDor_Etablissement.h"
+#include "school/tables/TableDor_EtablissementBase.h"
+#include "school/tables/TableDor_MaquetteReleve.h"
+#include "school/tables/TableDor_Matiere.h"
+#include "school/tables/TableDor_Professeur.h"
+#include "school/tables/TableDor_Statut.h"
+#include "school/tables/TableDor_Ville.h"
+#include "school/tables/Type_GenreNotation.h"
+#include "school/tables/Type_Support.h"
+#include "school/tables/TypesGenresVlt.h"
 
 #include <gtest/gtest.h>
 

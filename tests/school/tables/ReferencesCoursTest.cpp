@@ -2,8 +2,15 @@
 // change or delete, the modalities' lookups and reference, and the weightings' values, index
 // and durations.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "tables/XiCS.h"
+#include "school/tables/TableDor_LibelleCours.h"
+#include "school/tables/TableDor_Modalite.h"
+#include "school/tables/TableDor_ModaliteGEP.h"
+#include "school/tables/TableDor_Ponderation.h"
+#include "school/tables/TableDor_Site.h"
+#include "school/tables/Type_Support.h"
 
 #include <gtest/gtest.h>
 

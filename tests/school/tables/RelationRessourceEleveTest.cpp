@@ -2,9 +2,15 @@
 // relation without end, students listed once, incoherent dates, one open relation per
 // resource, and references to the student and to the resource of its genre.
 #include "school/tables/BaseXiVlt.h"
+#include "school/tables/TablesBaseXiVlt.h"
 
 #include "core/base/DateHeure.h"
 #include "tables/XiCS.h"
+#include "school/tables/TableDor_Classe.h"
+#include "school/tables/TableDor_Eleve.h"
+#include "school/tables/TableDor_Groupe.h"
+#include "school/tables/TableDor_RelationRessourceEleve.h"
+#include "school/tables/TypesGenresVlt.h"
 
 #include <gtest/gtest.h>
 
