@@ -1,0 +1,153 @@
+# How every folder builds its library and its tests, in one place: a folder's CMakeLists.txt
+# calls qv_bibliotheque() for its library and tests/ calls qv_tests() for its executable, so a
+# new folder gets the same build (unity batches, test registration) by the same call.
+#
+#   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
+#     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
+#     instance a program's main.cpp), linking privately the libraries of the folders that its
+#     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
+#     library still hands them on to the final link), compiled in unity batches.
+#
+#   qv_liens_couche(<variable> <dossier>)
+#     The libraries of the folders that <dossier>'s line reaches, those that exist.
+#
+#   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
+#     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
+#     LIENS and gtest_main, compiled in unity batches, registered with CTest as ONE test that runs
+#     every case in one process; the test's ENVIRONMENT property gives it more variables. Each run writes its cases' names and results to
+#     <build>/rapports-tests/<cible>.xml (JUnit form); a failing run prints its failed cases'
+#     names. The cases find their temporary root in $QV_TEST_TMP; HOME, the XDG folders, the
+#     shared folder and the lock folder point into it too (QV_ENVIRONNEMENT_TESTS below).
+include_guard(GLOBAL)
+
+# Unity batches: the sources of a target compiled QV_UNITE_LOT at a time in one translation
+# unit, which parses the shared headers once per batch instead of once per file. The batch files
+# include the sources by their path from the top of the checkout (found through the include
+# folder, which the compiler cache takes relative to the checkout), so that a batch, and the
+# __FILE__ of its sources, are the same text in every clone and another clone's build reuses
+# the cached objects.
+option(QV_UNITE "Compile each library and test executable in unity batches" ON)
+set(QV_UNITE_LOT 32 CACHE STRING "Sources per unity batch")
+
+# Sets <variable> to what <cible> compiles for SOURCES: its batch files, or SOURCES without batches.
+function(qv_sources_unite VARIABLE CIBLE)
+  set(SOURCES ${ARGN})
+  if(NOT QV_UNITE)
+    set(${VARIABLE} ${SOURCES} PARENT_SCOPE)
+    return()
+  endif()
+  set(LOTS "")
+  set(CONTENU "")
+  set(N 0)
+  list(LENGTH SOURCES TOTAL)
+  foreach(SOURCE IN LISTS SOURCES)
+    file(RELATIVE_PATH RELATIF ${PROJECT_SOURCE_DIR} ${SOURCE})
+    string(APPEND CONTENU "#include \"${RELATIF}\"\n")
+    math(EXPR N "${N} + 1")
+    math(EXPR RESTE "${N} % ${QV_UNITE_LOT}")
+    if(RESTE EQUAL 0 OR N EQUAL TOTAL)
+      list(LENGTH LOTS NUMERO)
+      set(LOT ${CMAKE_CURRENT_BINARY_DIR}/unite/${CIBLE}_${NUMERO}.cpp)
+      file(CONFIGURE OUTPUT ${LOT} CONTENT "${CONTENU}")
+      list(APPEND LOTS ${LOT})
+      set(CONTENU "")
+    endif()
+  endforeach()
+  set(${VARIABLE} ${LOTS} PARENT_SCOPE)
+endfunction()
+
+# The layer list, read once: QV_USES_<id> for each folder of scripts/couches.txt.
+function(qv_lire_couches)
+  get_property(LU GLOBAL PROPERTY QV_COUCHES_LUES)
+  if(LU)
+    return()
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/couches.txt LIGNES ENCODING UTF-8)
+  set(COUCHES "")
+  foreach(LIGNE IN LISTS LIGNES)
+    if(LIGNE MATCHES "^[ \t]*#" OR NOT LIGNE MATCHES "^([^|]*)\\|([^|]*)\\|")
+      continue()
+    endif()
+    string(STRIP "${CMAKE_MATCH_1}" DOSSIER)
+    string(STRIP "${CMAKE_MATCH_2}" USES)
+    separate_arguments(USES UNIX_COMMAND "${USES}")
+    string(MAKE_C_IDENTIFIER "${DOSSIER}" ID)
+    set_property(GLOBAL PROPERTY QV_USES_${ID} "${USES}")
+    list(APPEND COUCHES "${DOSSIER}")
+  endforeach()
+  set_property(GLOBAL PROPERTY QV_COUCHES "${COUCHES}")
+  set_property(GLOBAL PROPERTY QV_COUCHES_LUES ON)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/scripts/couches.txt)
+endfunction()
+
+function(qv_liens_couche VARIABLE DOSSIER)
+  qv_lire_couches()
+  string(MAKE_C_IDENTIFIER "${DOSSIER}" ID)
+  get_property(A_VOIR GLOBAL PROPERTY QV_USES_${ID})
+  set(VUS "")
+  while(A_VOIR)
+    list(POP_FRONT A_VOIR SUIVANT)
+    if(NOT SUIVANT IN_LIST VUS)
+      list(APPEND VUS "${SUIVANT}")
+      string(MAKE_C_IDENTIFIER "${SUIVANT}" IDS)
+      get_property(U GLOBAL PROPERTY QV_USES_${IDS})
+      list(APPEND A_VOIR ${U})
+    endif()
+  endwhile()
+  set(LIENS "")
+  foreach(D IN LISTS VUS)
+    string(MAKE_C_IDENTIFIER "${D}" IDD)
+    list(APPEND LIENS "$<TARGET_NAME_IF_EXISTS:qv_${IDD}>")
+  endforeach()
+  set(${VARIABLE} ${LIENS} PARENT_SCOPE)
+endfunction()
+
+function(qv_bibliotheque CIBLE)
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
+  file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(F IN LISTS QV_EXCLURE)
+    list(REMOVE_ITEM SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${F})
+  endforeach()
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
+  add_library(${CIBLE} STATIC ${SOURCES})
+  target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
+  file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
+  if(LIENS_COUCHE)
+    target_link_libraries(${CIBLE} PRIVATE ${LIENS_COUCHE})
+  endif()
+  if(QV_LIENS)
+    target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS})
+  endif()
+endfunction()
+
+function(qv_tests CIBLE)
+  cmake_parse_arguments(PARSE_ARGV 1 QV "" "DOSSIER" "LIENS")
+  if(NOT QV_DOSSIER)
+    set(QV_DOSSIER ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  get_filename_component(QV_DOSSIER ${QV_DOSSIER} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB SOURCES CONFIGURE_DEPENDS ${QV_DOSSIER}/*.cpp)
+  qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
+  add_executable(${CIBLE} ${SOURCES})
+  target_include_directories(${CIBLE} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS} GTest::gtest GTest::gtest_main)
+  set(RAPPORTS ${PROJECT_BINARY_DIR}/rapports-tests)
+  add_test(NAME ${CIBLE}
+           COMMAND ${CIBLE} --gtest_output=xml:${RAPPORTS}/${CIBLE}.xml --gtest_brief=1)
+  set_tests_properties(${CIBLE} PROPERTIES ENVIRONMENT "${QV_ENVIRONNEMENT_TESTS}")
+endfunction()
+
+# Every test writes only under the build's scratch folder: its temporary root, and the user's and
+# the machine's folders that the programs write into (home, XDG folders, the shared folder, the
+# lock folder) pointed there for the whole run. scripts/tester.sh checks that nothing landed in
+# the real ones.
+set(QV_DOSSIER_ESSAIS ${PROJECT_BINARY_DIR}/tests/tmp)
+set(QV_ENVIRONNEMENT_TESTS "QV_TEST_TMP=${QV_DOSSIER_ESSAIS}")
+foreach(QV_VARIABLE_DOSSIER HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME QV_DOSSIER_PARTAGE
+                           QV_DOSSIER_VERROUS)
+  string(TOLOWER ${QV_VARIABLE_DOSSIER} QV_SOUS_DOSSIER)
+  file(MAKE_DIRECTORY ${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER})
+  list(APPEND QV_ENVIRONNEMENT_TESTS "${QV_VARIABLE_DOSSIER}=${QV_DOSSIER_ESSAIS}/environnement/${QV_SOUS_DOSSIER}")
+endforeach()

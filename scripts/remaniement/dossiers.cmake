@@ -1,0 +1,17 @@
+# Each folder of scripts/couches.txt is one library, added in the list's order; a folder with no
+# source yet is the plan. The kernel's parts are added by core/.
+add_subdirectory(core)
+qv_lire_couches()
+get_property(QV_COUCHES GLOBAL PROPERTY QV_COUCHES)
+foreach(QV_DOSSIER IN LISTS QV_COUCHES)
+  if(QV_DOSSIER MATCHES "^core(/|$)" OR QV_DOSSIER STREQUAL "bench")
+    continue()
+  endif()
+  file(GLOB QV_SOURCES_DOSSIER CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${QV_DOSSIER}/*.cpp)
+  if(QV_SOURCES_DOSSIER)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${QV_DOSSIER}/CMakeLists.txt)
+      message(FATAL_ERROR "${QV_DOSSIER}: sources without a CMakeLists.txt (qv_bibliotheque(qv_<folder>))")
+    endif()
+    add_subdirectory(${QV_DOSSIER})
+  endif()
+endforeach()

@@ -1,0 +1,537 @@
+#!/usr/bin/env python3
+"""Lays the tree out by layer: one folder per library, named for what it holds.
+
+    python3 scripts/remanier-arbre.py [--essai] [--sous-systemes] [--placer Nom=dossier ...]
+
+Run from anywhere inside the checkout; it works on the checkout that holds it. It can be run
+again on a tree that has gained files since its last run: what is already in place stays, what
+is still in an old folder moves by the same rules. It stops, naming the files, when a file of a
+folder being split matches no rule: decide its place and run it again with
+--placer <Nom>=<dossier> (Nom: the file's name without its extension; dossier: the new folder),
+or add it to the tables below.
+
+What it does, in order:
+  1. moves the files (git mv) by the rules below: whole folders, the units named in the tables
+     (a unit is every file of a folder with the same name before its extension), the tests by
+     the places of what they include;
+  2. rewrites every path that names a moved file (includes, comments, CMake files, documents);
+  3. writes the layer list (scripts/couches.txt), the CMake files of the new folders and of
+     tests/, and the top CMakeLists.txt's list of folders, from scripts/remaniement/;
+  4. lists every header included from another folder in scripts/publics.txt (those already
+     listed stay listed), and rewrites the README's layout list.
+--essai prints the moves without doing them.
+--sous-systemes also splits the school's tables, stored layouts and services by subsystem (the
+units named in SOUS_SYSTEMES leave the folder of the subsystem that holds the rest); it waits
+for the school base object to include no table header, else the first subsystem's folder would
+include the others'.
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+RACINE = os.path.abspath(os.path.join(os.path.dirname(__file__), '..'))
+MODELES = os.path.join(RACINE, 'scripts', 'remaniement')
+
+# --- 1. The rules.
+
+# Whole folders that move as they are (their subfolders with them).
+DOSSIERS = {
+    'net/serveur': 'server',
+}
+
+# Units that leave a folder that otherwise stays (the rest of the folder stays where it is).
+SORTANTS = {
+    # School code in the engine and the store.
+    'tables/ParametresDor_Grille': 'school/tables/core',
+    'tables/TableDor_FamilleGenerique': 'school/tables/core',
+    # The establishments' record: school/tables has a header of that name (the table); the
+    # record takes the name of a record header.
+    'store/NetXiDorTypesAnciens': 'school/stored/people',
+    'store/NetTableVlt_LieuAvantDorvan': 'school/stored/people',
+}
+
+# Files that change name as they move: school/tables has a header TableDor_EtablissementBase.h
+# (the table); the record's header of that name in tables/ takes the name of a record header.
+RENOMMES = {
+    'tables/TableDor_EtablissementBase.h': 'school/tables/core/Type_EtablissementBase.h',
+}
+
+# Folders being split: every unit named, else the run stops.
+KIT = ['BufferDynamique', 'ServicesBase', 'ResultatsServices', 'ExceptionsServices', 'SerialisateursArticles',
+       'GestionDonneesAnnexesBaseXi', 'ServiceGestionProxies', 'DefinitionProtocole']
+TRANSPORT = ['BlackListageClientServeur', 'ChiffreurAES128', 'ChiffreurClientServeur',
+             'ClientServeur', 'CommunicationIp', 'CommunicationTcp', 'CommunicationUdp', 'ExceptionsReseau',
+             'InterlocuteurReseau', 'MethodesConversionChaine', 'Trame', 'VCLRegis']
+# The application core needs only the kernel, the table engine and the store; the rest of app/
+# assembles the program over every layer.
+NOYAU_APP = ['AdminJournalEvenement', 'ApplicationQuorvale', 'CmdLine', 'GestionSqueletteNetBase',
+             'GestionnaireFichier', 'ImplRecuperateurConfiguration', 'InformationApplication', 'MessageAEnvoyer',
+             'PersistanceParametresApplicatif', 'ServiceFichierExterneVlt', 'ServiceNTQuorvale', 'ServiceQuorvale',
+             'ServiceVerifiables', 'StockageDonnees', 'TachePlanifiee']
+PROGRAMME = ['AdminPublication', 'AdministrationServeur', 'ApplicationServeur', 'BaseServie',
+             'CommandeAdministration', 'ControleurEtatApplication', 'FichiersServeur', 'GestionFluxNetBase',
+             'InfosAnneeScolaireDor', 'InstanciateurBaseServeur', 'Modules', 'OptionsApplication',
+             'ParametresServeur', 'ServiceFichiersHebergement', 'ServicesEtatServeur',
+             'ServicesServeurProvisoires', 'main']
+# The school tables by subsystem: core entities and parameters (8); timetable (13), assessment
+# and school life (17), people and communication (22) hold none yet. The base object builds
+# every parameter object, so the parameters of other subsystems stay beside it.
+TABLES_NOYAU = '''AideParametresVlt BaseXiVlt ClassesBaseXiVlt DefautsEtablissementVlt GenresBaseXiVlt
+I_InformationApplicationVT ListeBaseXiVlt OrigineCreation OriginesPredefinies OutilsTablesVlt
+ParametresDor_AbsenceEleve ParametresDor_Annee ParametresDor_Brevet ParametresDor_Calculateur
+ParametresDor_Configuration ParametresDor_Contact ParametresDor_DEP ParametresDor_Dastrel
+ParametresDor_ExportNotanet ParametresDor_GEP ParametresDor_Identite ParametresDor_Impression
+ParametresDor_Libelle ParametresDor_Monoposte ParametresDor_Notation ParametresDor_Previsionnel
+ParametresDor_Propriete ParametresDor_Ressources ParametresDor_Site ParametresDor_Statistiques
+ParametresDor_TachesAuto RequetesBaseXiVlt Requetes_SuppressionArticleDastrel TableCP_Entete
+TableDor_Alternance TableDor_Authentifiant TableDor_AutorisationPersonnel TableDor_AutorisationProfesseur
+TableDor_BasesProfesseurs TableDor_CahierDeTexte TableDor_Calendrier TableDor_Civilite TableDor_Classe
+TableDor_CompagnieAssurance TableDor_Contraintes TableDor_ContraintesClasse TableDor_ContraintesProfesseur
+TableDor_Contrat TableDor_Coordonnees TableDor_CoordonneesMemoire TableDor_CopieGroupeUtilisateur
+TableDor_CopieUtilisateur TableDor_Cours TableDor_Departement TableDor_Discipline TableDor_DisciplineGEP
+TableDor_DivisionGEP TableDor_DossierMedical TableDor_Eleve TableDor_EleveGEP TableDor_EleveHistorique
+TableDor_Entete TableDor_Etablissement TableDor_EtablissementBase TableDor_ExamenScolaire TableDor_Filiere
+TableDor_FonctionProf TableDor_GenreEtablissement TableDor_Grade TableDor_Groupe TableDor_GroupeGEP
+TableDor_InformationBase TableDor_InspecteurPedagogique TableDor_LibelleCours TableDor_ListeSconet
+TableDor_MEF TableDor_MEFGEP TableDor_MEFStat4GEP TableDor_MaquetteReleve TableDor_Matiere
+TableDor_MetaMatiere TableDor_Modalite TableDor_ModaliteAffectation TableDor_ModaliteGEP
+TableDor_ModaliteService TableDor_MotifDeSortie TableDor_NatureSupport TableDor_Niveau
+TableDor_OriginePredefinie TableDor_PartieDeClasse TableDor_Partition TableDor_Pays
+TableDor_PilierDeCompetence TableDor_Ponderation TableDor_Professeur TableDor_ProfesseurGEP
+TableDor_Provenance TableDor_RapportDImport TableDor_RegimeEleve TableDor_RegimeSortie
+TableDor_RelationGroupeComposante TableDor_RelationRessourceEleve TableDor_Site TableDor_Statut
+TableDor_StatutEleve TableDor_Ville TableDor_Zone Type_EnsembleGenreRessource Type_EtatAttestation
+Type_GenreNotation Type_GenreRessource Type_JoursSemaine Type_NommageGroupeDor Type_OptionsNommageGroupe
+Type_RepasEleve Type_Support Type_TachesAuto Type_TentativeConnexionCompte TypesGenresVlt
+UtilitaireDor_DefinitionBrevet UtilitaireDor_VacancesScolaires UtilitaireFormatage XiNumeroPropre
+FabriqueTablesVlt TablesBaseXiVlt Requetes_Authentifiant RequetesVisu_Civilite RequetesVisu_Professeur
+Type_ModeNomEtPrenom'''.split()
+# The stored layouts of people, publication and letters (9), with the stored school base.
+STOCKES_PERSONNES = '''BasesXiVlt CopieChampsParNom DroitsKrt GestionnairesAutorisations
+InstanciateursAutorisations ListeDonneesDor NetBaseDor NetTableDor_AutorisationPersonnel
+NetTableDor_AutorisationProfesseur NetTableDor_CopieUtilisateur OrdreFichiersAnciens
+CarteIdentiteDor ConvertisseursAvantDorvan CorrectionsApresChargement CriteresStatAbsProf
+DuplicateurAuthentifiant GestionnaireArticlesInitiauxDorvan InitialisationSchoolStore
+LayoutsAnciensAttente NetBaseVlt NetFormattersVelTrac NetParametresBaseDor NetParametresBlocsDor
+NetParametresCalendrier NetParametresConfiguration NetParametresDastrel NetParametresEtablissement
+NetParametresNotation NetParametresPropriete NetParametresTachesAuto NetTableDor_Eleve
+NetTableDor_EleveHistorique NetTableDor_Entete NetTableDor_InformationBase NetTableDor_RapportDImport
+NetTableDor_RegimeSortie NetTablesAnciennesDor NetXiDorCopie OperationsBaseCourante
+ServicesBaseClientServeur ServicesConversionNet TraductionNomsNetDonnees VerificationsDor'''.split()
+# What needs the users base too: the served school base.
+SERVIE = ['AidesUtilisateursEtRelations', 'MotDePasseSuperviseur', 'NetBaseClientServeurVLT']
+# The services of students and staff (10).
+SERVICES_PERSONNES = '''AccesOriginauxCopies I_ServiceAuthentifiant I_ServiceAutorisationPersonnel
+I_ServiceAutorisationProfesseur I_ServiceCoordonnees I_ServiceEleve I_ServiceEleveHistorique
+I_ServicesPersonnesProvisoires ProxiesServicesLocauxVlt ServiceAuthentifiant ServiceAutorisationPersonnel
+ServiceAutorisationProfesseur ServiceCoordonnees ServiceEleve ServicesBaseScolaire
+ServicesPersonnesProvisoires'''.split()
+# The implementations of the extensions that stored layouts reach below the services.
+AIDES = ['ServicesConversionNetServices', 'ServicesBaseClientServeurServices']
+
+# The school units of the other subsystems, for --sous-systemes: folder -> {new folder: units}.
+# What is not named stays: the core entities and parameters with the school base object (8),
+# the stored layouts of people with the stored school base (9), the services of students and
+# staff (10).
+SOUS_SYSTEMES = {
+    'school/tables/core': {
+        # Assessment and school life (17): the students' history, the appraisals' generic
+        # families. The parameter objects stay with the base object whichever subsystem reads
+        # them (the exam's and the absences' belong to 17): the parameter file's blocks, with the
+        # stored school base (9), read and write every one of them.
+        'school/tables/assessment': ['TableDor_EleveHistorique', 'TableDor_FamilleGenerique'],
+        # People and communication (22): the import reports.
+        'school/tables/contacts': ['TableDor_RapportDImport'],
+    },
+    'school/stored/people': {
+        # School life (19): the leaving reasons' and exit regimes' layouts.
+        'school/stored/life': ['NetTableDor_RegimeSortie'],
+    },
+    'school/services/people': {
+        # Teaching organisation (15): the local service list, which builds every service of a
+        # school base.
+        'school/services/teaching': ['ProxiesServicesLocauxVlt'],
+    },
+}
+# The new folders in the order of the layers (a test goes to the highest among what it includes).
+RANGS_SOUS_SYSTEMES = ['school/tables/core', 'school/tables/timetable', 'school/tables/assessment',
+                       'school/tables/contacts', 'school/stored/people', 'school/stored/teaching',
+                       'school/stored/assessment', 'school/stored/life', 'school/services/people',
+                       'school/services/teaching', 'school/services/timetable', 'school/services/assessment',
+                       'school/services/followup']
+
+
+def table(noms, dossier):
+    return {n: dossier for n in noms}
+
+
+SCISSIONS = {
+    'net': {**table(KIT, 'services'), **table(TRANSPORT, 'net')},
+    'app': {**table(NOYAU_APP, 'app'), **table(PROGRAMME, 'program')},
+    'app/outils': {'AdministrationServeur': 'program/outils', 'GenererModuleLangue': 'program/outils'},
+    'school/tables': {**table(TABLES_NOYAU, 'school/tables/core'), 'TableCP_DozeZod': 'common'},
+    'school/stored': table(STOCKES_PERSONNES, 'school/stored/people'),
+    'school/store': {**table(STOCKES_PERSONNES, 'school/stored/people'), **table(SERVIE, 'school/served')},
+    'school/services': {**table(SERVICES_PERSONNES, 'school/services/people'), **table(AIDES, 'school/helpers')},
+}
+
+# The tests of a split folder follow what they test: a test goes to the highest of the split's
+# new folders (in this order) among those of the headers it includes (through the test helpers
+# it includes); a split into one folder takes its tests there. A test helper included from
+# another test folder goes to tests/support/<its folder>, placed the same way, or in the split's
+# lowest folder when it includes nothing of it.
+RANGS = ['common', 'app', 'services', 'net', 'school/tables/core', 'school/stored/people', 'school/served',
+         'school/services/people', 'school/helpers', 'program', 'program/outils']
+# Tests that leave a folder that stays, with what they test.
+TESTS_SORTANTS = {
+    'tests/tables/ParametresGrilleTest.cpp': 'tests/school/tables/core',
+    'tests/store/NetXiDorTest.cpp': 'tests/school/stored/people',
+}
+TESTS_DOSSIERS = {
+    'tests/net/serveur': 'tests/server',
+    'tests/app/bases': 'tests/program/bases',
+}
+
+EXTENSIONS_SOURCE = ('.h', '.hpp', '.cpp', '.inc')
+EXTENSIONS_TEXTE = EXTENSIONS_SOURCE + ('.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
+
+
+def git(*args, sortie=False):
+    r = subprocess.run(['git', '-C', RACINE, *args], check=True, capture_output=True, text=True)
+    return r.stdout
+
+
+def fichiers_suivis():
+    return [f for f in git('ls-files').splitlines() if os.path.isfile(os.path.join(RACINE, f))]
+
+
+def unite(chemin):
+    return os.path.splitext(os.path.basename(chemin))[0]
+
+
+def lire(chemin):
+    with open(os.path.join(RACINE, chemin), encoding='utf-8', errors='surrogateescape') as f:
+        return f.read()
+
+
+def ecrire(chemin, texte):
+    with open(os.path.join(RACINE, chemin), 'w', encoding='utf-8', errors='surrogateescape') as f:
+        f.write(texte)
+
+
+INCLUSION = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+def destination_source(f, placer, fautes):
+    """The new path of a source (not a test), or None when it stays."""
+    rep = os.path.dirname(f)
+    nom = os.path.basename(f)
+    for ancien, nouveau in DOSSIERS.items():
+        if f.startswith(ancien + '/'):
+            return nouveau + f[len(ancien):]
+    if f in RENOMMES:
+        return RENOMMES[f]
+    cle = rep + '/' + unite(f)
+    if cle in SORTANTS:
+        return SORTANTS[cle] + '/' + nom
+    if rep in SCISSIONS:
+        if nom == 'CMakeLists.txt':
+            # A folder that stays as one of its parts keeps its file (written below).
+            return None if rep in SCISSIONS[rep].values() else 'SUPPRIMER'
+        u = unite(f)
+        cible = placer.get(u) or SCISSIONS[rep].get(u)
+        if not cible:
+            fautes.append(f)
+            return None
+        if cible == rep:
+            return None
+        return cible + '/' + nom
+    return None
+
+
+def par_sous_systeme(chemin):
+    """The path of a school unit in the folder of its subsystem (--sous-systemes)."""
+    for dossier, unites in SOUS_SYSTEMES.get(os.path.dirname(chemin), {}).items():
+        if unite(chemin) in unites:
+            return dossier + '/' + os.path.basename(chemin)
+    return chemin
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    p.add_argument('--essai', action='store_true')
+    p.add_argument('--placer', action='append', default=[])
+    p.add_argument('--sous-systemes', action='store_true')
+    a = p.parse_args()
+    placer = dict(x.split('=', 1) for x in a.placer)
+
+    fichiers = fichiers_suivis()
+    deplacements = {}
+    fautes = []
+    # Sources first.
+    for f in fichiers:
+        if f.startswith('tests/') or not f.endswith(EXTENSIONS_SOURCE + ('CMakeLists.txt',)):
+            continue
+        d = destination_source(f, placer, fautes)
+        if a.sous_systemes and d != 'SUPPRIMER' and par_sous_systeme(d or f) != (d or f):
+            d = par_sous_systeme(d or f)
+        if d:
+            deplacements[f] = d
+    # Where every header of ours now is (old path -> new path).
+    nouveau = dict(deplacements)
+
+    def place(chemin):
+        return nouveau.get(chemin, chemin)
+
+    # Tests.
+    tests = [f for f in fichiers if f.startswith('tests/') and f.endswith(EXTENSIONS_SOURCE)]
+    par_nom = {}
+    for t in tests:
+        par_nom.setdefault(os.path.basename(t), []).append(t)
+    inclusions = {t: INCLUSION.findall(lire(t)) for t in tests}
+
+    def resoudre(t, inc):
+        """The path of a test's include: as written, else a test header of that name."""
+        if '/' in inc or os.path.exists(os.path.join(RACINE, os.path.dirname(t), inc)):
+            return os.path.normpath(os.path.join(os.path.dirname(t), inc)) if '/' not in inc else inc
+        candidats = par_nom.get(inc, [])
+        return candidats[0] if len(candidats) == 1 else None
+
+    # Test helpers included from another test folder: tests/support/<their folder>.
+    partages = set()
+    for t in tests:
+        for inc in inclusions[t]:
+            r = resoudre(t, inc)
+            if r and r.startswith('tests/') and os.path.dirname(r) != os.path.dirname(t) and r != t:
+                partages.add(r)
+    # A shared helper's source goes with it.
+    for s in list(partages):
+        cpp = os.path.splitext(s)[0] + '.cpp'
+        if cpp in tests:
+            partages.add(cpp)
+
+    def portee(t, vus=None):
+        """The new folders of the headers of ours that a test includes, through test helpers."""
+        vus = vus if vus is not None else set()
+        vus.add(t)
+        r = set()
+        for inc in inclusions.get(t, []):
+            x = resoudre(t, inc)
+            if not x or x in vus:
+                continue
+            if x.startswith('tests/'):
+                r |= portee(x, vus)
+            else:
+                r.add(os.path.dirname(place(x)))
+        return r
+
+    def choisir(cibles, base):
+        """The highest new folder of a split among cibles; the split's only folder; else None."""
+        rangees = [c for c in RANGS if c in cibles and c in set(SCISSIONS.get(base, {}).values())]
+        if rangees:
+            return 'tests/' + rangees[-1]
+        if len(set(SCISSIONS.get(base, {}).values())) == 1:
+            return 'tests/' + next(iter(SCISSIONS[base].values()))
+        return None
+
+    def sous_systeme_test(t, d):
+        """A test folder d of a school folder split by subsystem: the highest folder it includes."""
+        if not a.sous_systemes or d[len('tests/'):] not in SOUS_SYSTEMES:
+            return d
+        base = d[len('tests/'):]
+        dossiers = [base] + list(SOUS_SYSTEMES[base])
+        atteints = [c for c in RANGS_SOUS_SYSTEMES if c in dossiers and c in portee(t)]
+        return 'tests/' + atteints[-1] if atteints else d
+
+    def dossier_test(t):
+        return sous_systeme_test(t, dossier_test_sans_sous_systemes(t))
+
+    def dossier_test_sans_sous_systemes(t):
+        if t in TESTS_SORTANTS:
+            return TESTS_SORTANTS[t]
+        rep = os.path.dirname(t)
+        for ancien, nouv in TESTS_DOSSIERS.items():
+            if rep == ancien or rep.startswith(ancien + '/'):
+                return nouv + rep[len(ancien):]
+        for ancien, nouv in DOSSIERS.items():
+            if rep == 'tests/' + ancien:
+                return 'tests/' + nouv
+        sous = rep[len('tests/'):]
+        if sous in SCISSIONS:
+            return choisir(portee(t), sous)
+        return rep
+
+    # Helpers of a split folder that are not shared follow the highest test that includes them.
+    for t in tests:
+        if t.endswith('CMakeLists.txt') or t.startswith('tests/support/'):
+            continue
+        if t in partages:
+            rep = os.path.dirname(t)
+            base = rep[len('tests/'):]
+            d = None
+            d = None
+            if base in SCISSIONS:
+                # A helper that includes nothing of its split folder: the split's lowest folder.
+                d = choisir(portee(t), base) or 'tests/' + [c for c in RANGS if c in SCISSIONS[base].values()][0]
+                d = d[len('tests/'):]
+            else:
+                for ancien, nouv in list(DOSSIERS.items()) + [(k[6:], v[6:]) for k, v in TESTS_DOSSIERS.items()]:
+                    if base == ancien or base.startswith(ancien + '/'):
+                        d = nouv + base[len(ancien):]
+                if d is None:
+                    d = base
+            if d is None:
+                fautes.append(t)
+                continue
+            d = sous_systeme_test(t, 'tests/' + d)[len('tests/'):]
+            cible = 'tests/support/' + d + '/' + os.path.basename(t)
+        else:
+            if t.endswith('.h') and os.path.dirname(t)[len('tests/'):] in SCISSIONS:
+                continue  # placed below, by the tests that include it
+            d = dossier_test(t)
+            if d is None:
+                fautes.append(t)
+                continue
+            cible = d + '/' + os.path.basename(t)
+        if cible != t:
+            deplacements[t] = cible
+            nouveau[t] = cible
+    # The other helpers of a split test folder: beside the first test that includes them.
+    for t in tests:
+        if t in deplacements or t in partages:
+            continue
+        rep = os.path.dirname(t)
+        if rep[len('tests/'):] in SCISSIONS and t.endswith('.h'):
+            inclus_par = [x for x in tests if x != t and any(resoudre(x, i) == t for i in inclusions[x])]
+            cibles = {os.path.dirname(nouveau.get(x, x))[len('tests/'):] for x in inclus_par}
+            rangees = [c for c in RANGS if c in cibles]
+            if not rangees:
+                fautes.append(t)
+                continue
+            # The lowest: every test that includes it may; shared when they are in several folders.
+            support = 'support/' if len(cibles) > 1 else ''
+            deplacements[t] = 'tests/' + support + rangees[0] + '/' + os.path.basename(t)
+            nouveau[t] = deplacements[t]
+
+    if fautes:
+        print('remanier-arbre: no rule places these files; run again with --placer <Nom>=<dossier>:',
+              file=sys.stderr)
+        for f in sorted(set(fautes)):
+            print('  ' + f, file=sys.stderr)
+        sys.exit(1)
+
+    if a.essai:
+        for f, d in sorted(deplacements.items()):
+            print(f, '->', d)
+        return
+
+    # --- Moves.
+    for f, d in sorted(deplacements.items()):
+        if d == 'SUPPRIMER':
+            git('rm', '-q', f)
+            continue
+        os.makedirs(os.path.join(RACINE, os.path.dirname(d)), exist_ok=True)
+        git('mv', f, d)
+
+    # --- 2. Paths: every mention of a moved file, and the tests' bare includes.
+    if deplacements:
+        ren = {f: d for f, d in deplacements.items() if d != 'SUPPRIMER'}
+        motif = re.compile(r'(?<![\w/.])(' + '|'.join(re.escape(f) for f in sorted(ren, key=len, reverse=True)) +
+                           r')(?![\w/])')
+    for f in fichiers_suivis():
+        if not f.endswith(EXTENSIONS_TEXTE) or f.startswith('scripts/remani'):
+            continue
+        texte = lire(f)
+        neuf = motif.sub(lambda m: ren[m.group(1)], texte) if deplacements else texte
+        if f.startswith('tests/'):
+            def complet(m):
+                inc = m.group(1)
+                if '/' in inc:
+                    return m.group(0)
+                ici = os.path.join(RACINE, os.path.dirname(f), inc)
+                if os.path.exists(ici):
+                    return m.group(0)
+                cands = [x for x in fichiers_suivis_cache if x.startswith('tests/') and os.path.basename(x) == inc]
+                if len(cands) == 1:
+                    return m.group(0).replace('"' + inc + '"', '"' + cands[0] + '"')
+                return m.group(0)
+            neuf = INCLUSION.sub(complet, neuf)
+        if neuf != texte:
+            ecrire(f, neuf)
+
+    # --- 3. The layer list, the CMake files.
+    for src, dst in [('couches.txt', 'scripts/couches.txt'), ('tests.cmake', 'tests/CMakeLists.txt'),
+                     ('Quorvale.cmake', 'cmake/Quorvale.cmake'),
+                     ('verifier-couches.cmake', 'scripts/verifier-couches.cmake'),
+                     ('app.cmake', 'app/CMakeLists.txt'), ('program.cmake', 'program/CMakeLists.txt'),
+                     ('net.cmake', 'net/CMakeLists.txt')]:
+        shutil.copyfile(os.path.join(MODELES, src), os.path.join(RACINE, dst))
+    # Every folder of the list with sources and no CMake file gets the plain one.
+    couches = [l.split('|')[0].strip() for l in lire('scripts/couches.txt').splitlines()
+               if l.strip() and not l.lstrip().startswith('#')]
+    for c in couches:
+        rep = os.path.join(RACINE, c)
+        if c.startswith('core') or not os.path.isdir(rep):
+            continue
+        if any(x.endswith('.cpp') for x in os.listdir(rep)) and not os.path.exists(os.path.join(rep, 'CMakeLists.txt')):
+            with open(os.path.join(MODELES, 'dossier.cmake'), encoding='utf-8') as m:
+                ecrire(c + '/CMakeLists.txt', m.read().replace('@CIBLE@', 'qv_' + re.sub(r'\W', '_', c)))
+    # Library names in CMake files: the folder's own name, links taken from the list.
+    cibles = {'qv_net_serveur': 'qv_server', 'qv_school_store': 'qv_school_stored_people',
+              'qv_school_stored': 'qv_school_stored_people', 'qv_school_tables': 'qv_school_tables_core',
+              'qv_school_services': 'qv_school_services_people'}
+    motif_cible = re.compile(r'\b(' + '|'.join(cibles) + r')\b')
+    for f in fichiers_suivis() + [c + '/CMakeLists.txt' for c in couches]:
+        if not (f.endswith('CMakeLists.txt') or f.endswith('.cmake')) or f.startswith('scripts/remani'):
+            continue
+        if not os.path.exists(os.path.join(RACINE, f)):
+            continue
+        texte = lire(f)
+        neuf = motif_cible.sub(lambda m: cibles[m.group(1)], texte)
+        if f.startswith('bench/'):
+            # The benchmarks of the whole server: the program's library is the top now.
+            neuf = re.sub(r'\bqv_app\b', 'qv_program', neuf)
+        # A library links the libraries of its line by itself: its call names only the others.
+        def sans_nos_liens(m):
+            mots = m.group(1).split()
+            if not mots:
+                return m.group(0)
+            garde = [mots[0]] + [x for x in mots[1:] if not x.startswith('qv_')]
+            if garde[-1] == 'LIENS':
+                garde.pop()
+            return 'qv_bibliotheque(' + ' '.join(garde) + ')'
+        neuf = re.sub(r'qv_bibliotheque\(([^)]*)\)', sans_nos_liens, neuf)
+        if neuf != texte:
+            ecrire(f, neuf)
+    # The top CMakeLists.txt adds the folders of the list.
+    haut = lire('CMakeLists.txt')
+    debut = haut.find('# Each layout folder is one library')
+    fin = haut.find('if(QV_TESTS)')
+    if debut >= 0 and fin > debut:
+        with open(os.path.join(MODELES, 'dossiers.cmake'), encoding='utf-8') as m:
+            haut = haut[:debut] + m.read() + '\n' + haut[fin:]
+        ecrire('CMakeLists.txt', haut)
+
+    # --- 4. The public headers and the README's list.
+    subprocess.run([sys.executable, os.path.join(RACINE, 'scripts', 'publics.py'), '--ecrire'], check=True)
+    subprocess.run(['cmake', '-DECRIRE_README=ON', '-P', os.path.join(RACINE, 'scripts', 'verifier-couches.cmake')],
+                   check=False, capture_output=True)
+    nouveaux = [c + '/CMakeLists.txt' for c in couches] + ['program/CMakeLists.txt', 'scripts/publics.txt']
+    git('add', '-u', '.')
+    git('add', '--', *[n for n in nouveaux if os.path.exists(os.path.join(RACINE, n))])
+    print('remanier-arbre: %d files moved' % len(deplacements))
+
+
+fichiers_suivis_cache = []
+if __name__ == '__main__':
+    os.chdir(RACINE)
+    fichiers_suivis_cache = []
+    _f = fichiers_suivis
+    def fichiers_suivis():  # noqa: F811 (the cache follows the moves)
+        global fichiers_suivis_cache
+        fichiers_suivis_cache = _f()
+        return fichiers_suivis_cache
+    main()
