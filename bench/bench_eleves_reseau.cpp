@@ -36,11 +36,11 @@
 #include "bench/AideBanc.h"
 #include "bench/AideBancEleves.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/services/I_ServiceEleve.h"
-#include "school/store/InitialisationSchoolStore.h"
-#include "tests/app/bases/AideEcoleServieReseau.h"
-#include "tests/net/serveur/EnvironnementServeurEssai.h"
-#include "school/tables/TableDor_Authentifiant.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 
 // Every fdatasync and fsync of the process, the server's and SQLite's, counted on their way to
 // the system.

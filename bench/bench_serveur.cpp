@@ -34,7 +34,7 @@
 
 #include "bench/EchoBanc.h"
 #include "net/CommunicationTcp.h"
-#include "tests/net/serveur/EnvironnementServeurEssai.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
 
 namespace qv {
 namespace {

@@ -31,7 +31,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
 #include "bench/EchoBanc.h"
-#include "tests/net/serveur/ClientEssaiServeur.h"
+#include "tests/support/server/ClientEssaiServeur.h"
 #include "net/ClientServeur.h"
 
 namespace qv {

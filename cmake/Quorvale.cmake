@@ -4,8 +4,12 @@
 #
 #   qv_bibliotheque(<cible> [EXCLURE <fichier>...] [LIENS <bibliothèque>...])
 #     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
-#     instance a program's main.cpp), linking LIENS privately (a static library still hands
-#     them on to the final link), compiled in unity batches.
+#     instance a program's main.cpp), linking privately the libraries of the folders that its
+#     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
+#     library still hands them on to the final link), compiled in unity batches.
+#
+#   qv_liens_couche(<variable> <dossier>)
+#     The libraries of the folders that <dossier>'s line reaches, those that exist.
 #
 #   qv_tests(<cible> [DOSSIER <dossier>] [LIENS <bibliothèque>...])
 #     A GoogleTest executable <cible> of <dossier>/*.cpp (default: the current folder), linking
@@ -52,6 +56,53 @@ function(qv_sources_unite VARIABLE CIBLE)
   set(${VARIABLE} ${LOTS} PARENT_SCOPE)
 endfunction()
 
+# The layer list, read once: QV_USES_<id> for each folder of scripts/couches.txt.
+function(qv_lire_couches)
+  get_property(LU GLOBAL PROPERTY QV_COUCHES_LUES)
+  if(LU)
+    return()
+  endif()
+  file(STRINGS ${PROJECT_SOURCE_DIR}/scripts/couches.txt LIGNES ENCODING UTF-8)
+  set(COUCHES "")
+  foreach(LIGNE IN LISTS LIGNES)
+    if(LIGNE MATCHES "^[ \t]*#" OR NOT LIGNE MATCHES "^([^|]*)\\|([^|]*)\\|")
+      continue()
+    endif()
+    string(STRIP "${CMAKE_MATCH_1}" DOSSIER)
+    string(STRIP "${CMAKE_MATCH_2}" USES)
+    separate_arguments(USES UNIX_COMMAND "${USES}")
+    string(MAKE_C_IDENTIFIER "${DOSSIER}" ID)
+    set_property(GLOBAL PROPERTY QV_USES_${ID} "${USES}")
+    list(APPEND COUCHES "${DOSSIER}")
+  endforeach()
+  set_property(GLOBAL PROPERTY QV_COUCHES "${COUCHES}")
+  set_property(GLOBAL PROPERTY QV_COUCHES_LUES ON)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/scripts/couches.txt)
+endfunction()
+
+function(qv_liens_couche VARIABLE DOSSIER)
+  qv_lire_couches()
+  string(MAKE_C_IDENTIFIER "${DOSSIER}" ID)
+  get_property(A_VOIR GLOBAL PROPERTY QV_USES_${ID})
+  set(VUS "")
+  while(A_VOIR)
+    list(POP_FRONT A_VOIR SUIVANT)
+    if(NOT SUIVANT IN_LIST VUS)
+      list(APPEND VUS "${SUIVANT}")
+      string(MAKE_C_IDENTIFIER "${SUIVANT}" IDS)
+      get_property(U GLOBAL PROPERTY QV_USES_${IDS})
+      list(APPEND A_VOIR ${U})
+    endif()
+  endwhile()
+  set(LIENS "")
+  foreach(D IN LISTS VUS)
+    string(MAKE_C_IDENTIFIER "${D}" IDD)
+    list(APPEND LIENS "$<TARGET_NAME_IF_EXISTS:qv_${IDD}>")
+  endforeach()
+  set(${VARIABLE} ${LIENS} PARENT_SCOPE)
+endfunction()
+
 function(qv_bibliotheque CIBLE)
   cmake_parse_arguments(PARSE_ARGV 1 QV "" "" "EXCLURE;LIENS")
   file(GLOB SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -61,6 +112,11 @@ function(qv_bibliotheque CIBLE)
   qv_sources_unite(SOURCES ${CIBLE} ${SOURCES})
   add_library(${CIBLE} STATIC ${SOURCES})
   target_include_directories(${CIBLE} PUBLIC ${PROJECT_SOURCE_DIR})
+  file(RELATIVE_PATH DOSSIER ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  qv_liens_couche(LIENS_COUCHE "${DOSSIER}")
+  if(LIENS_COUCHE)
+    target_link_libraries(${CIBLE} PRIVATE ${LIENS_COUCHE})
+  endif()
   if(QV_LIENS)
     target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS})
   endif()

@@ -48,8 +48,8 @@
 #include <functional>
 #include <memory>
 
-#include "net/BufferDynamique.h"
-#include "net/DefinitionProtocole.h"
+#include "services/BufferDynamique.h"
+#include "services/DefinitionProtocole.h"
 #include "net/Trame.h"
 
 namespace qv {

@@ -15,7 +15,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
-#include "net/DefinitionProtocole.h"
+#include "services/DefinitionProtocole.h"
 
 namespace qv {
 

@@ -10,7 +10,7 @@
 #include "core/ordres/Interlocuteur.h"
 #include "core/base/ResourceString.h"
 #include "net/ClientServeur.h"
-#include "net/DefinitionProtocole.h"
+#include "services/DefinitionProtocole.h"
 #include "store/CommandeModification.h"
 
 namespace qv {

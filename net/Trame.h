@@ -35,8 +35,8 @@
 #include <optional>
 
 #include "core/base/ResourceString.h"
-#include "net/BufferDynamique.h"
-#include "net/DefinitionProtocole.h"
+#include "services/BufferDynamique.h"
+#include "services/DefinitionProtocole.h"
 
 namespace qv {
 

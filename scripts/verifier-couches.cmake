@@ -1,6 +1,7 @@
 # Checks the layers: every #include "folder/..." of a source, header or test must name a folder
-# that the including file's folder may use (scripts/couches.txt), and the README's layout list
-# must be the one that the list gives.
+# that the including file's folder may use (scripts/couches.txt), a header included from another
+# folder must be one of that folder's public headers (scripts/publics.txt), and the README's
+# layout list must be the one that the list gives.
 #
 #   cmake -P scripts/verifier-couches.cmake                      # check (the test "couches")
 #   cmake -DECRIRE_README=ON -P scripts/verifier-couches.cmake   # rewrite the README's list
@@ -55,7 +56,7 @@ endforeach()
 # The folder of a path (relative to the root, tests/ taken off): the longest folder of the list
 # that starts it, else empty. Results are kept by directory.
 function(dossier_de CHEMIN SORTIE)
-  string(REGEX REPLACE "^tests/" "" CHEMIN "${CHEMIN}")
+  string(REGEX REPLACE "^tests/(support/)?" "" CHEMIN "${CHEMIN}")
   get_filename_component(REPERTOIRE "${CHEMIN}" DIRECTORY)
   string(MAKE_C_IDENTIFIER "rep_${REPERTOIRE}" CLE)
   get_property(CONNU GLOBAL PROPERTY ${CLE} SET)
@@ -85,7 +86,7 @@ foreach(DOSSIER IN LISTS COUCHES)
   string(REGEX REPLACE "/.*" "" HAUT "${DOSSIER}")
   if(NOT HAUT IN_LIST RACINES_VUES)
     list(APPEND RACINES_VUES "${HAUT}")
-    foreach(BASE "${HAUT}" "tests/${HAUT}")
+    foreach(BASE "${HAUT}" "tests/${HAUT}" "tests/support/${HAUT}")
       foreach(EXT h hpp cpp)
         list(APPEND MOTIFS "${RACINE}/${BASE}/*.${EXT}")
       endforeach()
@@ -95,7 +96,15 @@ endforeach()
 file(GLOB_RECURSE FICHIERS RELATIVE "${RACINE}" ${MOTIFS})
 list(SORT FICHIERS)
 
+# --- The public headers: one path a line, by folder.
+file(STRINGS "${RACINE}/scripts/publics.txt" PUBLICS ENCODING UTF-8 REGEX "^[^#]")
 set(FAUTES "")
+foreach(PUBLIC IN LISTS PUBLICS)
+  if(NOT EXISTS "${RACINE}/${PUBLIC}")
+    list(APPEND FAUTES "scripts/publics.txt: ${PUBLIC} does not exist")
+  endif()
+  set_property(GLOBAL PROPERTY "public:${PUBLIC}" ON)
+endforeach()
 set(PRESENTS "")
 foreach(FICHIER IN LISTS FICHIERS)
   dossier_de("${FICHIER}" DOSSIER)
@@ -119,6 +128,11 @@ foreach(FICHIER IN LISTS FICHIERS)
       endif()
     elseif(NOT CIBLE IN_LIST PERMIS_${ID})
       list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN} (${CIBLE}), which ${DOSSIER} may not use")
+    elseif(NOT CIBLE STREQUAL DOSSIER AND NOT CHEMIN MATCHES "^tests/")
+      get_property(LISTE GLOBAL PROPERTY "public:${CHEMIN}" SET)
+      if(NOT LISTE)
+        list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN}, not a public header of ${CIBLE} (scripts/publics.txt)")
+      endif()
     endif()
   endforeach()
 endforeach()

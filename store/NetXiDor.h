@@ -23,7 +23,7 @@
 //
 // TNetXiDorTypeAncien<T, TNet> reads a table kept in an older record layout TNet and converts
 // each stored record into the in-memory record T (its seven instances' layouts and conversions
-// are in store/NetXiDorTypesAnciens.h). Such a table is only read: it has no conversion from T
+// are in school/stored/people/NetXiDorTypesAnciens.h). Such a table is only read: it has no conversion from T
 // back to TNet, and writing an article through it raises (EAbstractError), so that an older
 // layout is never written. Once read, the base is registered again in the program's version
 // and its tables are written in their current layouts.
@@ -36,7 +36,7 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisationAuto.h"
 #include "store/ConversionsReferences.h"
-#include "store/NetXiDorTypesAnciens.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"

@@ -11,7 +11,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
-#include "net/DefinitionProtocole.h"
+#include "services/DefinitionProtocole.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/Types_BaseUtilisateurs.h"
 

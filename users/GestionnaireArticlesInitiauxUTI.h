@@ -4,7 +4,7 @@
 // created at every load), users and assignments (only in a table that was empty). Nothing is
 // created in read-only mode; the numbers found are recorded even when 0. A creation that fails
 // is journalled and the others go on. A client's copy (CoteServeur False) only finds them. The built-in users keep the empty password: the network
-// identification never takes a user without a password (net/serveur/ServeurQv.cpp).
+// identification never takes a user without a password (server/ServeurQv.cpp).
 #pragma once
 
 #include "core/base/ResourceString.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "net/ServicesBase.h"
+#include "services/ServicesBase.h"
 #include "users/ServicesUTI.h"
 
 namespace qv {

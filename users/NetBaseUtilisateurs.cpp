@@ -1,7 +1,7 @@
 #include "users/NetBaseUtilisateurs.h"
 
 #include "users/BaseXiUtilisateurs.h"
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"

@@ -11,7 +11,7 @@
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/NetBaseUtilisateurs.h"
 #include "users/OutilsTablesUTI.h"
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
 #include "users/TableUTI_ProfilServeur.h"

@@ -1,7 +1,7 @@
 #include "users/ProxiesServicesLocauxUTI.h"
 
-#include "net/GestionDonneesAnnexesBaseXi.h"
-#include "net/ServiceGestionProxies.h"
+#include "services/GestionDonneesAnnexesBaseXi.h"
+#include "services/ServiceGestionProxies.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/ImplServicesUTI.h"
 

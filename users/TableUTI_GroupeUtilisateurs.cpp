@@ -1,6 +1,6 @@
 #include "users/TableUTI_GroupeUtilisateurs.h"
 
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 
 namespace qv {
 

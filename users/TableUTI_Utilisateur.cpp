@@ -1,7 +1,7 @@
 #include "users/TableUTI_Utilisateur.h"
 
 #include "users/OutilsTablesUTI.h"
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 
 namespace qv {
 

@@ -1,6 +1,6 @@
 // The records and enumerations of the users base: server profiles, user groups, users, the
 // assignments that put a user into a group for a profile; the accounts of the DozeZod online
-// account service are the product-common table's (school/tables/TableCP_DozeZod.h). Each record starts with its stable Ident and ends with Synchronise, the mark
+// account service are the product-common table's (common/TableCP_DozeZod.h). Each record starts with its stable Ident and ends with Synchronise, the mark
 // that a merge of one users base into another uses (users/BaseXiUtilisateurs.h).
 //
 // Enumerations are one byte in memory; files and orders carry them as their ordinal.
@@ -12,7 +12,7 @@
 #include "core/objets/InfoType.h"
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
-#include "school/tables/TableCP_DozeZod.h"
+#include "common/TableCP_DozeZod.h"
 
 namespace qv {
 

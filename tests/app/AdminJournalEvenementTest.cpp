@@ -11,7 +11,7 @@
 #include "core/base/Unicode.h"
 #include "core/config/DonneesApplication.h"
 #include "core/ordres/Initialisation.h"
-#include "tests/core/base/DossierTemporaire.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

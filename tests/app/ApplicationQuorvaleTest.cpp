@@ -14,7 +14,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/config/Registre.h"
 #include "core/base/Unicode.h"
-#include "tests/core/base/DossierTemporaire.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

@@ -12,7 +12,7 @@
 #include "core/config/DonneesApplication.h"
 #include "core/config/JournalEvenements.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 
-#include "tests/core/config/JournauxEssai.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

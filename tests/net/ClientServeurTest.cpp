@@ -31,7 +31,7 @@
 #include "net/ChiffreurClientServeur.h"
 #include "net/InterlocuteurReseau.h"
 #include "store/ExceptionsNet.h"
-#include "tests/net/AideClientTcp.h"
+#include "tests/support/net/AideClientTcp.h"
 
 namespace qv {
 

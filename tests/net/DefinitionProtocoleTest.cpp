@@ -1,4 +1,4 @@
-#include "net/DefinitionProtocole.h"
+#include "services/DefinitionProtocole.h"
 
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -11,7 +11,7 @@
 #include "core/systeme/FichierRegistre.h"
 #include "net/ExceptionsReseau.h"
 #include "net/VCLRegis.h"
-#include "tests/core/base/DossierTemporaire.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {

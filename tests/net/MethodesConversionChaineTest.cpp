@@ -5,7 +5,7 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

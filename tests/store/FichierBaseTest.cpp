@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace test {

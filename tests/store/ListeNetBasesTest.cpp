@@ -1,6 +1,6 @@
 // The list of bases by number, the current base number, the value store behind its stack, and
 // the publication of the served base by the instantiator.
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 
 #include <cstdio>
 #include <cstdlib>

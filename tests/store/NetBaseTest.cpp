@@ -13,8 +13,8 @@
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
 
-#include "tests/core/config/JournauxEssai.h"
-#include "AideStore.h"
+#include "tests/support/core/config/JournauxEssai.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace test {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/ordres/ComportementAsynchrone.h"
 #include "core/objets/DictionnaireExtensions.h"

@@ -15,7 +15,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/serial/Serialisation.h"
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace test {

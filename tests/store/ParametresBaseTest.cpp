@@ -13,7 +13,7 @@
 #include "store/NetParametresBase.h"
 #include "store/NetSessionDeTravail.h"
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 
 namespace qv {
 namespace test {

@@ -1,6 +1,6 @@
 // Skeletons of base files and the delta transfer: a copy rebuilt from the changed chunks only,
 // byte for byte, and hostile fingerprint lists and minimal streams refused.
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 #include "core/config/OptionsLibrairies.h"
 #include "store/SqueletteNetFichier.h"
 

@@ -2,7 +2,7 @@
 // retry of a failed write, and its suspension.
 #include <deque>
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 #include "store/ListeNetBases.h"
 #include "store/TacheCompactage.h"
 

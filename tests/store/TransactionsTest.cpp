@@ -3,7 +3,7 @@
 // read back rebuild the table; a failed append is journalled and retried once.
 #include <gtest/gtest.h>
 
-#include "AideStore.h"
+#include "tests/support/store/AideStore.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/FSModeRequete.h"

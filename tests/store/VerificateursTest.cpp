@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BaseVerificationEssai.h"
+#include "tests/support/store/BaseVerificationEssai.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/config/OptionsLibrairies.h"
 #include "core/ordres/Initialisation.h"

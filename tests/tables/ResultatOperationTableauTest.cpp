@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "AideTables.h"
 #include "core/objets/ContexteSerialisation.h"
 #include "core/ordres/Initialisation.h"

@@ -2,7 +2,7 @@
 // inner one is still open.
 #include <gtest/gtest.h>
 
-#include "tests/core/config/JournauxEssai.h"
+#include "tests/support/core/config/JournauxEssai.h"
 #include "AideTables.h"
 #include "core/ordres/Initialisation.h"
 #include "tables/TransactionBaseMemoire.h"

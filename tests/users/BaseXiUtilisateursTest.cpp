@@ -9,7 +9,7 @@
 #include "core/base/Exception.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/ObjetInterfacable.h"
-#include "tests/users/AideBaseUtilisateurs.h"
+#include "tests/support/users/AideBaseUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "tests/users/AideBaseUtilisateurs.h"
+#include "tests/support/users/AideBaseUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
 #include "users/Type_AffCategorieAutorisations.h"
 #include "users/VltAdmin.h"

@@ -4,7 +4,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "users/I_GestionBaseUtilisateurs.h"
-#include "tests/users/AideBaseUtilisateurs.h"
+#include "tests/support/users/AideBaseUtilisateurs.h"
 #include "users/VltDroitFonctionnel.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Unicode.h"
-#include "tests/users/AideBaseUtilisateurs.h"
+#include "tests/support/users/AideBaseUtilisateurs.h"
 
 namespace qv::essai {
 namespace {

@@ -15,7 +15,7 @@
 #include "core/ordres/Initialisation.h"
 #include "net/ClientServeur.h"
 #include "store/InitialisationStore.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"

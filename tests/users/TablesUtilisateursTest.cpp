@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "tests/users/AideBaseUtilisateurs.h"
+#include "tests/support/users/AideBaseUtilisateurs.h"
 #include "tables/XiCS.h"
 
 namespace qv {

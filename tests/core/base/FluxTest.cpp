@@ -4,7 +4,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/systeme/OutilsEssai.h"
-#include "tests/core/base/ServeurHttpEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
+#include "tests/support/core/base/ServeurHttpEssai.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -15,8 +15,8 @@
 #include "core/config/DonneesApplication.h"
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
-#include "tests/core/base/CheminsTestOutils.h"
-#include "tests/core/systeme/SortieJournalTest.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
+#include "tests/support/core/systeme/SortieJournalTest.h"
 
 namespace qv {
 namespace {

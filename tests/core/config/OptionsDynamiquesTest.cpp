@@ -11,8 +11,8 @@
 #include "core/config/OptionsCommunProduits.h"
 #include "core/config/OptionsLibrairies.h"
 #include "core/config/SauvegardeurXML.h"
-#include "tests/core/base/DossierTemporaire.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 

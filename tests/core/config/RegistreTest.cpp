@@ -5,7 +5,7 @@
 #include "core/base/Exception.h"
 #include "core/systeme/FichierRegistre.h"
 #include "core/systeme/QVPath.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/base/Unicode.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

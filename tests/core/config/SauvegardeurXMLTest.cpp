@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "core/base/Unicode.h"
-#include "tests/core/base/DossierTemporaire.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

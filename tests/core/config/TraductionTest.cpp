@@ -9,7 +9,7 @@
 #include "core/config/HooksTraduction.h"
 #include "core/systeme/ModulesRessources.h"
 #include "core/base/Unicode.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 

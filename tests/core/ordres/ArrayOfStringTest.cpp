@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/serial/AssociationStringCardinal.h"
 #include "core/serial/AssociationStringObject.h"
 #include "core/base/Exception.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
 #include "core/ordres/Initialisation.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/Exception.h"
 #include "core/serial/FSElements.h"
 #include "core/serial/FSModeRequete.h"

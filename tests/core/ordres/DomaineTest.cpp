@@ -4,13 +4,13 @@
 
 #include <initializer_list>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/objets/Calendrier.h"
 #include "core/base/DateHeure.h"
 #include "core/ordres/Initialisation.h"
 #include "core/serial/ParametreDomaine.h"
 #include "core/base/Unicode.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {

@@ -9,7 +9,7 @@
 #include "core/ordres/Initialisation.h"
 #include "core/config/Traduction.h"
 #include "core/base/Unicode.h"
-#include "tests/core/systeme/OutilsEssai.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/ordres/ComportementAsynchrone.h"
 #include "core/ordres/ComportementLocal.h"
 #include "core/ordres/ComportementSynchrone.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/DateHeure.h"
 #include "core/serial/Erreur.h"
 #include "core/serial/FSElements.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/Unicode.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Erreur.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/Erreur.h"
 #include "core/ordres/Initialisation.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/serial/Erreur.h"
 #include "core/base/Exception.h"
 #include "core/serial/FluxSerialisable.h"

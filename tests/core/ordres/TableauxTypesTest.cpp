@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "tests/core/serial/AideSerialisation.h"
+#include "tests/support/core/serial/AideSerialisation.h"
 #include "core/serial/ArrayOfNumero.h"
 #include "core/serial/ArrayOfObject.h"
 #include "core/base/EnsembleInteger.h"

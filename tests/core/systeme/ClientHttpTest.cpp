@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/objets/ObjetInterfacable.h"
-#include "tests/core/base/ServeurHttpEssai.h"
+#include "tests/support/core/base/ServeurHttpEssai.h"
 #include "core/base/Unicode.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include "core/base/Exception.h"
 #include "core/systeme/QVFactoryGUID.h"
 #include "core/base/Unicode.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <syslog.h>
 
-#include "tests/core/systeme/SortieJournalTest.h"
+#include "tests/support/core/systeme/SortieJournalTest.h"
 
 namespace qv {
 namespace {

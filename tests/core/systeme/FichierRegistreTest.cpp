@@ -5,7 +5,7 @@
 
 #include <thread>
 
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

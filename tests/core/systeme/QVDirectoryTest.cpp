@@ -4,7 +4,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "core/base/Progression.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

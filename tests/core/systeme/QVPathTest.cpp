@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/objets/Version.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
 namespace {

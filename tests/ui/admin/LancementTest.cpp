@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "core/systeme/VerrousInstances.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/admin/LancementAdministrateur.h"
 
 namespace qv {

@@ -8,7 +8,7 @@
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "core/config/Registre.h"
-#include "tests/core/base/CheminsTestOutils.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
 #include "ui/controls/QVReouvertureBases.h"
 
 namespace qv {

@@ -1,0 +1,576 @@
+#include "program/ApplicationServeur.h"
+
+#include "core/base/Verification.h"
+#include "core/config/JournalEvenements.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "program/AdminPublication.h"
+#include "program/AdministrationServeur.h"
+#include "program/BaseServie.h"
+#include "app/CmdLine.h"
+#include "program/FichiersServeur.h"
+#include "app/InformationApplication.h"
+#include "program/InstanciateurBaseServeur.h"
+#include "app/PersistanceParametresApplicatif.h"
+#include "program/OptionsApplication.h"
+#include "app/ServiceNTQuorvale.h"
+#include "program/ServicesEtatServeur.h"
+#include "core/base/Chaines.h"
+#include "core/config/DonneesApplication.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/config/Registre.h"
+#include "core/base/ResourceString.h"
+#include "core/systeme/Storage.h"
+#include "core/base/Unicode.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "store/ListeNetBases.h"
+#include "server/ChargementProxiesBaseServeur.h"
+#include "server/ModuleServeurDonnees.h"
+#include "server/ParametreSecuriteClientServeur.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
+#include "users/ImplInstanciateurBaseUTIVLTServeur.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace qv {
+
+QV_RESOURCESTRING(SNomInstances, u"VELTRAC Serveur %s")
+QV_RESOURCESTRING(STitreExceptionApplication, u"Application Exception")
+QV_RESOURCESTRING(STitreDemarrage, u"Démarrage")
+QV_RESOURCESTRING(SDemarrageReglages, u"Réglages : %s")
+QV_RESOURCESTRING(SDemarrageDonnees, u"Dossier de données : %s")
+QV_RESOURCESTRING(SDemarrageAucuneBase,
+                  u"Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
+                  u"« quorvale-serveur -install -base <fichier> » (réglage NomBase).")
+QV_RESOURCESTRING(SDemarrageBaseServie, u"Base servie : %s")
+QV_RESOURCESTRING(SDemarrageBaseNonChargee, u"Base servie : aucune ; la base désignée par les réglages n'est pas chargée : %s")
+QV_RESOURCESTRING(SDemarragePorts,
+                  u"Ports : TCP %s, UDP %s, console d'administration %s ; rien n'écoute encore "
+                  u"(le serveur réseau ne se met en service qu'avec une base chargée).")
+QV_RESOURCESTRING(SDemarragePortsEnService, u"Ports : TCP %s, UDP %s, console d'administration %s ; en service.")
+QV_RESOURCESTRING(STitreChargementBase, u"Chargement de la base")
+QV_RESOURCESTRING(SMotDePasseSuperviseurInsuffisant,
+                  u"Le mot de passe de SPR a moins de 8 caractères : le serveur n'est pas mis en service.")
+QV_RESOURCESTRING(STitreConnexionAdministrateur, u"Connexion de l'administrateur")
+QV_RESOURCESTRING(SMotDePasseSPR, u"Mot de passe de SPR : ")
+QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
+QV_RESOURCESTRING(STitreMessage, u"Message")
+QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
+QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s (une ligne par évènement ; sa page HTML : %s), et le journal du système (syslog)")
+QV_RESOURCESTRING(SDemarrageConsoleNonConstruite, u"%s (pas encore construite : rien n'y écoute)")
+QV_RESOURCESTRING(SArretServeur, u"Serveur arrêté.")
+QV_RESOURCESTRING(STitreArret, u"Arrêt")
+QV_RESOURCESTRING(SInstallationReglages, u"Réglages enregistrés : %s")
+QV_RESOURCESTRING(SInstallationUnite, u"Service systemd %s installé : %s (activé au prochain démarrage de la machine)")
+QV_RESOURCESTRING(SInstallationDemarrer, u"Pour le démarrer maintenant : systemctl daemon-reload && systemctl start %s")
+QV_RESOURCESTRING(SInstallationEchec, u"Le service systemd %s n'a pas pu être écrit dans %s (il faut être root) : rien n'est installé.")
+QV_RESOURCESTRING(SDesinstallationUnite, u"Service systemd %s retiré : %s supprimé")
+QV_RESOURCESTRING(SDesinstallationEchec, u"Le service systemd %s n'a pas pu être retiré : %s reste (il faut être root).")
+QV_RESOURCESTRING(SDesinstallationAbsente, u"Service systemd %s : %s n'existe pas, rien n'est retiré.")
+QV_RESOURCESTRING(SDesinstallationArreter, u"S'il tourne encore : systemctl stop %s && systemctl daemon-reload")
+QV_RESOURCESTRING(SProblemeFichierProfils, u"Problème fichier profils")
+
+QV_DEFINIR_CLASSE(TApplicationVeltrac, TApplicationCommuneQuorvale)
+QV_DEFINIR_CLASSE(TApplicationVeltracBase, TApplicationVeltrac)
+QV_DEFINIR_CLASSE(TApplicationServeur, TApplicationVeltracBase)
+
+namespace {
+// One entry of the event journal, when it is published (a diagnostic never raises).
+void AjouterEvenementJournal(const String& ACategorie, const String& APriorite, Cardinal ANiveau,
+                             const String& ADetail, const String& ATitre) {
+  try {
+    AjouterEvenementSiPublie(ACategorie, APriorite, ATitre, ADetail, ANiveau);
+  } catch (...) {
+    SignalerExceptionIgnoree("AjouterEvenementJournal");
+  }
+}
+
+void Publier(const TGUID& AGuid, const TRef<IInterface>& AObjet) {
+  TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AObjet);
+}
+
+template <class I>
+TRef<I> Extension() {
+  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
+}
+
+}  // namespace
+
+void PublierInformationApplication() {
+  const TRef<IInterface> Info(Creer<TInformationApplicationVT>().get());
+  TSingletonDictionnaireExtensions::AjouterExtension({IInformationApplication::IID, IInformationApplicationVT::IID}, Info);
+}
+
+String NomInstancesServeur() {
+  const TRef<IInformationApplication> Info = GetInformationApplication();
+  const TypeVersion Version = Info ? Info->GetVersion() : VersionProgramme();
+  return Texte(SNomInstances, {VersionEnChaine(TronquerVersion(Version, 1), u".")});
+}
+
+String NomFichierBaseUtilisateursServeur() {
+  return IncludeTrailingPathDelimiter(RepertoireDonneesApplication()) + ChangeFileExt(u"Vlt2011.Aut", u".profils");
+}
+
+TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsManager* AEvenements, const String& AFichier) {
+  const TRef<IInstanciateurBase> Instanciateur(Creer<TInstanciateurBaseUTIVLTServeur>(AEvenements).get());
+  const String Nom = AFichier.empty() ? NomFichierBaseUtilisateursServeur() : AFichier;
+  const TRef<TGestionBaseUtilisateurs> Gestion = Creer<TGestionBaseUtilisateurs>(Instanciateur, Nom);
+  TSingletonDictionnaireExtensions::AjouterExtension({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                                                     TRef<IInterface>(static_cast<IGestionNetBaseUtilisateurs*>(Gestion.get())));
+  Gestion->CreerBases();
+  if (!Gestion->Charger(true)) throw Exception(Texte(SProblemeFichierProfils));
+  return Gestion;
+}
+
+void FermerBaseUtilisateursServeur() {
+  if (const TRef<IGestionNetBaseUtilisateurs> Gestion = GetGestionNetBaseUtilisateurs()) Gestion->LibererBases();
+  for (const TGUID& G : {IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+}
+
+TApplicationServeur* GetApplicationServeur() {
+  auto* A = dynamic_cast<TApplicationServeur*>(GetApplicationCourante());
+  if (!A) throw EInvalidCast(u"TApplicationServeur");
+  return A;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Product layers
+
+void TApplicationVeltrac::Initialiser() {
+  TApplicationCommuneQuorvale::Initialiser();
+  // The event journal, with the application's six categories.
+  if (EstNiveauExterne() && !GetJournauxEvenements()) PublierJournauxEvenements();
+}
+
+void TApplicationVeltrac::Demarrer() {
+  TApplicationCommuneQuorvale::Demarrer();
+}
+
+void TApplicationVeltrac::Finaliser() {
+  if (EstNiveauExterne()) RetirerJournauxEvenements();
+  TApplicationCommuneQuorvale::Finaliser();
+}
+
+void TApplicationVeltracBase::Initialiser() {
+  TApplicationVeltrac::Initialiser();
+  if (!EstNiveauExterne()) return;
+  Publier(IPersistanceParametresApplicatif::IID, TRef<IInterface>(CreerPersistanceParametresApplicatif().get()));
+}
+
+void TApplicationVeltracBase::Demarrer() {
+  TApplicationVeltrac::Demarrer();
+  DemarrageProduit();
+}
+
+void TApplicationVeltracBase::Finaliser() {
+  if (EstNiveauExterne()) TSingletonDictionnaireExtensions::SupprimerExtension(IPersistanceParametresApplicatif::IID);
+  TApplicationVeltrac::Finaliser();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TApplicationServeur
+
+TApplicationServeur::TApplicationServeur() { DefinirIdentiteService(); }
+
+TApplicationServeur::~TApplicationServeur() = default;
+
+void TApplicationServeur::DefinirIdentiteService() {
+  SetIdentifiantService(u"ServeurVELTRAC210Service");
+  SetTitreService(u"Serveur VELTRAC 210");
+  SetDescriptionService(u"Service du Serveur VELTRAC");
+  SetGroupeService(u"VELTRAC");
+}
+
+Integer TApplicationServeur::TraiterLigneDeCommande() {
+  Integer Reponse = TApplicationVeltracBase::TraiterLigneDeCommande();
+  if (Reponse != 0) return Reponse;
+  const bool Installer = TCmdLine::Present(u"install");
+  const bool Desinstaller = TCmdLine::Present(u"uninstall");
+  if (!Installer && !Desinstaller) return 0;
+  try {
+    PublierInformationApplication();
+    try {
+      const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
+      const TRef<IGestionParametresServiceWebAdmin> WebAdmin(Creer<TParametresServiceWebAdmin>(true, Persistance).get());
+      // Read once, so that a security section the store holds only among its defaults is written into it.
+      CreerPossede<TParametreSecuriteClientServeur>(false, Persistance);
+      TypeParametresConnexionServeur Serveur;
+      const TRef<IStockageParametresConnexionServeur> Connexion(
+          Creer<TStockageParametresConnexionServeur>(true, Persistance).get());
+      auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+      Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
+      try {
+        // The stored values are read first, so that a switch left out keeps its setting.
+        BaseDemarrage->Charger();
+        Connexion->Lire(Serveur);
+        String Valeur;
+        if (TCmdLine::ValeurParam(u"porttcp", Valeur)) Serveur.PortTCP = Valeur;
+        if (TCmdLine::ValeurParam(u"portudp", Valeur)) {
+          Serveur.ActivationUDP = !(Valeur.empty() || ComparerChainesSansCasse(Valeur, u"aucun") == 0);
+          if (Serveur.ActivationUDP) Serveur.PortUDP = Valeur;
+        }
+        if (TCmdLine::ValeurParam(u"base", Valeur)) BaseDemarrage->SetNomBase(Valeur);
+        BaseDemarrage->SetChargementBase(true);
+        Connexion->Ecrire(Serveur);
+      } catch (...) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
+        throw;
+      }
+      TSingletonDictionnaireExtensions::SupprimerExtension(IGestionBaseDemarrageServeur::IID);
+
+      String PortSoap;
+      const bool AvecPortSoap = TCmdLine::ValeurParam(u"portsoap", PortSoap) && !PortSoap.empty();
+      if (AvecPortSoap) WebAdmin->SetPortTCP(PortSoap);
+      WebAdmin->SetAdministrable(AvecPortSoap);
+
+      DefinirIdentiteService();
+      const bool UniteAvant = TFile::Exists(TServiceControlManager::FichierUnite(IdentifiantService()));
+      if (Installer)
+        InstallerServiceNT();
+      else
+        DesinstallerServiceNT();
+      DireInstallation(Installer, UniteAvant, Persistance);
+    } catch (...) {
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+      throw;
+    }
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  } catch (...) {
+    // Installing and uninstalling report nothing but the service's messages.
+  }
+  return 1;
+}
+
+void TApplicationServeur::DireInstallation(bool AInstaller, bool AUniteAvant, const TRef<IPersistanceParametresApplicatif>& APersistance) {
+  const auto Dire = [](const String& ALigne, std::FILE* ASortie = stdout) {
+    std::fprintf(ASortie, "%s\n", StringVersUtf8(ALigne).c_str());
+    std::fflush(ASortie);
+  };
+  if (const auto* P = dynamic_cast<const TPersistanceParametresApplicatif*>(APersistance.get()))
+    Dire(Texte(SInstallationReglages, {P->NomFichier()}));
+  const String Unite = IdentifiantService() + u".service";
+  const String Fichier = TServiceControlManager::FichierUnite(IdentifiantService());
+  const bool Present = TFile::Exists(Fichier);
+  if (AInstaller && Present) {
+    Dire(Texte(SInstallationUnite, {Unite, Fichier}));
+    Dire(Texte(SInstallationDemarrer, {Unite}));
+  } else if (AInstaller) {
+    Dire(Texte(SInstallationEchec, {Unite, TServiceControlManager::DossierUnites()}), stderr);
+  } else if (Present) {
+    Dire(Texte(SDesinstallationEchec, {Unite, Fichier}), stderr);
+  } else if (AUniteAvant) {
+    Dire(Texte(SDesinstallationUnite, {Unite, Fichier}));
+    Dire(Texte(SDesinstallationArreter, {Unite}));
+  } else {
+    Dire(Texte(SDesinstallationAbsente, {Unite, Fichier}));
+  }
+}
+
+void TApplicationServeur::Initialiser() {
+  if (CompteurInitialisation() == 0) PublierInformationApplication();
+  TApplicationVeltracBase::Initialiser();
+  if (!EstNiveauExterne()) return;
+  PublierSkin();
+  // Every base-file manager of the program is the server's.
+  Publier(IInstanciateurGestionnaireFichier::IID,
+          TRef<IInterface>(static_cast<IInstanciateurGestionnaireFichier*>(Creer<TInstanciateurGestionnaireFichierServeur>().get())));
+  Application().OnException = [this](std::exception_ptr E) { SurExceptionApplication(E); };
+  // Every message shown is also journalled.
+  FAfficheurPrecedent = DefinirAfficheurMessages([this](const String& ATitre, const String& AMessage, TypeGenreMessage AGenre) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE),
+                            Texte(AGenre == TypeGenreMessage::Erreur ? SPrioriteAnomalie : SPrioriteInformations), 1,
+                            AMessage, ATitre.empty() ? Texte(STitreMessage) : ATitre);
+    if (FAfficheurPrecedent) {
+      FAfficheurPrecedent(ATitre, AMessage, AGenre);
+    } else {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(ATitre.empty() ? AMessage : ATitre + u" : " + AMessage).c_str());
+      std::fflush(stderr);
+    }
+  });
+  InitialiserRegistre(VersionProgramme(), NOMBRE_BASES_LISTE);
+  // Every base of the process is made by the server's instantiator (base 0 the served one).
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Creer<TInstanciateurBaseServeur>(&Evenements()).get()));
+}
+
+void TApplicationServeur::SurExceptionApplication(std::exception_ptr AException) {
+  String Detail;
+  try {
+    if (AException) std::rethrow_exception(AException);
+  } catch (const Exception& E) {
+    Detail = E.ClasseObjet().NomClasse() + u" - " + E.Message();
+  } catch (const std::exception& E) {
+    Detail = Utf8VersString(E.what());
+  } catch (...) {
+  }
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Detail, Texte(STitreExceptionApplication));
+  EnvoyerSortieDebogage(Texte(STitreExceptionApplication) + u" : " + Detail);
+}
+
+void TApplicationServeur::Demarrer() {
+  TApplicationVeltracBase::Demarrer();
+  if (const TRef<IInformationApplication> Info = GetInformationApplication()) Application().Title = Info->GetTitreApplication();
+  LimiterInstances(!EstEnModeService(), NomInstancesServeur(), 1, {});
+  if (!EstEnModeService()) MiseAJourAutomatique();
+  if (Application().Terminated()) return;
+  // The settings, the server and its interlocutors come before the users base: publishing the
+  // users base hands its service list to the interlocutor of kind 8.
+  PublierServices();
+  CreerModuleServeur();
+  ConstruireInterlocuteurs();
+  OuvrirBaseUtilisateurs();
+  DonnerProfilServeur();
+  CreerGestionUtilisateurConnecte();
+  if (!EstEnModeService()) ConnecterSuperviseur();
+  CreerFenetrePrincipale();
+  CreerVerificateurSynchro();
+  ChargerBaseDemarrage();
+  DemarrerConsoleAdministration();
+  AnnoncerDemarrage();
+}
+
+void TApplicationServeur::OuvrirBaseUtilisateurs() { OuvrirBaseUtilisateursServeur(&Evenements()); }
+
+void TApplicationServeur::DonnerProfilServeur() {
+  TXiProfilServeur* Profils = GetTableProfilsServeur();
+  if (FModuleServeur && Profils)
+    FModuleServeur->Serveur()->SetIdentProfilServeur(Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
+}
+
+void TApplicationServeur::ConnecterSuperviseur() {
+  const TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+  TypeUtilisateur Superviseur;
+  if (!Utilisateurs || Utilisateurs->NumeroSuperviseur() == 0 ||
+      !Utilisateurs->LireArticle(Utilisateurs->NumeroSuperviseur(), Superviseur) || Superviseur.MotDePasse.Longueur() == 0)
+    return;
+  if (!DemanderMotDePasse(Superviseur.MotDePasse.GetValeur())) throw Exception(Texte(SPasDeConnexion));
+}
+
+bool TApplicationServeur::DemanderMotDePasse(const String& AAttendu) {
+  // The password is read on the controlling terminal, without echo; without a terminal nobody
+  // can answer.
+  const int Terminal = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (Terminal < 0) return false;
+  termios Avant{};
+  const bool Echo = ::tcgetattr(Terminal, &Avant) == 0;
+  if (Echo) {
+    termios Sans = Avant;
+    Sans.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(Terminal, TCSAFLUSH, &Sans);
+  }
+  const std::string Invite = StringVersUtf8(Texte(STitreConnexionAdministrateur) + u" - " + Texte(SMotDePasseSPR));
+  [[maybe_unused]] const ssize_t Ecrit = ::write(Terminal, Invite.data(), Invite.size());
+  // At most the password's 12 characters, in UTF-8, and the end of the line.
+  std::string Saisie;
+  char C = 0;
+  while (Saisie.size() <= 64 && ::read(Terminal, &C, 1) == 1 && C != '\n') Saisie.push_back(C);
+  if (Echo) ::tcsetattr(Terminal, TCSAFLUSH, &Avant);
+  [[maybe_unused]] const ssize_t Fin = ::write(Terminal, "\n", 1);
+  ::close(Terminal);
+  if (!Saisie.empty() && Saisie.back() == '\r') Saisie.pop_back();
+  return Utf8VersString(Saisie) == AAttendu;
+}
+
+void TApplicationServeur::ChargerBaseDemarrage() {
+  try {
+    bool Ok = false;
+    const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
+    if (BaseDemarrage && BaseDemarrage->GetChargementBase() && !BaseDemarrage->GetNomBase().empty()) {
+      try {
+        OuvrirBaseServie(BaseDemarrage->GetNomBase());
+        Ok = true;
+      } catch (const Exception& E) {
+        AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+      }
+    }
+    // The supervisor's password rule; a developer build's debug option waives it.
+    const TRef<IAdministrationAuthentification> Authentification = Extension<IAdministrationAuthentification>();
+    const bool MotDePasseSuffisant =
+        Authentification ? Authentification->MotDePasseSuperviseurSuffisant() : MotDePasseSuperviseurSuffisant();
+    if (!(CConstructionDeveloppeur && OptionsApplicationCourantes.debug) && !MotDePasseSuffisant) {
+      AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Texte(SMotDePasseSuperviseurInsuffisant),
+                              Texte(STitreChargementBase));
+      ArreterServeur();
+      return;
+    }
+    const TRef<IAdministrationGestionPublication> Publication = Extension<IAdministrationGestionPublication>();
+    if (!Ok || !Publication) {
+      ArreterServeur();
+      return;
+    }
+    try {
+      Publication->MettreEnService();
+    } catch (const EExceptionResultatSansErreur&) {
+      // In service; the state checks' advice stays with the state controller.
+    }
+  } catch (const Exception& E) {
+    // The program goes on without its served base; what stopped it is journalled.
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+    ArreterServeur();
+  }
+}
+
+void TApplicationServeur::ArreterServeur() {
+  if (FModuleServeur && FModuleServeur->Serveur()->EstActif())
+    FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
+}
+
+void TApplicationServeur::CreerModuleServeur() {
+  FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
+  FModuleServeur->SetGestionnaireEvenements(&Evenements());
+  TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
+  // The stored section "ParametresConnexionServeur" (read by PublierServices).
+  AppliquerParametresConnexion(FParametresConnexion, *Serveur);
+  Publier(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(Serveur)));
+  Publier(IServeurDonnees::IID, TRef<IInterface>(static_cast<IServeurDonnees*>(Serveur)));
+  PublierServicesEtatServeur(TRef<IServeur>(Serveur));
+  // The security settings: the level applied to the black-lister and the presence limiter, the
+  // daily connection page armed, the settings offered to the administration.
+  FParametresSecurite =
+      CreerPossede<TParametreSecuriteClientServeur>(false, Extension<IPersistanceParametresApplicatif>());
+  FParametresSecurite->Attacher(&Serveur->BlackListage(), &Serveur->Udp()->Limitation());
+  FParametresSecurite->Recharger();
+  FParametresSecurite->DefinirRepertoiresJournaux(u"journaux", u"connexions_serveur");
+  FParametresSecurite->ArmerJournalConnexions();
+  Publier(IAdminParametresSecuriteClientServeur::IID,
+          TRef<IInterface>(static_cast<IAdminParametresSecuriteClientServeur*>(FParametresSecurite.get())));
+}
+
+void TApplicationServeur::ConstruireInterlocuteurs() {
+  EnregistrerInterlocuteursServeur(TRef<ICommuniquantReseau>(FModuleServeur->Serveur()));
+}
+
+void TApplicationServeur::CreerGestionUtilisateurConnecte() {
+  const auto Gestion = Creer<TGestionUtilisateurConnecte>(true, Extension<IGestionBaseUtilisateurs>());
+  Gestion->Reinitialiser();
+  Publier(IGestionUtilisateurConnecte::IID, TRef<IInterface>(static_cast<IGestionUtilisateurConnecte*>(Gestion.get())));
+}
+
+void TApplicationServeur::LibererModuleServeur() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IGestionUtilisateurConnecte::IID);
+  RetirerServicesEtatServeur();
+  ArreterServeur();
+  // The interlocutors hold the server: they go first.
+  if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
+  TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
+  FParametresSecurite.reset();
+  for (const TGUID& G : {IServeur::IID, IServeurDonnees::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
+  FModuleServeur.reset();
+}
+
+void TApplicationServeur::FermerBaseCourante() {
+  // The served base is saved once nobody can change it any more.
+  ArreterServeur();
+  try {
+    FermerBaseServie();
+  } catch (const Exception& E) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, E.Message(), Texte(STitreChargementBase));
+  }
+}
+
+void TApplicationServeur::FermerBases() { FermerBaseUtilisateursServeur(); }
+
+void TApplicationServeur::AnnoncerDemarrage() {
+  std::vector<String> Lignes;
+  if (const auto Persistance = Extension<IPersistanceParametresApplicatif>())
+    if (const auto* P = dynamic_cast<const TPersistanceParametresApplicatif*>(Persistance.get()))
+      Lignes.push_back(Texte(SDemarrageReglages, {P->NomFichier()}));
+  Lignes.push_back(Texte(SDemarrageDonnees, {RepertoireDonneesApplication()}));
+  const auto BaseDemarrage = Extension<IGestionBaseDemarrageServeur>();
+  const String NomBase = BaseDemarrage ? BaseDemarrage->GetNomBase() : String();
+  const bool EnService = FModuleServeur && FModuleServeur->Serveur()->EstActif();
+  Lignes.push_back(NomBase.empty()        ? Texte(SDemarrageAucuneBase)
+                   : BaseServieChargee() ? Texte(SDemarrageBaseServie, {NomBase})
+                                         : Texte(SDemarrageBaseNonChargee, {NomBase}));
+  const auto Console = Extension<IGestionParametresServiceWebAdmin>();
+  Lignes.push_back(Texte(EnService ? SDemarragePortsEnService : SDemarragePorts,
+                         {FParametresConnexion.PortTCP,
+                          FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
+                          // The console is not built yet: its port is given, and said to be idle.
+                          Console && Console->GetAdministrable()
+                              ? Texte(SDemarrageConsoleNonConstruite, {Console->GetPortTCP()})
+                              : Texte(SDemarrageAucunPort)}));
+  if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
+    const String Page = Journaux->GetNomFichier(JOURNAL_FICHIER);
+    Lignes.push_back(Texte(SDemarrageJournal, {NomFichierJournalTexte(Page), Page}));
+  }
+  for (const String& L : Lignes) {
+    Annoncer(L);
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, L, Texte(STitreDemarrage));
+  }
+  FDemarrageAnnonce = true;
+}
+
+void TApplicationServeur::Annoncer(const String& ALigne) const {
+  // Outside service mode on the standard output; in service mode on the standard error when it
+  // is a terminal (lancer.sh run by hand), never under systemd, whose journal has the lines
+  // through the system's journal.
+  std::FILE* Sortie = !EstEnModeService() ? stdout : ::isatty(STDERR_FILENO) == 1 ? stderr : nullptr;
+  if (!Sortie) return;
+  std::fprintf(Sortie, "%s\n", StringVersUtf8(ALigne).c_str());
+  std::fflush(Sortie);
+}
+
+void TApplicationServeur::AnnoncerArret() {
+  if (!FDemarrageAnnonce) return;
+  FDemarrageAnnonce = false;
+  Annoncer(Texte(SArretServeur));
+  AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteInformations), 1, Texte(SArretServeur), Texte(STitreArret));
+}
+
+void TApplicationServeur::PublierServices() {
+  const TRef<IPersistanceParametresApplicatif> Persistance = Extension<IPersistanceParametresApplicatif>();
+  const TRef<IStockageParametresConnexionServeur> Connexion(
+      Creer<TStockageParametresConnexionServeur>(true, Persistance).get());
+  Publier(IStockageParametresConnexionServeur::IID, TRef<IInterface>(Connexion.get()));
+  Connexion->Lire(FParametresConnexion);
+  auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+  BaseDemarrage->Charger();
+  Publier(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(BaseDemarrage.get()));
+  Publier(IGestionParametresServiceWebAdmin::IID,
+          TRef<IInterface>(Creer<TParametresServiceWebAdmin>(true, Persistance).get()));
+  // The scan engine's client type: the product, its version's two first numbers and the
+  // establishment, whose name no base gives at start.
+  const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
+  Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
+  PublierAdministrationServeur();
+}
+
+void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
+  TApplicationVeltracBase::SuspendreNotifications(ASuspendre);
+}
+
+void TApplicationServeur::Finaliser() {
+  if (EstNiveauExterne()) {
+    // What the server holds now: a setting the administration changed during the run is kept.
+    if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
+      if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
+    RetirerAdministrationServeur();
+    FermerBaseCourante();
+    LibererModuleServeur();
+    FermerBases();
+    for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,
+                           IStockageParametresConnexionServeur::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    Application().OnException = nullptr;
+    DefinirAfficheurMessages(std::move(FAfficheurPrecedent));
+  }
+  // Once the bases are saved and closed, while the journal is still there.
+  if (EstNiveauExterne()) AnnoncerArret();
+  TApplicationVeltracBase::Finaliser();
+}
+
+}  // namespace qv

@@ -1,0 +1,273 @@
+#include "program/CommandeAdministration.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "program/ApplicationServeur.h"
+#include "program/BaseServie.h"
+#include "app/CmdLine.h"
+#include "program/Modules.h"
+#include "program/ParametresServeur.h"
+#include "app/PersistanceParametresApplicatif.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
+#include "core/config/DonneesApplication.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/systeme/CryptographieMS.h"
+#include "core/systeme/QVDirectory.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/systeme/VerrousInstances.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/ImplGestionBaseUtilisateurs.h"
+#include "users/TableUTI_Utilisateur.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SUsageAdministration,
+                  u"Usage : quorvale-admin creer-base [<fichier>] [-mdpentree]\n"
+                  u"        quorvale-admin mot-de-passe-spr   (le mot de passe sur la première ligne de l'entrée standard)")
+QV_RESOURCESTRING(SServeurEnCours,
+                  u"Le serveur est en cours d'exécution : la base ne se crée que serveur arrêté.")
+QV_RESOURCESTRING(SServeurEnCoursMotDePasse,
+                  u"Le serveur est en cours d'exécution : le mot de passe de SPR ne se change que serveur arrêté.")
+QV_RESOURCESTRING(SBaseExistante,
+                  u"La base %s existe déjà : elle n'est ni recréée ni changée, et le mot de passe donné n'est pas pris. "
+                  u"Le mot de passe de SPR se change, serveur arrêté, par « quorvale-admin mot-de-passe-spr » "
+                  u"(le mot de passe sur l'entrée standard).")
+QV_RESOURCESTRING(SMotDePasseChange, u"Mot de passe de SPR changé dans %s")
+QV_RESOURCESTRING(SConseilMotDePasse,
+                  u"Conseil : des lettres majuscules et des chiffres, la fenêtre de connexion du serveur mettant "
+                  u"en majuscules ce qu'on y tape.")
+QV_RESOURCESTRING(SMotDePasseEntreeInvalide,
+                  u"Le mot de passe lu sur l'entrée standard doit avoir de 1 à 12 caractères.")
+QV_RESOURCESTRING(SMotDePasseCourt,
+                  u"Attention : le mot de passe de SPR a moins de 8 caractères ; le serveur ne se mettra pas en service.")
+QV_RESOURCESTRING(SFichierMotDePasseExistant, u"Le fichier %s existe déjà : il n'est pas remplacé.")
+QV_RESOURCESTRING(SFichierMotDePasseImpossible, u"Le fichier %s ne peut être écrit : %s")
+QV_RESOURCESTRING(SBaseCreee, u"Base créée : %s")
+QV_RESOURCESTRING(SBaseConservee, u"Base existante conservée : %s")
+QV_RESOURCESTRING(SMotDePasseEcrit, u"Mot de passe de SPR dans %s (lisible par son seul propriétaire)")
+QV_RESOURCESTRING(SMotDePasseDefini, u"Mot de passe de SPR défini.")
+QV_RESOURCESTRING(SBaseDemarrage, u"Base de démarrage du serveur : %s")
+
+String GenererMotDePasse(size_t AN) {
+  // Upper-case letters and digits only: the supervisor's login dialog upper-cases what is
+  // typed, so a lower-case letter could never be entered there.
+  static constexpr char CAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr unsigned CTaille = sizeof(CAlphabet) - 1;  // 36
+  String R;
+  while (R.size() < AN) {
+    Byte Octets[32];
+    GenererOctetsAleatoires(Octets, sizeof Octets);
+    // Only the bytes below the largest multiple of 36 are kept, so that every character is as
+    // likely as the others.
+    for (Byte O : Octets)
+      if (O < (256 / CTaille) * CTaille && R.size() < AN) R.push_back(static_cast<char16_t>(CAlphabet[O % CTaille]));
+  }
+  return R;
+}
+
+namespace {
+void Dire(const String& ATexte) { std::printf("%s\n", StringVersUtf8(ATexte).c_str()); }
+
+// Takes the name of AFichier (created, 0600, never over a file that exists); its descriptor.
+int ReserverFichier(const String& AFichier, const TResourceString& AExistant) {
+  const int Fd = ::open(StringVersUtf8(AFichier).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (Fd < 0) {
+    if (errno == EEXIST) throw Exception(Texte(AExistant, {AFichier}));
+    throw Exception(Texte(SFichierMotDePasseImpossible, {AFichier, Utf8VersString(std::strerror(errno))}));
+  }
+  return Fd;
+}
+
+void EcrireTout(int AFd, const std::string& ATexte, const String& AFichier) {
+  size_t Ecrit = 0;
+  while (Ecrit < ATexte.size()) {
+    const ssize_t N = ::write(AFd, ATexte.data() + Ecrit, ATexte.size() - Ecrit);
+    if (N < 0 && errno == EINTR) continue;
+    if (N <= 0) throw Exception(Texte(SFichierMotDePasseImpossible, {AFichier, Utf8VersString(std::strerror(errno))}));
+    Ecrit += static_cast<size_t>(N);
+  }
+  if (::fsync(AFd) != 0) throw Exception(Texte(SFichierMotDePasseImpossible, {AFichier, Utf8VersString(std::strerror(errno))}));
+}
+
+// The first line of the standard input, 1 to 12 characters.
+String LireMotDePasseEntree() {
+  std::string Ligne;
+  std::getline(std::cin, Ligne);
+  if (!Ligne.empty() && Ligne.back() == '\r') Ligne.pop_back();
+  String MotDePasse = Utf8VersString(Ligne);
+  if (MotDePasse.empty() || MotDePasse.size() > 12) throw Exception(Texte(SMotDePasseEntreeInvalide));
+  return MotDePasse;
+}
+
+void DefinirMotDePasseSuperviseur(const String& AMotDePasse, const String& AFichier = {}) {
+  const TRef<TGestionBaseUtilisateurs> Gestion = OuvrirBaseUtilisateursServeur(nullptr, AFichier);
+  TXiUtilisateur& Utilisateurs = *GetTableUtilisateurs();
+  TypeUtilisateur Superviseur;
+  if (Utilisateurs.NumeroSuperviseur() == 0 || !Utilisateurs.LireArticle(Utilisateurs.NumeroSuperviseur(), Superviseur))
+    throw Exception(u"SPR");
+  Superviseur.MotDePasse.SetValeur(AMotDePasse);
+  Utilisateurs.Modifier(Utilisateurs.NumeroSuperviseur(), Superviseur);
+  if (!Gestion->Enregistrer()) throw Exception(u"Vlt2011.profils");
+}
+
+// The command itself, the modules started: its exit code.
+int CreerBase() {
+  String Fichier;
+  bool MotDePasseEntree = false;
+  for (Integer I = 2; I <= TCmdLine::ParamCount(); ++I) {
+    const String P = TCmdLine::ParamStr(I);
+    if (TCmdLine::IemeParametreEst(I, u"mdpentree"))
+      MotDePasseEntree = true;
+    else if (Fichier.empty() && !P.empty() && P[0] != u'-')
+      Fichier = P;
+    else {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+      return 2;
+    }
+  }
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCours));
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  TDirectory::CreateDirectory(Donnees);
+  const bool ParDefaut = Fichier.empty();
+  if (ParDefaut) Fichier = Donnees + CNomBaseParDefaut;
+  Fichier = ExpandFileName(Fichier);
+
+  const TRef<IPersistanceParametresApplicatif> Persistance = CreerPersistanceParametresApplicatif();
+  const auto BaseDemarrage = Creer<TImplGestionBaseDemarrageServeur>(true, Persistance);
+  BaseDemarrage->Charger();
+  // The default is a start-up base that exists already, the one the settings name, else the
+  // default file.
+  const String Configuree = BaseDemarrage->GetChargementBase() ? BaseDemarrage->GetNomBase() : String();
+  if (ParDefaut && !Configuree.empty() && TFile::Exists(Configuree)) Fichier = Configuree;
+  // A password given for a base that exists would be ignored: refused, and where it is
+  // changed said.
+  if (TFile::Exists(Fichier) && (MotDePasseEntree || !ParDefaut)) throw Exception(Texte(SBaseExistante, {Fichier}));
+  if (ParDefaut && TFile::Exists(Fichier)) {
+    Dire(Texte(SBaseConservee, {Fichier}));
+  } else {
+    String MotDePasse;
+    int FdMotDePasse = -1;
+    const String FichierMotDePasse = Donnees + CNomFichierMotDePasseSPR;
+    if (MotDePasseEntree) {
+      MotDePasse = LireMotDePasseEntree();
+    } else {
+      MotDePasse = GenererMotDePasse(12);
+      FdMotDePasse = ReserverFichier(FichierMotDePasse, SFichierMotDePasseExistant);
+    }
+    try {
+      AssurerInstanciateurBases(nullptr);
+      CreerFichierBaseServie(Fichier);
+      try {
+        if (FdMotDePasse >= 0) EcrireTout(FdMotDePasse, StringVersUtf8(MotDePasse) + "\n", FichierMotDePasse);
+        DefinirMotDePasseSuperviseur(MotDePasse);
+      } catch (...) {
+        FermerBaseUtilisateursServeur();
+        ::unlink(StringVersUtf8(Fichier).c_str());
+        throw;
+      }
+      FermerBaseUtilisateursServeur();
+    } catch (...) {
+      if (FdMotDePasse >= 0) {
+        ::close(FdMotDePasse);
+        ::unlink(StringVersUtf8(FichierMotDePasse).c_str());
+      }
+      throw;
+    }
+    if (FdMotDePasse >= 0) ::close(FdMotDePasse);
+    Dire(Texte(SBaseCreee, {Fichier}));
+    Dire(FdMotDePasse >= 0 ? Texte(SMotDePasseEcrit, {FichierMotDePasse}) : Texte(SMotDePasseDefini));
+    if (MotDePasse.size() < 8) Dire(Texte(SMotDePasseCourt));
+  }
+  BaseDemarrage->SetNomBase(Fichier);
+  BaseDemarrage->SetChargementBase(true);
+  Dire(Texte(SBaseDemarrage, {Fichier}));
+  return 0;
+}
+// Sets SPR's password in the users base, the server stopped. The base is changed in a copy
+// beside it, which then takes its name: the file is the old one or the new one, never half of
+// each; on any refusal or failure it is left as it was.
+int ChangerMotDePasseSuperviseur() {
+  if (TCmdLine::ParamCount() != 1) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+    return 2;
+  }
+  const String MotDePasse = LireMotDePasseEntree();
+  if (!PrendreVerrouInstance(NomInstancesServeur())) throw Exception(Texte(SServeurEnCoursMotDePasse));
+  const String Donnees = IncludeTrailingPathDelimiter(RepertoireDonneesApplication());
+  TDirectory::CreateDirectory(Donnees);
+  const String Fichier = NomFichierBaseUtilisateursServeur();
+  const String Copie = Fichier + u".nouveau";
+  TFile::Delete(Copie);
+  try {
+    if (TFile::Exists(Fichier)) {
+      const int Fd = ReserverFichier(Copie, SFichierMotDePasseExistant);
+      ::close(Fd);
+      if (!CopierFichier(Fichier, Copie, true))
+        throw Exception(Texte(SFichierMotDePasseImpossible, {Copie, Utf8VersString(std::strerror(errno))}));
+    }
+    DefinirMotDePasseSuperviseur(MotDePasse, Copie);
+    FermerBaseUtilisateursServeur();
+    const int Fd = ::open(StringVersUtf8(Copie).c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0 || ::fsync(Fd) != 0) {
+      if (Fd >= 0) ::close(Fd);
+      throw Exception(Texte(SFichierMotDePasseImpossible, {Copie, Utf8VersString(std::strerror(errno))}));
+    }
+    ::close(Fd);
+    if (::rename(StringVersUtf8(Copie).c_str(), StringVersUtf8(Fichier).c_str()) != 0)
+      throw Exception(Texte(SFichierMotDePasseImpossible, {Fichier, Utf8VersString(std::strerror(errno))}));
+    ForcerDossierSurDisque(Fichier);
+  } catch (...) {
+    FermerBaseUtilisateursServeur();
+    TFile::Delete(Copie);
+    throw;
+  }
+  Dire(Texte(SMotDePasseChange, {Fichier}));
+  if (MotDePasse.size() < 8) Dire(Texte(SMotDePasseCourt));
+  if (MotDePasse.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != String::npos) Dire(Texte(SConseilMotDePasse));
+  return 0;
+}
+}  // namespace
+
+int ExecuterCommandeAdministration(std::vector<String> AParametres) {
+  // The command reads and writes the settings of the server beside it, which are named after
+  // the server program.
+  if (!AParametres.empty()) AParametres[0] = ExtractFilePath(AParametres[0]) + u"quorvale-serveur";
+  TCmdLine::DefinirParametres(std::move(AParametres));
+  int Code = 1;
+  try {
+    DemarrerModulesProgramme();
+    const String Commande = TCmdLine::ParamStr(1);
+    if (Commande != u"creer-base" && Commande != u"mot-de-passe-spr") {
+      std::fprintf(stderr, "%s\n", StringVersUtf8(Texte(SUsageAdministration)).c_str());
+      Code = 2;
+    } else {
+      PublierInformationApplication();
+      try {
+        Code = Commande == u"creer-base" ? CreerBase() : ChangerMotDePasseSuperviseur();
+      } catch (...) {
+        TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+        throw;
+      }
+      TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    }
+  } catch (const Exception& E) {
+    std::fprintf(stderr, "%s\n", StringVersUtf8(E.Message()).c_str());
+    Code = 1;
+  }
+  LibererVerrousInstances();
+  TerminerModulesProgramme();
+  std::fflush(stdout);
+  return Code;
+}
+
+}  // namespace qv

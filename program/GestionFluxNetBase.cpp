@@ -1,0 +1,265 @@
+#include "program/GestionFluxNetBase.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "program/AdministrationServeur.h"
+#include "program/FichiersServeur.h"
+#include "core/base/AuFinal.h"
+#include "core/config/JournalEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/serial/BinaryFormatter.h"
+#include "core/systeme/QVFile.h"
+#include "core/systeme/QVPath.h"
+#include "core/systeme/Storage.h"
+#include "services/DefinitionProtocole.h"
+#include "net/Trame.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "store/ExceptionsNet.h"
+#include "store/ListeNetBases.h"
+#include "store/NetFormatter.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+namespace qv {
+
+namespace fs = std::filesystem;
+
+QV_DEFINIR_EXCEPTION(EExceptionGestionFlux)
+QV_DEFINIR_CLASSE(TGestionFlux, TObjetInterfacable)
+QV_DEFINIR_CLASSE(TGestionnaireTransfertFluxServeur, TObjetInterfacable)
+QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBase, TGestionFlux)
+QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBaseVLT, TGestionExploitationFluxNetBase)
+
+namespace {
+TRepertoireRacineDeGenre& RepertoireRacineDeGenre() {
+  static TRepertoireRacineDeGenre R;
+  return R;
+}
+
+std::unique_ptr<TBinaryFormatter> FormatterAvecTailles(TStream* AFlux) {
+  return TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(AFlux, &TEncoding::UTF8(), false);
+}
+
+// The external files table of a base (the table of that class name), none when it has none.
+TXiClientServeur_* TableFichierExterne(TBaseXi* ABaseXi) {
+  for (Integer I = 0; ABaseXi && I < ABaseXi->NombreTables(); ++I)
+    if (TXiClientServeur_* T = ABaseXi->GetTableParIndice(I); T && T->ClasseObjet().NomClasse() == u"TXiFichierExterne")
+      return T;
+  return nullptr;
+}
+}  // namespace
+
+String TGestionFlux::NomGestionnaire() { return ClasseObjet().NomClasse(); }
+
+// ---------------------------------------------------------------------------------------------
+// The transfer manager
+
+void TGestionnaireTransfertFluxServeur::RecenserGestionFlux(const TRef<IGestionFlux>& AGestionFlux) {
+  if (AGestionFlux) FGestionsFlux.push_back(AGestionFlux);
+}
+
+TRef<IGestionFlux> TGestionnaireTransfertFluxServeur::GestionFluxDe(const TInfosFlux* AInfos, Integer ASens) {
+  for (const TRef<IGestionFlux>& G : FGestionsFlux)
+    if (G->AccepteFlux(AInfos, ASens)) return G;
+  throw EExceptionGestionFlux(Texte(SGestionFluxNonTrouve));
+}
+
+void TGestionnaireTransfertFluxServeur::Recevoir(Integer AIdentClient, const TInfosFlux* AInfos, const TBytes& AOctets) {
+  const TRef<IGestionFlux> Gestion = GestionFluxDe(AInfos, CSensFluxRecu);
+  Gestion->VerifierExpediteur(AIdentClient, AInfos);
+  TMemoryStream Flux;
+  if (AInfos->FNonCompresse) {
+    Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+  } else {
+    const TBytes Clair = Decompresser(AOctets.data(), AOctets.size(), CTailleMaxFluxRecu);
+    Flux.Write(Clair.data(), static_cast<Int64>(Clair.size()));
+  }
+  Flux.SetPosition(0);
+  Gestion->ExploiterFlux(AIdentClient, AInfos, &Flux);
+  Gestion->TerminerTransfert(AIdentClient, AInfos);
+}
+
+TRef<IGestionnaireTransfertFluxServeur> GetGestionnaireTransfertFluxServeur() {
+  return Supports<IGestionnaireTransfertFluxServeur>(
+      TSingletonDictionnaireExtensions::GetExtension(IGestionnaireTransfertFluxServeur::IID));
+}
+
+// ---------------------------------------------------------------------------------------------
+// External files
+
+TRepertoireRacineDeGenre DefinirRepertoireRacineDeGenre(TRepertoireRacineDeGenre ARepertoire) {
+  TRepertoireRacineDeGenre Precedent = std::move(RepertoireRacineDeGenre());
+  RepertoireRacineDeGenre() = std::move(ARepertoire);
+  return Precedent;
+}
+
+String TGestionTransactionnelFichierExterne::NomCompletFichier(const String& ANomFichierRelatif, Cardinal AGenre) const {
+  const TRepertoireRacineDeGenre& Repertoire = RepertoireRacineDeGenre();
+  const String Racine = Repertoire ? Repertoire(FBaseXi, AGenre) : String();
+  if (Racine.empty()) return {};
+  const fs::path Relatif = detail::CheminSysteme(ANomFichierRelatif).lexically_normal();
+  if (Relatif.empty() || Relatif.has_root_path() || Relatif.has_root_name()) return {};
+  std::error_code Erreur;
+  const fs::path RacineCanonique = fs::weakly_canonical(fs::absolute(detail::CheminSysteme(Racine)), Erreur);
+  if (Erreur) return {};
+  // The name as it will be used (a link at its end is itself deleted or replaced), and its
+  // canonical form, which must stay under the root.
+  const fs::path Nom = (RacineCanonique / Relatif).lexically_normal();
+  const fs::path Canonique = fs::weakly_canonical(Nom, Erreur);
+  if (Erreur) return {};
+  const fs::path Dessous = Canonique.lexically_relative(RacineCanonique);
+  if (Dessous.empty() || Dessous == "." || *Dessous.begin() == "..") return {};
+  const fs::path DessousNom = Nom.lexically_relative(RacineCanonique);
+  if (DessousNom.empty() || DessousNom == "." || *DessousNom.begin() == "..") return {};
+  return detail::DepuisCheminSysteme(Nom);
+}
+
+bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& ANomFichierRelatif, Cardinal AGenre,
+                                                               TMemoryStream& AFlux) {
+  const String Nom = NomCompletFichier(ANomFichierRelatif, AGenre);
+  if (Nom.empty()) return false;
+  std::error_code Erreur;
+  const fs::path Dossier = detail::CheminSysteme(Nom).parent_path();
+  fs::create_directories(Dossier, Erreur);
+  if (Erreur || !fs::is_directory(Dossier)) {
+    EnvoyerSortieDebogage(Texte(SErreurCreationRepertoires) + u" : " + detail::DepuisCheminSysteme(Dossier));
+    return false;
+  }
+  return EcrireFichierAtomique(Nom, AFlux.Memory(), AFlux.Octets().size(), 0600) == 0;
+}
+
+Cardinal TGestionTransactionnelFichierExterneServeur::Commit(TMemoryStream& AFlux) {
+  Cardinal N = 0;
+  const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(&AFlux);
+  try {
+    Integer Nombre = 0;
+    Formatter->LireInteger(Nombre);
+    for (Integer I = 0; I < Nombre; ++I) {
+      Cardinal Genre = 0;
+      String Chemin;
+      Formatter->LireCardinal(Genre);
+      Formatter->LireChaine(Chemin);
+      const String Nom = NomCompletFichier(Chemin, Genre);
+      if (Nom.empty()) continue;
+      const fs::path P = detail::CheminSysteme(Nom);
+      std::error_code Erreur;
+      const fs::file_status Etat = fs::symlink_status(P, Erreur);
+      // A file, or a link (to a file or a folder), is removed; a real folder is not a file.
+      if (Erreur || !fs::exists(Etat) || fs::is_directory(Etat)) continue;
+      fs::remove(P, Erreur);
+      if (!fs::exists(fs::symlink_status(P, Erreur))) ++N;
+    }
+    Formatter->LireInteger(Nombre);
+    for (Integer I = 0; I < Nombre; ++I) {
+      Cardinal Genre = 0;
+      String Chemin;
+      Formatter->LireCardinal(Genre);
+      Formatter->LireChaine(Chemin);
+      TMemoryStream Contenu;
+      Formatter->LireFluxAvecTaille(&Contenu);
+      Contenu.SetPosition(0);
+      if (CreerFichierPhysique(Chemin, Genre, Contenu)) ++N;
+    }
+  } catch (const Exception&) {
+    // A stream cut short ends the changes; those applied stay.
+    JournaliserExceptionIgnoree(u"TGestionTransactionnelFichierExterneServeur::Commit");
+  }
+  return N;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Whole bases received
+
+bool EstAdministrateurConnecte(const TypeClientIP& AClient) {
+  const bool Connecte = AClient.Statut == AutoriseModif || AClient.Statut == AutoriseModifRestreinte ||
+                        AClient.Statut == AutoriseConsult;
+  if (!Connecte || AClient.GenreUtilisateur != CGenreIdentiteUtilisateurBase || AClient.IdentUtilisateur == 0) return false;
+  const TXiUtilisateur* Utilisateurs = GetTableUtilisateurs();
+  const TXiAffectationUtilisateur* Affectations = GetTableAffectationsUtilisateurs();
+  const TXiProfilServeur* Profils = GetTableProfilsServeur();
+  if (!Utilisateurs || !Affectations || !Profils) return false;
+  const Cardinal Numero = Utilisateurs->NumeroDeIdent(AClient.IdentUtilisateur);
+  return Numero != 0 && Affectations->EstAdministrateur(Numero, Profils->GetNumeroProfilCourant());
+}
+
+TNetBase* TGestionExploitationFluxNetBase::BaseServie() {
+  TNetBase* Base = GetNetBaseCourante();
+  if (!Base || !Base->EstChargee()) throw EExceptionGestionFlux(Texte(SAucuneBaseServie));
+  return Base;
+}
+
+bool TGestionExploitationFluxNetBase::AccepteFlux(const TInfosFlux* AInfos, Integer ASens) {
+  return ASens == CSensFluxRecu && dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos) != nullptr;
+}
+
+void TGestionExploitationFluxNetBase::VerifierExpediteur(Integer AIdentClient, const TInfosFlux*) {
+  const TRef<IServeur> Serveur = GetServeur();
+  TypeClientIP Client;
+  if (!Serveur || Serveur->ChercherClient(AIdentClient, Client) == 0 || !EstAdministrateurConnecte(Client))
+    throw EExceptionGestionFlux(Texte(SBaseRecueReserveeAdministrateurs));
+}
+
+void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+  VerifierExpediteur(AIdentClient, AInfos);
+  const TRef<IServeur> Serveur = GetServeur();
+  TNetBase* Base = BaseServie();
+  const std::unique_ptr<TBinaryFormatter> Formatter = FormatterAvecTailles(AFlux);
+  try {
+    TRef<IErreur> Erreur;
+    Base->LireDepuisFlux(Formatter.get(), nullptr, Erreur);
+    // A base read with errors is not whole: it must not be served, nor written over the file.
+    if (Erreur) throw EExceptionLectureStream(Erreur, Texte(SBaseRecueIllisible));
+  } catch (...) {
+    EnvoyerSortieDebogage(u"ERR: Base reçue du client en erreur => déconnexion ");
+    Serveur->DeconnecterClient(AIdentClient, MDA_DeconnexionParAdministrateur);
+    Base->AjouterEtat(EB_LectureFlux);
+    TAuFinal Fin([&] { Base->RetirerEtat(EB_LectureFlux); });
+    Base->ViderTables();
+    Base->RelireFichiers(nullptr);
+    throw;
+  }
+  const auto* Infos = dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos);
+  TBaseXi* Xi = Base->GetBaseXi();
+  TXiClientServeur_* Table = TableFichierExterne(Xi);
+  if (!Infos || !Infos->FAvecFichiersExternes || !Table) return;
+  try {
+    TMemoryStream Changements;
+    Formatter->LireFluxAvecTaille(&Changements);
+    Changements.SetPosition(0);
+    TGestionTransactionnelFichierExterneServeur(Xi, Table).Commit(Changements);
+  } catch (const std::exception&) {
+    EnvoyerSortieDebogage(u"ERR: Problème à la réception des fichiers externes du client ");
+  }
+}
+
+void TGestionExploitationFluxNetBase::TerminerTransfert(Integer, const TInfosFlux*) {
+  if (const TRef<IServeur> Serveur = GetServeur()) Serveur->ValiderModeExclusif(true);
+}
+
+void TGestionExploitationFluxNetBaseVLT::ExploiterFlux(Integer AIdentClient, const TInfosFlux* AInfos, TStream* AFlux) {
+  TNetBase* Base = BaseServie();
+  std::optional<TypeParametresArchivageVeltrac> Archivage;
+  std::optional<TypeParametresSauvegarde> Sauvegarde;
+  if (const TParametresTachesAuto* Taches = ParametresTachesAutoDe(Base->GetBaseXi())) {
+    Archivage = Taches->GetParametresArchivage();
+    Sauvegarde = Taches->GetParametresSauvegarde();
+  }
+  TGestionExploitationFluxNetBase::ExploiterFlux(AIdentClient, AInfos, AFlux);
+  // The file on disk still holds the base served until now: it is kept beside the new one.
+  const String Nom = Base->GetNomFichier();
+  const String Copie = ChangeFileExt(Nom, u".bak");
+  if (!RemplacerParCopie(Nom, Copie))
+    throw EExceptionEcritureFichier(TRef<IErreur>(), Texte(SSauvegardeBaseServieImpossible, {Copie}));
+  if (TParametresTachesAuto* Taches = ParametresTachesAutoDe(Base->GetBaseXi()); Taches && Archivage) {
+    Taches->SetParametresArchivage(*Archivage);
+    Taches->SetParametresSauvegarde(*Sauvegarde);
+  }
+  if (!TGestionnaireFichierServeur(Nom, Base, nullptr).EnregistrerLaBaseCourante())
+    throw EExceptionEcritureFichier(TRef<IErreur>(), Texte(SErreurEcritureBase));
+}
+
+}  // namespace qv

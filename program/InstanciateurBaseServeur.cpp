@@ -1,0 +1,82 @@
+#include "program/InstanciateurBaseServeur.h"
+
+#include "program/FichiersServeur.h"
+#include "app/GestionSqueletteNetBase.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "program/ServicesServeurProvisoires.h"
+#include "core/base/Exception.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "services/GestionDonneesAnnexesBaseXi.h"
+#include "services/ServiceGestionProxies.h"
+#include "server/ChargementProxiesBaseServeur.h"
+#include "core/config/OptionsCommunProduits.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "school/stored/people/NetFormattersVelTrac.h"
+#include "school/stored/people/NetParametresBaseDor.h"
+
+namespace qv {
+
+TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT)
+    : TProxiesServicesLocauxVlt(ANetBaseVLT, ABaseXiVLT) {
+  SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABaseXiVLT).get()));
+  Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
+  Creer<TServiceFichiersHebergement>(this, ANetBaseVLT, ABaseXiVLT);
+  Creer<TServiceBrennixProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
+}
+
+TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements)
+    : TCustomInstanciateurBase(true), FEvenements(AEvenements) {}
+
+void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi,
+                                           std::unique_ptr<TNetBase>& ANetBase) {
+  std::unique_ptr<TBaseXiVlt> Base = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
+  std::unique_ptr<TNetBaseVlt> NetBase;
+  if (ANumero != 0) {
+    NetBase = CreerPossede<TVltNetBaseAuxiliaire>(ANumero, &TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0,
+                                                  Base.get(), true);
+  } else {
+    const auto& Options = OptionsCommunProduitsCourantes.NotifiantReseau;
+    NetBase = CreerPossede<TVltNetBaseServeur>(&TNetFichierParametresVLT::Fabriquer, FEvenements, this, 0, Base.get(),
+                                               Options.Seuil, Options.NbNotifications);
+    NetBase->SetClasseSession(&TNetSessionDeTravail::Fabriquer<TVltSessionDeTravailMonoposte>);
+    static_cast<IControleBase*>(NetBase.get())->SetGenerationCommandes(true);
+    // The skeleton of the base file, computed again at each full write while the base is
+    // written directly and broadcast, for the clients that hold an older copy.
+    const TRef<TGestionSqueletteNetBase> Squelette = Creer<TGestionSqueletteNetBase>(
+        NetBase.get(), TRef<IDecoupeurDonneesBrutes>(
+                           Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
+    NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
+  }
+  ABaseXi = std::move(Base);
+  ANetBase = std::move(NetBase);
+}
+
+void TInstanciateurBaseServeur::SurVidage(TNetBase* ANetBase) {
+  TCustomInstanciateurBase::SurVidage(ANetBase);
+  auto* NetBase = dynamic_cast<TNetBaseVlt*>(ANetBase);
+  if (!NetBase) throw EInvalidCast(u"TNetBaseVlt");
+  TBaseXiVlt* BaseXi = NetBase->GetBaseXiVlt();
+  if (!BaseXi) throw EInvalidCast(u"TBaseXiVlt");
+  const bool Servie = NetBase->GetNumeroBase() == 0;
+  std::unique_ptr<TProxiesServicesLocauxVlt> Liste;
+  if (Servie)
+    Liste = std::make_unique<TProxiesServicesLocauxServeurVLT>(BaseXi, NetBase);
+  else
+    Liste = std::make_unique<TProxiesServicesLocauxVlt>(NetBase, BaseXi);
+  Creer<TServiceFichierExterneProvisoire>(Liste.get(), NetBase, BaseXi);
+  if (Servie && NetBasePubliee() == ANetBase) Publier(nullptr);
+  NetBase->SetListeProxies(std::move(Liste));
+  if (Servie) Publier(NetBase);
+}
+
+void TInstanciateurBaseServeur::GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) {
+  AListe = TRef<IListeNetFormatterClass>(Construire<TListeNetFormatterClassVelTrac>());
+}
+
+void TInstanciateurBaseServeur::GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) {
+  AInterlocuteur = nullptr;
+  if (const TRef<IGestionnaireInterlocuteurs> Gestionnaire = GetGestionnaireInterlocuteurs())
+    AInterlocuteur = Gestionnaire->GetInterlocuteur(CGenreInterlocuteurProgrammes);
+}
+
+}  // namespace qv

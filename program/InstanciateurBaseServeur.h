@@ -1,0 +1,54 @@
+// The server's instantiator of bases and the service list of the served base.
+//
+// Every base of the process is made here: number 0 is the served base (its modification
+// commands generated, published to the product's client programs), every other number an
+// auxiliary base (opened for imports, previous-year data and the like, never published). Each
+// time a base's tables are emptied, at the start of a read or creation, the base receives a new
+// service list: the served base the server's list, an auxiliary base the product's list; both
+// with the external-files service. The served base is then published, before its data are
+// read.
+#pragma once
+
+#include <memory>
+
+#include "school/services/people/ProxiesServicesLocauxVlt.h"
+#include "store/InstanciateurBase.h"
+
+namespace qv {
+
+class TMulticastEventsManager;
+class TNetBaseVlt;
+
+// The served base's list: the product's list, then the annex-data handler over the school base
+// (one base transaction per call, the dry run), the proxy-management service, the hosting
+// service and the web data-entry service.
+class TProxiesServicesLocauxServeurVLT : public TProxiesServicesLocauxVlt {
+ public:
+  TProxiesServicesLocauxServeurVLT(TBaseXiVlt* ABaseXiVLT, TNetBaseVlt* ANetBaseVLT);
+};
+
+class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
+ public:
+  // With the proxy list published. AEvenements: the application's events manager (may be nil).
+  explicit TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements = nullptr);
+
+  // A school base of that number and its stored base: for 0 the served base (TVltNetBaseServeur),
+  // its modification commands generated, its notifier made with the developer options of the
+  // network notifier, its work session the single-station one, its skeleton manager as its
+  // direct-write hook; otherwise an auxiliary base (TVltNetBaseAuxiliaire), opened read-only.
+  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
+  // Gives the base its new service list (the previous one is freed) and publishes base 0. A
+  // served base still published loses its publication first, so that the interlocutor never
+  // keeps the list being freed.
+  void SurVidage(TNetBase* ANetBase) override;
+  void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) override;
+  // The interlocutor of the product's client programs (kind 1); nil without a manager or
+  // without that interlocutor.
+  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override;
+  bool NouvelIdentifiantSurCopie() override { return false; }
+
+ private:
+  TMulticastEventsManager* FEvenements;
+};
+
+}  // namespace qv

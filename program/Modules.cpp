@@ -1,0 +1,135 @@
+#include "program/Modules.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/base/ApplicationPlateforme.h"
+#include "program/ApplicationServeur.h"
+#include "app/CmdLine.h"
+#include "program/OptionsApplication.h"
+#include "app/ServiceNTQuorvale.h"
+#include "app/ServiceQuorvale.h"
+#include "core/config/HooksTraduction.h"
+#include "core/ordres/Initialisation.h"
+#include "core/config/IntercepteurAssertion.h"
+#include "core/systeme/ModulesRessources.h"
+#include "core/config/Traduction.h"
+#include "core/config/JournalEvenements.h"
+#include "services/ResultatsServices.h"
+#include "school/services/people/AccesOriginauxCopies.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "store/InitialisationStore.h"
+#include "server/CommandesServeur.h"
+#include "users/OrdresModificationBaseUtilisateurs.h"
+#include "school/helpers/ServicesBaseClientServeurServices.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+
+namespace qv {
+
+void TListeModules::Ajouter(String ANom, std::function<void()> ADemarrage, std::function<void()> AFin) {
+  FModules.push_back({std::move(ANom), std::move(ADemarrage), std::move(AFin), false});
+}
+
+void TListeModules::Demarrer() {
+  for (size_t I = 0; I < FModules.size(); ++I) {
+    TModule& M = FModules[I];
+    if (M.Demarre) continue;
+    M.Demarre = true;  // entered once, even when its start-up raises
+    FOrdreDemarrage.push_back(I);
+    if (M.Demarrage) M.Demarrage();
+  }
+}
+
+void TListeModules::Terminer() {
+  while (!FOrdreDemarrage.empty()) {
+    TModule& M = FModules[FOrdreDemarrage.back()];
+    FOrdreDemarrage.pop_back();
+    try {
+      if (M.Fin) M.Fin();
+    } catch (...) {
+      // One module's end does not stop the others.
+      JournaliserExceptionIgnoree(u"TListeModules::Terminer");
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The program's modules
+
+namespace {
+std::unique_ptr<TApplicationQuorvale> GApplication;
+
+void AjouterModules(TListeModules& L) {
+  // The object model's and base utilities' start-up: resource strings through the translation
+  // dictionary, serialisable classes, library and common options.
+  L.Ajouter(u"Initialisation", [] { InitialiserCore(); }, nullptr);
+  // The store's serialisable classes and the stored school tables' instantiators, the services' results and exceptions, the users base's
+  // orders and the server's own; the users base as the stored copies of its groups and users read it.
+  L.Ajouter(u"InitialisationStore", [] {
+    InitialiserStore();
+    InitialiserSchoolStore();
+    DeclarerClassesServices();
+    DeclarerOrdresModificationBaseUtilisateurs();
+    DeclarerOrdresModuleServeur();
+    InstallerAccesOriginauxCopies();
+  }, [] { RetirerAccesOriginauxCopies(); });
+  // The language module of Config.lng for the program, and its check among the application's
+  // initialisation procedures.
+  L.Ajouter(
+      u"HooksTraduction",
+      [] {
+        LoadResourceModuleModifiee(NomFichierModule(HInstancePrincipal));
+        TApplicationPlateforme::AjouterProcedureInitialisation(&VerifierModuleDeRessources);
+      },
+      [] { TApplicationPlateforme::RetirerProcedureInitialisation(&VerifierModuleDeRessources); });
+  L.Ajouter(u"CmdLine", [] { TCmdLine::Reinitialiser(); }, nullptr);
+  L.Ajouter(u"ServiceNTQuorvale", [] { TServiceNTQuorvale::Creer(); }, [] { TServiceNTQuorvale::Liberer(); });
+  L.Ajouter(u"ServiceQuorvale", [] { CreerEvenementsServices(); }, [] { LibererEvenementsServices(); });
+  L.Ajouter(u"IntercepteurAssertion", [] { AssertionsIgnorees().clear(); }, [] { AssertionsIgnorees().clear(); });
+  L.Ajouter(u"OptionsApplication", [] { InitialiserOptionsApplication(); }, nullptr);
+  // The services the older stored layouts call while a base is read: the services layer's.
+  L.Ajouter(u"ServicesConversionNet", [] { PublierServicesConversionNet(); }, [] { RetirerServicesConversionNet(); });
+  L.Ajouter(u"ServicesBaseClientServeur", [] { PublierServicesBaseClientServeur(); }, [] { RetirerServicesBaseClientServeur(); });
+  // The application's module frees the application object at its end.
+  L.Ajouter(u"ApplicationQuorvale", nullptr, [] {
+    OublierApplicationCourante();
+    GApplication.reset();
+  });
+}
+
+bool GFinInscrite = false;
+}  // namespace
+
+TListeModules& ModulesProgramme() {
+  static auto* L = [] {
+    auto* R = new TListeModules();
+    AjouterModules(*R);
+    return R;
+  }();
+  return *L;
+}
+
+void DemarrerModulesProgramme() {
+  if (!GFinInscrite) {
+    GFinInscrite = true;
+    std::atexit(&TerminerModulesProgramme);
+  }
+  ModulesProgramme().Demarrer();
+}
+
+void TerminerModulesProgramme() { ModulesProgramme().Terminer(); }
+
+TApplicationQuorvale* ApplicationProgramme() { return GApplication.get(); }
+
+int ExecuterProgramme(std::vector<String> AParametres) {
+  TCmdLine::DefinirParametres(std::move(AParametres));
+  DemarrerModulesProgramme();
+  GApplication = CreerPossede<TApplicationServeur>();
+  EnregistrerApplicationCourante(GApplication.get());
+  GApplication->Executer();
+  const int Code = Application().ExitCode;
+  TerminerModulesProgramme();
+  return Code;
+}
+
+}  // namespace qv

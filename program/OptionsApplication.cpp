@@ -1,0 +1,20 @@
+#include "program/OptionsApplication.h"
+
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+
+namespace qv {
+
+const TypeOptionsApplication OptionsApplicationParDefaut{};
+TypeOptionsApplication OptionsApplicationCourantes = OptionsApplicationParDefaut;
+const TypeOptionsDorvan OptionsDorvanParDefaut{};
+TypeOptionsDorvan OptionsDorvanCourantes = OptionsDorvanParDefaut;
+
+void InitialiserOptionsApplication() {
+  OptionsApplicationCourantes = OptionsApplicationParDefaut;
+  OptionsDorvanCourantes = OptionsDorvanParDefaut;
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperVELTRAC>();
+  TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperDorvan>();
+  TParametresTachesAuto::DefinirChangementSauvegardeInterdit([] { return OptionsDorvanCourantes.sauvegardeserveur.changementinterdit; });
+}
+
+}  // namespace qv

@@ -1,0 +1,179 @@
+#include "program/ServiceFichiersHebergement.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/base/Unicode.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/QVPath.h"
+#include "services/ExceptionsServices.h"
+#include "school/stored/people/OperationsBaseCourante.h"
+#include "store/NetBase.h"
+
+namespace qv {
+
+namespace {
+
+Integer& TailleMaximale() {
+  static Integer L = TServiceFichiersHebergement::CTailleMaximaleEnvoiParDefaut;
+  return L;
+}
+
+String EnTexte(Int64 AValeur) { return Utf8VersString(std::to_string(AValeur)); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The stand-in of the archive work
+
+Integer TArchivesHebergementProvisoires::Extraire(bool, TStream* AArchive) {
+  FAppels.push_back(u"Extraire " + EnTexte(AArchive ? AArchive->GetSize() : 0));
+  return FNombreExtraits;
+}
+
+void TArchivesHebergementProvisoires::ConstruireArchiveBase(TBaseXiVlt*, const String& ANomBase,
+                                                            const TypeChoixRecuperation&, TStream* ACible) {
+  FAppels.push_back(u"ConstruireArchiveBase " + ExtractFileName(ANomBase));
+  ACible->WriteBuffer(FArchive.data(), static_cast<Int64>(FArchive.size()));
+}
+
+void TArchivesHebergementProvisoires::ConstruireArchivePreparation(TBaseXiVlt*, const String& ANomBase, TStream* ACible) {
+  FAppels.push_back(u"ConstruireArchivePreparation " + ExtractFileName(ANomBase));
+  ACible->WriteBuffer(FArchive.data(), static_cast<Int64>(FArchive.size()));
+}
+
+void TArchivesHebergementProvisoires::FabriquerPreparation(TBaseXiVlt*, const String& ANomBase, Integer AAnnee,
+                                                           bool AForcerEcrasement) {
+  FAppels.push_back(u"FabriquerPreparation " + ExtractFileName(ANomBase) + u" " + EnTexte(AAnnee) + u" " +
+                    EnTexte(AForcerEcrasement ? 1 : 0));
+}
+
+// ---------------------------------------------------------------------------------------------
+// TServiceFichiersHebergement
+
+QV_DEFINIR_CLASSE(TServiceFichiersHebergement, TServiceInvocable)
+
+Integer TServiceFichiersHebergement::TailleMaximaleEnvoi() { return TailleMaximale(); }
+void TServiceFichiersHebergement::SetTailleMaximaleEnvoi(Integer ATaille) {
+  if (ATaille <= 0) throw ERangeError(u"Taille maximale d'envoi hors limites");
+  TailleMaximale() = ATaille;
+}
+
+TServiceFichiersHebergement::TServiceFichiersHebergement(TListeProxiesServicesInvocables* AListeProxies,
+                                                         TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
+    : TServiceInvocable(AListeProxies),
+      FNetBase(ANetBase),
+      FBaseXi(ABaseXi),
+      FArchives(std::make_unique<TArchivesHebergementProvisoires>()) {
+  Recenser<IServiceFichiersHebergementServeur>(CMasqueClientHebergement);
+}
+
+void TServiceFichiersHebergement::LibererTransfert() {
+  FFluxTransfert.reset();
+  FTransfertDescendant = false;
+  FPositionEnvoi = 0;
+  FTailleEnvoi = 0;
+}
+
+TRef<IResultat> TServiceFichiersHebergement::RecupererFichier(TFluxSerialisable* AFluxArchive, Integer& ANombreExtraits) {
+  ANombreExtraits = 0;
+  if (!AFluxArchive) throw EArgumentInvalide(u"Archive absente");
+  if (const auto Journaux = GetJournauxEvenements())
+    Journaux->AjouterEvenement(u"Base", Texte(SPrioriteInformations), Texte(SExtractionServeurHeberge), {}, 1);
+  ANombreExtraits = FArchives->Extraire(FNetBase && FNetBase->EstChargee(), AFluxArchive);
+  return {};
+}
+
+TRef<IResultat> TServiceFichiersHebergement::RecupererFichierParMorceaux(TFluxSerialisable* AStreamAEnvoyer,
+                                                                         Integer APosition, Integer ATailleTotale,
+                                                                         Integer& ANombreExtraits) {
+  ANombreExtraits = 0;
+  if (APosition == 0) {
+    LibererTransfert();
+    FFluxTransfert = std::make_unique<TFluxSerialisable>();
+  } else if (!FFluxTransfert || FTransfertDescendant) {
+    throw EOperationNonApplicable(Texte(SAucunTransfertEnCours));
+  }
+  const Int64 TaillePiece = AStreamAEnvoyer ? AStreamAEnvoyer->GetSize() : 0;
+  if (ATailleTotale <= 0 || ATailleTotale > TailleMaximale() || APosition < 0 ||
+      static_cast<Int64>(APosition) + TaillePiece > ATailleTotale) {
+    LibererTransfert();
+    throw EArgumentInvalide(Texte(SMorceauHorsLimites));
+  }
+  // A piece that cannot be copied (none given, or one starting past what was received) is
+  // left out: the size check below then keeps the buffer waiting.
+  if (AStreamAEnvoyer && APosition <= FFluxTransfert->GetSize()) {
+    try {
+      FFluxTransfert->SetPosition(APosition);
+      FFluxTransfert->CopyFrom(*AStreamAEnvoyer, 0);
+    } catch (Exception&) {
+    }
+  }
+  if (FFluxTransfert->GetSize() != ATailleTotale) return {};
+  const std::unique_ptr<TFluxSerialisable> Archive = std::move(FFluxTransfert);
+  LibererTransfert();
+  Archive->SetPosition(0);
+  return RecupererFichier(Archive.get(), ANombreExtraits);
+}
+
+template <class TConstruire>
+void TServiceFichiersHebergement::Telecharger(Integer ATailleParEnvoi, TConstruire&& AConstruire,
+                                              TFluxSerialisable*& AFluxArchive, Integer& ATailleTotale) {
+  AFluxArchive = nullptr;
+  ATailleTotale = 0;
+  if (ATailleParEnvoi > 0) {
+    LibererTransfert();
+    auto Archive = std::make_unique<TFluxSerialisable>();
+    AConstruire(Archive.get());
+    if (Archive->GetSize() > std::numeric_limits<Integer>::max())
+      throw EOperationNonApplicable(u"Archive trop volumineuse");
+    FFluxTransfert = std::move(Archive);
+    FTransfertDescendant = true;
+    FTailleEnvoi = std::min<Integer>(ATailleParEnvoi, static_cast<Integer>(FFluxTransfert->GetSize()));
+    FPositionEnvoi = 0;
+  } else if (!FFluxTransfert || !FTransfertDescendant) {
+    throw EOperationNonApplicable(Texte(SAucunTransfertEnCours));
+  }
+  const Integer Taille = static_cast<Integer>(FFluxTransfert->GetSize());
+  ATailleTotale = Taille;
+  auto Piece = std::make_unique<TFluxSerialisable>();
+  FFluxTransfert->SetPosition(FPositionEnvoi);
+  if (FTailleEnvoi > 0) Piece->CopyFrom(*FFluxTransfert, FTailleEnvoi);
+  Piece->SetPosition(0);
+  FPositionEnvoi += FTailleEnvoi;
+  FTailleEnvoi = std::min(FTailleEnvoi, Taille - FPositionEnvoi);
+  if (FPositionEnvoi >= Taille) LibererTransfert();
+  AFluxArchive = Piece.release();
+}
+
+TRef<IResultat> TServiceFichiersHebergement::TelechargerArchiveBase(const TypeChoixRecuperation& AChoixRecuperation,
+                                                                    Integer ATailleParEnvoi,
+                                                                    TFluxSerialisable*& AFluxArchive,
+                                                                    Integer& ATailleTotale) {
+  Telecharger(
+      ATailleParEnvoi,
+      [&](TStream* ACible) {
+        FArchives->ConstruireArchiveBase(FBaseXi, FNetBase->GetNomFichier(), AChoixRecuperation, ACible);
+      },
+      AFluxArchive, ATailleTotale);
+  return {};
+}
+
+TRef<IResultat> TServiceFichiersHebergement::TelechargerZipPreparationAnneeSuivante(Integer ATailleParEnvoi,
+                                                                                    TFluxSerialisable*& AFluxArchive,
+                                                                                    Integer& ATailleTotale) {
+  Telecharger(
+      ATailleParEnvoi,
+      [&](TStream* ACible) { FArchives->ConstruireArchivePreparation(FBaseXi, FNetBase->GetNomFichier(), ACible); },
+      AFluxArchive, ATailleTotale);
+  return {};
+}
+
+void TServiceFichiersHebergement::FabriquerZipPreparationAnneeSuivante(Boolean AForcerEcrasement) {
+  if (!FBaseXi) throw EOperationNonApplicable(u"Aucune base scolaire");
+  FArchives->FabriquerPreparation(FBaseXi, FNetBase->GetNomFichier(), AnneeDebutAnneeScolaire(FBaseXi),
+                                  AForcerEcrasement);
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+#include "program/ServicesEtatServeur.h"
+
+#include "app/AdminJournalEvenement.h"
+#include "program/AdminPublication.h"
+#include "program/ControleurEtatApplication.h"
+#include "core/objets/DictionnaireExtensions.h"
+
+namespace qv {
+
+void PublierServicesEtatServeur(TRef<IServeur> AServeur) {
+  // Failures go to the supervisor's messages: on a server without a screen they reach a
+  // person through the client programs.
+  const auto Controleur = Creer<TVltControleurEtatApplication>(true, false);
+  Controleur->InitialiserPersistance(
+      Supports<IPersistanceParametresApplicatif>(TSingletonDictionnaireExtensions::GetExtension(IPersistanceParametresApplicatif::IID)));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IControleurEtatApplication::IID, TRef<IInterface>(static_cast<IControleurEtatApplication*>(Controleur.get())));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdminJournalEvenement::IID,
+      TRef<IInterface>(static_cast<IAdminJournalEvenement*>(Creer<TAdminServeurJournalEvenement>(true).get())));
+  const auto Publication = Creer<TAdminServeurPublication>(true);
+  Publication->SetServeurDonnees(std::move(AServeur));
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IAdministrationGestionPublication::IID,
+      TRef<IInterface>(static_cast<IAdministrationGestionPublication*>(Publication.get())));
+}
+
+void RetirerServicesEtatServeur() {
+  const TRef<IInterface> Extension = TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID);
+  if (auto* Publication = dynamic_cast<TAdminServeurPublication*>(Extension.get())) Publication->SetServeurDonnees({});
+  for (const TGUID& G : {IAdministrationGestionPublication::IID, IAdminJournalEvenement::IID, IControleurEtatApplication::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+}
+
+}  // namespace qv

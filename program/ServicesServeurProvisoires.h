@@ -1,0 +1,56 @@
+// Stand-ins of the services of the base lists that are not built yet, on the recording stand-ins'
+// base (school/services/people/ServicesPersonnesProvisoires.h). Each is registered under its real
+// interface's GUID and declares only the operations this program calls (none for the web
+// data-entry service), so that the list holds every service it must.
+//
+// The web data-entry service is offered to client kind 8, as the hosting service is: declaring
+// no operation, it answers no call. The external-files stand-in, whose one operation is not at
+// the real interface's position, is registered for the server's own code only; it deletes
+// nothing.
+#pragma once
+
+#include "core/ordres/InterfaceService.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+
+namespace qv {
+
+class TBaseXiVlt;
+class TNetBase;
+
+// The client kind of the web data-entry tools.
+inline constexpr Integer CMasqueServiceBrennix = 8;
+
+#define QV_METHODES_IServiceBrennix(M)
+QV_INTERFACE_SERVICE(IServiceBrennix, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
+
+#define QV_METHODES_IServiceFichierExterne(M) M(void, SupprimerFichiersObsoletes)
+QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
+
+// What the server's stand-ins keep besides the school base: the stored base they serve.
+class TServiceServeurProvisoire : public TServiceEnregistreur {
+  QV_CLASSE(TServiceServeurProvisoire)
+ public:
+  TServiceServeurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
+  TNetBase* NetBase() const { return FNetBase; }
+
+ private:
+  TNetBase* FNetBase;
+};
+
+class TServiceBrennixProvisoire : public TServiceServeurProvisoire, public virtual IServiceBrennix {
+  QV_CLASSE(TServiceBrennixProvisoire)
+  QV_INTERFACES(TServiceServeurProvisoire, IServiceBrennix)
+ public:
+  TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
+};
+
+class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire, public virtual IServiceFichierExterne {
+  QV_CLASSE(TServiceFichierExterneProvisoire)
+  QV_INTERFACES(TServiceServeurProvisoire, IServiceFichierExterne)
+ public:
+  TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                   TBaseXiVlt* ABaseXi);
+  void SupprimerFichiersObsoletes() override { Enregistrer(u"SupprimerFichiersObsoletes", {}); }
+};
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+// The server's administration command (program/CommandeAdministration.h).
+#include <vector>
+
+#include "program/CommandeAdministration.h"
+#include "core/base/Unicode.h"
+
+int main(int argc, char** argv) {
+  std::vector<qv::String> Parametres;
+  for (int I = 0; I < argc; ++I) Parametres.push_back(qv::Utf8VersString(argv[I]));
+  return qv::ExecuterCommandeAdministration(std::move(Parametres));
+}

@@ -1,0 +1,140 @@
+#include "school/helpers/ServicesBaseClientServeurServices.h"
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SServiceBaseNonRecense, u"Service non recensé %s")
+
+namespace {
+
+// The base's service I; raises "Service non recensé" when its list has none.
+[[noreturn]] void NonRecense(const String& AService) {
+  throw Exception(Texte(SServiceBaseNonRecense, {AService}));
+}
+
+template <class I>
+TRef<I> ServiceDe(TBaseXi* ABase, const char16_t* ANom) {
+  const TListeProxiesServicesInvocables* Liste = ABase ? ABase->Services() : nullptr;
+  if (!Liste) NonRecense(ANom);
+  return Supports<I>(Liste->GetService(I::IID));
+}
+
+}  // namespace
+
+void TServicesBaseClientServeurServices::SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) {
+  ServiceDe<IServiceAuthentifiant>(ABase, u"IServiceAuthentifiant")->Supprimer(ANumero);
+}
+
+void TServicesBaseClientServeurServices::ModifierMotDePasseEnHexa(TBaseXi* ABase, Cardinal ANumero,
+                                                                  const String& AMotDePasse) {
+  ServiceDe<IServiceAuthentifiant>(ABase, u"IServiceAuthentifiant")->ModifierMotDePasseEnHexa(ANumero, AMotDePasse);
+}
+
+void TServicesBaseClientServeurServices::ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                               const TypeAuthentifiant& AAuthentifiant,
+                                                               bool AActualiserDate) {
+  ServiceDe<IServiceAuthentifiant>(ABase, u"IServiceAuthentifiant")->Modifier(ANumero, AAuthentifiant, AActualiserDate);
+}
+
+void TServicesBaseClientServeurServices::AffecterAuthentifiantInitialDeGenre(TBaseXi* ABase, const TClasse& ATable,
+                                                                             Cardinal ANumero,
+                                                                             TypeGenreAuthentifiant AGenre) {
+  if (&ATable == &TXiEleve::Classe()) return ServiceDe<IServiceEleve>(ABase, u"IServiceEleve")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiProfesseur::Classe())
+    return ServiceDe<IServiceProfesseur>(ABase, u"IServiceProfesseur")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiInspecteurPedagogique::Classe())
+    return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  NonRecense(ATable.NomClasse());
+}
+
+void TServicesBaseClientServeurServices::ModifierAuthentifiantPersonne(TBaseXi* ABase, const TClasse& ATable,
+                                                                       Cardinal ANumero, TypeGenreAuthentifiant AGenre,
+                                                                       const TypeAuthentifiant& A) {
+  if (&ATable == &TXiProfesseur::Classe()) {
+    const TRef<IServiceProfesseur> S = ServiceDe<IServiceProfesseur>(ABase, u"IServiceProfesseur");
+    switch (AGenre) {
+      case GAut_Dorvan: return S->ModifierAuthentifiant(ANumero, A, false);
+      case GAut_ENT: return S->ModifierAuthentifiantENT(ANumero, A, false);
+      case GAut_CAS: return S->ModifierAuthentifiantCAS(ANumero, A, false);
+      case GAut_Dastrel: return S->ModifierAuthentifiantDastrel(ANumero, A, false);
+    }
+  } else if (&ATable == &TXiInspecteurPedagogique::Classe()) {
+    const TRef<IServiceInspecteurPedagogique> S = ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique");
+    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, A, false);
+    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, A, false);
+  }
+  NonRecense(ATable.NomClasse());
+}
+
+void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, const TClasse& ATable, Cardinal ANumero,
+                                                               TypeGenreAuthentifiant AGenre, const String& ALogin) {
+  if (&ATable == &TXiEleve::Classe()) {
+    const TRef<IServiceEleve> S = ServiceDe<IServiceEleve>(ABase, u"IServiceEleve");
+    if (AGenre == GAut_Dorvan) return S->ModifierLogin(ANumero, ALogin);
+    if (AGenre == GAut_ENT) return S->ModifierLoginENT(ANumero, ALogin);
+    if (AGenre == GAut_CAS) return S->ModifierLoginCAS(ANumero, ALogin);
+  } else if (&ATable == &TXiInspecteurPedagogique::Classe() && AGenre == GAut_ENT) {
+    return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->ModifierLoginENT(ANumero, ALogin);
+  }
+  NonRecense(ATable.NomClasse());
+}
+
+void TServicesBaseClientServeurServices::ModifierMotDePassePersonne(TBaseXi* ABase, const TClasse& ATable,
+                                                                    Cardinal ANumero, const String& AMotDePasse,
+                                                                    bool AMasquerMDP) {
+  if (&ATable != &TXiEleve::Classe()) NonRecense(ATable.NomClasse());
+  ServiceDe<IServiceEleve>(ABase, u"IServiceEleve")->ModifierMotDePasse(ANumero, AMotDePasse, AMasquerMDP);
+}
+
+TRef<IResultat> TServicesBaseClientServeurServices::ModifierDateFinRelationsEleve(TBaseXi*, const TCardinalDynArray&,
+                                                                                  TDateTime, TypeOptionOperationTableau) {
+  NonRecense(u"IServiceRelationRessourceEleve");
+}
+
+void TServicesBaseClientServeurServices::ModifierTelephonePortable(TBaseXi*, Cardinal, const TypeTelephonePortable&) {
+  NonRecense(u"IServiceCoordonnees");
+}
+
+void TServicesBaseClientServeurServices::ModifierSMSAutorise(TBaseXi*, Cardinal, bool) {
+  NonRecense(u"IServiceCoordonnees");
+}
+
+void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi*, Cardinal) { NonRecense(u"IServiceCivilite"); }
+
+void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi*, Cardinal) { NonRecense(u"IServiceNiveau"); }
+
+void TServicesBaseClientServeurServices::ModifierPilierDeCompetenceMetaMatiere(TBaseXi*, Cardinal, Cardinal) {
+  NonRecense(u"IServiceMetaMatiere");
+}
+
+void TServicesBaseClientServeurServices::ModifierEmailAutoriseEleve(TBaseXi*, Cardinal, bool) {
+  NonRecense(u"IServiceEleve.ModifierEmailAutorise");
+}
+
+bool TServicesBaseClientServeurServices::OffreServiceFichierExterne(TBaseXi*) { return false; }
+
+void TServicesBaseClientServeurServices::SupprimerFichiersObsoletes(TBaseXi*) { NonRecense(u"IServiceFichierExterne"); }
+
+void PublierServicesBaseClientServeur() {
+  const TRef<TServicesBaseClientServeurServices> Services{Construire<TServicesBaseClientServeurServices>()};
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServicesBaseClientServeur::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IServicesBaseClientServeur::IID, TRef<IInterface>(Services));
+}
+
+void RetirerServicesBaseClientServeur() {
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServicesBaseClientServeur::IID);
+}
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "school/helpers/ServicesConversionNetServices.h"
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SServiceConversionNonRecense, u"Service non recensé %s")
+
+TServicesConversionNetServices::TServicesConversionNetServices(TRef<IServicesConversionNet> AAutres)
+    : TObjetInterfacable(true), FAutres(std::move(AAutres)) {}
+
+IServicesConversionNet& TServicesConversionNetServices::Autres(const char16_t* AService) const {
+  if (!FAutres) throw Exception(Texte(SServiceConversionNonRecense, {String(AService)}));
+  return *FAutres;
+}
+
+namespace {
+
+// The service I of the base's proxy list; none when the base has no list or the list no I.
+template <class I>
+TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
+  return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+}
+
+}  // namespace
+
+TRef<IServiceAuthentifiant> TServicesConversionNetServices::ServiceAuthentifiant(TBaseXi* ABase) {
+  const TRef<IServiceAuthentifiant> Service = ServiceDeLaBase<IServiceAuthentifiant>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAuthentifiant")}));
+  return Service;
+}
+
+Cardinal TServicesConversionNetServices::CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) {
+  Cardinal Numero = 0;
+  ServiceAuthentifiant(ABase)->Creer(AAuthentifiant, Numero);
+  return Numero;
+}
+
+void TServicesConversionNetServices::SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) {
+  ServiceAuthentifiant(ABase)->Supprimer(ANumero);
+}
+
+void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) {
+  if (const TRef<IServiceCoordonnees> Service = ServiceDeLaBase<IServiceCoordonnees>(ABase))
+    Service->Supprimer(ANumero);
+  else
+    Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
+}
+
+Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {
+  const TRef<IServiceCoordonnees> Service = ServiceDeLaBase<IServiceCoordonnees>(ABase);
+  if (!Service) return Autres(u"IServiceCoordonnees").CreerCoordonnees(ABase, ACoordonnees);
+  TypeCoordonnees C = ACoordonnees;
+  Cardinal Numero = 0;
+  Service->CreerSurModele(C, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                                              TDateTime ADateNaissance, const String& ANumeroNational) {
+  const TRef<IServiceEleveHistorique> Service = ServiceDeLaBase<IServiceEleveHistorique>(ABase);
+  if (!Service)
+    return Autres(u"IServiceEleveHistorique").CreerEleveHistorique(ABase, ANom, APrenom, ADateNaissance, ANumeroNational);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, APrenom, ADateNaissance, ANumeroNational, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerVille(TBaseXi* ABase, const TypeVille& AVille) {
+  return Autres(u"IServiceVille").CreerVille(ABase, AVille);
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* ABase,
+                                                                       const TypeRelationEleveResponsable& ARelation) {
+  return Autres(u"IServiceRelationEleveResponsable").CreerRelationEleveResponsable(ABase, ARelation);
+}
+
+void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,
+                                                                        bool ADestinataire) {
+  Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
+}
+
+void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
+  const TRef<TServicesConversionNetServices> Services{Construire<TServicesConversionNetServices>(std::move(AAutres))};
+  TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID);
+  TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(Services));
+}
+
+void RetirerServicesConversionNet() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+// The services that the older stored layouts call while an older base is read
+// (school/stored/people/ServicesConversionNet.h), published by the services layer: a login record is
+// created (and deleted) by the login-record service of the base's proxy list, which must hold it;
+// an address and a history student by the base's address and former-student services when its
+// list holds them. The services of towns and guardian links are not built yet: their operations,
+// and those of addresses and history students on a list without their services, go to the
+// stand-ins given at publication, and without them they raise "Service non recensé", which the
+// layouts take as a refusal.
+#pragma once
+
+#include "school/stored/people/ServicesConversionNet.h"
+
+namespace qv {
+
+struct IServiceAuthentifiant;
+
+class TServicesConversionNetServices : public TObjetInterfacable, public virtual IServicesConversionNet {
+  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+ public:
+  explicit TServicesConversionNetServices(TRef<IServicesConversionNet> AAutres = {});
+
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) override;
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) override;
+  Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, TDateTime ADateNaissance,
+                                const String& ANumeroNational) override;
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) override;
+  Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) override;
+  void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire) override;
+  // Through the base's login-record service, with its cascade.
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override;
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override;
+
+ private:
+  // The stand-ins; raises "Service non recensé" with AService's name when there are none.
+  IServicesConversionNet& Autres(const char16_t* AService) const;
+  // The base's login-record service; raises "Service non recensé" when it has none.
+  static TRef<IServiceAuthentifiant> ServiceAuthentifiant(TBaseXi* ABase);
+
+  TRef<IServicesConversionNet> FAutres;
+};
+
+// Publishes a TServicesConversionNetServices over AAutres as the extension IServicesConversionNet
+// (replacing the one published); RetirerServicesConversionNet withdraws it.
+void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres = {});
+void RetirerServicesConversionNet();
+
+}  // namespace qv

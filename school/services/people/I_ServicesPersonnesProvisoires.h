@@ -1,0 +1,92 @@
+// Stand-ins of the people services whose tables hold login records (teachers, inspectors), of
+// the right refinements' service and of the services the students' service calls, under the
+// GUIDs of the services they stand for, holding only the operations that are called:
+//
+//   AffecterAuthentifiantInitialDeGenre(person, kind)   the person gets a new login record of
+//       that kind (a login made unique from the names, a password from the cryptographic
+//       source), after which it no longer refers to its old one; raises on failure
+//   ModifierAutorisation(person, profile)               sets the rights profile; raises on failure
+//   ModifierLogin..., ModifierMotDePasse, ModifierAuthentifiant...   the login duplicator's
+//       changes of the person's login record of one kind; the login table refuses a second
+//       record of the same login, kind and connection kind
+//   IServiceProfesseur.ModifierNumeroCoordonnees        points the teacher at another address
+//       (0: none) after the address service's FaireSurChangement
+//   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
+//       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
+//   IServiceRelationRessourceEleve.AffecterEleveALaClasse, IServiceInfosBrevetEleve.Creer,
+//   IServiceHistorique.ModifierNumeroEleve and Supprimer   record the call and change nothing
+//       (their tables hold no records yet; the exam information created is 0)
+//
+// Their operations are not at the positions of the full interfaces, so they are registered for
+// the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
+// guardians', staff members' and tutors' tables hold no login record yet: no stand-in is needed
+// for them.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+class TListeProxiesServicesInvocables;
+
+#define QV_AFFECTER_AUTHENTIFIANT_(M, ANumero) \
+  M(void, AffecterAuthentifiantInitialDeGenre, (Valeur, Cardinal, ANumero), (Valeur, TypeGenreAuthentifiant, AGenre))
+
+// The login changes of the login duplicator: a login or password ciphered, in hexadecimal, or a
+// whole login record (its own ident kept), for the person's record of that kind.
+#define QV_MODIFIER_LOGIN_(M, Nom, ANumero) M(void, Nom, (Valeur, Cardinal, ANumero), (Const, String, ALogin))
+#define QV_MODIFIER_AUTHENTIFIANT_(M, Nom, ANumero)                                         \
+  M(void, Nom, (Valeur, Cardinal, ANumero), (Const, TypeAuthentifiant, AAuthentifiant), \
+    (Valeur, Boolean, AActualiserDate))
+
+#define QV_METHODES_IServiceProfesseur(M)            \
+  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroProfesseur)   \
+  M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroProfesseur), (Valeur, Cardinal, ANumeroAutorisation)) \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroProfesseur)                                     \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantENT, ANumeroProfesseur)                                  \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroProfesseur)                                  \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantDastrel, ANumeroProfesseur)                               \
+  M(void, ModifierNumeroCoordonnees, (Valeur, Cardinal, ANumeroProfesseur), (Valeur, Cardinal, ANumeroCoordonnees), \
+    (Valeur, Boolean, AAvecSuppression))
+QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")
+
+#define QV_METHODES_IServiceInspecteurPedagogique(M)                                      \
+  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroInspecteurPedagogique)                              \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroInspecteurPedagogique)       \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroInspecteurPedagogique)    \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroInspecteurPedagogique)
+QV_INTERFACE_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")
+
+#define QV_METHODES_IServicePrecisionDroit(M)                                      \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}")
+
+#define QV_METHODES_IServiceRelationRessourceEleve(M)                                                   \
+  M(void, AffecterEleveALaClasse, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroClasse), \
+    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))
+QV_INTERFACE_SERVICE(IServiceRelationRessourceEleve, "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}")
+
+#define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
+  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \
+    (Valeur, Cardinal, ANumeroRelationElevePilier), (Out, Cardinal, ANumeroCree))
+QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
+
+#define QV_METHODES_IServiceHistorique(M)                                                                  \
+  M(void, ModifierNumeroEleve, (Valeur, Cardinal, ANumeroHistorique),                                     \
+    (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))
+QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
+
+// The service of a proxy list, by its GUID (none when the list has none).
+TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe);
+TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+#include "school/services/people/ProxiesServicesLocauxVlt.h"
+
+#include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/ServiceAutorisationPersonnel.h"
+#include "school/services/people/ServiceAutorisationProfesseur.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+
+namespace qv {
+
+TProxiesServicesLocauxVlt::TProxiesServicesLocauxVlt(TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
+    : FNetBase(ANetBase), FBaseXi(ABaseXi) {
+  Creer<TServiceAuthentifiant>(this, ABaseXi, ABaseXi->Table<TXiAuthentifiant>());
+  Creer<TServiceAutorisationPersonnel>(this, ABaseXi, ABaseXi->Table<TXiAutorisationPersonnel>());
+  Creer<TServiceAutorisationProfesseur>(this, ABaseXi, ABaseXi->Table<TXiAutorisationProfesseur>());
+  CreerServicesPersonnesProvisoires(this, ABaseXi);
+}
+
+}  // namespace qv

@@ -1,0 +1,252 @@
+#include "school/services/people/ServiceCoordonnees.h"
+
+#include "core/base/Collation.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "tables/BaseXi.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_CoordonneesMemoire.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceCoordonnees, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceCoordonneesMemoire, TServicesBaseTransactionnel)
+
+namespace {
+
+using TTableAdresses = TXiClientServeur<TypeCoordonnees>;
+
+// The address must exist and be modifiable; AChanger sets the field, and the record is written.
+void ModifierChampAdresse(TTableAdresses* ATable, Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger) {
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  TypeCoordonnees C;
+  ATable->LireArticleExistant(ANumero, C);
+  AChanger(C);
+  ATable->Modifier(ANumero, C);
+}
+
+Cardinal CreerAdresseSurModele(TTableAdresses* ATable, const TypeCoordonnees& AModele) {
+  TypeCoordonnees C = AModele;
+  return ATable->Creer(C);
+}
+
+// Every field but Ident; an address that does not exist raises EExceptionArticleInexistant.
+void ModifierAdresseSurModele(TTableAdresses* ATable, Cardinal ANumero, const TypeCoordonnees& AModele) {
+  TypeCoordonnees C;
+  ATable->LireArticleExistant(ANumero, C);
+  const Cardinal Ident = C.Ident;
+  C = AModele;
+  C.Ident = Ident;
+  ATable->Modifier(ANumero, C);
+}
+
+}  // namespace
+
+TRef<IServiceCoordonnees> GetServiceCoordonnees(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceCoordonnees>(AListe);
+}
+
+TypeTelephonePortable NormaliserTelephonePortable(const TypeTelephonePortable& ATelephone) {
+  TypeTelephonePortable Resultat = ATelephone;
+  NormaliserIndicatifPortable(Resultat);
+  return Resultat;
+}
+
+TServiceCoordonnees::TServiceCoordonnees(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonnees>(ABase)) {
+  Recenser<IServiceCoordonnees>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceCoordonnees, AListeProxies, ABase);
+}
+
+void TServiceCoordonnees::ModifierChamp(Cardinal ANumero, const std::function<void(TypeCoordonnees&)>& AChanger) {
+  ModifierChampAdresse(FTable, ANumero, AChanger);
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
+                                                     const std::function<void(Cardinal)>& AModifier) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ANumeros, AOption, AModifier);
+}
+
+void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerAdresseSurModele(FTable, ACoordonnees);
+}
+
+void TServiceCoordonnees::ModifierSurModele(Cardinal ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) {
+  ModifierAdresseSurModele(FTable, ANumeroCoordonnees, ACoordonnees);
+}
+
+#define QV_SETTER_COORDONNEES_(Operation, TypeValeur, Champ)                                 \
+  void TServiceCoordonnees::Operation(Cardinal ANumeroCoordonnees, TypeValeur AValeur) {     \
+    ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.Champ = AValeur; });      \
+  }
+QV_SETTER_COORDONNEES_(ModifierAdresse1, const String&, Adresse1)
+QV_SETTER_COORDONNEES_(ModifierAdresse2, const String&, Adresse2)
+QV_SETTER_COORDONNEES_(ModifierAdresse3, const String&, Adresse3)
+QV_SETTER_COORDONNEES_(ModifierAdresse4, const String&, Adresse4)
+QV_SETTER_COORDONNEES_(ModifierCodePostal, const String&, CodePostal)
+QV_SETTER_COORDONNEES_(ModifierNumeroVille, Cardinal, NumeroVille)
+QV_SETTER_COORDONNEES_(ModifierNumeroDepartement, Cardinal, NumeroDepartement)
+QV_SETTER_COORDONNEES_(ModifierNumeroPays, Cardinal, NumeroPays)
+QV_SETTER_COORDONNEES_(ModifierAdressePrivee, Boolean, AdressePrivee)
+QV_SETTER_COORDONNEES_(ModifierTelephoneFixe, const String&, TelephoneFixe)
+QV_SETTER_COORDONNEES_(ModifierSMSAutorise, Boolean, SMSAutorise)
+QV_SETTER_COORDONNEES_(ModifierAutreTelephone, const String&, AutreTelephone)
+QV_SETTER_COORDONNEES_(ModifierEmailAutorise, Boolean, EmailAutorise)
+QV_SETTER_COORDONNEES_(ModifierCourrierPapierAutorise, Boolean, CourrierPapierAutorise)
+QV_SETTER_COORDONNEES_(ModifierSiteInternet, const String&, SiteInternet)
+#undef QV_SETTER_COORDONNEES_
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroVilleTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                                Cardinal ANumeroVille, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroVille(N, ANumeroVille); });
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroDepartementTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                                      Cardinal ANumeroDepartement,
+                                                                      TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption,
+                         [&](Cardinal N) { ModifierNumeroDepartement(N, ANumeroDepartement); });
+}
+
+TRef<IResultat> TServiceCoordonnees::ModifierNumeroPaysTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                               Cardinal ANumeroPays, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauCoordonnees, AOption, [&](Cardinal N) { ModifierNumeroPays(N, ANumeroPays); });
+}
+
+void TServiceCoordonnees::ModifierTelephonePortable(Cardinal ANumeroCoordonnees,
+                                                    const TypeTelephonePortable& ATelephonePortable) {
+  const TypeTelephonePortable Telephone = NormaliserTelephonePortable(ATelephonePortable);
+  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) { C.TelephonePortable = Telephone; });
+}
+
+void TServiceCoordonnees::ModifierEmail(Cardinal ANumeroCoordonnees, const String& AEmail,
+                                        Boolean ACorrDefautEmailAutorise) {
+  ModifierChamp(ANumeroCoordonnees, [&](TypeCoordonnees& C) {
+    // The e-mail stored so far decides the permission.
+    if (ACorrDefautEmailAutorise && (C.Email.empty() || AEmail.empty())) C.EmailAutorise = !AEmail.empty();
+    C.Email = AEmail;
+  });
+}
+
+TRef<IResultat> TServiceCoordonnees::MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif,
+                                                                       const String& ANouvelIndicatif,
+                                                                       TypeOptionOperationTableau AOption) {
+  TCardinalDynArray Numeros;
+  TypeParcoursXi Parcours;
+  FTable->InitialiserParcours(Parcours);
+  while (FTable->Suivant(Parcours)) Numeros.push_back(Parcours.FNumero);
+  return ModifierTableau(Numeros, AOption, [&](Cardinal N) {
+    ModifierChamp(N, [&](TypeCoordonnees& C) {
+      if (ComparerTextes(C.TelephonePortable.Indicatif, AAncienIndicatif, STX_SansCasse) == 0)
+        C.TelephonePortable.Indicatif = ANouvelIndicatif;
+    });
+  });
+}
+
+void TServiceCoordonnees::FaireSurChangement(Cardinal AOldNumeroCoordonnees, Cardinal ANewNumeroCoordonnees,
+                                             Boolean AAvecSuppression) {
+  if (AOldNumeroCoordonnees == ANewNumeroCoordonnees) return;
+  // An address belongs to one record only.
+  if (FTable->ArticleExiste(ANewNumeroCoordonnees) && FTable->NombreReferencements(ANewNumeroCoordonnees) > 0)
+    LeverModificationImpossible(FTable);
+  if (!AAvecSuppression || !FTable->ArticleExiste(AOldNumeroCoordonnees)) return;
+  // Through the list, as a client's call would go.
+  GetServiceCoordonnees(ListeProxies())->Supprimer(AOldNumeroCoordonnees);
+}
+
+void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
+  VerifierArticleSupprimable(FTable, ANumeroCoordonnees);
+  const Cardinal N = ANumeroCoordonnees;
+  DansTransaction(this, [&] {
+    TBaseXi* Base = BaseXi();
+    if (auto* Etablissements = Base->ChercherTable<TXiEtablissement>()) {
+      TCardinalDynArray Liste;
+      Etablissements->NumerosEtablissementsDeCoordonnees(N, Liste);
+      if (!Liste.empty()) {
+        TypeEtablissement E;
+        Etablissements->LireArticleExistant(Liste.front(), E);
+        E.NumeroCoordonnees = 0;
+        Etablissements->Modifier(Liste.front(), E);
+      }
+    }
+    // The staff members' and guardians' tables hold no records yet: nothing to detach there.
+    if (auto* Eleves = Base->ChercherTable<TXiEleve>()) {
+      const TCardinalDynArray Liste = Eleves->NumerosElevesDeCoordonnees(N);
+      if (!Liste.empty()) ServiceRecense<IServiceEleve>(ListeProxies())->ModifierCoordonnees(Liste.front(), 0, false);
+    }
+    if (auto* Professeurs = Base->ChercherTable<TXiProfesseur>()) {
+      const TCardinalDynArray Liste = Professeurs->NumerosProfesseursDeCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServiceProfesseur>(ListeProxies())->ModifierNumeroCoordonnees(Liste.front(), 0, false);
+    }
+    FTable->Supprimer(N);
+  });
+}
+
+TRef<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& ATableauCoordonnees,
+                                                      TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauCoordonnees, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+TRef<IServiceCoordonneesMemoire> GetServiceCoordonneesMemoire(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceCoordonneesMemoire>(AListe);
+}
+
+TServiceCoordonneesMemoire::TServiceCoordonneesMemoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonneesMemoire>(ABase)) {
+  RecenserProxy(IServiceCoordonneesMemoire::IID, Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
+}
+
+void TServiceCoordonneesMemoire::CreerMemoireSurModele(TypeCoordonnees& ACoordonneesMemoire, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerAdresseSurModele(FTable, ACoordonneesMemoire);
+}
+
+void TServiceCoordonneesMemoire::ModifierMemoireSurModele(Cardinal ANumeroCoordonneesMemoire,
+                                                          const TypeCoordonnees& ACoordonneesMemoire) {
+  ModifierAdresseSurModele(FTable, ANumeroCoordonneesMemoire, ACoordonneesMemoire);
+}
+
+void TServiceCoordonneesMemoire::ModifierVilleMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroVille) {
+  ModifierChampAdresse(FTable, ANumeroCoordonneesMemoire, [&](TypeCoordonnees& C) { C.NumeroVille = ANumeroVille; });
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::ModifierVilleTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                        Cardinal ANumeroVille,
+                                                                        TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauCoordonneesMemoire, AOption,
+                          [&](Cardinal N) { ModifierVilleMemoire(N, ANumeroVille); });
+}
+
+void TServiceCoordonneesMemoire::ModifierPaysMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroPays) {
+  ModifierChampAdresse(FTable, ANumeroCoordonneesMemoire, [&](TypeCoordonnees& C) { C.NumeroPays = ANumeroPays; });
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::ModifierPaysTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                       Cardinal ANumeroPays,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauCoordonneesMemoire, AOption,
+                          [&](Cardinal N) { ModifierPaysMemoire(N, ANumeroPays); });
+}
+
+void TServiceCoordonneesMemoire::SupprimerMemoire(Cardinal ANumeroCoordonneesMemoire) {
+  SupprimerArticleVerifie(FTable, ANumeroCoordonneesMemoire);
+}
+
+TRef<IResultat> TServiceCoordonneesMemoire::SupprimerTableauMemoire(const TCardinalDynArray& ATableauCoordonneesMemoire,
+                                                                    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauCoordonneesMemoire, AOption,
+                                  [&](Cardinal N) { SupprimerMemoire(N); });
+}
+
+}  // namespace qv

@@ -1,0 +1,102 @@
+// The students' service over the school base's students table, and the former students'
+// service it uses. Every operation of IServiceEleve that is not built yet raises "Opération non
+// construite" naming it (TServiceEleveNonConstruit).
+//
+// A new student gets an own login record (a login made unique from the names, six characters
+// of password from the cryptographic source, upper-cased) and a digital-workspace one (empty
+// password), no CAS record; logins and passwords are only ever handled ciphered here, so no
+// clear login or password reaches a message, a journal or a trace.
+#pragma once
+
+#include "services/ServicesBase.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_EleveHistorique.h"
+
+namespace qv {
+
+class TXiEleveHistorique;
+
+class TServiceEleveNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceEleve {
+  QV_OPERATIONS_NON_CONSTRUITES(IServiceEleve, TServicesBaseTransactionnel)
+};
+
+class TServiceEleve : public TServiceEleveNonConstruit {
+  QV_CLASSE(TServiceEleve)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceEleve)
+ public:
+  // Registers itself in the list (mask 10) with its conversions; the base outlives the list.
+  TServiceEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+
+  // In one transaction: the table's default record with the names trimmed and the birth date,
+  // its initial login records, the record (the table refuses a second student of the same names
+  // and birth date), the former student of the same identity given back, and the exam
+  // information at the level "P3" when the base has that level.
+  void Creer(const String& ANom, const String& APrenom, TDateTime ADateNaissance, Cardinal& ANumeroCree) override;
+  // ANumeroClasse 0 (no class) or an existing class, checked first; the student is put in the
+  // class for the school year's first to last date.
+  void CreerDansClasse(const String& ANom, const String& APrenom, TDateTime ADateNaissance, Cardinal ANumeroClasse,
+                       Cardinal& ANumeroCree) override;
+  // The same with an existing class (0 refused), the student being a delegate.
+  void CreerDelegue(const String& ANom, const String& APrenom, TDateTime ADateNaissance, Cardinal ANumeroClasse,
+                    Cardinal& ANumeroCree) override;
+  // Creer from the model's names, then its address, then ModifierSurModele with the model
+  // (whose CAS record must be 0: "Modification illicite" otherwise).
+  void CreerSurModeleAvecCoordonnees(const TypeEleve& AEleve, const TypeCoordonnees& ACoordonnees,
+                                     Cardinal& ANumeroCree) override;
+  // The model's login-record numbers must be the stored ones ("Modification illicite"); the
+  // address change goes through the address service. The departure handling
+  // (AGererSortieEtablissement) is not built yet and raises before anything changes.
+  void ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AEleve, Boolean ATenterDeRestaurer,
+                         Boolean AGererSortieEtablissement) override;
+  void ModifierCoordonnees(Cardinal ANumeroEleve, Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) override;
+  // ALogin is the hexadecimal text of a ciphered login, refused ("Cet identifiant est déjà
+  // utilisé !") when another student's own record holds it.
+  void ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) override;
+  void ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) override;
+  void ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALoginCAS) override;
+  void ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerLeMot) override;
+  // GAut_CAS sets the CAS number to 0 and creates nothing; GAut_Dastrel (which a student does
+  // not hold) and values out of the enumeration raise ERangeError.
+  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenreAuthentifiant) override;
+
+ private:
+  // The initial login record of AGenre created into AEleve (not written).
+  void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
+  // The former student of that identity, when there is one, gives its history to the student
+  // and is deleted.
+  void RestaurerEleveHistorique(Cardinal ANumeroEleve, const String& ANom, const String& APrenom, TDateTime ADate);
+  // The student's record, read; "Modification impossible" when the login record it names in
+  // AChamp does not exist.
+  Cardinal AuthentifiantExistant(const TypeEleve& AEleve, Cardinal TypeEleve::*AChamp) const;
+
+  TXiEleve* FTable;
+};
+
+class TServiceEleveHistorique : public TServicesBaseTransactionnel, public virtual IServiceEleveHistorique {
+  QV_CLASSE(TServiceEleveHistorique)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceEleveHistorique)
+ public:
+  TServiceEleveHistorique(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+
+  // The values as given (names not trimmed); no transaction of its own.
+  void Creer(const String& ANom, const String& APrenom, TDateTime ADateDeNaissance, const String& ANumeroNational,
+             Cardinal& ANumeroCree) override;
+  // No cascade: the history of the former student must have been moved or deleted.
+  void Supprimer(Cardinal ANumeroEleveHistorique) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauElevesHistoriques,
+                                   TypeOptionOperationTableau AOption) override;
+
+ private:
+  TXiEleveHistorique* FTable;
+};
+
+// The services of the students, their addresses and the former students, registered in AListe
+// over ABase (a school base).
+void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+
+}  // namespace qv

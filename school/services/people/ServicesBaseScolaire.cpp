@@ -1,0 +1,137 @@
+#include "school/services/people/ServicesBaseScolaire.h"
+
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Classe.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "services/SerialisateursArticles.h"
+#include "services/ServicesBase.h"
+#include "tables/ResultatBase.h"
+#include "store/NetXi.h"
+#include "store/ResultatsNetXi.h"
+#include "tables/BaseXi.h"
+#include "tables/XiCS.h"
+
+namespace qv {
+
+namespace {
+
+QV_RESOURCESTRING(SOperationNonConstruite, u"Opération non construite : %s.%s")
+QV_RESOURCESTRING(STableAbsente, u"Table absente de la base : %s")
+
+// The generic proxy of AInterface in AListe (none when the list has none), and ADeclarer for
+// each parameter of each operation.
+void PourChaqueParametre(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                         const std::function<void(TProxyGeneriqueServiceInvocable*, const String&, const String&)>& ADeclarer) {
+  auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(AListe->GetProxy(AInterface.Guid()).get());
+  if (!Proxy) return;
+  for (Integer I = 0; I < AInterface.NombreMethodes(); ++I) {
+    const TMethodeService* Methode = AInterface.Methode(I);
+    if (!Methode) continue;
+    for (const String& Parametre : Methode->FNomsParametres) ADeclarer(Proxy, Methode->FNom, Parametre);
+  }
+}
+
+}  // namespace
+
+void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                             TXiClientServeur_* ATable, const String& ANomEnregistrement) {
+  PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
+                                              const String& Parametre) {
+    if (Parametre.starts_with(u"ANumero"))
+      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre, ATable);
+    else if (Parametre.starts_with(u"ATableau"))
+      DeclarerParametreNumeroArticle(Proxy, AMethode, Parametre + u".Elements", ATable);
+    else if (Parametre == ANomEnregistrement)
+      DeclarerSerialisateurArticle(Proxy, AMethode, Parametre, ATable);
+  });
+}
+
+void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                                TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
+  static const String CElements = u".Elements";
+  for (const TConversionParametre& C : AConversions) {
+    const String Nom = C.Parametre;
+    const bool Elements = Nom.ends_with(CElements);
+    const String Parametre = Elements ? Nom.substr(0, Nom.size() - CElements.size()) : Nom;
+    TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
+    PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
+                                                const String& AParametre) {
+      if (AParametre != Parametre) return;
+      if (C.Genre == TGenreConversion::Enregistrement)
+        DeclarerSerialisateurArticle(Proxy, AMethode, Nom, Table);
+      else
+        DeclarerParametreNumeroArticle(Proxy, AMethode, Nom, Table);
+    });
+  }
+}
+
+TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {
+  TXiClientServeur_* Table = ABase ? ABase->ChercherTable(AClasse) : nullptr;
+  if (!Table) throw Exception(Texte(STableAbsente, {AClasse.NomClasse()}));
+  return Table;
+}
+
+void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero) {
+  TServicesBase::VerifierArticleSupprimable(ATable, ANumero);
+  ATable->Supprimer(ANumero);
+}
+
+void LeverModificationImpossible(TXiClientServeur_* ATable) {
+  const TRef<IResultat> Refus(
+      Construire<TResultatBaseModificationImpossible>(true, dynamic_cast<TNetXi*>(ATable->GetPersistance().get())));
+  Refus->Lever();
+  throw EResultat(Refus);  // not reached: Lever raises
+}
+
+void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation) {
+  throw Exception(Texte(SOperationNonConstruite, {String(AInterface), String(AOperation)}));
+}
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                 TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
+                                 TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
+                                 bool ACompterSucces) {
+  if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
+  const TRef<IEditionResultatOperationTableau> Partiel =
+      AGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
+      : AGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
+                                                       : CreerResultatBaseSuppressionTableauPartielle(true);
+  Partiel->SetTable(ATable);
+  DansTransaction(AService, [&] {
+    for (const Cardinal Numero : ANumeros) {
+      try {
+        // A failed element leaves nothing behind, whatever the option.
+        DansTransaction(AService, [&] { AOperation(Numero); });
+      } catch (Exception& E) {
+        // Raises the partial result itself when the option stops at the first error.
+        Partiel->AjouterException(E, Numero, AOption);
+        continue;
+      }
+      if (ACompterSucces) Partiel->AjouterSucces();
+    }
+  });
+  TRef<IResultat> Resultat;
+  Partiel->DonnerResultat(Resultat, AOption);
+  return Resultat;
+}
+
+TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
+                                         TypeOptionOperationTableau AOption,
+                                         const std::function<void(Cardinal)>& ASupprimer) {
+  return OperationTableau(AService, ATable, TGenreOperationTableau::Suppression, ANumeros, AOption, ASupprimer);
+}
+
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail) {
+  TRef<ITransactionBase> T = AService->DebuterTransaction();
+  try {
+    ATravail();
+  } catch (...) {
+    if (T) T->Annuler();
+    throw;
+  }
+  TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
+}
+
+}  // namespace qv

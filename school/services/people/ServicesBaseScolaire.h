@@ -1,0 +1,121 @@
+// What the school base's services share: declaring to a service's proxy which parameters carry
+// an article (from the interface's table of conversions), the operations an interface declares
+// that are not built yet, and running an operation over an array of articles with a partial
+// result.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "core/serial/Resultat.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+class TBaseXi;
+class TClasse;
+class TInfosInterfaceService;
+class TListeProxiesServicesInvocables;
+class TServicesBaseTransactionnel;
+class TXiClientServeur_;
+
+// On the proxy of AInterface in AListe: every parameter whose name begins with "ANumero" is an
+// article number of ATable (sent as its ident), every element of a parameter whose name begins
+// with "ATableau" too, and the parameter named ANomEnregistrement a whole article of ATable.
+void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                             TXiClientServeur_* ATable, const String& ANomEnregistrement);
+
+// One declared conversion of an interface's table (QV_CONVERSIONS_<interface>): the parameter
+// named Parametre of every operation that has one ("X.Elements": each element of the array X)
+// carries a number of the table (Numero) or a whole article of it (Enregistrement).
+enum class TGenreConversion : Byte { Numero, Enregistrement };
+struct TConversionParametre {
+  const char16_t* Parametre;
+  TGenreConversion Genre;
+  const TClasse& (*Table)();
+};
+
+// The interface's conversions on its proxy in AListe, each table found in ABase; a table that
+// the base lacks raises.
+void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
+                                TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions);
+
+#define QV_CONVERSION_SERVICE_(Genre, Parametre, Table) \
+  ::qv::TConversionParametre{u"" #Parametre, ::qv::TGenreConversion::Genre, &Table::Classe},
+// The conversions that the interface I lists in QV_CONVERSIONS_<I>(D), each line
+// D(Numero or Enregistrement, parameter, table class).
+#define QV_DECLARER_CONVERSIONS_SERVICE(I, AListe, ABase) \
+  ::qv::DeclarerConversionsService(AListe, I::InfosService(), ABase, {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)})
+
+// Raises the exception that an operation not built yet answers, naming the interface and it.
+[[noreturn]] void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation);
+
+#define QV_PARAMETRE_NON_UTILISE_(Mode, Type, Nom) [[maybe_unused]] ::qv::TParametreService<::qv::TModeDeclare::Mode, Type> Nom
+#define QV_OPERATION_NON_CONSTRUITE_(TypeResultat, Nom, ...)                                            \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NON_UTILISE_, __VA_ARGS__)) override {       \
+    ::qv::LeverOperationNonConstruite(FNomInterfaceNonConstruite, u"" #Nom);                         \
+  }
+// The body of a class of interface I (derived from TParent) whose every operation raises
+// "not built"; the service derives from it and overrides the operations it builds.
+#define QV_OPERATIONS_NON_CONSTRUITES(I, TParent)                     \
+ public:                                                             \
+  using TParent::TParent;                                            \
+  static constexpr const char16_t* FNomInterfaceNonConstruite = u"" #I; \
+  QV_METHODES_##I(QV_OPERATION_NON_CONSTRUITE_)
+
+// The kinds of partial result of an array operation.
+enum class TGenreOperationTableau : Byte { Creation, Modification, Suppression };
+
+// AOperation for each number in order, each in a nested transaction level of its own inside one
+// level of AService for the whole call: a failure (an Exception) is undone and goes into the
+// partial result (of AGenre, over ATable) with its number; under OOT_AnnulerSiErreur the first
+// one raises it and everything is undone. Any other exception object is re-raised. With
+// ACompterSucces each element done counts one success. Gives the result the option asks for
+// (none when nothing was recorded, unless OOT_ContinuerSiErreurRetourSucces); an option out of
+// the enumeration raises ERangeError before anything runs.
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
+                                 TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
+                                 TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
+                                 bool ACompterSucces = true);
+
+// OperationTableau with the deletion's partial result.
+TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
+                                         TypeOptionOperationTableau AOption,
+                                         const std::function<void(Cardinal)>& ASupprimer);
+
+// The service of AListe registered under I's GUID; none when the list (or the entry) is missing.
+template <class I>
+TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {
+  if (!AListe || !AListe->ProxyRecense(I::IID)) return {};
+  return Supports<I>(AListe->GetService(I::IID));
+}
+
+// The service of AListe registered under I's GUID; "Service non recensé" when there is none.
+template <class I>
+TRef<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
+  return Supports<I>(AListe->GetService(I::IID));
+}
+
+// The table T of ABase; raises when the base has none.
+TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse);
+template <class T>
+TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
+  return static_cast<TTableVlt<T>*>(TableDeBase(ABase, T::Classe()));
+}
+
+// The article must exist and be deletable; the table deletes it (refusing while another article
+// refers to it). No cascade.
+void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
+
+// Raises the result "Modification impossible" over ATable.
+[[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);
+
+// ATravail inside one nested transaction of AService: committed when it returns, rolled back
+// when it raises (the exception going on).
+void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail);
+
+}  // namespace qv

@@ -1,0 +1,129 @@
+// The stand-ins of school/services/people/I_ServicesPersonnesProvisoires.h over the school base's real
+// tables, each change through the table's checked operations.
+#pragma once
+
+#include <vector>
+
+#include "services/ServicesBase.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+
+namespace qv {
+
+class TXiInspecteurPedagogique;
+class TXiProfesseur;
+
+class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
+  QV_CLASSE(TServiceProfesseurProvisoire)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceProfesseur)
+ public:
+  TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur, TypeGenreAuthentifiant AGenre) override;
+  // The teacher table refuses a profile that does not exist, and 0.
+  void ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) override;
+  void ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                             Boolean AActualiserDate) override;
+  void ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                    Boolean AActualiserDate) override;
+  // In one transaction: the address service's FaireSurChangement, then the teacher's number.
+  void ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
+                                 Boolean AAvecSuppression) override;
+
+ private:
+  TXiProfesseur* FTable;
+};
+
+class TServiceInspecteurPedagogiqueProvisoire : public TServicesBaseTransactionnel,
+                                                public virtual IServiceInspecteurPedagogique {
+  QV_CLASSE(TServiceInspecteurPedagogiqueProvisoire)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique)
+ public:
+  TServiceInspecteurPedagogiqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenre) override;
+  void ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
+                             Boolean AActualiserDate) override;
+  void ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
+                                Boolean AActualiserDate) override;
+  void ModifierLoginENT(Cardinal ANumeroInspecteurPedagogique, const String& ALogin) override;
+
+ private:
+  TXiInspecteurPedagogique* FTable;
+};
+
+class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
+  QV_CLASSE(TServicePrecisionDroitProvisoire)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServicePrecisionDroit)
+ public:
+  TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each refinement must exist and be deletable.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+
+ private:
+  TTableVlt<TXiPrecisionDroit>* FTable;
+};
+
+// A call that a recording stand-in received: the operation and its number and date arguments.
+struct TAppelEnregistre {
+  String Operation;
+  std::vector<double> Arguments;
+  bool operator==(const TAppelEnregistre&) const = default;
+};
+
+// What the recording stand-ins share: the calls received, in order.
+class TServiceEnregistreur : public TServicesBaseTransactionnel {
+  QV_CLASSE(TServiceEnregistreur)
+ public:
+  using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
+  const std::vector<TAppelEnregistre>& Appels() const noexcept { return FAppels; }
+
+ protected:
+  void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
+    FAppels.push_back({AOperation, std::move(AArguments)});
+  }
+
+ private:
+  std::vector<TAppelEnregistre> FAppels;
+};
+
+class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
+                                                 public virtual IServiceRelationRessourceEleve {
+  QV_CLASSE(TServiceRelationRessourceEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationRessourceEleve)
+ public:
+  TServiceRelationRessourceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
+                              TDateTime ADateFin) override;
+};
+
+class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
+  QV_CLASSE(TServiceInfosBrevetEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceInfosBrevetEleve)
+ public:
+  TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
+             Cardinal& ANumeroCree) override;
+};
+
+class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
+  QV_CLASSE(TServiceHistoriqueProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceHistorique)
+ public:
+  TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierNumeroEleve(Cardinal ANumeroHistorique, TypeGenreEleveHistorique AGenreEleveHistorique,
+                           Cardinal ANumeroEleve) override;
+  void Supprimer(Cardinal ANumeroHistorique) override;
+};
+
+// The stand-ins, registered in AListe over ABase (a school base), with the real services of the
+// students, their addresses and the former students.
+void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
+
+}  // namespace qv

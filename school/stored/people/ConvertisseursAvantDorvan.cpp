@@ -1,0 +1,93 @@
+#include "school/stored/people/ConvertisseursAvantDorvan.h"
+
+#include "core/base/Exception.h"
+#include "school/stored/people/ServicesConversionNet.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+
+Cardinal VilleDepuisLibelle(TBaseXi* ABase, const String& ALibelle, Cardinal ADepartement) {
+  auto* Villes = ABase ? ABase->ChercherTable<TXiVille>() : nullptr;
+  if (!Villes || ALibelle.empty()) return 0;
+  if (const Cardinal Numero = Villes->ChercherParLibelleEtDepartement(ALibelle, ADepartement)) return Numero;
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) return 0;
+  TypeVille Ville;
+  Villes->InitialiserContenu(Ville);
+  Ville.Libelle = ALibelle;
+  Ville.NumeroDepartement = ADepartement;
+  try {
+    return Services->CreerVille(ABase, Ville);
+  } catch (const Exception&) {
+    // A town that cannot be made leaves the place without town.
+    return 0;
+  }
+}
+
+void TConvertisseurRessourceHistorique::ModifierTranslationHistorique(Cardinal AAncien, Cardinal ANouveau,
+                                                                     bool AHistorique) {
+  FTranslations[AAncien] = {ANouveau, AHistorique};
+}
+
+Cardinal TConvertisseurRessourceHistorique::TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const {
+  const auto It = FTranslations.find(AAncien);
+  AHistorique = It != FTranslations.end() && It->second.Historique;
+  return It == FTranslations.end() ? 0 : It->second.Nouveau;
+}
+
+void TConvertisseurClasseHistorique::AjouterInfosResurrection(Cardinal AAncienne,
+                                                              const TypeInfosResurrectionClasse& AInfos) {
+  FInfosResurrection[AAncienne] = AInfos;
+}
+
+Cardinal TConvertisseurClasseHistorique::NiveauDeClasse(Cardinal AAncienne) const {
+  const auto It = FInfosResurrection.find(AAncienne);
+  return It == FInfosResurrection.end() ? 0 : It->second.NumeroNiveau;
+}
+
+Cardinal TLieuxAvantDorvan::NumeroPays(Cardinal AIdentLieu) const {
+  const auto It = FLieux.find(AIdentLieu);
+  return It == FLieux.end() ? 0 : It->second.Lieu.NumeroPays;
+}
+
+Cardinal TLieuxAvantDorvan::NumeroVille(TBaseXi* ABase, Cardinal AIdentLieu) {
+  const auto It = FLieux.find(AIdentLieu);
+  if (It == FLieux.end()) return 0;
+  TEntree& E = It->second;
+  if (!E.VilleCherchee) {
+    E.VilleCherchee = true;
+    E.NumeroVille = VilleDepuisLibelle(ABase, E.Lieu.Libelle, E.Lieu.NumeroDepartement);
+  }
+  return E.NumeroVille;
+}
+
+void TResponsablesAvantDorvan::Ajouter(Cardinal AIdentFamille, const TypeResponsableFamilleAvantDorvan& AResponsable) {
+  auto& Famille = FFamilles[AIdentFamille];
+  for (auto& R : Famille)
+    if (R.NumeroResponsable == AResponsable.NumeroResponsable) {
+      R = AResponsable;
+      return;
+    }
+  Famille.push_back(AResponsable);
+}
+
+std::vector<TypeResponsableFamilleAvantDorvan> TResponsablesAvantDorvan::Responsables(Cardinal AIdentFamille) const {
+  const auto It = FFamilles.find(AIdentFamille);
+  return It == FFamilles.end() ? std::vector<TypeResponsableFamilleAvantDorvan>{} : It->second;
+}
+
+void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(TBaseXi* ABase, const String& AVille,
+                                                             Cardinal& ANumeroVille, Cardinal& ANumeroDepartement) {
+  ANumeroVille = 0;
+  ANumeroDepartement = 0;
+  auto* Villes = ABase ? ABase->ChercherTable<TXiVille>() : nullptr;
+  if (!Villes || AVille.empty()) return;
+  if (const Cardinal Numero = Villes->ChercherParLibelleSansAccents(AVille, false)) {
+    ANumeroVille = Numero;
+    ANumeroDepartement = Villes->Lire(Numero).NumeroDepartement;
+    return;
+  }
+  ANumeroVille = VilleDepuisLibelle(ABase, AVille, 0);
+}
+
+}  // namespace qv

@@ -1,0 +1,128 @@
+// What the students' older layouts look up in the other tables of an older base, in their least
+// form: the older places table, the old families table, the town converter of the older
+// addresses and the classes' history converter. The readers of those older tables fill them;
+// each is registered under its name in the stored base's converter dictionary, and a layout
+// that finds none there loads 0.
+//
+//   if (auto* Lieux = Get<TLieuxAvantDorvan>(Dictionnaire, CNomLieuxAvantDorvan))
+//     X.NumeroPaysNaissance = Lieux->NumeroPays(IdentLieu);
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/objets/ObjetInterfacable.h"
+#include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "store/NetXi.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+inline constexpr const char16_t* CNomLieuxAvantDorvan = u"LieuAvantDorvan";
+inline constexpr const char16_t* CNomResponsablesAvantDorvan = u"ResponsablesAvantDorvan";
+inline constexpr const char16_t* CNomConvertisseurVilleDepartement = u"VilleDepartementAvantDorvan";
+
+// The converter of that class registered under ANom; nil when none.
+template <class T>
+T* ConvertisseurAvantDorvan(const TDictionnaireConvertisseurs* ADictionnaire, const char16_t* ANom) {
+  return ADictionnaire ? dynamic_cast<T*>(ADictionnaire->Get(ANom)) : nullptr;
+}
+
+// The town of a label and a departement: the town of the towns table, else one created through
+// the town service; 0 when there is no label or the creation fails.
+Cardinal VilleDepuisLibelle(TBaseXi* ABase, const String& ALibelle, Cardinal ADepartement);
+
+// The older places table (bases of this product below 20): a place's country, and its town
+// found by label and departement or created, once per place.
+class TLieuxAvantDorvan : public TObjetInterfacable {
+ public:
+  TLieuxAvantDorvan() : TObjetInterfacable(true) {}
+  void Ajouter(const TypeLieu& ALieu) { FLieux[ALieu.Ident] = {ALieu, false, 0}; }
+  // 0 for an unknown place.
+  Cardinal NumeroPays(Cardinal AIdentLieu) const;
+  Cardinal NumeroVille(TBaseXi* ABase, Cardinal AIdentLieu);
+
+ private:
+  struct TEntree {
+    TypeLieu Lieu;
+    bool VilleCherchee = false;
+    Cardinal NumeroVille = 0;
+  };
+  std::map<Cardinal, TEntree> FLieux;
+};
+
+// One guardian of an old family: its number, its rank in the family (1 or 2) and its three
+// flags (report cards, the student's information, the teachers' information).
+struct TypeResponsableFamilleAvantDorvan {
+  Cardinal NumeroResponsable = 0;
+  Byte Rang = 0;
+  bool DestinataireBulletin = false;
+  bool DestinataireInfosEleve = false;
+  bool DestinataireInfosProfesseur = false;
+};
+
+// The old families table (bases of this product below 11): for an old family's ident, its
+// guardians.
+class TResponsablesAvantDorvan : public TObjetInterfacable {
+ public:
+  TResponsablesAvantDorvan() : TObjetInterfacable(true) {}
+  // A guardian already in the family replaces its entry.
+  void Ajouter(Cardinal AIdentFamille, const TypeResponsableFamilleAvantDorvan& AResponsable);
+  // Empty for an unknown family.
+  std::vector<TypeResponsableFamilleAvantDorvan> Responsables(Cardinal AIdentFamille) const;
+
+ private:
+  std::map<Cardinal, std::vector<TypeResponsableFamilleAvantDorvan>> FFamilles;
+};
+
+// What older bases of this product kept among the current classes and students and now lives in
+// the history tables: per old ident, the kept ident (the resource's own, or its history
+// record's) and whether it went to history. Filled by the older layouts of those tables.
+class TConvertisseurRessourceHistorique : public TObjetInterfacable {
+ public:
+  TConvertisseurRessourceHistorique() : TObjetInterfacable(true) {}
+  // Adds or replaces.
+  void ModifierTranslationHistorique(Cardinal AAncien, Cardinal ANouveau, bool AHistorique);
+  // The kept ident (0 when unknown) and the history flag (false when unknown).
+  Cardinal TranslaterAvecHistorique(Cardinal AAncien, bool& AHistorique) const;
+
+ private:
+  struct TTranslation {
+    Cardinal Nouveau = 0;
+    bool Historique = false;
+  };
+  std::map<Cardinal, TTranslation> FTranslations;
+};
+
+// The level to give an old class that is brought back from history.
+struct TypeInfosResurrectionClasse {
+  Cardinal NumeroNiveau = 0;
+};
+
+inline constexpr const char16_t* CNomConvertisseurClasseHistorique = u"SeparationClasseHistoriqueVLT";
+
+// "SeparationClasseHistoriqueVLT" (bases of this product below 12, registered by the classes'
+// instantiator): the classes that had left, and the level of each old class.
+class TConvertisseurClasseHistorique : public TConvertisseurRessourceHistorique {
+ public:
+  // Adds or replaces.
+  void AjouterInfosResurrection(Cardinal AAncienne, const TypeInfosResurrectionClasse& AInfos);
+  // 0 when unknown.
+  Cardinal NiveauDeClasse(Cardinal AAncienne) const;
+
+ private:
+  std::map<Cardinal, TypeInfosResurrectionClasse> FInfosResurrection;
+};
+
+// "VilleDepartementAvantDorvan": the town and departement numbers of an older address's town
+// label, the town created when the towns table lacks it.
+class TConvertisseurVilleDepartement : public TObjetInterfacable {
+ public:
+  TConvertisseurVilleDepartement() : TObjetInterfacable(true) {}
+  // The one town of that label (ignoring case and accents) and its departement; else a town
+  // created without departement. Both 0 for an empty label or a failed creation.
+  void ConvertirDepuisLibelles(TBaseXi* ABase, const String& AVille, Cardinal& ANumeroVille,
+                               Cardinal& ANumeroDepartement);
+};
+
+}  // namespace qv

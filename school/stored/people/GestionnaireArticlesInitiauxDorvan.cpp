@@ -1,0 +1,13 @@
+#include "school/stored/people/GestionnaireArticlesInitiauxDorvan.h"
+
+#include "core/serial/CustomParametre.h"
+#include "school/tables/core/BaseXiVlt.h"
+
+namespace qv {
+
+TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan(TBaseXi* ABase)
+    : FBaseXiDor(dynamic_cast<TBaseXiDor*>(ABase)) {
+  if (!FBaseXiDor) LeverTranstypageIncorrect();
+}
+
+}  // namespace qv

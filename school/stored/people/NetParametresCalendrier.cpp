@@ -1,0 +1,306 @@
+#include "school/stored/people/NetParametresCalendrier.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "school/stored/people/NetParametresBlocsDor.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+
+namespace qv {
+
+
+namespace {
+constexpr std::array<TypeFrequencePlace, 3> cFrequences = {H, QZ1, QZ2};
+constexpr std::array<TypePeriodeNotationOfficielle, 6> cPeriodes = {
+    PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// "ANNEE"
+
+void TNetParametresAnnee::Ecrire(IFormatter* AFormatter) {
+  const auto& A = Objet<TParametresAnnee>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, std::trunc(A.GetPremiereDate()));
+  fil::Ecrire(AFormatter, std::trunc(A.GetDerniereDate()));
+  fil::Ecrire(AFormatter, A.GetNombreSemaines());
+  EcrireCanari(AFormatter);
+  for (TypeFrequencePlace F : cFrequences) fil::Ecrire(AFormatter, TMethodesDomaine::DomaineEnInt64(A.GetDomaineFrequence(F)));
+  EcrireCanari(AFormatter);
+  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
+    fil::Ecrire(AFormatter, A.GetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N));
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, A.GetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine));
+  EcrireCanari(AFormatter);
+  EcrireCanari(AFormatter);
+  for (TypePeriodeNotationOfficielle P : cPeriodes) fil::Ecrire(AFormatter, A.GetDateFinPeriodeNotationOfficielle(P));
+  EcrireCanari(AFormatter);
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, A.GetDateNotationDebut());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, A.GetDateNotationFin());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, A.GetAnneeScolaire());
+}
+
+void TNetParametresAnnee::Lire(IFormatter* AFormatter) {
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({12})) {
+    LireAvant12(AFormatter);
+    return;
+  }
+  auto& A = Objet<TParametresAnnee>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  const Double Premiere = fil::Lire<Double>(AFormatter);
+  const Double Derniere = fil::Lire<Double>(AFormatter);
+  A.SetPremiereEtDerniereDate(true, Derniere, Premiere);
+  A.SetNombreSemaines(fil::Lire<Cardinal>(AFormatter));
+  VerifierCanari(AFormatter);
+  const bool SemainesDuBlocKRT = DeProduit(PQV_VELTRAC) && VersionAvant({20});
+  for (TypeFrequencePlace F : cFrequences) {
+    const Int64 Semaines = fil::Lire<Int64>(AFormatter);
+    if (!SemainesDuBlocKRT) A.SetDomaineFrequence(F, TMethodesDomaine::Int64EnDomaine(Semaines));
+  }
+  VerifierCanari(AFormatter);
+  for (Cardinal N = 1; N <= TParametresAnnee::cNombreFrequencesQuinzaine; ++N)
+    A.SetCouleurFrequence(TParametresAnnee::cNumerateurQuinzaine, N, fil::Lire<Integer>(AFormatter));
+  VerifierCanari(AFormatter);
+  A.SetFrequenceActive(TParametresAnnee::cNumerateurQuinzaine, fil::Lire<Boolean>(AFormatter));
+  if (VersionAvant({20})) LireDonneesEnqueteDansAnnee(*this, AFormatter);
+  VerifierCanari(AFormatter);
+  VerifierCanari(AFormatter);
+  for (TypePeriodeNotationOfficielle P : cPeriodes) A.SetDateFinPeriodeNotationOfficielle(P, fil::Lire<Double>(AFormatter));
+  VerifierCanari(AFormatter);
+  VerifierCanari(AFormatter);
+  A.SetDateNotationDebut(fil::Lire<Double>(AFormatter));
+  VerifierCanari(AFormatter);
+  A.SetDateNotationFin(fil::Lire<Double>(AFormatter));
+  VerifierCanari(AFormatter);
+  A.SetAnneeScolaire(fil::Lire<String>(AFormatter));
+}
+
+void TNetParametresAnnee::LireAvant12(IFormatter* AFormatter) {
+  auto& A = Objet<TParametresAnnee>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  const Double Premiere = fil::Lire<Double>(AFormatter);
+  const Double Derniere = fil::Lire<Double>(AFormatter);
+  A.SetPremiereEtDerniereDate(false, Derniere, Premiere);
+  VerifierCanari(AFormatter);
+  for (TypePeriodeNotationOfficielle P : cPeriodes) A.SetDateFinPeriodeNotationOfficielle(P, fil::Lire<Double>(AFormatter));
+  VerifierCanari(AFormatter);
+  A.SetDateNotationDebut(fil::Lire<Double>(AFormatter));
+  A.SetDateNotationFin(fil::Lire<Double>(AFormatter));
+  A.SetAnneeScolaire(fil::Lire<String>(AFormatter));
+  // The worked days and free half-days of such a base belong to the grid, by its positions.
+  TypeJoursOuvres Ouvres{};
+  VerifierCanari(AFormatter);
+  for (Boolean& Jour : Ouvres) Jour = fil::Lire<Boolean>(AFormatter);
+  VerifierCanari(AFormatter);
+  TypeDemiJoursLibres Libres{};
+  VerifierCanari(AFormatter);
+  for (size_t J = 0; J < 7; ++J)
+    for (size_t D = 0; D < 2; ++D) Libres[D][J] = fil::Lire<Boolean>(AFormatter) != Ouvres[J];
+  VerifierCanari(AFormatter);
+  if (TParametresGrille* Grille = A.GetGrille()) {
+    Grille->SetJoursOuvres(Ouvres);
+    for (Cardinal D = 0; D < 2; ++D)
+      for (Cardinal J = 0; J < 7; ++J) Grille->SetJourLibre(D, J, Libres[D][J]);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "GRL"
+
+void TNetParametresGrille::Ecrire(IFormatter* AFormatter) {
+  const auto& G = Objet<TParametresGrille>();
+  const TypeParametresGrille& DP = G.GetParametresGrille();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, G.GetSequencesParJour());
+  fil::Ecrire(AFormatter, G.GetPlacesParSequence());
+  fil::Ecrire(AFormatter, G.GetDureeSequence());
+  fil::Ecrire(AFormatter, G.GetPremierJourSemaine());
+  EcrireCanari(AFormatter);
+  for (Boolean Jour : G.GetJoursOuvres()) fil::Ecrire(AFormatter, Jour);
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, G.GetJourneeContinue());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, DP.DemiPensionActivation);
+  fil::Ecrire(AFormatter, DP.DemiPensionActivationRepartition);
+  fil::Ecrire(AFormatter, DP.DemiPensionDebut);
+  fil::Ecrire(AFormatter, DP.DemiPensionFin);
+  for (const TypeServiceDemiPension& S : DP.ServicesDemiPension) {
+    fil::Ecrire(AFormatter, S.Debut);
+    fil::Ecrire(AFormatter, S.Fin);
+    fil::Ecrire(AFormatter, S.Effectif);
+    for (const TypeLigneRemplissage& Semaine : S.Remplissage.FElements)
+      for (Cardinal Valeur : Semaine.FElements) fil::Ecrire(AFormatter, Valeur);
+    fil::Ecrire(AFormatter, S.Actif);
+  }
+  EcrireCanari(AFormatter);
+  for (Boolean Jour : G.GetJoursConcernesDemiPension()) fil::Ecrire(AFormatter, Jour);
+  EcrireCanari(AFormatter);
+  for (size_t I = 0; I < 2; ++I) {
+    fil::Ecrire(AFormatter, G.GetInterClasses().Actif[I]);
+    fil::Ecrire(AFormatter, static_cast<Cardinal>(G.GetInterClasses().Place[I]));
+  }
+  EcrireCanari(AFormatter);
+  for (const auto& DemiJournee : G.GetJoursLibres())
+    for (Boolean Libre : DemiJournee) fil::Ecrire(AFormatter, Libre);
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, G.GetAvecHeuresPleinesApresMidi());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, G.GetGrilleImposeeParKRT());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, G.GetPlaceDemiJourneeAbsence());
+}
+
+void TNetParametresGrille::Lire(IFormatter* AFormatter) {
+  auto& G = Objet<TParametresGrille>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  G.SetSequencesParJour(fil::Lire<Cardinal>(AFormatter));
+  G.SetPlacesParSequence(fil::Lire<Cardinal>(AFormatter));
+  G.SetDureeSequence(fil::Lire<Double>(AFormatter));
+  G.SetPremierJourSemaine(fil::Lire<Cardinal>(AFormatter));
+  VerifierCanari(AFormatter);
+  TypeJoursOuvres Ouvres{};
+  for (Boolean& Jour : Ouvres) Jour = fil::Lire<Boolean>(AFormatter);
+  G.SetJoursOuvres(Ouvres);
+  VerifierCanari(AFormatter);
+  G.SetJourneeContinue(fil::Lire<Boolean>(AFormatter));
+  VerifierCanari(AFormatter);
+  const Boolean Activation = fil::Lire<Boolean>(AFormatter);
+  G.SetDemiPensionActivations(Activation, fil::Lire<Boolean>(AFormatter));
+  const Cardinal Debut = fil::Lire<Cardinal>(AFormatter);
+  const Cardinal Fin = fil::Lire<Cardinal>(AFormatter);
+  G.SetDemiPensionDebutFin(Debut, Fin);
+  for (Cardinal S = 0; S < 4; ++S) {
+    const Cardinal DebutService = fil::Lire<Cardinal>(AFormatter);
+    G.SetServiceDemiPensionDebutFin(S, DebutService, fil::Lire<Cardinal>(AFormatter));
+    G.SetEffectifServiceDemiPension(S, fil::Lire<Cardinal>(AFormatter));
+    TypeRemplissage Remplissage{};
+    for (TypeLigneRemplissage& Semaine : Remplissage.FElements)
+      for (Cardinal& Valeur : Semaine.FElements) Valeur = fil::Lire<Cardinal>(AFormatter);
+    G.SetRemplissageServiceDemiPension(S, Remplissage);
+    G.SetServiceDemiPensionActif(S, fil::Lire<Boolean>(AFormatter));
+  }
+  VerifierCanari(AFormatter);
+  for (Cardinal J = 0; J < 7; ++J) G.SetJourConcerneDemiPension(J, fil::Lire<Boolean>(AFormatter));
+  VerifierCanari(AFormatter);
+  for (Cardinal I = 1; I <= 2; ++I) {
+    G.SetInterClasseActive(I, fil::Lire<Boolean>(AFormatter));
+    G.SetPlaceInterClasse(I, static_cast<Integer>(fil::Lire<Cardinal>(AFormatter)));
+  }
+  VerifierCanari(AFormatter);
+  for (Cardinal D = 0; D < 2; ++D)
+    for (Cardinal J = 0; J < 7; ++J) G.SetJourLibre(D, J, fil::Lire<Boolean>(AFormatter));
+  VerifierCanari(AFormatter);
+  G.SetAvecHeuresPleinesApresMidi(fil::Lire<Boolean>(AFormatter));
+  VerifierCanari(AFormatter);
+  G.SetGrilleImposeeParKRT(fil::Lire<Boolean>(AFormatter));
+  if (VersionAvant({20, 0, 0, 0})) {
+    G.SetPlaceDemiJourneeAbsence(Fin);
+    return;
+  }
+  VerifierCanari(AFormatter);
+  G.SetPlaceDemiJourneeAbsence(fil::Lire<Cardinal>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "LIBL"
+
+namespace {
+constexpr Integer cMaximumAnciensLibelles = 145;
+}  // namespace
+
+void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
+  const auto& L = Objet<TParametresLibelle>();
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, L.GetLibelleSemaineA());
+  fil::Ecrire(AFormatter, L.GetLibelleSemaineB());
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, N);
+  for (Cardinal Position : {0u, 1u})
+    for (Cardinal Place = 0; Place < static_cast<Cardinal>(N); ++Place) {
+      fil::Ecrire(AFormatter, L.GetHeure(Position, Place));
+      fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 0));
+      fil::Ecrire(AFormatter, L.GetAfficherHeure(Position, Place, 1));
+    }
+  EcrireCanari(AFormatter);
+  // As many sequences as the grid has (the reader takes their number from it).
+  const size_t Sequences = Grille ? Grille->GetSequencesParJour() : 0;
+  for (size_t I = 0; I < Sequences; ++I) {
+    const TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TypeSequence{};
+    fil::Ecrire(AFormatter, S.StrSequence);
+    fil::Ecrire(AFormatter, S.AffichageSequence[0]);
+    fil::Ecrire(AFormatter, S.AffichageSequence[1]);
+  }
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresLibelle::Lire(IFormatter* AFormatter) {
+  auto& L = Objet<TParametresLibelle>();
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({11})) {
+    L.InitialiserValeurs();
+    LireAnciensLibelles(AFormatter, 24, 8);
+    return;
+  }
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
+    LireAnciensLibelles(AFormatter, 32, 16);
+    return;
+  }
+  L.SetLibelleSemaineA(fil::Lire<String>(AFormatter));
+  L.SetLibelleSemaineB(fil::Lire<String>(AFormatter));
+  VerifierCanari(AFormatter);
+  const Integer N = fil::Lire<Integer>(AFormatter);
+  VerifierNombreLisible(AFormatter, N, 2 * (8 + 2));
+  if (static_cast<size_t>(N) >= L.GetLibellesHoraires()[0].size()) L.ReinitialiserLibellesHoraires();
+  for (Cardinal Position : {0u, 1u})
+    for (Cardinal Place = 0; Place < static_cast<Cardinal>(N); ++Place) {
+      L.SetHeureLibelleHoraire(Position, Place, fil::Lire<Double>(AFormatter));
+      for (Cardinal Sortie : {0u, 1u})
+        L.SetAfficherHeureLibelleHoraire(Position, Place, Sortie, fil::Lire<Boolean>(AFormatter));
+    }
+  if (DeProduit(PQV_KRT) && VersionAvant({16, 0, 2})) {
+    VerifierCanari(AFormatter);
+    for (Integer I = 0; I < 7; ++I) fil::Lire<String>(AFormatter);
+  }
+  VerifierCanari(AFormatter);
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Cardinal Sequences = Grille ? Grille->GetSequencesParJour() : 0;
+  if (L.GetSequences().size() != Sequences) L.SetSequences(L.GetSequences());
+  for (Cardinal S = 0; S < Sequences; ++S) {
+    L.SetStrSequence(S, fil::Lire<String>(AFormatter));
+    for (Cardinal Sortie : {0u, 1u}) L.SetAffichageSequence(S, Sortie, fil::Lire<Boolean>(AFormatter));
+  }
+  VerifierCanari(AFormatter);
+}
+
+void TNetParametresLibelle::LireAnciensLibelles(IFormatter* AFormatter, Integer ATaille, Integer ADecalage) {
+  auto& L = Objet<TParametresLibelle>();
+  const TParametresGrille* Grille = Autre<TParametresGrille>();
+  const Integer N = Grille ? Grille->DernierePlaceJour() + 1 : 0;
+  if (N > cMaximumAnciensLibelles) throw EExceptionLectureFichier(Texte(SNombreParametresBaseIncorrect, {N}));
+  VerifierNombreLisible(AFormatter, Int64(2) * N, ATaille);
+  std::array<std::vector<TBytes>, 2> Listes;
+  for (auto& Liste : Listes)
+    for (Integer Place = 0; Place < N; ++Place) Liste.push_back(fil::LireOctets(AFormatter, ATaille));
+  if (static_cast<size_t>(N) > L.GetLibellesHoraires()[0].size()) L.ReinitialiserLibellesHoraires();
+  for (Cardinal Position : {0u, 1u})
+    for (Integer Place = 0; Place + 1 < N; ++Place) {
+      const TBytes& O = Listes[Position][static_cast<size_t>(Place)];
+      // Below 11 an old label longer than its 5 characters makes the record count as empty.
+      const bool Vide = ATaille == 24 && O[0] > 5;
+      Double Heure = 0;
+      if (!Vide) std::memcpy(&Heure, O.data() + ADecalage, sizeof(Heure));
+      L.SetHeureLibelleHoraire(Position, static_cast<Cardinal>(Place), Heure);
+      for (Cardinal Sortie : {0u, 1u})
+        L.SetAfficherHeureLibelleHoraire(Position, static_cast<Cardinal>(Place), Sortie,
+                                         !Vide && O[static_cast<size_t>(ADecalage + 8) + Sortie] != 0);
+    }
+}
+
+}  // namespace qv

@@ -1,0 +1,491 @@
+#include "school/stored/people/NetParametresConfiguration.h"
+
+#include "school/stored/people/NetParametresBlocsDor.h"
+#include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/ParametresDor_Impression.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
+#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/core/ParametresDor_Statistiques.h"
+#include "school/tables/core/Type_NommageGroupeDor.h"
+#include "school/tables/core/Type_OptionsNommageGroupe.h"
+
+namespace qv {
+
+using fil::Ecrire;
+
+// ---------------------------------------------------------------------------------------------
+// "PCF"
+
+namespace {
+
+// The groups of fields of "PCF", each read and written once, so that the older forms read the
+// groups they have in their order.
+struct TGroupesConfiguration {
+  TParametresConfiguration& C;
+  IFormatter* F;
+
+  void EcrireDebut() {
+    Ecrire(F, C.GetGestionParEleves());
+    Ecrire(F, static_cast<Cardinal>(C.GetGenreAffichageRessourceEleve()));
+    Ecrire(F, C.GetRangRessourceEleve());
+    Ecrire(F, C.GetAfficherSequences());
+    Ecrire(F, C.GetDisciplineProfesseurAffichee());
+    Ecrire(F, C.GetCommentaireBase());
+  }
+  void LireDebut() {
+    C.SetGestionParEleves(fil::Lire<Boolean>(F));
+    C.SetGenreAffichageRessourceEleve(
+        EnumerationVerifiee<TypeGenreAffichageRessourceEleve>(fil::OctetBas(fil::Lire<Cardinal>(F))));
+    C.SetRangRessourceEleve(fil::Lire<Integer>(F));
+    C.SetAfficherSequences(fil::Lire<Boolean>(F));
+    C.SetDisciplineProfesseurAffichee(fil::Lire<Boolean>(F));
+    C.SetCommentaireBase(fil::Lire<String>(F));
+  }
+  void EcrireVerrouillage() {
+    Ecrire(F, C.GetVerrouillageSemaines().ClotureAutomatique);
+    Ecrire(F, TMethodesDomaine::DomaineEnInt64(C.GetVerrouillageSemaines().DomaineVerrouillage));
+    Ecrire(F, C.GetFichierRacineHTML());
+  }
+  void LireVerrouillage() {
+    TypeVerrouillageSemaines V;
+    V.ClotureAutomatique = fil::Lire<Boolean>(F);
+    V.DomaineVerrouillage = TMethodesDomaine::Int64EnDomaine(fil::Lire<Int64>(F));
+    C.SetVerrouillageSemaines(V);
+    C.SetFichierRacineHTML(fil::Lire<String>(F));
+  }
+  void EcrireOptions() {
+    Ecrire(F, C.GetNomFichierDOS());
+    Ecrire(F, C.GetCompresserFichierDeNotes());
+    Ecrire(F, C.GetGestionFilieres());
+  }
+  void LireOptions() {
+    C.SetNomFichierDOS(fil::Lire<Boolean>(F));
+    C.SetCompresserFichierDeNotes(fil::Lire<Boolean>(F));
+    C.SetGestionFilieres(fil::Lire<Boolean>(F));
+  }
+  void EcrireSuspension() {
+    const TypeSuspensionImport& S = C.GetSuspensionImport();
+    TNetParametresBase::EcrireCanari(F);
+    Ecrire(F, S.DateFinSuspensionImport);
+    for (const TypeCreneauSuspensionImport& Creneau : S.Creneaux) {
+      Ecrire(F, Creneau.Active);
+      Ecrire(F, Creneau.HeureDebut);
+      Ecrire(F, Creneau.HeureFin);
+    }
+    TNetParametresBase::EcrireCanari(F);
+  }
+  void LireSuspension() {
+    TypeSuspensionImport S;
+    TNetParametresBase::VerifierCanari(F);
+    S.DateFinSuspensionImport = fil::Lire<Double>(F);
+    for (TypeCreneauSuspensionImport& Creneau : S.Creneaux) {
+      Creneau.Active = fil::Lire<Boolean>(F);
+      Creneau.HeureDebut = fil::Lire<Double>(F);
+      Creneau.HeureFin = fil::Lire<Double>(F);
+    }
+    TNetParametresBase::VerifierCanari(F);
+    C.SetSuspensionImport(S);
+  }
+  void EcrireGestion() {
+    Ecrire(F, C.GetNumeroCourrier());
+    Ecrire(F, C.GetGestionEntrepriseActive());
+    Ecrire(F, C.GetGestionENTActive());
+    Ecrire(F, C.GetGestionAppelsNonFaits());
+  }
+  void LireGestion() {
+    C.SetNumeroCourrier(fil::Lire<Cardinal>(F));
+    C.SetGestionEntrepriseActive(fil::Lire<Boolean>(F));
+    C.SetGestionENTActive(fil::Lire<Boolean>(F));
+    C.SetGestionAppelsNonFaits(fil::Lire<Boolean>(F));
+  }
+  void EcrireRepas() {
+    TNetParametresBase::EcrireCanari(F);
+    for (Boolean Actif : C.GetActivationsParGenreRepas()) Ecrire(F, Actif);
+    TNetParametresBase::EcrireCanari(F);
+  }
+  void LireRepas() {
+    TypeActivationParGenreRepas Repas{};
+    TNetParametresBase::VerifierCanari(F);
+    for (Boolean& Actif : Repas) Actif = fil::Lire<Boolean>(F);
+    TNetParametresBase::VerifierCanari(F);
+    C.SetActivationsParGenreRepas(Repas);
+  }
+  template <class TFonction>
+  static void ParDrapeauService(TypeParametresServiceParDefaut& S, TFonction AFonction) {
+    for (Boolean* D : {&S.AvecSousServices, &S.AvecMoyennesSousServices, &S.AvecMoyenneMatiere,
+                       &S.AppreciationParSousService, &S.ProfResponsable, &S.AfficherProfServiceSansSousServices,
+                       &S.AfficherProfServiceMonoEnseignant, &S.ToutProfSurLigneResponsable, &S.ProfSousMatiere,
+                       &S.MatiereSousService, &S.MatiereProfSurMemeLigne})
+      AFonction(*D);
+  }
+  void EcrireServices() {
+    TypeParametresServiceParDefaut S = C.GetParametresServiceParDefaut();
+    TNetParametresBase::EcrireCanari(F);
+    ParDrapeauService(S, [&](Boolean& D) { Ecrire(F, D); });
+    TNetParametresBase::EcrireCanari(F);
+  }
+  void LireServices() {
+    TypeParametresServiceParDefaut S;
+    TNetParametresBase::VerifierCanari(F);
+    ParDrapeauService(S, [&](Boolean& D) { D = fil::Lire<Boolean>(F); });
+    TNetParametresBase::VerifierCanari(F);
+    C.SetParametresServiceParDefaut(S);
+  }
+  void EcrireDeconnexion() {
+    TNetParametresBase::EcrireCanari(F);
+    Ecrire(F, C.GetDeconnexionAutomatique().ActivationDeconnexionAutomatique);
+    Ecrire(F, C.GetDeconnexionAutomatique().DelaiDeconnexionAutomatique);
+    TNetParametresBase::EcrireCanari(F);
+  }
+  void LireDeconnexion() {
+    TypeDeconnexionAutomatique D;
+    TNetParametresBase::VerifierCanari(F);
+    D.ActivationDeconnexionAutomatique = fil::Lire<Boolean>(F);
+    D.DelaiDeconnexionAutomatique = fil::Lire<Cardinal>(F);
+    TNetParametresBase::VerifierCanari(F);
+    C.SetDeconnexionAutomatique(D);
+  }
+  // The flags of properties 21 to AJusquA (21 to 25), in that order.
+  void LireFin(Integer AJusquA) {
+    Integer Propriete = 21;
+    auto Lire = [&](void (TParametresConfiguration::*ASetteur)(Boolean)) {
+      if (Propriete++ <= AJusquA) (C.*ASetteur)(fil::Lire<Boolean>(F));
+    };
+    Lire(&TParametresConfiguration::SetVerrouillerCDTVises);
+    Lire(&TParametresConfiguration::SetSemainesCalendaires);
+    Lire(&TParametresConfiguration::SetGestionB2I);
+    Lire(&TParametresConfiguration::SetGestionECTS);
+    Lire(&TParametresConfiguration::SetMiseAJourBrevet);
+  }
+  // The two reserved dates that older forms put here, for the property block.
+  void LireDatesReservees(TNetParametresBaseDorvan& ABloc) {
+    const TDateTime Premiere = fil::Lire<Double>(F);
+    DonnerDatesReserveesPropriete(ABloc, Premiere, fil::Lire<Double>(F));
+  }
+};
+
+}  // namespace
+
+void TNetParametresConfiguration::Ecrire(IFormatter* AFormatter) {
+  auto& C = Objet<TParametresConfiguration>();
+  TGroupesConfiguration G{C, AFormatter};
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  G.EcrireDebut();
+  G.EcrireVerrouillage();
+  G.EcrireOptions();
+  fil::Ecrire(AFormatter, C.GetTailleMaxDocJointEtablissement());
+  G.EcrireSuspension();
+  G.EcrireGestion();
+  G.EcrireRepas();
+  G.EcrireServices();
+  G.EcrireDeconnexion();
+  for (Boolean B : {C.GetVerrouillerCDTVises(), C.GetSemainesCalendaires(), C.GetGestionB2I(), C.GetGestionECTS(),
+                    C.GetMiseAJourBrevet()})
+    fil::Ecrire(AFormatter, B);
+}
+
+void TNetParametresConfiguration::Lire(IFormatter* AFormatter) {
+  auto& C = Objet<TParametresConfiguration>();
+  TGroupesConfiguration G{C, AFormatter};
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  if (DeProduit(PQV_KRT) && VersionAvant({20})) {
+    G.LireDebut();
+    // Two printing settings this block held then.
+    if (auto* Impression = Autre<TParametresImpression>()) {
+      Impression->SetImpressionAlarmeSurNombrePages(fil::Lire<Boolean>(AFormatter));
+      Impression->SetImpressionSeuilAlarmeSurNombrePages(static_cast<Cardinal>(fil::Lire<Integer>(AFormatter)));
+    }
+    return;
+  }
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
+    const bool Avant12 = VersionAvant({12});
+    G.LireOptions();
+    if (!Avant12) C.SetTailleMaxDocJointEtablissement(fil::Lire<Integer>(AFormatter));
+    G.LireDatesReservees(*this);
+    G.LireSuspension();
+    G.LireGestion();
+    G.LireRepas();
+    G.LireServices();
+    G.LireDeconnexion();
+    if (!Avant12) G.LireFin(21);
+    return;
+  }
+  G.LireDebut();
+  G.LireVerrouillage();
+  G.LireOptions();
+  C.SetTailleMaxDocJointEtablissement(fil::Lire<Integer>(AFormatter));
+  G.LireSuspension();
+  G.LireGestion();
+  G.LireRepas();
+  G.LireServices();
+  G.LireDeconnexion();
+  G.LireFin(VersionAvant({21}) ? 22 : 25);
+}
+
+// ---------------------------------------------------------------------------------------------
+// "MON"
+
+namespace {
+
+template <class TDrapeaux>
+void EcrireDrapeauxMonoposte(IFormatter* F, const TDrapeaux& D, bool ADernierDeuxFois) {
+  for (Boolean B : D.Drapeaux) Ecrire(F, B);
+  Ecrire(F, D.PremierCardinal);
+  Ecrire(F, D.SecondCardinal);
+  for (Boolean B : D.DrapeauxSuite) Ecrire(F, B);
+  if (ADernierDeuxFois) Ecrire(F, D.DrapeauxSuite.back());
+}
+
+template <class TDrapeaux>
+TDrapeaux LireDrapeauxMonoposte(IFormatter* F, bool ADernierDeuxFois) {
+  TDrapeaux D;
+  for (Boolean& B : D.Drapeaux) B = fil::Lire<Boolean>(F);
+  D.PremierCardinal = fil::Lire<Cardinal>(F);
+  D.SecondCardinal = fil::Lire<Cardinal>(F);
+  for (Boolean& B : D.DrapeauxSuite) B = fil::Lire<Boolean>(F);
+  if (ADernierDeuxFois) D.DrapeauxSuite.back() = fil::Lire<Boolean>(F);
+  return D;
+}
+
+// The access record of older bases, 24 bytes: nine Booleans at 0, Cardinals at 12 and 16,
+// Booleans at 20 and 21.
+TypeAccesMonoposte AccesDepuisOctets(const TBytes& O) {
+  TypeAccesMonoposte D;
+  for (size_t I = 0; I < 9; ++I) D.Drapeaux[I] = O[I] != 0;
+  auto CardinalEn = [&](size_t P) {
+    return Cardinal(O[P]) | Cardinal(O[P + 1]) << 8 | Cardinal(O[P + 2]) << 16 | Cardinal(O[P + 3]) << 24;
+  };
+  D.PremierCardinal = CardinalEn(12);
+  D.SecondCardinal = CardinalEn(16);
+  D.DrapeauxSuite = {O[20] != 0, O[21] != 0};
+  return D;
+}
+
+TypeMotDePasseCrypte LireMotDePasse(IFormatter* F) {
+  TypeMotDePasseCrypte M;
+  const TBytes O = fil::LireOctets(F, TypeMotDePasseCrypte::TailleOctets);
+  std::copy(O.begin(), O.end(), M.FValeurCryptee.begin());
+  return M;
+}
+
+}  // namespace
+
+void TNetParametresMonoposte::Ecrire(IFormatter* AFormatter) {
+  const auto& M = Objet<TParametresMonoposte>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, M.GetDrapeauMonoposte());
+  for (Integer Mode : {1, 2})
+    AFormatter->EcrireTampon(M.GetMotDePasseMode(Mode).FValeurCryptee.data(), TypeMotDePasseCrypte::TailleOctets);
+  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetAccesMode(Mode), true);
+  EcrireCanari(AFormatter);
+  for (Integer Mode : {0, 1}) EcrireDrapeauxMonoposte(AFormatter, M.GetFonctionnalitesMode(Mode), false);
+}
+
+void TNetParametresMonoposte::Lire(IFormatter* AFormatter) {
+  auto& M = Objet<TParametresMonoposte>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  M.SetDrapeauMonoposte(fil::Lire<Boolean>(AFormatter));
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({20})) {
+    for (Integer Mode : {1, 2}) {
+      M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+      M.SetAccesMode(Mode - 1, AccesDepuisOctets(fil::LireOctets(AFormatter, 24)));
+    }
+    return;
+  }
+  for (Integer Mode : {1, 2}) M.SetMotDePasseMode(LireMotDePasse(AFormatter), Mode);
+  for (Integer Mode : {0, 1}) M.SetAccesMode(Mode, LireDrapeauxMonoposte<TypeAccesMonoposte>(AFormatter, true));
+  VerifierCanari(AFormatter);
+  for (Integer Mode : {0, 1})
+    M.SetFonctionnalitesMode(Mode, LireDrapeauxMonoposte<TypeFonctionnalitesMonoposte>(AFormatter, false));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "IMP"
+
+namespace {
+
+template <class TMethodes, class TParam>
+void EcrireParamImpService(IFormatter* F, const TParam& P) {
+  TNetParametresBase::EcrireCanari(F);
+  Ecrire(F, P.ImprimerAnnotation);
+  Ecrire(F, TMethodes::EnsembleEnCardinal(P.OptionsService));
+  Ecrire(F, TMethodes::EnsembleEnCardinal(P.OptionsSousService));
+  TNetParametresBase::EcrireCanari(F);
+}
+
+template <class TMethodes, class TParam>
+TParam LireParamImpService(IFormatter* F) {
+  TParam P;
+  TNetParametresBase::VerifierCanari(F);
+  P.ImprimerAnnotation = fil::Lire<Boolean>(F);
+  P.OptionsService = TMethodes::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
+  P.OptionsSousService = TMethodes::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
+  TNetParametresBase::VerifierCanari(F);
+  return P;
+}
+
+}  // namespace
+
+void TNetParametresImpression::Ecrire(IFormatter* AFormatter) {
+  const auto& I = Objet<TParametresImpression>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, I.GetImprimerMoyenneGenerale());
+  fil::Ecrire(AFormatter, I.GetImpressionAlarmeSurNombrePages());
+  fil::Ecrire(AFormatter, I.GetImpressionSeuilAlarmeSurNombrePages());
+  EcrireParamImpService<TMethodesOptionsImpressionServiceReleve>(AFormatter, I.GetParamImpServicesReleve());
+  EcrireParamImpService<TMethodesOptionsImpressionServiceBulletin>(AFormatter, I.GetParamImpBulletin());
+}
+
+void TNetParametresImpression::Lire(IFormatter* AFormatter) {
+  auto& I = Objet<TParametresImpression>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  I.SetImprimerMoyenneGenerale(fil::Lire<Boolean>(AFormatter));
+  I.SetImpressionAlarmeSurNombrePages(fil::Lire<Boolean>(AFormatter));
+  I.SetImpressionSeuilAlarmeSurNombrePages(fil::Lire<Cardinal>(AFormatter));
+  I.SetParamImpServicesReleve(
+      LireParamImpService<TMethodesOptionsImpressionServiceReleve, TypeParamImpServicesReleve>(AFormatter));
+  I.SetParamImpBulletin(LireParamImpService<TMethodesOptionsImpressionServiceBulletin, TypeParamImpBulletin>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "RESS"
+
+namespace {
+template <class TFonction>
+void ParNomPartie(TypeNommagePartie& N, TFonction AFonction) {
+  for (String* S : {&N.FNomPartieFille, &N.FNomPartieGarcon, &N.FNomPartie1Tiers, &N.FNomPartie2Tiers,
+                    &N.FPartitionDedoublement, &N.FPartitionUnTiersDeuxTiers, &N.FPartitionGarconsFilles,
+                    &N.FPartitionArbitraire})
+    AFonction(*S);
+}
+}  // namespace
+
+void TNetParametresRessources::Ecrire(IFormatter* AFormatter) {
+  const auto& R = Objet<TParametresRessources>();
+  TypeNommagePartie N = R.GetNommageParties();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, N.FPrefixerAvecClasse);
+  fil::Ecrire(AFormatter, N.FPrefixerAvecMatiere);
+  fil::Ecrire(AFormatter, N.FPrefixeStd);
+  fil::Ecrire(AFormatter, String());
+  ParNomPartie(N, [&](String& S) { fil::Ecrire(AFormatter, S); });
+  fil::Ecrire(AFormatter, N.FPrefixerPartiesDblAvecClasse);
+  fil::Ecrire(AFormatter, N.FSuffixePartiesDbl);
+  EcrireCanari(AFormatter);
+  for (TEnumOptionsNomGroupe Option : R.GetNommageGroupes().PatternNom) fil::Ecrire(AFormatter, static_cast<Byte>(Option));
+  fil::Ecrire(AFormatter, R.GetNommageGroupes().SuffixeNom);
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, R.GetQuotiteProfesseurParDefaut().Valeur());
+}
+
+void TNetParametresRessources::Lire(IFormatter* AFormatter) {
+  auto& R = Objet<TParametresRessources>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  TypeNommagePartie N;
+  N.FPrefixerAvecClasse = fil::Lire<Boolean>(AFormatter);
+  N.FPrefixerAvecMatiere = fil::Lire<Boolean>(AFormatter);
+  N.FPrefixeStd = fil::Lire<String>(AFormatter);
+  fil::Lire<String>(AFormatter);
+  ParNomPartie(N, [&](String& S) { S = fil::Lire<String>(AFormatter); });
+  N.FPrefixerPartiesDblAvecClasse = fil::Lire<Boolean>(AFormatter);
+  N.FSuffixePartiesDbl = fil::Lire<String>(AFormatter);
+  VerifierCanari(AFormatter);
+  R.SetNommageParties(N);
+  TypeNommageGroupe G;
+  G.PatternNom = TParametresRessources::CardinalEnPattern(fil::Lire<Cardinal>(AFormatter));
+  G.SuffixeNom = fil::Lire<String>(AFormatter);
+  VerifierCanari(AFormatter);
+  R.SetNommageGroupes(G);
+  R.SetQuotiteProfesseurParDefaut(fil::Lire<Double>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "STAT"
+
+void TNetParametresStatistiques::Ecrire(IFormatter* AFormatter) {
+  const auto& S = Objet<TParametresStatistiques>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, S.GetCompterTrousAutourDPProf());
+  fil::Ecrire(AFormatter, S.GetCompterTrousAutourDPClasse());
+}
+
+void TNetParametresStatistiques::Lire(IFormatter* AFormatter) {
+  auto& S = Objet<TParametresStatistiques>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  S.SetCompterTrousAutourDPProf(fil::Lire<Boolean>(AFormatter));
+  S.SetCompterTrousAutourDPClasse(fil::Lire<Boolean>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "PRV"
+
+void TNetParametresPrevisionnel::Ecrire(IFormatter* AFormatter) {
+  const auto& P = Objet<TParametresPrevisionnel>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, P.GetPreferences().CalculParClassePrev);
+  fil::Ecrire(AFormatter, TMethodesOptionsColService::EnsembleEnCardinal(P.GetPreferences().ColsMasquees));
+  fil::Ecrire(AFormatter, P.GetPreferences().DateRecup);
+  fil::Ecrire(AFormatter, P.GetAffecterServicesSansDiscipline());
+  fil::Ecrire(AFormatter, P.GetTenirCompteIndisposRepartition());
+  fil::Ecrire(AFormatter, P.GetTotalDGH().Valeur());
+  fil::Ecrire(AFormatter, P.GetTotalHS().Valeur());
+  fil::Ecrire(AFormatter, P.GetNombreElevesParClasseParDefaut());
+  fil::Ecrire(AFormatter, P.GetNombreElevesParGroupeParDefaut());
+}
+
+void TNetParametresPrevisionnel::Lire(IFormatter* AFormatter) {
+  auto& P = Objet<TParametresPrevisionnel>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  TypePreferencesPrevisionnel Preferences;
+  Preferences.CalculParClassePrev = fil::Lire<Boolean>(AFormatter);
+  Preferences.ColsMasquees = TMethodesOptionsColService::CardinalEnEnsemble(fil::Lire<Cardinal>(AFormatter));
+  Preferences.DateRecup = fil::Lire<Double>(AFormatter);
+  P.SetPreferences(Preferences);
+  P.SetAffecterServicesSansDiscipline(fil::Lire<Boolean>(AFormatter));
+  P.SetTenirCompteIndisposRepartition(fil::Lire<Boolean>(AFormatter));
+  P.SetTotalDGH(fil::Lire<Double>(AFormatter));
+  P.SetTotalHS(fil::Lire<Double>(AFormatter));
+  P.SetNombreElevesParClasseParDefaut(fil::Lire<Cardinal>(AFormatter));
+  P.SetNombreElevesParGroupeParDefaut(fil::Lire<Cardinal>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "ABS"
+
+void TNetParametresAbsenceEleve::Ecrire(IFormatter* AFormatter) {
+  const auto& A = Objet<TParametresAbsenceEleve>();
+  const TypeModelesDeMotifInconnu& M = A.GetModelesDeMotifInconnu();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, A.GetDemiJourneeBruteBulletin());
+  fil::Ecrire(AFormatter, A.GetReglementAbsenceAuto());
+  for (Cardinal C : {M.LettreTypeAbsence, M.LettreTypeRetard, M.SMSTypeAbsence, M.SMSTypeRetard})
+    fil::Ecrire(AFormatter, C);
+  fil::Ecrire(AFormatter, A.GetPriseEnCompteCoursCalculDansDJ());
+  fil::Ecrire(AFormatter, A.GetSaisieAbsOuverteAutorisee());
+  fil::Ecrire(AFormatter, A.GetDureeRetardDefaut());
+  fil::Ecrire(AFormatter, A.GetAutorisationProfASupprimerAbsenceVS());
+  fil::Ecrire(AFormatter, A.GetSaisieAbsDElevesEnStageAutorise());
+  fil::Ecrire(AFormatter, A.GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJStockee());
+}
+
+void TNetParametresAbsenceEleve::Lire(IFormatter* AFormatter) {
+  auto& A = Objet<TParametresAbsenceEleve>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  A.SetDemiJourneeBruteBulletin(fil::Lire<Boolean>(AFormatter));
+  A.SetReglementAbsenceAuto(fil::Lire<Boolean>(AFormatter));
+  TypeModelesDeMotifInconnu M;
+  for (Cardinal* C : {&M.LettreTypeAbsence, &M.LettreTypeRetard, &M.SMSTypeAbsence, &M.SMSTypeRetard})
+    *C = fil::Lire<Cardinal>(AFormatter);
+  A.SetModelesDeMotifInconnu(M);
+  A.SetPriseEnCompteCoursCalculDansDJ(fil::Lire<Boolean>(AFormatter));
+  A.SetSaisieAbsOuverteAutorisee(fil::Lire<Boolean>(AFormatter));
+  A.SetDureeRetardDefaut(fil::Lire<Cardinal>(AFormatter));
+  A.SetAutorisationProfASupprimerAbsenceVS(fil::Lire<Boolean>(AFormatter));
+  if (VersionAvant({21})) return;
+  A.SetSaisieAbsDElevesEnStageAutorise(fil::Lire<Boolean>(AFormatter));
+  A.SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ(fil::Lire<Boolean>(AFormatter));
+}
+
+}  // namespace qv

@@ -1,0 +1,154 @@
+#include "school/stored/people/NetParametresEtablissement.h"
+
+#include <cstring>
+
+#include "core/base/Flux.h"
+#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/ParametresDor_Identite.h"
+#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableCP_Entete.h"
+
+namespace qv {
+
+// ---------------------------------------------------------------------------------------------
+// "CTCT"
+
+void TNetParametresContact::Ecrire(IFormatter* AFormatter) {
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, Objet<TParametresContact>().GetIndicatifTelephonique());
+}
+
+void TNetParametresContact::Lire(IFormatter* AFormatter) {
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  Objet<TParametresContact>().SetIndicatifTelephonique(fil::Lire<String>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "SIT"
+
+void TNetParametresSite::Ecrire(IFormatter* AFormatter) {
+  const auto& S = Objet<TParametresSite>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(S.GetGenreActivation()));
+  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
+    fil::Ecrire(AFormatter, S.GetActivationPause(Pause));
+    fil::Ecrire(AFormatter, S.GetPositionPause(Pause));
+  }
+  fil::Ecrire(AFormatter, S.GetMaxChangementsProfs());
+  fil::Ecrire(AFormatter, S.GetMaxChangementsEleves());
+}
+
+void TNetParametresSite::Lire(IFormatter* AFormatter) {
+  auto& S = Objet<TParametresSite>();
+  if (DeProduit(PQV_KRT) && VersionAvant({16})) {
+    const TBytes O = fil::LireOctets(AFormatter, 40);
+    auto CardinalEn = [&](size_t P) {
+      Cardinal V = 0;
+      std::memcpy(&V, O.data() + P, sizeof(V));
+      return V;
+    };
+    S.SetGenreActivation(EnumerationVerifiee<TypeGenreActivation>(O[0]));
+    for (Cardinal Pause = 1; Pause <= 3; ++Pause) {
+      S.SetActivationPause(Pause, O[4 + (Pause - 1) * 8] != 0);
+      S.SetPositionPause(Pause, CardinalEn(8 + (Pause - 1) * 8));
+    }
+    S.SetMaxChangements(TParametresSite::cGenreProfs, CardinalEn(32));
+    S.SetMaxChangements(TParametresSite::cGenreEleves, CardinalEn(36));
+    return;
+  }
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  S.SetGenreActivation(EnumerationVerifiee<TypeGenreActivation>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter))));
+  for (Cardinal Pause = TParametresSite::cPremierePause; Pause <= TParametresSite::cDernierePause; ++Pause) {
+    S.SetActivationPause(Pause, fil::Lire<Boolean>(AFormatter));
+    S.SetPositionPause(Pause, fil::Lire<Cardinal>(AFormatter));
+  }
+  S.SetMaxChangements(TParametresSite::cGenreProfs, fil::Lire<Cardinal>(AFormatter));
+  S.SetMaxChangements(TParametresSite::cGenreEleves, fil::Lire<Cardinal>(AFormatter));
+}
+
+// ---------------------------------------------------------------------------------------------
+// "PID"
+
+namespace {
+
+const Integer cOperationsImages[] = {TParametresIdentite::cOperationSignature, TParametresIdentite::cOperationSignatureAdj,
+                                     TParametresIdentite::cOperationCachet};
+
+const TBitmap& Image(const TParametresIdentite& I, Integer AOperation) {
+  if (AOperation == TParametresIdentite::cOperationSignature) return I.GetBitmapSignature();
+  if (AOperation == TParametresIdentite::cOperationSignatureAdj) return I.GetBitmapSignatureAdj();
+  return I.GetBitmapCachet();
+}
+
+// An image: its size, then its bytes (checked against what the stream still holds).
+TBytes LireOctetsImage(IFormatter* AFormatter) {
+  return fil::LireOctets(AFormatter, fil::Lire<Cardinal>(AFormatter));
+}
+
+}  // namespace
+
+void TNetParametresIdentite::Ecrire(IFormatter* AFormatter) {
+  const auto& I = Objet<TParametresIdentite>();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  for (Integer Operation : cOperationsImages) {
+    const TBytes& Octets = Image(I, Operation).Octets();
+    fil::Ecrire(AFormatter, static_cast<Cardinal>(Octets.size()));
+    fil::EcrireOctets(AFormatter, Octets);
+  }
+}
+
+void TNetParametresIdentite::Lire(IFormatter* AFormatter) {
+  auto& I = Objet<TParametresIdentite>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  if (VersionAvant({20})) LireEntete(AFormatter);
+  const Integer Nombre = DeProduit(PQV_KRT) && VersionAvant({20}) ? 0 : VersionAvant({21}) ? 1 : 3;
+  for (Integer N = 0; N < Nombre; ++N) {
+    const TBytes Octets = LireOctetsImage(AFormatter);
+    if (Octets.empty()) continue;
+    TMemoryStream Flux;
+    Flux.Write(Octets.data(), static_cast<Int64>(Octets.size()));
+    Flux.SetPosition(0);
+    TBitmap Bitmap;
+    Bitmap.ChargerDepuisFlux(Flux);
+    I.SetBitmapOperation(cOperationsImages[N], Bitmap);
+  }
+}
+
+void TNetParametresIdentite::LireEntete(IFormatter* AFormatter) {
+  TXiEntete* Entetes = FBaseXiDor ? FBaseXiDor->Table<TXiEntete>() : nullptr;
+  TypeEnteteCP E{};
+  if (Entetes) Entetes->InitialiserContenu(E);
+  E.Libelle = Texte(SEntetePrincipal);
+  E.OrigineCreation = OCE_Pre_Principal;
+  E.AfficherLeLogo = fil::Lire<Boolean>(AFormatter);
+  if (DeProduit(PQV_VELTRAC)) fil::Lire<String>(AFormatter);
+  E.TailleR = fil::Lire<Cardinal>(AFormatter);
+  E.TailleB = fil::Lire<Cardinal>(AFormatter);
+  E.AfficherLeTexte = fil::Lire<Boolean>(AFormatter);
+  E.Proportions = fil::Lire<Boolean>(AFormatter);
+  E.AffichageADroite = fil::Lire<Boolean>(AFormatter);
+  E.AffichageCadre = fil::Lire<Boolean>(AFormatter);
+  for (String& Ligne : E.Texte) Ligne = fil::Lire<String>(AFormatter);
+  for (Boolean& Autorise : E.AutorisationTexte) Autorise = fil::Lire<Boolean>(AFormatter);
+  for (String& Police : E.Police) Police = fil::Lire<String>(AFormatter);
+  for (Word& Hauteur : E.Height) Hauteur = fil::Lire<Word>(AFormatter);
+  for (Word& Style : E.Style) Style = fil::Lire<Word>(AFormatter);
+  for (Integer& Couleur : E.Couleur) Couleur = fil::Lire<Integer>(AFormatter);
+  E.AlignementTexte = EnumerationVerifiee<TypeAlignementTexte>(fil::Lire<Cardinal>(AFormatter));
+  if (DeProduit(PQV_VELTRAC) && VersionAvant({12})) {
+    const String Contact = fil::Lire<String>(AFormatter);
+    if (auto* Parametres = Autre<TParametresContact>()) Parametres->SetIndicatifTelephonique(Contact);
+  }
+  E.Logo = LireOctetsImage(AFormatter);
+  // The print-header service's creation: the header created in the table, made the main one.
+  if (!Entetes) return;
+  try {
+    const Cardinal Numero = Entetes->Creer(E);
+    if (Numero) Entetes->SetNumeroEntetePrincipal(Numero);
+  } catch (const EResultat&) {
+    // A header the table refuses is not created; reading goes on.
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,307 @@
+#include "school/stored/people/NetParametresTachesAuto.h"
+
+#include <cstring>
+
+#include "core/base/Collation.h"
+#include "core/config/Registre.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/Type_TachesAuto.h"
+
+namespace qv {
+
+using fil::Ecrire;
+
+namespace {
+
+String SansBlancs(const String& ATexte) {
+  size_t Debut = 0, Fin = ATexte.size();
+  while (Debut < Fin && ATexte[Debut] < 33) ++Debut;
+  while (Fin > Debut && ATexte[Fin - 1] < 33) --Fin;
+  return ATexte.substr(Debut, Fin - Debut);
+}
+
+void EcrireExport(IFormatter* F, const TypeParametresExportAutoVT& E) {
+  Ecrire(F, E.Activer);
+  Ecrire(F, TMethodesModificationsExportAutoVT::EnsembleEnCardinal(E.TypeModif));
+  Ecrire(F, E.ExportOnSave);
+  Ecrire(F, E.ExportPourTousEtabs);
+  Ecrire(F, E.HeureExport);
+  Ecrire(F, E.HeureFixe);
+  Ecrire(F, E.PeriodeExport.Valeur());
+}
+
+void LireExport(IFormatter* F, TypeParametresExportAutoVT& E) {
+  E.Activer = fil::Lire<Boolean>(F);
+  E.TypeModif = TMethodesModificationsExportAutoVT::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
+  E.ExportOnSave = fil::Lire<Boolean>(F);
+  E.ExportPourTousEtabs = fil::Lire<Boolean>(F);
+  E.HeureExport = fil::Lire<Cardinal>(F);
+  E.HeureFixe = fil::Lire<Boolean>(F);
+  E.PeriodeExport = TypeDuree::Creer(fil::Lire<Double>(F));
+}
+
+// The export record of bases below 16, 24 bytes.
+void LireExportAncien(IFormatter* F, TypeParametresExportAutoVT& E) {
+  const TBytes O = fil::LireOctets(F, 24);
+  E.Activer = O[0] != 0;
+  E.TypeModif = TMethodesModificationsExportAutoVT::CardinalEnEnsemble(O[1]);
+  E.ExportOnSave = O[2] != 0;
+  E.ExportPourTousEtabs = O[3] != 0;
+  std::memcpy(&E.HeureExport, O.data() + 4, 4);
+  E.HeureFixe = O[8] != 0;
+  Double Periode = 0;
+  std::memcpy(&Periode, O.data() + 16, 8);
+  E.PeriodeExport = TypeDuree::Creer(Periode);
+}
+
+void EcrireSauvegarde(IFormatter* F, const TypeParametresSauvegarde& S) {
+  Ecrire(F, S.SauvegardeActive);
+  Ecrire(F, S.FrequenceSauvegarde);
+  Ecrire(F, S.RepertoireSauvegarde);
+  Ecrire(F, S.CompteurDerniereSauvegarde);
+  Ecrire(F, S.DateDerniereSauvegarde);
+}
+
+void EcrireArchivageKRT(IFormatter* F, const TypeArchivageAutomatiqueKRT& A) {
+  Ecrire(F, A.Activation);
+  Ecrire(F, TMethodesOptionsArchivage::EnsembleEnCardinal(A.OptionsArchivage));
+  Ecrire(F, A.HeureArchivage);
+  Ecrire(F, A.Repertoire);
+  Ecrire(F, A.NombreMax);
+}
+
+TypeArchivageAutomatiqueKRT LireArchivageKRT(IFormatter* F) {
+  TypeArchivageAutomatiqueKRT A;
+  A.Activation = fil::Lire<Boolean>(F);
+  A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(fil::Lire<Cardinal>(F));
+  A.HeureArchivage = fil::Lire<Cardinal>(F);
+  A.Repertoire = fil::Lire<String>(F);
+  A.NombreMax = fil::Lire<Cardinal>(F);
+  return A;
+}
+
+// The fields of a record of bases below 16, read one by one while the reads succeed: the first
+// read that fails (a formatter whose exceptions are off) leaves that field and the following
+// ones as they were.
+class TLectureVerifiee {
+ public:
+  explicit TLectureVerifiee(IFormatter* AFormatter) : FFormatter(AFormatter) {}
+  template <class T>
+  TLectureVerifiee& operator>>(T& AValeur) {
+    FLu = FLu && fil::EssayerLire(FFormatter, AValeur);
+    return *this;
+  }
+  explicit operator bool() const { return FLu; }
+
+ private:
+  IFormatter* FFormatter;
+  bool FLu = true;
+};
+
+void LireSauvegardeAvant16(IFormatter* F, TypeParametresSauvegarde& S) {
+  TLectureVerifiee(F) >> S.SauvegardeActive >> S.FrequenceSauvegarde >> S.RepertoireSauvegarde >>
+      S.CompteurDerniereSauvegarde >> S.DateDerniereSauvegarde;
+}
+
+// The options are one raw byte.
+void LireArchivageKRTAvant16(IFormatter* F, TypeArchivageAutomatiqueKRT& A) {
+  TLectureVerifiee L(F);
+  Byte Options = 0;
+  if (L >> A.Activation >> Options) A.OptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(Options);
+  L >> A.HeureArchivage >> A.Repertoire >> A.NombreMax;
+}
+
+// The folder of a timetabling backup or archive record of a base below 22: the folder that the
+// base's version gave that entry by default (entry 1 the client/server product's) becomes the
+// current default folder; another folder is cleared when AEffacer, else kept.
+String DossierKRTCorrige(const String& ADossier, const String& ADefautDeLaVersion, const String& ADefautCourant,
+                         bool AEffacer) {
+  if (!ADefautDeLaVersion.empty() && TextesEgaux(ADossier, ADefautDeLaVersion, STX_SansCasse)) return ADefautCourant;
+  return AEffacer ? String() : ADossier;
+}
+
+void EcrireArchivage(IFormatter* F, const TypeParametresArchivageVeltrac& A) {
+  Ecrire(F, A.ArchivageActif);
+  Ecrire(F, A.HeureArchivage);
+  Ecrire(F, A.NombreArchives);
+  Ecrire(F, SansBlancs(A.RepertoireArchivage));
+  Ecrire(F, A.DateProchainArchivage);
+  Ecrire(F, A.AvecPhoto);
+  Ecrire(F, A.AvecLettreType);
+  Ecrire(F, A.AvecDocJoint);
+}
+
+}  // namespace
+
+TypeParametresSauvegarde LireSauvegarde(IFormatter* F) {
+  TypeParametresSauvegarde S;
+  S.SauvegardeActive = fil::Lire<Boolean>(F);
+  S.FrequenceSauvegarde = fil::Lire<Integer>(F);
+  S.RepertoireSauvegarde = fil::Lire<String>(F);
+  S.CompteurDerniereSauvegarde = fil::Lire<Integer>(F);
+  S.DateDerniereSauvegarde = fil::Lire<Double>(F);
+  return S;
+}
+
+TypeParametresArchivageVeltrac LireArchivageVeltrac(IFormatter* F) {
+  TypeParametresArchivageVeltrac A;
+  A.ArchivageActif = fil::Lire<Boolean>(F);
+  A.HeureArchivage = fil::Lire<Double>(F);
+  A.NombreArchives = fil::Lire<Cardinal>(F);
+  A.RepertoireArchivage = fil::Lire<String>(F);
+  A.DateProchainArchivage = fil::Lire<Double>(F);
+  A.AvecPhoto = fil::Lire<Boolean>(F);
+  A.AvecLettreType = fil::Lire<Boolean>(F);
+  A.AvecDocJoint = fil::Lire<Boolean>(F);
+  return A;
+}
+
+void AppliquerSauvegardeLue(TNetParametresBaseDorvan& ABloc, TypeParametresSauvegarde ASauvegarde) {
+  auto* Taches = ABloc.GetBaseXiDor() ? ABloc.GetBaseXiDor()->Parametres<TParametresTachesAuto>() : nullptr;
+  if (!Taches) return;
+  ASauvegarde.RepertoireSauvegarde = SansBlancs(ASauvegarde.RepertoireSauvegarde);
+  ASauvegarde.SauvegardeActive = true;
+  Taches->SetParametresSauvegarde(ASauvegarde);
+}
+
+void AppliquerArchivageLu(TNetParametresBaseDorvan& ABloc, TypeParametresArchivageVeltrac AArchivage) {
+  auto* Taches = ABloc.GetBaseXiDor() ? ABloc.GetBaseXiDor()->Parametres<TParametresTachesAuto>() : nullptr;
+  if (!Taches) return;
+  AArchivage.RepertoireArchivage = SansBlancs(AArchivage.RepertoireArchivage);
+  AArchivage.ArchivageActif = true;
+  if (AArchivage.RepertoireArchivage.empty()) Taches->InitialiserArchivageParDefaut(false);
+  Taches->SetParametresArchivage(AArchivage);
+}
+
+void TNetParametresTachesAuto::Ecrire(IFormatter* AFormatter) {
+  const auto& T = Objet<TParametresTachesAuto>();
+  const bool TelsQuAuChargement = TParametresTachesAuto::ChangementSauvegardeInterdit();
+  TNetParametresBaseDorvan::Ecrire(AFormatter);
+  for (Boolean CS : {false, true}) {
+    EcrireExport(AFormatter, T.GetParametresExportVT(CS));
+    EcrireCanari(AFormatter);
+  }
+  for (Boolean CS : {false, true}) {
+    EcrireSauvegarde(AFormatter, T.GetParametresSauvegardeKRT(CS));
+    EcrireCanari(AFormatter);
+  }
+  for (Boolean CS : {false, true}) {
+    EcrireArchivageKRT(AFormatter, T.GetParametresArchivageKRT(CS));
+    EcrireCanari(AFormatter);
+  }
+  TypeParametresSauvegarde Sauvegarde = TelsQuAuChargement ? T.GetSauvegardeAuChargement() : T.GetParametresSauvegarde();
+  Sauvegarde.RepertoireSauvegarde = SansBlancs(Sauvegarde.RepertoireSauvegarde);
+  EcrireSauvegarde(AFormatter, Sauvegarde);
+  EcrireCanari(AFormatter);
+  EcrireArchivage(AFormatter, TelsQuAuChargement ? T.GetArchivageAuChargement() : T.GetParametresArchivage());
+  EcrireCanari(AFormatter);
+  for (Boolean CS : {false, true}) {
+    const TypeParametresExportSocleEnt& E = T.GetParametresExportSocleEnt(CS);
+    EcrireExport(AFormatter, E);
+    fil::Ecrire(AFormatter, static_cast<Cardinal>(E.SocleEntPartenaire));
+    EcrireCanari(AFormatter);
+  }
+  const TypeParametresLectureAutoKrT& L = T.GetParametresLectureAutoKrT();
+  EcrireCanari(AFormatter);
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.FrequenceDActivation));
+  fil::Ecrire(AFormatter, L.HeureImport);
+  fil::Ecrire(AFormatter, L.IntervalleDImport);
+  fil::Ecrire(AFormatter, L.RepertoireDeLecture);
+  for (TDateTime Date : L.DateGenerationKrT) fil::Ecrire(AFormatter, Date);
+  fil::Ecrire(AFormatter, TMethodesEnsembleMessagesDAlerteImportAutoKrt::EnsembleEnCardinal(L.MessagesDAlerte));
+  fil::Ecrire(AFormatter, L.DateTimeProchainImportAutoKrT);
+  fil::Ecrire(AFormatter, static_cast<Cardinal>(L.ImportAutomatiqueDe));
+  fil::Ecrire(AFormatter, L.IgnorerGAEV);
+  EcrireCanari(AFormatter);
+  EcrireCanari(AFormatter);
+  const TypeInfoExportCasIdProduit& I = T.GetInfoExportCasIdProduit();
+  fil::Ecrire(AFormatter, I.RechercheParIdProduit);
+  fil::Ecrire(AFormatter, static_cast<Byte>(I.Destinataire));
+  fil::Ecrire(AFormatter, I.CodeRapprochement);
+  fil::Ecrire(AFormatter, I.UrlExport);
+  fil::Ecrire(AFormatter, I.ExportAutoActif);
+  EcrireCanari(AFormatter);
+}
+
+void TNetParametresTachesAuto::Lire(IFormatter* AFormatter) {
+  auto& T = Objet<TParametresTachesAuto>();
+  TNetParametresBaseDorvan::Lire(AFormatter);
+  const bool Avant16 = VersionAvant({16});
+  for (Boolean CS : {false, true}) {
+    TypeParametresExportAutoVT E = T.GetParametresExportVT(CS);
+    if (Avant16) LireExportAncien(AFormatter, E);
+    else LireExport(AFormatter, E);
+    T.SetParametresExportVT(CS, E);
+    VerifierCanari(AFormatter);
+  }
+  const bool Avant22 = VersionAvant({22});
+  for (Boolean CS : {false, true}) {
+    TypeParametresSauvegarde S = T.GetParametresSauvegardeKRT(CS);
+    if (Avant16) LireSauvegardeAvant16(AFormatter, S);
+    else S = LireSauvegarde(AFormatter);
+    if (Avant22)
+      S.RepertoireSauvegarde = DossierKRTCorrige(
+          S.RepertoireSauvegarde, TParametresTachesAuto::DossierSauvegardesKRTInstalle(Version(), CS, RegistreApplication()),
+          TParametresTachesAuto::DossierSauvegardesKRTParDefaut(), Avant16);
+    T.SetParametresSauvegardeKRT(CS, S);
+    VerifierCanari(AFormatter);
+  }
+  for (Boolean CS : {false, true}) {
+    TypeArchivageAutomatiqueKRT A = T.GetParametresArchivageKRT(CS);
+    if (Avant16) LireArchivageKRTAvant16(AFormatter, A);
+    else A = LireArchivageKRT(AFormatter);
+    // Below 16 an active standalone archive keeps a folder of its own.
+    if (Avant22)
+      A.Repertoire = DossierKRTCorrige(
+          A.Repertoire, TParametresTachesAuto::DossierArchivesKRTInstalle(Version(), CS, RegistreApplication()),
+          TParametresTachesAuto::DossierArchivesKRTParDefaut(), Avant16 && (CS || !A.Activation));
+    T.SetParametresArchivageKRT(CS, A);
+    VerifierCanari(AFormatter);
+  }
+  if (!VersionAvant({20})) {
+    AppliquerSauvegardeLue(*this, LireSauvegarde(AFormatter));
+    VerifierCanari(AFormatter);
+    AppliquerArchivageLu(*this, LireArchivageVeltrac(AFormatter));
+    VerifierCanari(AFormatter);
+  }
+  for (Boolean CS : {false, true}) {
+    if (VersionAvant({16, 0, 2})) {
+      // Such a base has no second export record: the default one.
+      T.SetParametresExportSocleEnt(CS, TypeParametresExportSocleEnt{});
+      continue;
+    }
+    TypeParametresExportSocleEnt E = T.GetParametresExportSocleEnt(CS);
+    LireExport(AFormatter, E);
+    E.SocleEntPartenaire = EnumerationVerifiee<TypeSocleEntPartenaire>(fil::OctetBas(fil::Lire<Cardinal>(AFormatter)));
+    T.SetParametresExportSocleEnt(CS, E);
+    VerifierCanari(AFormatter);
+  }
+  if (VersionAvant({20})) return;
+  const bool Avant21 = VersionAvant({21});
+  TypeParametresLectureAutoKrT L = T.GetParametresLectureAutoKrT();
+  VerifierCanari(AFormatter);
+  L.FrequenceDActivation = EnumerationVerifiee<TypeFrequenceDActivation>(fil::Lire<Cardinal>(AFormatter));
+  L.HeureImport = fil::Lire<Double>(AFormatter);
+  L.IntervalleDImport = fil::Lire<Cardinal>(AFormatter);
+  L.RepertoireDeLecture = fil::Lire<String>(AFormatter);
+  for (size_t D = 0; D < L.DateGenerationKrT.size() - (Avant21 ? 1 : 0); ++D) L.DateGenerationKrT[D] = fil::Lire<Double>(AFormatter);
+  L.MessagesDAlerte = TMethodesEnsembleMessagesDAlerteImportAutoKrt::CardinalEnEnsemble(fil::Lire<Cardinal>(AFormatter));
+  L.DateTimeProchainImportAutoKrT = fil::Lire<Double>(AFormatter);
+  L.ImportAutomatiqueDe = EnumerationVerifiee<TypeImportAutomatique>(fil::Lire<Cardinal>(AFormatter));
+  if (!Avant21) L.IgnorerGAEV = fil::Lire<Boolean>(AFormatter);
+  VerifierCanari(AFormatter);
+  VerifierCanari(AFormatter);
+  T.SetParametresLectureAutoKrT(L);
+  if (Avant21) return;
+  TypeInfoExportCasIdProduit I;
+  I.RechercheParIdProduit = fil::Lire<Boolean>(AFormatter);
+  I.Destinataire = EnumerationVerifiee<TypeDestExportCasIdProduit>(fil::Lire<Byte>(AFormatter));
+  I.CodeRapprochement = fil::Lire<String>(AFormatter);
+  I.UrlExport = fil::Lire<String>(AFormatter);
+  I.ExportAutoActif = fil::Lire<Boolean>(AFormatter);
+  VerifierCanari(AFormatter);
+  // Copied as it stands (no change command).
+  T.SetInfoExportCasIdProduit(I);
+}
+
+}  // namespace qv

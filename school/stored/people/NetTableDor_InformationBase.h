@@ -1,0 +1,118 @@
+// The base journal's stored layouts (stored name "INFORMATIONBASE", table TXiInformationBase, in
+// a file ".IBA" of its own in this product's bases below 11 that are not teacher editions) and
+// their instantiator.
+//
+// Layout by base (V the version, K the writer kind, "lower than" as VersionInferieure):
+//
+//   K = 3, V < 11          TNetInformationBaseVLTAvant11_0_0     32 bytes   read only
+//   K = 3, 11 <= V < 20    TNetInformationBaseVLTAvantDorvan     40 bytes   read only
+//   otherwise              TNetInformationBase                   70 bytes
+//
+// The table appears at 20.0.0.0 in the bases of kinds 1 and 2, in every version otherwise.
+//
+// TypeNetInformationBase (70 bytes, packed; a string counts 4 bytes):
+//
+//    0 Ident  4 Date  12 Operation  13 ResultatOperation  14 ComplementInfo
+//   18 ApplicationInfo (32: 0 Version, 20 IDNomProduit, 24 TypeAppli, 25 PaysDistribution,
+//      2 bytes of padding, 28 TitreApplication)
+//   50 BaseInfo (20: NomApplication, NoVersion, NoSousVersion, NoRelease, NoSousRelease)
+//
+// Both conversions copy every field. The older records (aligned) are:
+//
+//   VLTAvantDorvan: 0 Ident  4 ProvenanceInfo  5 CodeImport (TypeChaineCourte12, 26 bytes)
+//                   31 padding  32 Date
+//   VLTAvant11_0_0: 0 Ident  4 ProvenanceInfo  5 CodeImport (ANSI short string of 18, 19 bytes)
+//                   24 Date
+//
+// CodeImport is the import's decimal code, or for DepuisAncienFormat the dotted version the base
+// was converted from; "-1:" anywhere in it marks a failed operation. Reading an older entry:
+// Ident and Date copied, the application cleared (IBTA_NonDefini, IBP_FRANCE), the base's
+// version cleared, ResultatOperation IBR_Echec when the marker is there (every "-1:" removed and
+// the rest trimmed), IBR_Ok otherwise; then
+//   - DepuisAncienFormat: IBO_Conversion; the pieces between dots are read as integers into
+//     NoVersion, NoSousVersion and NoRelease (the others read and dropped) up to the first that
+//     is not one; when all are and NoVersion is not 0, NomApplication "VELTRAC";
+//   - any other origin: the operation of (origin, code) in OperationInformationBaseAncienne,
+//     IBO_NonDefini when the code is not a number or the pair is unknown.
+#pragma once
+
+#include "school/stored/people/NetXiDorCopie.h"
+#include "school/stored/people/NetBaseDor.h"
+#include "school/tables/core/TableDor_InformationBase.h"
+#include "store/Type_ChaineCourte.h"
+
+namespace qv {
+
+#define QV_CHAMPS_TypeNetInformationBase(C) QV_CHAMPS_TypeInformationBase(C)
+QV_ENREGISTREMENT_COMPACT(TypeNetInformationBase)
+QV_COPIE_CHAMPS_NET(TypeInformationBase, TypeNetInformationBase)
+
+class TNetInformationBase : public TNetXiDorCopie<TypeInformationBase, TypeNetInformationBase> {
+  QV_CLASSE(TNetInformationBase)
+ public:
+  using TNetXiDorCopie::TNetXiDorCopie;
+};
+
+// Where an entry of the older journal came from.
+QV_ENUMERATION(TypeGenreProvenance, DepuisVeltrac, DepuisGEP, DepuisKrT, DepuisAncienFormat, DepuisAutre, DepuisZQ,
+               DepuisSconet, DepuisStsWeb)
+
+// The import code of the bases 11 to 19: one block of 26 bytes placed at the next byte.
+#define QV_CHAMPS_TypeCodeImportVLTAvantDorvan(C) C(TypeChaineCourte12, Texte)
+QV_ENREGISTREMENT_COMPACT(TypeCodeImportVLTAvantDorvan)
+
+#define QV_CHAMPS_TypeNetInformationBaseVLTAvantDorvan(C) \
+  C(Cardinal, Ident)                                      \
+  C(TypeGenreProvenance, ProvenanceInfo)                  \
+  C(TypeCodeImportVLTAvantDorvan, CodeImport)             \
+  C(TDateTime, Date)
+QV_ENREGISTREMENT(TypeNetInformationBaseVLTAvantDorvan)
+
+using TypeChaineCourte18AnsiNet = TypeChaineCourteAnsi<18>;
+#define QV_CHAMPS_TypeNetInformationBaseVLTAvant11_0_0(C) \
+  C(Cardinal, Ident)                                      \
+  C(TypeGenreProvenance, ProvenanceInfo)                  \
+  C(TypeChaineCourte18AnsiNet, CodeImport)                \
+  C(TDateTime, Date)
+QV_ENREGISTREMENT(TypeNetInformationBaseVLTAvant11_0_0)
+
+// The text of an older import code (EConvertError for a length beyond its capacity).
+inline String TexteCodeImport(const TypeCodeImportVLTAvantDorvan& ACode) { return ACode.Texte.EnChaine(); }
+inline String TexteCodeImport(const TypeChaineCourte18AnsiNet& ACode) { return ACode.EnChaine(); }
+
+// The operation an older entry of that origin and code stands for (IBO_NonDefini for a pair the
+// older journal did not use).
+TypeInfoBaseOperation OperationInformationBaseAncienne(TypeGenreProvenance AProvenance, Integer ACode);
+// The journal entry of an older entry (AProvenance may be out of the enumeration's range).
+TypeInformationBase InformationBaseAncienne(Cardinal AIdent, TypeGenreProvenance AProvenance, const String& ACode,
+                                            TDateTime ADate);
+
+template <class TNet>
+class TNetInformationBaseAncienne : public TNetXiDorTypeAncien<TypeInformationBase, TNet> {
+ public:
+  using TNetXiDorTypeAncien<TypeInformationBase, TNet>::TNetXiDorTypeAncien;
+  void ConvertirNetEnXi(const TNet& ANet, TypeInformationBase& AXi, TRef<IErreur>&, Integer) override {
+    AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, TexteCodeImport(ANet.CodeImport), ANet.Date);
+  }
+};
+
+class TNetInformationBaseVLTAvantDorvan : public TNetInformationBaseAncienne<TypeNetInformationBaseVLTAvantDorvan> {
+  QV_CLASSE(TNetInformationBaseVLTAvantDorvan)
+ public:
+  using TNetInformationBaseAncienne::TNetInformationBaseAncienne;
+};
+
+class TNetInformationBaseVLTAvant11_0_0 : public TNetInformationBaseAncienne<TypeNetInformationBaseVLTAvant11_0_0> {
+  QV_CLASSE(TNetInformationBaseVLTAvant11_0_0)
+ public:
+  using TNetInformationBaseAncienne::TNetInformationBaseAncienne;
+};
+
+class TInstanciateurInformationBase : public TClasseNonInstanciable {
+ public:
+  static TFabriqueNetXi ChoisirLayout(const TypeVersion& AVersion, TypeProduitQuorvale AProduit);
+  // Registers "INFORMATIONBASE" (".IBA") in the layout of the base's version and writer kind.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

@@ -1,0 +1,86 @@
+// The instantiators of the stored tables that only older bases hold (the older places, families,
+// staff, teachers' information, establishments, class and group membership, web links and texts
+// of this product, and the council participants, guardians, establishments and teachers'
+// information of the timetabling product).
+//
+// Each picks its layout by tests in a fixed order, the earliest boundary first, the first that
+// holds winning ("VLT < 11" is this product's bases below the one-number version 11; "any < 11"
+// every product's):
+//
+//   datum                                   file   tests, layout picked                  in-memory table
+//   "LIEUVLTAVANTDORVAN"                    .LIE   VLT<11 Lieu..VLTAvant11_0_0, VLT<12   TXiLieu
+//                                                  ..VLTAvant12_0_0, VLT<20 ..VltAvantDorvan
+//   "RESPONSABLES"                          .REP   any<11                                TXiResponsables
+//   "FONCTION" (from 9.0.0.0)               .FCT   VLT<11, VLT<12                        none
+//   "INFOSAGENT" (from 9.0.0.0)             .IFA   any<11, any<12                        TXiInfosAgentAvantDorvan
+//   "AGENT"                                 .AGE   any<11, any<12                        none
+//   "COMMENTAIREORIENTATIONVLTAVANTDORVAN"  .CMT   VLT<11, VLT<20                        TXiCommentaireOrientationVltAvantDorvan
+//   "ETABLISSEMENTACCUEIL"                  .ETC   any<11, any<12                        none
+//   "ETABLISSEMENTVLTAVANTDORVAN"           .ETA   any<11, any<12                        none
+//   "INFOSPROFESSEUR" (this product's)      .IFP   VLT<11, VLT<12                        TXiInfosProfesseurVltAvantDorvan
+//   "INTERNETRELATION{CLASSE,GROUPE}INFOSDIVERSES"  .IRC .IRG  any<11                    none
+//   "INTERNETRELATIONEVENEMENT{CLASSE,GROUPE,PROFESSEUR}VLTAVANTDORVAN"  .IEC .IEG .IEP  VLT<11
+//   "RELATIONCLASSEELEVEVLTAVANTDORVAN"     .RCE   VLT<11, VLT<12, VLT<20                none
+//   "RELATIONGROUPEELEVEVLTAVANTDORVAN"     .RGE   VLT<11, VLT<20                        none
+//   "TEXTE"                                 .TLG   VLT<11, VLT<12                        TXiTexteVltAvant1200
+//   "AUTREPARTICIPANTCONSEIL", "PRESIDENTCONSEILKRTAVANTDORVAN", "RESPONSABLESELEVE"
+//                                           single KRT<16, KRT<20                        none
+//   "ETABLISSEMENTKRTAVANTDORVAN", "ETABLISSEMENTVSKRTAVANTDORVAN", "INFOSPROFESSEUR" (the
+//   timetabling product's)                  single KRT<16                                none
+//
+// An older in-memory table is created (and added to the school base) only when a layout was
+// picked, once per base. When a stored table was made, the converters its conversion needs are
+// put in the base's converter dictionary unless one of that name is there already, so that the
+// tables share one object: "VilleDepartementAvantDorvan" (TConvertisseurVilleDepartement), the
+// older places ("LieuAvantDorvan", filled by the place layouts as they read), and number
+// translators for the others.
+//
+// The places' three layouts are read for real; every other layout picked is a generated class of
+// that layout's name that reads an empty section and refuses one holding articles ("LireDonnee
+// %s : Erreur chargement", naming the datum) rather than misread it.
+#pragma once
+
+#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+
+namespace qv {
+
+// The older places, read from this product's bases below 20.
+class TXiLieu : public TXiClientServeur<TypeLieu> {
+  QV_CLASSE(TXiLieu)
+};
+
+// Older in-memory tables whose records come with their layouts: the placeholder record until then.
+#define QV_TABLE_ANCIENNE_DOR(C)                       \
+  class C : public TXiClientServeur<TypeIdentAttente> { \
+    QV_CLASSE(C)                                        \
+  };
+QV_TABLE_ANCIENNE_DOR(TXiResponsables)
+QV_TABLE_ANCIENNE_DOR(TXiInfosAgentAvantDorvan)
+QV_TABLE_ANCIENNE_DOR(TXiInfosProfesseurVltAvantDorvan)
+QV_TABLE_ANCIENNE_DOR(TXiCommentaireOrientationVltAvantDorvan)
+QV_TABLE_ANCIENNE_DOR(TXiTexteVltAvant1200)
+#undef QV_TABLE_ANCIENNE_DOR
+
+// An older layout not built yet: an empty section reads, one holding articles raises
+// EExceptionLectureFichier naming the datum.
+class TNetXiAncienAttente : public TNetXiDorTypeAncien<TypeIdentAttente, TypeIdentAttente> {
+  QV_CLASSE(TNetXiAncienAttente)
+ public:
+  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
+};
+
+#define QV_LAYOUT_ANCIEN_ATTENTE(C)                  \
+  class C : public TNetXiAncienAttente {             \
+    QV_CLASSE(C)                                     \
+   public:                                           \
+    using TNetXiAncienAttente::TNetXiAncienAttente;  \
+  };
+#include "school/stored/people/LayoutsAnciensAttente.inc"
+#undef QV_LAYOUT_ANCIEN_ATTENTE
+
+// Binds every member's instantiator to its slot of the stored base's list.
+void RecenserInstanciateursAnciensDor();
+
+}  // namespace qv

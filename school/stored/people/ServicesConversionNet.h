@@ -1,0 +1,69 @@
+// The remote services that the older stored layouts call while an older base is read (an
+// address, a history student, a login record made from what the older record held inline, a
+// town, a link to a guardian and its general-information flag), and those the corrections after
+// a load call (the deletion of a login record or of an address).
+//
+// Those services belong to a higher layer, which publishes this interface as an extension at
+// start-up (calling them through the base's list of service proxies, each in its own base
+// transaction); the tests publish stand-ins. Each operation answers the new article's number
+// and raises on refusal, as the service does; a taken login raises EExceptionCreationImpossible.
+//
+//   if (TRef<IServicesConversionNet> S = GetServicesConversionNet()) Numero = S->CreerCoordonnees(Base, C);
+#pragma once
+
+#include "core/objets/ObjetInterfacable.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+// A student's link to one of its guardians, as the guardian-link service creates it.
+#define QV_CHAMPS_TypeRelationEleveResponsable(C) \
+  C(Cardinal, NumeroEleve)                        \
+  C(Cardinal, NumeroResponsable)                  \
+  C(Byte, ResponsableLegal)                       \
+  C(Cardinal, NumeroLienParente)                  \
+  C(Boolean, DestinataireBulletin)                \
+  C(Boolean, DestinataireInfosEleve)              \
+  C(Boolean, DestinataireInfosProfesseur)         \
+  C(Boolean, DestinataireInfosRencontre)          \
+  C(Boolean, AccesEspaceParents)
+QV_ENREGISTREMENT(TypeRelationEleveResponsable)
+
+struct IServicesConversionNet : virtual IInterface {
+  static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
+  // IServiceCoordonnees.CreerSurModele.
+  virtual Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) = 0;
+  // IServiceEleveHistorique.Creer (name, first name, birth date, national number).
+  virtual Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                        TDateTime ADateNaissance, const String& ANumeroNational) = 0;
+  // IServiceAuthentifiant.Creer.
+  virtual Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) = 0;
+  // IServiceVille.Creer.
+  virtual Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) = 0;
+  // IServiceRelationEleveResponsable.CreerSurModele.
+  virtual Cardinal CreerRelationEleveResponsable(TBaseXi* ABase, const TypeRelationEleveResponsable& ARelation) = 0;
+  // IServiceResponsable.ModifierDestinataireInfosGenerales.
+  virtual void ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable, bool ADestinataire) = 0;
+  // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
+  virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
+  virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
+};
+
+// The published services; nil when none is published.
+TRef<IServicesConversionNet> GetServicesConversionNet();
+
+// A login for a kind of authentication that no login record of that kind and connection kind
+// (students by default) holds: the first letter of the first name and the name, letters and
+// digits only, without accents, upper case, cut so that a number can follow; then the same
+// followed by 2, 3 ... until it is free.
+TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
+                                       TypeGenreAuthentifiant AGenre,
+                                       TypeGenreConnexion AGenreConnexion = GConnex_Eleves);
+// A password of 8 characters from the cryptographic generator (letters of both cases and
+// digits, none of those easily confused).
+TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+// The printing settings (block "IMP"): the general average, the page-count alarm and which
+// marks the services of transcripts and report cards print.
+#pragma once
+
+#include "core/base/Classe.h"
+#include "core/objets/InfoType.h"
+#include "school/tables/core/AideParametresVlt.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeOptionImpressionServiceReleve, OISR_Absent, OISR_NonNote, OISR_Dispense, OISR_Inapte,
+               OISR_NonRendu, OISR_AucuneNotation, OISR_SansDevoir, OISR_CoeffNul)
+using TypeOptionsImpressionServiceReleve = TEnsemble<TypeOptionImpressionServiceReleve>;
+using TMethodesOptionsImpressionServiceReleve = TMethodesEnsembleCardinal<TypeOptionImpressionServiceReleve>;
+
+QV_ENUMERATION(TypeOptionImpressionServiceBulletin, OISB_Absent, OISB_NonNote, OISB_Dispense, OISB_Inapte,
+               OISB_NonRendu, OISB_AucuneNotation, OISB_SansDevoir, OISB_CoeffNul, OISB_SansAppreciation)
+using TypeOptionsImpressionServiceBulletin = TEnsemble<TypeOptionImpressionServiceBulletin>;
+using TMethodesOptionsImpressionServiceBulletin = TMethodesEnsembleCardinal<TypeOptionImpressionServiceBulletin>;
+
+template <class TOptions>
+struct TypeParamImpService {
+  TOptions OptionsService;
+  TOptions OptionsSousService;
+  Boolean ImprimerAnnotation = false;
+  bool operator==(const TypeParamImpService&) const = default;
+};
+using TypeParamImpServicesReleve = TypeParamImpService<TypeOptionsImpressionServiceReleve>;
+using TypeParamImpBulletin = TypeParamImpService<TypeOptionsImpressionServiceBulletin>;
+
+class TParametresImpression : public TParametresBase {
+  QV_CLASSE(TParametresImpression)
+ public:
+  TParametresImpression() = default;
+  void InitialiserValeurs() override;
+  std::span<const TOperationParametresBase> GetOperations() const override;
+
+  Boolean GetImprimerMoyenneGenerale() const { return FImprimerMoyenneGenerale; }
+  Boolean GetImpressionAlarmeSurNombrePages() const { return FImpressionAlarmeSurNombrePages; }
+  Cardinal GetImpressionSeuilAlarmeSurNombrePages() const { return FImpressionSeuilAlarmeSurNombrePages; }
+  const TypeParamImpServicesReleve& GetParamImpServicesReleve() const { return FParamImpServicesReleve; }
+  const TypeParamImpBulletin& GetParamImpBulletin() const { return FParamImpBulletin; }
+
+  void SetImprimerMoyenneGenerale(Boolean AValeur);
+  void SetImpressionAlarmeSurNombrePages(Boolean AValeur);
+  void SetImpressionSeuilAlarmeSurNombrePages(Cardinal AValeur);
+  void SetParamImpServicesReleve(const TypeParamImpServicesReleve& AValeur);
+  void SetParamImpBulletin(const TypeParamImpBulletin& AValeur);
+  // Every option, annotation printed, written directly.
+  void InitialiserParamImpServicesReleve();
+
+ private:
+  Boolean FImprimerMoyenneGenerale = false;
+  Boolean FImpressionAlarmeSurNombrePages = false;
+  Cardinal FImpressionSeuilAlarmeSurNombrePages = 0;
+  TypeParamImpServicesReleve FParamImpServicesReleve;
+  TypeParamImpBulletin FParamImpBulletin;
+};
+
+}  // namespace qv

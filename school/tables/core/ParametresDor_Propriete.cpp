@@ -1,0 +1,130 @@
+#include "school/tables/core/ParametresDor_Propriete.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include <algorithm>
+
+#include "core/systeme/CryptographieMS.h"
+#include "school/tables/core/I_InformationApplicationVT.h"
+#include "tables/DictionnaireParametres.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TParametresPropriete, TParametresBase)
+
+namespace {
+TParametresPropriete::TSourceAleatoire GSourceAleatoire;
+// The live property objects, one per base of the process (the main thread's).
+std::vector<const TParametresPropriete*> GProprietes;
+// Draws beyond which a source that never gives a free identifier is given up on.
+constexpr Integer cTiragesMaximum = 1 << 16;
+
+Cardinal TirerSeizeBits() {
+  uint16_t Valeur = 0;
+  if (GSourceAleatoire)
+    GSourceAleatoire(&Valeur, sizeof(Valeur));
+  else
+    GenererOctetsAleatoires(&Valeur, sizeof(Valeur));
+  return Valeur;
+}
+
+// The running application's version; empty when it has published none.
+TypeVersion VersionApplicationCourante() {
+  const TRef<IInformationApplication> Information = GetInformationApplicationGenerale();
+  return Information ? Information->GetVersion() : TypeVersion{};
+}
+
+TParametresPropriete& Propriete(TParametresBase& O) { return static_cast<TParametresPropriete&>(O); }
+}  // namespace
+
+void TParametresPropriete::DefinirSourceAleatoire(TSourceAleatoire ASource) { GSourceAleatoire = std::move(ASource); }
+
+TParametresPropriete::TParametresPropriete() { GProprietes.push_back(this); }
+
+TParametresPropriete::~TParametresPropriete() { std::erase(GProprietes, this); }
+
+Cardinal TParametresPropriete::NouvelIdentificateur() const {
+  const auto EstPris = [this](Cardinal AValeur) {
+    return std::any_of(GProprietes.begin(), GProprietes.end(), [&](const TParametresPropriete* P) {
+      return P != this && P->FIdentificateurBase == AValeur;
+    });
+  };
+  Cardinal Valeur = 0;
+  for (Integer Tirage = 0; Tirage < cTiragesMaximum; ++Tirage) {
+    // 65535 is drawn again: every value from 0 to 65534 stays equally likely.
+    Valeur = TirerSeizeBits();
+    if (Valeur <= cIdentificateurMaximum && !EstPris(Valeur)) return Valeur;
+  }
+  return Valeur % (cIdentificateurMaximum + 1);
+}
+
+void TParametresPropriete::InitialiserValeurs() {
+  FIdentificateurBase = NouvelIdentificateur();
+  FIdentProprietaire = 0;
+  FNomBase.clear();
+  FCarteIdentite.clear();
+  FDateDerniereModification = 0;
+  FDateDerniereMAJSMS = 0;
+  FDateCNIL = 0;
+  FVersionApplication = VersionApplicationCourante();
+  FInfosOrigineClientServeur = {};
+}
+
+void TParametresPropriete::SetIdentificateurBase(Cardinal AValeur) {
+  ModifierValeur(FIdentificateurBase, AValeur, cOperationIdentificateurBase, &CreerParametreCardinal,
+                 String(u"PARIDENTIFICATEUR"));
+}
+void TParametresPropriete::SetIdentProprietaire(Cardinal AValeur) {
+  ModifierValeur(FIdentProprietaire, AValeur, cOperationIdentProprietaire, &CreerParametreCardinal);
+}
+void TParametresPropriete::SetNomBase(const String& AValeur) {
+  ModifierValeur(FNomBase, AValeur, cOperationNomBase, &CreerParametreString);
+}
+void TParametresPropriete::SetDateDerniereModification(TDateTime AValeur) {
+  StockerSiDifferent(FDateDerniereModification, AValeur);
+}
+void TParametresPropriete::SetDateDerniereMAJSMS(TDateTime AValeur) {
+  ModifierValeur(FDateDerniereMAJSMS, AValeur, cOperationDateDerniereMAJSMS, &CreerParametreDateTime);
+}
+void TParametresPropriete::SetCarteIdentite(const String& AValeur) { StockerSiDifferent(FCarteIdentite, AValeur); }
+
+void TParametresPropriete::SetVersionApplication(const TypeVersion& AVersion) {
+  if (FVersionApplication.Numeros == AVersion.Numeros && FVersionApplication.NomApplication == AVersion.NomApplication)
+    return;
+  AvantModification();
+  FVersionApplication = AVersion;
+}
+
+void TParametresPropriete::InitialiserVersionApplication() {
+  SetVersionApplication(VersionApplicationCourante());
+}
+
+void TParametresPropriete::SetInfosOrigineClientServeur(const TypeInfosOrigineClientServeur& AValeur) {
+  StockerSiDifferent(FInfosOrigineClientServeur, AValeur);
+}
+
+std::span<const TOperationParametresBase> TParametresPropriete::GetOperations() const {
+  static constexpr TOperationParametresBase cOperationsPropriete[] = {
+      {cOperationIdentificateurBase,
+       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetIdentificateurBase(P.GetCardinal(u"")); }},
+      {cOperationIdentProprietaire,
+       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetIdentProprietaire(P.GetCardinal(u"")); }},
+      {cOperationNomBase,
+       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetNomBase(P.GetChaine(u"")); }},
+      {cOperationDateDerniereModification,
+       [](TParametresBase& O, const TDictionnaireParametres& P) {
+         Propriete(O).SetDateDerniereModification(P.GetDateTime(u""));
+       }},
+      {cOperationDateDerniereMAJSMS,
+       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetDateDerniereMAJSMS(P.GetDateTime(u"")); }},
+      {cOperationDateCNIL,
+       [](TParametresBase& O, const TDictionnaireParametres& P) { Propriete(O).SetDateCNIL(P.GetDateTime(u"")); }},
+      {cOperationDateReceptionCNIL, [](TParametresBase& O, const TDictionnaireParametres& P) {
+         Propriete(O).SetDateReceptionCNIL(P.GetDateTime(u""));
+       }}};
+  return cOperationsPropriete;
+}
+
+QV_FABRIQUE_PARAMETRES_VLT(TParametresPropriete)
+
+}  // namespace qv

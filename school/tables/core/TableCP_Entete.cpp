@@ -1,0 +1,37 @@
+#include "school/tables/core/TableCP_Entete.h"
+
+#include "school/tables/core/OriginesPredefinies.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEnteteCP_Base, TXiClientServeur<TypeEnteteCP>)
+QV_DEFINIR_CLASSE(TXiEnteteCP, TXiEnteteCP_Base)
+
+TXiEnteteCP_Base::TXiEnteteCP_Base() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiEnteteCP_Base::FiltreIndexOrigine);
+}
+
+TypeModeIndexation TXiEnteteCP::FiltreIndexOrigine(const TypeEnteteCP& AEnregistrement) const {
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCE_Pre_Principal, OCE_Pre_Principal);
+}
+
+void TXiEnteteCP::InitialiserContenu(TypeEnteteCP& AEnregistrement) {
+  TXiEnteteCP_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCE_Utilisateur;
+  AEnregistrement.AfficherLeLogo = true;
+  AEnregistrement.TailleR = 84;
+  AEnregistrement.TailleB = 84;
+  AEnregistrement.AfficherLeTexte = true;
+  AEnregistrement.Proportions = true;
+  AEnregistrement.AffichageADroite = true;
+  AEnregistrement.AffichageCadre = true;
+  AEnregistrement.AutorisationTexte.fill(true);
+  AEnregistrement.Height = {9, 9, 8, 8, 8};
+  AEnregistrement.Style = {2, 2, 0, 1, 0};
+  AEnregistrement.AlignementTexte = at_Gauche;
+}
+
+bool TXiEnteteCP::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroEntetePrincipal(); }
+
+}  // namespace qv

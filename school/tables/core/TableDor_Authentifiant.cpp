@@ -1,0 +1,49 @@
+#include "school/tables/core/TableDor_Authentifiant.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "core/base/DateHeure.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiAuthentifiant, TXiClientServeur<TypeAuthentifiant>)
+
+TXiAuthentifiant::TXiAuthentifiant() {
+  FIndexLogin = CreerIndex(true, {u"Login", u"GenreAuthentifiant", u"GenreConnexion"});
+  FIndexGenres = CreerIndex(false, {u"GenreAuthentifiant", u"GenreConnexion"});
+}
+
+void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
+  InitialiserContenuLu(AEnregistrement);
+  AEnregistrement.Login.SetValeur(u"");
+  AEnregistrement.MotDePasse.SetValeur(u"");
+}
+
+void TXiAuthentifiant::InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) {
+  TXiClientServeur<TypeAuthentifiant>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.MasquerMDP = false;
+  AEnregistrement.Login.SetVidePrepare();
+  AEnregistrement.MotDePasse.SetVidePrepare();
+  AEnregistrement.GenreModifMDP = TMMDP_Initialisation;
+  AEnregistrement.DateModifMDP = Now();
+}
+
+Cardinal TXiAuthentifiant::ChercherParLogin(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,
+                                            TypeGenreConnexion AGenreConnexion) const {
+  TypeAuthentifiant LCle{};
+  LCle.Login = ALogin;
+  LCle.GenreAuthentifiant = AGenreAuthentifiant;
+  LCle.GenreConnexion = AGenreConnexion;
+  return NumeroDeCle(FIndexLogin, LCle);
+}
+
+void TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant,
+                                                TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
+  InitialiserContenu(AEnregistrement);
+  AEnregistrement.GenreAuthentifiant = AGenreAuthentifiant;
+  AEnregistrement.GenreConnexion = AGenreConnexion;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiAuthentifiant)
+
+}  // namespace qv

@@ -1,0 +1,57 @@
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/core/XiNumeroPropre.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiAutorisationPersonnel_Base, TXiClientServeur<TypeAutorisationPersonnel>)
+QV_DEFINIR_CLASSE(TXiAutorisationPersonnel, TXiAutorisationPersonnel_Base)
+
+TXiAutorisationPersonnel_Base::TXiAutorisationPersonnel_Base() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexOrigineCreation(*this);
+}
+
+Cardinal TXiAutorisationPersonnel_Base::ChercherParLibelle(const String& ALibelle) const {
+  return NumeroDeChamp(FIndexLibelle, &TypeAutorisationPersonnel::Libelle, ALibelle);
+}
+
+Cardinal TXiAutorisationPersonnel_Base::ProfilPredefini() const {
+  return ArticleDOrigine(*this, FIndexOrigine, OCAPe_Pre_Profil1);
+}
+
+TypeRubriqueAutorisation TXiAutorisationPersonnel::RubriqueParDefaut(TypeModeConnectionPersonnel AMode) {
+  TypeRubriqueAutorisation R{};
+  R.SaisieAutorisee = true;
+  R.AutAbsence.AutoriserSaisie_FeuilleAppel = true;
+  R.AutVieEtablissement.ConsulterActualites = true;
+  if (AMode == MCP_Veltrac) R.AutAbsence.AutoriserSaisie_Absence = R.AutAbsence.AutoriserSaisie_AbsenceRepas = true;
+  return R;
+}
+
+void TXiAutorisationPersonnel::InitialiserContenu(TypeAutorisationPersonnel& AEnregistrement) {
+  TXiAutorisationPersonnel_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCAPe_Utilisateur;
+  for (TypeModeConnectionPersonnel M : {MCP_Veltrac, MCP_Net})
+    AEnregistrement.Autorisations[M] = RubriqueParDefaut(M);
+}
+
+bool TXiAutorisationPersonnel::EstModifiable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiAutorisationPersonnel_Base::EstModifiable(ANumero);
+}
+
+bool TXiAutorisationPersonnel::EstSupprimable(Cardinal ANumero) {
+  return !EstArticleProtege(ANumero) && TXiAutorisationPersonnel_Base::EstSupprimable(ANumero);
+}
+
+void TXiAutorisationPersonnel::Vider() {
+  TXiAvecNumeroPropre<TXiAutorisationPersonnel_Base>::Vider();
+  FArticlesProteges = {};
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiAutorisationPersonnel)
+
+}  // namespace qv

@@ -1,0 +1,38 @@
+#include "school/tables/core/TableDor_Calendrier.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCalendrier, TXiClientServeur<TypeCalendrier>)
+
+TXiCalendrier::TXiCalendrier() {
+  FIndexModeleLibelle = CreerIndex(false, {u"ModeleCalendrier", u"Libelle"});
+  FIndexRang = CreerIndex(true, {u"Rang"});
+}
+
+Cardinal TXiCalendrier::PremierCalendrierAutreQue(Cardinal ANumero) const {
+  const Cardinal LPremier = CalendrierDeRang(1);
+  return LPremier != ANumero ? LPremier : CalendrierDeRang(2);
+}
+
+Cardinal TXiCalendrier::RangDeCalendrier(Cardinal ANumero) const {
+  TypeCalendrier L{};
+  return LireArticle(ANumero, L) ? L.Rang : 0;
+}
+
+Cardinal TXiCalendrier::CalendrierDeRang(Cardinal APosition) const {
+  if (APosition == 0 || APosition > NombreArticles()) return 0;
+  return FIndexRang->NumeroDeRang(static_cast<Integer>(APosition));
+}
+
+Cardinal TXiCalendrier::CalendrierUniqueDeModele(TypeModeleCalendrier AModele) const {
+  TypeCalendrier LCle{};
+  LCle.ModeleCalendrier = AModele;
+  const TCardinalDynArray L = ListeNumerosDeCle(FIndexModeleLibelle, LCle, 1);
+  return L.size() == 1 ? L[0] : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiCalendrier)
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+#include "school/tables/core/TableDor_Contrat.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/DefautsEtablissementVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiContrat_Base, TXiClientServeur<TypeContrat>)
+QV_DEFINIR_CLASSE(TXiContrat, TXiContrat_Base)
+
+TXiContrat_Base::TXiContrat_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
+
+Cardinal TXiContrat_Base::ChercherParCode(const String& ACode) const {
+  return NumeroDeChamp(FIndexCode, &TypeContrat::Code, ACode);
+}
+
+bool TXiContrat::EstSupprimable(Cardinal ANumero) { return ANumero != NumeroContratParDefaut(); }
+
+QV_FABRIQUE_TABLE_VLT(TXiContrat)
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCoordonnees_Base, TXiClientServeur<TypeCoordonnees>)
+QV_DEFINIR_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
+
+TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AContact, TXiDepartement* ADepartements, TXiPays* APays,
+                                         TXiVille* AVilles)
+    : FContact(AContact), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
+  FIndexCodePostal = CreerIndex(false, {u"CodePostal"});
+  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
+  FIndexPays = CreerIndex(false, {u"NumeroPays"});
+  FIndexVille = CreerIndex(false, {u"NumeroVille"});
+}
+
+void TXiCoordonnees_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
+  DeclarerReferencement(u"NumeroPays", FPays, true);
+  DeclarerReferencement(u"NumeroVille", FVilles, true);
+}
+
+void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
+  TXiCoordonnees_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.CourrierPapierAutorise = true;
+  if (FContact) AEnregistrement.TelephonePortable.Indicatif = FContact->GetIndicatifTelephonique();
+}
+
+namespace {
+
+// The numbers of the addresses whose field AChamp equals ANumero, through that field's index.
+void NumerosCoordonneesParChamp(const TXiCoordonnees& ATable, TIndexComparaison<TypeCoordonnees>* AIndex,
+                                Cardinal TypeCoordonnees::*AChamp, Cardinal ANumero, TCardinalDynArray& ANumeros) {
+  TypeCoordonnees LCle{};
+  LCle.*AChamp = ANumero;
+  ANumeros = ATable.ListeNumerosDeCle(AIndex, LCle);
+}
+
+}  // namespace
+
+void TXiCoordonnees::NumerosCoordonneesDeDepartement(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  NumerosCoordonneesParChamp(*this, FIndexDepartement, &TypeCoordonnees::NumeroDepartement, ANumero, ANumeros);
+}
+
+void TXiCoordonnees::NumerosCoordonneesDePays(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  NumerosCoordonneesParChamp(*this, FIndexPays, &TypeCoordonnees::NumeroPays, ANumero, ANumeros);
+}
+
+void TXiCoordonnees::NumerosCoordonneesDeVille(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  NumerosCoordonneesParChamp(*this, FIndexVille, &TypeCoordonnees::NumeroVille, ANumero, ANumeros);
+}
+
+Cardinal TXiCoordonnees::DepartementDeCoordonnees(Cardinal ANumero) const {
+  TypeCoordonnees LCoordonnees{};
+  if (!LireArticle(ANumero, LCoordonnees)) return 0;
+  if (LCoordonnees.NumeroDepartement != 0) return LCoordonnees.NumeroDepartement;
+  TypeVille LVille{};
+  if (LCoordonnees.NumeroVille != 0 && FVilles && FVilles->LireArticle(LCoordonnees.NumeroVille, LVille))
+    return LVille.NumeroDepartement;
+  return 0;
+}
+
+Cardinal TXiCoordonnees::VilleDeCoordonnees(Cardinal ANumero) const {
+  TypeCoordonnees LCoordonnees{};
+  return LireArticle(ANumero, LCoordonnees) ? LCoordonnees.NumeroVille : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiCoordonnees)
+
+}  // namespace qv

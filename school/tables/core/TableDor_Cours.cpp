@@ -1,0 +1,256 @@
+#include "school/tables/core/TableDor_Cours.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCours_Base, TXiClientServeur<TypeCours>)
+QV_DEFINIR_CLASSE(TXiCours, TXiCours_Base)
+
+TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
+                             TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
+                             TXiSite* ASites)
+    : FAlternances(AAlternances), FCalendriers(ACalendriers), FLibelles(ALibelles), FMatieres(AMatieres),
+      FModalites(AModalites), FPonderations(APonderations), FSites(ASites) {
+  FIndexMatierePlace = CreerIndex(false, {u"NumeroMatiere", u"Place"});
+  FIndexPlaceMatiere = CreerIndex(false, {u"Place", u"NumeroMatiere"});
+  FIndexIdentKrT = CreerIndex(false, {u"IdentKrT"});
+  FIndexMatierePlaceDecroissante = CreerIndex(false, {u"NumeroMatiere", u"!Place"});
+  FIndexStatutPlace = CreerIndex(false, {u"StatutCours", u"Place"});
+  FIndexStatutEtat = CreerIndex(false, {u"StatutCours", u"!DansDomaine", u"!EstExtrait", u"Etat", u"Parente"});
+  FIndexStatutTri = CreerIndex(false, {u"StatutCours", u"DansDomaine", u"EstExtrait", u"ValeurTri1", u"ValeurTri2",
+                                       u"NumeroCoursPere", u"Parente"});
+  FIndexServiceEVS = CreerIndex(false, {u"NumeroServiceEVS"});
+  FIndexStatutParentePere = CreerIndex(false, {u"StatutCours", u"Parente", u"NumeroCoursPere"});
+  FIndexStatutParenteEchec =
+      CreerIndex(false, {u"StatutCours", u"Parente", u"DansDomaine", u"EstExtrait", u"Etat", u"RaisonEchec"});
+  FIndexStatutValeursTri =
+      CreerIndex(false, {u"StatutCours", u"ValeurTri1", u"ValeurTri2", u"NumeroCoursPere", u"Parente"});
+  FIndexIdentifiantCours = CreerIndex(false, {u"IdentifiantCours"});
+  FIndexAlternance = CreerIndex(false, {u"NumeroAlternance"});
+  FIndexCalendrier = CreerIndex(false, {u"NumeroCalendrier"});
+  FIndexCoursPere = CreerIndex(false, {u"NumeroCoursPere"});
+  FIndexLibelle = CreerIndex(false, {u"NumeroLibelle"});
+  FIndexModalite = CreerIndex(false, {u"NumeroModalite"});
+  FIndexPonderation = CreerIndex(false, {u"NumeroPonderation"});
+  FIndexSite = CreerIndex(false, {u"NumeroSite"});
+}
+
+void TXiCours_Base::DeclarerReferences() {
+  TXiClientServeur<TypeCours>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroAlternance", FAlternances, false);
+  DeclarerReferencement(u"NumeroCalendrier", FCalendriers, true);
+  DeclarerReferencement(u"NumeroCoursPere", this, true);
+  DeclarerReferencement(u"NumeroLibelle", FLibelles, true);
+  DeclarerReferencement(u"NumeroMatiere", FMatieres, false);
+  DeclarerReferencement(u"NumeroModalite", FModalites, false);
+  DeclarerReferencement(u"NumeroPonderation", FPonderations, false);
+  DeclarerReferencement(u"NumeroSite", FSites, true);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDAlternance(Cardinal ANumeroAlternance) const {
+  return ListeNumerosDeChamp(FIndexAlternance, &TypeCours::NumeroAlternance, ANumeroAlternance);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDeCalendrier(Cardinal ANumeroCalendrier) const {
+  return ListeNumerosDeChamp(FIndexCalendrier, &TypeCours::NumeroCalendrier, ANumeroCalendrier);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDeLibelle(Cardinal ANumeroLibelle) const {
+  return ListeNumerosDeChamp(FIndexLibelle, &TypeCours::NumeroLibelle, ANumeroLibelle);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDeMatiere(Cardinal ANumeroMatiere) const {
+  return ListeNumerosDeChamp(FIndexMatierePlaceDecroissante, &TypeCours::NumeroMatiere, ANumeroMatiere);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDeModalite(Cardinal ANumeroModalite) const {
+  return ListeNumerosDeChamp(FIndexModalite, &TypeCours::NumeroModalite, ANumeroModalite);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDePonderation(Cardinal ANumeroPonderation) const {
+  return ListeNumerosDeChamp(FIndexPonderation, &TypeCours::NumeroPonderation, ANumeroPonderation);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursDeSite(Cardinal ANumeroSite) const {
+  return ListeNumerosDeChamp(FIndexSite, &TypeCours::NumeroSite, ANumeroSite);
+}
+
+TCardinalDynArray TXiCours_Base::NumerosCoursFils(Cardinal ANumeroPere) const {
+  TypeCours LCle{};
+  LCle.StatutCours = EnseignementNormal;
+  LCle.Parente = CoursFils;
+  LCle.NumeroCoursPere = ANumeroPere;
+  return ListeNumerosDeCle(FIndexStatutParentePere, LCle, 3);
+}
+
+Cardinal TXiCours_Base::PlaceReelle(const TypeCours& ACours) const {
+  if (ACours.Parente != CoursFils) return ACours.Place;
+  TypeCours LPere;
+  LireArticleExistant(ACours.NumeroCoursPere, LPere);
+  return LPere.Etat == Impose || LPere.Etat == Pose ? LPere.Place + ACours.Place : LPere.Place;
+}
+
+Cardinal TXiCours_Base::PlaceReelleDeCours(Cardinal ANumero) const { return PlaceReelle(Lire(ANumero)); }
+
+Cardinal TXiCours_Base::NumeroCoursPereDe(Cardinal ANumero) const { return Lire(ANumero).NumeroCoursPere; }
+
+void TXiCours_Base::LireCoursPere(Cardinal ANumero, TypeCours& APere) const {
+  LireArticleExistant(NumeroCoursPereDe(ANumero), APere);
+}
+
+TypeStatutCours TXiCours_Base::StatutDeCours(Cardinal ANumero) const {
+  TypeCours L;
+  return LireArticle(ANumero, L) ? L.StatutCours : EnseignementNormal;
+}
+
+void TXiCours::InitialiserContenu(TypeCours& AEnregistrement) {
+  TXiCours_Base::InitialiserContenu(AEnregistrement);
+  if (FMatieres) AEnregistrement.NumeroMatiere = FMatieres->NumeroMatiereVide();
+  if (FPonderations) AEnregistrement.NumeroPonderation = FPonderations->NumeroPonderationPrincipale();
+  if (FAlternances) AEnregistrement.NumeroAlternance = FAlternances->GetNumeroParOrigine(OCA_Vide);
+  if (FModalites) AEnregistrement.NumeroModalite = FModalites->NumeroModaliteCG();
+}
+
+TypePlaceEtDuree TXiCours::GetPlacement(Cardinal ANumero) const {
+  TypeCours L;
+  if (!LireArticle(ANumero, L)) return {};
+  return {PlaceReelle(L), L.Duree, L.Periode, L.DomaineCours};
+}
+
+TypeDomaine TXiCours::GetDomaineCours(Cardinal ANumero) const {
+  TypeCours L;
+  return LireArticle(ANumero, L) ? L.DomaineCours : TypeDomaine();
+}
+
+TypeDomaine TXiCours::GetDomaineAppel(Cardinal ANumero) const {
+  TypeCours L;
+  return LireArticle(ANumero, L) ? L.DomaineAppel : TypeDomaine();
+}
+
+bool TXiCours::EstCoursPere(Cardinal ANumero) const {
+  TypeCours L;
+  return LireArticle(ANumero, L) && L.Parente == CoursPere;
+}
+
+bool TXiCours::EstCoursFils(Cardinal ANumero) const {
+  TypeCours L;
+  return LireArticle(ANumero, L) && L.Parente == CoursFils;
+}
+
+TypeEtatCours TXiCours::EtatReel(Cardinal ANumero) const {
+  // A father is never a child of its own children; the walk is bounded all the same, so that a
+  // cycle of corrupted fathers ends on EnEchec.
+  TypeCours L;
+  for (Cardinal LPas = 0; LPas <= NombreArticles(); ++LPas) {
+    if (!LireArticle(ANumero, L)) return EnEchec;
+    if (L.Parente != CoursFils) return L.Etat;
+    ANumero = L.NumeroCoursPere;
+  }
+  return EnEchec;
+}
+
+TCardinalDynArray TXiCours::NumerosCoursNormaux() const {
+  return ListeNumerosDeChamp(FIndexStatutEtat, &TypeCours::StatutCours, EnseignementNormal);
+}
+
+Cardinal TXiCours::NombreCoursNonFils(TypeStatutCours AStatut) const {
+  TypeCours LCle{};
+  LCle.StatutCours = AStatut;
+  LCle.Parente = CoursFils;
+  const size_t LTous = ListeNumerosDeCle(FIndexStatutEtat, LCle, 1).size();
+  const size_t LFils = ListeNumerosDeCle(FIndexStatutParentePere, LCle, 2).size();
+  return static_cast<Cardinal>(LTous - LFils);
+}
+
+TCardinalDynArray TXiCours::NumerosCoursDIdentifiant(Cardinal AIdentifiantCours) const {
+  return ListeNumerosDeChamp(FIndexIdentifiantCours, &TypeCours::IdentifiantCours, AIdentifiantCours);
+}
+
+bool TXiCours::EstIdentifiantCoursIndexe(Cardinal ANumero) const {
+  const TypeCours LCours = Lire(ANumero);
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexIdentifiantCours, LCours, 1, LParcours);
+  TypeCours L;
+  return SuivantEtLire(LParcours, L) && L.IdentifiantCours == LCours.IdentifiantCours;
+}
+
+TypeDifferencesCours TXiCours::ComparerCours(const TypeCours& A, const TypeCours& B) {
+  TypeDifferencesCours R;
+  const auto Marquer = [&R](Integer ABit, bool ADiffere) {
+    if (ADiffere) R.Inclure(static_cast<TypeDifferenceCours>(ABit));
+  };
+  Marquer(0, A.Ident != B.Ident);
+  Marquer(1, A.StatutCours != B.StatutCours);
+  Marquer(2, A.ChoixSemaine != B.ChoixSemaine);
+  Marquer(3, A.DomaineCours.ValeurMasquee() != B.DomaineCours.ValeurMasquee());
+  Marquer(4, A.DomainePotentiel.ValeurMasquee() != B.DomainePotentiel.ValeurMasquee());
+  Marquer(5, A.Place != B.Place);
+  Marquer(6, A.Duree != B.Duree);
+  Marquer(7, A.NumeroLibelle != B.NumeroLibelle);
+  Marquer(8, A.Etat != B.Etat);
+  Marquer(9, A.Periode != B.Periode);
+  Marquer(10, A.RaisonEchec != B.RaisonEchec);
+  Marquer(11, A.ModeRepartition != B.ModeRepartition);
+  Marquer(12, A.ModeRepartitionReel != B.ModeRepartitionReel);
+  Marquer(13, A.Parente != B.Parente);
+  Marquer(14, A.IdentifiantCours != B.IdentifiantCours);
+  Marquer(15, A.ModaliteDElection != B.ModaliteDElection);
+  Marquer(16, A.AvecInterClasse != B.AvecInterClasse);
+  Marquer(17, A.InfosCours != B.InfosCours);
+  Marquer(18, A.DerniereModif != B.DerniereModif);
+  Marquer(19, A.Fractionnable != B.Fractionnable);
+  Marquer(20, A.NumeroMatiere != B.NumeroMatiere);
+  Marquer(22, A.NumeroSite != B.NumeroSite);
+  Marquer(23, A.NumeroPonderation != B.NumeroPonderation);
+  Marquer(24, A.NumeroAlternance != B.NumeroAlternance);
+  Marquer(25, A.NumeroModalite != B.NumeroModalite);
+  Marquer(26, A.NumeroCalendrier != B.NumeroCalendrier);
+  Marquer(27, A.CoursFilsVolatiles != B.CoursFilsVolatiles);
+  Marquer(28, A.StatusExportationVelTrac != B.StatusExportationVelTrac);
+  Marquer(29, A.CoEnseignement != B.CoEnseignement);
+  Marquer(30, A.PersonnaliseForce != B.PersonnaliseForce);
+  Marquer(31, A.ImpressionMonoBloc != B.ImpressionMonoBloc);
+  Marquer(32, A.ImpressionSeancesProfs != B.ImpressionSeancesProfs);
+  Marquer(33, A.VerrouJaune != B.VerrouJaune);
+  return R;
+}
+
+TCardinalDynArray TXiCours::CoursFilsEnConflit(Cardinal ANumero) const {
+  TCardinalDynArray R;
+  TypeCours LCours;
+  if (!LireArticle(ANumero, LCours) || LCours.Parente != CoursFils || LCours.Duree == 0) return R;
+  // Offsets within the father, in 64 bits: Place + Duree - 1 never wraps.
+  const uint64_t LPremiere = LCours.Place, LDerniere = uint64_t(LCours.Place) + LCours.Duree - 1;
+  for (const Cardinal LNumero : NumerosCoursFils(LCours.NumeroCoursPere)) {
+    TypeCours D;
+    if (LNumero == ANumero || !LireArticle(LNumero, D) || D.Duree == 0) continue;
+    const bool LChevauche = D.Place <= LDerniere && uint64_t(D.Place) + D.Duree - 1 >= LPremiere;
+    const bool LMemesSemaines =
+        LCours.Periode == SemaineAB || D.Periode == SemaineAB || LCours.Periode == D.Periode;
+    if (LChevauche && LMemesSemaines) R.push_back(LNumero);
+  }
+  return R;
+}
+
+bool TXiCours::EstPlaceSurDomaine(Cardinal ANumero, const TypeDomaine& ADomaine) const {
+  TypeCours L;
+  if (!LireArticle(ANumero, L) || L.StatutCours != EnseignementNormal || (L.Etat != Impose && L.Etat != Pose) ||
+      L.Parente == CoursPere)
+    return false;
+  return (ADomaine.ValeurMasquee() & ~L.DomaineCours.ValeurMasquee()) == 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiCours)
+
+}  // namespace qv

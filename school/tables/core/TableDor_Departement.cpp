@@ -1,0 +1,35 @@
+#include "school/tables/core/TableDor_Departement.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDepartement, TXiClientServeur<TypeDepartement>)
+
+String NormaliserCodeDepartement(StringView ATexte) {
+  if (ATexte.empty()) return String();
+  String R = MajusculesFr(Trim(ATexte));
+  Int64 LValeur = 0;
+  if (EssayerEntierDecimal(R, LValeur))
+    while (R.size() <= 2) R.insert(0, 1, u'0');
+  return R;
+}
+
+TXiDepartement::TXiDepartement() { FIndexCode = CreerIndex(true, {u"Code"}); }
+
+Cardinal TXiDepartement::ChercherParCodeExact(const String& ACode) const {
+  TypeDepartement LCle{};
+  LCle.Code = ACode;
+  return NumeroDeCle(FIndexCode, LCle);
+}
+
+Cardinal TXiDepartement::ChercherParCode(StringView ACode) const {
+  return ChercherParCodeExact(NormaliserCodeDepartement(ACode));
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiDepartement)
+
+}  // namespace qv

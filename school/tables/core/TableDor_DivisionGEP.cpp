@@ -1,0 +1,63 @@
+#include "school/tables/core/TableDor_DivisionGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/core/DefautsEtablissementVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDivisionGEP_Base, TXiClientServeur<TypeDivisionGEP>)
+QV_DEFINIR_CLASSE(TXiDivisionGEP, TXiDivisionGEP_Base)
+
+TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase,
+                                         TXiProfesseurGEP* AProfesseursGEP)
+    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase), FProfesseursGEP(AProfesseursGEP) {
+  FIndexEtablissementPartieNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Partie", u"Nom"});
+  FIndexPartieNom = CreerIndex(false, {u"Partie", u"Nom"});
+  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
+  FIndexProfPrincipal = CreerIndex(false, {u"NumeroProfPrincipal"});
+}
+
+void TXiDivisionGEP_Base::DeclarerReferences() {
+  TXiClientServeur<TypeDivisionGEP>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroContrat", FContrats, false);
+  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
+  DeclarerReferencement(u"NumeroProfPrincipal", FProfesseursGEP, true);
+}
+
+Cardinal TXiDivisionGEP_Base::ChercherParEtablissementPartieNom(Cardinal AEtablissementBase, bool APartie,
+                                                               const String& ANom) const {
+  TypeDivisionGEP LCle{};
+  LCle.NumeroEtablissementBase = AEtablissementBase;
+  LCle.Partie = APartie;
+  LCle.Nom = ANom;
+  return NumeroDeCle(FIndexEtablissementPartieNom, LCle);
+}
+
+Cardinal TXiDivisionGEP_Base::ChercherParNomEtPartie(const String& ANom, bool APartie) const {
+  TypeDivisionGEP LCle{};
+  LCle.Partie = APartie;
+  LCle.Nom = ANom;
+  return NumeroDeCle(FIndexPartieNom, LCle);
+}
+
+void TXiDivisionGEP::InitialiserContenu(TypeDivisionGEP& AEnregistrement) {
+  TXiDivisionGEP_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.NumeroEtablissementBase = FEtablissementsBase->GetNumeroEtablissementPrincipal();
+  AEnregistrement.NumeroContrat = FContrats->NumeroContratParDefaut();
+}
+
+void TXiDivisionGEP::NumerosDivisionsDeContrat(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  ANumeros = ListeNumerosDeChamp(FIndexContrat, &TypeDivisionGEP::NumeroContrat, ANumero);
+}
+
+void TXiDivisionGEP::NumerosDivisionsDeProfPrincipal(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  ANumeros = ListeNumerosDeChamp(FIndexProfPrincipal, &TypeDivisionGEP::NumeroProfPrincipal, ANumero);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiDivisionGEP)
+
+}  // namespace qv

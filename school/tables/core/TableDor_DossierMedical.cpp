@@ -1,0 +1,11 @@
+#include "school/tables/core/TableDor_DossierMedical.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDossierMedical, TXiClientServeur<TypeDossierMedical>)
+
+QV_FABRIQUE_TABLE_VLT(TXiDossierMedical)
+
+}  // namespace qv

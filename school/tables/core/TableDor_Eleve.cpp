@@ -1,0 +1,317 @@
+#include "school/tables/core/TableDor_Eleve.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "common/TableCP_DozeZod.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_CompagnieAssurance.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/core/TableDor_MotifDeSortie.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Provenance.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+#include "core/base/DateHeure.h"
+#include "school/tables/core/DefautsEtablissementVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEleve_Base, TXiClientServeur<TypeEleve>)
+QV_DEFINIR_CLASSE(TXiEleve, TXiEleve_Base)
+
+TXiEleve_Base::TXiEleve_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
+                             TXiCompagnieAssurance* ACompagniesAssurance, TXiCoordonnees* ACoordonnees,
+                             TXiDivisionGEP* ADivisionsGEP, TXiDossierMedical* ADossiersMedicaux,
+                             TXiEleveGEP* AElevesGEP, TXiEtablissement* AEtablissements,
+                             TXiEtablissementBase* AEtablissementsBase, TXiExamenScolaire* AExamensScolaires,
+                             TXiDozeZod* ADozeZod, TXiMEF* AMEF, TXiMotifDeSortie* AMotifsDeSortie, TXiPays* APays,
+                             TXiProvenance* AProvenances, TXiRegimeEleve* ARegimesEleve,
+                             TXiRegimeSortie* ARegimesSortie, TXiStatutEleve* AStatutsEleve, TXiVille* AVilles)
+    : FAuthentifiants(AAuthentifiants),
+      FCivilites(ACivilites),
+      FCompagniesAssurance(ACompagniesAssurance),
+      FCoordonnees(ACoordonnees),
+      FDivisionsGEP(ADivisionsGEP),
+      FDossiersMedicaux(ADossiersMedicaux),
+      FElevesGEP(AElevesGEP),
+      FEtablissements(AEtablissements),
+      FEtablissementsBase(AEtablissementsBase),
+      FExamensScolaires(AExamensScolaires),
+      FDozeZod(ADozeZod),
+      FMEF(AMEF),
+      FMotifsDeSortie(AMotifsDeSortie),
+      FPays(APays),
+      FProvenances(AProvenances),
+      FRegimesEleve(ARegimesEleve),
+      FRegimesSortie(ARegimesSortie),
+      FStatutsEleve(AStatutsEleve),
+      FVilles(AVilles) {
+  FIndexNomPrenomNaissance = CreerIndex(true, {u"Nom", u"Prenom", u"InfoNaissance.Date"});
+  FIndexSconetEtablissementBase = CreerIndex(false, {u"IdentSconet", u"NumeroDefautEtablissementBase"});
+  FIndexExportePostBacNomPrenom = CreerIndex(false, {u"!EstExportePostBac", u"Nom", u"Prenom"});
+  FIndexEleveGEP = CreerIndex(false, {u"NumeroEleveGEP"});
+  FIndexExtraitNomPrenom = CreerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
+  FIndexNumeroNational = CreerIndexFiltre({u"NumeroNational"}, &TXiEleve_Base::FiltreIndex1);
+  FIndexNumeroDansEtablissement = CreerIndex(false, {u"NumeroDansEtablissement"});
+  FIndexIdPrv = CreerIndex(false, {u"IdPrv"});
+  FIndexAuthentifiantENT = CreerIndex(false, {u"NumeroAuthentifiantENT"});
+  FIndexAuthentifiant = CreerIndex(false, {u"NumeroAuthentifiant"});
+  FIndexAuthentifiantCAS = CreerIndexFiltre({u"NumeroAuthentifiantCAS"}, &TXiEleve_Base::FiltreIndex2);
+  FIndexCivilite = CreerIndex(false, {u"NumeroCivilite"});
+  FIndexCompagnieAssurance = CreerIndex(false, {u"NumeroCompagnieAssurance"});
+  FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"});
+  FIndexNomDivisionGEP = CreerIndex(false, {u"NomDivisionGEP"});
+  FIndexDossierMedical = CreerIndex(false, {u"NumeroDossierMedical"});
+  FIndexDernierEtablissement = CreerIndex(false, {u"NumeroDernierEtablissement"});
+  FIndexEtablissementPrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroEtablissement"});
+  FIndexEtablissementBase = CreerIndex(false, {u"NumeroDefautEtablissementBase"});
+  FIndexExamenScolaire = CreerIndex(false, {u"NumeroExamenScolaire"});
+  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
+  FIndexMEF = CreerIndex(false, {u"ScolariteActive.NumeroMEF"});
+  FIndexMEFPrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroMEF"});
+  FIndexMotifDeSortie = CreerIndex(false, {u"NumeroMotifDeSortie"});
+  FIndexPaysNaissance = CreerIndex(false, {u"InfoNaissance.NumeroPaysNaissance"});
+  FIndexPaysNationalite = CreerIndex(false, {u"InfoNaissance.NumeroPaysNat"});
+  FIndexProvenance = CreerIndex(false, {u"NumeroProvenance"});
+  FIndexRegimeEleve = CreerIndex(false, {u"ScolariteActive.NumeroRegimeEleve"});
+  FIndexRegimeSortie = CreerIndex(false, {u"ScolariteActive.NumeroRegimeSortie"});
+  FIndexStatutEleve = CreerIndex(false, {u"ScolariteActive.NumeroStatutEleve"});
+  FIndexStatutElevePrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroStatutEleve"});
+  FIndexVilleNaissance = CreerIndex(false, {u"InfoNaissance.NumeroVilleNaissance"});
+}
+
+void TXiEleve_Base::DeclarerReferences() {
+  TXiClientServeur<TypeEleve>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroAuthentifiant", FAuthentifiants, false);
+  DeclarerReferencement(u"NumeroAuthentifiantCAS", FAuthentifiants, true);
+  DeclarerReferencement(u"NumeroAuthentifiantENT", FAuthentifiants, false);
+  DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
+  DeclarerReferencement(u"NumeroCompagnieAssurance", FCompagniesAssurance, true);
+  DeclarerReferencement(u"NumeroCoordonnees", FCoordonnees, true);
+  DeclarerReferencement(u"NumeroDossierMedical", FDossiersMedicaux, true);
+  DeclarerReferencement(u"NumeroEleveGEP", FElevesGEP, true);
+  DeclarerReferencement(u"NumeroDernierEtablissement", FEtablissements, true);
+  DeclarerReferencement(u"ScolaritePrecedente.NumeroEtablissement", FEtablissements, true);
+  DeclarerReferencement(u"NumeroDefautEtablissementBase", FEtablissementsBase, true);
+  DeclarerReferencement(u"NumeroExamenScolaire", FExamensScolaires, true);
+  DeclarerReferencement(u"NumeroDozeZod", FDozeZod, true);
+  DeclarerReferencement(u"ScolariteActive.NumeroMEF", FMEF, true);
+  DeclarerReferencement(u"ScolaritePrecedente.NumeroMEF", FMEF, true);
+  DeclarerReferencement(u"NumeroMotifDeSortie", FMotifsDeSortie, true);
+  DeclarerReferencement(u"InfoNaissance.NumeroPaysNaissance", FPays, true);
+  DeclarerReferencement(u"InfoNaissance.NumeroPaysNat", FPays, true);
+  DeclarerReferencement(u"NumeroProvenance", FProvenances, true);
+  DeclarerReferencement(u"ScolariteActive.NumeroRegimeEleve", FRegimesEleve, true);
+  DeclarerReferencement(u"ScolariteActive.NumeroRegimeSortie", FRegimesSortie, false);
+  DeclarerReferencement(u"ScolariteActive.NumeroStatutEleve", FStatutsEleve, true);
+  DeclarerReferencement(u"ScolaritePrecedente.NumeroStatutEleve", FStatutsEleve, true);
+  DeclarerReferencement(u"InfoNaissance.NumeroVilleNaissance", FVilles, true);
+}
+
+Cardinal TXiEleve_Base::ChercherParNomPrenomNaissance(const String& ANom, const String& APrenom,
+                                                      TDateTime ADateNaissance) const {
+  return ChercherParCle(*this, FIndexNomPrenomNaissance, [&](TypeEleve& L) {
+    L.Nom = ANom;
+    L.Prenom = APrenom;
+    L.InfoNaissance.Date = ADateNaissance;
+  });
+}
+
+Cardinal TXiEleve_Base::ChercherParNumeroNational(const String& ANumeroNational) const {
+  TypeEleve LCle{};
+  LCle.NumeroNational = ANumeroNational;
+  return NumeroDeCleFiltree(FIndexNumeroNational, LCle);
+}
+
+// One list per indexed reference: the index and the field that the key fills.
+#define QV_NUMEROS_ELEVES_DE_(Nom, Index, Champ)                                    \
+  TCardinalDynArray TXiEleve_Base::Nom(Cardinal ANumero) const {                    \
+    return NumerosParCle(*this, Index, [&](TypeEleve& L) { L.Champ = ANumero; });   \
+  }
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDAuthentifiant, FIndexAuthentifiant, NumeroAuthentifiant)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDAuthentifiantCAS, FIndexAuthentifiantCAS, NumeroAuthentifiantCAS)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDAuthentifiantENT, FIndexAuthentifiantENT, NumeroAuthentifiantENT)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeCompagnieAssurance, FIndexCompagnieAssurance, NumeroCompagnieAssurance)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeCoordonnees, FIndexCoordonnees, NumeroCoordonnees)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeDossierMedical, FIndexDossierMedical, NumeroDossierMedical)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDEleveGEP, FIndexEleveGEP, NumeroEleveGEP)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeDernierEtablissement, FIndexDernierEtablissement, NumeroDernierEtablissement)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDEtablissementPrecedent, FIndexEtablissementPrecedent, ScolaritePrecedente.NumeroEtablissement)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDExamenScolaire, FIndexExamenScolaire, NumeroExamenScolaire)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeMEF, FIndexMEF, ScolariteActive.NumeroMEF)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeMEFPrecedent, FIndexMEFPrecedent, ScolaritePrecedente.NumeroMEF)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeMotifDeSortie, FIndexMotifDeSortie, NumeroMotifDeSortie)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDePaysNaissance, FIndexPaysNaissance, InfoNaissance.NumeroPaysNaissance)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDePaysNationalite, FIndexPaysNationalite, InfoNaissance.NumeroPaysNat)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeProvenance, FIndexProvenance, NumeroProvenance)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeRegimeEleve, FIndexRegimeEleve, ScolariteActive.NumeroRegimeEleve)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeRegimeSortie, FIndexRegimeSortie, ScolariteActive.NumeroRegimeSortie)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeStatutEleve, FIndexStatutEleve, ScolariteActive.NumeroStatutEleve)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeStatutElevePrecedent, FIndexStatutElevePrecedent, ScolaritePrecedente.NumeroStatutEleve)
+QV_NUMEROS_ELEVES_DE_(NumerosElevesDeVilleNaissance, FIndexVilleNaissance, InfoNaissance.NumeroVilleNaissance)
+#undef QV_NUMEROS_ELEVES_DE_
+
+TypeModeIndexation TXiEleve::FiltreIndex1(const TypeEleve& AEnregistrement) const {
+  return AEnregistrement.NumeroNational.empty() ? modeNonIndexe : modeUnique;
+}
+
+TypeModeIndexation TXiEleve::FiltreIndex2(const TypeEleve& AEnregistrement) const {
+  return AEnregistrement.NumeroAuthentifiantCAS == 0 ? modeNonIndexe : modeUnique;
+}
+
+void TXiEleve::InitialiserContenu(TypeEleve& AEnregistrement) {
+  TXiEleve_Base::InitialiserContenu(AEnregistrement);
+  if (FRegimesSortie) AEnregistrement.ScolariteActive.NumeroRegimeSortie = FRegimesSortie->NumeroRegimeSortieParDefaut();
+  AEnregistrement.NumeroDefautEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
+  AEnregistrement.IdPrv = cIdPrvNonAttribue;
+}
+
+void TXiEleve::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
+  TypeEleve LEleve;
+  if (FCoordonnees && LireArticle(ANumero, LEleve) && FCoordonnees->LireArticle(LEleve.NumeroCoordonnees, ACoordonnees))
+    return;
+  if (FCoordonnees)
+    FCoordonnees->InitialiserContenu(ACoordonnees);
+  else
+    ACoordonnees = TypeCoordonnees{};
+}
+
+bool TXiEleve::EstAvecRencontresSeparees(Cardinal ANumero) const {
+  TypeEleve LEleve;
+  return LireArticle(ANumero, LEleve) && LEleve.RencontresSepareesDesResponsables;
+}
+
+bool TXiEleve::EstSorti(Cardinal ANumero, TDateTime ADate, TDateTime& ADateSortie) const {
+  ADateSortie = 0;
+  if (ADate == 0) ADate = Date();
+  const TArticle<TypeEleve>* LArticle;
+  if (!ChercherArticle(ANumero, LArticle)) return false;
+  const TDateTime LSortie = LArticle->FContenu.DateSortieEtablissement;
+  if (!(LSortie > 0 && LSortie < ADate)) return false;
+  ADateSortie = LSortie;
+  return true;
+}
+
+bool TXiEleve::EstPresent(Cardinal ANumero, TDateTime ADate) const {
+  TDateTime LSortie;
+  return !EstSorti(ANumero, ADate, LSortie);
+}
+
+Cardinal TXiEleve::ChercherParIdentite(const String& ANom, const String& APrenom, bool ASansCasseNiAccents,
+                                       TDateTime ADateNaissance) const {
+  if (!ASansCasseNiAccents) return ChercherParNomPrenomNaissance(ANom, APrenom, ADateNaissance);
+  TypeEleve LCle{};
+  LCle.Nom = NomReduit(ANom);
+  LCle.Prenom = NomReduit(APrenom);
+  LCle.InfoNaissance.Date = ADateNaissance;
+  return ChercherSansCasseNiAccents(FIndexNomPrenomNaissance, LCle, 3, [&](const TypeEleve& E) {
+    return !ChainesDifferentesSansCasseNiAccents(E.Nom, ANom) && !ChainesDifferentesSansCasseNiAccents(E.Prenom, APrenom) &&
+           E.InfoNaissance.Date == ADateNaissance;
+  });
+}
+
+namespace {
+
+// The walk of the names' index from the reduced surname and first name (birth date 0): the
+// students reached as long as ATant accepts them; those AGarder accepts are kept.
+template <class TTant, class TGarder>
+TCardinalDynArray ParcourirNoms(const TXiEleve& ATable, TIndexComparaison_* AIndex, const String& ANom,
+                                const String& APrenom, TTant&& ATant, TGarder&& AGarder) {
+  TCardinalDynArray R;
+  TypeEleve LCle{};
+  LCle.Nom = NomReduit(ANom);
+  LCle.Prenom = NomReduit(APrenom);
+  TypeParcoursXi LParcours;
+  ATable.InitialiserParcoursSurCle(AIndex, LCle, 3, LParcours);
+  while (ATable.Suivant(LParcours)) {
+    const TypeEleve& E = TXiEleve::ArticleParcours(LParcours)->FContenu;
+    if (!ATant(E)) break;
+    if (AGarder(E)) R.push_back(LParcours.FNumero);
+  }
+  return R;
+}
+
+}  // namespace
+
+TCardinalDynArray TXiEleve::NumerosHomonymes(const String& ANom, const String& APrenom) const {
+  return ParcourirNoms(
+      *this, FIndexNomPrenomNaissance, ANom, APrenom,
+      [&](const TypeEleve& E) {
+        return !ChainesDifferentesSansCasseNiAccents(E.Nom, ANom) && !ChainesDifferentesSansCasseNiAccents(E.Prenom, APrenom);
+      },
+      [](const TypeEleve&) { return true; });
+}
+
+TCardinalDynArray TXiEleve::NumerosElevesDeNomEtNaissance(const String& ANom, TDateTime ADateNaissance) const {
+  return ParcourirNoms(
+      *this, FIndexNomPrenomNaissance, ANom, String(),
+      [&](const TypeEleve& E) { return !ChainesDifferentesSansCasseNiAccents(E.Nom, ANom); },
+      [&](const TypeEleve& E) { return E.InfoNaissance.Date == ADateNaissance; });
+}
+
+namespace {
+
+// Every student, in number order, that ATest accepts.
+template <class TTest>
+TCardinalDynArray NumerosElevesTels(const TXiEleve& ATable, TTest&& ATest) {
+  TCardinalDynArray R;
+  TypeParcoursXi LParcours;
+  ATable.InitialiserParcours(LParcours);
+  while (ATable.Suivant(LParcours))
+    if (ATest(LParcours.FNumero, TXiEleve::ArticleParcours(LParcours)->FContenu)) R.push_back(LParcours.FNumero);
+  return R;
+}
+
+}  // namespace
+
+TCardinalDynArray TXiEleve::NumerosElevesDeDivisionGEP(Cardinal ANumeroDivisionGEP) const {
+  TypeDivisionGEP LDivision;
+  if (!FDivisionsGEP || !FDivisionsGEP->LireArticle(ANumeroDivisionGEP, LDivision)) return {};
+  return NumerosElevesTels(*this, [&](Cardinal, const TypeEleve& E) { return E.NomDivisionGEP == LDivision.Nom; });
+}
+
+TCardinalDynArray TXiEleve::NumerosElevesDelegues() const {
+  return NumerosElevesTels(*this, [](Cardinal, const TypeEleve& E) { return static_cast<bool>(E.EstDelegue); });
+}
+
+Integer TXiEleve::NombreElevesDelegues() const { return static_cast<Integer>(NumerosElevesDelegues().size()); }
+
+Cardinal TXiEleve::NumeroVilleDEleve(Cardinal ANumero) const {
+  TypeEleve LEleve;
+  if (!LireArticle(ANumero, LEleve)) return 0;
+  return FCoordonnees ? FCoordonnees->VilleDeCoordonnees(LEleve.NumeroCoordonnees) : 0;
+}
+
+TCardinalDynArray TXiEleve::NumerosElevesDeVille(Cardinal ANumeroVille) const {
+  return NumerosElevesTels(*this, [&](Cardinal N, const TypeEleve&) { return NumeroVilleDEleve(N) == ANumeroVille; });
+}
+
+bool TXiEleve::ExisteEleveSansRegime() const { return !NumerosElevesDeRegimeEleve(0).empty(); }
+
+TCardinalDynArray TXiEleve::NumerosElevesIdentifiablesParNomPrenom(Byte AMode, bool AExtraitsSeulement) const {
+  if (AMode != 2) return {};
+  TCardinalDynArray R;
+  for (Cardinal N : NumerosDansOrdreIndex(*this, FIndexNomPrenomNaissance)) {
+    TypeEleve E;
+    if (!EstPresent(N, 0) || !LireArticle(N, E)) continue;
+    if (AExtraitsSeulement && !E.EstExtrait) continue;
+    const TCardinalDynArray LHomonymes = NumerosHomonymes(E.Nom, E.Prenom);
+    if (LHomonymes.size() == 1 && LHomonymes[0] == N) R.push_back(N);
+  }
+  return R;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiEleve)
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "school/tables/core/TableDor_EleveHistorique.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEleveHistorique, TXiClientServeur<TypeEleveHistorique>)
+
+TXiEleveHistorique::TXiEleveHistorique() { FIndex1 = CreerIndex(true, {u"Nom", u"Prenom", u"DateDeNaissance"}); }
+
+Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const String& APrenom,
+                                                      TDateTime ADateDeNaissance) const {
+  return ChercherParCle(*this, FIndex1, [&](TypeEleveHistorique& L) {
+    L.Nom = ANom;
+    L.Prenom = APrenom;
+    L.DateDeNaissance = ADateDeNaissance;
+  });
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiEleveHistorique)
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#include "school/tables/core/TableDor_EtablissementBase.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiEtablissementBase_Base, TXiClientServeur<TypeEtablissementBase>)
+QV_DEFINIR_CLASSE(TXiEtablissementBase, TXiEtablissementBase_Base)
+
+TXiEtablissementBase_Base::TXiEtablissementBase_Base(TXiEntete* AEntetes, TXiEtablissement* AEtablissements)
+    : FEntetes(AEntetes), FEtablissements(AEtablissements) {
+  FIndexRang = CreerIndexFiltre({u"Rang"}, &TXiEtablissementBase_Base::FiltreIndexRang);
+  FIndexEntete = CreerIndex(false, {u"NumeroEnteteParDefaut"});
+  FIndexEtablissement = CreerIndex(false, {u"NumeroEtablissement"});
+}
+
+void TXiEtablissementBase_Base::DeclarerReferences() {
+  TXiClientServeur<TypeEtablissementBase>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroEnteteParDefaut", FEntetes, false);
+  DeclarerReferencement(u"NumeroEtablissement", FEtablissements, false);
+}
+
+Cardinal TXiEtablissementBase_Base::ChercherParRang(TypeRangEtablissement ARang) const {
+  if (ARang != Et_Principal) return 0;
+  TypeEtablissementBase LCle{};
+  LCle.Rang = Et_Principal;
+  return NumeroDeCleFiltree(FIndexRang, LCle);
+}
+
+TypeModeIndexation TXiEtablissementBase::FiltreIndexRang(const TypeEtablissementBase& AEnregistrement) const {
+  return AEnregistrement.Rang == Et_Principal ? modeUnique : modeNonUnique;
+}
+
+void TXiEtablissementBase::InitialiserContenu(TypeEtablissementBase& AEnregistrement) {
+  TXiEtablissementBase_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.Sensible = false;
+  AEnregistrement.OrigineConstruction = OC_NouvelleBase;
+  AEnregistrement.NumeroEnteteParDefaut = FEntetes->NumeroEntetePrincipal();
+}
+
+bool TXiEtablissementBase::EstSupprimable(Cardinal ANumero) { return ANumero != GetNumeroEtablissementPrincipal(); }
+
+void TXiEtablissementBase::NumerosEtablissementsBaseDEntete(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  ANumeros = ListeNumerosDeChamp(FIndexEntete, &TypeEtablissementBase::NumeroEnteteParDefaut, ANumero);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiEtablissementBase)
+
+}  // namespace qv

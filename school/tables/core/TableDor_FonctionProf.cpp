@@ -1,0 +1,18 @@
+#include "school/tables/core/TableDor_FonctionProf.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OrigineCreation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiFonctionProf, TXiClientServeur<TypeFonctionProf>)
+
+TXiFonctionProf::TXiFonctionProf() : NumerosFonctionsPredefinies(new TEnsembleNumerosArticles(this)) {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexOrigineCreation(*this);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiFonctionProf)
+
+}  // namespace qv

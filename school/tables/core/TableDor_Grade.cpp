@@ -1,0 +1,27 @@
+#include "school/tables/core/TableDor_Grade.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OrigineCreation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGrade, TXiClientServeur<TypeGrade>)
+
+TXiGrade::TXiGrade() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrigine = CreerIndexOrigineCreation(*this);
+}
+
+void TXiGrade::InitialiserContenu(TypeGrade& AEnregistrement) {
+  TXiClientServeur<TypeGrade>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCG_Utilisateur;
+}
+
+bool TXiGrade::EstPredefini(Cardinal ANumero) const {
+  return ArticleExiste(ANumero) && !EstArticleUtilisateur(*this, ANumero);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiGrade)
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "school/tables/core/TableDor_Groupe.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_Niveau.h"
+
+#include "core/base/Collation.h"
+#include "school/tables/core/DefautsEtablissementVlt.h"
+#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/Type_GenreNotation.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGroupe_Base, TXiClientServeur<TypeGroupe>)
+QV_DEFINIR_CLASSE(TXiGroupe, TXiGroupe_Base)
+
+TXiGroupe_Base::TXiGroupe_Base(TParametresNotation* AParametresNotation, TXiContrat* AContrats,
+                               TXiGroupeGEP* AGroupesGEP, TXiNiveau* ANiveaux)
+    : FParametresNotation(AParametresNotation), FContrats(AContrats), FGroupesGEP(AGroupesGEP), FNiveaux(ANiveaux) {
+  FIndexNomKRT = CreerIndex(true, {u"NomKRT"});
+  FIndexNomVELTRAC = CreerIndex(true, {u"NomVELTRAC"});
+  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiGroupe_Base::ModeIndexationOrigine);
+  FIndexExtraitNomKRT = CreerIndex(false, {u"!EstExtrait", u"NomKRT"});
+  FIndexVisibleExtraitNom = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"NomVELTRAC"});
+  FIndexGroupeGEP = CreerIndex(false, {u"NumeroGroupeGEP"});
+  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
+  FIndexNiveau = CreerIndex(false, {u"NumeroNiveau"});
+}
+
+void TXiGroupe_Base::DeclarerReferences() {
+  TXiClientServeur<TypeGroupe>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroContrat", FContrats, true);
+  DeclarerReferencement(u"NumeroGroupeGEP", FGroupesGEP, true);
+  DeclarerReferencement(u"NumeroNiveau", FNiveaux, true);
+}
+
+Cardinal TXiGroupe_Base::ChercherParNomKRT(const String& ANom) const {
+  return NumeroDeChamp(FIndexNomKRT, &TypeGroupe::NomKRT, ANom);
+}
+
+Cardinal TXiGroupe_Base::ChercherParNom(const String& ANom) const {
+  return NumeroDeChamp(FIndexNomVELTRAC, &TypeGroupe::NomVELTRAC, ANom);
+}
+
+Cardinal TXiGroupe_Base::ChercherParOrigine(TypeOrigineCreationGroupe AOrigine) const {
+  return ArticleDOrigine(*this, FIndexOrigine, AOrigine);
+}
+
+TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeContrat(Cardinal ANumeroContrat) const {
+  return ListeNumerosDeChamp(FIndexContrat, &TypeGroupe::NumeroContrat, ANumeroContrat);
+}
+
+TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeGroupeGEP(Cardinal ANumeroGroupeGEP) const {
+  return ListeNumerosDeChamp(FIndexGroupeGEP, &TypeGroupe::NumeroGroupeGEP, ANumeroGroupeGEP);
+}
+
+TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeNiveau(Cardinal ANumeroNiveau) const {
+  return ListeNumerosDeChamp(FIndexNiveau, &TypeGroupe::NumeroNiveau, ANumeroNiveau);
+}
+
+void TXiGroupe::InitialiserContenu(TypeGroupe& AEnregistrement) {
+  TXiGroupe_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.NumeroContrat = NumeroContratParDefaut(FContrats);
+  AEnregistrement.GenreNotation = FParametresNotation ? FParametresNotation->GetNotationParDefaut() : Trimestrielle;
+  AEnregistrement.Visible = true;
+}
+
+TypeModeIndexation TXiGroupe::ModeIndexationOrigine(const TypeGroupe& AEnregistrement) const {
+  return AEnregistrement.OrigineCreation == OCGr_Vide ? modeUnique : modeNonIndexe;
+}
+
+bool TXiGroupe::EstExtrait(Cardinal ANumero) const {
+  TypeGroupe L;
+  return LireArticle(ANumero, L) && L.EstExtrait;
+}
+
+bool TXiGroupe::EstMAJAutoDepuisKRT(Cardinal ANumero) const {
+  TypeGroupe L;
+  return LireArticle(ANumero, L) && L.MAJAutoDepuisKRT;
+}
+
+Cardinal TXiGroupe::NombreGroupes() const {
+  const Cardinal LNombre = NombreArticles();
+  return NumeroGroupeVide() != 0 && LNombre > 0 ? LNombre - 1 : LNombre;
+}
+
+TCardinalDynArray TXiGroupe::NumerosGroupesVisiblesExtraits() const {
+  TypeGroupe LCle{};
+  LCle.Visible = true;
+  LCle.EstExtrait = true;
+  TCardinalDynArray LResultat;
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexVisibleExtraitNom, LCle, 2, LParcours);
+  TypeGroupe L;
+  while (SuivantEtLire(LParcours, L) && L.Visible && L.EstExtrait)
+    if (!L.NomVELTRAC.empty()) LResultat.push_back(LParcours.FNumero);
+  return LResultat;
+}
+
+bool TXiGroupe::EstNomVide(StringView ATexte) { return TextesEgaux(ATexte, u"", STX_SansCasse); }
+
+String TXiGroupe::CalculerNomVELTRACUnique(const String& ANom, Cardinal ANumero) const {
+  constexpr size_t cLongueurMax = 16;
+  static const char16_t* const cPrefixes[] = {u"", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"};
+  String LCandidat;
+  for (const char16_t LRemplissage : {u'_', u'-'}) {
+    for (const char16_t* LPrefixe : cPrefixes) {
+      const String P(LPrefixe);
+      const String LArret = P + String(cLongueurMax - P.size(), LRemplissage);
+      LCandidat = P + ANom.substr(0, cLongueurMax - P.size());
+      Cardinal LTrouve = ChercherParNom(LCandidat);
+      while (LTrouve != 0 && LTrouve != ANumero && LCandidat != LArret) {
+        LCandidat = LRemplissage + LCandidat.substr(0, cLongueurMax - 1);
+        LTrouve = ChercherParNom(LCandidat);
+      }
+      if (LTrouve == 0 || LTrouve == ANumero) return LCandidat;
+    }
+  }
+  return LCandidat;
+}
+
+String TXiGroupe::CalculerNomKRTUnique(const String& ANom, Cardinal ANumero) const {
+  String LCandidat = ANom;
+  for (Cardinal LTrouve = ChercherParNomKRT(LCandidat); LTrouve != 0 && LTrouve != ANumero;
+       LTrouve = ChercherParNomKRT(LCandidat))
+    LCandidat.insert(LCandidat.begin(), u'_');
+  return LCandidat;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiGroupe)
+
+}  // namespace qv

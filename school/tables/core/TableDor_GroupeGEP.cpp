@@ -1,0 +1,46 @@
+#include "school/tables/core/TableDor_GroupeGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+
+#include "school/tables/core/DefautsEtablissementVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiGroupeGEP_Base, TXiClientServeur<TypeGroupeGEP>)
+QV_DEFINIR_CLASSE(TXiGroupeGEP, TXiGroupeGEP_Base)
+
+TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase)
+    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase) {
+  FIndexEtablissementNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Nom"});
+  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
+}
+
+void TXiGroupeGEP_Base::DeclarerReferences() {
+  TXiClientServeur<TypeGroupeGEP>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroContrat", FContrats, false);
+  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
+}
+
+Cardinal TXiGroupeGEP_Base::ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const {
+  return ChercherParCle(*this, FIndexEtablissementNom, [&](TypeGroupeGEP& L) {
+    L.NumeroEtablissementBase = ANumeroEtablissementBase;
+    L.Nom = ANom;
+  });
+}
+
+TCardinalDynArray TXiGroupeGEP_Base::NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const {
+  return ListeNumerosDeChamp(FIndexContrat, &TypeGroupeGEP::NumeroContrat, ANumeroContrat);
+}
+
+void TXiGroupeGEP::InitialiserContenu(TypeGroupeGEP& AEnregistrement) {
+  TXiGroupeGEP_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.NumeroEtablissementBase = NumeroEtablissementPrincipal(FEtablissementsBase);
+  AEnregistrement.NumeroContrat = NumeroContratParDefaut(FContrats);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiGroupeGEP)
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "tables/TableDor.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiInspecteurPedagogique_Base, TXiClientServeur<TypeInspecteurPedagogique>)
+QV_DEFINIR_CLASSE(TXiInspecteurPedagogique, TXiInspecteurPedagogique_Base)
+
+TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base(TXiAuthentifiant* AAuthentifiants,
+                                                             TXiCivilite* ACivilites, TXiCoordonnees* ACoordonnees)
+    : FAuthentifiants(AAuthentifiants), FCivilites(ACivilites), FCoordonnees(ACoordonnees) {
+  FIndexNomPrenom = CreerIndex(true, {u"Nom", u"Prenom"});
+  FIndexExtraitNomPrenom = CreerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
+  FIndexAuthentifiant = CreerIndex(false, {u"NumeroAuthentifiant"});
+  FIndexAuthentifiantCAS = CreerIndex(false, {u"NumeroAuthentifiantCAS"});
+  FIndexAuthentifiantENT = CreerIndex(false, {u"NumeroAuthentifiantENT"});
+  FIndexCivilite = CreerIndex(false, {u"NumeroCivilite"});
+  FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"});
+}
+
+void TXiInspecteurPedagogique_Base::DeclarerReferences() {
+  TXiClientServeur<TypeInspecteurPedagogique>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroAuthentifiant", FAuthentifiants, false);
+  DeclarerReferencement(u"NumeroAuthentifiantCAS", FAuthentifiants, true);
+  DeclarerReferencement(u"NumeroAuthentifiantENT", FAuthentifiants, false);
+  DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
+  DeclarerReferencement(u"NumeroCoordonnees", FCoordonnees, true);
+}
+
+Cardinal TXiInspecteurPedagogique_Base::ChercherParNomPrenom(const String& ANom, const String& APrenom) const {
+  TypeInspecteurPedagogique LCle{};
+  LCle.Nom = ANom;
+  LCle.Prenom = APrenom;
+  return NumeroDeCle(FIndexNomPrenom, LCle);
+}
+
+void TXiInspecteurPedagogique_Base::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
+  TypeInspecteurPedagogique L{};
+  if (LireArticle(ANumero, L) && FCoordonnees && FCoordonnees->LireArticle(L.NumeroCoordonnees, ACoordonnees)) return;
+  ACoordonnees = TypeCoordonnees{};
+  if (FCoordonnees) FCoordonnees->InitialiserContenu(ACoordonnees);
+}
+
+Cardinal TXiInspecteurPedagogique_Base::VilleDInspecteur(Cardinal ANumero) const {
+  TypeCoordonnees L;
+  LireCoordonnees(ANumero, L);
+  return L.NumeroVille;
+}
+
+Boolean TXiInspecteurPedagogique_Base::SMSAutoriseInspecteur(Cardinal ANumero) const {
+  TypeCoordonnees L;
+  LireCoordonnees(ANumero, L);
+  return L.SMSAutorise;
+}
+
+Boolean TXiInspecteurPedagogique_Base::EmailAutoriseInspecteur(Cardinal ANumero) const {
+  TypeCoordonnees L;
+  LireCoordonnees(ANumero, L);
+  return L.EmailAutorise;
+}
+
+Boolean TXiInspecteurPedagogique_Base::CourrierPapierAutoriseInspecteur(Cardinal ANumero) const {
+  TypeCoordonnees L;
+  LireCoordonnees(ANumero, L);
+  return L.CourrierPapierAutorise;
+}
+
+void TXiInspecteurPedagogique::InitialiserContenu(TypeInspecteurPedagogique& AEnregistrement) {
+  TXiInspecteurPedagogique_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.EstExtrait = true;
+}
+
+Cardinal TXiInspecteurPedagogique::ChercherParNomPrenomSansAccents(StringView ANom, StringView APrenom,
+                                                                   bool ASansAccents) const {
+  if (!ASansAccents) return ChercherParNomPrenom(String(ANom), String(APrenom));
+  TypeInspecteurPedagogique LCle{};
+  LCle.Nom = NomReduit(ANom);
+  LCle.Prenom = NomReduit(APrenom);
+  return ChercherSansCasseNiAccents(FIndexNomPrenom, LCle, 0, [&](const TypeInspecteurPedagogique& A) {
+    return !ChainesDifferentesSansCasseNiAccents(A.Nom, ANom) && !ChainesDifferentesSansCasseNiAccents(A.Prenom, APrenom);
+  });
+}
+
+namespace {
+
+// The inspectors whose field AChamp equals ANumero, through that field's index.
+TCardinalDynArray NumerosParChamp(const TXiInspecteurPedagogique& ATable,
+                                  TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
+                                  Cardinal TypeInspecteurPedagogique::*AChamp, Cardinal ANumero) {
+  TypeInspecteurPedagogique LCle{};
+  LCle.*AChamp = ANumero;
+  return ATable.ListeNumerosDeCle(AIndex, LCle);
+}
+
+}  // namespace
+
+void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiant(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  ANumeros = NumerosParChamp(*this, FIndexAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, ANumero);
+}
+
+void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiantCAS(Cardinal ANumero,
+                                                                   TCardinalDynArray& ANumeros) const {
+  ANumeros = NumerosParChamp(*this, FIndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, ANumero);
+}
+
+void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiantENT(Cardinal ANumero,
+                                                                   TCardinalDynArray& ANumeros) const {
+  ANumeros = NumerosParChamp(*this, FIndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, ANumero);
+}
+
+void TXiInspecteurPedagogique::NumerosInspecteursDeCivilite(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
+  ANumeros = NumerosParChamp(*this, FIndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ANumero);
+}
+
+void TXiInspecteurPedagogique::NumerosInspecteursDeVille(Cardinal AVille, TCardinalDynArray& ANumeros) const {
+  ANumeros.clear();
+  for (Cardinal N : ListeNumeros())
+    if (VilleDInspecteur(N) == AVille) ANumeros.push_back(N);
+}
+
+Cardinal TXiInspecteurPedagogique::NombreInspecteursDeVille(Cardinal AVille) const {
+  TCardinalDynArray L;
+  NumerosInspecteursDeVille(AVille, L);
+  return static_cast<Cardinal>(L.size());
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiInspecteurPedagogique)
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#include "school/tables/core/TableDor_Matiere.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Discipline.h"
+
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
+QV_DEFINIR_CLASSE(TXiMatiere, TXiMatiere_Base)
+
+TXiMatiere_Base::TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines,
+                                 TXiMetaMatiere* AMetaMatieres)
+    : FPrevisionnel(APrevisionnel), FDisciplines(ADisciplines), FMetaMatieres(AMetaMatieres) {
+  FIndexLibelleCode = CreerIndex(true, {u"Libelle", u"Code"});
+  FIndexCode = CreerIndex(false, {u"Code"});
+  FIndexCouleur = CreerIndex(false, {u"CouleurMatiere"});
+  FIndexValeurTri = CreerIndex(false, {u"ValeurTriMatiere"});
+  FIndexExtraitesValeurTri = CreerIndex(false, {u"!EstExtraite", u"ValeurTriMatiere"});
+  FIndexMetaMatiere = CreerIndex(false, {u"NumeroMetaMatiere"});
+  FIndexExtraitesCodeLibelle = CreerIndex(false, {u"!EstExtraite", u"Code", u"Libelle"});
+  FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
+}
+
+void TXiMatiere_Base::DeclarerReferences() {
+  TXiClientServeur<TypeMatiere>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDiscipline", FDisciplines, true);
+  DeclarerReferencement(u"NumeroMetaMatiere", FMetaMatieres, true);
+}
+
+Cardinal TXiMatiere_Base::ChercherParLibelleCode(const String& ALibelle, const String& ACode) const {
+  TypeMatiere LCle{};
+  LCle.Libelle = ALibelle;
+  LCle.Code = ACode;
+  return NumeroDeCle(FIndexLibelleCode, LCle);
+}
+
+TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const {
+  return ListeNumerosDeChamp(FIndexMetaMatiere, &TypeMatiere::NumeroMetaMatiere, ANumeroMetaMatiere);
+}
+
+TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const {
+  return ListeNumerosDeChamp(FIndexDiscipline, &TypeMatiere::NumeroDiscipline, ANumeroDiscipline);
+}
+
+void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
+  TXiMatiere_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.CouleurMatiere = 12632256;  // red, green and blue 192: silver
+  AEnregistrement.ValeurTriMatiere = -2147483647;
+  if (FPrevisionnel) AEnregistrement.EffectifParGroupe = FPrevisionnel->GetNombreElevesParGroupeParDefaut();
+}
+
+Cardinal TXiMatiere::NombreMatieresUtilisateur() const {
+  return NombreArticles() - (NumeroMatiereVide() != 0 ? 1 : 0);
+}
+
+String TXiMatiere::GetLibelle(Cardinal ANumero) const {
+  TypeMatiere L;
+  LireArticle(ANumero, L);
+  return L.Libelle;
+}
+
+Cardinal TXiMatiere::NumeroMetaMatiereDeMatiere(Cardinal ANumero) const {
+  TypeMatiere L;
+  LireArticle(ANumero, L);
+  return L.NumeroMetaMatiere;
+}
+
+bool TXiMatiere::EstLangueEtrangere(Cardinal ANumero) const {
+  TypeMatiere L;
+  return LireArticle(ANumero, L) && L.EstLVE;
+}
+
+bool TXiMatiere::EstMatiereLV1(Cardinal ANumero) const {
+  const Cardinal LMeta = NumeroMetaMatiereDeMatiere(ANumero);
+  return LMeta != 0 && FMetaMatieres && FMetaMatieres->EstLV1(LMeta);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiMatiere)
+
+}  // namespace qv

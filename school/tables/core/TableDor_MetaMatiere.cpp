@@ -1,0 +1,75 @@
+#include "school/tables/core/TableDor_MetaMatiere.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OriginesPredefinies.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiMetaMatiere_Base, TXiClientServeur<TypeMetaMatiere>)
+QV_DEFINIR_CLASSE(TXiMetaMatiere, TXiMetaMatiere_Base)
+
+TXiMetaMatiere_Base::TXiMetaMatiere_Base(TXiPilierDeCompetence* APiliers) : FPiliers(APiliers) {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
+  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiMetaMatiere_Base::FiltreIndex1);
+  FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence"});
+}
+
+void TXiMetaMatiere_Base::DeclarerReferences() {
+  TXiClientServeur<TypeMetaMatiere>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroPilierDeCompetence", FPiliers, true);
+}
+
+Cardinal TXiMetaMatiere_Base::ChercherParOrigineCreation(TypeOrigineCreationMetaMatiere AOrigine) const {
+  if (AOrigine == OCMM_Utilisateur) return 0;
+  TypeMetaMatiere LCle{};
+  LCle.OrigineCreation = AOrigine;
+  return NumeroDeCleFiltree(FIndexOrigine, LCle);
+}
+
+Cardinal TXiMetaMatiere_Base::ChercherParLibelle(StringView ALibelle, bool ASansCasseNiAccents) const {
+  return ChercherParTexte(*this, FIndexLibelle, &TypeMetaMatiere::Libelle, ALibelle, ASansCasseNiAccents);
+}
+
+TCardinalDynArray TXiMetaMatiere_Base::NumerosMetaMatieresDePilier(Cardinal ANumeroPilier) const {
+  return ListeNumerosDeChamp(FIndexPilier, &TypeMetaMatiere::NumeroPilierDeCompetence, ANumeroPilier);
+}
+
+TypeModeIndexation TXiMetaMatiere::FiltreIndex1(const TypeMetaMatiere& AEnregistrement) const {
+  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCMM_Pre_Francais, OCMM_Pre_HistoireDesArts);
+}
+
+void TXiMetaMatiere::InitialiserContenu(TypeMetaMatiere& AEnregistrement) {
+  TXiMetaMatiere_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OrigineCreation = OCMM_Utilisateur;
+  AEnregistrement.CouleurMeta = 65535;  // red 255, green 255, blue 0: yellow
+  AEnregistrement.Ordre = 0xFFFFFFFFu;
+  AEnregistrement.EstAffichee = true;
+}
+
+bool TXiMetaMatiere::EstModifiable(Cardinal ANumero) {
+  const TArticle<TypeMetaMatiere>* L = nullptr;
+  return ChercherArticle(ANumero, L) && L->FContenu.OrigineCreation == OCMM_Utilisateur;
+}
+
+bool TXiMetaMatiere::EstSupprimable(Cardinal ANumero) { return EstModifiable(ANumero); }
+
+namespace {
+bool EstMetaMatiereLibellee(const TXiMetaMatiere& ATable, Cardinal ANumero, StringView ALibelle) {
+  return ANumero != 0 && ANumero == ATable.ChercherParLibelle(ALibelle, false);
+}
+}  // namespace
+
+bool TXiMetaMatiere::EstLV1(Cardinal ANumero) const { return EstMetaMatiereLibellee(*this, ANumero, u"LV1"); }
+bool TXiMetaMatiere::EstLV2(Cardinal ANumero) const { return EstMetaMatiereLibellee(*this, ANumero, u"LV2"); }
+bool TXiMetaMatiere::EstLV3(Cardinal ANumero) const { return EstMetaMatiereLibellee(*this, ANumero, u"LV3"); }
+bool TXiMetaMatiere::EstLangueVivante(Cardinal ANumero) const {
+  return EstLV1(ANumero) || EstLV2(ANumero) || EstLV3(ANumero);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiMetaMatiere)
+
+}  // namespace qv

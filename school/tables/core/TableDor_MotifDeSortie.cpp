@@ -1,0 +1,11 @@
+#include "school/tables/core/TableDor_MotifDeSortie.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiMotifDeSortie, TXiClientServeur<TypeMotifDeSortie>)
+
+QV_FABRIQUE_TABLE_VLT(TXiMotifDeSortie)
+
+}  // namespace qv

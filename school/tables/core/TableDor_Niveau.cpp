@@ -1,0 +1,112 @@
+#include "school/tables/core/TableDor_Niveau.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "core/base/Exception.h"
+#include "school/tables/core/TableDor_OriginePredefinie.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiNiveau, TXiClientServeur<TypeNiveau>)
+
+TXiNiveau::TXiNiveau() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+  CreerIndexOrigine();
+  FIndexOrdre = CreerIndexAvecComparaison(false, [](const TypeNiveau& A, const TypeNiveau& B, Integer) -> Integer {
+    const bool LPredefiniA = EstOriginePredefinie(A.OrigineCreation);
+    if (LPredefiniA != EstOriginePredefinie(B.OrigineCreation)) return LPredefiniA ? -1 : 1;
+    if (A.OrigineCreation != B.OrigineCreation) return A.OrigineCreation < B.OrigineCreation ? -1 : 1;
+    return ComparerTextes(A.Libelle, B.Libelle, STX_SansCasse);
+  });
+}
+
+void TXiNiveau::InitialiserContenu(TypeNiveau& AEnregistrement) {
+  TXiModifiableSiUtilisateur<TypeNiveau>::InitialiserContenu(AEnregistrement);
+  AEnregistrement.OptionsDemandeFamille = {ODF_AvecSpecialite, ODF_AvecOptions, ODF_AvecCommentaireFamille};
+  AEnregistrement.OptionsDecisionOrientation = {ODO_AvecSpecialite, ODO_AvecOptions, ODO_AvecEtablissementDAcceuil,
+                                                ODO_AvecCommentaireConseil};
+}
+
+std::unique_ptr<TEtatXi> TXiNiveau::NouvelEtat() const { return TEtat::Nouveau(*this); }
+
+void TXiNiveau::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, FNumerosNiveauxPredefinis); }
+
+void TXiNiveau::CopierEtat(const TEtatXi& ASource) { FNumerosNiveauxPredefinis = TEtat::Copier(*this, ASource); }
+
+void TXiNiveau::Vider() {
+  TXiModifiableSiUtilisateur<TypeNiveau>::Vider();
+  FNumerosNiveauxPredefinis = {};
+}
+
+void TXiNiveau::SetNiveauPredefini(TypeOrigineCreationNiveau AOrigine, Cardinal ANumero) {
+  if (!EstOriginePredefinie(AOrigine)) LeverErreurEtendue();
+  TNumerosNiveauxPredefinis LNumeros = FNumerosNiveauxPredefinis;
+  LNumeros[static_cast<size_t>(AOrigine) - 1] = ANumero;
+  ChangerEtatPropre(*this, FNumerosNiveauxPredefinis, LNumeros);
+}
+
+TypeOrigineCreationNiveau TXiNiveau::OrigineDeNiveau(Cardinal ANumero) const {
+  if (ANumero == 0) return OCN_Utilisateur;
+  for (size_t K = 0; K < FNumerosNiveauxPredefinis.size(); ++K)
+    if (FNumerosNiveauxPredefinis[K] == ANumero) return static_cast<TypeOrigineCreationNiveau>(K + 1);
+  return OCN_Utilisateur;
+}
+
+Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
+  if (ATexte.empty()) return 0;
+  TypeOrigineCreationNiveau LOrigine = OCN_Utilisateur;
+  switch (ATexte.front()) {
+    case u'6': LOrigine = OCN_Pre_6EME; break;
+    case u'5': LOrigine = OCN_Pre_5EME; break;
+    case u'4': LOrigine = OCN_Pre_4EME; break;
+    case u'3': LOrigine = OCN_Pre_3EME; break;
+    case u'2': LOrigine = OCN_Pre_2ND; break;
+    case u'1': LOrigine = OCN_Pre_1ERE; break;
+    case u'T':
+    case u't': LOrigine = OCN_Pre_TERMINALE; break;
+    default:
+      if (MajusculesFr(ATexte.substr(0, 3)) != u"SEC") return 0;
+      LOrigine = OCN_Pre_2ND;
+  }
+  return FNumerosNiveauxPredefinis[static_cast<size_t>(LOrigine) - 1];
+}
+
+Cardinal TXiNiveau::ChercherParLibelle(const String& ALibelle) const {
+  TypeNiveau LCle{};
+  LCle.Libelle = ALibelle;
+  return NumeroDeCle(FIndexLibelle, LCle);
+}
+
+Cardinal TXiNiveau::ChercherParLibelleNonVide(const String& ALibelle) const {
+  return ALibelle.empty() ? 0 : ChercherParLibelle(ALibelle);
+}
+
+TypeOrigineCreationNiveau TXiNiveau::OrigineArticle(Cardinal ANumero) const {
+  const TArticle<TypeNiveau>* LArticle = GetArticle(ANumero, gaNil);
+  return LArticle ? LArticle->FContenu.OrigineCreation : OCN_Utilisateur;
+}
+
+bool TXiNiveau::EstNiveauCollege(Cardinal ANumero) const {
+  const TypeOrigineCreationNiveau LOrigine = OrigineArticle(ANumero);
+  return LOrigine >= OCN_Pre_6EME && LOrigine <= OCN_Pre_3EME;
+}
+
+bool TXiNiveau::EstNiveauLycee(Cardinal ANumero) const {
+  const TypeOrigineCreationNiveau LOrigine = OrigineArticle(ANumero);
+  return LOrigine >= OCN_Pre_2ND && LOrigine <= OCN_Pre_TERMINALE;
+}
+
+String TXiNiveau::LibelleNiveau(Cardinal ANumero, bool AAvecOrigine) const {
+  const TArticle<TypeNiveau>* LArticle = GetArticle(ANumero, gaNil);
+  if (!LArticle) return {};
+  String LTexte = LArticle->FContenu.Libelle;
+  if (AAvecOrigine && EstOriginePredefinie(LArticle->FContenu.OrigineCreation))
+    LTexte += u" (" + IntToStr(static_cast<Integer>(LArticle->FContenu.OrigineCreation)) + u")";
+  return LTexte;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiNiveau)
+
+}  // namespace qv

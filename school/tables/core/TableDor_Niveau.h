@@ -1,0 +1,100 @@
+// The levels (year groups): the built-in 6e to Terminale, the users' own, and the orientation
+// options each level offers.
+#pragma once
+
+#include <array>
+
+#include "core/base/Types.h"
+#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_OriginePredefinie.h"
+#include "tables/EtatPropreXi.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeOrigineCreationNiveau, OCN_Utilisateur, OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME,
+               OCN_Pre_2ND, OCN_Pre_1ERE, OCN_Pre_TERMINALE)
+// What a family's orientation request and the council's decision hold at that level.
+QV_ENUMERATION(TypeOptionDemandeFamille, ODF_AvecSpecialite, ODF_AvecOptions, ODF_AvecEtablissementDAccueil,
+               ODF_AvecCommentaireFamille, ODF_AvecAvisConseil)
+using TypeOptionsDemandeFamille = TEnsemble<TypeOptionDemandeFamille>;
+QV_ENUMERATION(TypeOptionDecisionOrientation, ODO_AvecSpecialite, ODO_AvecOptions, ODO_AvecEtablissementDAcceuil,
+               ODO_AvecCommentaireConseil)
+using TypeOptionsDecisionOrientation = TEnsemble<TypeOptionDecisionOrientation>;
+
+#define QV_CHAMPS_TypeNiveau(C)                                 \
+  C(Cardinal, Ident)                                            \
+  C(TypeOrigineCreationNiveau, OrigineCreation)                 \
+  C(String, Libelle)                                            \
+  C(String, TexteInformatif)                                    \
+  C(Boolean, PublierTexteInformatif)                            \
+  C(TypeOptionsDemandeFamille, OptionsDemandeFamille)           \
+  C(TypeOptionsDecisionOrientation, OptionsDecisionOrientation) \
+  C(Integer, NombreMaxDemandeFamille)
+QV_ENREGISTREMENT(TypeNiveau)
+
+// The built-in levels' numbers (entry k - 1: origin k) follow the transaction levels; Vider
+// forgets them. Only an existing level that is not built-in is modifiable and deletable.
+class TXiNiveau : public TXiModifiableSiUtilisateur<TypeNiveau> {
+  QV_CLASSE(TXiNiveau)
+ public:
+  TXiNiveau();
+
+  // Zeroed, then the family's request with specialty, options and comment, and the decision
+  // with all four.
+  void InitialiserContenu(TypeNiveau& AEnregistrement) override;
+  std::unique_ptr<TEtatXi> NouvelEtat() const override;
+  void SauverEtat(TEtatXi& AEtat) const override;
+  void CopierEtat(const TEtatXi& ASource) override;
+  void Vider() override;
+
+  // The built-in-articles manager stores the number of the built-in level of each origin 1..7;
+  // ERangeError, nothing stored, for another origin.
+  void SetNiveauPredefini(TypeOrigineCreationNiveau AOrigine, Cardinal ANumero);
+  // The origin 1..7 whose stored built-in number is ANumero; 0 when none (and for 0).
+  TypeOrigineCreationNiveau OrigineDeNiveau(Cardinal ANumero) const;
+  // The stored built-in level for a label: 0 for an empty text; by its first character "6",
+  // "5", "4", "3", "2", "1", "T" or "t" the 6e .. 1ère or the Terminale; else the 2nde when it
+  // begins with "SEC" in any case; else 0.
+  Cardinal NiveauPredefiniDeLibelle(StringView ATexte) const;
+
+  // Exact lookup by Libelle (the empty label finds the level without label).
+  Cardinal ChercherParLibelle(const String& ALibelle) const;
+  Cardinal GetNiveauSansLibelle() const { return ChercherParLibelle(String()); }
+  // 0 for an empty label, else ChercherParLibelle.
+  Cardinal ChercherParLibelleNonVide(const String& ALibelle) const;
+
+  // The level of that built-in origin through the filtered index; 0 unless 1..7.
+  Cardinal NiveauDOrigine(Integer AOrigine) const { return NumeroDOrigine(AOrigine); }
+  Cardinal Niveau6eme() const { return NiveauDOrigine(OCN_Pre_6EME); }
+  Cardinal Niveau5eme() const { return NiveauDOrigine(OCN_Pre_5EME); }
+  Cardinal Niveau4eme() const { return NiveauDOrigine(OCN_Pre_4EME); }
+  Cardinal Niveau3eme() const { return NiveauDOrigine(OCN_Pre_3EME); }
+  Cardinal Niveau2nde() const { return NiveauDOrigine(OCN_Pre_2ND); }
+  Cardinal Niveau1ere() const { return NiveauDOrigine(OCN_Pre_1ERE); }
+  Cardinal NiveauTerminale() const { return NiveauDOrigine(OCN_Pre_TERMINALE); }
+  // An existing level that is the built-in 6e, 5e, 4e or 3e; the built-in 2nde, 1ère or
+  // Terminale.
+  bool EstNiveauCollege(Cardinal ANumero) const;
+  bool EstNiveauLycee(Cardinal ANumero) const;
+
+  // The level's Libelle (empty when it does not exist); with AAvecOrigine, a built-in level's
+  // gets " (", its origin in decimal and ")" appended.
+  String LibelleNiveau(Cardinal ANumero, bool AAvecOrigine) const;
+
+  // 1: unique (Libelle); 2: the built-in origins (FIndexOrigine); 3: non-unique, the built-in
+  // levels first, by origin (6e first), then by Libelle ignoring case.
+  TIndexComparaison<TypeNiveau>* FIndexLibelle;
+  TIndexComparaison<TypeNiveau>* FIndexOrdre;
+
+ private:
+  using TNumerosNiveauxPredefinis = std::array<Cardinal, cDerniereOrigine>;
+  using TEtat = TEtatTablePropre<TNumerosNiveauxPredefinis>;
+
+  // The origin of an existing level; OCN_Utilisateur when it does not exist.
+  TypeOrigineCreationNiveau OrigineArticle(Cardinal ANumero) const;
+
+  // Entry k - 1 holds the built-in level of origin k.
+  TNumerosNiveauxPredefinis FNumerosNiveauxPredefinis{};
+};
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_Matiere.h"
+
+#include <algorithm>
+
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/core/TypesGenresVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiPartieDeClasse_Base, TXiClientServeur<TypePartieDeClasse>)
+QV_DEFINIR_CLASSE(TXiPartieDeClasse, TXiPartieDeClasse_Base)
+
+namespace {
+
+// AListe without AExclu, ascending.
+TCardinalDynArray SansEtTrie(TCardinalDynArray AListe, Cardinal AExclu) {
+  std::erase(AListe, AExclu);
+  std::sort(AListe.begin(), AListe.end());
+  return AListe;
+}
+
+}  // namespace
+
+void DeclarerReferenceParGenreGenerationAutomatique(TXiClientServeur_& ATable, StringView AChampNumero,
+                                                    StringView AChampGenre, bool ANullAutorise) {
+  ATable.DeclarerReferencementParGenre(InfoType<TypeGenreGenerationAutomatiquePartie>(), false, AChampNumero,
+                                       AChampGenre, ANullAutorise);
+}
+
+TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiDivisionGEP* ADivisionsGEP,
+                                               TXiMatiere* AMatieres, TXiPartition* APartitions)
+    : FClasses(AClasses), FDivisionsGEP(ADivisionsGEP), FMatieres(AMatieres), FPartitions(APartitions) {
+  FIndexPartitionNom = CreerIndex(true, {u"NumeroPartition", u"Nom"});
+  FIndexClasse = CreerIndex(false, {u"NumeroClasse"});
+  FIndexDivisionGEP = CreerIndex(false, {u"NumeroDivisionGEP"});
+  FIndexGeneration = CreerIndex(false, {u"GenerationAutomatique", u"ValeurGeneration"});
+}
+
+void TXiPartieDeClasse_Base::DeclarerReferences() {
+  TXiClientServeur<TypePartieDeClasse>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroClasse", FClasses, false);
+  DeclarerReferencement(u"NumeroDivisionGEP", FDivisionsGEP, true);
+  DeclarerReferencement(u"NumeroPartition", FPartitions, true);
+  DeclarerReferenceParGenreGenerationAutomatique(*this, u"ValeurGeneration", u"GenerationAutomatique", false);
+}
+
+TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeClasse(Cardinal ANumeroClasse) const {
+  return ListeNumerosDeChamp(FIndexClasse, &TypePartieDeClasse::NumeroClasse, ANumeroClasse);
+}
+
+TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeDivisionGEP(Cardinal ANumeroDivisionGEP) const {
+  return ListeNumerosDeChamp(FIndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ANumeroDivisionGEP);
+}
+
+TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeMatiere(Cardinal ANumeroMatiere) const {
+  TypePartieDeClasse LCle{};
+  LCle.GenerationAutomatique = GAPMatiere;
+  LCle.ValeurGeneration = ANumeroMatiere;
+  return ListeNumerosDeCle(FIndexGeneration, LCle);
+}
+
+TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeClasseHorsPartition(Cardinal ANumeroClasse,
+                                                                         Cardinal ANumeroPartition) const {
+  TCardinalDynArray LParties = NumerosPartiesDeClasse(ANumeroClasse);
+  std::erase_if(LParties, [&](Cardinal N) { return NumeroPartitionDePartie(N) == ANumeroPartition; });
+  return LParties;
+}
+
+TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDePartition(Cardinal ANumeroPartition) const {
+  return ListeNumerosDeChamp(FIndexPartitionNom, &TypePartieDeClasse::NumeroPartition, ANumeroPartition);
+}
+
+Cardinal TXiPartieDeClasse::NumeroClasseDePartie(Cardinal ANumero) const {
+  TypePartieDeClasse L;
+  return LireArticle(ANumero, L) ? L.NumeroClasse : 0;
+}
+
+Cardinal TXiPartieDeClasse::NumeroPartitionDePartie(Cardinal ANumero) const {
+  TypePartieDeClasse L;
+  return LireArticle(ANumero, L) ? L.NumeroPartition : 0;
+}
+
+TCardinalDynArray TXiPartieDeClasse::AutresPartiesDeLaClasse(Cardinal ANumero) const {
+  const Cardinal LClasse = NumeroClasseDePartie(ANumero);
+  if (LClasse == 0) return {};
+  return SansEtTrie(NumerosPartiesDeClasse(LClasse), ANumero);
+}
+
+bool TXiPartieDeClasse::EstPartieGaev(Cardinal ANumero) const {
+  return FPartitions && FPartitions->EstGaev(NumeroPartitionDePartie(ANumero));
+}
+
+TCardinalDynArray TXiPartieDeClasse::PartiesSoeurs(Cardinal ANumero) const {
+  return SansEtTrie(NumerosPartiesDePartition(NumeroPartitionDePartie(ANumero)), ANumero);
+}
+
+bool TXiPartieDeClasse::SontSoeurs(Cardinal ANumero1, Cardinal ANumero2) const {
+  if (ANumero1 == ANumero2) return false;
+  const TCardinalDynArray LSoeurs = PartiesSoeurs(ANumero1);
+  return std::find(LSoeurs.begin(), LSoeurs.end(), ANumero2) != LSoeurs.end();
+}
+
+TCardinalDynArray TXiPartieDeClasse::NumerosPartiesGaevDeClasse(Cardinal ANumeroClasse) const {
+  TCardinalDynArray LParties = NumerosPartiesDeClasse(ANumeroClasse);
+  std::erase_if(LParties, [&](Cardinal N) { return !EstPartieGaev(N); });
+  std::sort(LParties.begin(), LParties.end());
+  return LParties;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiPartieDeClasse)
+
+}  // namespace qv

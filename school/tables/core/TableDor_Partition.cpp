@@ -1,0 +1,68 @@
+#include "school/tables/core/TableDor_Partition.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+
+#include "school/tables/core/DefautsEtablissementVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TypesGenresVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiPartition_Base, TXiClientServeur<TypePartition>)
+QV_DEFINIR_CLASSE(TXiPartition, TXiPartition_Base)
+
+namespace {
+
+// While the classes are a placeholder table (idents only) there is no empty class.
+template <class TClasses = TXiClasse>
+Cardinal NumeroClasseVideTable(TClasses* ATable) {
+  if constexpr (detail_vlt::cEstTableAttente<TClasses>)
+    return 0;
+  else
+    return ATable ? ATable->NumeroClasseVide() : 0;
+}
+
+}  // namespace
+
+Cardinal NumeroClasseVideDe(TXiClasse* AClasses) { return NumeroClasseVideTable(AClasses); }
+
+TXiPartition_Base::TXiPartition_Base(TXiClasse* AClasses) : FClasses(AClasses) {
+  FIndexClasseNom = CreerIndex(true, {u"NumeroClasse", u"Nom"});
+  FIndexGeneration = CreerIndex(false, {u"GenerationAutomatique"});
+}
+
+void TXiPartition_Base::DeclarerReferences() {
+  TXiClientServeur<TypePartition>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroClasse", FClasses, false);
+}
+
+void TXiPartition_Base::DeclarerValeursInterdites() {
+  TXiClientServeur<TypePartition>::DeclarerValeursInterdites();
+  if (const Cardinal LVide = NumeroClasseVideDe(FClasses)) DeclarerValeurInterdite(u"NumeroClasse", LVide);
+}
+
+TCardinalDynArray TXiPartition_Base::NumerosPartitionsDeClasse(Cardinal ANumeroClasse) const {
+  return ListeNumerosDeChamp(FIndexClasseNom, &TypePartition::NumeroClasse, ANumeroClasse);
+}
+
+void TXiPartition::InitialiserContenu(TypePartition& AEnregistrement) {
+  TXiPartition_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.NumeroClasse = NumeroClasseVideDe(FClasses);
+  AEnregistrement.GenerationAutomatique = GAPAucun;
+  AEnregistrement.Gaev = false;
+}
+
+Cardinal TXiPartition::NumeroClasseDePartition(Cardinal ANumero) const {
+  TypePartition L;
+  return LireArticle(ANumero, L) ? L.NumeroClasse : 0;
+}
+
+bool TXiPartition::EstGaev(Cardinal ANumero) const {
+  TypePartition L;
+  return LireArticle(ANumero, L) && L.Gaev;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiPartition)
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "school/tables/core/TableDor_Ponderation.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include <bit>
+
+#include "core/objets/AttributsRTTI.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiPonderation_Base, TXiClientServeur<TypePonderation>)
+QV_DEFINIR_CLASSE(TXiPonderation, TXiPonderation_Base)
+
+TXiPonderation_Base::TXiPonderation_Base() {
+  FIndexNumerateurDenominateur = CreerIndex(true, {u"Numerateur", u"Denominateur"});
+}
+
+TXiPonderation::TXiPonderation() : FPonderationsProtegees(new TEnsembleNumerosArticles(this)) {
+  FIndexValeur = CreerIndexAvecComparaison(false, [](const TypePonderation& A, const TypePonderation& B, Integer) {
+    const Double LA = ValeurPonderation(A), LB = ValeurPonderation(B);
+    if (std::bit_cast<uint64_t>(LA) == std::bit_cast<uint64_t>(LB)) return Integer{0};
+    return ComparerReelsAvecTolerance(LA, LB, 1e-12);
+  });
+}
+
+Double TXiPonderation::ValeurPonderation(const TypePonderation& APonderation) {
+  return APonderation.Denominateur == 0 ? 0.0 : APonderation.Numerateur / APonderation.Denominateur;
+}
+
+Double TXiPonderation::CoefficientDePonderation(Cardinal ANumero) const {
+  const TArticle<TypePonderation>* LArticle = GetArticle(ANumero, gaNil);
+  return LArticle ? ValeurPonderation(LArticle->FContenu) : 1.0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiPonderation)
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The hour weightings: a ratio Numerateur / Denominateur applied to a course's duration (0 when
+// the denominator is 0). The main weighting (a new course's) is neither modifiable nor
+// deletable; the other built-in ones are protected from deletion only.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/objets/Duree.h"
+#include "core/objets/Enregistrement.h"
+#include "school/tables/core/XiNumeroPropre.h"
+#include "tables/Xi.h"
+
+namespace qv {
+
+#define QV_CHAMPS_TypePonderation(C) \
+  C(Cardinal, Ident)                 \
+  C(Double, Numerateur)              \
+  C(Double, Denominateur)            \
+  C(Boolean, DepuisSTSWEB)
+QV_ENREGISTREMENT(TypePonderation)
+
+class TXiPonderation_Base : public TXiClientServeur<TypePonderation> {
+  QV_CLASSE(TXiPonderation_Base)
+ public:
+  TXiPonderation_Base();
+
+  // 1: unique (Numerateur, Denominateur): 1/2 and 2/4 are two weightings.
+  TIndexComparaison<TypePonderation>* FIndexNumerateurDenominateur;
+};
+
+class TXiPonderation : public TXiAvecNumeroPropre<TXiPonderation_Base> {
+  QV_CLASSE(TXiPonderation)
+ public:
+  TXiPonderation();
+
+  bool EstModifiable(Cardinal ANumero) override { return ANumero != NumeroPonderationPrincipale(); }
+  bool EstSupprimable(Cardinal ANumero) override { return EstModifiable(ANumero) && !EstPonderationProtegee(ANumero); }
+
+  // Numerateur / Denominateur; 0 when the denominator is 0.
+  static Double ValeurPonderation(const TypePonderation& APonderation);
+  // The weighting's value; 1.0 when it does not exist (for 0 too).
+  Double CoefficientDePonderation(Cardinal ANumero) const;
+  // The duration times the weighting's value; unchanged when the weighting does not exist.
+  TypeDuree AppliquerPonderation(TypeDuree ADuree, Cardinal ANumero) const {
+    return ADuree * CoefficientDePonderation(ANumero);
+  }
+
+  // Set by the built-in-articles manager; 0 while absent. A rollback puts them back.
+  Cardinal NumeroPonderationPrincipale() const noexcept { return NumeroPropre(); }
+  void SetNumeroPonderationPrincipale(Cardinal ANumero) { SetNumeroPropre(ANumero); }
+  void AjouterPonderationProtegee(Cardinal ANumero) { FPonderationsProtegees->Add(ANumero); }
+  bool EstPonderationProtegee(Cardinal ANumero) const { return FPonderationsProtegees->Contains(ANumero); }
+
+  // 2: every weighting by value, ascending; values within a relative 1e-12 sort together.
+  TIndexComparaison<TypePonderation>* FIndexValeur;
+
+ private:
+  // Owned by the table (freed with it); emptied with it, a deleted article's number leaves it.
+  TEnsembleNumerosArticles* FPonderationsProtegees;
+};
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#include "school/tables/core/TableDor_Provenance.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProvenance, TXiClientServeur<TypeProvenance>)
+
+QV_FABRIQUE_TABLE_VLT(TXiProvenance)
+
+}  // namespace qv

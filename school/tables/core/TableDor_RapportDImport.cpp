@@ -1,0 +1,20 @@
+#include "school/tables/core/TableDor_RapportDImport.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/ClassesBaseXiVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRapportDImport, TXiClientServeur<TypeRapportDImport>)
+
+TXiRapportDImport::TXiRapportDImport(TTableVlt<TXiFichierExterne>* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
+
+void TXiRapportDImport::DeclarerReferences() {
+  TXiClientServeur<TypeRapportDImport>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroFichierExterne", FFichiersExternes, true);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRapportDImport)
+
+}  // namespace qv

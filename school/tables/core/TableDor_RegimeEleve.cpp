@@ -1,0 +1,17 @@
+#include "school/tables/core/TableDor_RegimeEleve.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRegimeEleve, TXiClientServeur<TypeRegimeEleve>)
+
+TCardinalDynArray TXiRegimeEleve::NumerosRegimesParLibelle() const {
+  return NumerosDansOrdreIndex(*this, FIndexLibelleLong);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRegimeEleve)
+
+}  // namespace qv

@@ -1,0 +1,14 @@
+#include "school/tables/core/TableDor_RegimeSortie.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRegimeSortie_Base, TXiClientServeur<TypeRegimeSortie>)
+QV_DEFINIR_CLASSE(TXiRegimeSortie, TXiRegimeSortie_Base)
+
+TXiRegimeSortie_Base::TXiRegimeSortie_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
+
+QV_FABRIQUE_TABLE_VLT(TXiRegimeSortie)
+
+}  // namespace qv

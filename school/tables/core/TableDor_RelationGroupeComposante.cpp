@@ -1,0 +1,138 @@
+#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/Type_EnsembleGenreRessource.h"
+#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/core/TypesGenresVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationGroupeComposante_Base, TXiClientServeur<TypeRelationGroupeComposante>)
+QV_DEFINIR_CLASSE(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base)
+
+TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base(TXiClasse* AClasses, TXiGroupe* AGroupes,
+                                                                   TXiPartieDeClasse* AParties)
+    : FClasses(AClasses), FGroupes(AGroupes), FParties(AParties) {
+  FIndexGroupe = CreerIndex(true, {u"NumeroGroupe", u"GenreComposante", u"NumeroComposante"});
+  FIndexComposante = CreerIndex(false, {u"GenreComposante", u"NumeroComposante", u"NumeroGroupe"});
+}
+
+void TXiRelationGroupeComposante_Base::DeclarerReferences() {
+  TXiClientServeur<TypeRelationGroupeComposante>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroGroupe", FGroupes, false);
+  DeclarerReferenceParGenreRessource(*this, u"NumeroComposante", u"GenreComposante", false);
+}
+
+void TXiRelationGroupeComposante_Base::DeclarerValeursInterdites() {
+  TXiClientServeur<TypeRelationGroupeComposante>::DeclarerValeursInterdites();
+  if (FGroupes && FGroupes->NumeroGroupeVide() != 0) DeclarerValeurInterdite(u"NumeroGroupe", FGroupes->NumeroGroupeVide());
+}
+
+template <class TFaire>
+void TXiRelationGroupeComposante_Base::ParcourirRelationsDeGroupe(Cardinal ANumeroGroupe, TFaire&& AFaire) const {
+  TypeRelationGroupeComposante LCle{};
+  LCle.NumeroGroupe = ANumeroGroupe;
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexGroupe, LCle, 1, LParcours);
+  TypeRelationGroupeComposante L;
+  while (SuivantEtLire(LParcours, L) && L.NumeroGroupe == ANumeroGroupe) AFaire(L);
+}
+
+Cardinal TXiRelationGroupeComposante_Base::ChercherRelation(Cardinal ANumeroGroupe, TypeGenreRessource AGenre,
+                                                            Cardinal ANumeroComposante) const {
+  return ChercherParCle(*this, FIndexGroupe, [&](TypeRelationGroupeComposante& L) {
+    L.NumeroGroupe = ANumeroGroupe;
+    L.GenreComposante = AGenre;
+    L.NumeroComposante = ANumeroComposante;
+  });
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosRelationsDeComposante(Cardinal ANumeroComposante,
+                                                                                 TypeGenreRessource AGenre) const {
+  TypeRelationGroupeComposante LCle{};
+  LCle.GenreComposante = AGenre;
+  LCle.NumeroComposante = ANumeroComposante;
+  return ListeNumerosDeCle(FIndexComposante, LCle, 2);
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosRelationsDeGroupe(Cardinal ANumeroGroupe) const {
+  return ListeNumerosDeChamp(FIndexGroupe, &TypeRelationGroupeComposante::NumeroGroupe, ANumeroGroupe);
+}
+
+TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante_Base::ListeComposantesDeGroupe(Cardinal ANumeroGroupe) const {
+  TypeListeGenreRessourceEtNumero LListe;
+  ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
+    LListe.Ajouter(GenreRessourceEtNumero(L.GenreComposante, L.NumeroComposante));
+  });
+  return LListe;
+}
+
+void TXiRelationGroupeComposante_Base::ComposantesDeGroupe(Cardinal ANumeroGroupe,
+                                                           TypeEnsembleGenreRessourceEtNumero& AComposantes) const {
+  AComposantes.Vider();
+  ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
+    AComposantes.Ajouter(GenreRessourceEtNumero(L.GenreComposante, L.NumeroComposante));
+  });
+}
+
+TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante_Base::GroupesDeComposante(
+    TypeGenreRessource AGenre, Cardinal ANumeroComposante) const {
+  TypeListeGenreRessourceEtNumero LListe;
+  for (const Cardinal LGroupe : NumerosGroupesDeComposante(AGenre, ANumeroComposante))
+    LListe.Ajouter(GenreRessourceEtNumero(Groupe, LGroupe));
+  return LListe;
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosGroupesDeComposante(TypeGenreRessource AGenre,
+                                                                               Cardinal ANumeroComposante) const {
+  TCardinalDynArray LGroupes;
+  for (const Cardinal LRelation : NumerosRelationsDeComposante(ANumeroComposante, AGenre))
+    LGroupes.push_back(Lire(LRelation).NumeroGroupe);
+  return LGroupes;
+}
+
+void TXiRelationGroupeComposante_Base::ClassesDeGroupe(Cardinal ANumeroGroupe, TypeEnsembleCardinal& AClasses) const {
+  AClasses.Initialiser();
+  ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
+    if (L.GenreComposante == TypeGenreRessource::Classe)
+      AClasses.Ajouter(L.NumeroComposante);
+    else if (L.GenreComposante == PartieDivision && FParties)
+      AClasses.Ajouter(FParties->NumeroClasseDePartie(L.NumeroComposante));
+  });
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosComposantesDeGroupeDeGenre(TypeGenreRessource AGenre,
+                                                                                      Cardinal ANumeroGroupe) const {
+  TCardinalDynArray LNumeros;
+  ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
+    if (L.GenreComposante == AGenre) LNumeros.push_back(L.NumeroComposante);
+  });
+  return LNumeros;
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosPartiesDeGroupe(Cardinal ANumeroGroupe) const {
+  return NumerosComposantesDeGroupeDeGenre(PartieDivision, ANumeroGroupe);
+}
+
+TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosClassesDeGroupe(Cardinal ANumeroGroupe) const {
+  return NumerosComposantesDeGroupeDeGenre(TypeGenreRessource::Classe, ANumeroGroupe);
+}
+
+bool TXiRelationGroupeComposante_Base::GroupesOntComposanteCommune(Cardinal ANumeroGroupe1,
+                                                                   Cardinal ANumeroGroupe2) const {
+  TypeEnsembleGenreRessourceEtNumero A, B, C;
+  ComposantesDeGroupe(ANumeroGroupe1, A);
+  ComposantesDeGroupe(ANumeroGroupe2, B);
+  TypeEnsembleGenreRessourceEtNumero::Intersecter(A, B, C);
+  return C.Count() > 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationGroupeComposante)
+
+}  // namespace qv

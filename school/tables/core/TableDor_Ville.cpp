@@ -1,0 +1,54 @@
+#include "school/tables/core/TableDor_Ville.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+#include "school/tables/core/TableDor_Departement.h"
+#include "tables/TableDor.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiVille_Base, TXiClientServeur<TypeVille>)
+QV_DEFINIR_CLASSE(TXiVille, TXiVille_Base)
+
+TXiVille_Base::TXiVille_Base(TXiDepartement* ADepartements) : FDepartements(ADepartements) {
+  FIndexLibelleDepartement = CreerIndex(true, {u"Libelle", u"NumeroDepartement"});
+  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
+}
+
+void TXiVille_Base::DeclarerReferences() {
+  TXiClientServeur<TypeVille>::DeclarerReferences();
+  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
+}
+
+Cardinal TXiVille_Base::ChercherParLibelleEtDepartement(const String& ALibelle, Cardinal ADepartement) const {
+  TypeVille LCle{};
+  LCle.Libelle = ALibelle;
+  LCle.NumeroDepartement = ADepartement;
+  return NumeroDeCle(FIndexLibelleDepartement, LCle, 2);
+}
+
+void TXiVille_Base::NumerosVillesDeDepartement(Cardinal ADepartement, TCardinalDynArray& ANumeros) const {
+  TypeVille LCle{};
+  LCle.NumeroDepartement = ADepartement;
+  ANumeros = ListeNumerosDeCle(FIndexDepartement, LCle);
+}
+
+Cardinal TXiVille_Base::ChercherParLibelleSansAccents(StringView ALibelle, bool ASansDepartement) const {
+  TypeVille LCle{};
+  LCle.Libelle = NomReduit(ALibelle);
+  TypeParcoursXi LParcours;
+  InitialiserParcoursSurCle(FIndexLibelleDepartement, LCle, 1, LParcours);
+  TypeVille LPremiere{};
+  if (!SuivantEtLire(LParcours, LPremiere)) return 0;
+  const Cardinal LNumero = LParcours.FNumero;
+  if (ChainesDifferentesSansCasseNiAccents(LPremiere.Libelle, ALibelle)) return 0;
+  if (ASansDepartement && LPremiere.NumeroDepartement != 0) return 0;
+  TypeVille LSuivante{};
+  if (SuivantEtLire(LParcours, LSuivante) && !ChainesDifferentesSansCasseNiAccents(LSuivante.Libelle, ALibelle))
+    return 0;
+  return LNumero;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiVille)
+
+}  // namespace qv

@@ -1,0 +1,266 @@
+#include "server/ModuleServeurDonnees.h"
+
+#include "core/config/JournalEvenements.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/Version.h"
+#include "core/systeme/QVPath.h"
+#include "net/ChiffreurClientServeur.h"
+#include "server/I_GestionBaseDemarrageServeur.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_Authentifiant.h"
+#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "users/BaseXiUtilisateurs.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+
+namespace qv {
+
+namespace {
+// The current base of the process when it exists (a question creates none).
+TNetBase* BaseCouranteExistante() { return GetListeBases().GetNetBase(GetNumeroBaseCourante(), nullptr); }
+
+// The school base that the current base holds; none when it is not one.
+TBaseXiDor* BaseScolaireCourante() {
+  TNetBase* Base = BaseCouranteExistante();
+  return Base ? dynamic_cast<TBaseXiDor*>(Base->GetBaseXi()) : nullptr;
+}
+}  // namespace
+
+String NomFichierHostServeur(const String& ACheminBase) {
+  return ChangeFileExt(ExtractFileName(ACheminBase), u".vlt");
+}
+
+TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
+    : TObjetInterfacable(false), FServeur(CreerPossede<TQvServeurDonnees>()) {
+  TQvServeurDonnees& S = *FServeur;
+  S.SetPortUdpServeur(u"55000");
+  S.SetPortTcpServeur(u"49300");
+  S.SetGenreApplication(GP_Serveur);
+  S.SetNomApplication(u"VELTRAC");
+
+  S.SurRequeteActivationTcp = [this] { return ServeurActivationQuery(); };
+  S.SurRequeteDesactivationTcp = [this] { return ServeurDesactivationQuery(); };
+  S.SurActivationTcp = [this] { ServeurSurChangementActivationTcp(); };
+  S.SurDesactivationTcp = [this] { ServeurSurChangementActivationTcp(); };
+  const auto ChangementBaseUtilisateurs = [this](Integer, Cardinal AIdent) {
+    Publier(ES_OnChangementsBasesUtilisateurs, &AIdent);
+  };
+  S.SurChangementUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementGroupesUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementProfilsServeurs = ChangementBaseUtilisateurs;
+  S.SurChangementAffectationsUtilisateurs = ChangementBaseUtilisateurs;
+  S.SurChangementModeExclusif = [this](auto&&...) {
+    PartagerBaseCourante(!FServeur->ModeExclusif());
+    Publier(ES_OnChangementModeExclusif);
+  };
+  S.SurChangementVerrouModeExclusif = [this](auto&&...) { Publier(ES_OnChangementModeExclusif); };
+  S.SurTraitementOrdreReseauAutorise = [this](Integer AIdentConnexion, const String& ANomOrdre,
+                                              Integer AAutorisations, Integer AInterlocuteur) {
+    return ServeurSurTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, AAutorisations, AInterlocuteur);
+  };
+  S.SurChangementClientsPresents = [this] { Publier(ES_OnChangementClientsPresents); };
+  S.SurChangementClientsConnectes = [this](Cardinal, TypeGenreChangementClientsConnectes, Integer) {
+    Publier(ES_OnChangementClientsConnectes);
+  };
+  S.SurChangementClientsAContacter = [this] { Publier(ES_OnChangementClientsAContacter); };
+  S.Tcp()->SurErreurSocket = [this](TCommunicationTcp*, Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                    Integer& ACodeErreur) { ServeurSurErreurSocketTcp(AIdentConnexion, AErreur, ACodeErreur); };
+  S.RemplirHost = [this](Integer AIdentConnexion, TypeEnvoiHostServeur& AHost) { ServeurRemplirHost(AIdentConnexion, AHost); };
+  S.SurVerifierAccesEtendu = [this](Cardinal AIdent, const TypeLoginCrypte& ALogin, TypeResultatReponseLogin& AResultat) {
+    return ServeurSurVerifierAccesEtendu(AIdent, ALogin, AResultat);
+  };
+  S.SurVerifierAccesRestreint = [this](Cardinal AIdent, const TypeLoginCrypte& ALogin, TypeResultatReponseLogin& AResultat) {
+    return ServeurSurVerifierAccesRestreint(AIdent, ALogin, AResultat);
+  };
+  S.SurIdentifierClientEtendu = [this](const Byte* ABloc, Cardinal ATaille, TypeModeDeLogin AMode,
+                                       TypeIdentificationClient& AIdentification) {
+    return ServeurSurIdentifierClientEtendu(ABloc, ATaille, AMode, AIdentification);
+  };
+
+  // The identity of each order's connection becomes the connected user's for the order.
+  S.LireIdentiteConnectee = [] {
+    TypeIdentiteConnectee I;
+    if (const TRef<IGestionUtilisateurConnecte> G = GetGestionUtilisateurConnecte())
+      G->GetIdentite(I.Statut, I.GenreUtilisateur, I.IdentEtendu, I.IdentUtilisateur);
+    return I;
+  };
+  S.DefinirIdentiteConnectee = [](const TypeIdentiteConnectee& I) {
+    if (const TRef<IGestionUtilisateurConnecte> G = GetGestionUtilisateurConnecte())
+      G->SetIdentite(I.Statut, I.GenreUtilisateur, I.IdentEtendu, I.IdentUtilisateur);
+  };
+
+  GetListeBases().Publisher().AbonnerATout(
+      TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
+}
+
+TModuleVLTServeurDonnees::~TModuleVLTServeurDonnees() {
+  FServeur->SetBaseDeDonnees(nullptr);
+  GetListeBases().Publisher().Desabonner(
+      {}, TypeCallbackNotification(this, &TModuleVLTServeurDonnees::SurEvenementListeBases));
+  for (Integer N = 0; N < GetListeBases().Nombre(); ++N)
+    if (TNetBase* Base = GetListeBases().GetNetBase(N, nullptr))  // creates none
+      Base->GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(
+          TEvenementNetBase(this, &TModuleVLTServeurDonnees::SurEvenementBase));
+}
+
+void TModuleVLTServeurDonnees::Publier(TypeEvenementServeur AEvenement, void* AArgument) {
+  if (TPublisherServeur* P = FServeur->GetPublisherServeur()) P->NotifierEvenementServeur(AEvenement, AArgument);
+}
+
+bool TModuleVLTServeurDonnees::ServeurActivationQuery() {
+  if (TNetBase* Base = BaseCouranteExistante(); Base && Base->EstChargee()) return true;
+  Publier(ES_OnRefusActivation);
+  return false;
+}
+
+bool TModuleVLTServeurDonnees::ServeurDesactivationQuery() {
+  bool Accepter = true;
+  Publier(ES_QueryDesactivation, &Accepter);
+  return Accepter;
+}
+
+void TModuleVLTServeurDonnees::PartagerBaseCourante(bool APartagee) {
+  if (TNetBase* Base = BaseCouranteExistante())
+    if (const TRef<IControleBase> Controle = Supports<IControleBase>(static_cast<IInterface*>(static_cast<IInfosNetBase*>(Base))))
+      Controle->SetEcritureDirecteEtDiffusionActives(APartagee);
+}
+
+void TModuleVLTServeurDonnees::ServeurSurChangementActivationTcp() {
+  bool Actif = FServeur->EstActif();
+  PartagerBaseCourante(Actif);
+  if (FTachePlanifiee) FTachePlanifiee->SetActive(Actif);
+  if (Actif) {
+    // The server runs under the users base's current server profile.
+    Cardinal Ident = 0;
+    if (TXiProfilServeur* Profils = GetTableProfilsServeur()) Ident = Profils->IdentDeNumero(Profils->GetNumeroProfilCourant());
+    FServeur->SetIdentProfilServeur(Ident);
+  }
+  Publier(ES_OnChangementActivationTcp, &Actif);
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurTraitementOrdreReseauAutorise(Integer AIdentConnexion, const String&,
+                                                                        Integer AAutorisationsSpeciales, Integer) {
+  TypeClientIP Client;
+  if (FServeur->ChercherClient(AIdentConnexion, Client) == 0) return false;
+  if ((AAutorisationsSpeciales & CAutorisationTesteeModeExclusif) == 0 || !FServeur->ModeExclusif()) return true;
+  return (AAutorisationsSpeciales &
+          (Client.ModeExclusif ? CAutoriseDetenteurModeExclusif : CAutoriseHorsDetenteurModeExclusif)) != 0;
+}
+
+void TModuleVLTServeurDonnees::ServeurSurErreurSocketTcp(Integer AIdentConnexion, TypeErreurSocket AErreur,
+                                                         Integer& ACodeErreur) {
+  TypeMsgErreurSocketTCP Message;
+  Message.ErrorEvent = AErreur;
+  TypeClientIP Client;
+  if (AErreur != eeSend && AIdentConnexion != 0 && FServeur->ChercherClient(AIdentConnexion, Client)) {
+    Message.Adresse = TexteAdresseSocket(Client.Adresse);
+    FServeur->Tcp()->DeconnecterConnexion(AIdentConnexion, MDA_Aucun);
+  }
+  ACodeErreur = 0;
+  Publier(ES_OnErreurSocketTCP, &Message);
+}
+
+void TModuleVLTServeurDonnees::ServeurRemplirHost(Integer, TypeEnvoiHostServeur& AHost) {
+  const TNetBase* Base = BaseCouranteExistante();
+  AHost.NomFichier = NomFichierHostServeur(Base ? Base->GetNomFichier() : FCheminBase);
+  AHost.VersionBase = TypeNetVersion::DepuisVersion(CreerVersion({21, 0, 0, 15}));
+  AHost.IdentifiantBase = Base ? Base->GetIdentifiant() : FIdentifiantBase;
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesEtendu(Cardinal AIdentEtendu, const TypeLoginCrypte& ALoginEtendu,
+                                                             TypeResultatReponseLogin& AResultCnx) {
+  bool Accorde = false;
+  TBaseXiDor* Base = BaseScolaireCourante();
+  TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
+  auto* Logins = Base ? Base->Requetes<TRequetesAuthentifiantProfesseur>() : nullptr;
+  if (Professeurs && Logins) {
+    const Cardinal Numero = Professeurs->NumeroDeIdent(AIdentEtendu);
+    if (Numero != 0 && Numero == Logins->GetPersonneDeLoginEspace(ALoginEtendu)) {
+      TypeAutorisationProfesseur Autorisation;
+      Professeurs->LireAutorisation(Numero, Autorisation);
+      Accorde = Autorisation.AutDastrel.AutProfPrincipal.ImpressionBulletin;
+    }
+  }
+  AResultCnx = Accorde ? LoginOk : ConnexionRefusee;
+  return Accorde;
+}
+
+bool TModuleVLTServeurDonnees::ServeurSurVerifierAccesRestreint(Cardinal, const TypeLoginCrypte&,
+                                                                TypeResultatReponseLogin& AResultCnx) {
+  // The staff member of the ident must own the login; the school base has no staff table yet,
+  // so no staff member can be found.
+  AResultCnx = ConnexionRefusee;
+  return false;
+}
+
+Cardinal TModuleVLTServeurDonnees::ServeurSurIdentifierClientEtendu(const Byte* ABloc, Cardinal ATaille,
+                                                                    TypeModeDeLogin AMode,
+                                                                    TypeIdentificationClient& AIdentification) {
+  // Staff members (school-life mode) are not looked for: the school base has no staff table yet.
+  if (AMode != ML_ModeEnseignant) return 0;
+  TBaseXiDor* Base = BaseScolaireCourante();
+  TXiProfesseur* Professeurs = Base ? Base->Table<TXiProfesseur>() : nullptr;
+  auto* Logins = Base ? Base->Requetes<TRequetesAuthentifiantProfesseur>() : nullptr;
+  auto* Noms = Base ? Base->Requetes<TRequetesVisuProfesseur>() : nullptr;
+  if (!Professeurs || !Logins) return 0;
+  Cardinal Nombre = 0;
+  for (Cardinal Numero : Professeurs->ListeNumeros()) {
+    const TypeLoginCrypte Login = Logins->GetLoginPrincipal(Numero);
+    const TypeMotDePasseCrypte MotDePasse = Logins->GetMotDePassePrincipal(Numero);
+    // Without a password his login alone would open the connection.
+    if (Login.GetValeur().empty() || MotDePasse.GetValeur().empty()) continue;
+    TypeMasqueCryptage Masque{};
+    if (!TChiffreurClientServeur(AIdentification.Login, Login).TryDechiffrer(ABloc, ATaille, Masque.data(), Masque.size()))
+      continue;
+    AIdentification.GenreUtilisateur = 1;
+    if (++Nombre >= 2) break;
+    TypeProfesseur Professeur;
+    Professeurs->LireArticle(Numero, Professeur);
+    AIdentification.Masque = Masque;
+    AIdentification.LoginEtendu = Login;
+    AIdentification.MotDePasseEtendu = MotDePasse;
+    AIdentification.IdentEtendu = Professeur.Ident;
+    AIdentification.StrIdentiteClient = Noms ? Noms->StrProfesseurNumero(Numero, MNP_Nom_Prenom) : Professeur.Nom;
+  }
+  return Nombre;
+}
+
+void TModuleVLTServeurDonnees::SurEvenementListeBases(TPublisher*, const TStringDynArray& AEvenement, void* AArg) {
+  TypeEvenementListeBase Evenement;
+  if (AEvenement.empty() || !TPublisherListeBases::QuelEvenementListeBases(AEvenement[0], Evenement)) return;
+  auto* Couple = static_cast<TypeCoupleBaseXiNetBase*>(AArg);
+  if (!Couple || !Couple->NetBase) return;
+  auto& Evenements = Couple->NetBase->GetGestionnaireEvenements().Event<TEvenementNetBase>();
+  const TEvenementNetBase Abonne(this, &TModuleVLTServeurDonnees::SurEvenementBase);
+  if (Evenement == ELB_AjoutCreation)
+    Evenements.Add(Abonne);
+  else if (Evenement == ELB_Suppression)
+    Evenements.Remove(Abonne);
+}
+
+void TModuleVLTServeurDonnees::SurEvenementBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+  if (!ABase) return;
+  FCheminBase = ABase->GetNomFichier();
+  FIdentifiantBase = ABase->GetIdentifiant();
+  if (AEvenement == evt_NomBaseChange) {
+    // A base saved under another name is the one to load at the next start.
+    if (((ABase->GetEtats() >> EB_ChangementFichiers) & 1u) != 0 && !FCheminBase.empty())
+      DonnerBaseDemarrage(FCheminBase);
+    if (FGestionnaireEvenements)
+      FGestionnaireEvenements->Event<TInfosServeurDonneeChangeEvent>().Declencher(this, 0);
+  } else if (AEvenement == evt_ChargementBaseChange) {
+    bool Chargee = ABase->EstChargee();
+    if (Chargee) DonnerBaseDemarrage(FCheminBase);
+    Publier(ES_OnChargementBase, &Chargee);
+  }
+}
+
+void TModuleVLTServeurDonnees::DonnerBaseDemarrage(const String& AChemin) {
+  if (const TRef<IGestionBaseDemarrageServeur> BaseDemarrage = Supports<IGestionBaseDemarrageServeur>(
+          TSingletonDictionnaireExtensions::GetExtension(IGestionBaseDemarrageServeur::IID)))
+    BaseDemarrage->SetNomBase(AChemin);
+}
+
+}  // namespace qv

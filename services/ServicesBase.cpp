@@ -1,0 +1,48 @@
+#include "services/ServicesBase.h"
+
+#include "store/NetXi.h"
+#include "store/ResultatsNetXi.h"
+#include "tables/BaseXi.h"
+#include "tables/XiCS.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServicesBase, TServiceInvocable)
+QV_DEFINIR_CLASSE(TServicesBaseTransactionnel, TServicesBase)
+
+TServicesBase::TServicesBase(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABaseXi)
+    : TServiceInvocable(AListeProxies), FBaseXi(ABaseXi) {}
+
+void TServicesBase::VerifierArticleSupprimable(TXi_* ATable, Cardinal ANumero) {
+  TXi_::VerifierArticle(ATable, ANumero, false);
+  if (!ATable->EstSupprimable(ANumero)) LeverArticleParDefaut(ATable);
+}
+
+void TServicesBase::VerifierArticleModifiable(TXi_* ATable, Cardinal ANumero) {
+  TXi_::VerifierArticle(ATable, ANumero, false);
+  if (!ATable->EstModifiable(ANumero)) LeverArticleParDefaut(ATable);
+}
+
+void TServicesBase::LeverArticleParDefaut(TXi_* ATable) {
+  TNetXi* NetXi = nullptr;
+  if (auto* Table = dynamic_cast<TXiClientServeur_*>(ATable))
+    NetXi = dynamic_cast<TNetXi*>(Table->GetPersistance().get());
+  const TRef<IResultat> Resultat(Construire<TResultatBaseArticleParDefaut>(true, NetXi));
+  Resultat->Lever();
+  throw EResultat(Resultat);  // not reached: Lever raises
+}
+
+TRef<ITransactionBase> TServicesBaseTransactionnel::DebuterTransaction(bool ASimulation) {
+  return BaseXi() ? BaseXi()->DebuterTransaction(ASimulation ? cModeTransactionSimulation : cModeTransactionNormal)
+                  : TRef<ITransactionBase>();
+}
+
+void TServicesBaseTransactionnel::TerminerTransaction(const TRef<ITransactionBase>& ATransaction, IResultat* AResultat) {
+  if (!ATransaction) return;
+  if (AResultat && AResultat->EstErreur())
+    ATransaction->Annuler();
+  else
+    ATransaction->Valider();
+}
+
+}  // namespace qv

@@ -1,0 +1,126 @@
+// The server application's start and stop in this process: the network server, its
+// interlocutors, the users base and the connected user, in that order, and all gone at the end.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "program/AdminPublication.h"
+#include "program/ApplicationServeur.h"
+#include "app/PersistanceParametresApplicatif.h"
+#include "app/CmdLine.h"
+#include "program/FichiersServeur.h"
+#include "app/ServiceNTQuorvale.h"
+#include "app/ServiceQuorvale.h"
+#include "core/base/Asio.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "server/ParametreSecuriteClientServeur.h"
+#include "core/ordres/Initialisation.h"
+#include "server/ChargementProxiesBaseServeur.h"
+#include "server/CommandesServeur.h"
+#include "server/ModuleServeurDonnees.h"
+#include "store/InitialisationStore.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "users/GestionUtilisateurConnecte.h"
+#include "users/I_GestionNetBaseUtilisateurs.h"
+#include "users/I_GestionBaseUtilisateurs.h"
+#include "users/NetBaseUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/OrdresModificationBaseUtilisateurs.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs a check once the start is over (as the last start step), then ends the loop.
+class TApplicationServeurDemarree : public TApplicationServeur {
+ public:
+  std::function<void()> Verifier;
+
+ protected:
+  void DemarrerConsoleAdministration() override {
+    if (Verifier) Verifier();
+    asio::post(Application().Contexte(), [] { Application().Terminate(); });
+  }
+};
+
+TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilisateurs) {
+  DossierTemporaire Dossier;
+  for (const auto& [Nom, Sous] : {std::pair("QV_DOSSIER_VERROUS", "verrous"), std::pair("QV_DOSSIER_CONFIG", "config"),
+                                  std::pair("QV_DOSSIER_SYSTEMD", "systemd"), std::pair("XDG_DATA_HOME", "donnees")}) {
+    fs::create_directories(Dossier.Chemin() / Sous);
+    setenv(Nom, (Dossier.Chemin() / Sous).c_str(), 1);
+  }
+  InitialiserCore();
+  InitialiserStore();
+  DeclarerOrdresModificationBaseUtilisateurs();
+  DeclarerOrdresModuleServeur();
+  TCmdLine::DefinirParametres({u"/opt/quorvale/quorvale-serveur"});
+  TServiceNTQuorvale::Creer();
+  CreerEvenementsServices();
+  auto A = CreerPossede<TApplicationServeurDemarree>();
+  EnregistrerApplicationCourante(A.get());
+  bool Verifie = false;
+  A->Verifier = [&] {
+    Verifie = true;
+    const TRef<IServeur> Serveur = GetServeur();
+    ASSERT_TRUE(Serveur);
+    EXPECT_TRUE(GetServeurDonnees());
+    EXPECT_FALSE(Serveur->EstActif());  // in service only with a loaded base
+    ASSERT_TRUE(A->ModuleServeur());
+    // The users base's list reached the interlocutor of kind 8.
+    const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs();
+    ASSERT_TRUE(Interlocuteurs);
+    const TRef<IInterlocuteur> Genre8 = Interlocuteurs->GetInterlocuteur(CGenreInterlocuteurBaseUtilisateurs);
+    ASSERT_TRUE(Genre8);
+    TListeProxiesServicesInvocables* ListeUtilisateurs = GetGestionNetBaseUtilisateurs()->GetNetBase()->GetListeProxies();
+    ASSERT_NE(ListeUtilisateurs, nullptr);
+    EXPECT_EQ(Genre8->GetListeProxies(ListeUtilisateurs->IdentifiantReseau()), ListeUtilisateurs);
+    for (const Integer Genre : {1, 2, 4}) EXPECT_TRUE(Interlocuteurs->GetInterlocuteur(Genre)) << Genre;
+    const TRef<IGestionUtilisateurConnecte> Connecte = GetGestionUtilisateurConnecte();
+    ASSERT_TRUE(Connecte);
+    EXPECT_EQ(Connecte->Statut(), NonAutorise);
+    // The security settings, published, hold the server's black-lister at the default level.
+    const TRef<IAdminParametresSecuriteClientServeur> Securite = Supports<IAdminParametresSecuriteClientServeur>(
+        TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
+    ASSERT_TRUE(Securite);
+    EXPECT_EQ(Securite->GetParametres(), TParametreSecuriteClientServeur::ParametresParDefaut());
+    EXPECT_EQ(A->ModuleServeur()->Serveur()->BlackListage().FLimiteBlackListage[0], 300u);
+    // The server runs under the users base's current server profile.
+    TXiProfilServeur* Profils = GetTableProfilsServeur();
+    ASSERT_TRUE(Profils);
+    EXPECT_NE(Serveur->GetIdentProfilServeur(), 0u);
+    EXPECT_EQ(Serveur->GetIdentProfilServeur(), Profils->IdentDeNumero(Profils->GetNumeroProfilCourant()));
+    // Base-file managers are the server's.
+    const auto Gestionnaire = TGestionnaireFichier::CreerDepuisApplication(u"B.vlt", nullptr, {});
+    EXPECT_TRUE(dynamic_cast<TGestionnaireFichierServeur*>(Gestionnaire.get()));
+    // A port saved by the administration during the run.
+    const TRef<IAdministrationGestionPublication> Publication = Supports<IAdministrationGestionPublication>(
+        TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID));
+    ASSERT_TRUE(Publication);
+    Publication->SetPortTcpServeur(u"49411");
+    Publication->EnregistrerParametresPublication();
+  };
+  A->Executer();
+  EXPECT_TRUE(Verifie);
+  EXPECT_FALSE(GetServeur());
+  EXPECT_FALSE(GetGestionUtilisateurConnecte());
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
+  EXPECT_EQ(A->ModuleServeur(), nullptr);
+  EXPECT_FALSE(GetInstanciateurGestionnaireFichier());
+  // The stop saved what the server held, not what was read at start.
+  TypeParametresConnexionServeur Relus;
+  Creer<TStockageParametresConnexionServeur>(true, CreerPersistanceParametresApplicatif())->Lire(Relus);
+  EXPECT_EQ(Relus.PortTCP, u"49411");
+  OublierApplicationCourante();
+  A.reset();
+  TServiceNTQuorvale::Liberer();
+  LibererEvenementsServices();
+  LibererVerrousInstances();
+  for (const char* Nom : {"QV_DOSSIER_VERROUS", "QV_DOSSIER_CONFIG", "QV_DOSSIER_SYSTEMD", "XDG_DATA_HOME"}) unsetenv(Nom);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,294 @@
+// The server's instantiator on real base files: the served base and an auxiliary base made
+// through the list of bases, their service lists built at each emptying of their tables, and
+// the served base published to the client programs before its data are read. The school
+// year's days of a school base.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+
+#include "program/InfosAnneeScolaireDor.h"
+#include "app/InformationApplication.h"
+#include "program/InstanciateurBaseServeur.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "program/ServicesServeurProvisoires.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/I_GestionnaireInterlocuteurs.h"
+#include "core/ordres/Initialisation.h"
+#include "core/ordres/Interlocuteur.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
+#include "services/ServiceGestionProxies.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/services/people/I_ServiceAutorisationProfesseur.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "store/InitialisationStore.h"
+#include "store/ListeNetBases.h"
+#include "tests/support/core/base/CheminsTestOutils.h"
+
+namespace qv {
+namespace {
+
+// The kind-1 interlocutor, which keeps the lists it holds and, for each list it receives, the
+// number of login records the base held at that moment.
+class TInterlocuteurEssai : public TInterlocuteur {
+ public:
+  TInterlocuteurEssai() : TInterlocuteur(1, nullptr) {}
+  void AjouterListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::AjouterListeProxies(AListe);
+    FListes.insert(AListe);
+    auto* Liste = dynamic_cast<TProxiesServicesLocauxVlt*>(AListe);
+    FLoginsALaPublication.push_back(Liste ? Liste->BaseXiVlt()->Table<TXiAuthentifiant>()->NombreArticles() : -1);
+  }
+  void RetirerListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    TInterlocuteur::RetirerListeProxies(AListe);
+    FListes.erase(AListe);
+  }
+  std::set<TListeProxiesServicesInvocables*> FListes;
+  std::vector<Integer> FLoginsALaPublication;
+};
+
+class InstanciateurBaseServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserCore();
+    InitialiserStore();
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       TRef<IInterface>(FGestionnaire.get()));
+    // The program's version, which the bases write and read.
+    TSingletonDictionnaireExtensions::AjouterExtension(
+        IInformationApplication::IID, TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    GetListeBases().Vider();
+    GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+  }
+  void TearDown() override {
+    GetListeBases().Vider();
+    GetListeBases().SetInstanciateurBase(nullptr);
+    for (const TGUID& G : {IGestionnaireInterlocuteurs::IID, IInformationApplication::IID})
+      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    DefinirHorloge(FHorloge);
+  }
+  TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
+  static void Verifier(const TRef<IErreur>& AErreur) {
+    if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
+  }
+  // The GUIDs of the proxies the list offers to that client kind, through its proxy-management
+  // service, with their masks.
+  static std::map<TGUID, Integer> Offerts(TListeProxiesServicesInvocables* AListe, Cardinal ATypeClient) {
+    TypeTableauProxies Proxies;
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(AListe->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(ATypeClient, Proxies, Gestion);
+    EXPECT_EQ(Gestion.get(), AListe->GetGestionDonneesAnnexes().get());
+    std::map<TGUID, Integer> R;
+    for (const auto& P : Proxies) R[P->GetGuidService()] = P->GetMasqueTypeClient();
+    return R;
+  }
+
+  test::DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<TInterlocuteurEssai> FInterlocuteur = Creer<TInterlocuteurEssai>();
+  TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
+  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>();
+};
+
+TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServices) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  EXPECT_TRUE(Servie->GetGenerationCommandes());
+  EXPECT_FALSE(Servie->EstAuxiliaire());
+  // Its skeleton manager is its direct-write hook.
+  EXPECT_TRUE(Servie->GetHookEcritureDirecte());
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+
+  // Created with one login record, written, then read again.
+  const String Nom = FDossier.Fichier("Ecole.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  // A creation empties the tables twice: published each time.
+  EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0}));
+  auto* Logins = Servie->GetBaseXiVlt()->Table<TXiAuthentifiant>();
+  TypeAuthentifiant A;
+  Logins->InitialiserContenu(A);
+  A.Ident = 5;
+  A.Login.SetValeur(u"DUPONT");
+  Logins->CreerArticleSansControle(A);
+  Logins->SetCompteurIdent(5);
+  Servie->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Servie->GetHookEcritureDirecte()();
+  TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
+  Servie->Decharger();
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FListes.empty());
+
+  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+  Verifier(Erreur);
+  ASSERT_EQ(Logins->NombreArticles(), 1);
+  // Published at the emptying of the tables, before the data are read; the interlocutor holds
+  // only the current list.
+  EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0, 0}));
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Servie);
+  TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  EXPECT_NE(Liste, Premiere);
+  EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Liste}));
+  EXPECT_EQ(FInterlocuteur->GetListeProxies(Liste->IdentifiantReseau()), Liste);
+  EXPECT_NE(FInterlocuteur->GetContexteSerialisation(), nullptr);
+  ASSERT_NE(Liste->GetGestionDonneesAnnexes(), nullptr);
+
+  // Client kind 2: the school base's services (mask 10) and those open to every kind only.
+  const std::map<TGUID, Integer> Type2 = Offerts(Liste, 2);
+  for (const auto& [Guid, Masque] : Type2) EXPECT_TRUE(Masque == 10 || Masque == -1) << Masque;
+  for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
+                         IServiceAutorisationProfesseur::IID, IServiceEleve::IID})
+    EXPECT_TRUE(Type2.contains(G));
+  // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
+  // nobody but are in the list.
+  std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
+  EXPECT_EQ(Type8.at(IServiceBrennix::IID), 8);
+  EXPECT_EQ(Type8.at(IServiceFichiersHebergementServeur::IID), 8);
+  Type8.erase(IServiceBrennix::IID);
+  Type8.erase(IServiceFichiersHebergementServeur::IID);
+  EXPECT_EQ(Type8, Type2);
+  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID, IServiceProfesseur::IID}) {
+    EXPECT_TRUE(Liste->ProxyRecense(G));
+    EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
+  }
+  // The list's services act on the served base.
+  const auto Brennix = dynamic_cast<TServiceBrennixProvisoire*>(
+      static_cast<IServiceBrennix*>(Supports<IServiceBrennix>(Liste->GetService(IServiceBrennix::IID)).get()));
+  ASSERT_NE(Brennix, nullptr);
+  EXPECT_EQ(Brennix->NetBase(), Servie);
+  EXPECT_EQ(Brennix->BaseXi(), Servie->GetBaseXiVlt());
+
+  // The external-files stand-in records its calls.
+  Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID))->SupprimerFichiersObsoletes();
+  const auto* FichiersExternes = dynamic_cast<TServiceFichierExterneProvisoire*>(
+      static_cast<IServiceFichierExterne*>(Supports<IServiceFichierExterne>(Liste->GetService(IServiceFichierExterne::IID)).get()));
+  ASSERT_NE(FichiersExternes, nullptr);
+  EXPECT_EQ(FichiersExternes->Appels(), (std::vector<TAppelEnregistre>{{u"SupprimerFichiersObsoletes", {}}}));
+
+  // Unloading unpublishes it.
+  Servie->Decharger();
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FListes.empty());
+}
+
+// The README's section on what runs now lists, between its two markers, exactly the services
+// that a served base offers to the client programs (client kind 2) through its proxy-management
+// service, and those it adds for kind 8.
+TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie) {
+  const char* Readme = std::getenv("QV_README");
+  ASSERT_TRUE(Readme && *Readme) << "QV_README: the checkout's README.md (CTest sets it)";
+  std::ifstream Fichier(Readme);
+  std::map<std::string, std::set<std::string>> Listes;  // by marker
+  std::string Liste;
+  for (std::string Ligne; std::getline(Fichier, Ligne);) {
+    if (Ligne.rfind("<!-- services ", 0) == 0) {
+      Liste = Ligne.find("fin") == std::string::npos ? Ligne : std::string();
+      continue;
+    }
+    if (Liste.empty()) continue;
+    for (size_t P = Ligne.find("`IService"); P != std::string::npos; P = Ligne.find("`IService", P + 1))
+      Listes[Liste].insert(Ligne.substr(P + 1, Ligne.find('`', P + 1) - P - 1));
+  }
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  const auto Noms = [Servie](Cardinal ATypeClient) {
+    TypeTableauProxies Proxies;
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(Servie->GetListeProxies()->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(ATypeClient, Proxies, Gestion);
+    std::set<std::string> R;
+    for (const auto& P : Proxies) {
+      const auto* Proxy = dynamic_cast<const TProxyAutoServiceInvocable*>(P.get());
+      R.insert(Proxy ? StringVersUtf8(Proxy->NomService()) : "?");
+    }
+    return R;
+  };
+  const std::set<std::string> Type2 = Noms(2);
+  std::set<std::string> Type8;
+  std::ranges::set_difference(Noms(8), Type2, std::inserter(Type8, Type8.end()));
+  EXPECT_EQ(Listes["<!-- services offerts aux programmes clients -->"], Type2);
+  EXPECT_EQ(Listes["<!-- services offerts en plus au genre 8 -->"], Type8);
+  Servie->Decharger();
+}
+
+TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
+  // A base file written by the served base, which is then unloaded.
+  const String Nom = FDossier.Fichier("Import.vlt");
+  TRef<IErreur> Erreur;
+  Base(0)->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  Base(0)->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Base(0)->Decharger();
+  FInterlocuteur->FLoginsALaPublication.clear();
+
+  auto* Auxiliaire = dynamic_cast<TVltNetBaseAuxiliaire*>(Base(3));
+  ASSERT_NE(Auxiliaire, nullptr);
+  EXPECT_TRUE(Auxiliaire->EstAuxiliaire());
+  EXPECT_FALSE(Auxiliaire->GetGenerationCommandes());
+  EXPECT_FALSE(Auxiliaire->GetHookEcritureDirecte());
+  EXPECT_EQ(Auxiliaire->GetBaseXiVlt()->NumeroBase(), 3u);
+  Auxiliaire->Ouvrir(Nom, {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Auxiliaire->GetModeOuverture(), GOF_LectureSeule);
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FLoginsALaPublication.empty());
+  TListeProxiesServicesInvocables* Liste = Auxiliaire->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  EXPECT_EQ(Liste->GetGestionDonneesAnnexes(), nullptr);
+  EXPECT_TRUE(Liste->ProxyRecense(IServiceAuthentifiant::IID));
+  EXPECT_TRUE(Liste->ProxyRecense(IServiceFichierExterne::IID));
+  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceGestionProxies::IID})
+    EXPECT_FALSE(Liste->ProxyRecense(G));
+
+  // The served base beside it is published on its own.
+  Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
+  EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Base(0)->GetListeProxies()}));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(InfosAnneeScolaireDor, LesJoursDeLAnneeDeLaBaseDonnee) {
+  InitialiserCore();
+  auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
+  Base->ApresVidage();
+  Base->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 7, 4), EncodeDate(2026, 9, 1));
+  auto Infos = Creer<TInfosAnneeScolaireDor>();
+  TDateTime Premier = 0, Dernier = 0;
+  Infos->GetDatesAnneeScolaire(Base.get(), Premier, Dernier);
+  EXPECT_EQ(Premier, EncodeDate(2026, 9, 1));
+  EXPECT_EQ(Dernier, EncodeDate(2027, 7, 4));
+  EXPECT_THROW(Infos->GetDatesAnneeScolaire(nullptr, Premier, Dernier), EInvalidCast);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,831 @@
+// The built program, started as a child process in a folder of its own.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/server/ClientEssaiServeur.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
+#include "program/AdminPublication.h"
+#include "program/Modules.h"
+#include "program/OptionsApplication.h"
+#include "core/config/OptionsCommunProduits.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Unicode.h"
+#include "core/ordres/Initialisation.h"
+#include "server/ServiceBasePubliee.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+
+extern char** environ;
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Lire(const fs::path& AChemin) {
+  std::ifstream F(AChemin, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(F)), std::istreambuf_iterator<char>());
+}
+
+class Programme : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* Programme = std::getenv("QV_PROGRAMME_SERVEUR");
+    ASSERT_TRUE(Programme && *Programme) << "QV_PROGRAMME_SERVEUR: the built program (CTest sets it)";
+    FProgramme = Programme;
+    fs::create_directories(Racine() / "verrous");
+    FNotification = Racine() / "notify.sock";
+    FSocket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un A{};
+    A.sun_family = AF_UNIX;
+    std::strncpy(A.sun_path, FNotification.c_str(), sizeof(A.sun_path) - 1);
+    ASSERT_EQ(::bind(FSocket, reinterpret_cast<sockaddr*>(&A), sizeof(A)), 0) << FNotification;
+  }
+  void TearDown() override {
+    for (pid_t P : FEnfants) {
+      ::kill(P, SIGKILL);
+      ::waitpid(P, nullptr, 0);
+    }
+    ::close(FSocket);
+  }
+  const fs::path& Racine() const { return FDossier.Chemin(); }
+
+  // Starts the program with its folders set to the test's; its output goes to a file.
+  pid_t Lancer(const std::vector<std::string>& AParametres, const std::string& ASortie) {
+    return LancerProgramme(FProgramme, AParametres, ASortie);
+  }
+  // The administration command beside the program, AEntree on its standard input: its exit code.
+  int Administrer(const std::vector<std::string>& AParametres, const std::string& ASortie, const std::string& AEntree = {}) {
+    return Attendre(LancerProgramme((fs::path(FProgramme).parent_path() / "quorvale-admin").string(), AParametres, ASortie,
+                                    AEntree));
+  }
+  // Any program, in a session of its own (no controlling terminal), with the test's folders.
+  pid_t LancerProgramme(const std::string& AProgramme, const std::vector<std::string>& AParametres,
+                        const std::string& ASortie, const std::string& AEntree = {}) {
+    std::vector<std::string> Env;
+    for (char** E = environ; *E; ++E) {
+      const std::string V = *E;
+      if (V.rfind("QV_", 0) == 0 || V.rfind("NOTIFY_SOCKET=", 0) == 0 || V.rfind("XDG_", 0) == 0) continue;
+      Env.push_back(V);
+    }
+    for (const auto& [N, D] : {std::pair{"QV_DOSSIER_CONFIG=", "config"}, {"QV_DOSSIER_VERROUS=", "verrous"},
+                               {"QV_DOSSIER_SYSTEMD=", "systemd"}, {"QV_DOSSIER_OPTIONS=", "options"},
+                               {"QV_DOSSIER_PARTAGE=", "partage"},
+                               {"XDG_DATA_HOME=", "donnees"}})
+      Env.push_back(N + (Racine() / D).string());
+    Env.push_back("NOTIFY_SOCKET=" + FNotification.string());
+    Env.push_back("QV_PROGRAMMES=" + fs::path(FProgramme).parent_path().string());
+    std::vector<std::string> Args{AProgramme};
+    Args.insert(Args.end(), AParametres.begin(), AParametres.end());
+    std::vector<char*> A, E;
+    for (auto& S : Args) A.push_back(S.data());
+    A.push_back(nullptr);
+    for (auto& S : Env) E.push_back(S.data());
+    E.push_back(nullptr);
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    const std::string Sortie = (Racine() / ASortie).string();
+    posix_spawn_file_actions_addopen(&Actions, 1, Sortie.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (FErreurSurTerminal && !FTerminal.empty())
+      posix_spawn_file_actions_addopen(&Actions, 2, FTerminal.c_str(), O_RDWR, 0);
+    else
+      posix_spawn_file_actions_adddup2(&Actions, 1, 2);
+    const std::string Entree = (Racine() / (ASortie + ".entree")).string();
+    std::ofstream(Entree) << AEntree;
+    // In its new session, the first terminal the program opens becomes its controlling one.
+    if (FTerminal.empty())
+      posix_spawn_file_actions_addopen(&Actions, 0, Entree.c_str(), O_RDONLY, 0);
+    else
+      posix_spawn_file_actions_addopen(&Actions, 0, FTerminal.c_str(), O_RDWR, 0);
+    posix_spawnattr_t Attributs;
+    posix_spawnattr_init(&Attributs);
+    posix_spawnattr_setflags(&Attributs, POSIX_SPAWN_SETSID);
+    pid_t P = 0;
+    const int R = posix_spawn(&P, A[0], &Actions, &Attributs, A.data(), E.data());
+    posix_spawnattr_destroy(&Attributs);
+    posix_spawn_file_actions_destroy(&Actions);
+    if (R != 0) return -1;
+    FEnfants.push_back(P);
+    return P;
+  }
+
+  // Runs the program in the foreground until it holds its instance, then stops it with SIGINT:
+  // its exit code (-1 when it did not start).
+  int PremierPlanJusquaSIGINT(const std::string& ASortie) {
+    const pid_t P = Lancer({}, ASortie);
+    if (P <= 0) return -1;
+    EXPECT_TRUE(AttendreInstance()) << Lire(Racine() / ASortie);
+    if (::kill(P, SIGINT) != 0) return -1;
+    return Attendre(P);
+  }
+
+  // The exit code, or -1 past the delay (or on a signal).
+  int Attendre(pid_t AProcessus, int ASecondes = 30) {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(ASecondes);
+    while (std::chrono::steady_clock::now() < Fin) {
+      int Statut = 0;
+      if (::waitpid(AProcessus, &Statut, WNOHANG) == AProcessus) {
+        std::erase(FEnfants, AProcessus);
+        return WIFEXITED(Statut) ? WEXITSTATUS(Statut) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+  }
+
+  // The next notification to systemd, empty past the delay.
+  std::string Notification(int ASecondes = 30) {
+    timeval Delai{ASecondes, 0};
+    ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &Delai, sizeof(Delai));
+    char Tampon[256];
+    const ssize_t N = ::recv(FSocket, Tampon, sizeof(Tampon), 0);
+    return N > 0 ? std::string(Tampon, static_cast<size_t>(N)) : std::string();
+  }
+
+  // Waits (30 s at most) until the instance slot is held.
+  bool AttendreInstance() const {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!InstanceTenue() && std::chrono::steady_clock::now() < Fin)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return InstanceTenue();
+  }
+
+  // The instance slot is held by a running program.
+  bool InstanceTenue() const {
+    const int Fd = ::open((Racine() / "verrous" / "VELTRAC Serveur 21.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) return false;
+    const bool Tenue = ::flock(Fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(Fd);
+    return Tenue;
+  }
+
+  // The event journal of the data folder.
+  std::string JournalEvenements() const {
+    return Lire(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.log");
+  }
+  // Waits (30 s at most) until AN starts are over: the last line of each start names the journal.
+  bool AttendreDemarrages(size_t AN) const {
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      const std::string J = JournalEvenements();
+      size_t N = 0;
+      for (size_t P = J.find("et le journal du système"); P != std::string::npos; P = J.find("et le journal du système", P + 1)) ++N;
+      if (N >= AN) return true;
+      if (std::chrono::steady_clock::now() >= Fin) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  // The settings stored as -install stores them, on free ports: the TCP port.
+  Word Installer(const std::vector<std::string>& AAutres = {}) {
+    FPortUdp = PortLibre(SOCK_DGRAM);
+    const Word Tcp = PortLibre(SOCK_STREAM);
+    std::vector<std::string> P{"-install", "-porttcp", std::to_string(Tcp), "-portudp", std::to_string(FPortUdp)};
+    P.insert(P.end(), AAutres.begin(), AAutres.end());
+    EXPECT_EQ(Attendre(Lancer(P, "install.txt")), 0);
+    return Tcp;
+  }
+  static Word PortLibre(int AType) {
+    const int S = ::socket(AF_INET, AType, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof A);
+    socklen_t L = sizeof A;
+    ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L);
+    ::close(S);
+    return ntohs(A.sin_port);
+  }
+  // A TCP connection on loopback is accepted on that port.
+  static bool TcpAccepte(Word APort) {
+    try {
+      ::close(essai::ConnecterBouclage(APort));
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+  // The server answers a presence request of the product's client programs on its UDP port.
+  bool PresenceUdp() const {
+    const int S = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(FPortUdp);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    TBytes Demande(12, 0);
+    Demande[0] = GP_Client;
+    Demande[1] = 7;
+    std::memcpy(Demande.data() + 2, "VELTRAC", 7);
+    const TBytes Trame = ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_DEMANDER_PRESENCE, Demande.data(), Demande.size()));
+    ::sendto(S, Trame.data(), Trame.size(), 0, reinterpret_cast<sockaddr*>(&A), sizeof A);
+    TDecodeurTrames Decodeur;
+    bool Presence = false;
+    pollfd P{S, POLLIN, 0};
+    while (!Presence && ::poll(&P, 1, 5000) > 0) {
+      Byte Tampon[65536];
+      const ssize_t N = ::recv(S, Tampon, sizeof Tampon, 0);
+      if (N <= 0) break;
+      Decodeur.Ajouter(Tampon, static_cast<size_t>(N));
+      TypeOrdreDecode Ordre;
+      while (Decodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre) Presence = Presence || Ordre.CodeOrdre == CM_SIGNALER_PRESENCE;
+    }
+    ::close(S);
+    return Presence;
+  }
+  // Logs in as the supervisor "SPR" on that port: identification, then authentication (a
+  // wrong password leaves the client unable to read the server's answer).
+  static bool ConnexionSuperviseur(Word APort, const std::string& AMotDePasse) {
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(APort);
+    try {
+      return Client.Identifier(u"SPR", Utf8VersString(AMotDePasse)) == 0 && Client.Authentifier() == 0;
+    } catch (const Exception&) {
+      return false;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  }
+
+  // Identification, authentication and login (profile 0, DemandeModif) as the supervisor;
+  // raises when a step is refused.
+  static void LoguerSuperviseur(essai::TClientEssaiServeur& AClient, const std::string& AMotDePasse) {
+    essai::TEnvironnementServeurEssai::Loguer(AClient, u"SPR", Utf8VersString(AMotDePasse));
+  }
+  // The requests of a student's creation on the list of the base that the program publishes:
+  // the client asks the programs' own list for its network identifier first.
+  static essai::TRequetesCreationEleve RequetesSurLaBasePubliee(essai::TClientEssaiServeur& AClient, const TBytes& AEntree) {
+    const TBytes Reponse = AClient.Requete(
+        u"TOrdreInvocationService",
+        essai::TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, essai::CIndicePremiereMethode),
+        CGenreInterlocuteurProgrammes);
+    const TBytes Sortie = essai::TEnvironnementServeurEssai::SortieAppel(Reponse);
+    if (Sortie.size() != 16) throw std::runtime_error("IServiceBasePubliee");
+    TGUID Liste;
+    std::memcpy(&Liste.D1, Sortie.data(), 4);
+    std::memcpy(&Liste.D2, Sortie.data() + 4, 2);
+    std::memcpy(&Liste.D3, Sortie.data() + 6, 2);
+    std::memcpy(Liste.D4.data(), Sortie.data() + 8, 8);
+    return essai::RequetesCreationEleve(Liste, AEntree);
+  }
+  // A new pseudo-terminal's master side, its slave's name in FTerminal; -1 (the test then
+  // skips) on a machine without pseudo-terminals.
+  int OuvrirTerminal() {
+    const int Maitre = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (Maitre < 0 || ::grantpt(Maitre) != 0 || ::unlockpt(Maitre) != 0 || !::ptsname(Maitre)) {
+      if (Maitre >= 0) ::close(Maitre);
+      return -1;
+    }
+    FTerminal = ::ptsname(Maitre);
+    return Maitre;
+  }
+  // What the program writes on the terminal, until ATexte (10 s without output at most).
+  static std::string LireTerminal(int AMaitre, const std::string& ATexte) {
+    std::string Lu;
+    pollfd F{AMaitre, POLLIN, 0};
+    while (Lu.find(ATexte) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
+      char Tampon[256];
+      const ssize_t N = ::read(AMaitre, Tampon, sizeof Tampon);
+      if (N <= 0) break;
+      Lu.append(Tampon, static_cast<size_t>(N));
+    }
+    return Lu;
+  }
+  static TBytes LireOctets(const fs::path& AChemin) {
+    const std::string Texte = Lire(AChemin);
+    return TBytes(Texte.begin(), Texte.end());
+  }
+
+  DossierTemporaire FDossier;
+  std::string FProgramme;
+  Word FPortUdp = 0;
+  // The terminal the next program started gets as its standard input and controlling terminal
+  // (none when empty), and as its standard error with FErreurSurTerminal.
+  std::string FTerminal;
+  bool FErreurSurTerminal = false;
+  fs::path FNotification;
+  int FSocket = -1;
+  std::vector<pid_t> FEnfants;
+};
+
+TEST_F(Programme, InstallStockeLesParametresSansInitialiser) {
+  fs::create_directories(Racine() / "partage");
+  const pid_t P = Lancer({"-install", "-porttcp", "49300", "-portudp", "55000", "-base", "/srv/quorvale/Lycee.vlt",
+                          "-portsoap", "8000"},
+                         "install.txt");
+  ASSERT_GT(P, 0);
+  EXPECT_EQ(Attendre(P), 0);
+  const std::string Xcfg = Lire(Racine() / "config" / "quorvale-serveur.xcfg");
+  for (const char* Attendu :
+       {"<ChargementBase>true</ChargementBase>", "<NomBase>/srv/quorvale/Lycee.vlt</NomBase>",
+        "<ActivationUDP>true</ActivationUDP>", "<PortUDP>55000</PortUDP>", "<PortTCP>49300</PortTCP>",
+        "<ADMINISTRABLE>1</ADMINISTRABLE>", "<PORTTCP>8000</PORTTCP>", "<ROOT VERSION=\"21.0.0.15\">"})
+    EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Attendu << "\n" << Xcfg;
+  // The copy left for the next version in the machine's shared folder.
+  EXPECT_EQ(Lire(Racine() / "partage" / "Quorvale" / "VELTRAC" / "Serveur" / "21- 0.mxcfg"), Xcfg);
+  const std::string Unite = Lire(Racine() / "systemd" / "ServeurVELTRAC210Service.service");
+  EXPECT_NE(Unite.find("Description=Quorvale - Serveur VELTRAC 210\n"), std::string::npos);
+  EXPECT_NE(Unite.find("-svc\n"), std::string::npos);
+  // Nothing initialised: no instance slot taken, no data folder, not a word said.
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
+  EXPECT_FALSE(fs::exists(Racine() / "donnees"));
+  // It says what it wrote and how the service starts.
+  const std::string R = Racine().string();
+  EXPECT_EQ(Lire(Racine() / "install.txt"),
+            "Réglages enregistrés : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Service systemd ServeurVELTRAC210Service.service installé : " + R + "/systemd/ServeurVELTRAC210Service.service "
+            "(activé au prochain démarrage de la machine)\n"
+            "Pour le démarrer maintenant : systemctl daemon-reload && systemctl start ServeurVELTRAC210Service.service\n");
+
+  // "aucun" switches the UDP presence off; without portsoap the console is inactive.
+  EXPECT_EQ(Attendre(Lancer({"-uninstall", "-portudp", "AUCUN"}, "uninstall.txt")), 0);
+  const std::string Apres = Lire(Racine() / "config" / "quorvale-serveur.xcfg");
+  EXPECT_NE(Apres.find("<ActivationUDP>false</ActivationUDP>"), std::string::npos);
+  EXPECT_NE(Apres.find("<NomBase>/srv/quorvale/Lycee.vlt</NomBase>"), std::string::npos);
+  EXPECT_EQ(Apres.find("<ADMINISTRABLE>"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Racine() / "systemd" / "ServeurVELTRAC210Service.service"));
+  EXPECT_EQ(Lire(Racine() / "uninstall.txt"),
+            "Réglages enregistrés : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Service systemd ServeurVELTRAC210Service.service retiré : " + R + "/systemd/ServeurVELTRAC210Service.service supprimé\n"
+            "S'il tourne encore : systemctl stop ServeurVELTRAC210Service.service && systemctl daemon-reload\n");
+}
+
+TEST_F(Programme, ServiceArreteParSIGTERMEtSecondeInstanceRefusee) {
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_EQ(Notification(), "READY=1") << Lire(Racine() / "service.txt");
+  ASSERT_TRUE(AttendreInstance());
+
+  // A second instance, interactive: refused with its message.
+  EXPECT_EQ(Attendre(Lancer({}, "second.txt")), 1);
+  EXPECT_NE(Lire(Racine() / "second.txt").find("Cette application ne peut être lancée qu'une seule fois sur ce poste."),
+            std::string::npos);
+  // In service mode: refused without a word.
+  EXPECT_EQ(Attendre(Lancer({"/SVC"}, "troisieme.txt")), 1);
+  EXPECT_EQ(Notification(), "READY=1");  // its own start, before the refusal
+  EXPECT_EQ(Lire(Racine() / "troisieme.txt"), "");
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Notification(), "STOPPING=1");
+  EXPECT_EQ(Attendre(Service), 0);
+  EXPECT_FALSE(InstanceTenue());
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));  // the stopped service's lock file removed
+  EXPECT_EQ(Lire(Racine() / "service.txt"), "");
+  // The administration journal of a first start: its one restart event.
+  const std::string Journal = Lire(Racine() / "donnees" / "Quorvale" / "JournauxAdmin" / "JournalAdmin.xml");
+  EXPECT_NE(Journal.find("<NBEVENTS>1</NBEVENTS>"), std::string::npos) << Journal;
+  EXPECT_NE(Journal.find("<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Redémarrage du serveur</MESSAGE>"),
+            std::string::npos);
+}
+
+// The first run in the foreground says what the program reads and writes, then stops on SIGINT
+// and removes its instance lock file.
+TEST_F(Programme, SansCommutateurAuPremierPlanJusquaSIGINT) {
+  EXPECT_EQ(PremierPlanJusquaSIGINT("premier-plan.txt"), 0);
+  const std::string R = Racine().string();
+  EXPECT_EQ(Lire(Racine() / "premier-plan.txt"),
+            "Réglages : " + R + "/config/quorvale-serveur.xcfg\n"
+            "Dossier de données : " + R + "/donnees/Quorvale/\n"
+            "Base servie : aucune. Elle se crée par « quorvale-admin creer-base » et se désigne par "
+            "« quorvale-serveur -install -base <fichier> » (réglage NomBase).\n"
+            "Ports : TCP 49300, UDP 55000, console d'administration aucun ; rien n'écoute encore "
+            "(le serveur réseau ne se met en service qu'avec une base chargée).\n"
+            "Journal : " + R + "/donnees/Quorvale/JournalEvenements/Journal.txt (une ligne par évènement ; sa page "
+            "HTML : " + R + "/donnees/Quorvale/JournalEvenements/Journal.log), et le journal du système (syslog)\n"
+            "Serveur arrêté.\n");
+  EXPECT_TRUE(fs::is_empty(Racine() / "verrous"));
+  // The users file is created in the data folder, readable by its owner only.
+  struct stat Profils {};
+  ASSERT_EQ(::stat((Racine() / "donnees" / "Quorvale" / "Vlt2011.profils").c_str(), &Profils), 0);
+  EXPECT_EQ(Profils.st_mode & 0777, 0600u);
+  // The connection settings are saved at the end, with their defaults.
+  EXPECT_NE(Lire(Racine() / "config" / "quorvale-serveur.xcfg").find("<PortTCP>49300</PortTCP>"), std::string::npos);
+}
+
+// A users file held by another process stops the start, after its message.
+TEST_F(Programme, FichierProfilsVerrouilleArreteLeDemarrage) {
+  ASSERT_EQ(PremierPlanJusquaSIGINT("premier.txt"), 0);
+  const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
+  const int Verrou = ::open(Profils.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(Verrou, 0);
+  ASSERT_EQ(::flock(Verrou, LOCK_EX | LOCK_NB), 0);
+  const pid_t P = Lancer({}, "verrouille.txt");
+  ASSERT_GT(P, 0);
+  EXPECT_EQ(Attendre(P), 1);
+  ::close(Verrou);
+  const std::string Sortie = Lire(Racine() / "verrouille.txt");
+  EXPECT_NE(Sortie.find("Le fichier Vlt2011.profils est en cours d'utilisation."), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("Problème fichier profils"), std::string::npos) << Sortie;
+}
+
+// -install without the console's port and with no UDP port ("aucun" or empty): the start-up
+// base to load, UDP presence off, the console inactive.
+TEST_F(Programme, InstallSansUdpNiConsole) {
+  for (const char* Udp : {"aucun", ""}) {
+    fs::remove_all(Racine() / "config");
+    EXPECT_EQ(Attendre(Lancer({"-install", "-porttcp", "49301", "-portudp", Udp, "-base", "/srv/B.vlt"}, "install.txt")), 0);
+    const std::string Xcfg = Lire(Racine() / "config" / "quorvale-serveur.xcfg");
+    for (const char* Attendu : {"<ChargementBase>true</ChargementBase>", "<NomBase>/srv/B.vlt</NomBase>",
+                                "<ActivationUDP>false</ActivationUDP>", "<PortTCP>49301</PortTCP>"})
+      EXPECT_NE(Xcfg.find(Attendu), std::string::npos) << Udp << " " << Attendu << "\n" << Xcfg;
+    EXPECT_EQ(Xcfg.find("<ADMINISTRABLE>1"), std::string::npos) << Xcfg;
+  }
+}
+
+// A base made by the administration command, SPR's password of 8 characters: served (UDP
+// presence, TCP, the supervisor's login), its restart journalled; stopped in order by SIGTERM,
+// the base saved; served again at the next start.
+TEST_F(Programme, ServiceSurUneBaseCreeeParLaCommande) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  EXPECT_EQ(Lire(Racine() / "creation.txt"), "Base créée : " + Base.string() + "\nMot de passe de SPR défini.\n"
+                                              "Base de démarrage du serveur : " + Base.string() + "\n");
+  EXPECT_FALSE(fs::exists(Racine() / "donnees" / "Quorvale" / "MotDePasseSPR.txt"));
+  const Word Tcp = Installer();
+  const auto Creee = fs::last_write_time(Base);
+
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_EQ(Notification(), "READY=1");
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_TRUE(fs::exists(Racine() / "donnees" / "Quorvale" / "Vlt2011.profils"));
+  EXPECT_NE(JournalEvenements().find("Base servie : " + Base.string()), std::string::npos);
+  EXPECT_TRUE(TcpAccepte(Tcp));
+  EXPECT_TRUE(PresenceUdp());
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepaX"));
+  // A logged-in client finds the served base's service list, whose proxies offered to the
+  // client programs hold the students' service.
+  InitialiserCore();
+  {
+    essai::TClientEssaiServeur Client;
+    Client.Connecter(Tcp);
+    LoguerSuperviseur(Client, "motdepas");
+    const TBytes Proxies = essai::TEnvironnementServeurEssai::SortieAppel(Client.Requete(
+        u"TOrdreInvocationService", RequetesSurLaBasePubliee(Client, {}).Proxies, CGenreInterlocuteurProgrammes));
+    const auto& Eleve = essai::CGuidServiceEleve.D4;
+    EXPECT_NE(std::search(Proxies.begin(), Proxies.end(), Eleve.begin(), Eleve.end()), Proxies.end());
+  }
+  const std::string Journal = Lire(Racine() / "donnees" / "Quorvale" / "JournauxAdmin" / "JournalAdmin.xml");
+  EXPECT_NE(Journal.find("<NBEVENTS>1</NBEVENTS>"), std::string::npos) << Journal;
+  EXPECT_NE(Journal.find("<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Redémarrage du serveur</MESSAGE>"),
+            std::string::npos);
+  // The command is refused while the server runs, and creates nothing.
+  EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "refus.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "refus.txt").find("Le serveur est en cours d'exécution"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
+  EXPECT_GT(fs::last_write_time(Base), Creee);  // saved at the stop
+
+  // Never over a file that exists.
+  const std::string Avant = Lire(Base);
+  EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "existe.txt", "autremot\n"), 1);
+  EXPECT_NE(Lire(Racine() / "existe.txt").find("existe déjà"), std::string::npos) << Lire(Racine() / "existe.txt");
+  EXPECT_NE(Lire(Racine() / "existe.txt").find("quorvale-admin mot-de-passe-spr"), std::string::npos);
+  EXPECT_EQ(Lire(Base), Avant);
+
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// A student created over the network against the program: the server found by UDP, client A
+// creates him, client B (logged in) is notified, the commit ends the file before the answer;
+// stopped by SIGTERM, the base saved; restarted, it serves the student (the same creation
+// refused, appending nothing; another student created).
+// The base made by the command holds its default exit regime, which every new student takes.
+TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+
+  InitialiserCore();
+  const TBytes Entree = essai::EntreeCreerEleve(" Dupont ", "Marie", EncodeDate(2015, 3, 12));
+  const auto Loguer = [](essai::TClientEssaiServeur& AClient) { LoguerSuperviseur(AClient, "motdepas"); };
+  const auto Requetes = [&Entree](essai::TClientEssaiServeur& AClient) { return RequetesSurLaBasePubliee(AClient, Entree); };
+  const essai::TResultatsCreationEleve R = essai::EtapesCreationEleve(
+      FPortUdp, Tcp, Loguer, Requetes, [&Base] { return LireOctets(Base); }, CGenreInterlocuteurProgrammes);
+  EXPECT_TRUE(R.Trouve);
+  EXPECT_EQ(essai::TEnvironnementServeurEssai::SortieAppel(R.Reponse).size(), 4u);  // the new student's ident
+  EXPECT_EQ(essai::TablesAjoutees(R.Avant, R.ALaReponse), (std::vector<std::string>{"AUTHENTIFIANT", "AUTHENTIFIANT", "ELEVE"}));
+  EXPECT_TRUE(essai::NotificationLoginsPuisEleve(R.Notification, "Dupont"));
+  EXPECT_TRUE(essai::ReponseException(R.ReponseDouble));
+  EXPECT_EQ(R.ApresDouble, R.ALaReponse);
+  const auto Servie = fs::last_write_time(Base);
+
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Service), 0);
+  EXPECT_GT(fs::last_write_time(Base), Servie);  // saved at the stop
+
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  {
+    essai::TClientEssaiServeur A;
+    A.Connecter(Tcp);
+    Loguer(A);
+    const TBytes Sauvee = LireOctets(Base);
+    EXPECT_TRUE(essai::ReponseException(
+        A.Requete(u"TOrdreInvocationService", Requetes(A).Creer, CGenreInterlocuteurProgrammes)));
+    EXPECT_EQ(LireOctets(Base), Sauvee);
+    const TBytes Autre = RequetesSurLaBasePubliee(A, essai::EntreeCreerEleve("Durand", "Paul", EncodeDate(2015, 5, 2))).Creer;
+    EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Autre, CGenreInterlocuteurProgrammes)));
+    EXPECT_EQ(essai::TablesAjoutees(Sauvee, LireOctets(Base)).back(), "ELEVE");
+  }
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// Not put in service with a supervisor's password under 8 characters, without a start-up base,
+// nor with a start-up file that is no base; SIGTERM still stops the program in order.
+TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
+  enum Cas { MotDePasseCourt, SansBase, FichierIllisible };
+  for (const Cas C : {MotDePasseCourt, SansBase, FichierIllisible}) {
+    SCOPED_TRACE(C);
+    fs::remove_all(Racine() / "config");
+    fs::remove_all(Racine() / "donnees");
+    fs::remove(Racine() / "b.vlt");
+    const std::string Base = (Racine() / "b.vlt").string();
+    if (C != SansBase) {
+      ASSERT_EQ(Administrer({"creer-base", Base, "-mdpentree"}, "creation.txt", C == MotDePasseCourt ? "motdepa\n" : "motdepas\n"), 0);
+      EXPECT_EQ(Lire(Racine() / "creation.txt").find("moins de 8 caractères") != std::string::npos, C == MotDePasseCourt);
+    }
+    if (C == FichierIllisible) std::ofstream(Base, std::ios::trunc) << "pas une base";
+    const Word Tcp = Installer();
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+    // With the short password the base itself is loaded: only the password keeps the server
+    // stopped. The file that is no base is not loaded, and said so.
+    const std::string Journal = JournalEvenements();
+    EXPECT_EQ(Journal.find("Base servie : " + Base) != std::string::npos, C == MotDePasseCourt);
+    EXPECT_EQ(Journal.find("n\\'est pas chargée : " + Base) != std::string::npos, C == FichierIllisible) << Journal;
+    EXPECT_FALSE(TcpAccepte(Tcp));
+    EXPECT_EQ(Journal.find("; en service."), std::string::npos);
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+    if (C == FichierIllisible) {
+      EXPECT_EQ(Lire(Base), "pas une base");
+    }
+  }
+}
+
+// The supervisor's password rule yields to the options debug and autoriser_mdpSPR_vide together,
+// in a developer build only.
+TEST_F(Programme, OptionsDeveloppeurEtMotDePasseCourt) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepa\n"), 0);
+  const Word Tcp = Installer();
+  const fs::path Options = Racine() / "options";
+  fs::create_directories(Options);
+  size_t Demarrages = 0;
+  for (const auto& [Debug, MdpVide] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(std::to_string(Debug) + std::to_string(MdpVide));
+    // The option files, written as the program's options are.
+    ::setenv("QV_DOSSIER_OPTIONS", Options.c_str(), 1);
+    OptionsApplicationCourantes.debug = Debug;
+    OptionsCommunProduitsCourantes.autoriser_mdpSPR_vide = MdpVide;
+    TOptionsWrapperVELTRAC Application;
+    Application.Initialiser();
+    Application.ToFile();
+    TOptionsWrapperCommunProduits Commun;
+    Commun.Initialiser();
+    Commun.ToFile();
+    OptionsApplicationCourantes = OptionsApplicationParDefaut;
+    OptionsCommunProduitsCourantes = OptionsCommunProduitsParDefaut;
+    ::unsetenv("QV_DOSSIER_OPTIONS");
+
+    const pid_t P = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreDemarrages(++Demarrages));
+    EXPECT_EQ(TcpAccepte(Tcp), CConstructionDeveloppeur && Debug && MdpVide);
+    ASSERT_EQ(::kill(P, SIGTERM), 0);
+    EXPECT_EQ(Attendre(P), 0);
+  }
+}
+
+// Outside service mode, a supervisor with a password is asked for it on the terminal: without
+// one, "Pas de connexion" stops the start.
+TEST_F(Programme, SuperviseurSansTerminalPasDeConnexion) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  EXPECT_EQ(Attendre(Lancer({}, "interactif.txt")), 1);
+  EXPECT_NE(Lire(Racine() / "interactif.txt").find("Pas de connexion"), std::string::npos) << Lire(Racine() / "interactif.txt");
+  // The message shown is journalled too.
+  EXPECT_NE(JournalEvenements().find("\"Message\", \"Pas de connexion\""), std::string::npos) << JournalEvenements();
+}
+
+// Outside service mode the supervisor's password is typed on the terminal, without echo: the
+// right one lets the server start and serve, a wrong one stops it with "Pas de connexion".
+TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  for (const std::string MotDePasse : {"motdepas", "mauvais!"}) {
+    SCOPED_TRACE(MotDePasse);
+    const int Maitre = OuvrirTerminal();
+    if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
+    const pid_t P = Lancer({}, "terminal.txt");
+    FTerminal.clear();
+    ASSERT_GT(P, 0);
+    EXPECT_NE(LireTerminal(Maitre, "Mot de passe de SPR : ").find("Connexion de l'administrateur - Mot de passe de SPR : "),
+              std::string::npos);
+    ASSERT_EQ(::write(Maitre, (MotDePasse + "\n").data(), MotDePasse.size() + 1), static_cast<ssize_t>(MotDePasse.size() + 1));
+    EXPECT_EQ(LireTerminal(Maitre, "\n").find(MotDePasse), std::string::npos);  // no echo
+    if (MotDePasse == "motdepas") {
+      ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "terminal.txt");
+      EXPECT_TRUE(TcpAccepte(Tcp));
+      ASSERT_EQ(::kill(P, SIGINT), 0);
+      EXPECT_EQ(Attendre(P), 0);
+    } else {
+      EXPECT_EQ(Attendre(P), 1);
+      EXPECT_NE(Lire(Racine() / "terminal.txt").find("Pas de connexion"), std::string::npos);
+    }
+    ::close(Maitre);
+  }
+}
+
+// The README's start step run on a terminal: the server's start lines on its standard error,
+// the console's said not built; SIGTERM, the stop line. The event journal has the same lines,
+// one a line, in its text twin.
+TEST_F(Programme, LancementSurUnTerminal) {
+  const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
+  ASSERT_TRUE(Script && *Script);
+  const Word Tcp = Installer({"-portsoap", "8000"});
+  const int Maitre = OuvrirTerminal();
+  if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
+  FErreurSurTerminal = true;
+  const pid_t P = LancerProgramme("/bin/bash", {Script}, "lancement.txt");
+  FTerminal.clear();
+  FErreurSurTerminal = false;
+  ASSERT_GT(P, 0);
+  const std::string Debut = LireTerminal(Maitre, "(syslog)");
+  const std::string R = Racine().string();
+  const std::string Donnees = R + "/donnees/Quorvale/";
+  for (const std::string& Ligne :
+       {"Réglages : " + R + "/config/quorvale-serveur.xcfg\r\n", "Dossier de données : " + Donnees + "\r\n",
+        "Base servie : " + Donnees + "Base.vlt\r\n",
+        "Ports : TCP " + std::to_string(Tcp) + ", UDP " + std::to_string(FPortUdp) +
+            ", console d'administration 8000 (pas encore construite : rien n'y écoute) ; en service.\r\n",
+        "Journal : " + Donnees + "JournalEvenements/Journal.txt (une ligne par évènement ; sa page HTML : " + Donnees +
+            "JournalEvenements/Journal.log), et le journal du système (syslog)"})
+    EXPECT_NE(Debut.find(Ligne), std::string::npos) << Ligne << "\n" << Debut;
+  EXPECT_TRUE(TcpAccepte(Tcp));
+  ASSERT_EQ(::kill(P, SIGTERM), 0);
+  EXPECT_NE(LireTerminal(Maitre, "Serveur arrêté.").find("Serveur arrêté."), std::string::npos);
+  EXPECT_EQ(Attendre(P), 0);
+  ::close(Maitre);
+  // The administration command's lines went to the standard output, the server's did not.
+  const std::string Sortie = Lire(Racine() / "lancement.txt");
+  EXPECT_NE(Sortie.find("Base créée : "), std::string::npos) << Sortie;
+  EXPECT_EQ(Sortie.find("Réglages : "), std::string::npos) << Sortie;
+  // Text journal: one event a line, the start lines then the stop line.
+  std::ifstream Texte(Racine() / "donnees" / "Quorvale" / "JournalEvenements" / "Journal.txt");
+  std::vector<std::string> Lignes;
+  for (std::string L; std::getline(Texte, L);) Lignes.push_back(L);
+  ASSERT_EQ(Lignes.size(), 6u);
+  EXPECT_NE(Lignes[3].find("] Base de données Informations Démarrage : Ports : TCP "), std::string::npos) << Lignes[3];
+  EXPECT_NE(Lignes[5].find("Arrêt : Serveur arrêté"), std::string::npos) << Lignes[5];
+}
+
+// Outside the server, SPR's password is set by the administration command: refused empty, too
+// long or while the server runs, the users base then unchanged; set, it logs in over the network.
+TEST_F(Programme, MotDePasseSuperviseurChangeServeurArrete) {
+  ASSERT_EQ(Administrer({"creer-base", (Racine() / "b.vlt").string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const fs::path Profils = Racine() / "donnees" / "Quorvale" / "Vlt2011.profils";
+  const std::string Avant = Lire(Profils);
+  for (const char* Refuse : {"\n", "ABCDEFGHIJKLM\n", ""}) {
+    SCOPED_TRACE(Refuse);
+    EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "refus.txt", Refuse), 1);
+    EXPECT_NE(Lire(Racine() / "refus.txt").find("de 1 à 12 caractères"), std::string::npos) << Lire(Racine() / "refus.txt");
+    EXPECT_EQ(Lire(Profils), Avant);
+  }
+  const pid_t Service = Lancer({"-svc"}, "service.txt");
+  ASSERT_GT(Service, 0);
+  ASSERT_TRUE(AttendreDemarrages(1)) << Lire(Racine() / "service.txt");
+  EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "en-service.txt", "NOUVEAU12\n"), 1);
+  EXPECT_NE(Lire(Racine() / "en-service.txt").find("ne se change que serveur arrêté"), std::string::npos);
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Service, SIGTERM), 0);
+  ASSERT_EQ(Attendre(Service), 0);
+  const std::string Arrete = Lire(Profils);
+
+  EXPECT_EQ(Administrer({"mot-de-passe-spr"}, "change.txt", "NOUVEAU12\n"), 0) << Lire(Racine() / "change.txt");
+  EXPECT_EQ(Lire(Racine() / "change.txt"), "Mot de passe de SPR changé dans " + Profils.string() + "\n");
+  EXPECT_NE(Lire(Profils), Arrete);
+  EXPECT_FALSE(fs::exists(Profils.string() + ".nouveau"));
+  struct stat Etat {};
+  ASSERT_EQ(::stat(Profils.c_str(), &Etat), 0);
+  EXPECT_EQ(Etat.st_mode & 0777, 0600u);
+  const pid_t Relance = Lancer({"-svc"}, "relance.txt");
+  ASSERT_GT(Relance, 0);
+  ASSERT_TRUE(AttendreDemarrages(2));
+  EXPECT_TRUE(ConnexionSuperviseur(Tcp, "NOUVEAU12"));
+  EXPECT_FALSE(ConnexionSuperviseur(Tcp, "motdepas"));
+  ASSERT_EQ(::kill(Relance, SIGTERM), 0);
+  EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// The README's start step: in an empty data folder it creates the default base and SPR's
+// password file and serves the base; run again, it keeps both.
+TEST_F(Programme, LancementDuReadme) {
+  const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
+  ASSERT_TRUE(Script && *Script);
+  const Word Tcp = Installer();
+  const fs::path Donnees = Racine() / "donnees" / "Quorvale";
+  ASSERT_FALSE(fs::exists(Donnees));
+  std::string MotDePasse;
+  for (int Tour = 1; Tour <= 2; ++Tour) {
+    SCOPED_TRACE(Tour);
+    const std::string Sortie = "lancement" + std::to_string(Tour) + ".txt";
+    const pid_t P = LancerProgramme("/bin/bash", {Script}, Sortie);
+    ASSERT_GT(P, 0);
+    ASSERT_TRUE(AttendreDemarrages(static_cast<size_t>(Tour))) << Lire(Racine() / Sortie);
+    struct stat Fichier {};
+    ASSERT_EQ(::stat((Donnees / "MotDePasseSPR.txt").c_str(), &Fichier), 0);
+    EXPECT_EQ(Fichier.st_mode & 0777, 0600u);
+    const std::string Lu = Lire(Donnees / "MotDePasseSPR.txt");
+    ASSERT_EQ(Lu.size(), 13u);
+    EXPECT_EQ(Lu.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), 12u);
+    if (Tour == 1) MotDePasse = Lu.substr(0, 12);
+    EXPECT_EQ(Lu.substr(0, 12), MotDePasse);
+    EXPECT_NE(Lire(Racine() / Sortie).find(Tour == 1 ? "Base créée : " : "Base existante conservée : "), std::string::npos)
+        << Lire(Racine() / Sortie);
+    EXPECT_TRUE(ConnexionSuperviseur(Tcp, MotDePasse));
+    ASSERT_EQ(::kill(P, SIGTERM), 0);
+    EXPECT_EQ(Attendre(P), 0);
+    // Without a terminal the server says nothing; its journal has the start and stop lines.
+    EXPECT_EQ(Lire(Racine() / Sortie).find("Réglages : "), std::string::npos) << Lire(Racine() / Sortie);
+    EXPECT_EQ(Lire(Racine() / Sortie).find("Serveur arrêté"), std::string::npos);
+    const std::string Texte = Lire(Donnees / "JournalEvenements" / "Journal.txt");
+    EXPECT_NE(Texte.find("Démarrage : Réglages : "), std::string::npos) << Texte;
+    EXPECT_NE(Texte.find("Arrêt : Serveur arrêté"), std::string::npos) << Texte;
+  }
+  EXPECT_TRUE(fs::exists(Donnees / "Base.vlt"));
+  // A password given for the default base that exists is refused, not ignored.
+  EXPECT_EQ(Administrer({"creer-base", "-mdpentree"}, "mdp.txt", "AUTRE123\n"), 1);
+  EXPECT_NE(Lire(Racine() / "mdp.txt").find("quorvale-admin mot-de-passe-spr"), std::string::npos) << Lire(Racine() / "mdp.txt");
+  // A generated password is written once: another base that would need one is refused.
+  EXPECT_EQ(Administrer({"creer-base", (Racine() / "autre.vlt").string()}, "autre.txt"), 1);
+  EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");
+  EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
+  EXPECT_EQ(Lire(Donnees / "MotDePasseSPR.txt"), MotDePasse + "\n");
+}
+
+TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {
+  std::vector<std::string> Journal;
+  TListeModules L;
+  for (const char* N : {"A", "B", "C"})
+    L.Ajouter(Utf8VersString(N), [&Journal, N] { Journal.push_back(std::string("+") + N); },
+              [&Journal, N] { Journal.push_back(std::string("-") + N); });
+  L.Demarrer();
+  L.Demarrer();  // entered again: nothing
+  L.Terminer();
+  L.Terminer();
+  EXPECT_EQ(Journal, (std::vector<std::string>{"+A", "+B", "+C", "-C", "-B", "-A"}));
+}
+
+TEST(Modules, FinsUneFoisMemeAvecExit) {
+  DossierTemporaire Dossier;
+  const fs::path Fichier = Dossier.Chemin() / "fins.txt";
+  const pid_t P = ::fork();
+  ASSERT_GE(P, 0);
+  if (P == 0) {
+    static TListeModules L;
+    static std::string Chemin = Fichier.string();
+    for (const char* N : {"A", "B"})
+      L.Ajouter(Utf8VersString(N), nullptr, [N] { std::ofstream(Chemin, std::ios::app) << N; });
+    L.Demarrer();
+    std::atexit([] { L.Terminer(); });
+    std::atexit([] { L.Terminer(); });
+    std::exit(0);  // halting from anywhere
+  }
+  int Statut = 0;
+  ::waitpid(P, &Statut, 0);
+  EXPECT_EQ(Lire(Fichier), "BA");
+}
+
+}  // namespace
+}  // namespace qv

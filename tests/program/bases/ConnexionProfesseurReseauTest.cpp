@@ -1,0 +1,175 @@
+// Teachers logging in over the network with their own login records of the served school base:
+// a school base created on disk and served as base 0, the data module's server with a users
+// base, a test client that identifies in the teacher mode (its mask ciphered under the guest's
+// login and the teacher's), authenticates with the teacher's password and asks a guest login.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/InformationApplication.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
+
+namespace qv {
+namespace {
+
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+
+class ConnexionProfesseurReseau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    FEnv = std::make_unique<TEnvironnementServeurEssai>(
+        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
+        [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FDossier.Fichier("Ecole.vlt")); });
+    test::PreparerProfesseurs(Xi());
+    FAvecDroit = Profil(u"Principaux", true);
+    FSansDroit = Profil(u"Autres", false);
+  }
+  void TearDown() override {
+    FEnv.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+
+  // A teacher rights profile that lets its teachers print the reports as principal teachers, or
+  // not.
+  Cardinal Profil(const String& ALibelle, bool AImpressionBulletin) {
+    const Cardinal Numero = test::CreerProfilProfesseur(Xi(), ALibelle);
+    TXiAutorisationProfesseur& Profils = *Xi().Table<TXiAutorisationProfesseur>();
+    TypeAutorisationProfesseur P = Profils.Lire(Numero);
+    P.AutDastrel.AutProfPrincipal.ImpressionBulletin = AImpressionBulletin;
+    Profils.Modifier(Numero, P);
+    return Numero;
+  }
+  // A teacher whose own login is ALogin with that password, of that profile; his ident.
+  Cardinal Professeur(const String& ANom, const String& ALogin, StringView AMotDePasse, Cardinal AProfil) {
+    TXiAuthentifiant& Logins = *Xi().Table<TXiAuthentifiant>();
+    const Cardinal Propre = test::CreerAuthentifiant(Xi(), ALogin, GAut_Dorvan, GConnex_PersonnelProfs);
+    TypeAuthentifiant A = Logins.Lire(Propre);
+    A.MotDePasse.SetValeur(AMotDePasse);
+    Logins.Modifier(Propre, A);
+    TXiProfesseur& Professeurs = *Xi().Table<TXiProfesseur>();
+    TypeProfesseur P;
+    Professeurs.InitialiserContenu(P);
+    P.Nom = ANom;
+    P.Prenom = u"Claire";
+    P.NumeroAuthentifiant = Propre;
+    P.NumeroAuthentifiantENT = test::CreerAuthentifiant(Xi(), u"ENT" + ALogin, GAut_ENT, GConnex_PersonnelProfs);
+    P.NumeroAuthentifiantDastrel = test::CreerAuthentifiant(Xi(), u"DAS" + ALogin, GAut_Dastrel, GConnex_PersonnelProfs);
+    TypeContraintesProfesseur C;
+    Xi().Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+    P.NumeroContraintes = Xi().Table<TXiContraintesProfesseur>()->Creer(C);
+    P.NumeroAutorisation = AProfil;
+    return Professeurs.Lire(Professeurs.Creer(P)).Ident;
+  }
+  // The connection whose record names a teacher or staff member; the empty record when none.
+  TypeClientIP ConnexionEtendue() {
+    TXiClientConnecte& Clients = *FEnv->FModule->Serveur()->ClientsConnectes();
+    TypeClientIP Client;
+    for (Cardinal N : Clients.ListeNumeros())
+      if (Clients.LireSiExiste(N, Client) && Client.IdentEtendu != 0) return Client;
+    return {};
+  }
+
+  DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
+  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
+  Cardinal FAvecDroit = 0, FSansDroit = 0;
+};
+
+TEST_F(ConnexionProfesseurReseau, UnProfesseurSeLogueAvecSonMotDePasseEtLeDroitDeSonProfil) {
+  const Cardinal Durand = Professeur(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
+  std::pair<Byte, Byte> Login;
+  TypeClientIP Enregistrement;
+  FEnv->AvecClient(
+      [&] {
+        TClientEssaiServeur Client;
+        Client.Connecter(FEnv->FPort);
+        if (Client.IdentifierEtendu(ML_ModeEnseignant, u"DURAND", u"Secret7") != 0) throw std::runtime_error("identification");
+        if (Client.Authentifier() != 0) throw std::runtime_error("authentication");
+        Login = Client.Login(0, DemandeInvite);
+        FEnv->Pret();
+        FEnv->AttendreVerification();
+      },
+      [&] { Enregistrement = ConnexionEtendue(); });
+  EXPECT_EQ(Login, std::make_pair(Byte(AutoriseModif), Byte(LoginOk)));
+  // The connection acts as the guest carrying the teacher.
+  EXPECT_EQ(Enregistrement.Statut, AutoriseModif);
+  EXPECT_EQ(Enregistrement.GenreUtilisateur, 1);
+  EXPECT_EQ(Enregistrement.IdentEtendu, Durand);
+  EXPECT_EQ(Enregistrement.IdentUtilisateur, FEnv->Ident(FEnv->FInv));
+  EXPECT_EQ(Enregistrement.StrIdentiteClient, u"Durand Claire");
+}
+
+TEST_F(ConnexionProfesseurReseau, LesConnexionsDeProfesseurRefusees) {
+  Professeur(u"Durand", u"DURAND", u"Secret7", FAvecDroit);
+  Professeur(u"Moreau", u"MOREAU", u"Secret8", FSansDroit);
+  // A teacher without a password: his login alone would open the connection.
+  Professeur(u"Leroy", u"LEROY", u"", FAvecDroit);
+  struct TCas {
+    const char* Nom;
+    TypeModeDeLogin Mode;
+    const char16_t* Login;
+    const char16_t* MotDePasse;
+    Byte Identification, Authentification;  // 0xFF: the step is not reached
+    // The login asked once authenticated, and its answer.
+    TypeStatutConnection Demande;
+    std::pair<Byte, Byte> Reponse;
+  };
+  const std::vector<TCas> Cas = {
+      {"mauvais mot de passe", ML_ModeEnseignant, u"DURAND", u"Secret8", 0, 3, DemandeInvite, {}},
+      {"login inconnu", ML_ModeEnseignant, u"INCONNU", u"Secret7", 4, 0xFF, DemandeInvite, {}},
+      {"profil sans le droit", ML_ModeEnseignant, u"MOREAU", u"Secret8", 0, 0, DemandeInvite, {NonAutorise, ConnexionRefusee}},
+      // Naming no profile does not pass the teacher's check.
+      {"profil 0 en modification restreinte", ML_ModeEnseignant, u"MOREAU", u"Secret8", 0, 0, DemandeModifRestreinte,
+       {NonAutorise, ConnexionRefusee}},
+      {"modification demandée", ML_ModeEnseignant, u"DURAND", u"Secret7", 0, 0, DemandeModif,
+       {NonAutorise, MotDePasseIncorrect}},
+      {"sans mot de passe", ML_ModeEnseignant, u"LEROY", u"", 4, 0xFF, DemandeInvite, {}},
+      // No staff table yet: nobody is found in the school-life mode.
+      {"mode vie scolaire", ML_VieScolaire, u"DURAND", u"Secret7", 4, 0xFF, DemandeInvite, {}},
+  };
+  for (const TCas& C : Cas) {
+    // Each case from a fresh address record: the failures before would black-list loopback.
+    FEnv->FModule->Serveur()->EffacerBlacklist();
+    SCOPED_TRACE(C.Nom);
+    Byte Identification = 0xFF, Authentification = 0xFF;
+    std::pair<Byte, Byte> Reponse{0xFF, 0xFF};
+    std::string Erreur;
+    FEnv->AvecClient([&] {
+      try {
+        TClientEssaiServeur Client;
+        Client.Connecter(FEnv->FPort);
+        Identification = Client.IdentifierEtendu(C.Mode, C.Login, C.MotDePasse);
+        if (Identification != 0) return;
+        Authentification = Client.Authentifier();
+        if (Authentification == 0) Reponse = Client.Login(0, C.Demande);
+      } catch (const std::exception& E) {
+        Erreur = E.what();
+      }
+    });
+    EXPECT_EQ(Erreur, "");
+    EXPECT_EQ(Identification, C.Identification);
+    EXPECT_EQ(Authentification, C.Authentification);
+    if (C.Authentification == 0) {
+      EXPECT_EQ(Reponse, C.Reponse);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv

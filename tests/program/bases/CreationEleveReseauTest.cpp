@@ -1,0 +1,115 @@
+// A student created over the network, end to end on real parts: a school base created on disk
+// and opened exclusively as the served base 0 (its commands on, its notifier sending to the
+// logged-in clients), with the login records' service, the students' services and the stand-ins
+// in its proxy list; the data module's server on 127.0.0.1 with a users base; two test clients
+// that find the server by UDP and log in over TCP from a thread of their own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/InformationApplication.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "services/ServiceGestionProxies.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/store/AideStore.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+namespace {
+
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+using test::LireOctetsFichier;
+using test::MessagesErreur;
+
+class CreationEleveReseau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    // The program's version, which the base writes and reads.
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    FNom = FDossier.Fichier("Ecole.vlt");
+    FEnv = std::make_unique<TEnvironnementServeurEssai>(
+        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()),
+        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom); });
+  }
+  void TearDown() override {
+    FEnv.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+
+  DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
+  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
+  String FNom;
+};
+
+TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClients) {
+  const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  // The requests are written here (the object model is the main thread's).
+  const TDateTime Naissance = EncodeDate(2015, 3, 12);
+  ASSERT_EQ(IServiceEleve::IID, essai::CGuidServiceEleve);
+  const essai::TRequetesCreationEleve Requetes =
+      essai::RequetesCreationEleve(ListeBase, essai::EntreeCreerEleve(" Dupont ", "Marie", Naissance));
+
+  essai::TResultatsCreationEleve R;
+  FEnv->AvecClient([&] {
+    R = essai::EtapesCreationEleve(
+        FEnv->FPortUdp, FEnv->FPort, [](TClientEssaiServeur& AClient) { TEnvironnementServeurEssai::Loguer(AClient); },
+        [&](TClientEssaiServeur&) { return Requetes; },
+        [this] { return LireOctetsFichier(FNom); }, CGenreInterlocuteurProgrammes);
+  });
+  EXPECT_TRUE(R.Trouve) << "the server answers the presence request";
+
+  // The proxies offered to type 2 hold the students' service, not the server-only one.
+  const TBytes ProxiesType2 = TEnvironnementServeurEssai::SortieAppel(R.Proxies);
+  const auto Contient = [](const TBytes& AOctets, const auto& AMotif) {
+    return std::search(AOctets.begin(), AOctets.end(), AMotif.begin(), AMotif.end()) != AOctets.end();
+  };
+  EXPECT_TRUE(Contient(ProxiesType2, IServiceEleve::IID.D4));
+  EXPECT_FALSE(Contient(ProxiesType2, cGuidServiceGestionProxies.D4));
+
+  // The new student's ident, his name trimmed.
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(R.Reponse);
+  ASSERT_EQ(Sortie.size(), 4u);
+  TXiEleve& Eleves = *Xi().Table<TXiEleve>();
+  const Cardinal Numero = Eleves.NumeroDeIdent(LireCardinalLE(Sortie.data()));
+  ASSERT_NE(Numero, 0u);
+  EXPECT_EQ(Eleves.Lire(Numero).Nom, u"Dupont");
+
+  // The commit's commands end the file: the two login records, then the student.
+  EXPECT_EQ(essai::TablesAjoutees(R.Avant, R.ALaReponse), (std::vector<std::string>{"AUTHENTIFIANT", "AUTHENTIFIANT", "ELEVE"}));
+  // Client B got them as one batch of notifications: the login records, then "Dupont".
+  EXPECT_TRUE(essai::NotificationLoginsPuisEleve(R.Notification, "Dupont"));
+  // The same call again is refused with an exception, and appends nothing.
+  EXPECT_TRUE(essai::ReponseException(R.ReponseDouble));
+  EXPECT_EQ(R.ApresDouble, R.ALaReponse);
+
+  // Read again from its file, the base holds the student.
+  FEnv->FBase->Fermer(false, 0, nullptr, 0);
+  TRef<IErreur> Erreur;
+  FEnv->FBase->Ouvrir(FNom, {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  TXiEleve& Relus = *Xi().Table<TXiEleve>();
+  ASSERT_EQ(Relus.NombreArticles(), 1u);
+  const TypeEleve Eleve = Relus.Lire(Relus.ListeNumeros()[0]);
+  EXPECT_EQ(Eleve.Nom, u"Dupont");
+  EXPECT_EQ(Eleve.Prenom, u"Marie");
+  EXPECT_EQ(Eleve.InfoNaissance.Date, Naissance);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,561 @@
+// The rights of the served bases' services, end to end: each operation called over the network
+// by a client logged in as each kind of identity, refused or done as its rights say. A table,
+// one row per operation; a service added to the served lists adds its rows here, and the check of
+// completeness names every operation the lists offer without a row.
+//
+// The identities that log in: the supervisor, an administrator of the current profile and a
+// standard user. The guest, the teachers and the staff log in through the extended
+// identification, which the server does not offer yet: their columns come with it.
+//
+// A row's input is built from the method's own parameter descriptions, as a client builds it:
+// every input parameter at its empty value (zero, empty string, nil, empty array; an article
+// number 0; a whole record as one its table holds), except the values a row gives by name, written through the parameter's own
+// serialiser (an article number given as the number, sent as its ident).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/InformationApplication.h"
+#include "program/ServiceFichiersHebergement.h"
+#include "program/ServicesServeurProvisoires.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/ordres/ProxyGeneriqueServiceInvocable.h"
+#include "services/SerialisateursArticles.h"
+#include "services/ServiceGestionProxies.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/services/people/I_ServiceAutorisationProfesseur.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/serial/AideSerialisation.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "users/ServicesUTI.h"
+#include "users/TableUTI_AffectationUtilisateur.h"
+#include "users/TableUTI_GroupeUtilisateurs.h"
+#include "users/TableUTI_ProfilServeur.h"
+#include "users/TableUTI_Utilisateur.h"
+
+namespace qv {
+namespace {
+
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+
+// The kinds of identity that log in, in the columns' order.
+enum TypeIdentiteEssai { ieSuperviseur, ieAdministrateur, ieStandard, ieNombre };
+
+// What a call answers:
+//   Fait         done, no error at all;
+//   Passe        no right refuses it: done, or refused by its own rules (a missing record, a
+//                value refused), never with a refusal of rights;
+//   Reserve      refused to a non-administrator ("... réservée aux administrateurs");
+//   MotDePasse   a password that only the supervisor or its owner may change, refused;
+//   Interdit     a service kept for the server's own code, refused to every client;
+//   NonConstruite  an operation not built yet, answering so to everyone.
+enum class TypeIssue { Fait, Passe, Reserve, MotDePasse, Interdit, NonConstruite };
+
+// The texts of the refusals of rights (ASCII parts of the messages).
+constexpr const char* CRefusReserve = "aux administrateurs";
+constexpr const char* CRefusMotDePasse = "Autorisation de modification du mot de passe";
+constexpr const char* CRefusInterdit = "pour ce type de service";
+
+// The answer's bytes hold that text (ASCII), in UTF-8 or in UTF-16.
+bool Contient(const TBytes& AOctets, const std::string& ATexte) {
+  std::string Large;
+  for (char C : ATexte) Large += {C, '\0'};
+  return std::search(AOctets.begin(), AOctets.end(), ATexte.begin(), ATexte.end()) != AOctets.end() ||
+         std::search(AOctets.begin(), AOctets.end(), Large.begin(), Large.end()) != AOctets.end();
+}
+
+// A value a row gives one input parameter, by its name; the type must be the parameter's.
+struct TValeur {
+  const char* Parametre;
+  const TInfoType* Info;
+  std::function<void(void*)> Affecter;
+};
+template <class T>
+TValeur V(const char* AParametre, T AValeur) {
+  return {AParametre, InfoTypeDe(static_cast<T*>(nullptr)),
+          [AValeur](void* AAdresse) { *static_cast<T*>(AAdresse) = AValeur; }};
+}
+// A ciphered login or password of that text.
+template <class T>
+T Crypte(StringView ATexte) {
+  T Valeur;
+  Valeur.SetValeur(ATexte);
+  return Valeur;
+}
+
+// The input bytes of a call of AMethode: each input parameter in order, at its empty value or at
+// the one AValeurs gives it, written by its serialiser as the caller's proxy writes it. Raises
+// for a value given to no parameter or of another type.
+TBytes EntreeAppel(const TDescriptionMethode& AMethode, const std::vector<TValeur>& AValeurs) {
+  TListeInfoParametresServiceInvocable& Parametres = *AMethode.FParametres;
+  void* Cadre = AMethode.FMethode->FCreerCadre();
+  const auto Liberer = [&] { AMethode.FMethode->FLibererCadre(Cadre); };
+  try {
+    // A whole record starts as a record its table holds, as a client's model does (a new
+    // record's required references are still 0, and a record naming no record cannot travel);
+    // as a new record when the table holds none.
+    for (Integer I = 0; I < Parametres.NombreParametres(); ++I)
+      if (auto* Article = dynamic_cast<TSerialisateurArticle*>(Parametres.Parametres(I)->Serialisateur())) {
+        void* Valeur = Parametres.Parametres(I)->AdresseValeur(Cadre);
+        const TCardinalDynArray Numeros = Article->Table()->ListeNumeros();
+        if (Numeros.empty() || !Article->Table()->LireArticle(Numeros.front(), Valeur))
+          Article->Table()->ReinitialiserContenu(Valeur);
+      }
+    for (const TValeur& Valeur : AValeurs) {
+      TInfoParametreServiceInvocable* Parametre = nullptr;
+      for (Integer I = 0; I < Parametres.NombreParametres(); ++I)
+        if (StringVersUtf8(Parametres.Parametres(I)->FNom) == Valeur.Parametre) Parametre = Parametres.Parametres(I);
+      if (!Parametre) throw std::runtime_error(std::string("no parameter ") + Valeur.Parametre);
+      const auto* Serialisateur = dynamic_cast<TSerialisateurParametre*>(Parametre->Serialisateur());
+      if (Serialisateur && Serialisateur->InfoType() && Serialisateur->InfoType() != Valeur.Info)
+        throw std::runtime_error(std::string("another type for ") + Valeur.Parametre);
+      Valeur.Affecter(Parametre->AdresseValeur(Cadre));
+    }
+    TGestionnaireConteneurs Conteneurs;
+    TInfosParametresParNomComplet Dictionnaire;
+    Parametres.EnregistrerParametres(Dictionnaire);
+    for (TInfoParametreServiceInvocable* Parametre : Dictionnaire.Parametres()) Conteneurs.GetOrCreate(Parametre);
+    const auto Ecrivain = essai::Ecrivain();
+    for (Integer I = 0; I < Parametres.NombreParametres(); ++I) {
+      TInfoParametreServiceInvocable* Parametre = Parametres.Parametres(I);
+      if (!(Parametre->FModes & MP_Entree)) continue;
+      TConteneurParametre* Conteneur = Conteneurs.GetOrCreate(Parametre);
+      Parametre->AvantEcriture(Cadre, 0, Conteneur);
+      Parametre->Copier(Parametre->AdresseValeur(Cadre), Conteneur->FAdresseValeur, false);
+      // A record of a table that has no stored form yet cannot travel: the input ends before it,
+      // and the server refuses the call when it reads it.
+      bool Ecrit = true;
+      try {
+        Parametre->EcrireValeur(Conteneur, Ecrivain.get(), false);
+      } catch (const Exception&) {
+        Ecrit = false;
+      }
+      Parametre->ViderConteneur(Conteneur, false);
+      if (!Ecrit) break;
+    }
+    Liberer();
+    return essai::Ecrits(*Ecrivain);
+  } catch (...) {
+    Liberer();
+    throw;
+  }
+}
+
+// The two service lists of the served bases.
+enum class TypeListe { Utilisateurs, Ecole };
+
+
+// One row: an operation of a service of a list (none: every operation of the service that has
+// no row of its own), what it answers to each identity, and the values its input gives
+// (computed on the main thread for each identity before its client runs; they may make what the
+// call works on).
+using TValeurs = std::function<std::vector<TValeur>(TypeIdentiteEssai)>;
+struct TypeLigne {
+  TypeListe Liste;
+  TGUID Service;
+  const char* Operation;
+  std::array<TypeIssue, ieNombre> Issues;
+  TValeurs Valeurs;
+};
+
+// One call of the matrix: the row that gives it and the operation it names.
+struct TypeAppel {
+  const TypeLigne* Ligne;
+  TProxyAutoServiceInvocable* Proxy;
+  Integer Numero;
+  std::string Nom;  // "IService.Operation"
+};
+
+#define QV_NOM_SETTER_(M, Nom) #Nom,
+
+class DroitsServicesReseau : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    const String Nom = FDossier.Fichier("Ecole.vlt");
+    FEnv = std::make_unique<TEnvironnementServeurEssai>(
+        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
+        [Nom](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Nom); });
+    // MARTIN administers the current profile; DUPONT is a standard user. Both may change their
+    // own passwords, as the supervisor may his.
+    TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
+    TypeAffectationUtilisateur A;
+    Affectations().InitialiserContenu(A);
+    A.NumeroProfilServeur = Profils().GetNumeroProfilCourant();
+    A.NumeroUtilisateur = FEnv->FProf;
+    A.NumeroGroupeUtilisateurs = Base.TableGroupesUtilisateurs()->NumeroGroupeAdministration();
+    Affectations().Creer(A);
+    FDupont = TEnvironnementServeurEssai::CreerUtilisateur(*GetTableUtilisateurs(), u"Dupont", u"DUPONT", u"Secret2",
+                                                           GU_Standard);
+    // A student, whose record the calls taking a whole student send.
+    Cardinal Eleve = 0;
+    GetServiceEleve(FEnv->FBase->GetListeProxies())->Creer(u"Modele", u"Anne", EncodeDate(2014, 9, 1), Eleve);
+    for (Cardinal U : {FEnv->FProf, FDupont}) {
+      TypeUtilisateur L;
+      GetTableUtilisateurs()->LireArticleExistant(U, L);
+      L.MDPModifiable = true;
+      GetTableUtilisateurs()->Modifier(U, L);
+    }
+  }
+  void TearDown() override {
+    FEnv.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TXiProfilServeur& Profils() const { return *FEnv->FGestionBase->GetBaseXi()->TableProfilsServeur(); }
+  TXiGroupeUtilisateurs& Groupes() const { return *FEnv->FGestionBase->GetBaseXi()->TableGroupesUtilisateurs(); }
+  TXiAffectationUtilisateur& Affectations() const {
+    return *FEnv->FGestionBase->GetBaseXi()->TableAffectationsUtilisateurs();
+  }
+  TListeProxiesServicesInvocables& Liste(TypeListe AListe) const {
+    return AListe == TypeListe::Utilisateurs ? *FEnv->FGestionBase->GetNetBase()->GetListeProxies()
+                                             : *FEnv->FBase->GetListeProxies();
+  }
+  // A name used once.
+  String Unique(const char16_t* APrefixe) { return String(APrefixe) + Utf8VersString(std::to_string(++FCompteur)); }
+  // What one call works on, made on the main thread: a standard user, a group, an assignment.
+  Cardinal Cible() {
+    const String Login = Unique(u"CIBLE");
+    return TEnvironnementServeurEssai::CreerUtilisateur(*GetTableUtilisateurs(), Login, Login, u"", GU_Standard);
+  }
+  Cardinal GroupeCible() {
+    TypeGroupeUtilisateurs G;
+    Groupes().InitialiserContenu(G);
+    G.Nom = Unique(u"Groupe ");
+    G.Autorisations = GA_Consult;
+    return Groupes().Creer(G);
+  }
+  Cardinal AffectationCible() {
+    TypeAffectationUtilisateur A;
+    Affectations().InitialiserContenu(A);
+    A.NumeroProfilServeur = Profils().GetNumeroProfilCourant();
+    A.NumeroUtilisateur = Cible();
+    A.NumeroGroupeUtilisateurs = GroupeCible();
+    return Affectations().Creer(A);
+  }
+
+  std::vector<TypeLigne> Lignes();
+  // Every operation of every service of the two lists (server-only ones included), each with its
+  // row; ASansLigne receives each operation without a row and each row without an operation.
+  std::vector<TypeAppel> Appels(const std::vector<TypeLigne>& ALignes, std::vector<std::string>& ASansLigne);
+
+  test::DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
+  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
+  Cardinal FDupont = 0;
+  int FCompteur = 0;
+};
+
+std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
+  constexpr auto F = TypeIssue::Fait;
+  constexpr auto P = TypeIssue::Passe;
+  constexpr auto R = TypeIssue::Reserve;
+  constexpr auto M = TypeIssue::MotDePasse;
+  constexpr auto I = TypeIssue::Interdit;
+  constexpr auto N = TypeIssue::NonConstruite;
+  constexpr auto U = TypeListe::Utilisateurs;
+  constexpr auto E = TypeListe::Ecole;
+  const Cardinal Profil = Profils().GetNumeroProfilCourant();
+  const std::array<Cardinal, ieNombre> Moi = {FEnv->FSpr, FEnv->FProf, FDupont};
+  const std::array<const char16_t*, ieNombre> MotsDePasse = {u"Spr!", u"Secret1", u"Secret2"};
+  const auto Numero = [this](const char* AParametre, Cardinal (DroitsServicesReseau::*ACible)()) {
+    return [this, AParametre, ACible](TypeIdentiteEssai) { return std::vector<TValeur>{V(AParametre, (this->*ACible)())}; };
+  };
+  std::vector<TypeLigne> L = {
+      // The users base: every change is reserved to the supervisor and the administrators of the
+      // current profile, except a user's own password, which its owner may change when it is
+      // changeable (the supervisor changes anyone's).
+      {U, IServiceGestionProxies::IID, "RecupererProxies", {F, F, F}, {}},
+      {U, IServiceUtilisateur::IID, "Creer", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         const String Nom = Unique(u"NOUVEAU");
+         return std::vector<TValeur>{V("aNom", Nom), V("aLogin", Crypte<TypeLoginCrypte>(Nom)), V("aGenre", GU_Standard)};
+       }},
+      {U, IServiceUtilisateur::IID, "ModifierNom", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aNom", Unique(u"Autre"))}; }},
+      {U, IServiceUtilisateur::IID, "ModifierLogin", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aLogin", Crypte<TypeLoginCrypte>(Unique(u"AUTRE")))};
+       }},
+      // Another user's password: the supervisor only.
+      {U, IServiceUtilisateur::IID, "ModifierMotDePasse", {F, M, M},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aMotDePasse", Crypte<TypeMotDePasseCrypte>(u"Nouveau1"))};
+       }},
+      // One's own password, given again.
+      {U, IServiceUtilisateur::IID, "ModifierMotDePasse", {F, F, F},
+       [=](TypeIdentiteEssai AIdentite) {
+         return std::vector<TValeur>{V("aNumeroUtilisateur", Moi[AIdentite]), V("aMotDePasse", Crypte<TypeMotDePasseCrypte>(MotsDePasse[AIdentite]))};
+       }},
+      {U, IServiceUtilisateur::IID, "ModifierAdminPotentiel", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aValeur", Boolean(true))}; }},
+      {U, IServiceUtilisateur::IID, "ModifierMDPModifiable", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aValeur", Boolean(true))}; }},
+      {U, IServiceUtilisateur::IID, "ModifierEmail", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aEmail", String(u"a@b.fr"))}; }},
+      {U, IServiceUtilisateur::IID, "ModifierIdentifiantLDAP", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aIdentifiant", String(u"cn=x"))};
+       }},
+      {U, IServiceUtilisateur::IID, "Supprimer", {F, F, R}, Numero("aNumeroUtilisateur", &DroitsServicesReseau::Cible)},
+      {U, IServiceUtilisateur::IID, "CreerDozeZodUtilisateur", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroUtilisateur", Cible()), V("aEmail", Unique(u"compte@")),
+                                     V("aMotDePasse", String(u"Secret"))};
+       }},
+      {U, IServiceGroupeUtilisateurs::IID, "Creer", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aAutorisation", GA_Consult), V("aNom", Unique(u"Groupe "))};
+       }},
+      {U, IServiceGroupeUtilisateurs::IID, "ModifierNom", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroGroupe", GroupeCible()), V("aNom", Unique(u"Groupe "))}; }},
+      {U, IServiceGroupeUtilisateurs::IID, "ModifierDroits", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroGroupe", GroupeCible()), V("aDroits", TBytes(32, 0xFF))}; }},
+      {U, IServiceGroupeUtilisateurs::IID, "ModifierAutorisations", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroGroupe", GroupeCible()), V("aAutorisations", GA_Modif)};
+       }},
+      {U, IServiceGroupeUtilisateurs::IID, "ModifierOptionsDeconnexionAutomatique", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroGroupe", GroupeCible()), V("aActive", Boolean(true)), V("aDelai", Integer(10))};
+       }},
+      {U, IServiceGroupeUtilisateurs::IID, "Supprimer", {F, F, R},
+       Numero("aNumeroGroupeUtilisateurs", &DroitsServicesReseau::GroupeCible)},
+      {U, IServiceAffectationUtilisateur::IID, "Creer", {F, F, R},
+       [=, this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroProfilServeur", Profil), V("aNumeroUtilisateur", Cible()),
+                                     V("aNumeroGroupe", GroupeCible())};
+       }},
+      {U, IServiceAffectationUtilisateur::IID, "ModifierGroupe", {F, F, R},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroAffectation", AffectationCible()), V("aNumeroGroupe", GroupeCible())};
+       }},
+      {U, IServiceAffectationUtilisateur::IID, "Supprimer", {F, F, R},
+       Numero("aNumeroAffectation", &DroitsServicesReseau::AffectationCible)},
+      // The base holds one profile and takes no second: the administrators pass the rights and
+      // are refused the creation; deleting the one profile would end the administrators' rights,
+      // so the call names no profile and fails for that once the rights passed.
+      {U, IServiceProfilServeur::IID, "Creer", {P, P, R}, {}},
+      {U, IServiceProfilServeur::IID, "Supprimer", {P, P, R}, {}},
+      {U, IServiceProfilServeur::IID, "ModifierNom", {F, F, R},
+       [=](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroProfilServeur", Profil), V("aNom", String(u"Profil"))}; }},
+      {U, IServiceProfilServeur::IID, "ModifierPortTcp", {F, F, R},
+       [=](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroProfilServeur", Profil), V("aPortTcp", String(u"49300"))};
+       }},
+      // Before the profile is loaded below (a loaded profile keeps its host).
+      {U, IServiceProfilServeur::IID, "SupprimerAssociationPosteHote", {F, F, R},
+       [=](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroProfilServeur", Profil)}; }},
+      {U, IServiceProfilServeur::IID, "ModifierBaseAssociee", {F, F, R},
+       [=, this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("aNumeroProfilServeur", Profil), V("aIdentConnexion", CIdentConnexionAucune),
+                                     V("aNomBase", Unique(u"Base")), V("aPourCopiePlanning", Boolean(true))};
+       }},
+      // Without a connection: the supervisor's call changes nothing, the administrator loads it.
+      {U, IServiceProfilServeur::IID, "ModifierPlanningCharge", {F, F, R},
+       [=](TypeIdentiteEssai AIdentite) {
+         return std::vector<TValeur>{V("aNumeroProfilServeur", Profil), V("aIdentConnexion", CIdentConnexionAucune),
+                                     V("aCharge", Boolean(AIdentite != ieSuperviseur))};
+       }},
+      // Out of service as it is: nothing to change.
+      {U, IServiceProfilServeur::IID, "ModifierPlanningEnService", {F, F, R},
+       [=](TypeIdentiteEssai) { return std::vector<TValeur>{V("aNumeroProfilServeur", Profil)}; }},
+      // No stream: nothing to import.
+      {U, IServiceImportBaseUtilisateurs::IID, "RecupererDonnees", {F, F, R}, {}},
+      {U, IServiceDozeZod::IID, "Creer", {F, F, R},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("AEmail", Unique(u"dozezod@"))}; }},
+
+      // The school base. No right restricts its services to some logged-in users: every
+      // logged-in client passes, and the inputs left empty name no record, so most calls are
+      // then refused by their own rules.
+      {E, IServiceGestionProxies::IID, "RecupererProxies", {F, F, F}, {}},
+      {E, IServiceEleve::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Marie")),
+                                     V("ADateNaissance", TDateTime(EncodeDate(2015, 3, 12)))};
+       }},
+      {E, IServiceEleve::IID, "CreerDansClasse", {F, F, F},
+       [this](TypeIdentiteEssai) {
+         return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
+                                     V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
+       }},
+      // An address record cannot travel while the addresses have no stored form: these calls
+      // are refused when the server reads them, before the operation (not built) is reached.
+      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonnees", {P, P, P}, {}},
+      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonneesEtAuthentifiants", {P, P, P}, {}},
+      // Every other operation of the students' service is not built yet.
+      {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
+      {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
+      {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ALibelle", Unique(u"Profil personnel "))}; }},
+      // The hosting tool's service (kind 8) is offered to no other kind, but no right keeps the
+      // other logged-in clients from calling it.
+      {E, IServiceFichiersHebergementServeur::IID, "FabriquerZipPreparationAnneeSuivante", {F, F, F}, {}},
+      // The web data-entry stand-in declares no operation. The services kept for the server's
+      // own code (the stand-ins whose operations are not at their interfaces' positions):
+      {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
+      {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
+  };
+  // The school base's operations built whose rows take the empty inputs: no right, refused or
+  // done by their own rules.
+  const auto Passent = [&](const TGUID& AService, std::initializer_list<const char*> AOperations) {
+    for (const char* O : AOperations) L.push_back({E, AService, O, {P, P, P}, {}});
+  };
+  Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
+                               "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
+                               "AffecterAuthentifiantInitialDeGenre"});
+  Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
+  Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
+                                       "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",
+                                       "Supprimer", "SupprimerTableau"});
+  Passent(IServiceAutorisationProfesseur::IID, {"CreerSurModele", "ModifierSurModele", "ModifierLibelle",
+                                                "ModifierOptionsDeconnexionAutomatique", "ModifierOngletPublie",
+                                                "Supprimer", "SupprimerTableau"});
+  Passent(IServiceAutorisationPersonnel::IID, {"CreerSurModele", "Modifier", "ModifierLibelle", "ModifierSaisieAutorisee",
+                                               "Supprimer", "SupprimerTableau"});
+  // One setter per right of a connection mode.
+  Passent(IServiceAutorisationPersonnel::IID, {QV_SETTERS_IServiceAutorisationPersonnel(_, QV_NOM_SETTER_)});
+  Passent(IServiceCoordonnees::IID,
+          {"CreerSurModele", "ModifierSurModele", "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3",
+           "ModifierAdresse4", "ModifierCodePostal", "ModifierNumeroVille", "ModifierNumeroVilleTableau",
+           "ModifierNumeroDepartement", "ModifierNumeroDepartementTableau", "ModifierNumeroPays",
+           "ModifierNumeroPaysTableau", "ModifierAdressePrivee", "ModifierTelephoneFixe", "ModifierTelephonePortable",
+           "ModifierSMSAutorise", "ModifierAutreTelephone", "ModifierEmail", "ModifierEmailAutorise",
+           "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
+           "FaireSurChangement", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceFichiersHebergementServeur::IID,
+          {"RecupererFichier", "RecupererFichierParMorceaux", "TelechargerArchiveBase", "TelechargerZipPreparationAnneeSuivante"});
+  return L;
+}
+
+std::vector<TypeAppel> DroitsServicesReseau::Appels(const std::vector<TypeLigne>& ALignes,
+                                                    std::vector<std::string>& ASansLigne) {
+  std::vector<TypeAppel> Resultat;
+  std::vector<bool> Servie(ALignes.size(), false);
+  for (const TypeListe L : {TypeListe::Utilisateurs, TypeListe::Ecole}) {
+    for (const TRef<IProxyServiceInvocable>& P : Liste(L).TableauProxies(-1)) {
+      // A local proxy describes no operation: a client cannot build a call of it.
+      auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(P.get());
+      if (!Proxy) continue;
+      for (Integer N = cPremiereMethodeService; N < Proxy->NombreMethodes(); ++N) {
+        const std::string Operation = StringVersUtf8(Proxy->Methode(N)->FNom);
+        const std::string Nom = StringVersUtf8(Proxy->NomService()) + "." + Operation;
+        const auto Du = [&](const TypeLigne& ALigne) { return ALigne.Liste == L && ALigne.Service == P->GetGuidService(); };
+        bool Trouve = false;
+        for (size_t I = 0; I < ALignes.size(); ++I)
+          if (Du(ALignes[I]) && ALignes[I].Operation && ALignes[I].Operation == Operation) {
+            Resultat.push_back({&ALignes[I], Proxy, N, Nom});
+            Servie[I] = Trouve = true;
+          }
+        for (size_t I = 0; I < ALignes.size() && !Trouve; ++I)
+          if (Du(ALignes[I]) && !ALignes[I].Operation) {
+            Resultat.push_back({&ALignes[I], Proxy, N, Nom});
+            Servie[I] = Trouve = true;
+          }
+        if (!Trouve) ASansLigne.push_back(Nom + " has no row in the rights table");
+      }
+    }
+  }
+  // A row that names no offered operation (renamed, or its service left the list).
+  for (size_t I = 0; I < ALignes.size(); ++I)
+    if (!Servie[I])
+      ASansLigne.push_back(std::string("the row of ") + (ALignes[I].Operation ? ALignes[I].Operation : "every operation") +
+                           " names nothing the lists offer");
+  return Resultat;
+}
+
+// Every operation of every service the two lists hold has its row, and every row an operation.
+TEST_F(DroitsServicesReseau, ChaqueOperationOfferteASaLigne) {
+  std::vector<std::string> SansLigne;
+  const std::vector<TypeLigne> L = Lignes();
+  const std::vector<TypeAppel> A = Appels(L, SansLigne);
+  for (const std::string& Defaut : SansLigne) ADD_FAILURE() << Defaut;
+  EXPECT_FALSE(A.empty());
+}
+
+TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
+  std::vector<std::string> SansLigne;
+  const std::vector<TypeLigne> Table = Lignes();
+  const std::vector<TypeAppel> Appels = this->Appels(Table, SansLigne);
+  const std::array<const char*, ieNombre> Suffixes = {"SPR", "administrateur", "standard"};
+  const std::array<std::pair<StringView, StringView>, ieNombre> Comptes = {
+      std::pair<StringView, StringView>{u"SPR", u"Spr!"}, {u"MARTIN", u"Secret1"}, {u"DUPONT", u"Secret2"}};
+  for (int E = 0; E < ieNombre; ++E) {
+    const auto Identite = static_cast<TypeIdentiteEssai>(E);
+    std::vector<TBytes> Requetes;
+    for (const TypeAppel& A : Appels) {
+      const TypeLigne& L = *A.Ligne;
+      const std::vector<TValeur> Valeurs = L.Valeurs ? L.Valeurs(Identite) : std::vector<TValeur>{};
+      Requetes.push_back(TEnvironnementServeurEssai::RequeteAppel(
+          Liste(L.Liste).IdentifiantReseau(), L.Service, A.Numero, EntreeAppel(*A.Proxy->Methode(A.Numero), Valeurs)));
+    }
+    std::vector<TBytes> Reponses;
+    FEnv->AvecClient([&] {
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(Client, Comptes[static_cast<size_t>(E)].first,
+                                         Comptes[static_cast<size_t>(E)].second);
+      for (size_t N = 0; N < Appels.size(); ++N)
+        Reponses.push_back(Client.Requete(u"TOrdreInvocationService", Requetes[N],
+                                          Appels[N].Ligne->Liste == TypeListe::Utilisateurs
+                                              ? CGenreInterlocuteurBaseUtilisateurs
+                                              : CGenreInterlocuteurProgrammes));
+    });
+    ASSERT_EQ(Reponses.size(), Appels.size());
+    for (size_t N = 0; N < Appels.size(); ++N) {
+      SCOPED_TRACE(Appels[N].Nom + " par " + Suffixes[static_cast<size_t>(E)]);
+      const TBytes& Reponse = Reponses[N];
+      const bool Refus = essai::ReponseException(Reponse);
+      const bool RefusDeDroits =
+          Contient(Reponse, CRefusReserve) || Contient(Reponse, CRefusMotDePasse) || Contient(Reponse, CRefusInterdit);
+      const std::string NonConstruite = "non construite : " + Appels[N].Nom;
+      switch (Appels[N].Ligne->Issues[static_cast<size_t>(E)]) {
+        case TypeIssue::Fait:
+          EXPECT_FALSE(Refus);
+          break;
+        case TypeIssue::Passe:
+          EXPECT_FALSE(Refus && (RefusDeDroits || Contient(Reponse, "non construite")));
+          break;
+        case TypeIssue::Reserve:
+          EXPECT_TRUE(Refus && Contient(Reponse, CRefusReserve));
+          break;
+        case TypeIssue::MotDePasse:
+          EXPECT_TRUE(Refus && Contient(Reponse, CRefusMotDePasse));
+          break;
+        case TypeIssue::Interdit:
+          EXPECT_TRUE(Refus && Contient(Reponse, CRefusInterdit));
+          break;
+        case TypeIssue::NonConstruite:
+          EXPECT_TRUE(Refus && Contient(Reponse, NonConstruite));
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,113 @@
+// The services the older students' layouts call, as the services layer publishes them: a
+// student read from an older base gets login records made by the base's login-record service
+// (a taken login generated again), addresses and history students by the base's services when
+// it has them, the services not built yet coming from the stand-ins.
+#include "school/helpers/ServicesConversionNetServices.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/Unicode.h"
+#include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/stored/people/NetTableDor_Eleve.h"
+#include "tests/support/school/stored/people/AideLectureEleve.h"
+#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class ServicesConversionNet : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    InitialiserSchoolStore();
+    FBase.Charger(PQV_VELTRAC, {15});
+    TSetupBaseXi::SetServices(&FBase.Xi(), &FListe);
+    Creer<TServiceAuthentifiant>(&FListe, &FBase.Xi(), FBase.Xi().Table<TXiAuthentifiant>());
+    CreerServicesPersonnesProvisoires(&FListe, &FBase.Xi());
+    PublierServicesConversionNet(TRef<IServicesConversionNet>(FAutres));
+  }
+  void TearDown() override {
+    RetirerServicesConversionNet();
+    TSetupBaseXi::SetServices(&FBase.Xi(), nullptr);
+    FListe.Vider();
+  }
+
+  TBaseDorEssai FBase;
+  TListeProxiesServicesInvocables FListe;
+  TRef<TServicesConversionEssai> FAutres{Construire<TServicesConversionEssai>()};
+};
+
+TEST_F(ServicesConversionNet, LesLoginsDesElevesLusSontCreesParLeServiceDesAuthentifiants) {
+  // Two students of a kind-3 base holding the same own login: the second gets a generated one.
+  for (Cardinal Ident : {62u, 63u}) {
+    TypeNetEleveVLTAvantDorvan Present;
+    Present.Ident = Ident;
+    Present.Nom = Ident == 62 ? u"Bernard" : u"Blanc";
+    Present.Prenom = u"Anne";
+    Present.Login.SetValeur(u"abernard");
+    Present.MotDePasse.SetValeur(u"secret");
+    TRef<IErreur> Erreur;
+    ASSERT_NE(LireEleve(FBase, OctetsChampParChamp(Present), Erreur), 0u);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  }
+  auto* Eleves = FBase.Xi().Table<TXiEleve>();
+  auto* Logins = FBase.Xi().Table<TXiAuthentifiant>();
+  const TypeEleve Premier = Eleves->Lire(Eleves->NumeroDeIdent(62));
+  const TypeEleve Second = Eleves->Lire(Eleves->NumeroDeIdent(63));
+  EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).Login.GetValeur(), u"ABERNARD");
+  EXPECT_EQ(Logins->Lire(Premier.NumeroAuthentifiant).MotDePasse.GetValeur(), u"secret");
+  EXPECT_EQ(Logins->Lire(Second.NumeroAuthentifiant).Login.GetValeur(), u"ABLANC");
+  EXPECT_NE(Premier.NumeroAuthentifiantENT, 0u);
+  // None went through the stand-ins.
+  EXPECT_TRUE(FAutres->FAuthentifiants.empty());
+  EXPECT_EQ(Logins->NombreArticles(), 4u);
+
+  // Deleting one goes through the service too, with its cascade: the student gets a new one.
+  GetServicesConversionNet()->SupprimerAuthentifiant(&FBase.Xi(), Second.NumeroAuthentifiantENT);
+  EXPECT_FALSE(Logins->ArticleExiste(Second.NumeroAuthentifiantENT));
+  EXPECT_NE(Eleves->Lire(Eleves->NumeroDeIdent(63)).NumeroAuthentifiantENT, 0u);
+  EXPECT_TRUE(FAutres->FSuppressions.empty());
+}
+
+TEST_F(ServicesConversionNet, AdressesEtAnciensElevesParLesServicesDeLaBaseSinonParLesSubstituts) {
+  TypeCoordonnees Adresse{};
+  Adresse.Adresse1 = u"2 rue Neuve";
+  const Cardinal N = GetServicesConversionNet()->CreerCoordonnees(&FBase.Xi(), Adresse);
+  EXPECT_EQ(FBase.Xi().Table<TXiCoordonnees>()->Lire(N).Adresse1, u"2 rue Neuve");
+  const Cardinal H = GetServicesConversionNet()->CreerEleveHistorique(&FBase.Xi(), u"Roy", u"Eve", 40000, u"N7");
+  EXPECT_EQ(FBase.Xi().Table<TXiEleveHistorique>()->Lire(H).NumeroNational, u"N7");
+  GetServicesConversionNet()->SupprimerCoordonnees(&FBase.Xi(), N);
+  EXPECT_FALSE(FBase.Xi().Table<TXiCoordonnees>()->ArticleExiste(N));
+  EXPECT_TRUE(FAutres->FCoordonnees.empty());
+  EXPECT_TRUE(FAutres->FHistoriques.empty());
+  // A list without those services: the stand-ins.
+  FListe.Vider();
+  GetServicesConversionNet()->CreerCoordonnees(&FBase.Xi(), Adresse);
+  GetServicesConversionNet()->CreerEleveHistorique(&FBase.Xi(), u"Roy", u"Eve", 40001, u"N8");
+  EXPECT_EQ(FAutres->FCoordonnees.size(), 1u);
+  EXPECT_EQ(FAutres->FHistoriques.size(), 1u);
+}
+
+TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) {
+  FListe.Vider();
+  TypeAuthentifiant A;
+  FBase.Xi().Table<TXiAuthentifiant>()->InitialiserContenu(A);
+  EXPECT_THROW(GetServicesConversionNet()->CreerAuthentifiant(&FBase.Xi(), A), Exception);
+  // The services not built yet raise too when no stand-in is given.
+  PublierServicesConversionNet();
+  EXPECT_THROW(GetServicesConversionNet()->CreerVille(&FBase.Xi(), TypeVille{}), Exception);
+  EXPECT_EQ(FBase.Xi().Table<TXiAuthentifiant>()->NombreArticles(), 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

@@ -1,0 +1,69 @@
+// What the tests of the students' and addresses' services share: a school base with what a
+// student requires besides his login records, the login records' service, the students' services
+// and the stand-ins, all in one proxy list.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServiceEleve.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TablesBaseXiVlt.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+namespace test {
+
+class ServicesEleves : public ::testing::Test {
+ protected:
+  ServicesEleves() {
+    PreparerEleves(*FBase);
+    Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), FBase->Table<TXiAuthentifiant>());
+    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
+  }
+
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
+  TRef<IServiceEleve> ServiceDesEleves() { return GetServiceEleve(Liste()); }
+  TRef<IServiceCoordonnees> ServiceDesAdresses() { return GetServiceCoordonnees(Liste()); }
+  // The calls a recording stand-in of interface I received.
+  template <class I>
+  std::vector<TAppelEnregistre> Appels() {
+    return dynamic_cast<TServiceEnregistreur&>(*ServiceDeListe<I>(Liste())).Appels();
+  }
+
+  // A student created by the service.
+  Cardinal Eleve(const String& ANom, const String& APrenom = u"Marie", TDateTime ADate = 40000) {
+    Cardinal N = 0;
+    ServiceDesEleves()->Creer(ANom, APrenom, ADate, N);
+    return N;
+  }
+  TypeEleve LireEleve(Cardinal ANumero) { return Eleves().Lire(ANumero); }
+  // An address with this mobile code and e-mail.
+  Cardinal Adresse(const String& AIndicatif = u"", const String& AEmail = u"") {
+    TypeCoordonnees C;
+    Adresses().InitialiserContenu(C);
+    C.TelephonePortable.Indicatif = AIndicatif;
+    C.Email = AEmail;
+    Cardinal N = 0;
+    ServiceDesAdresses()->CreerSurModele(C, N);
+    return N;
+  }
+  // The student gets that address.
+  void DonnerAdresse(Cardinal AEleve, Cardinal AAdresse) { ServiceDesEleves()->ModifierCoordonnees(AEleve, AAdresse, false); }
+
+  TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
+  TXiCoordonnees& Adresses() { return *FBase->Table<TXiCoordonnees>(); }
+  TXiAuthentifiant& Logins() { return *FBase->Table<TXiAuthentifiant>(); }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TEnvironnementServices FEnvironnement{FBase.get()};
+};
+
+}  // namespace test
+}  // namespace qv

@@ -1,0 +1,189 @@
+// What the served school base's services tell a client about their methods, through the
+// proxy-management service: each parameter's offset in the call frame of the original 32-bit
+// build, the stored table that every article parameter names, and the record size of every
+// whole-article parameter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "core/base/Unicode.h"
+#include "core/serial/BinaryFormatter.h"
+#include "services/SerialisateursArticles.h"
+#include "services/ServiceGestionProxies.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/ProxiesServicesLocauxVlt.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class DescriptionServices : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    InitialiserSchoolStore();
+    FBase.Charger(PQV_VELTRAC, {21});
+    FListe = std::make_unique<TProxiesServicesLocauxVlt>(&FBase.Net(), &FBase.Xi());
+    Creer<TServiceGestionProxies>(FListe.get())->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
+  }
+  void TearDown() override { FListe.reset(); }
+
+  // The proxies offered to a client of kind 8, as it receives them.
+  std::vector<TProxyAutoServiceInvocable*> Offerts() {
+    TRef<IGestionDonneesAnnexes> Gestion;
+    Supports<IServiceGestionProxies>(FListe->GetService(IServiceGestionProxies::IID))
+        ->RecupererProxies(8, FProxies, Gestion);
+    std::vector<TProxyAutoServiceInvocable*> R;
+    for (const auto& P : FProxies)
+      if (auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(P.get())) R.push_back(Proxy);
+    return R;
+  }
+  TProxyAutoServiceInvocable* Offert(const TGUID& AService) {
+    for (TProxyAutoServiceInvocable* P : Offerts())
+      if (P->GetGuidService() == AService) return P;
+    ADD_FAILURE() << "service non offert";
+    return nullptr;
+  }
+
+  TBaseDorEssai FBase;
+  std::unique_ptr<TProxiesServicesLocauxVlt> FListe;
+  TypeTableauProxies FProxies;
+};
+
+// Every description of a method's parameters, fields and array elements included.
+std::vector<TInfoParametreServiceInvocable*> Descriptions(const TDescriptionMethode& AMethode) {
+  TInfosParametresParNomComplet Dictionnaire;
+  AMethode.FParametres->EnregistrerParametres(Dictionnaire);
+  return Dictionnaire.Parametres();
+}
+
+TEST_F(DescriptionServices, LesPositionsSontCellesDuCadreDAppel) {
+  // By hand: Self at 8 (at 12 behind a result that does not come back in a register, itself at
+  // 8); then each parameter at the frame size + 8: 4 bytes for a string, a number, a Boolean, an
+  // enumeration, a dynamic array and anything passed by address (out, var, a const record), 8
+  // for a date.
+  struct TCas {
+    TGUID Service;
+    const char16_t* Methode;
+    Word Pile;
+    std::vector<Integer> Decalages;
+  };
+  const TCas Cas[] = {
+      {IServiceEleve::IID, u"Creer", 24, {12, 16, 20, 28}},
+      {IServiceEleve::IID, u"CreerSurModeleAvecCoordonnees", 16, {12, 16, 20}},
+      {IServiceEleve::IID, u"ModifierSurModele", 20, {12, 16, 20, 24}},
+      {IServiceEleve::IID, u"ModifierAppelTableau", 20, {8, 16, 20, 24}},
+      {IServiceCoordonnees::IID, u"CreerSurModele", 12, {12, 16}},
+      {IServiceAuthentifiant::IID, u"ModifierDateModifMDP", 16, {12, 16}},
+  };
+  for (const TCas& C : Cas) {
+    TProxyAutoServiceInvocable* Proxy = Offert(C.Service);
+    ASSERT_TRUE(Proxy);
+    const TDescriptionMethode* M = Proxy->ChercherMethode(C.Methode);
+    ASSERT_TRUE(M) << StringVersUtf8(C.Methode);
+    EXPECT_EQ(M->FTaillePile, C.Pile) << StringVersUtf8(C.Methode);
+    std::vector<Integer> Decalages;
+    for (Integer I = 0; I < M->FParametres->NombreParametres(); ++I)
+      Decalages.push_back(M->FParametres->Parametres(I)->FDecalage);
+    EXPECT_EQ(Decalages, C.Decalages) << StringVersUtf8(Proxy->NomService() + u"." + C.Methode);
+  }
+
+  // Every parameter of every method lies inside its frame (Self and the parameters: the stack
+  // size + 8 bytes), after Self, in declaration order; only a result returned in a register is at 0.
+  Integer Methodes = 0;
+  for (TProxyAutoServiceInvocable* Proxy : Offerts())
+    for (Integer Position = cPremiereMethodeService; Position < Proxy->NombreMethodes(); ++Position) {
+      const TDescriptionMethode& M = *Proxy->Methode(Position);
+      const String Nom = Proxy->NomService() + u"." + M.FNom;
+      Integer Precedent = 0;
+      for (Integer I = 0; I < M.FParametres->NombreParametres(); ++I) {
+        const TInfoParametreServiceInvocable& P = *M.FParametres->Parametres(I);
+        if (I == 0 && M.FEstFonction) {
+          EXPECT_EQ(P.FDecalage, 0) << StringVersUtf8(Nom);
+          continue;
+        }
+        EXPECT_GT(P.FDecalage, Precedent) << StringVersUtf8(Nom + u" " + P.FNom);
+        EXPECT_GE(P.FDecalage, 8) << StringVersUtf8(Nom + u" " + P.FNom);
+        EXPECT_LE(P.FDecalage + 4, M.FTaillePile + 8) << StringVersUtf8(Nom + u" " + P.FNom);
+        Precedent = P.FDecalage;
+      }
+      ++Methodes;
+    }
+  EXPECT_GT(Methodes, 200);
+}
+
+TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
+  const std::vector<TypeDonneeDor>& Donnees = ListeDonneesDor();
+  const auto EstDonnee = [&](const String& ANom) {
+    return std::any_of(Donnees.begin(), Donnees.end(), [&](const TypeDonneeDor& D) { return ANom == D.Nom; });
+  };
+  Integer Articles = 0;
+  for (TProxyAutoServiceInvocable* Proxy : Offerts())
+    for (Integer Position = cPremiereMethodeService; Position < Proxy->NombreMethodes(); ++Position) {
+      const TDescriptionMethode& M = *Proxy->Methode(Position);
+      for (TInfoParametreServiceInvocable* P : Descriptions(M)) {
+        std::vector<TXiClientServeur_*> Tables;
+        if (auto* S = dynamic_cast<TSerialisateurNumeroArticle*>(P->Serialisateur())) Tables = {S->Table()};
+        if (auto* S = dynamic_cast<TSerialisateurArticle*>(P->Serialisateur())) Tables = {S->Table()};
+        if (auto* S = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(P->Serialisateur())) Tables = S->Tables();
+        for (TXiClientServeur_* Table : Tables) {
+          if (!Table) continue;  // a genre without table is described by an empty name
+          const String Nom = NomDonneeTable(Table);
+          EXPECT_TRUE(EstDonnee(Nom)) << StringVersUtf8(Proxy->NomService() + u"." + M.FNom + u" " + P->FNomComplet +
+                                                        u": \"" + Nom + u"\"");
+          ++Articles;
+        }
+      }
+    }
+  EXPECT_GT(Articles, 300);
+  // Those whose table has no layout yet among them, named as the base stores them.
+  const TDescriptionMethode* Modifier = Offert(IServiceEleve::IID)->ChercherMethode(u"ModifierCivilite");
+  auto* Civilite = dynamic_cast<TSerialisateurNumeroArticle*>(Modifier->FParametres->ChercherParametre(u"ANumeroCivilite")->Serialisateur());
+  ASSERT_TRUE(Civilite);
+  EXPECT_FALSE(Civilite->Table()->GetPersistance());
+  EXPECT_EQ(NomDonneeTable(Civilite->Table()), u"CIVILITE");
+}
+
+TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistrement) {
+  // The records' sizes in the original 32-bit build, from their fields (strings and references 4
+  // bytes, dates 8 and aligned on 8): the student 336, an address 72, a login record 112.
+  struct TCas {
+    TGUID Service;
+    const char16_t* Methode;
+    const char16_t* Parametre;
+    LongInt Taille;
+  };
+  const TCas Cas[] = {
+      {IServiceEleve::IID, u"CreerSurModeleAvecCoordonnees", u"AEleve", 336},
+      {IServiceEleve::IID, u"CreerSurModeleAvecCoordonnees", u"ACoordonnees", 72},
+      {IServiceCoordonnees::IID, u"CreerSurModele", u"ACoordonnees", 72},
+      {IServiceAuthentifiant::IID, u"Creer", u"AAuthentifiant", 112},
+  };
+  for (const TCas& C : Cas) {
+    TProxyAutoServiceInvocable* Proxy = Offert(C.Service);
+    ASSERT_TRUE(Proxy);
+    TInfoParametreServiceInvocable* P = Proxy->ChercherMethode(C.Methode)->FParametres->ChercherParametre(C.Parametre);
+    ASSERT_TRUE(P);
+    auto* Article = dynamic_cast<TSerialisateurArticle*>(P->Serialisateur());
+    ASSERT_TRUE(Article) << StringVersUtf8(C.Parametre);
+    // Its own form: the size, then the stored table's name.
+    const auto Ecrivain = CreerPossede<TBinaryFormatter>(&TEncoding::UTF8(), true);
+    Article->Serialiser(Ecrivain.get(), nullptr);
+    const TBytes Forme = static_cast<TMemoryStream*>(Ecrivain->GetFlux())->Octets();
+    ASSERT_GE(Forme.size(), 4u);
+    LongInt Taille = 0;
+    std::copy_n(Forme.begin(), 4, reinterpret_cast<Byte*>(&Taille));
+    EXPECT_EQ(Taille, C.Taille) << StringVersUtf8(C.Parametre);
+    // A value still takes this build's record in memory.
+    EXPECT_EQ(Article->TailleMemoire(), static_cast<Integer>(Article->Table()->Descripteur().FTaille));
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

@@ -1,0 +1,220 @@
+// The product's stored school base written whole and opened again: the file's data in the order
+// of the stored base's list, the same content read back, the same bytes written again; the
+// school base it accepts; the base file's path handed on when the base is renamed.
+#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "store/SqueletteNetFichier.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class TNetBaseVltEssai : public TNetBaseVlt {
+ public:
+  explicit TNetBaseVltEssai(TBaseXi* ABase) : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {}
+  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
+};
+
+// The exit regimes, which the students require, stored as they are held (their layout comes
+// with their table).
+TNetXi* InstancierRegimesEssai(TNetBaseDor* ANetBase) {
+  return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetXiDorType<TypeRegimeSortie>>,
+                                               TXiRegimeSortie::Classe(), {}, u"REGIMESORTIE");
+}
+
+struct TBaseVltEssai {
+  TBaseVltEssai() {
+    FXi->ApresVidage();
+    FNet.reset(Construire<TNetBaseVltEssai>(FXi.get()));
+    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+  }
+  ~TBaseVltEssai() { FNet.reset(); }
+  void Verifier(const TRef<IErreur>& AErreur, const char16_t* AEtape) {
+    if (AErreur) throw Exception(String(AEtape) + u" : " + MessagesErreur(AErreur.get()));
+  }
+  std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
+  std::unique_ptr<TNetBaseVltEssai> FNet;
+};
+
+// The names of the data sections of a base file, in file order.
+std::vector<String> Donnees(const TBytes& AOctets) {
+  TMemoryStream Flux;
+  Flux.Write(AOctets.data(), static_cast<Int64>(AOctets.size()));
+  Flux.SetPosition(0);
+  auto Formatter = TClasseFormatterEssai::Instance().Creer(nullptr, &Flux);
+  TRef<IDecoupeurDonneesBrutes> Decoupeur(Construire<TDecoupeurDonneesBrutesStandard>(0x8000));
+  TRef<INetFormatterMonoFichier> MonoFichier = Supports<INetFormatterMonoFichier>(static_cast<INetFormatter*>(Formatter.get()));
+  const auto Squelette = MonoFichier->ConstruireSquelette(Decoupeur.get());
+  std::vector<String> R;
+  for (Integer I = 0; I < Squelette->GetNombreElements(); ++I)
+    if (Squelette->GetElement(I)->Genre() == GES_NetDonnee) R.push_back(Squelette->GetElement(I)->Nom());
+  return R;
+}
+
+class NetBaseVlt : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    InitialiserSchoolStore();
+    RecenserInstanciateurNet(u"REGIMESORTIE", &InstancierRegimesEssai);
+  }
+  void TearDown() override { DefinirHorloge(FHorloge); }
+  THorloge FHorloge;
+};
+
+TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu) {
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  std::vector<std::pair<String, Cardinal>> Eleves;
+  std::vector<String> Attendues{cNomNetDonneeParametresBase};
+  TBytes Ecrits;
+  {
+    TBaseVltEssai Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    Base.Verifier(Erreur, u"Création");
+    auto* Authentifiants = Base.FXi->Table<TXiAuthentifiant>();
+    TypeRegimeSortie Regime{};
+    Regime.Ident = 70;
+    const Cardinal NumeroRegime = Base.FXi->Table<TXiRegimeSortie>()->CreerArticleSansControle(Regime);
+    for (Cardinal I = 1; I <= 3; ++I) {
+      Cardinal Logins[2] = {};
+      for (Cardinal J = 0; J < 2; ++J) {
+        TypeAuthentifiant A;
+        Authentifiants->InitialiserContenu(A);
+        A.Ident = 100 + 2 * I + J;
+        A.Login.SetValeur(u"ELEVE" + IntToStr(A.Ident));
+        Logins[J] = Authentifiants->CreerArticleSansControle(A);
+      }
+      TypeEleve E;
+      Base.FXi->Table<TXiEleve>()->InitialiserContenu(E);
+      E.Ident = 10 + I;
+      E.Nom = u"Élève " + IntToStr(I);
+      E.NumeroAuthentifiant = Logins[0];
+      E.NumeroAuthentifiantENT = Logins[1];
+      E.ScolariteActive.NumeroRegimeSortie = NumeroRegime;
+      ASSERT_NE(Base.FXi->Table<TXiEleve>()->CreerArticleSansControle(E), 0u);
+      Eleves.emplace_back(E.Nom, E.Ident);
+    }
+    // Articles created with their idents leave the tables' counters where a read puts them.
+    for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
+             Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiEleve>()})
+      T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
+    Base.FNet->Ecrire(nullptr, nullptr, Erreur);
+    Base.Verifier(Erreur, u"Écriture");
+    for (TNetXi* T : Base.FNet->TablesInstanciees())
+      if (T) Attendues.push_back(T->GetNom());
+    Ecrits = LireOctetsFichier(Nom);
+  }
+  // "PARAMBASE", then every stored table in the order of the list.
+  const std::vector<String> Lues = Donnees(Ecrits);
+  EXPECT_EQ(Lues, Attendues);
+  auto Position = [&](const char16_t* ANom) { return std::find(Lues.begin(), Lues.end(), ANom) - Lues.begin(); };
+  EXPECT_LT(Position(u"AUTHENTIFIANT"), Position(u"REGIMESORTIE"));
+  EXPECT_LT(Position(u"REGIMESORTIE"), Position(u"ELEVE"));
+
+  for (int Cycle = 0; Cycle < 2; ++Cycle) {
+    SCOPED_TRACE(Cycle);
+    TBaseVltEssai Relue;
+    TRef<IErreur> Erreur;
+    Relue.FNet->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    Relue.Verifier(Erreur, u"Lecture");
+    ASSERT_TRUE(Relue.FNet->EstChargee());
+    auto* Table = Relue.FXi->Table<TXiEleve>();
+    std::vector<std::pair<String, Cardinal>> Lus;
+    for (Cardinal Numero : Table->ListeNumerosParIdent()) {
+      const TypeEleve E = Table->Lire(Numero);
+      Lus.emplace_back(E.Nom, E.Ident);
+      EXPECT_NE(E.NumeroAuthentifiant, 0u);
+      EXPECT_NE(E.ScolariteActive.NumeroRegimeSortie, 0u);
+    }
+    EXPECT_EQ(Lus, Eleves);
+    EXPECT_EQ(Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles(), 6);
+    // Written again whole under the same clock: the same bytes.
+    Relue.FNet->Ecrire(nullptr, nullptr, Erreur);
+    Relue.Verifier(Erreur, u"Réécriture");
+    Relue.FNet->FermerFichiers();
+    const TBytes Reecrits = LireOctetsFichier(Nom);
+    EXPECT_EQ(Reecrits.size(), Ecrits.size());
+    const auto Ecart = std::mismatch(Reecrits.begin(), Reecrits.end(), Ecrits.begin(), Ecrits.end());
+    EXPECT_TRUE(Ecart.first == Reecrits.end() && Ecart.second == Ecrits.end())
+        << "first difference at byte " << (Ecart.first - Reecrits.begin());
+  }
+}
+
+TEST_F(NetBaseVlt, UneCopieDeLaBaseGardeSesTablesEtSesParametres) {
+  // A copy of the school base's files, read as a base, holds its stored tables and articles.
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  const String Copie = FDossier.Fichier("copie.vlt");
+  {
+    TBaseVltEssai Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    Base.Verifier(Erreur, u"Création");
+    TypeAuthentifiant A;
+    Base.FXi->Table<TXiAuthentifiant>()->InitialiserContenu(A);
+    A.Login.SetValeur(u"DUPONT");
+    ASSERT_NE(Base.FXi->Table<TXiAuthentifiant>()->Creer(A), 0u);
+    Base.FNet->Ecrire(nullptr, nullptr, Erreur);
+    Base.Verifier(Erreur, u"Écriture");
+    Base.FNet->CopierFichiers(Copie, Erreur);
+    Base.Verifier(Erreur, u"Copie");
+  }
+  TBaseVltEssai Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Copie, {GOF_LectureEcriture}, Erreur);
+  Relue.Verifier(Erreur, u"Lecture de la copie");
+  EXPECT_EQ(Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles(), 1);
+  EXPECT_NE(Relue.FNet->TrouverNetXi(u"AUTHENTIFIANT"), nullptr);
+}
+
+TEST_F(NetBaseVlt, LaBaseDuProduitSeuleEstAcceptee) {
+  class TBaseAutre : public TBaseXi {
+   public:
+    using TBaseXi::TBaseXi;
+    void CreerTables() override {}
+  };
+  TBaseVltEssai Base;
+  auto Autre = TBaseXi::Creer<TBaseAutre>(1);
+  EXPECT_THROW(Base.FNet->SetBaseXi(Autre.get()), EInvalidCast);
+  EXPECT_EQ(Base.FNet->GetBaseXi(), Base.FXi.get());
+  EXPECT_EQ(Base.FNet->GetBaseXiVlt(), Base.FXi.get());
+}
+
+// The path hook: told the new path of a renamed base, not when the base runs without services.
+TEST_F(NetBaseVlt, LeCheminDeLaBaseVaAuCrochetSaufSansServices) {
+  static std::vector<std::pair<TBaseXiDor*, String>> LAppels;
+  LAppels.clear();
+  RecenserHookCheminBase([](TBaseXiDor* ABase, const String& AChemin) { LAppels.emplace_back(ABase, AChemin); });
+  TBaseVltEssai Base;
+  TRef<IErreur> Erreur;
+  Base.FNet->Creer(FDossier.Fichier("a.vlt"), {}, Erreur);
+  Base.Verifier(Erreur, u"Création");
+  LAppels.clear();
+  Base.FNet->SetNomFichier(FDossier.Fichier("b.vlt"), false);
+  ASSERT_EQ(LAppels.size(), 1u);
+  EXPECT_EQ(LAppels[0].first, Base.FXi.get());
+  EXPECT_EQ(LAppels[0].second, Base.FNet->GetNomFichier());
+  Base.FNet->AjouterEtat(EB_SansServices);
+  Base.FNet->SetNomFichier(FDossier.Fichier("c.vlt"), false);
+  EXPECT_EQ(LAppels.size(), 1u);
+  // Taken off before the base ends, which detaches its stored data only with services.
+  Base.FNet->RetirerEtat(EB_SansServices);
+  RecenserHookCheminBase(nullptr);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

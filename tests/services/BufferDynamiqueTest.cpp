@@ -1,0 +1,85 @@
+#include "services/BufferDynamique.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace qv {
+namespace {
+
+std::string Lire(TBufferDynamique& ABuffer, size_t ANombre) {
+  std::string R(ANombre, '\0');
+  if (!ABuffer.Get(R.data(), ANombre)) return "<refusé>";
+  return R;
+}
+
+TEST(BufferDynamique, LectureAcrossChunksSauvegardeEtRestauration) {
+  TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+  Buffer->Put("abc", 3);
+  Buffer->Put("", 0);
+  Buffer->Put("defghi", 6);
+  EXPECT_EQ(Buffer->GetSize(), 9u);
+
+  Buffer->Sauver();
+  EXPECT_EQ(Lire(*Buffer, 5), "abcde");
+  Buffer->Restaurer();
+  EXPECT_EQ(Buffer->GetSize(), 9u);
+  EXPECT_EQ(Lire(*Buffer, 5), "abcde");
+
+  // Bytes put after a save are counted from the saved head too (they share its chunk).
+  Buffer->Sauver();
+  EXPECT_EQ(Lire(*Buffer, 2), "fg");
+  Buffer->Put("XY", 2);
+  Buffer->Restaurer();
+  EXPECT_EQ(Buffer->GetSize(), 6u);
+  EXPECT_EQ(Buffer->NombreMorceaux(), 1u);
+  EXPECT_EQ(Lire(*Buffer, 6), "fghiXY");
+  Buffer->Put("fghi", 4);
+
+  // Too few bytes: refused, the read head stays.
+  EXPECT_EQ(Lire(*Buffer, 10), "<refusé>");
+  EXPECT_EQ(Buffer->GetSize(), 4u);
+
+  // A head saved on an empty buffer designates the first byte put after it.
+  EXPECT_EQ(Lire(*Buffer, 4), "fghi");
+  EXPECT_TRUE(Buffer->EstVide());
+  Buffer->Sauver();
+  Buffer->Put("jk", 2);
+  EXPECT_EQ(Lire(*Buffer, 2), "jk");
+  Buffer->Restaurer();
+  EXPECT_EQ(Lire(*Buffer, 1), "j");
+  Buffer->Sauver();
+  EXPECT_EQ(Lire(*Buffer, 1), "k");
+  Buffer->ReInitSauvegarde();
+  Buffer->Restaurer();  // nothing saved any more
+  EXPECT_TRUE(Buffer->EstVide());
+
+  TRefBufferDynamique Autre = Buffer;
+  EXPECT_EQ(Buffer->RefCount(), 2);
+  Buffer->Put("x", 1);
+  Buffer->Clear();
+  EXPECT_TRUE(Autre->EstVide());
+}
+
+TEST(BufferDynamique, SocketEnvoiEtReception) {
+  int Paire[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, Paire), 0);
+  TRefBufferDynamique Emission = TRefBufferDynamique::Creer();
+  TRefBufferDynamique Reception = TRefBufferDynamique::Creer();
+  std::string Donnees(3000, '\0');
+  for (size_t I = 0; I < Donnees.size(); ++I) Donnees[I] = static_cast<char>(I * 7);
+  Emission->Put(Donnees.data(), Donnees.size());
+  EXPECT_TRUE(Emission->EcrireSocket(Paire[0]));
+  EXPECT_TRUE(Emission->EstVide());
+  EXPECT_FALSE(Reception->LireSocket(-1));
+  while (Reception->GetSize() < Donnees.size()) ASSERT_TRUE(Reception->LireSocket(Paire[1]));
+  EXPECT_EQ(Lire(*Reception, Donnees.size()), Donnees);
+  EXPECT_FALSE(Reception->LireSocket(Paire[1]));  // nothing waiting
+  close(Paire[0]);
+  close(Paire[1]);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,33 @@
+// What the tests of the school base's services share: the base's in-memory transactions and a
+// proxy list with the base's annex data, in which the tested services register.
+#pragma once
+
+#include "core/ordres/Initialisation.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "services/GestionDonneesAnnexesBaseXi.h"
+#include "store/InitialisationStore.h"
+#include "tables/BaseXi.h"
+#include "tests/support/tables/AideTransactionsMemoire.h"
+
+namespace qv {
+namespace test {
+
+inline constexpr TGUID GuidListeEssai = GUID("{7A4C2E19-5B3D-4F60-8E21-9C0B1D2E3F40}");
+
+// The services' surroundings over ABase: its transactions and a proxy list, emptied at the end.
+class TEnvironnementServices {
+ public:
+  explicit TEnvironnementServices(TBaseXi* ABase) : FTransactions(ABase) {
+    InitialiserCore();
+    InitialiserStore();
+    TSetupBaseXi::SetGestionnaireTransactions(ABase, &FTransactions);
+    FListe.SetGestionDonneesAnnexes(Creer<TGestionDonneesAnnexesBaseXi>(true, ABase));
+  }
+  ~TEnvironnementServices() { FListe.Vider(); }
+
+  TGestionnaireTransactionsMemoire FTransactions;
+  TListeProxiesServicesInvocables FListe{GuidListeEssai};
+};
+
+}  // namespace test
+}  // namespace qv

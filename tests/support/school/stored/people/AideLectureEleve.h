@@ -1,0 +1,66 @@
+// Reading and writing one student through the stored students' table of a test base
+// (tests/support/school/stored/people/AideBaseDor.h), and the bytes of a stored record as the field-by-field
+// serialiser writes them: what the tests of the students' layouts share.
+#pragma once
+
+#include "AideBaseDor.h"
+#include "core/serial/SerialisationAuto.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "tests/support/core/serial/AideSerialisation.h"
+
+namespace qv {
+namespace test {
+
+// Names the protected article steps of the stored tables (called on the table itself).
+struct TNetXiLectureEleve : TNetXi {
+  using TNetXi::EcrireArticle;
+  using TNetXi::LireArticle;
+};
+
+inline TNetXi& ElevesNet(TBaseDorEssai& ABase) {
+  TNetXi* Table = ABase.Net().TrouverNetXi(u"ELEVE");
+  if (!Table) throw Exception(u"no stored students");
+  return *Table;
+}
+
+// Reads one article (marker included when the format has markers) from AOctets, which it must
+// consume whole; the article's number (0 when none was created).
+inline Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
+  const auto Formatter = essai::Lecteur(AOctets);
+  TypeEleve Article;
+  const auto Avant = ABase.Xi().Table<TXiEleve>()->NombreArticles();
+  (ElevesNet(ABase).*&TNetXiLectureEleve::LireArticle)(Formatter.get(), AErreur, &Article);
+  EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
+  if (ABase.Xi().Table<TXiEleve>()->NombreArticles() == Avant) return 0;
+  return ABase.Xi().Table<TXiEleve>()->NumeroDeIdent(Article.Ident);
+}
+
+// The bytes the stored table writes for an article (marker included).
+inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  auto Formatter = essai::Ecrivain();
+  (ElevesNet(ABase).*&TNetXiLectureEleve::EcrireArticle)(Formatter.get(), ANumero, AErreur);
+  return essai::Ecrits(*Formatter);
+}
+
+// The bytes of a stored record as the field-by-field serialiser writes them, after the marker.
+template <class TNet>
+TBytes OctetsChampParChamp(const TNet& AValeur) {
+  const TInfoType* Info = InfoTypeDe(static_cast<TNet*>(nullptr));
+  TRef<ISerialisateurParametre> Serialisateur = CreerSerialisateurOuBrut(Info, Info->FTailleStockee, true);
+  TGestionnaireConteneurs Gestionnaire;
+  auto Description = CreerPossede<TInfoParametreServiceInvocable>();
+  Description->SetSerialisateur(Serialisateur.get());
+  TConteneurParametre* Conteneur = Gestionnaire.GetOrCreate(Description.get());
+  Serialisateur->Copier(&AValeur, Conteneur->FAdresseValeur, false);
+  auto Formatter = essai::Ecrivain();
+  Serialisateur->EcrireValeur(Conteneur, Formatter.get(), false);
+  Serialisateur->ViderConteneur(Conteneur, false);
+  TOctets O;
+  O.Entier(CanariArticle);
+  const TBytes Ecrits = essai::Ecrits(*Formatter);
+  O.FOctets.insert(O.FOctets.end(), Ecrits.begin(), Ecrits.end());
+  return O.FOctets;
+}
+
+}  // namespace test
+}  // namespace qv

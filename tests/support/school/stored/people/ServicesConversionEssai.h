@@ -1,0 +1,97 @@
+// Stand-ins of the services that the older layouts call, published for the life of a test: they
+// act on the real tables of the base (addresses, login records: a taken login refused with
+// EExceptionCreationImpossible, towns) and record each history student asked for, handing out
+// numbers from the history students' table; the guardian links, which have no table yet, are
+// recorded and numbered in order.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/people/ServicesConversionNet.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+namespace test {
+
+class TServicesConversionEssai : public TObjetInterfacable, public virtual IServicesConversionNet {
+  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+ public:
+  TServicesConversionEssai() : TObjetInterfacable(true) {}
+
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) override {
+    FCoordonnees.push_back(ACoordonnees);
+    return ABase->ChercherTable<TXiCoordonnees>()->Creer(ACoordonnees);
+  }
+  Cardinal CreerEleveHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, TDateTime ADate,
+                                const String& ANumeroNational) override {
+    FHistoriques.push_back({ANom, APrenom, ADate, ANumeroNational});
+    TXiEleveHistorique::TEnregistrement Historique{0, ANom, APrenom, ADate, ANumeroNational};
+    return ABase->ChercherTable<TXiEleveHistorique>()->Creer(Historique);
+  }
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) override {
+    auto* Table = ABase->ChercherTable<TXiAuthentifiant>();
+    if (Table->ChercherParLogin(AAuthentifiant.Login, AAuthentifiant.GenreAuthentifiant, AAuthentifiant.GenreConnexion))
+      throw EExceptionCreationImpossible(Table);
+    FAuthentifiants.push_back(AAuthentifiant);
+    return Table->Creer(AAuthentifiant);
+  }
+
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) override {
+    FVilles.push_back(AVille);
+    return ABase->ChercherTable<TXiVille>()->Creer(AVille);
+  }
+  // The links have no table yet: each is recorded and given the next number.
+  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable& ARelation) override {
+    FRelations.push_back(ARelation);
+    return static_cast<Cardinal>(FRelations.size());
+  }
+  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal AResponsable, bool ADestinataire) override {
+    FDestinatairesInfosGenerales.push_back({AResponsable, ADestinataire});
+  }
+  // Deletions through the real tables (a referenced article refused as the table refuses it).
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override {
+    FSuppressions.push_back(u"Authentifiant " + IntToStr(ANumero));
+    ABase->ChercherTable<TXiAuthentifiant>()->Supprimer(ANumero);
+  }
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override {
+    FSuppressions.push_back(u"Coordonnees " + IntToStr(ANumero));
+    ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
+  }
+
+  struct THistorique {
+    String Nom, Prenom;
+    TDateTime Date;
+    String NumeroNational;
+  };
+  std::vector<TypeCoordonnees> FCoordonnees;
+  std::vector<THistorique> FHistoriques;
+  std::vector<TypeAuthentifiant> FAuthentifiants;
+  std::vector<TypeVille> FVilles;
+  std::vector<TypeRelationEleveResponsable> FRelations;
+  std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
+  std::vector<String> FSuppressions;
+};
+
+class TServicesConversionPublies {
+ public:
+  TServicesConversionPublies() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  ~TServicesConversionPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  TServicesConversionPublies(const TServicesConversionPublies&) = delete;
+  TServicesConversionPublies& operator=(const TServicesConversionPublies&) = delete;
+  TServicesConversionEssai* operator->() const { return FServices.get(); }
+
+ private:
+  TRef<TServicesConversionEssai> FServices{Construire<TServicesConversionEssai>()};
+};
+
+}  // namespace test
+}  // namespace qv
