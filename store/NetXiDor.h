@@ -21,9 +21,9 @@
 // in-memory record T, converted both ways (the article's number and the caller's flag reach the
 // writing conversion).
 //
-// TNetXiDorTypeAncien<T, TNet> reads a table kept in an older record layout TNet and converts
-// each stored record into the in-memory record T (its seven instances' layouts and conversions
-// are in school/stored/people/NetXiDorTypesAnciens.h). Such a table is only read: it has no conversion from T
+// TNetXiDorTypeAncien<T, TNet> (school/stored/people/NetXiDorTypesAnciens.h, beside the older
+// layouts it reads) reads a table kept in an older record layout TNet and converts each stored
+// record into the in-memory record T. Such a table is only read: it has no conversion from T
 // back to TNet, and writing an article through it raises (EAbstractError), so that an older
 // layout is never written. Once read, the base is registered again in the program's version
 // and its tables are written in their current layouts.
@@ -36,7 +36,6 @@
 #include "core/base/ResourceString.h"
 #include "core/serial/SerialisationAuto.h"
 #include "store/ConversionsReferences.h"
-#include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiMonoFichier.h"
 
 namespace qv {
@@ -242,50 +241,5 @@ class TNetXiDorConversionCourante : public TNetXiDorType<T, TNet> {
     detail_netxidor::XiEnNet(AXi, ANet, AErreur, static_cast<const TNetXi&>(*this));
   }
 };
-
-// The stored table of a table kept in an older layout TNet: TNetXiDorType's serialiser and
-// reading, with the layout's conversion of the instance (TNetXiDorType's raises EAbstractError
-// until it is given). Writing stays the abstract one: an older layout is never written, even
-// where TNet and T are alike.
-template <class T, class TNet>
-class TNetXiDorTypeAncien : public TNetXiDorType<T, TNet> {
- public:
-  using TNetXiDorType<T, TNet>::TNetXiDorType;
-
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
-                               Integer AFlag) final {
-    TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
-  }
-
-  // How the conversions find the number of a referenced article from its ident (set by the
-  // store with the in-memory base).
-  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }
-
- protected:
-  TResolveurIdent FResolveur;
-};
-
-// An older-layout table whose conversion is the free ConvertirNetEnXi of its layout (the flag
-// as the mode byte).
-template <class T, class TNet>
-class TNetXiDorConversionAncienne : public TNetXiDorTypeAncien<T, TNet> {
- public:
-  using TNetXiDorTypeAncien<T, TNet>::TNetXiDorTypeAncien;
-  void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
-    detail_netxidor::NetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), this->FResolveur);
-  }
-};
-
-using TNetLieuVltAvantDorvan = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVltAvantDorvan>;
-using TNetLieuVLTAvant12_0_0 = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVLTAvant12_0_0>;
-using TNetLieuVLTAvant11_0_0 = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVLTAvant11_0_0>;
-using TNetEtablissementBaseAvantKRT1602VLT2000 =
-    TNetXiDorConversionAncienne<TypeEtablissementBase, TypeNetEtablissementBaseAvantKRT1602VLT2000>;
-using TNetEtablissementBaseAvantKRT2000 =
-    TNetXiDorConversionAncienne<TypeEtablissementBase, TypeNetEtablissementBaseAvantKRT2000>;
-using TNetFamilleGeneriqueVLTAvant11_0_0 =
-    TNetXiDorConversionAncienne<TypeFamilleGenerique, TypeNetFamilleGeneriqueVLTAvant11_0_0>;
-using TNetFamilleGeneriqueVLTAvantDorvan =
-    TNetXiDorConversionAncienne<TypeFamilleGenerique, TypeNetFamilleGeneriqueVLTAvantDorvan>;
 
 }  // namespace qv

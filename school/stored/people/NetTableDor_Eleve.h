@@ -57,6 +57,7 @@
 #include "school/stored/people/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/NetBaseDor.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
 #include "school/tables/core/TableDor_Eleve.h"

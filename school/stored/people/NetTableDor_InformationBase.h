@@ -40,6 +40,7 @@
 #include "school/stored/people/NetBaseDor.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "store/Type_ChaineCourte.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
 

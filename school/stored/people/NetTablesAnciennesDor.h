@@ -78,6 +78,7 @@ class TNetXiAncienAttente : public TNetXiDorTypeAncien<TypeIdentAttente, TypeIde
     using TNetXiAncienAttente::TNetXiAncienAttente;  \
   };
 #include "school/stored/people/LayoutsAnciensAttente.inc"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 #undef QV_LAYOUT_ANCIEN_ATTENTE
 
 // Binds every member's instantiator to its slot of the stored base's list.

@@ -41,6 +41,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/ShortString.h"
 #include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/TableDor_FamilleGenerique.h"
@@ -165,5 +166,51 @@ void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFam
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
+
+// The stored table of a table kept in an older layout TNet: TNetXiDorType's serialiser and
+// reading, with the layout's conversion of the instance (TNetXiDorType's raises EAbstractError
+// until it is given). Writing stays the abstract one: an older layout is never written, even
+// where TNet and T are alike.
+template <class T, class TNet>
+class TNetXiDorTypeAncien : public TNetXiDorType<T, TNet> {
+ public:
+  using TNetXiDorType<T, TNet>::TNetXiDorType;
+
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
+                               Integer AFlag) final {
+    TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
+  }
+
+  // How the conversions find the number of a referenced article from its ident (set by the
+  // store with the in-memory base).
+  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }
+
+ protected:
+  TResolveurIdent FResolveur;
+};
+
+// An older-layout table whose conversion is the free ConvertirNetEnXi of its layout (the flag
+// as the mode byte).
+template <class T, class TNet>
+class TNetXiDorConversionAncienne : public TNetXiDorTypeAncien<T, TNet> {
+ public:
+  using TNetXiDorTypeAncien<T, TNet>::TNetXiDorTypeAncien;
+  void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
+    detail_netxidor::NetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), this->FResolveur);
+  }
+};
+
+// Their stored tables: read only, converted into the current records.
+using TNetLieuVltAvantDorvan = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVltAvantDorvan>;
+using TNetLieuVLTAvant12_0_0 = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVLTAvant12_0_0>;
+using TNetLieuVLTAvant11_0_0 = TNetXiDorConversionAncienne<TypeLieu, TypeNetLieuVLTAvant11_0_0>;
+using TNetEtablissementBaseAvantKRT1602VLT2000 =
+    TNetXiDorConversionAncienne<TypeEtablissementBase, TypeNetEtablissementBaseAvantKRT1602VLT2000>;
+using TNetEtablissementBaseAvantKRT2000 =
+    TNetXiDorConversionAncienne<TypeEtablissementBase, TypeNetEtablissementBaseAvantKRT2000>;
+using TNetFamilleGeneriqueVLTAvant11_0_0 =
+    TNetXiDorConversionAncienne<TypeFamilleGenerique, TypeNetFamilleGeneriqueVLTAvant11_0_0>;
+using TNetFamilleGeneriqueVLTAvantDorvan =
+    TNetXiDorConversionAncienne<TypeFamilleGenerique, TypeNetFamilleGeneriqueVLTAvantDorvan>;
 
 }  // namespace qv
