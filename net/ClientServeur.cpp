@@ -15,7 +15,7 @@ namespace qv {
 asio::io_context& ContexteReseau() { return Application().Contexte(); }
 
 // ---------------------------------------------------------------------------------------------
-// Message and notifiers
+// Message
 
 void TypeMessageStr::EcrireOctets(Byte* D) const {
   std::memset(D, 0, TailleOctets);
@@ -38,38 +38,6 @@ void TypeMessageStr::LireOctets(const Byte* S) {
   std::memcpy(&Heure, S + 152, 8);
   Msg.LireOctets(S + 160);
   PrmCard1 = LireCardinalLE(S + 416);
-}
-
-void TNotifierChangement::Desenregistrer(const void* AComposant) {
-  for (auto It = FEntrees.begin(); It != FEntrees.end(); ++It)
-    if (It->first == AComposant) {
-      FEntrees.erase(It);
-      return;
-    }
-}
-
-void TNotifierChangement::Notifier(Integer AGenreChangement, Cardinal AIdent, void* ATable) const {
-  // A handler may unregister itself: the list is walked on a copy.
-  const auto Entrees = FEntrees;
-  for (const auto& [Composant, Handler] : Entrees)
-    if (Handler) Handler(AGenreChangement, AIdent, ATable);
-}
-
-TNotifierChangement& NotifierChangementUtilisateurs() {
-  static TNotifierChangement Liste;
-  return Liste;
-}
-TNotifierChangement& NotifierChangementGroupesUtilisateurs() {
-  static TNotifierChangement Liste;
-  return Liste;
-}
-TNotifierChangement& NotifierChangementProfilsServeurs() {
-  static TNotifierChangement Liste;
-  return Liste;
-}
-TNotifierChangement& NotifierChangementAffectationsUtilisateurs() {
-  static TNotifierChangement Liste;
-  return Liste;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "core/ordres/TransportOrdresReseau.h"
 #include "net/CommunicationTcp.h"
 #include "net/CommunicationUdp.h"
+#include "services/NotificationsUtilisateurs.h"
 
 namespace qv {
 
@@ -56,25 +57,6 @@ struct TypeMessageStr {
   void EcrireOctets(Byte* ADestination) const;
   void LireOctets(const Byte* ASource);
 };
-
-// A process-wide list of (handler, component) pairs for the changes of one table of the users
-// base: register appends, unregister removes the component's entry, notify calls every handler
-// in registration order with the kind of change, the record's Ident and the table.
-class TNotifierChangement {
- public:
-  using THandler = std::function<void(Integer AGenreChangement, Cardinal AIdent, void* ATable)>;
-  void Enregistrer(const void* AComposant, THandler AHandler) { FEntrees.push_back({AComposant, std::move(AHandler)}); }
-  void Desenregistrer(const void* AComposant);
-  void Notifier(Integer AGenreChangement, Cardinal AIdent, void* ATable) const;
-  size_t Nombre() const { return FEntrees.size(); }
-
- private:
-  std::vector<std::pair<const void*, THandler>> FEntrees;
-};
-TNotifierChangement& NotifierChangementUtilisateurs();
-TNotifierChangement& NotifierChangementGroupesUtilisateurs();
-TNotifierChangement& NotifierChangementProfilsServeurs();
-TNotifierChangement& NotifierChangementAffectationsUtilisateurs();
 
 // What the client/server component offers to the network interlocutors.
 struct ICommuniquantReseau : virtual IInterface {

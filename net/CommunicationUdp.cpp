@@ -14,17 +14,6 @@
 
 namespace qv {
 
-std::vector<Cardinal> ListerAdressesLocales() {
-  std::vector<Cardinal> R;
-  ifaddrs* Liste = nullptr;
-  if (getifaddrs(&Liste) != 0) return R;
-  for (ifaddrs* I = Liste; I; I = I->ifa_next)
-    if (I->ifa_addr && I->ifa_addr->sa_family == AF_INET)
-      R.push_back(ntohl(reinterpret_cast<const sockaddr_in*>(I->ifa_addr)->sin_addr.s_addr));
-  freeifaddrs(Liste);
-  return R;
-}
-
 void TypeDemandePresence::EcrireOctets(Byte* D) const {
   std::memset(D, 0, TailleOctets);
   D[0] = Genre;

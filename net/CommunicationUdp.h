@@ -28,11 +28,10 @@
 #include "core/base/Timer.h"
 #include "net/BlackListageClientServeur.h"
 #include "net/CommunicationIp.h"
+#include "services/DefinitionProtocole.h"
 
 namespace qv {
 
-// The IPv4 addresses of the machine's interfaces (loopback included), in host order.
-std::vector<Cardinal> ListerAdressesLocales();
 
 // The largest datagram read.
 constexpr size_t CTailleMaxDatagramme = 20482;

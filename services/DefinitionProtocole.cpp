@@ -1,6 +1,8 @@
 #include "services/DefinitionProtocole.h"
 
 #include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <netdb.h>
 #include <unistd.h>
 
@@ -284,6 +286,17 @@ bool PortDeTexte(const String& ATexte, const char* AProtocole, Word& APort) {
     return true;
   }
   return PortDeService(ATexte, AProtocole, APort);
+}
+
+std::vector<Cardinal> ListerAdressesLocales() {
+  std::vector<Cardinal> R;
+  ifaddrs* Liste = nullptr;
+  if (getifaddrs(&Liste) != 0) return R;
+  for (ifaddrs* I = Liste; I; I = I->ifa_next)
+    if (I->ifa_addr && I->ifa_addr->sa_family == AF_INET)
+      R.push_back(ntohl(reinterpret_cast<const sockaddr_in*>(I->ifa_addr)->sin_addr.s_addr));
+  freeifaddrs(Liste);
+  return R;
 }
 
 }  // namespace qv

@@ -368,6 +368,9 @@ struct IServeur : virtual IInterface {
 // The published server, nil when none.
 TRef<IServeur> GetServeur();
 
+// The IPv4 addresses of the machine's interfaces (loopback included), in host order.
+std::vector<Cardinal> ListerAdressesLocales();
+
 // ---------------------------------------------------------------------------------------------
 // Host names and services
 

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "core/base/Exception.h"
-#include "net/ClientServeur.h"
+#include "services/NotificationsUtilisateurs.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
 #include "users/BaseXiUtilisateurs.h"

@@ -24,7 +24,7 @@
 #include "core/ordres/TransportOrdresReseau.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/serial/FSModeRequete.h"
-#include "net/ClientServeur.h"
+#include "services/NotificationsUtilisateurs.h"
 #include "store/InitialisationStore.h"
 #include "store/NotificationsReseau.h"
 #include "tests/support/core/base/CheminsTestOutils.h"

@@ -13,7 +13,7 @@
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/Initialisation.h"
-#include "net/ClientServeur.h"
+#include "services/NotificationsUtilisateurs.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 #include "users/GestionUtilisateurConnecte.h"
