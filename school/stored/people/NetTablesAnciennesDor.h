@@ -42,6 +42,7 @@
 
 #include "school/stored/people/NetBaseDor.h"
 #include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
 
@@ -78,7 +79,6 @@ class TNetXiAncienAttente : public TNetXiDorTypeAncien<TypeIdentAttente, TypeIde
     using TNetXiAncienAttente::TNetXiAncienAttente;  \
   };
 #include "school/stored/people/LayoutsAnciensAttente.inc"
-#include "school/stored/people/NetXiDorTypesAnciens.h"
 #undef QV_LAYOUT_ANCIEN_ATTENTE
 
 // Binds every member's instantiator to its slot of the stored base's list.
