@@ -7,6 +7,7 @@
 #include "core/systeme/QVPath.h"
 #include "school/stored/people/NetFormattersVelTrac.h"
 #include "store/NetBaseMonoFichier.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
 #include "tests/support/core/serial/AideSerialisation.h"

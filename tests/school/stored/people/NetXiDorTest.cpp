@@ -2,6 +2,7 @@
 // stored table's serialiser and conversion; the field-by-field and raw forms; grid records.
 #include "core/serial/SerialisateurParametreRecord.h"
 #include "store/NetBaseMonoFichier.h"
+#include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "tables/Xi.h"
 #include "school/tables/core/ParametresDor_Grille.h"
