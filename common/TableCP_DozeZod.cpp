@@ -1,6 +1,5 @@
 #include "common/TableCP_DozeZod.h"
 
-#include "school/tables/core/FabriqueTablesVlt.h"
 
 #include "core/base/ResourceString.h"
 
@@ -48,7 +47,5 @@ TypeEtatDozeZod TXiDozeZod::EtatDe(Cardinal ANumero) const {
   const TypeDozeZod* L = Contenu(ANumero);
   return L ? L->Etat : ELE_DemandeCreation;
 }
-
-QV_FABRIQUE_TABLE_VLT(TXiDozeZod)
 
 }  // namespace qv

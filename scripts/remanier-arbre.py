@@ -107,7 +107,7 @@ TableDor_StatutEleve TableDor_Ville TableDor_Zone Type_EnsembleGenreRessource Ty
 Type_GenreNotation Type_GenreRessource Type_JoursSemaine Type_NommageGroupeDor Type_OptionsNommageGroupe
 Type_RepasEleve Type_Support Type_TachesAuto Type_TentativeConnexionCompte TypesGenresVlt
 UtilitaireDor_DefinitionBrevet UtilitaireDor_VacancesScolaires UtilitaireFormatage XiNumeroPropre
-FabriqueTablesVlt TablesBaseXiVlt Requetes_Authentifiant RequetesVisu_Civilite RequetesVisu_Professeur
+FabriqueTablesVlt FabriquesTablesCommunesVlt TablesBaseXiVlt Requetes_Authentifiant RequetesVisu_Civilite RequetesVisu_Professeur
 Type_ModeNomEtPrenom'''.split()
 # The stored layouts of people, publication and letters (9), with the stored school base.
 STOCKES_PERSONNES = '''BasesXiVlt CopieChampsParNom DroitsKrt GestionnairesAutorisations

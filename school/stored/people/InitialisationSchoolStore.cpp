@@ -1,6 +1,5 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 
-#include "services/SerialisateursArticles.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/stored/people/NetTableDor_EleveHistorique.h"
@@ -45,8 +44,6 @@ void InitialiserSchoolStore() {
   RecenserInstanciateurNet(u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier);
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
-  // The school tables' stored names described to clients, for tables without a layout yet.
-  DefinirNomDonneeSansForme([](TXiClientServeur_& ATable) { return NomDonneeDor(ATable); });
 }
 
 }  // namespace qv
