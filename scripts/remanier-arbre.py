@@ -15,8 +15,10 @@ What it does, in order:
      (a unit is every file of a folder with the same name before its extension), the tests by
      the places of what they include;
   2. rewrites every path that names a moved file (includes, comments, CMake files, documents);
-  3. writes the layer list (scripts/couches.txt), the CMake files of the new folders and of
-     tests/, and the top CMakeLists.txt's list of folders, from scripts/remaniement/;
+  3. gives each new folder its CMake file (scripts/remaniement/dossier.cmake) and renames the
+     libraries in the CMake files; the layer list, tests/CMakeLists.txt, cmake/Quorvale.cmake and
+     the top CMakeLists.txt's list of folders are the tree's own files now, kept as they are (a
+     template in scripts/remaniement/ replaces one only while it is kept there);
   4. lists every header included from another folder in scripts/publics.txt (those already
      listed stay listed), and rewrites the README's layout list.
 --essai prints the moves without doing them.
@@ -468,7 +470,10 @@ def main():
                      ('verifier-couches.cmake', 'scripts/verifier-couches.cmake'),
                      ('app.cmake', 'app/CMakeLists.txt'), ('program.cmake', 'program/CMakeLists.txt'),
                      ('net.cmake', 'net/CMakeLists.txt')]:
-        shutil.copyfile(os.path.join(MODELES, src), os.path.join(RACINE, dst))
+        # Once the tree is laid out the files themselves are the reference: a template is kept in
+        # scripts/remaniement/ only while a folder still has to take its new form.
+        if os.path.exists(os.path.join(MODELES, src)):
+            shutil.copyfile(os.path.join(MODELES, src), os.path.join(RACINE, dst))
     # Every folder of the list with sources and no CMake file gets the plain one.
     couches = [l.split('|')[0].strip() for l in lire('scripts/couches.txt').splitlines()
                if l.strip() and not l.lstrip().startswith('#')]
@@ -510,7 +515,7 @@ def main():
     haut = lire('CMakeLists.txt')
     debut = haut.find('# Each layout folder is one library')
     fin = haut.find('if(QV_TESTS)')
-    if debut >= 0 and fin > debut:
+    if debut >= 0 and fin > debut and os.path.exists(os.path.join(MODELES, 'dossiers.cmake')):
         with open(os.path.join(MODELES, 'dossiers.cmake'), encoding='utf-8') as m:
             haut = haut[:debut] + m.read() + '\n' + haut[fin:]
         ecrire('CMakeLists.txt', haut)
