@@ -238,7 +238,12 @@ class TArrayDe : public TCustomArray {
   void SetElement(Integer AIndice, const T& AValeur) {
     if (FToujoursTrie || !Dedans(AIndice)) return;
     bool Lu = false;  // a read object replaced by another is freed
-    if constexpr (std::is_pointer_v<T>) Lu = Element(AIndice) != AValeur && OublierLu(Element(AIndice));
+    if constexpr (std::is_pointer_v<T>) {
+      // The same object stored again stays as it is: freeing it would leave the array holding
+      // a freed object.
+      if (Element(AIndice) == AValeur) return;
+      Lu = OublierLu(Element(AIndice));
+    }
     if (FLibererElements || Lu) TM::Vider(Element(AIndice), true);
     Element(AIndice) = AValeur;
     MarquerNonTrie();

@@ -105,6 +105,8 @@ TEST_F(TableauxTypes, Objets) {
     EXPECT_EQ(Detruits, 1);
     T->SetElement(0, Construire<TObjetCompteTableau>(&Detruits));  // C replaced: freed
     EXPECT_EQ(Detruits, 2);
+    T->SetElement(0, T->GetElement(0));  // the same object again: kept, freed once at the end
+    EXPECT_EQ(Detruits, 2);
   }
   EXPECT_EQ(Detruits, 4);
 
