@@ -221,7 +221,9 @@ class TArrayDe : public TCustomArray {
     ANombre = std::max(ANombre, 0);
     if (ANombre > GetTaille()) FElements.resize(static_cast<size_t>(ANombre));
     for (Integer I = ANombre; I < FNombre; ++I) {
-      if (OublierLu(Element(I))) TM::Vider(Element(I), true);
+      // An element dropped by a smaller count is freed when the array owns it.
+      const bool Lu = OublierLu(Element(I));
+      if (FLibererElements || Lu) TM::Vider(Element(I), true);
       Element(I) = T{};
     }
     FNombre = ANombre;

@@ -107,8 +107,11 @@ TEST_F(TableauxTypes, Objets) {
     EXPECT_EQ(Detruits, 2);
     T->SetElement(0, T->GetElement(0));  // the same object again: kept, freed once at the end
     EXPECT_EQ(Detruits, 2);
+    T->Ajouter(Construire<TObjetCompteTableau>(&Detruits));
+    T->SetNombre(T->GetNombre() - 1);  // dropped by a smaller count, owned: freed
+    EXPECT_EQ(Detruits, 3);
   }
-  EXPECT_EQ(Detruits, 4);
+  EXPECT_EQ(Detruits, 5);
 
   // Not owning: nothing freed.
   TObjetCompteTableau* Libre = Construire<TObjetCompteTableau>(&Detruits);
@@ -117,7 +120,7 @@ TEST_F(TableauxTypes, Objets) {
     T->Ajouter(Libre);
     T->Vider();
   }
-  EXPECT_EQ(Detruits, 4);
+  EXPECT_EQ(Detruits, 5);
   Libre->Liberer();
 
   // Serialisable elements travel with their class.
