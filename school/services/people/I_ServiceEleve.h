@@ -6,12 +6,12 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
-#include "school/stored/people/NetTableDor_Eleve.h"  // TypeNiveauASSR
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/core/Type_EtatAttestation.h"
+#include "school/tables/core/Type_NiveauASSR.h"
 #include "school/tables/core/Type_RepasEleve.h"
 
 namespace qv {

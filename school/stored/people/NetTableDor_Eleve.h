@@ -62,6 +62,7 @@
 #include "store/Type_ChaineCourte.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/Type_EtatAttestation.h"
+#include "school/tables/core/Type_NiveauASSR.h"
 
 namespace qv {
 
@@ -216,9 +217,6 @@ QV_ENREGISTREMENT_COMPACT(TypeNetEleveKRTAvant1600)
 
 // ---------------------------------------------------------------------------------------------
 // This product's older layouts
-
-// The older national-education attestation level of a student.
-QV_ENUMERATION(TypeNiveauASSR, ASSR_Aucun, ASSR_Niveau1, ASSR_Niveau2, ASSR_Tous)
 
 // Birth block (17): the place is an article of the older places table.
 #define QV_CHAMPS_TypeNetInfoNaissanceVltAvantDorvan(C) \

@@ -12,6 +12,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"

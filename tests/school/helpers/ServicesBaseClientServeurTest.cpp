@@ -12,7 +12,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/DuplicateurAuthentifiant.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"

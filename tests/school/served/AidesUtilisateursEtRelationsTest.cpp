@@ -11,7 +11,6 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "tests/support/users/AideBaseUtilisateurs.h"
 #include "users/BaseXiUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"

@@ -14,7 +14,6 @@
 #include "core/base/DateHeure.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"

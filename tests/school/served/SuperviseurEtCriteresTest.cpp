@@ -6,7 +6,6 @@
 #include "school/stored/people/CriteresStatAbsProf.h"
 #include "school/served/MotDePasseSuperviseur.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "users/BaseXiUtilisateurs.h"

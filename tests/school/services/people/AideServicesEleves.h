@@ -11,7 +11,6 @@
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

@@ -13,7 +13,7 @@
 #include "core/base/Unicode.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "store/ResultatsNetXi.h"
 #include "tests/support/core/config/JournauxEssai.h"

@@ -13,7 +13,6 @@
 #include "school/stored/people/DroitsKrt.h"
 #include "school/stored/people/GestionnairesAutorisations.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "store/ResultatsNetXi.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

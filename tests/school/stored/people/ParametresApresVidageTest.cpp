@@ -5,6 +5,28 @@
 
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/ParametresDor_AbsenceEleve.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Brevet.h"
+#include "school/tables/core/ParametresDor_Calculateur.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/ParametresDor_DEP.h"
+#include "school/tables/core/ParametresDor_Dastrel.h"
+#include "school/tables/core/ParametresDor_ExportNotanet.h"
+#include "school/tables/core/ParametresDor_GEP.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/ParametresDor_Identite.h"
+#include "school/tables/core/ParametresDor_Impression.h"
+#include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
+#include "school/tables/core/ParametresDor_Notation.h"
+#include "school/tables/core/ParametresDor_Previsionnel.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/ParametresDor_Ressources.h"
+#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/core/ParametresDor_Statistiques.h"
+#include "school/tables/core/ParametresDor_TachesAuto.h"
 
 namespace qv {
 namespace test {
@@ -17,28 +39,6 @@ std::vector<String> NomsBlocs() {
 #define QV_PARAMETRES_VLT(N, C, B, ...) \
   if (!String(B).empty()) Noms.push_back(B);
 #include "school/tables/core/ListeBaseXiVlt.inc"
-#include "school/tables/core/ParametresDor_AbsenceEleve.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Brevet.h"
-#include "school/tables/core/ParametresDor_Calculateur.h"
-#include "school/tables/core/ParametresDor_Configuration.h"
-#include "school/tables/core/ParametresDor_Contact.h"
-#include "school/tables/core/ParametresDor_DEP.h"
-#include "school/tables/core/ParametresDor_Dastrel.h"
-#include "school/tables/core/ParametresDor_ExportNotanet.h"
-#include "school/tables/core/ParametresDor_GEP.h"
-#include "school/tables/core/ParametresDor_Identite.h"
-#include "school/tables/core/ParametresDor_Impression.h"
-#include "school/tables/core/ParametresDor_Libelle.h"
-#include "school/tables/core/ParametresDor_Monoposte.h"
-#include "school/tables/core/ParametresDor_Notation.h"
-#include "school/tables/core/ParametresDor_Previsionnel.h"
-#include "school/tables/core/ParametresDor_Propriete.h"
-#include "school/tables/core/ParametresDor_Ressources.h"
-#include "school/tables/core/ParametresDor_Site.h"
-#include "school/tables/core/ParametresDor_Statistiques.h"
-#include "school/tables/core/ParametresDor_TachesAuto.h"
-#include "school/tables/core/ParametresDor_Grille.h"
 #undef QV_PARAMETRES_VLT
   return Noms;
 }

@@ -1,9 +1,11 @@
 // The older layouts of single blocks, built from the current bytes or by hand: what each
 // version lacks keeps its value, what it has goes to the right owner.
 #include <cstring>
+#include <vector>
 
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Configuration.h"

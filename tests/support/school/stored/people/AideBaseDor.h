@@ -12,7 +12,6 @@
 #include "tests/support/store/AideStore.h"
 #include "school/stored/people/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 namespace qv {
 namespace test {

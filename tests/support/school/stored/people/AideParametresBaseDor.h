@@ -14,7 +14,6 @@
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/stored/people/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 namespace qv {
 namespace test {

@@ -3,14 +3,10 @@
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Statut.h"
 
 namespace qv {
@@ -18,15 +14,8 @@ namespace test {
 
 // Students: the contact parameters, a default exit regime and the establishment, both of ident 1
 // (a stored base made again with them finds its students' references under the same idents).
-inline void PreparerEleves(TBaseXiVlt& ABase) {
-  ABase.Parametres<TParametresContact>()->InitialiserValeurs();
-  TypeRegimeSortie R{};
-  R.Ident = 1;
-  ABase.Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(ABase.Table<TXiRegimeSortie>()->CreerArticleSansControle(R));
-  TypeEtablissementBase E{};
-  E.Ident = 1;
-  ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
-}
+// Defined apart, so that the tests that use these helpers do not include those tables' headers.
+void PreparerEleves(TBaseXiVlt& ABase);
 
 // Teachers: a definitive status and the empty subject.
 inline void PreparerProfesseurs(TBaseXiVlt& ABase) {
