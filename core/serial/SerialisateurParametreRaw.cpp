@@ -27,37 +27,30 @@ bool EstReference(TGenreType AGenre) {
 
 // Each Boolean of a value read as its bytes (alone, in a record, in a fixed-size array) made 0
 // or 1: any other byte is True, as the formatter's Boolean reader reads it. A file or a peer may
-// send any byte, and a byte other than 0 or 1 is not a bool.
-void NormaliserBooleens(const TInfoType* AType, Byte* AValeur) {
-  if (!AType) return;
+// send any byte, and a byte other than 0 or 1 is not a bool. The value's fields are found by
+// their offsets in memory, or in the stored image (AStocke); nothing past ATaille is touched.
+void NormaliserBooleens(const TInfoType* AType, Byte* AOctets, Int64 ADecalage, Int64 ATaille, bool AStocke) {
+  if (!AType || ADecalage < 0 || ADecalage >= ATaille) return;
   if (AType == InfoType<Boolean>()) {
-    *AValeur = *AValeur != 0 ? 1 : 0;
-    return;
-  }
-  if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
-    for (const TChampEnregistrement& Champ : *AType->FChamps) NormaliserBooleens(Champ.FType, AValeur + Champ.FDecalage);
-    return;
-  }
-  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement)
-    for (Integer I = 0; I < AType->FNombre; ++I)
-      NormaliserBooleens(AType->FTypeElement, AValeur + static_cast<size_t>(I) * AType->FTypeElement->FTaille);
-}
-
-void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ADecalage, Integer ATailleImage) {
-  if (!AType || ADecalage < 0 || ADecalage >= ATailleImage) return;
-  if (AType == InfoType<Boolean>()) {
-    AImage[ADecalage] = AImage[ADecalage] != 0 ? 1 : 0;
+    AOctets[ADecalage] = AOctets[ADecalage] != 0 ? 1 : 0;
     return;
   }
   if (AType->FGenre == TGenreType::tkRecord && AType->FChamps) {
     for (const TChampEnregistrement& Champ : *AType->FChamps)
-      NormaliserBooleensImage(Champ.FType, AImage, ADecalage + Champ.FDecalageStocke, ATailleImage);
+      NormaliserBooleens(Champ.FType, AOctets,
+                         ADecalage + (AStocke ? Champ.FDecalageStocke : static_cast<Int64>(Champ.FDecalage)), ATaille,
+                         AStocke);
     return;
   }
-  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement)
+  if (AType->FGenre == TGenreType::tkArray && AType->FTypeElement) {
+    const Int64 Pas = AStocke ? AType->FTypeElement->FTailleStockee : AType->FTypeElement->FTaille;
     for (Integer I = 0; I < AType->FNombre; ++I)
-      NormaliserBooleensImage(AType->FTypeElement, AImage, ADecalage + I * AType->FTypeElement->FTailleStockee,
-                              ATailleImage);
+      NormaliserBooleens(AType->FTypeElement, AOctets, ADecalage + I * Pas, ATaille, AStocke);
+  }
+}
+
+void NormaliserBooleens(const TInfoType* AType, Byte* AValeur) {
+  if (AType) NormaliserBooleens(AType, AValeur, 0, AType->FTaille, false);
 }
 
 // Walks a value and its stored image together; AFaire(value address, image offset, byte count)
@@ -92,7 +85,7 @@ void EcrireImageStockee(const TInfoType* AType, const void* AValeur, Byte* AImag
 }
 
 void NormaliserBooleensImage(const TInfoType* AType, Byte* AImage, Integer ATailleImage) {
-  NormaliserBooleensImage(AType, AImage, 0, ATailleImage);
+  NormaliserBooleens(AType, AImage, 0, ATailleImage, true);
 }
 
 void LireImageStockee(const TInfoType* AType, const Byte* AImage, Integer ATailleImage, void* AValeur) {
