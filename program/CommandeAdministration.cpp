@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 #include "program/ApplicationServeur.h"
@@ -58,11 +59,12 @@ QV_RESOURCESTRING(SMotDePasseEcrit, u"Mot de passe de SPR dans %s (lisible par s
 QV_RESOURCESTRING(SMotDePasseDefini, u"Mot de passe de SPR défini.")
 QV_RESOURCESTRING(SBaseDemarrage, u"Base de démarrage du serveur : %s")
 
+// Upper-case letters and digits only: the supervisor's login dialog upper-cases what is typed,
+// so a lower-case letter could never be entered there.
+constexpr char16_t CAlphabetMotDePasse[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 String GenererMotDePasse(size_t AN) {
-  // Upper-case letters and digits only: the supervisor's login dialog upper-cases what is
-  // typed, so a lower-case letter could never be entered there.
-  static constexpr char CAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  constexpr unsigned CTaille = sizeof(CAlphabet) - 1;  // 36
+  constexpr unsigned CTaille = std::size(CAlphabetMotDePasse) - 1;  // 36
   String R;
   while (R.size() < AN) {
     Byte Octets[32];
@@ -70,7 +72,7 @@ String GenererMotDePasse(size_t AN) {
     // Only the bytes below the largest multiple of 36 are kept, so that every character is as
     // likely as the others.
     for (Byte O : Octets)
-      if (O < (256 / CTaille) * CTaille && R.size() < AN) R.push_back(static_cast<char16_t>(CAlphabet[O % CTaille]));
+      if (O < (256 / CTaille) * CTaille && R.size() < AN) R.push_back(CAlphabetMotDePasse[O % CTaille]);
   }
   return R;
 }
@@ -233,7 +235,7 @@ int ChangerMotDePasseSuperviseur() {
   }
   Dire(Texte(SMotDePasseChange, {Fichier}));
   if (MotDePasse.size() < 8) Dire(Texte(SMotDePasseCourt));
-  if (MotDePasse.find_first_not_of(u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789") != String::npos) Dire(Texte(SConseilMotDePasse));
+  if (MotDePasse.find_first_not_of(CAlphabetMotDePasse) != String::npos) Dire(Texte(SConseilMotDePasse));
   return 0;
 }
 }  // namespace
