@@ -5,10 +5,10 @@
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config
-  python3
+  python3 python3-selenium chromium chromium-driver
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
-  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libasio-dev libsqlite3-dev
+  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libboost1.81-dev libsqlite3-dev
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do
