@@ -2,6 +2,7 @@
 # Installs, from Debian's packages, everything the server needs to build, run and be tested.
 # python3 (the standard library only) runs the build's progress line (scripts/avancement.py), the
 # public headers' list (scripts/publics.py) and the tree's layout script (scripts/remanier-arbre.py).
+# python3-selenium, chromium and chromium-driver run the console's headless-browser test.
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config

@@ -4,10 +4,13 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
 #include <cerrno>
 #include <future>
 #include <thread>
@@ -469,6 +472,29 @@ TEST_F(ServeurHttp, Curl) {
   EXPECT_EQ(R.Corps1, Page(65536));
   EXPECT_EQ(R.Code2, 404);
   EXPECT_EQ(R.Connexions, 0);  // the second request reused the first connection
+}
+
+// A real browser (headless Chromium driven by Selenium) reads a deflated page and a 404 page.
+// It runs under its own CTest test (QV_SCRIPT_NAVIGATEUR names the driving script) and is
+// skipped where Chromium or its driver is not installed.
+TEST_F(ServeurHttp, Navigateur) {
+  const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR");
+  if (!Script) GTEST_SKIP() << "run by the CTest test http_navigateur";
+  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
+    GTEST_SKIP() << "chromium or chromium-driver not installed";
+  const std::string Sortie = Client([&] {
+    const std::string Commande = "timeout -k 5 120 python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
+    std::string Texte;
+    if (FILE* F = ::popen(Commande.c_str(), "r")) {
+      char Tampon[4096];
+      while (size_t N = std::fread(Tampon, 1, sizeof Tampon, F)) Texte.append(Tampon, N);
+      ::pclose(F);
+    }
+    return Texte;
+  });
+  EXPECT_NE(Sortie.find("TEXTE Ligne 0 du cahier de textes Ligne 1 du cahier"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("TEXTE Not Found\nThe server has not found anything"), std::string::npos) << Sortie;
+  EXPECT_GE(J->Nombre(GEH_Reponse), 2);
 }
 
 }  // namespace
