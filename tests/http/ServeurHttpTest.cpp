@@ -482,8 +482,9 @@ TEST_F(ServeurHttp, Navigateur) {
   if (!Script) GTEST_SKIP() << "run by the CTest test http_navigateur";
   if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
     GTEST_SKIP() << "chromium or chromium-driver not installed";
+  if (std::system("/usr/bin/python3 -c 'import selenium' 2>/dev/null") != 0) GTEST_SKIP() << "python3-selenium not installed";
   const std::string Sortie = Client([&] {
-    const std::string Commande = "timeout -k 5 120 python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
+    const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
     std::string Texte;
     if (FILE* F = ::popen(Commande.c_str(), "r")) {
       char Tampon[4096];
@@ -493,7 +494,7 @@ TEST_F(ServeurHttp, Navigateur) {
     return Texte;
   });
   EXPECT_NE(Sortie.find("TEXTE Ligne 0 du cahier de textes Ligne 1 du cahier"), std::string::npos) << Sortie;
-  EXPECT_NE(Sortie.find("TEXTE Not Found\nThe server has not found anything"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("TEXTE Not Found The server has not found anything"), std::string::npos) << Sortie;
   EXPECT_GE(J->Nombre(GEH_Reponse), 2);
 }
 
