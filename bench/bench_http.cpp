@@ -132,6 +132,7 @@ bool Echanger(int F, const std::string& ARequete, std::string& ATampon) {
 double Mesurer(Word APort, const std::string& ARequete, bool ANouvelleConnexion, int AClients) {
   std::atomic<bool> Compter{false}, Arreter{false};
   std::atomic<long> Reponses{0};
+  std::atomic<int> Finis{0};
   std::vector<std::thread> Clients;
   for (int C = 0; C < AClients; ++C)
     Clients.emplace_back([&] {
@@ -148,6 +149,7 @@ double Mesurer(Word APort, const std::string& ARequete, bool ANouvelleConnexion,
         }
       }
       if (F >= 0) ::close(F);
+      ++Finis;
     });
   const auto Pomper = [](std::chrono::milliseconds ADuree) {
     const auto Fin = std::chrono::steady_clock::now() + ADuree;
@@ -161,11 +163,9 @@ double Mesurer(Word APort, const std::string& ARequete, bool ANouvelleConnexion,
   const long N = Reponses.load();
   const double Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - Debut).count();
   Arreter = true;
-  while (std::any_of(Clients.begin(), Clients.end(), [](std::thread& T) { return T.joinable(); })) {
-    Pomper(std::chrono::milliseconds(20));
-    for (auto& T : Clients)
-      if (T.joinable()) T.join();
-  }
+  // The clients finish their last exchange while the loop still runs.
+  while (Finis < AClients) Pomper(std::chrono::milliseconds(20));
+  for (auto& T : Clients) T.join();
   Pomper(std::chrono::milliseconds(50));
   return N / Secondes;
 }
@@ -173,6 +173,7 @@ double Mesurer(Word APort, const std::string& ARequete, bool ANouvelleConnexion,
 }  // namespace
 
 int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   auto Serveur = TQvServeurHttp::Creer();
   Serveur->Addr = u"127.0.0.1";
   Serveur->KeepAliveTimeSec = 60;
