@@ -115,7 +115,9 @@ std::optional<Integer> TRequetesPlaces::PlaceDeDateHeure(TDateTime ADateHeure) c
 TDateTime TRequetesPlaces::DateHeureDePlace(Integer APlace, bool AFin) const {
   if (P() == 0) return DateDePlace(APlace);
   const Cardinal I = static_cast<Cardinal>(((APlace % P()) + P()) % P());
-  const String Libelle = AFin ? FLibelle->GetLibelleFinPlace(I) : FLibelle->GetLibelleBornePlace(I);
+  String Libelle = AFin ? FLibelle->GetLibelleFinPlace(I) : FLibelle->GetLibelleBornePlace(I);
+  // The labels the grid writes itself are "08:30": read them as the typed "08h30".
+  TParametresLibelle::NormaliserTexteHeure(Libelle);
   return DateDePlace(APlace) + TParametresLibelle::HeureDeTexte(Libelle);
 }
 
