@@ -6,6 +6,9 @@
 
 #include "core/base/Collation.h"
 #include "core/base/ResourceString.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
 
 namespace qv {
 
@@ -206,6 +209,15 @@ TXiInfosColonne::TXiInfosColonne() {
   FIndexGenreFichier = CreerIndexAvecComparaison(false, [](const TypeInfosColonne& A, const TypeInfosColonne& B, Integer) {
     return A.GenreFichier == B.GenreFichier ? 0 : A.GenreFichier < B.GenreFichier ? -1 : 1;
   });
+}
+
+TypeConditionsDroitsColonnes ConditionsDroitsColonnesServeur(const TBaseXiDor& ABase) {
+  TypeConditionsDroitsColonnes C;
+  const TParametresConfiguration* Configuration = ABase.Parametres<TParametresConfiguration>();
+  C.GestionENTAutorisee = C.ProfilAutorise && Configuration && Configuration->GetGestionENTActive();
+  if (const TParametresMonoposte* Monoposte = ABase.Parametres<TParametresMonoposte>())
+    C.AccesParDefaut = Monoposte->GetAccesParDefaut().Drapeaux[0];
+  return C;
 }
 
 TXiInfosColonne* CatalogueColonnes() { return Catalogue().get(); }

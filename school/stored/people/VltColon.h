@@ -70,6 +70,13 @@ struct TypeConditionsDroitsColonnes {
   bool AccesParDefaut = true;
 };
 
+class TBaseXiDor;
+
+// The server's conditions over a loaded school base: its own connected-user manager grants the
+// current profile and has no connected identity; the ENT management is the base
+// configuration's, the default access flag its single-user parameters' (True without them).
+TypeConditionsDroitsColonnes ConditionsDroitsColonnesServeur(const TBaseXiDor& ABase);
+
 // The catalogue; none before it is built.
 TXiInfosColonne* CatalogueColonnes();
 // Frees the catalogue if any, then creates it with every article.
