@@ -1,5 +1,6 @@
 #include "school/stored/people/VltColon.h"
 
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -227,6 +228,10 @@ void LibererCatalogueColonnes() { Catalogue().reset(); }
 void ConstruireCatalogueColonnes() {
   LibererCatalogueColonnes();
   Catalogue() = std::make_unique<TXiInfosColonne>();
+  // At program end the catalogue is freed by its own exit routine, before the statics its
+  // table uses (class descriptors, made with the first catalogue) are destroyed.
+  static const bool GFinalisationDemandee = [] { return std::atexit(&LibererCatalogueColonnes) == 0; }();
+  (void)GFinalisationDemandee;
   CreerParColonne({ListeAffichageMatiere, ListeImpressionMatiere}, CColonnesMatiere);
   CreerParColonne({ListeAffichageProf, ListeImpressionProf}, CColonnesProf);
   CreerParColonne({ListeAffichageMaitreDeStage, ListeImpressionMaitreDeStage}, CColonnesMaitreDeStage);
