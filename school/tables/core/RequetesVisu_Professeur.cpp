@@ -3,6 +3,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
+#include "school/tables/core/Requetes_Coordonnees.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -18,12 +19,19 @@ String TRequetesVisuProfesseur::StrProfesseurNumero(Cardinal ANumero, TypeModeNo
   return StrProfesseur(P, AFormat);
 }
 
-// The school base's display queries of the teachers: only the teachers and the civilities' texts
-// are read yet, the other objects of the list are not given.
+bool TRequetesVisuProfesseur::LireIndividu(Cardinal ANumero, TypeIndividuVisu& AIndividu) const {
+  TypeProfesseur P;
+  if (!FProfesseurs || ANumero == 0 || !FProfesseurs->LireSiExiste(ANumero, P)) return false;
+  AIndividu = {P.NumeroCivilite, P.Nom, P.Prenom, P.NumeroCoordonnees};
+  return true;
+}
+
+// The school base's display queries of the teachers: only the teachers, the civilities' and the
+// addresses' texts are read yet, the other objects of the list are not given.
 template <>
 TRequetesVisuProfesseur* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuProfesseur>() {
   return EnregistrerRequetes(std::make_unique<TRequetesVisuProfesseur>(
-      Table<TXiProfesseur>(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+      Table<TXiProfesseur>(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Requetes<TRequetesVisuCoordonnees>(),
       Requetes<TRequetesVisuCivilite>(), nullptr, nullptr));
 }
 

@@ -7,6 +7,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 namespace {
@@ -35,6 +36,18 @@ TEST(VisuMessage, ParGenre) {
   EXPECT_EQ(Ipr->NomEtPrenomIndividuNumero(Inspecteur, MNP_INom_IPrenom), u"PL");
   EXPECT_EQ(Ipr->VilleIndividuNumero(Inspecteur), u"");  // no address
   EXPECT_EQ(TVisuMessage::ModeNom(false, true), MNP_Civ_Nom);
+  // A teacher's texts come from the teachers' display queries.
+  TypeProfesseur P{};
+  Base->Table<TXiProfesseur>()->InitialiserContenu(P);
+  P.Ident = 3;
+  P.NumeroCivilite = I.NumeroCivilite;
+  P.Nom = u"Roy";
+  P.Prenom = u"Eva";
+  const Cardinal Professeur = Base->Table<TXiProfesseur>()->CreerArticleSansControle(P);
+  const auto Professeurs = VisuMessagePourGenre(Base.get(), GIM_Professeur);
+  ASSERT_NE(Professeurs, nullptr);
+  EXPECT_EQ(Professeurs->NomIndividuNumero(Professeur, true, true), u"M. Roy Eva");
+  EXPECT_EQ(Professeurs->Adresse1IndividuNumero(Professeur), u"");
   // The staff's queries are there, over no staff table yet; the students' are not built: the
   // object holds nothing and every text is empty.
   const auto Personnel = VisuMessagePourGenre(Base.get(), GIM_Personnel);
