@@ -788,30 +788,30 @@ bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
   if (!FClientsConnectes) return;
-  auto Envoyer = [&](const TypeClientIP& AClient) {
-    TConnexionTcp* C = Connexion(AClient.IdentConnexion);
+  auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (!C) return;
     TBytes Chiffree;
     Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree));
   };
   if (AInfos.Genre == GE_Unique) {
     TypeClientIP Client;
-    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client)) Envoyer(Client);
+    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client))
+      Envoyer(Client, Connexion(Client.IdentConnexion));
     return;
   }
   if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
   for (const auto& [Ident, C] : FConnexions) {
-    TypeClientIP Client;
-    if (Ident == AInfos.IdentConnexion || !ChercherClient(Ident, Client) ||
-        Client.IdentConnexion != Client.IdentConnexionParent)
-      continue;
+    // Read where the table keeps it: a broadcast copies no connection's record.
+    const TypeClientIP* Lu = Ident == AInfos.IdentConnexion ? nullptr : FClientsConnectes->ClientDeIdentConnexion(Ident);
+    if (!Lu || Lu->IdentConnexion != Lu->IdentConnexionParent) continue;
+    const TypeClientIP& Client = *Lu;
     const bool Logue = EstStatutLogue(Client.Statut);
     if ((AInfos.Genre == GE_TousLogues || AInfos.Genre == GE_TousLoguesSauf) && !Logue) continue;
     if (AInfos.Genre == GE_TousLoguesAvecBasePublieeDemandee && (!Logue || Client.GenreBaseDemandee != GBD_BasePubliee))
       continue;
     if (AInfos.AdministrateursSeulement && (!Logue || !EstClientAdministrateur || !EstClientAdministrateur(Client)))
       continue;
-    Envoyer(Client);
+    Envoyer(Client, C.get());
   }
 }
 
