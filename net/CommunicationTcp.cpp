@@ -180,6 +180,9 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // The frames held for the pass under way, and the ranges of them that orders produced.
   TBytes FPasse;
   std::vector<std::pair<size_t, size_t>> FZonesOrdres;
+  // The cipher of the connection's emission key, kept for the frames sent to every connection:
+  // the one of the thread holds only the last key used.
+  TChiffreurFlux FChiffreurEmission;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -791,7 +794,7 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (!C) return;
     TBytes Chiffree;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree));
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission));
   };
   if (AInfos.Genre == GE_Unique) {
     TypeClientIP Client;
