@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/base/ApplicationPlateforme.h"
+#include "core/base/AuFinal.h"
 #include "core/base/Collation.h"
 #include "core/serial/Erreur.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -280,6 +281,17 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
   TBytes Reponse;
   bool Repondre = true;
   std::exception_ptr Arret;
+  // What the order produces, its answer included, is the order's own for the transport.
+  T->DebutOrdreRecu();
+  const TAuFinal FinOrdre([&] {
+    std::function<void(const std::exception&)> EnErreur;
+    if (Repondre)
+      EnErreur = [T, Expediteur, Interlocuteur](const std::exception& E) {
+        const TBytes Octets = TTransportOrdresReseau::RepondreException(E, Interlocuteur);
+        T->RepondreOrdreReseau(Expediteur, NomClasseOrdre(Octets.data(), Octets.size()), Octets.data(), Octets.size());
+      };
+    T->FinOrdreRecu(std::move(EnErreur));
+  });
   const String NomEntete = AEntete.NomClasse.EnChaine();
   const String NomLu = NomClasseOrdre(AOrdre, ATaille);
   if (MajusculesFr(NomLu) != MajusculesFr(NomEntete)) {

@@ -45,6 +45,7 @@
 #pragma once
 
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -204,6 +205,12 @@ class TCommunicationIp {
   // (ReprendreReception), so that a connection's orders keep their order.
   bool TraiterReception(TBufferDynamique& ABuffer, const TypeAdresseSocket& AAdresse, const TypeInfosFluxDonnees& AFlux,
                         const String& AHost);
+  // Around an order received and processed, its answer included. A transport that holds the
+  // frames of a pass (core/base/PasseTraitement.h) marks what the order produced: when a
+  // durability step of the pass fails, none of it leaves and ARepondreEnErreur sends the sender
+  // the answer that carries the failure instead (nil: the order expects no answer).
+  virtual void DebutOrdreRecu() {}
+  virtual void FinOrdreRecu(std::function<void(const std::exception&)> /*ARepondreEnErreur*/) {}
   // Forgets the inflation under way for a buffer (its connection goes).
   void AbandonnerDecompression(const TBufferDynamique& ABuffer);
   size_t NombreDecompressionsEnCours() const { return FDecompressions.size(); }

@@ -7,6 +7,7 @@
 
 #include "core/base/Asio.h"
 #include "core/base/AuFinal.h"
+#include "core/base/PasseTraitement.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/Codage.h"
 #include "core/systeme/CryptographieMS.h"
@@ -112,6 +113,7 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
         return;
       }
       try {
+        Serveur->OuvrirPasse();
         Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
       } catch (...) {
         // A stop asked by an order goes on to the event loop; the connection keeps reading.
@@ -153,8 +155,13 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   void Fermer() {
     asio::error_code Erreur;
     if (!FSocket.is_open()) return;
-    // What was queued in this pass is handed to the system before the close, as a frame sent
-    // just before a close always was.
+    // What was queued, and what the pass holds for it, is handed to the system before the
+    // close, as a frame sent just before a close always was.
+    if (!FPasse.empty()) {
+      FEmission->Put(FPasse.data(), FPasse.size());
+      FPasse.clear();
+      FZonesOrdres.clear();
+    }
     if (!FEmission->EstVide()) FEmission->EcrireSocket(FHandle);
     FSocket.shutdown(tcp::socket::shutdown_both, Erreur);
     FSocket.close(Erreur);
@@ -170,6 +177,12 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   TTimer FTimerInactivite;
   bool FEcritureEnAttente = false;
   bool FVidageProgramme = false;
+  // The frames held for the pass under way, and the ranges of them that orders produced.
+  TBytes FPasse;
+  std::vector<std::pair<size_t, size_t>> FZonesOrdres;
+  // The cipher of the connection's emission key, kept for the frames sent to every connection:
+  // the one of the thread holds only the last key used.
+  TChiffreurFlux FChiffreurEmission;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -383,6 +396,8 @@ TCommunicationTcpServeur::TCommunicationTcpServeur(asio::io_context& AContexte)
 }
 
 TCommunicationTcpServeur::~TCommunicationTcpServeur() {
+  if (TPasseTraitement* Passe = TPasseTraitement::Courante()) Passe->Retirer(this);
+  if (FPasse) FPasse->Retirer(this);
   FDelaiApresDeconnexionMs = 0;
   Desactiver(0, true);
   FJeton.reset();
@@ -776,30 +791,30 @@ bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
   if (!FClientsConnectes) return;
-  auto Envoyer = [&](const TypeClientIP& AClient) {
-    TConnexionTcp* C = Connexion(AClient.IdentConnexion);
+  auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (!C) return;
     TBytes Chiffree;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree));
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission));
   };
   if (AInfos.Genre == GE_Unique) {
     TypeClientIP Client;
-    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client)) Envoyer(Client);
+    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client))
+      Envoyer(Client, Connexion(Client.IdentConnexion));
     return;
   }
   if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
   for (const auto& [Ident, C] : FConnexions) {
-    TypeClientIP Client;
-    if (Ident == AInfos.IdentConnexion || !ChercherClient(Ident, Client) ||
-        Client.IdentConnexion != Client.IdentConnexionParent)
-      continue;
+    // Read where the table keeps it: a broadcast copies no connection's record.
+    const TypeClientIP* Lu = Ident == AInfos.IdentConnexion ? nullptr : FClientsConnectes->ClientDeIdentConnexion(Ident);
+    if (!Lu || Lu->IdentConnexion != Lu->IdentConnexionParent) continue;
+    const TypeClientIP& Client = *Lu;
     const bool Logue = EstStatutLogue(Client.Statut);
     if ((AInfos.Genre == GE_TousLogues || AInfos.Genre == GE_TousLoguesSauf) && !Logue) continue;
     if (AInfos.Genre == GE_TousLoguesAvecBasePublieeDemandee && (!Logue || Client.GenreBaseDemandee != GBD_BasePubliee))
       continue;
     if (AInfos.AdministrateursSeulement && (!Logue || !EstClientAdministrateur || !EstClientAdministrateur(Client)))
       continue;
-    Envoyer(Client);
+    Envoyer(Client, C.get());
   }
 }
 
@@ -814,13 +829,106 @@ void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACo
   EmettreTrame(AdresseTousLogues(), ATrame);
 }
 
+// -- Passes
+
+void TCommunicationTcpServeur::OuvrirPasse() {
+  if (TPasseTraitement::Courante()) return;
+  // The pass ends in a handler posted now: it runs after the completions that are ready with
+  // this one, whose orders join the pass.
+  FPasse = std::make_unique<TPasseTraitement>();
+  asio::post(FContexte, [this, Jeton = std::weak_ptr<char>(FJeton)] {
+    if (!Jeton.expired()) TerminerPasse();
+  });
+}
+
+void TCommunicationTcpServeur::TerminerPasse() {
+  const std::unique_ptr<TPasseTraitement> Passe = std::move(FPasse);
+  if (!Passe) return;
+  try {
+    Passe->Terminer();
+  } catch (...) {
+    if (!SurEchecPasse) throw;
+    SurEchecPasse(std::current_exception());
+  }
+}
+
+void TCommunicationTcpServeur::DebutOrdreRecu() {
+  if (TPasseTraitement::Courante()) ++FOrdresEnCours;
+}
+
+void TCommunicationTcpServeur::FinOrdreRecu(std::function<void(const std::exception&)> ARepondreEnErreur) {
+  if (FOrdresEnCours == 0) return;
+  --FOrdresEnCours;
+  if (ARepondreEnErreur && TPasseTraitement::Courante()) FReponsesEnErreur.push_back(std::move(ARepondreEnErreur));
+}
+
+void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
+  const std::vector<Integer> Connexions = std::move(FConnexionsPasse);
+  FConnexionsPasse.clear();
+  std::vector<std::function<void(const std::exception&)>> Reponses = std::move(FReponsesEnErreur);
+  FReponsesEnErreur.clear();
+  FOrdresEnCours = 0;
+  for (const Integer Ident : Connexions) {
+    TConnexionTcp* C = Connexion(Ident);
+    if (!C) continue;
+    TBytes Tenues = std::move(C->FPasse);
+    C->FPasse.clear();
+    const std::vector<std::pair<size_t, size_t>> Zones = std::move(C->FZonesOrdres);
+    C->FZonesOrdres.clear();
+    if (AEchec) {
+      // What the orders of a failed pass produced does not leave; the rest does.
+      TBytes Gardees;
+      size_t Debut = 0;
+      for (const auto& [ZoneDebut, ZoneFin] : Zones) {
+        Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut),
+                       Tenues.begin() + static_cast<std::ptrdiff_t>(ZoneDebut));
+        Debut = ZoneFin;
+      }
+      Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut), Tenues.end());
+      Tenues = std::move(Gardees);
+    }
+    if (!Tenues.empty()) Ajouter(*C, Tenues);
+  }
+  if (AEchec) {
+    // Each order of the pass is answered with the failure.
+    try {
+      std::rethrow_exception(AEchec);
+    } catch (const std::exception& E) {
+      for (const auto& Repondre : Reponses) Repondre(E);
+    } catch (...) {
+    }
+  }
+  for (const Integer Ident : Connexions)
+    if (TConnexionTcp* C = Connexion(Ident); C && !C->FEcritureEnAttente) C->Vider();
+}
+
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
   FTimerKeepAlive.SetEnabled(false);
   if (!AConnexion.FSocket.is_open()) return;
-  // Appended to what the connection has not sent yet: the frames of one pass of the event loop
-  // (an answer and the frames around it, the notifications) leave together in one write at its
-  // end, and a connection still waiting for its socket gets them behind the others, written
-  // when the socket takes more. Nothing of an order thus leaves before the flush that ends it.
+  if (TPasseTraitement* Passe = TPasseTraitement::Courante()) {
+    // Held until the pass is durable.
+    if (AConnexion.FPasse.empty()) FConnexionsPasse.push_back(AConnexion.FIdent);
+    const size_t Debut = AConnexion.FPasse.size();
+    AConnexion.FPasse.insert(AConnexion.FPasse.end(), ATrame.begin(), ATrame.end());
+    if (FOrdresEnCours > 0) {
+      auto& Zones = AConnexion.FZonesOrdres;
+      if (!Zones.empty() && Zones.back().second == Debut)
+        Zones.back().second = AConnexion.FPasse.size();
+      else
+        Zones.emplace_back(Debut, AConnexion.FPasse.size());
+    }
+    Passe->AjouterEnvoi(this, [this](const std::exception_ptr& AEchec) { EnvoyerPasse(AEchec); });
+    FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
+    return;
+  }
+  Ajouter(AConnexion, ATrame);
+  if (AConnexion.FSocket.is_open() && !AConnexion.FEcritureEnAttente) AConnexion.ProgrammerVidage();
+  FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
+}
+
+void TCommunicationTcpServeur::Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  // Appended to what the connection has not sent yet: a connection still waiting for its
+  // socket gets the frames behind the others, written when the socket takes more.
   const bool Attente = !AConnexion.FEmission->EstVide();
   AConnexion.FEmission->Put(ATrame.data(), ATrame.size());
   // One frame alone, whatever its size, is the peer's to read.
@@ -828,10 +936,7 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
     // A peer that does not read: dropped without order.
     AConnexion.FEmission->Clear();
     AConnexion.Fermer();
-  } else if (!AConnexion.FEcritureEnAttente) {
-    AConnexion.ProgrammerVidage();
   }
-  FTimerKeepAlive.SetEnabled(FKeepSocketTcpAlive && Actif());
 }
 
 // -- Handlers

@@ -47,6 +47,7 @@
 #include <memory>
 
 #include "core/base/Asio.h"
+#include "core/base/PasseTraitement.h"
 #include "core/base/Timer.h"
 #include "core/systeme/TraceSimple.h"
 #include "core/objets/Version.h"
@@ -314,6 +315,18 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void Planifier(std::function<void()> AAction) override;
   void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
                           const String&) override;
+  void DebutOrdreRecu() override;
+  void FinOrdreRecu(std::function<void(const std::exception&)> ARepondreEnErreur) override;
+
+  // -- Passes
+  // The bytes a connection receives are processed in a pass of the event loop
+  // (core/base/PasseTraitement.h): the first read of a pass opens it, and it ends in a handler
+  // posted then, after the completions that were ready with that read. The frames of the pass
+  // are held and leave together once its durability steps (the served base's flush) are done;
+  // when one fails, what the orders of the pass produced does not leave and each order is
+  // answered with the failure. The failure is then given to SurEchecPasse (none: raised to the
+  // event loop).
+  std::function<void(std::exception_ptr AEchec)> SurEchecPasse;
 
  private:
   friend class TConnexionTcp;
@@ -326,7 +339,13 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
   // Decodes what the connection's receive buffer holds, with the connection's context.
   void DecoderReception(TConnexionTcp& AConnexion);
+  // Inside a pass the frame is held for the pass's end; otherwise appended and written at the
+  // end of this loop pass.
   void Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame);
+  void Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame);
+  void OuvrirPasse();
+  void TerminerPasse();
+  void EnvoyerPasse(const std::exception_ptr& AEchec);
   void SocketFerme(TConnexionTcp& AConnexion);
   void RetirerClient(Cardinal ANumero, bool ANotifier);
   void Notifier(TypeGenreChangementClientsConnectes AGenre, Integer AIdentConnexion, Cardinal AProfil = 0);
@@ -363,6 +382,12 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The clear frames of CM_DEBUT_REQUETE and CM_FIN_REQUETE, which carry no data.
   TBytes FTrameDebutRequete;
   TBytes FTrameFinRequete;
+  // The pass this transport opened, the connections it holds frames for, the orders being
+  // processed in it and the error answers of its orders.
+  std::unique_ptr<TPasseTraitement> FPasse;
+  std::vector<Integer> FConnexionsPasse;
+  Integer FOrdresEnCours = 0;
+  std::vector<std::function<void(const std::exception&)>> FReponsesEnErreur;
 };
 
 // Plugs the black-lister into the TCP transport: the peer's address is asked at the accept

@@ -75,19 +75,11 @@ TFluxZlib& FluxZlib() {
   return Flux;
 }
 
-// The cipher of a key text, kept per thread for the last key text used: the frames of a
-// connection all go under its session key, whose key (a digest of the text) is then made once
-// rather than for every frame. The text held is cleared when another replaces it.
-TChiffreurClientServeur& ChiffreurDeCle(StringView ACle) {
-  thread_local String LCle;
-  thread_local std::unique_ptr<TChiffreurClientServeur> LChiffreur;
-  if (!LChiffreur || LCle != ACle) {
-    LChiffreur.reset();
-    if (!LCle.empty()) OPENSSL_cleanse(LCle.data(), LCle.size() * sizeof(char16_t));
-    LCle.assign(ACle);
-    LChiffreur = std::make_unique<TChiffreurClientServeur>(ACle);
-  }
-  return *LChiffreur;
+// The cipher of the last key text used on this thread: the frames of one connection all go
+// under its session key.
+TChiffreurFlux& ChiffreurDuFil() {
+  thread_local TChiffreurFlux LChiffreur;
+  return LChiffreur;
 }
 
 }  // namespace
@@ -133,8 +125,28 @@ TBytes ConstruireTrameClaire(const TBytes& AOrdre) {
   return R;
 }
 
+TChiffreurFlux::~TChiffreurFlux() { Effacer(); }
+
+void TChiffreurFlux::Effacer() {
+  FChiffreur.reset();
+  if (!FCle.empty()) OPENSSL_cleanse(FCle.data(), FCle.size() * sizeof(char16_t));
+  FCle.clear();
+}
+
+TChiffreurClientServeur& TChiffreurFlux::Pour(StringView ACle) {
+  if (!FChiffreur || FCle != ACle) {
+    Effacer();
+    FCle.assign(ACle);
+    FChiffreur = std::make_unique<TChiffreurClientServeur>(ACle);
+  }
+  return *FChiffreur;
+}
+
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
-  TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(ACle);
+  return ConstruireTrameChiffree(ATrameClaire, ChiffreurDuFil().Pour(ACle));
+}
+
+TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& Chiffreur) {
   const size_t TailleBloc = TChiffreurClientServeur::TailleApresChiffrement(ATrameClaire.size());
   if (TailleBloc > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
   TBytes R(CTailleEnteteTrame + TailleBloc);
@@ -145,12 +157,19 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
   return R;
 }
 
-const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree) {
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
+                            TChiffreurFlux& AChiffreur) {
   if (!AFlux.EstChiffre(CFluxEmission)) return ATrameClaire;
-  const String Cle = AFlux.Cle(CFluxEmission);
+  String Cle = AFlux.Cle(CFluxEmission);
   if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
-  AChiffree = ConstruireTrameChiffree(ATrameClaire, Cle);
+  TChiffreurClientServeur& Chiffreur = AChiffreur.Pour(Cle);
+  OPENSSL_cleanse(Cle.data(), Cle.size() * sizeof(char16_t));
+  AChiffree = ConstruireTrameChiffree(ATrameClaire, Chiffreur);
   return AChiffree;
+}
+
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree) {
+  return TramePourFlux(ATrameClaire, AFlux, AChiffree, ChiffreurDuFil());
 }
 
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux) {
@@ -349,7 +368,7 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }
-    TChiffreurClientServeur& Chiffreur = ChiffreurDeCle(Cle);
+    TChiffreurClientServeur& Chiffreur = ChiffreurDuFil().Pour(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
     TBytes TrameClaire(Corps.size() - CTailleEnteteBlocChiffre);  // deciphered in place, padding included
     if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {

@@ -90,14 +90,38 @@ TBytes ConstruireOrdre(const TypeInfosEchange& AInfos, Cardinal ACode, const voi
 // The clear frame of an order record (compressed); raises EExceptionTrame when the compressor
 // fails or the body would pass the largest size.
 TBytes ConstruireTrameClaire(const TBytes& AOrdre);
+class TChiffreurClientServeur;
+
+// The cipher of one key text, kept while the text stays the same: the frames sent under one
+// session key make its key (a digest of the text) once rather than for every frame. The text
+// held is wiped when another replaces it and when the holder goes.
+class TChiffreurFlux {
+ public:
+  TChiffreurFlux() = default;
+  TChiffreurFlux(const TChiffreurFlux&) = delete;
+  TChiffreurFlux& operator=(const TChiffreurFlux&) = delete;
+  ~TChiffreurFlux();
+  TChiffreurClientServeur& Pour(StringView ACle);
+
+ private:
+  void Effacer();
+  String FCle;
+  std::unique_ptr<TChiffreurClientServeur> FChiffreur;
+};
+
 // The frame of format 2 carrying a clear frame ciphered with the key text.
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
+TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& AChiffreur);
 // The frame to send to a peer from the clear frame, ciphered when the emission entry of its
 // cipher context is (EExceptionChiffrement when that entry has no key text).
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
 // The same without copying a clear frame: the clear frame itself when the emission entry is
 // clear, else the ciphered frame, built into AChiffree.
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree);
+// The same with the cipher kept for the peer (a connection's own, for the frames sent to many
+// connections, each under its own key).
+const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
+                            TChiffreurFlux& AChiffreur);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille

@@ -231,6 +231,15 @@ void TQvServeur::BrancherTcp() {
   T.SurChangementClientsAContacter = [this] {
     if (SurChangementClientsAContacter) SurChangementClientsAContacter();
   };
+  // The flush that ends a pass of orders failed: the orders were answered with the failure; the
+  // server stops as when an order asks it to.
+  T.SurEchecPasse = [this](std::exception_ptr AEchec) {
+    try {
+      std::rethrow_exception(AEchec);
+    } catch (const std::exception& E) {
+      GererExceptionOrdreTcp(E, u"TQvServeur.TerminerPasse");
+    }
+  };
 }
 
 void TQvServeur::RemplirHostServeur(Integer AIdentConnexion, TypeEnvoiHostServeur& AHost) {
@@ -683,15 +692,19 @@ bool TQvServeur::ReceptionOrdreServeurTcp(const TypeInfosEchange& AInfos, const 
   try {
     TQvClientServeur::ReceptionOrdreTcp(AInfos, AEntete, AOrdre, ATaille);
   } catch (const std::exception& E) {
-    if (!EstArretServeurNecessaire(E)) {
-      JournaliserExceptionIgnoree(u"TQvServeur.ReceptionOrdreTcp");
-      return true;
-    }
-    Desactiver(MDA_ArretFonctionServeur, true, true, true);
-    AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), u"GestionExceptionArretServeur",
-                             u"DeserialiserEtGererOrdreReseauTcp", 1);
+    GererExceptionOrdreTcp(E, u"TQvServeur.ReceptionOrdreTcp");
   }
   return true;
+}
+
+void TQvServeur::GererExceptionOrdreTcp(const std::exception& AException, const String& AOrigine) {
+  if (!EstArretServeurNecessaire(AException)) {
+    JournaliserExceptionIgnoree(AOrigine);
+    return;
+  }
+  Desactiver(MDA_ArretFonctionServeur, true, true, true);
+  AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), u"GestionExceptionArretServeur",
+                           u"DeserialiserEtGererOrdreReseauTcp", 1);
 }
 
 void TQvServeur::AvantTraitementOrdre(TOrdreReseau* AOrdre) {

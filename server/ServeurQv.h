@@ -235,6 +235,9 @@ class TQvServeur : public TQvClientServeur, public virtual IServeur {
   void ReceptionReponseTcp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
   void ReceptionRequeteUdp(const TypeInfosEchange&, const TypeEnteteRequeteOrdreReseau&, const Byte*, size_t) override;
   void ReceptionReponseUdp(const TypeInfosEchange&, const TypeEnteteReponseOrdreReseau&, const Byte*, size_t) override {}
+  // An exception out of an order received by TCP (or out of the end of its pass): one that
+  // asks the server to stop deactivates it; another is journalled as ignored.
+  void GererExceptionOrdreTcp(const std::exception& AException, const String& AOrigine);
   // The order processed under the identity of the sender's user; false when no interlocutor
   // serves its kind.
   bool ReceptionOrdreServeurTcp(const TypeInfosEchange& AInfos, const TypeEnteteRequeteOrdreReseau& AEntete,

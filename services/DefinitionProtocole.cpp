@@ -180,9 +180,17 @@ Cardinal LireNumero(const TTable& ATable, Cardinal ANumero, TRecord& AClient) {
 }  // namespace
 
 Cardinal TXiClientConnecte::NumeroDeIdentConnexion(Integer AIdent) const {
-  TypeClientIP Cle;
+  // The key record is made once per thread, since a broadcast looks up every connection. It
+  // only ever carries an ident: no login, password or flow key is written into it, and the
+  // search reads it only, so it holds nothing to wipe.
+  static thread_local TypeClientIP Cle;
   Cle.IdentConnexion = AIdent;
   return FIndexIdentConnexion->NumeroDeCle(Cle);
+}
+
+const TypeClientIP* TXiClientConnecte::ClientDeIdentConnexion(Integer AIdent) const {
+  const TArticle<TypeClientIP>* Article = GetArticle(NumeroDeIdentConnexion(AIdent), gaNil);
+  return Article ? &Article->FContenu : nullptr;
 }
 
 Cardinal TXiClientConnecte::ChercherParIdentConnexion(Integer AIdent, TypeClientIP& AClient) const {

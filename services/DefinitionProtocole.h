@@ -267,6 +267,9 @@ class TXiClientConnecte : public TXi<TypeClientIP> {
 
   Cardinal NumeroDeIdentConnexion(Integer AIdent) const;
   Cardinal ChercherParIdentConnexion(Integer AIdent, TypeClientIP& AClient) const;
+  // The record of the connection where the table keeps it (nil when unknown), valid until the
+  // table changes.
+  const TypeClientIP* ClientDeIdentConnexion(Integer AIdent) const;
   Cardinal ChercherParAdresse(const TypeAdresseSocket& AAdresse, TypeClientIP& AClient) const;
   Cardinal ChercherParSocket(int ASocket, TypeClientIP& AClient) const;
   // The connections whose parent is AIdent, the connection AIdent itself left out (and every

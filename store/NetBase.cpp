@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/base/Chaines.h"
+#include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/QVFactoryGUID.h"
@@ -52,6 +53,7 @@ TNetBase::TNetBase(Integer ANumero, TClasseFichierParametres AClasseFichierParam
 }
 
 TNetBase::~TNetBase() {
+  if (TPasseTraitement* Passe = TPasseTraitement::Courante()) Passe->Retirer(this);
   FBaseSource = nullptr;
   FConvertisseurs.reset();
   FSession.reset();
@@ -106,6 +108,12 @@ bool TNetBase::TransactionEnCours() { return false; }
 bool TNetBase::CommencerTraitementReseau() {
   if (FTraitementReseau) return false;
   FTraitementReseau = true;
+  if (TPasseTraitement* Passe = TPasseTraitement::Courante(); Passe && !Passe->ADurabilite(this)) {
+    FTaillesDebutPasse.clear();
+    for (const auto& Fichier : FFichiers)
+      if (TFichierReseau* Handle = Fichier->GetHandle()) FTaillesDebutPasse.emplace_back(Fichier.get(), Handle->Flux()->GetSize());
+    Passe->AjouterDurabilite(this, [this] { FlushPasse(); });
+  }
   if (FNotifiant) FNotifiant->CommencerTraitementReseau();
   return true;
 }
@@ -113,20 +121,64 @@ bool TNetBase::CommencerTraitementReseau() {
 void TNetBase::TerminerTraitementReseau() {
   FTraitementReseau = false;
   if (FNotifiant) FNotifiant->TerminerTraitementReseau();
+  if (TPasseTraitement* Passe = TPasseTraitement::Courante()) {
+    // What the notifier sent waits in the pass with the answers: the flush at its end covers
+    // this request and the others of the pass.
+    if (!Passe->ADurabilite(this)) {
+      FTaillesDebutPasse.clear();
+      Passe->AjouterDurabilite(this, [this] { FlushPasse(); });
+    }
+    return;
+  }
+  FlusherFichiers();
+}
+
+void TNetBase::FlusherFichiers() {
   for (size_t I = 0; I < FFichiers.size(); ++I) {
     TNetFichier* Fichier = FFichiers[I].get();
     if (!Fichier->BesoinFlush()) continue;
     try {
       Fichier->Flush();
     } catch (EExceptionEcritureFichierPhysique& E) {
-      AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie),
-                               Texte(SErreurEcritureFermetureBase), Texte(SFlushEnErreur), 1);
-      Decharger();
-      TRef<IErreur> Groupe;
-      RegrouperErreur(E.GetErreur(), Groupe, Texte(SErreurEcritureFlush));
-      throw EExceptionArretServeurNecessaire(Groupe, Texte(SErreurEcritureFlush));
+      ArreterSurFlushRefuse(E);
     }
   }
+}
+
+void TNetBase::FlushPasse() {
+  const std::vector<std::pair<TNetFichier*, Int64>> Tailles = std::move(FTaillesDebutPasse);
+  FTaillesDebutPasse.clear();
+  for (size_t I = 0; I < FFichiers.size(); ++I) {
+    TNetFichier* Fichier = FFichiers[I].get();
+    if (!Fichier->BesoinFlush()) continue;
+    try {
+      Fichier->Flush();
+    } catch (EExceptionEcritureFichierPhysique& E) {
+      // Every request of the pass fails: the files keep none of what they appended. A file
+      // that cannot be cut back is left as it is (the base is unloaded below either way).
+      for (const auto& [Coupe, Taille] : Tailles) {
+        const bool Present = std::any_of(FFichiers.begin(), FFichiers.end(),
+                                         [Coupe](const std::unique_ptr<TNetFichier>& F) { return F.get() == Coupe; });
+        TFichierReseau* Handle = Present ? Coupe->GetHandle() : nullptr;
+        if (!Handle) continue;
+        try {
+          Handle->Flux()->SetSize(Taille);
+          if (TFileStream* Flux = Handle->FluxFichier()) Flux->Vider();
+        } catch (const std::exception&) {
+        }
+      }
+      ArreterSurFlushRefuse(E);
+    }
+  }
+}
+
+void TNetBase::ArreterSurFlushRefuse(EExceptionEcritureFichierPhysique& AException) {
+  AjouterEvenementSiPublie(Texte(SJournalCategorieBase), Texte(SPrioriteAnomalie), Texte(SErreurEcritureFermetureBase),
+                           Texte(SFlushEnErreur), 1);
+  Decharger();
+  TRef<IErreur> Groupe;
+  RegrouperErreur(AException.GetErreur(), Groupe, Texte(SErreurEcritureFlush));
+  throw EExceptionArretServeurNecessaire(Groupe, Texte(SErreurEcritureFlush));
 }
 
 void TNetBase::CreerNotifiant(Integer aSeuil, Integer aNbNotifications, Integer aAutorisationsSpeciales) {

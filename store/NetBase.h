@@ -184,10 +184,14 @@ class TNetBase : public TObjetInterfacable,
   // Here: the base is not the served one (number 0).
   bool ModificationsIgnorees() override;
   bool TransactionEnCours() override;
+  // Inside a pass of the event loop (core/base/PasseTraitement.h), the first request of the
+  // pass notes each file's length and registers the pass's flush.
   bool CommencerTraitementReseau() override;
   // Clears the flag, tells the notifier, then flushes every file that needs it. A flush that
   // the disk refuses is journalled, unloads the base and raises
   // EExceptionArretServeurNecessaire: the server cannot go on serving this base.
+  // Inside a pass the flush waits for the pass's end, where one flush covers every request of
+  // the pass before anything they produced leaves (FlushPasse).
   void TerminerTraitementReseau() override;
 
   // ISessionDeTravail, forwarded to the work session.
@@ -508,12 +512,20 @@ class TNetBase : public TObjetInterfacable,
   // A file of the user's (genre, number) in the base's UTILISATEURS folder, with that extension.
   String NomFichierDUtilisateur(Integer AGenre, Integer ANumero, StringView AExtension) const;
   void NotifierOuvertureBaseXi(TypeOperationOuverture AOperation);
+  // The pass's flush: every file marked since its start is flushed; when the disk refuses, the
+  // files are cut back to their lengths at the start of the pass (they hold none of its
+  // requests), then as a refused flush at the end of a request.
+  void FlushPasse();
+  void FlusherFichiers();
+  [[noreturn]] void ArreterSurFlushRefuse(EExceptionEcritureFichierPhysique& AException);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);
 
   TMulticastEventsManager* FGestionnaireEvenementsPartage;
   std::unique_ptr<TMulticastEventsManager> FGestionnaireEvenements;
   bool FTraitementReseau = false;
+  // The files' lengths when the current pass met this base first.
+  std::vector<std::pair<TNetFichier*, Int64>> FTaillesDebutPasse;
   TNetFichierParametres* FFichierParametres = nullptr;
   bool FGenerationCommandes = false;
   bool FEcritureDirecteEtDiffusion = false;

@@ -2,6 +2,7 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/base/AuFinal.h"
+#include "core/base/PasseTraitement.h"
 #include "core/config/JournalEvenements.h"
 #include "store/CommandeModificationParametreBase.h"
 #include "store/NetDonneeParametresBase.h"
@@ -163,6 +164,9 @@ void TNetBaseTrans::EcrireCommandes(const TListeCommandes& AListe) {
   if (Erreur) throw EExceptionEcritureFichier(Erreur, Texte(SErreurEcritureArticleCS));
   // A command acknowledged is on disk: the append is forced there before the commit returns.
   // When the disk refuses, the append is cut off again so that a retry does not repeat it.
+  // Inside a pass of the event loop nothing is acknowledged before the pass's end, whose flush
+  // covers this append (TNetBase::FlushPasse).
+  if (TPasseTraitement::Courante()) return;
   try {
     FFichierCommandes->Flush();
   } catch (...) {

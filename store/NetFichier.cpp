@@ -164,11 +164,14 @@ void TNetFichier::Reouvrir(bool AAutoriser) {
   }
 }
 
+std::function<void(TNetFichier&)> TNetFichier::CrochetFlush;
+
 void TNetFichier::Flush() {
   FBesoinFlush = false;
   if (!FHandle) return;
   if (TFileStream* Fichier = FHandle->FluxFichier()) {
     try {
+      if (CrochetFlush) CrochetFlush(*this);
       Fichier->Vider();
     } catch (const std::exception& E) {
       throw EExceptionEcritureFichierPhysique(TRef<IResultat>(ErreurDeLException(E)));

@@ -10,6 +10,7 @@
 // append that fails is cut off again, so that the file stays readable.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -98,6 +99,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   // Clears the needs-flush flag and forces the file to disk; EExceptionEcritureFichierPhysique
   // when the disk refuses.
   void Flush() override;
+  // Called by every flush of a file on disk before it forces the file, for the tests that count
+  // flushes or make one fail (an exception raised here is the disk's refusal); none otherwise.
+  static std::function<void(TNetFichier&)> CrochetFlush;
   // The stream's size (the size on disk when closed) plus the handle class's header size.
   Int64 Taille() override;
   void Lire(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur) override;

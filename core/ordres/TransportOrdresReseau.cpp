@@ -34,15 +34,15 @@ std::unique_ptr<TBinaryFormatter> Lecteur(const Byte* AOctets, size_t ATaille, I
 
 TBytes Octets(TBinaryFormatter& AFormateur) { return static_cast<TMemoryStream*>(AFormateur.GetFlux())->Octets(); }
 
-// The reply that carries AException.
-TBytes RepondreException(const std::exception& AException, const TRef<IInterlocuteur>& AInterlocuteur) {
+}  // namespace
+
+TBytes TTransportOrdresReseau::RepondreException(const std::exception& AException,
+                                                 const TRef<IInterlocuteur>& AInterlocuteur) {
   const TObjetPossede Ordre(Construire<TOrdreDeclencherException>(AException, AInterlocuteur));
   auto Formateur = Ecrivain(AInterlocuteur.get());
   Formateur->EcrireObjet(Ordre.get(), &TFSModeReponse::Instance());
   return Octets(*Formateur);
 }
-
-}  // namespace
 
 TBytes TTransportOrdresReseau::EcrireRequete(TOrdreReseau* AOrdre) {
   auto Formateur = Ecrivain(AOrdre->GetInterlocuteur().get());

@@ -49,6 +49,8 @@ class TTransportOrdresReseau {
   // The reply bytes of AOrdre; when writing it raises, those of an exception order carrying
   // that exception.
   static TBytes RepondreOrdre(TOrdreReseau* AOrdre);
+  // The reply bytes of an exception order carrying AException.
+  static TBytes RepondreException(const std::exception& AException, const TRef<IInterlocuteur>& AInterlocuteur);
 
  protected:
   // Around the processing of each order received; the second also runs when it raises.

@@ -20,6 +20,7 @@
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Asio.h"
+#include "core/base/PasseTraitement.h"
 #include "core/serial/BinaryFormatter.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/serial/FSModeRequete.h"
@@ -40,10 +41,13 @@ namespace qv {
 class TOrdreIncrementTcp : public TOrdreReseau {
   QV_SERIALIZABLE(TOrdreIncrementTcp, TOrdreReseau)
  public:
+  // Run by every increment processed (the tests that follow what an order does in its pass).
+  static inline std::function<void()> SurTraiter;
   bool ParametreEnReponse(Integer APosition, const TCustomFormatSerialisation*&) override { return APosition <= 1; }
 
  protected:
   void Traiter(TRef<IResultat>& AResultat) override {
+    if (SurTraiter) SurTraiter();
     if (GetNombre() == 666) throw Exception(u"nombre refusé");
     if (GetNombre() == 667) throw EExceptionArretServeurNecessaire(u"arrêt demandé");
     SetNombre(GetNombre() + 1);
@@ -383,6 +387,72 @@ TEST_F(ClientServeurTcp, ArretServeurSortDuTransport) {
   ASSERT_TRUE(Pomper([&] { return (R = A.Prendre(CM_REPONDRE_OrdreReseau)).has_value(); }));
   EXPECT_EQ(Reponse(*R, Classe), 11u);
   EXPECT_EQ(Arrets, 0);
+}
+
+// Two orders that arrive in one read are processed in one pass: what they send (their answers,
+// a frame each to another peer) leaves only after the pass's durability step, run once for
+// both. When that step fails, neither answer nor frame leaves: each order is answered with the
+// failure, which then reaches the event loop once.
+TEST_F(ClientServeurTcp, LesOrdresDUnePasseAttendentSaDurabilite) {
+  TClientEssai A(FPort), B(FPort);
+  ASSERT_GT(Identifiant(A), 0);
+  const Integer IdentB = Identifiant(B);
+  ASSERT_GT(IdentB, 0);
+  for (const bool Echec : {false, true}) {
+    SCOPED_TRACE(Echec);
+    Integer Durabilites = 0;
+    bool RienParti = true;
+    const char Cle = 0;
+    TOrdreIncrementTcp::SurTraiter = [&] {
+      Tcp().EnvoyerOrdre(TCommunicationTcp::AdresseConnexion(IdentB), CM_DEBUT_REQUETE);
+      TPasseTraitement::Courante()->AjouterDurabilite(&Cle, [&] {
+        ++Durabilites;
+        RienParti = !B.Prendre(CM_DEBUT_REQUETE) && !A.Prendre(CM_REPONDRE_OrdreReseau);
+        if (Echec) throw EExceptionArretServeurNecessaire(u"flush refusé");
+      });
+    };
+    TBytes Deux;
+    for (Cardinal Nombre : {10u, 20u}) {
+      const TBytes Requete = RequeteOrdre(*Increment(Nombre, true));
+      const TBytes Trame =
+          ConstruireTrameClaire(ConstruireOrdre({0, GE_Unique}, CM_ENVOYER_OrdreReseau, Requete.data(), Requete.size()));
+      Deux.insert(Deux.end(), Trame.begin(), Trame.end());
+    }
+    A.EnvoyerBrut(Deux);
+    Integer Arrets = 0;
+    std::vector<TypeOrdreDecode> Reponses;
+    const auto Fin = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Reponses.size() < 2 && std::chrono::steady_clock::now() < Fin) {
+      try {
+        Application().HandleMessage();
+      } catch (const EExceptionArretServeurNecessaire&) {
+        ++Arrets;
+      }
+      while (auto R = A.Prendre(CM_REPONDRE_OrdreReseau)) Reponses.push_back(std::move(*R));
+    }
+    ASSERT_EQ(Reponses.size(), 2u);
+    EXPECT_EQ(Durabilites, 1);
+    EXPECT_TRUE(RienParti) << "nothing left before the pass was durable";
+    EXPECT_EQ(Arrets, Echec ? 1 : 0);
+    for (size_t I = 0; I < 2; ++I) {
+      String Classe;
+      if (!Echec) {
+        EXPECT_EQ(Reponse(Reponses[I], Classe), I == 0 ? 11u : 21u);
+        continue;
+      }
+      TypeEnteteReponseOrdreReseau Entete;
+      ASSERT_GE(Reponses[I].Donnees.size(), TypeEnteteReponseOrdreReseau::TailleOctets);
+      Entete.LireOctets(Reponses[I].Donnees.data());
+      EXPECT_EQ(Entete.NomClasse.EnChaine(), u"TORDREDECLENCHEREXCEPTION");
+    }
+    // The frames to the other peer follow their orders' fate.
+    Integer Tours = 0;
+    Attendre([&Tours] { return ++Tours > 20; });
+    Integer Trames = 0;
+    while (B.Prendre(CM_DEBUT_REQUETE)) ++Trames;
+    EXPECT_EQ(Trames, Echec ? 0 : 2);
+  }
+  TOrdreIncrementTcp::SurTraiter = nullptr;
 }
 
 // The process out of file descriptors: a connection waiting to be accepted makes the accept

@@ -38,6 +38,11 @@ TEST(DefinitionProtocole, TablesDesPairs) {
   EXPECT_EQ(Connectes.ChercherParIdentConnexion(12, Lu), Porte2);
   EXPECT_EQ(Lu.IdentConnexionParent, 10);
   EXPECT_EQ(Connectes.ChercherParIdentConnexion(99, Lu), 0u);
+  // The record where the table keeps it, for the same idents.
+  ASSERT_NE(Connectes.ClientDeIdentConnexion(12), nullptr);
+  EXPECT_EQ(Connectes.ClientDeIdentConnexion(12)->IdentConnexionParent, 10);
+  EXPECT_EQ(Connectes.ClientDeIdentConnexion(20)->SocketClient, 9);
+  EXPECT_EQ(Connectes.ClientDeIdentConnexion(99), nullptr);
   EXPECT_EQ(Connectes.ChercherParSocket(9, Lu), Direct);
   EXPECT_EQ(Connectes.ChercherParSocket(7, Lu), Relais);  // the first of the socket
   EXPECT_EQ(Connectes.ChercherParAdresse(AdresseSocketIPv4(0x0A000002, 5000), Lu), Direct);

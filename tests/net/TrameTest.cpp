@@ -256,6 +256,32 @@ TEST(Trame, TramesChiffrees) {
   EXPECT_EQ(Decodeur.MessageErreur(), u"Exception (Échec de l'opération de chiffrement) pendant le décodége de l'ordre");
 }
 
+TEST(Trame, ChiffreurGardeParDestinataire) {
+  // A connection's cipher is made once for its key and made again when the key changes (a new
+  // session): each frame decodes under the key of the context it was built for.
+  TChiffreurFlux Chiffreur;
+  const TBytes Claire = Trame(0x70010, "");
+  TChiffreurClientServeur* Premier = &Chiffreur.Pour(u"cle de la session 1");
+  EXPECT_EQ(&Chiffreur.Pour(u"cle de la session 1"), Premier);
+  for (const String& Cle : {String(u"cle de la session 1"), String(u"cle de la session 2"), String(u"cle de la session 1")}) {
+    TDecodeurTrames Decodeur;
+    Decodeur.Flux().DefinirChiffre(Cle);
+    TBytes Chiffree;
+    const TBytes& Envoyee = TramePourFlux(Claire, Decodeur.Flux(), Chiffree, Chiffreur);
+    EXPECT_EQ(&Envoyee, &Chiffree);
+    Decodeur.Ajouter(Envoyee.data(), Envoyee.size());
+    TypeOrdreDecode Ordre;
+    ASSERT_EQ(Decodeur.Suivant(Ordre), TypeResultatDecodage::rdOrdre);
+    EXPECT_EQ(Ordre.CodeOrdre, 0x70010u);
+    EXPECT_EQ(Decodeur.NombreTramesRejetees(), 0u);
+  }
+  // A clear context gets the clear frame itself.
+  TDecodeurTrames Clair;
+  Clair.Flux().InitialiserClair();
+  TBytes Inutile;
+  EXPECT_EQ(&TramePourFlux(Claire, Clair.Flux(), Inutile, Chiffreur), &Claire);
+}
+
 TEST(ChiffreurClientServeur, BlocEtClesDIdentification) {
   TChiffreurClientServeur Chiffreur(u"clé");
   const std::string Seize = "0123456789ABCDEF";

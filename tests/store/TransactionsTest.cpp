@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/store/AideStore.h"
+#include "core/base/PasseTraitement.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Enregistrement.h"
 #include "core/serial/FSModeRequete.h"
@@ -374,6 +375,80 @@ TEST_F(Transactions, CommandeLueNestDecodeeQuALaDemande) {
   EXPECT_EQ(MA->Genre(), 0);
   EXPECT_EQ(MA->GetIdent(), 1u);
   EXPECT_TRUE(MA->SnapshotDecode());
+}
+
+// Two requests of one pass of the event loop: their commands are appended at once, the flush
+// waits for the end of the pass, where one flush covers both before the pass's sends run. When
+// that flush is refused the file is cut back to its length at the start of the pass (it holds
+// neither request), the base is unloaded and the stop of the server is raised after the sends,
+// which are told of the failure.
+TEST_F(Transactions, UnePasseDeRequetesEstRendueDurableParUnSeulFlush) {
+  TRef<TJournauxEssai> Journaux = Creer<TJournauxEssai>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, TRef<IInterface>(Journaux.get()));
+  for (const bool Refuse : {false, true}) {
+    SCOPED_TRACE(Refuse);
+    TPaire Base = NouvelleBaseVilles(Refuse ? "refus" : "passe");
+    const auto Requete = [&Base](const TypeVilleStockee& AVille) {
+      Base.FNet->CommencerTraitementReseau();
+      TRef<ITransactionBase> T = Base.FXi->DebuterTransaction(cModeTransactionNormal);
+      Base.Villes()->Creer(AVille);
+      T->Valider();
+      T = nullptr;
+      Base.FNet->TerminerTraitementReseau();
+    };
+    Integer Flushes = 0;
+    TNetFichier::CrochetFlush = [&](TNetFichier&) {
+      ++Flushes;
+      if (Refuse && Flushes > 1) throw EWriteError(u"disque absent");
+    };
+    // Outside a pass, a request flushes at its end.
+    Requete({0, u"Lyon", 5});
+    EXPECT_EQ(Flushes, 1);
+    const TBytes Avant = Fichier(Base);
+
+    std::vector<std::string> Etapes;
+    {
+      TPasseTraitement Passe;
+      Passe.AjouterEnvoi(&Etapes, [&](const std::exception_ptr& AEchec) {
+        Etapes.push_back(AEchec ? "envoi après échec" : "envoi");
+      });
+      Requete({0, u"Nice", 3});
+      Requete({0, u"Metz", 1});
+      EXPECT_EQ(Flushes, 1) << "no flush before the end of the pass";
+      TBytes Attendu = Avant;
+      for (const TOctets& Section : {SectionMA(0, 2, "Nice", 3), SectionMA(0, 3, "Metz", 1)})
+        Attendu.insert(Attendu.end(), Section.FOctets.begin(), Section.FOctets.end());
+      EXPECT_EQ(Fichier(Base), Attendu);
+      if (!Refuse) {
+        Passe.Terminer();
+      } else {
+        try {
+          Passe.Terminer();
+          ADD_FAILURE() << "no exception";
+        } catch (EExceptionArretServeurNecessaire& E) {
+          EXPECT_EQ(E.Message(), u"Erreur écriture fichier : Flush");
+          Etapes.push_back("arrêt");
+        }
+      }
+    }
+    EXPECT_EQ(Flushes, 2);
+    TNetFichier::CrochetFlush = nullptr;
+    if (!Refuse) {
+      EXPECT_EQ(Etapes, (std::vector<std::string>{"envoi"}));
+      EXPECT_TRUE(Base.FNet->EstChargee());
+      EXPECT_EQ(Contenu(Base.Villes()), (std::vector<std::string>{"1:Lyon:5", "2:Nice:3", "3:Metz:1"}));
+      continue;
+    }
+    EXPECT_EQ(Etapes, (std::vector<std::string>{"envoi après échec", "arrêt"}));
+    EXPECT_EQ(Fichier(Base), Avant);
+    EXPECT_FALSE(Base.FNet->EstChargee());
+    EXPECT_EQ(Journaux->FEvenements,
+              (std::vector<std::string>{"Base|Anomalie|Erreur écriture fichier : fermeture base|Flush en erreur"}));
+    // The file read again holds the request made before the pass alone.
+    TPaire Relue = NouvelleBaseVilles("relue");
+    Rejouer(Base, Relue);
+    EXPECT_EQ(Contenu(Relue.Villes()), (std::vector<std::string>{"1:Lyon:5"}));
+  }
 }
 
 TEST_F(Transactions, EchecDAjoutJournaliseRouvreEtReessaieUneFois) {
