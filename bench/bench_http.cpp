@@ -1,7 +1,8 @@
 // Requests per second of the console's HTTP server over loopback, beside a plain Beast server of
-// the same Boost on the same event loop that answers the same bytes (prepared once): a
-// keep-alive GET of a 2 KiB page, a keep-alive GET of a 64 KiB page deflated (the plain server
-// sends the bytes the console's deflate gave), and a new connection per request (2 KiB page,
+// the same Boost on the same event loop that answers the same bytes: a keep-alive GET of a 2 KiB
+// page, a keep-alive GET of a 64 KiB page deflated (both servers deflate the page at each
+// request, with the same zlib settings, and the plain server checks that its bytes are the
+// console's), and a new connection per request (2 KiB page,
 // "Connection: close"), each from 1 and 20 clients. The clients are threads with blocking
 // sockets; the main thread runs the loop of both servers. Each measure warms up for 0.3 s, then
 // counts the answers of the next 2 s. Prints both rates and the ratio of the console's to the
@@ -19,6 +20,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <zlib.h>
 
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/read.hpp>
@@ -51,9 +54,31 @@ class TTraitementPage : public TTraitementRequeteHttp {
   String FCorps;
 };
 
-// The plain server: each request read by Beast, answered with the bytes prepared for its path.
+// Raw deflate at the console's settings (level 1, no header, 32 KiB window, memory level 9).
+std::string Deflater(const std::string& A) {
+  z_stream Z{};
+  if (deflateInit2(&Z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) std::abort();
+  std::string Sortie(deflateBound(&Z, A.size()), '\0');
+  Z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(A.data()));
+  Z.avail_in = static_cast<uInt>(A.size());
+  Z.next_out = reinterpret_cast<Bytef*>(Sortie.data());
+  Z.avail_out = static_cast<uInt>(Sortie.size());
+  if (deflate(&Z, Z_FINISH) != Z_STREAM_END) std::abort();
+  Sortie.resize(Z.total_out);
+  deflateEnd(&Z);
+  return Sortie;
+}
+
+// The page the plain server deflates at each request, and the console's header for it.
+struct TPageDeflatee {
+  std::string Chemin, Entete, Page;
+};
+
+// The plain server: each request read by Beast, answered with the bytes prepared for its path,
+// or, for the deflated page, its header and the page deflated there and then.
 struct TSessionBrute : std::enable_shared_from_this<TSessionBrute> {
-  TSessionBrute(tcp::socket S, const std::vector<std::pair<std::string, std::string>>* R) : Socket(std::move(S)), Reponses(R) {}
+  TSessionBrute(tcp::socket S, const std::vector<std::pair<std::string, std::string>>* R, const TPageDeflatee* D)
+      : Socket(std::move(S)), Reponses(R), Deflatee(D) {}
   void Lire() {
     Requete = {};
     bhttp::async_read(Socket, Tampon, Requete, [Soi = shared_from_this()](boost::system::error_code E, size_t) {
@@ -63,6 +88,7 @@ struct TSessionBrute : std::enable_shared_from_this<TSessionBrute> {
       for (const auto& [Chemin, Octets] : *Soi->Reponses)
         if (Cible == Chemin) Soi->Envoi = Garder ? Octets : Octets.substr(0, Octets.find("Keep-Alive")) + "Close" +
                                                                  Octets.substr(Octets.find("Keep-Alive") + 10);
+      if (Cible == Soi->Deflatee->Chemin && Garder) Soi->Envoi = Soi->Deflatee->Entete + Deflater(Soi->Deflatee->Page);
       asio::async_write(Soi->Socket, asio::buffer(Soi->Envoi), [Soi, Garder](boost::system::error_code E2, size_t) {
         if (E2) return;
         if (Garder) Soi->Lire();
@@ -75,24 +101,26 @@ struct TSessionBrute : std::enable_shared_from_this<TSessionBrute> {
   }
   tcp::socket Socket;
   const std::vector<std::pair<std::string, std::string>>* Reponses;
+  const TPageDeflatee* Deflatee;
   boost::beast::flat_buffer Tampon;
   bhttp::request<bhttp::string_body> Requete;
   std::string Envoi;
 };
 
 struct TServeurBrut {
-  explicit TServeurBrut(std::vector<std::pair<std::string, std::string>> R)
-      : Reponses(std::move(R)), Accepteur(Application().Contexte(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+  TServeurBrut(std::vector<std::pair<std::string, std::string>> R, TPageDeflatee D)
+      : Reponses(std::move(R)), Deflatee(std::move(D)), Accepteur(Application().Contexte(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
     Accepter();
   }
   void Accepter() {
     Accepteur.async_accept([this](boost::system::error_code E, tcp::socket S) {
       if (E) return;
-      std::make_shared<TSessionBrute>(std::move(S), &Reponses)->Lire();
+      std::make_shared<TSessionBrute>(std::move(S), &Reponses, &Deflatee)->Lire();
       Accepter();
     });
   }
   std::vector<std::pair<std::string, std::string>> Reponses;
+  TPageDeflatee Deflatee;
   tcp::acceptor Accepteur;
 };
 
@@ -203,7 +231,15 @@ int main() {
     }
     Octets.emplace_back(Chemin, Reponse);
   }
-  TServeurBrut Brut(Octets);
+  // The console's deflated answer is its header and the page deflated at the same settings.
+  const std::string& Reponse64 = Octets[1].second;
+  const size_t FinEntete = Reponse64.find("\r\n\r\n") + 4;
+  TPageDeflatee Deflatee{"/p64k", Reponse64.substr(0, FinEntete), Page64};
+  if (Deflatee.Entete + Deflater(Page64) != Reponse64) {
+    std::fprintf(stderr, "the console's deflated page differs from the plain server's\n");
+    return 1;
+  }
+  TServeurBrut Brut(Octets, Deflatee);
   const Word PortBrut = Brut.Accepteur.local_endpoint().port();
 
   std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
