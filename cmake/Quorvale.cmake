@@ -140,6 +140,7 @@ function(qv_schemas_arbre VARIABLE)
 endfunction()
 
 # qv_schema(<cible> <schema> <dossier> [NET <dossier> <unité> <en-tête de la table>])
+#   (the stored layouts' part includes the stored school base's header, found in school/stored/)
 #   Writes <schema>'s table part into QV_GENERE/<dossier> (the schema's folder from the top of the
 #   tree), or its stored layouts' part into QV_GENERE/<dossier of NET> as <unité>.schema.*, for
 #   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
@@ -151,8 +152,10 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     list(GET QV_NET 0 DOSSIER_NET)
     list(GET QV_NET 1 UNITE)
     list(GET QV_NET 2 TABLE)
+    # The stored school base's header, wherever the tree keeps it.
+    file(GLOB BASE_STOCKEE RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/school/stored/*/NetBaseDor.h)
     set(SORTIE ${QV_GENERE}/${DOSSIER_NET}/${UNITE})
-    set(ARGUMENTS --net ${QV_GENERE}/${DOSSIER_NET} ${UNITE} ${DOSSIER_NET}/${UNITE} ${TABLE})
+    set(ARGUMENTS --net ${QV_GENERE}/${DOSSIER_NET} ${UNITE} ${DOSSIER_NET}/${UNITE} ${TABLE} ${BASE_STOCKEE})
   else()
     set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})

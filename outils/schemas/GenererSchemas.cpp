@@ -1,7 +1,8 @@
 // The schema generator: reads one table's schema (<Table>.schema, beside the table's code) and
 // writes what is repeated for every table, so that the table's own sources keep only its rules.
 //
-//   qv-generer-schemas <schema> <shown name> --xi <folder> [--net <folder> <unit>]
+//   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
+//                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //
 // --xi writes <folder>/<Table>.schema.h and .schema.cpp: the record (its field list, through
 // QV_ENREGISTREMENT), the table's base class TXi<Name>_Base with its indexes and the abstract
@@ -13,7 +14,9 @@
 //
 // The schema, one statement a line ('#' starts a comment line; indentation is free):
 //
-//   table <Name>                       record Type<Name>, tables TXi<Name>_Base and TXi<Name>
+//   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
+//                                      sans-regles: TXi<Name> is written too (a table without
+//                                      rules of its own)
 //   inclut <path>                      a header the record's field types need
 //   champ <Field> <Type> [taille <n>] [memoire]
 //                                      a field; taille: its stored size where the type is not a
@@ -99,6 +102,7 @@ struct TLayout {
 
 struct TSchema {
   std::string Nom;
+  bool SansRegles = false;
   std::vector<std::string> Inclusions;
   std::vector<TChamp> Champs;
   std::vector<TReference> References;
@@ -200,7 +204,8 @@ TSchema Lire(std::istream& AEntree) {
     if (K == "table") {
       if (!S.Nom.empty()) Erreur(L, "a second 'table'");
       S.Nom = Identifiant(L, Au(1), "table name");
-      if (M.size() > 2) Erreur(L, "'table' takes one name");
+      if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
+      S.SansRegles = M.size() == 3;
     } else if (K == "inclut") {
       const std::string& Chemin = Au(1);
       if (Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
@@ -431,7 +436,11 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   }
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
-  H += "};\n\n}  // namespace qv\n";
+  H += "};\n";
+  if (S.SansRegles)
+    H += "\nclass TXi" + S.Nom + " : public " + Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + Base + "::" + Base +
+         ";\n};\n";
+  H += "\n}  // namespace qv\n";
 
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n\n";
   C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "() {\n";
@@ -443,7 +452,9 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     else
       C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
   }
-  C += "}\n\n}  // namespace qv\n";
+  C += "}\n";
+  if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
+  C += "\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".schema.h"), H);
   Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
 }
@@ -478,7 +489,8 @@ std::string TexteCondition(const TLayout& Y) {
 }
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
-               const std::string& AUnite, const std::string& AChemin, const std::string& ATable) {
+               const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
+               const std::string& ABaseStockee) {
   const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
   const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
@@ -491,7 +503,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
        (S.Extension.empty() ? ", always in the single base file"
                             : ", in a file of its own (extension " + S.Extension + ") in the older bases that had one") +
-       ".\n// Included by the unit's header after the stored school base's header.\n//\n//   layout by base";
+       ".\n//\n//   layout by base";
   H += std::string(40 - 17, ' ') + "record size\n";
   for (const TLayout& Y : S.Layouts) {
     const std::string Cond = "//   " + TexteCondition(Y);
@@ -505,7 +517,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
     H += ", in every version otherwise.\n";
   }
-  H += "#pragma once\n\n#include <vector>\n\n#include \"store/SchemaNet.h\"\n#include \"" + ATable + "\"\n";
+  H += "#pragma once\n\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable + "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
   H += "\nnamespace qv {\n";
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
@@ -612,7 +624,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   else
     C += "  return ANetBase->DeclarerTableNet(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.Extension + "\", u\"" +
          S.NomStocke + "\");\n";
-  C += "}\n\n}  // namespace qv\n";
+  C += "}\n";
+  C += "\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".schema.h"), H);
   Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
 }
@@ -624,7 +637,7 @@ int main(int argc, char** argv) {
   auto Usage = [&] {
     std::fprintf(stderr,
                  "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
-                 "[--net <folder> <unit> <include path> <table header>]\n",
+                 "[--net <folder> <unit> <include path> <table header> <stored base header>]\n",
                  argv[0]);
     return 2;
   };
@@ -642,10 +655,10 @@ int main(int argc, char** argv) {
       if (A[I] == "--xi" && I + 2 < A.size()) {
         EcrireXi(S, A[2], A[I + 1], Unite, A[I + 2]);
         I += 3;
-      } else if (A[I] == "--net" && I + 4 < A.size()) {
+      } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
-        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4]);
-        I += 5;
+        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5]);
+        I += 6;
       } else {
         return Usage();
       }

@@ -25,7 +25,7 @@ endforeach()
 set(BON ${RACINE}/school/tables/core/TableDor_RegimeSortie.schema)
 foreach(PASSAGE 1 2)
   execute_process(COMMAND ${GENERATEUR} ${BON} regimes --xi ${SORTIE}/${PASSAGE} x/TableDor_RegimeSortie
-                          --net ${SORTIE}/${PASSAGE} NetTableDor_RegimeSortie y/NetTableDor_RegimeSortie x/TableDor_RegimeSortie.h
+                          --net ${SORTIE}/${PASSAGE} NetTableDor_RegimeSortie y/NetTableDor_RegimeSortie x/TableDor_RegimeSortie.h z/NetBaseDor.h
                   RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
   if(NOT CODE EQUAL 0)
     list(APPEND FAUTES "TableDor_RegimeSortie.schema: ${MESSAGE}")
