@@ -11,10 +11,12 @@
 //   its room, so that a damaged length reads no further) and a string a short text (cut at its
 //   capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
+// - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
 // - TNetXiDorLecture<T, TNet>: the stored table of an older layout, read only: writing through
 //   it raises (EAbstractError), so that an older layout is never written.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <type_traits>
 #include <vector>
@@ -101,6 +103,23 @@ void ChampXiEnNet(const String& AXi, TypeChaineCourte<N>& ANet) {
 template <size_t N>
 void ChampXiEnNet(const String& AXi, TypeChaineCourteAnsi<N>& ANet) {
   ANet.Affecter(AXi);
+}
+
+// N plain bytes stored as one block, aligned on a byte (an older ciphered text, say).
+template <size_t N>
+struct TypeOctetsNet {
+  std::array<Byte, N> FOctets{};
+  friend bool operator==(const TypeOctetsNet&, const TypeOctetsNet&) = default;
+};
+template <size_t N>
+const TInfoType* InfoTypeDe(TypeOctetsNet<N>*) {
+  static const TInfoType LInfo = [] {
+    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", static_cast<Integer>(N));
+    Info.FTailleStockee = static_cast<Integer>(N);
+    Info.FAlignementStocke = 1;
+    return Info;
+  }();
+  return &LInfo;
 }
 
 template <class T, class TNet>

@@ -18,21 +18,42 @@
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
 //   inclut <path>                      a header the record's field types need
+//   inclut-stocke <path>               a header the stored layouts' field types need
+//   alias <Type> <C++ type> [taille <n>]
+//                                      a type name the fields use (taille: its stored size)
+//   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
+//                                      between; a field of its type is stored as TypeNet<Name>
+//                                      (its references as idents) when it holds references
+//   lien <FMember> <TXiTable> [entete <path>]
+//                                      a table the base class takes, in its constructor's order;
+//                                      with links, every reference names the link of its table
+//                                      and the base class declares the references
 //   champ <Field> <Type> [taille <n>] [memoire]
 //                                      a field; taille: its stored size where the type is not a
 //                                      known one; memoire: never stored
 //   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
 //                                      a reference to an article of the target table, stored as
-//                                      its ident (Numero<X> stored as Ident<X>)
+//                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
+//                                      <Record field>.<Field>; obligatoire: never 0
 //   index <FIndex> [unique] [filtre <Operation>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field"); a filter names an abstract operation
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre]
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
+//   enregistrement-stocke <Type> <size> [aligne] ... fin
+//                                      a record of the older layouts, its fields between as
+//                                      '<Field> <StoredType> <size>'
+//   tableau <Type> <Element> <n>       a fixed array of n elements for the older layouts
+//   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [conversion propre]
+//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it
 //     - <Field>                        a field this layout does not hold
+//     + <group>                        (liste) the group's fields, at that place
+//     liste: the lines are the layout's own fields, in their stored order (a layout that shares
+//     the record's shape with none of its fields); aligne: its fields at their natural
+//     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
+//     read; apres-lecture: the unit defines ApresLectureArticle
 //
 // The layout without conditions is the current one, read and written; every other one is read
 // only, chosen when its conditions hold. Errors are printed "schema:line: message" and the
@@ -94,17 +115,58 @@ struct TLayout {
   std::string Produit;
   int Dastrel = -1;  // -1 either, 0 not a teacher-edition base, 1 a teacher-edition base
   std::optional<TVersion> Depuis, Avant;
-  bool ConversionPropre = false;
+  bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
+  std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
   bool Courant() const { return Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
 
+struct TEnregistrement {
+  std::string Nom;  // of the record Type<Nom>
+  std::vector<TChamp> Champs;
+  int Ligne = 0;
+};
+
+struct TAlias {
+  std::string Nom, Texte;
+  int Taille = -1;
+  int Ligne = 0;
+};
+
+struct TEnregistrementStocke {
+  std::string Type;
+  int Taille = 0;
+  bool Aligne = false;
+  std::vector<TChampLayout> Champs;
+  int Ligne = 0;
+};
+
+struct TTableau {
+  std::string Type, Element;
+  int Nombre = 0;
+  int Ligne = 0;
+};
+
+struct TLien {
+  std::string Membre, Classe, Entete;
+  int Ligne = 0;
+};
+
 struct TSchema {
   std::string Nom;
   bool SansRegles = false;
-  std::vector<std::string> Inclusions;
+  std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
+  // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
+  // record, 't' array), each in the schema's order, by their place in their vector.
+  std::vector<std::pair<char, size_t>> OrdreXi, OrdreNet;
+  std::vector<TAlias> Alias;
+  std::vector<TEnregistrement> Enregistrements;
+  std::vector<TEnregistrementStocke> EnregistrementsStockes;
+  std::vector<TTableau> Tableaux;
+  std::vector<TLien> Liens;
+  std::map<std::string, std::vector<TChampLayout>> Groupes;
   std::vector<TReference> References;
   std::vector<TIndex> Index;
   std::string NomStocke, Extension;
@@ -175,6 +237,8 @@ int TailleConnue(const std::string& AType) {
     if (N.size() > 5 || !std::all_of(N.begin(), N.end(), [](char C) { return C >= '0' && C <= '9'; })) return -1;
     return std::stoi(N);
   };
+  if (int N = Suffixe("TypeChaineCourteAnsi<", ">"); N > 0) return 1 + N;
+  if (int N = Suffixe("TypeChaineCourte<", ">"); N > 0) return 2 + 2 * N;
   if (int N = Suffixe("TypeChaineCourte", "Ansi"); N > 0) return 1 + N;
   if (int N = Suffixe("TypeChaineCourte", ""); N > 0) return 2 + 2 * N;
   if (int N = Suffixe("TypeTexteCourtNet", ""); N > 0) return N;
@@ -189,6 +253,10 @@ std::string NomStockeReference(const std::string& AChamp) {
 TSchema Lire(std::istream& AEntree) {
   TSchema S;
   TLayout* Layout = nullptr;
+  // The block being read: a record's fields, a stored record's fields.
+  TEnregistrement* Enregistrement = nullptr;
+  TEnregistrementStocke* Stocke = nullptr;
+  std::vector<TChampLayout>* Groupe = nullptr;
   std::set<std::string> Statements;
   std::string Texte;
   for (int L = 1; std::getline(AEntree, Texte); ++L) {
@@ -201,16 +269,77 @@ TSchema Lire(std::istream& AEntree) {
       return M[I];
     };
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
-    if (K == "table") {
+    static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
+                                                   "reference", "index", "stocke", "apparition", "layout",
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+    const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
+    if ((Stocke || Groupe) && K != "fin") {
+      if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
+      (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
+      continue;
+    }
+    if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
+    if (K != "-" && K != "+" && !LigneDeChamp) Layout = nullptr;
+    if (K == "fin") {
+      if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
+      if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
+      Groupe = nullptr;
+      if (M.size() > 1) Erreur(L, "'fin' takes nothing");
+      if (Enregistrement && Enregistrement->Champs.empty()) Erreur(L, "a record without fields");
+      if (Stocke && Stocke->Champs.empty()) Erreur(L, "a stored record without fields");
+      Enregistrement = nullptr;
+      Stocke = nullptr;
+    } else if (K == "enregistrement") {
+      if (!S.Champs.empty() || !S.Layouts.empty()) Erreur(L, "records come before the table's fields");
+      if (M.size() != 2) Erreur(L, "'enregistrement' takes a name");
+      S.Enregistrements.push_back({Identifiant(L, M[1], "record name"), {}, L});
+      S.OrdreXi.emplace_back('e', S.Enregistrements.size() - 1);
+      Enregistrement = &S.Enregistrements.back();
+    } else if (K == "alias") {
+      if (!S.Champs.empty()) Erreur(L, "aliases come before the table's fields");
+      TAlias A{Identifiant(L, Au(1), "alias"), "", -1, L};
+      size_t Fin = M.size();
+      if (Fin >= 5 && M[Fin - 2] == "taille") A.Taille = Nombre(L, M[Fin - 1]), Fin -= 2;
+      for (size_t I = 2; I < Fin; ++I) A.Texte += (I > 2 ? " " : "") + M[I];
+      if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
+      S.Alias.push_back(A);
+      S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+    } else if (K == "lien") {
+      if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
+      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
+      if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
+      if (Lien.Classe.rfind("TXi", 0) != 0) Erreur(L, "a link's table class is named TXi...");
+      S.Liens.push_back(Lien);
+    } else if (K == "enregistrement-stocke") {
+      TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L};
+      if (M.size() > 4 || (M.size() == 4 && M[3] != "aligne")) Erreur(L, "'enregistrement-stocke' takes a type, a size and 'aligne' or nothing");
+      E.Aligne = M.size() == 4;
+      S.EnregistrementsStockes.push_back(E);
+      S.OrdreNet.emplace_back('s', S.EnregistrementsStockes.size() - 1);
+      Stocke = &S.EnregistrementsStockes.back();
+    } else if (K == "groupe") {
+      if (M.size() != 2) Erreur(L, "'groupe' takes a name");
+      Groupe = &S.Groupes[Identifiant(L, M[1], "group")];
+      if (!Groupe->empty()) Erreur(L, "group '" + M[1] + "' declared twice");
+    } else if (Layout && K == "+") {
+      if (!Layout->Liste || M.size() != 2) Erreur(L, "'+ <group>' in a layout with its own field list");
+      auto I = S.Groupes.find(M[1]);
+      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+      Layout->Differences.insert(Layout->Differences.end(), I->second.begin(), I->second.end());
+    } else if (K == "tableau") {
+      if (M.size() != 4) Erreur(L, "'tableau' takes a type, an element type and a count");
+      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"), Nombre(L, M[3]), L});
+      S.OrdreNet.emplace_back('t', S.Tableaux.size() - 1);
+    } else if (K == "table") {
       if (!S.Nom.empty()) Erreur(L, "a second 'table'");
       S.Nom = Identifiant(L, Au(1), "table name");
       if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
       S.SansRegles = M.size() == 3;
-    } else if (K == "inclut") {
+    } else if (K == "inclut" || K == "inclut-stocke") {
       const std::string& Chemin = Au(1);
-      if (Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
-        Erreur(L, "'inclut' takes a path from the top of the tree");
-      S.Inclusions.push_back(Chemin);
+      if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
+        Erreur(L, "'" + K + "' takes a path from the top of the tree");
+      (K == "inclut" ? S.Inclusions : S.InclusionsNet).push_back(Chemin);
     } else if (K == "champ") {
       if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
       TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L};
@@ -219,11 +348,16 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
         else Erreur(L, "unknown word '" + M[I] + "' in a field");
       }
-      for (const TChamp& D : S.Champs)
+      std::vector<TChamp>& Champs = Enregistrement ? Enregistrement->Champs : S.Champs;
+      for (const TChamp& D : Champs)
         if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
-      S.Champs.push_back(C);
+      Champs.push_back(C);
     } else if (K == "reference") {
-      TReference R{Identifiant(L, Au(1), "field name"), Identifiant(L, Au(2), "table"), "", false, L};
+      const std::string& Chemin = Au(1);
+      const size_t Point = Chemin.find('.');
+      if (!EstIdentifiant(Chemin.substr(0, Point)) || (Point != std::string::npos && !EstIdentifiant(Chemin.substr(Point + 1))))
+        Erreur(L, "field name '" + Chemin + "' is not an identifier or <record field>.<field>");
+      TReference R{Chemin, Identifiant(L, Au(2), "table"), "", false, L};
       for (size_t I = 3; I < M.size(); ++I) {
         if (M[I] == "obligatoire") R.Obligatoire = true;
         else if (M[I] == "entete") R.Entete = Au(++I);
@@ -270,14 +404,20 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "depuis") Y.Depuis = Version(L, Au(++I));
         else if (M[I] == "avant") Y.Avant = Version(L, Au(++I));
         else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
+        else if (M[I] == "liste") Y.Liste = true;
+        else if (M[I] == "aligne") Y.Aligne = true;
+        else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+        else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
+      if (Y.Liste && !Y.ConversionPropre) Erreur(L, "a layout with its own field list needs 'conversion propre'");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
       for (const TLayout& Z : S.Layouts)
         if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
       S.Layouts.push_back(Y);
       Layout = &S.Layouts.back();
     } else if (Layout && K == "-") {
+      if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
       Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
       if (M.size() > 2) Erreur(L, "'-' takes one field");
     } else if (Layout && EstIdentifiant(K) && M.size() == 3) {
@@ -287,12 +427,28 @@ TSchema Lire(std::istream& AEntree) {
     }
   }
   if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
+  if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
+  if (Groupe) Erreur(1, "a group without 'fin'");
   return S;
 }
 
+const TEnregistrement* EnregistrementDe(const TSchema& S, const std::string& AType) {
+  for (const TEnregistrement& E : S.Enregistrements)
+    if ("Type" + E.Nom == AType) return &E;
+  return nullptr;
+}
+
+// A field of the record, or "<record field>.<field>" of a record it holds.
 const TChamp* ChampDe(const TSchema& S, const std::string& ANom) {
-  for (const TChamp& C : S.Champs)
-    if (C.Nom == ANom) return &C;
+  const size_t Point = ANom.find('.');
+  for (const TChamp& C : S.Champs) {
+    if (C.Nom != ANom.substr(0, Point)) continue;
+    if (Point == std::string::npos) return &C;
+    if (const TEnregistrement* E = EnregistrementDe(S, C.Type))
+      for (const TChamp& D : E->Champs)
+        if (D.Nom == ANom.substr(Point + 1)) return &D;
+    return nullptr;
+  }
   return nullptr;
 }
 
@@ -302,47 +458,153 @@ const TReference* ReferenceDe(const TSchema& S, const std::string& AChamp) {
   return nullptr;
 }
 
-// One field of a stored record: its stored name and type, its size, and the record's field it
-// comes from.
-struct TChampStocke {
-  std::string Nom, Type, Source;
-  int Taille = 0;
-  const TReference* Reference = nullptr;
+// Whether a field of that record type holds references: it is then stored as TypeNet<Name>.
+bool AvecReferences(const TSchema& S, const TEnregistrement& E, const std::string& AChamp) {
+  for (const TReference& R : S.References)
+    if (R.Champ.rfind(AChamp + ".", 0) == 0) return true;
+  (void)E;
+  return false;
+}
+
+struct TMesure {
+  int Taille = -1, Alignement = 1;
 };
 
-// The fields of a layout, in the record's order, each difference applied.
+// The stored size and alignment of a type: a known one, or one the schema declares.
+TMesure Mesure(const TSchema& S, const std::string& AType) {
+  if (const int T = TailleConnue(AType); T >= 0) {
+    const bool Texte = AType.rfind("TypeChaine", 0) == 0 || AType.rfind("TypeTexte", 0) == 0;
+    return {T, Texte ? 1 : std::min(T, 8)};
+  }
+  for (const TAlias& A : S.Alias)
+    if (A.Nom == AType) return {A.Taille, 1};
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    if (E.Type != AType) continue;
+    int Alignement = 1;
+    if (E.Aligne)
+      for (const TChampLayout& C : E.Champs) Alignement = std::max(Alignement, Mesure(S, C.Type).Alignement);
+    return {E.Taille, Alignement};
+  }
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType) {
+      const TMesure M = Mesure(S, T.Element);
+      return {M.Taille < 0 ? -1 : M.Taille * T.Nombre, M.Alignement};
+    }
+  if (const TEnregistrement* E = EnregistrementDe(S, AType)) {
+    TMesure R{0, 1};
+    for (const TChamp& C : E->Champs) {
+      const TMesure M = C.Taille >= 0 ? TMesure{C.Taille, 1} : Mesure(S, C.Type);
+      if (M.Taille < 0) return {-1, 1};
+      R.Taille += M.Taille;
+      R.Alignement = std::max(R.Alignement, M.Alignement);
+    }
+    return R;
+  }
+  return {};
+}
+
+// One field of a stored record: its stored name and type, its size, and the record's field it
+// comes from (empty in a layout with its own field list).
+struct TChampStocke {
+  std::string Nom, Type, Source;
+  int Taille = 0, Alignement = 1;
+  const TReference* Reference = nullptr;
+  const TEnregistrement* Imbrique = nullptr;  // a record holding references, stored as TypeNet<Name>
+};
+
+// A record field as stored: its references as idents, a record holding references as its
+// stored record.
+TChampStocke ChampStockeDe(const TSchema& S, const TChamp& C, const std::string& AChemin) {
+  const TReference* Ref = ReferenceDe(S, AChemin);
+  TChampStocke F{Ref ? NomStockeReference(C.Nom) : C.Nom, Ref ? "Cardinal" : C.Type, C.Nom, 0, 1, Ref, nullptr};
+  const TEnregistrement* E = EnregistrementDe(S, C.Type);
+  if (E && AvecReferences(S, *E, AChemin)) {
+    F.Imbrique = E;
+    F.Type = "TypeNet" + E->Nom;
+    for (const TChamp& D : E->Champs) {
+      const TChampStocke G = ChampStockeDe(S, D, AChemin + "." + D.Nom);
+      if (G.Taille < 0) return F.Taille = -1, F;
+      F.Taille += G.Taille;
+    }
+    return F;
+  }
+  const TMesure M = Ref ? TMesure{4, 4} : C.Taille >= 0 ? TMesure{C.Taille, 1} : Mesure(S, C.Type);
+  F.Taille = M.Taille;
+  F.Alignement = M.Alignement;
+  return F;
+}
+
+// The fields of a layout: its own list, or the record's in its order, each difference applied.
 std::vector<TChampStocke> ChampsStockes(const TSchema& S, const TLayout& Y) {
+  auto Verifier = [&](const TChampLayout& D, TChampStocke& F) {
+    F.Type = D.Type;
+    F.Taille = D.Taille;
+    const TMesure M = Mesure(S, D.Type);
+    F.Alignement = M.Alignement;
+    if (M.Taille >= 0 && M.Taille != F.Taille)
+      Erreur(D.Ligne, "layout " + Y.Classe + ": " + F.Type + " takes " + std::to_string(M.Taille) + " bytes, not " +
+                          std::to_string(F.Taille));
+  };
+  std::vector<TChampStocke> R;
+  if (Y.Liste) {
+    std::set<std::string> Vus;
+    for (const TChampLayout& D : Y.Differences) {
+      if (!Vus.insert(D.Nom).second) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' twice");
+      TChampStocke F{D.Nom, "", "", 0, 1, nullptr, nullptr};
+      Verifier(D, F);
+      R.push_back(F);
+    }
+    return R;
+  }
   std::map<std::string, const TChampLayout*> Differences;
   for (const TChampLayout& D : Y.Differences) {
     const TChamp* C = ChampDe(S, D.Nom);
     if (!C) {
       for (const TReference& R : S.References)
-        if (NomStockeReference(R.Champ) == D.Nom) C = ChampDe(S, R.Champ);
+        if (R.Champ.find('.') == std::string::npos && NomStockeReference(R.Champ) == D.Nom) C = ChampDe(S, R.Champ);
     }
-    if (!C) Erreur(D.Ligne, "layout " + Y.Classe + ": the record has no field '" + D.Nom + "'");
+    if (!C || D.Nom.find('.') != std::string::npos)
+      Erreur(D.Ligne, "layout " + Y.Classe + ": the record has no field '" + D.Nom + "'");
     if (C->Memoire) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' is never stored");
     if (!Differences.emplace(C->Nom, &D).second) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' twice");
   }
-  std::vector<TChampStocke> R;
   for (const TChamp& C : S.Champs) {
     if (C.Memoire) continue;
-    const TReference* Ref = ReferenceDe(S, C.Nom);
-    TChampStocke F{Ref ? NomStockeReference(C.Nom) : C.Nom, Ref ? "Cardinal" : C.Type, C.Nom, 0, Ref};
-    F.Taille = Ref ? 4 : C.Taille >= 0 ? C.Taille : TailleConnue(C.Type);
+    TChampStocke F = ChampStockeDe(S, C, C.Nom);
     if (auto I = Differences.find(C.Nom); I != Differences.end()) {
       if (I->second->Absent) continue;
-      F.Type = I->second->Type;
-      F.Taille = I->second->Taille;
-      const int Connue = TailleConnue(F.Type);
-      if (Connue >= 0 && Connue != F.Taille)
-        Erreur(I->second->Ligne, "layout " + Y.Classe + ": " + F.Type + " takes " + std::to_string(Connue) + " bytes, not " +
-                                     std::to_string(F.Taille));
+      F.Imbrique = nullptr;
+      Verifier(*I->second, F);
     } else if (F.Taille < 0) {
       Erreur(C.Ligne, "the stored size of " + C.Type + " is unknown: give it with 'taille <n>'");
     }
     R.push_back(F);
   }
   return R;
+}
+
+// The fields' offsets and the record's size: packed, or each field at its natural alignment
+// and the size rounded to the largest.
+std::vector<int> Decalages(const std::vector<TChampStocke>& AChamps, bool AAligne, int& ATaille) {
+  std::vector<int> R;
+  int Decalage = 0, Alignement = 1;
+  for (const TChampStocke& F : AChamps) {
+    const int A = AAligne ? std::max(F.Alignement, 1) : 1;
+    Decalage = (Decalage + A - 1) / A * A;
+    R.push_back(Decalage);
+    Decalage += F.Taille;
+    Alignement = std::max(Alignement, A);
+  }
+  ATaille = (Decalage + Alignement - 1) / Alignement * Alignement;
+  return R;
+}
+
+std::vector<TChampStocke> ChampsEnregistrementStocke(const TSchema& S, const TEnregistrementStocke& E) {
+  TLayout Y;
+  Y.Classe = E.Type;
+  Y.Liste = true;
+  Y.Differences = E.Champs;
+  return ChampsStockes(S, Y);
 }
 
 // Whether two layouts can be chosen for the same base.
@@ -356,22 +618,37 @@ bool SeChevauchent(const TLayout& A, const TLayout& B) {
 }
 
 void Verifier(const TSchema& S) {
+  for (const TEnregistrement& E : S.Enregistrements)
+    for (const TChamp& C : E.Champs)
+      if (C.Memoire) Erreur(C.Ligne, "a record's field cannot be 'memoire'");
   for (const TReference& R : S.References) {
     const TChamp* C = ChampDe(S, R.Champ);
     if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
     if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
+    if (!S.Liens.empty() && std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
+      Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
+  for (size_t I = 0; I < S.Liens.size(); ++I)
+    for (size_t J = 0; J < I; ++J)
+      if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
+        Erreur(S.Liens[I].Ligne, "link " + S.Liens[I].Membre + " repeats the one of line " + std::to_string(S.Liens[J].Ligne));
   for (const TIndex& X : S.Index)
     for (std::string Champ : X.Champs) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
-      Champ = Champ.substr(0, Champ.find('.'));
       if (!ChampDe(S, Champ)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
     }
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    int Taille = 0;
+    Decalages(ChampsEnregistrementStocke(S, E), E.Aligne, Taille);
+    if (Taille != E.Taille)
+      Erreur(E.Ligne, "stored record " + E.Type + " declares " + std::to_string(E.Taille) + " bytes, its fields take " +
+                          std::to_string(Taille));
+  }
   int Courants = 0;
   for (const TLayout& Y : S.Layouts) {
     Courants += Y.Courant();
     int Somme = 0;
-    for (const TChampStocke& F : ChampsStockes(S, Y)) Somme += F.Taille;
+    Decalages(ChampsStockes(S, Y), Y.Aligne, Somme);
     if (Somme != Y.Taille)
       Erreur(Y.Ligne, "layout " + Y.Classe + " declares " + std::to_string(Y.Taille) + " bytes, its fields take " +
                           std::to_string(Somme));
@@ -383,6 +660,7 @@ void Verifier(const TSchema& S) {
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
+
 
 // --- Writing
 
@@ -415,17 +693,41 @@ void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) {
   if (!F) throw std::runtime_error("cannot write " + AChemin.string());
 }
 
+// The header of a table the schema names: given with its link or reference, else TableDor_<Name>.h
+// beside the table.
+std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std::string& ATable) {
+  for (const TLien& L : S.Liens)
+    if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
+  for (const TReference& R : S.References)
+    if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
+  return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
   std::string H = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n#include \"tables/Xi.h\"\n";
   for (const std::string& I : S.Inclusions) H += "#include \"" + I + "\"\n";
   H += "\nnamespace qv {\n\n";
-  std::vector<std::string> Lignes;
-  for (const TChamp& C : S.Champs) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
-  H += Macro("#define QV_CHAMPS_" + Type + "(C)", Lignes) + "QV_ENREGISTREMENT(" + Type + ")\n\n";
-  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " + Base +
-       "();\n\n";
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
+  auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
+    std::vector<std::string> Lignes;
+    for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
+    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
+  };
+  for (const auto& [Genre, I] : S.OrdreXi) {
+    if (Genre == 'a') H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+    else H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+  }
+  H += Enregistrement(Type, S.Champs);
+  std::string Parametres;
+  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
+  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
+       (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
+  if (!S.Liens.empty())
+    H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
+         "  void DeclarerReferences() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
     std::string Champs;
@@ -436,14 +738,26 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   }
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
+  if (!S.Liens.empty()) {
+    H += "\n protected:\n";
+    for (const TLien& L : S.Liens) H += "  " + L.Classe + "* " + L.Membre + ";\n";
+  }
   H += "};\n";
   if (S.SansRegles)
     H += "\nclass TXi" + S.Nom + " : public " + Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + Base + "::" + Base +
          ";\n};\n";
   H += "\n}  // namespace qv\n";
 
-  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n\n";
-  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "() {\n";
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n";
+  std::set<std::string> Tables;
+  for (const TLien& L : S.Liens) Tables.insert(EnteteTable(S, L.Classe, AChemin));
+  if (!Tables.empty()) C += "\n";
+  for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
+  C += "\nnamespace qv {\n\n";
+  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "(" + Parametres + ")";
+  for (size_t I = 0; I < S.Liens.size(); ++I)
+    C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
+  C += " {\n";
   for (const TIndex& X : S.Index) {
     std::string Champs;
     for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
@@ -453,6 +767,14 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
       C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
   }
   C += "}\n";
+  if (!S.Liens.empty()) {
+    C += "\nvoid " + Base + "::DeclarerReferences() {\n  TXiClientServeur<" + Type + ">::DeclarerReferences();\n";
+    for (const TReference& R : S.References)
+      for (const TLien& L : S.Liens)
+        if (L.Classe == R.Cible)
+          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
+    C += "}\n";
+  }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
   C += "\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".schema.h"), H);
@@ -488,6 +810,70 @@ std::string TexteCondition(const TLayout& Y) {
   return R;
 }
 
+// A packed or aligned stored record: its field list and, packed, its stored size and offsets
+// checked at compile time; its fields' offsets in a comment.
+std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampStocke>& AChamps, bool AAligne, int ATaille) {
+  int Taille = 0;
+  const std::vector<int> Places = Decalages(AChamps, AAligne, Taille);
+  std::string H = "\n// " + ATN + " (" + std::to_string(ATaille) + " bytes, " + (AAligne ? "aligned" : "packed; a string counts 4 bytes") + "):\n//";
+  std::string Ligne;
+  for (size_t I = 0; I < AChamps.size(); ++I) {
+    const std::string Mot = " " + std::to_string(Places[I]) + " " + AChamps[I].Nom;
+    if (Ligne.size() + Mot.size() > 96) H += Ligne + "\n//", Ligne.clear();
+    Ligne += Mot;
+  }
+  H += Ligne + "\n";
+  std::vector<std::string> Lignes;
+  std::string Asserts, Types;
+  for (size_t I = 0; I < AChamps.size(); ++I) {
+    const TChampStocke& F = AChamps[I];
+    Lignes.push_back("C(" + F.Type + ", " + F.Nom + ")");
+    Types += (Types.empty() ? "" : ", ") + F.Type;
+    Asserts += "static_assert(TailleStockeeNet<" + F.Type + ">() < 0 || TailleStockeeNet<" + F.Type +
+               ">() == " + std::to_string(F.Taille) + ", \"" + ATN + "." + F.Nom + ": " + std::to_string(F.Taille) +
+               " bytes\");\n";
+    if (Places[I] > 0)
+      Asserts += "static_assert(DecalageStockeNet<" + ATN + ">(" + std::to_string(I) + ") < 0 || DecalageStockeNet<" + ATN +
+                 ">(" + std::to_string(I) + ") == " + std::to_string(Places[I]) + ", \"" + ATN + "." + F.Nom + " at " +
+                 std::to_string(Places[I]) + "\");\n";
+  }
+  H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
+  if (AAligne) return H;
+  H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
+  H += "template <>\nconstexpr Integer DecalageStockeNet<" + ATN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
+       ">(AChamp);\n}\n";
+  return H + Asserts + "static_assert(TailleStockeeNet<" + ATN + ">() < 0 || TailleStockeeNet<" + ATN + ">() == " +
+         std::to_string(ATaille) + ", \"" + ATN + ": " + std::to_string(ATaille) + " bytes\");\n";
+}
+
+// The stored fields of a record the table holds, whose references are stored as idents.
+std::vector<TChampStocke> ChampsImbriques(const TSchema& S, const TChampStocke& F) {
+  std::vector<TChampStocke> R;
+  for (const TChamp& D : F.Imbrique->Champs) R.push_back(ChampStockeDe(S, D, F.Source + "." + D.Nom));
+  return R;
+}
+
+// One direction of a layout's conversion, by field name; ANet and AXi are the paths reached.
+std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamps, bool ALire, const std::string& ANet,
+                       const std::string& AXi) {
+  std::string C;
+  for (const TChampStocke& F : AChamps) {
+    const std::string N = ANet + "." + F.Nom, X = AXi + "." + F.Source;
+    const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
+    if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X);
+    else if (F.Reference && ALire)
+      C += "  " + X + " = IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire + ", AErreur, u\"" + F.Nom +
+           "\", ANet.Ident);\n";
+    else if (F.Reference)
+      C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
+    else if (ALire)
+      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+    else
+      C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
+  }
+  return C;
+}
+
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
                const std::string& ABaseStockee) {
@@ -496,8 +882,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  for (const TReference& R : S.References)
-    Entetes.insert(R.Entete.empty() ? ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + R.Cible.substr(3) + ".h" : R.Entete);
+  for (const TReference& R : S.References) Entetes.insert(EnteteTable(S, R.Cible, ATable));
 
   std::string H = Entete(AMontre);
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
@@ -507,7 +892,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   H += std::string(40 - 17, ' ') + "record size\n";
   for (const TLayout& Y : S.Layouts) {
     const std::string Cond = "//   " + TexteCondition(Y);
-    H += Cond + std::string(Cond.size() < 34 ? 34 - Cond.size() : 1, ' ') + Y.Classe + "  " + std::to_string(Y.Taille) +
+    H += Cond + std::string(Cond.size() < 40 ? 40 - Cond.size() : 1, ' ') + Y.Classe + "  " + std::to_string(Y.Taille) +
          (Y.Courant() ? "" : "  read only") + "\n";
   }
   if (S.Apparitions.empty()) H += "//\n// The table is in every version.\n";
@@ -517,38 +902,42 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
     H += ", in every version otherwise.\n";
   }
-  H += "#pragma once\n\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable + "\"\n#include \"store/SchemaNet.h\"\n";
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable +
+       "\"\n#include \"store/SchemaNet.h\"\n";
+  for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
   for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
   H += "\nnamespace qv {\n";
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
+
+  // The stored records of the records the table holds, their references as idents.
+  std::set<std::string> Ecrits;
+  for (const TLayout& Y : S.Layouts) {
+    if (Y.Liste) continue;
+    for (const TChampStocke& F : ChampsStockes(S, Y)) {
+      if (!F.Imbrique || !Ecrits.insert(F.Type).second) continue;
+      H += EnregistrementNet(F.Type, ChampsImbriques(S, F), false, F.Taille);
+    }
+  }
+  // The older layouts' records and arrays.
+  for (const auto& [Genre, I] : S.OrdreNet) {
+    if (Genre == 't') {
+      const TTableau& T = S.Tableaux[I];
+      H += "\nusing " + T.Type + " = std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">;\n";
+    } else {
+      const TEnregistrementStocke& E = S.EnregistrementsStockes[I];
+      H += EnregistrementNet(E.Type, ChampsEnregistrementStocke(S, E), E.Aligne, E.Taille);
+    }
+  }
+  std::set<std::string> Preparations;
+  for (const TLayout& Y : S.Layouts)
+    if (!Y.AvantLecture.empty() && Preparations.insert(Y.AvantLecture).second)
+      H += "\n// Called before a layout that names it is read (the unit defines it).\nvoid " + Y.AvantLecture +
+           "(TBaseXi* ABase);\n";
+
   for (const TLayout& Y : S.Layouts) {
     const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
     const std::string TN = TypeNet(Y);
-    H += "\n// " + TN + " (" + std::to_string(Y.Taille) + " bytes, packed; a string counts 4 bytes):";
-    std::vector<std::string> Lignes;
-    std::string Asserts;
-    int Decalage = 0;
-    std::string Avant = "0";
-    for (const TChampStocke& F : Champs) {
-      H += " " + std::to_string(Decalage) + " " + F.Nom;
-      Lignes.push_back("C(" + F.Type + ", " + F.Nom + ")");
-      Asserts += "static_assert(TailleStockeeNet<" + F.Type + ">() < 0 || TailleStockeeNet<" + F.Type +
-                 ">() == " + std::to_string(F.Taille) + ", \"" + TN + "." + F.Nom + ": " + std::to_string(F.Taille) +
-                 " bytes\");\n";
-      if (Decalage > 0)
-        Asserts += "static_assert(DecalageStockeNet<" + TN + ">(" + std::to_string(Lignes.size() - 1) + ") < 0 || DecalageStockeNet<" +
-                   TN + ">(" + std::to_string(Lignes.size() - 1) + ") == " + std::to_string(Decalage) + ", \"" + TN + "." +
-                   F.Nom + " at " + std::to_string(Decalage) + "\");\n";
-      Decalage += F.Taille;
-    }
-    H += "\n" + Macro("#define QV_CHAMPS_" + TN + "(C)", Lignes) + "QV_ENREGISTREMENT_COMPACT(" + TN + ")\n";
-    std::string Types;
-    for (const TChampStocke& F : Champs) Types += (Types.empty() ? "" : ", ") + F.Type;
-    H += "template <>\nconstexpr Integer TailleStockeeNet<" + TN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
-    H += "template <>\nconstexpr Integer DecalageStockeNet<" + TN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
-         ">(AChamp);\n}\n";
-    H += Asserts + "static_assert(TailleStockeeNet<" + TN + ">() < 0 || TailleStockeeNet<" + TN + ">() == " +
-         std::to_string(Y.Taille) + ", \"" + TN + ": " + std::to_string(Y.Taille) + " bytes\");\n";
+    H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
     const std::string Parent =
         Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + ">" : "TNetXiDorLecture<" + Type + ", " + TN + ">";
     const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
@@ -559,6 +948,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     if (Y.Courant())
       H += "  void ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
            "& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) override;\n";
+    if (!Y.AvantLecture.empty())
+      H += "  void AvantDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
+           "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
+    if (Y.ApresLecture)
+      H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
+           "override;\n";
     H += "};\n";
 
     C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", TNetXiDor)\n";
@@ -566,27 +961,14 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
     if (S.References.empty()) C += "  (void)AErreur;\n";
-    for (const TChampStocke& F : Champs) {
-      if (F.Reference)
-        C += "  AXi." + F.Source + " = IdentVersNumero<" + F.Reference->Cible + ">(ANet." + F.Nom + ", " +
-             (F.Reference->Obligatoire ? "true" : "false") + ", AErreur, u\"" + F.Nom + "\", ANet.Ident);\n";
-      else
-        C += "  ChampNetEnXi(ANet." + F.Nom + ", AXi." + F.Source + ");\n";
-    }
-    C += "}\n";
+    C += Conversion(S, Champs, true, "ANet", "AXi") + "}\n";
     if (!Y.Courant()) continue;
     C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
          "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
     if (S.References.empty()) C += "  (void)AErreur;\n";
-    for (const TChampStocke& F : Champs) {
-      if (F.Reference)
-        C += "  ANet." + F.Nom + " = NumeroVersIdent<" + F.Reference->Cible + ">(AXi." + F.Source + ", " +
-             (F.Reference->Obligatoire ? "true" : "false") + ", AErreur);\n";
-      else
-        C += "  ChampXiEnNet(AXi." + F.Source + ", ANet." + F.Nom + ");\n";
-    }
-    C += "}\n";
+    C += Conversion(S, Champs, false, "ANet", "AXi") + "}\n";
   }
+
 
   // The instantiator.
   H += "\n// Registers \"" + S.NomStocke + "\" in the layout of the base's product, version and edition.\nclass " +

@@ -1,6 +1,6 @@
 # Runs the schema generator on each bad schema of this folder: it must fail and name the schema
 # and the line that its first comment gives ("# erreur: <line>: <message>"). Then the exit
-# regimes' schema is written twice: both runs give the same bytes.
+# regimes' and the students' schemas are written twice: both runs give the same bytes.
 #
 #   cmake -DGENERATEUR=<qv-generer-schemas> -DSORTIE=<scratch folder> -P verifier-schemas.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -22,22 +22,24 @@ foreach(SCHEMA IN LISTS SCHEMAS)
     list(APPEND FAUTES "${NOM}: \"${MESSAGE}\", expected \"${NOM}:${ATTENDU}\"")
   endif()
 endforeach()
-set(BON ${RACINE}/school/tables/core/TableDor_RegimeSortie.schema)
-foreach(PASSAGE 1 2)
-  execute_process(COMMAND ${GENERATEUR} ${BON} regimes --xi ${SORTIE}/${PASSAGE} x/TableDor_RegimeSortie
-                          --net ${SORTIE}/${PASSAGE} NetTableDor_RegimeSortie y/NetTableDor_RegimeSortie x/TableDor_RegimeSortie.h z/NetBaseDor.h
-                  RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
-  if(NOT CODE EQUAL 0)
-    list(APPEND FAUTES "TableDor_RegimeSortie.schema: ${MESSAGE}")
-  endif()
-endforeach()
-foreach(F TableDor_RegimeSortie.schema.h TableDor_RegimeSortie.schema.cpp NetTableDor_RegimeSortie.schema.h
-          NetTableDor_RegimeSortie.schema.cpp)
-  file(READ ${SORTIE}/1/${F} A)
-  file(READ ${SORTIE}/2/${F} B)
-  if(NOT A STREQUAL B)
-    list(APPEND FAUTES "${F}: two runs differ")
-  endif()
+# The exit regimes' schema and the students' one, which uses every statement.
+foreach(TABLE RegimeSortie Eleve)
+  set(BON ${RACINE}/school/tables/core/TableDor_${TABLE}.schema)
+  foreach(PASSAGE 1 2)
+    execute_process(COMMAND ${GENERATEUR} ${BON} ${TABLE} --xi ${SORTIE}/${PASSAGE} x/TableDor_${TABLE}
+                            --net ${SORTIE}/${PASSAGE} NetTableDor_${TABLE} y/NetTableDor_${TABLE} x/TableDor_${TABLE}.h z/NetBaseDor.h
+                    RESULT_VARIABLE CODE ERROR_VARIABLE MESSAGE)
+    if(NOT CODE EQUAL 0)
+      list(APPEND FAUTES "TableDor_${TABLE}.schema: ${MESSAGE}")
+    endif()
+  endforeach()
+  foreach(F TableDor_${TABLE}.schema.h TableDor_${TABLE}.schema.cpp NetTableDor_${TABLE}.schema.h NetTableDor_${TABLE}.schema.cpp)
+    file(READ ${SORTIE}/1/${F} A)
+    file(READ ${SORTIE}/2/${F} B)
+    if(NOT A STREQUAL B)
+      list(APPEND FAUTES "${F}: two runs differ")
+    endif()
+  endforeach()
 endforeach()
 if(FAUTES)
   list(JOIN FAUTES "\n" TEXTE)
