@@ -38,7 +38,8 @@
 //   index <FIndex> [unique] [filtre <Operation>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field"); a filter names an abstract operation
-//   stocke <NAME> [fichier <.EXT>] [instanciateur propre]
+//   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
+//                                      sans-instanciateur: the unit registers the layout itself
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
@@ -47,7 +48,8 @@
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
-//     <Field> <StoredType> <size>      a field stored otherwise than the record holds it
+//     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
+//                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
 //     + <group>                        (liste) the group's fields, at that place
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
@@ -170,7 +172,7 @@ struct TSchema {
   std::vector<TReference> References;
   std::vector<TIndex> Index;
   std::string NomStocke, Extension;
-  bool InstanciateurPropre = false;
+  bool InstanciateurPropre = false, SansInstanciateur = false;
   std::vector<std::pair<std::string, TVersion>> Apparitions;
   std::vector<TLayout> Layouts;
 };
@@ -384,6 +386,8 @@ TSchema Lire(std::istream& AEntree) {
         } else if (M[I] == "instanciateur" && Au(I + 1) == "propre") {
           S.InstanciateurPropre = true;
           ++I;
+        } else if (M[I] == "sans-instanciateur") {
+          S.SansInstanciateur = true;
         } else {
           Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
         }
@@ -559,10 +563,9 @@ std::vector<TChampStocke> ChampsStockes(const TSchema& S, const TLayout& Y) {
   std::map<std::string, const TChampLayout*> Differences;
   for (const TChampLayout& D : Y.Differences) {
     const TChamp* C = ChampDe(S, D.Nom);
-    if (!C) {
-      for (const TReference& R : S.References)
-        if (R.Champ.find('.') == std::string::npos && NomStockeReference(R.Champ) == D.Nom) C = ChampDe(S, R.Champ);
-    }
+    if (!C)
+      for (const TChamp& E : S.Champs)
+        if (NomStockeReference(E.Nom) == D.Nom) C = &E;
     if (!C || D.Nom.find('.') != std::string::npos)
       Erreur(D.Ligne, "layout " + Y.Classe + ": the record has no field '" + D.Nom + "'");
     if (C->Memoire) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' is never stored");
@@ -574,6 +577,7 @@ std::vector<TChampStocke> ChampsStockes(const TSchema& S, const TLayout& Y) {
     if (auto I = Differences.find(C.Nom); I != Differences.end()) {
       if (I->second->Absent) continue;
       F.Imbrique = nullptr;
+      F.Nom = I->second->Nom;
       Verifier(*I->second, F);
     } else if (F.Taille < 0) {
       Erreur(C.Ligne, "the stored size of " + C.Type + " is unknown: give it with 'taille <n>'");
@@ -895,7 +899,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     H += Cond + std::string(Cond.size() < 40 ? 40 - Cond.size() : 1, ' ') + Y.Classe + "  " + std::to_string(Y.Taille) +
          (Y.Courant() ? "" : "  read only") + "\n";
   }
-  if (S.Apparitions.empty()) H += "//\n// The table is in every version.\n";
+  if (S.SansInstanciateur) H += "//\n// The stored unit registers the table.\n";
+  else if (S.Apparitions.empty()) H += "//\n// The table is in every version.\n";
   else {
     H += "//\n// The table appears at";
     for (size_t I = 0; I < S.Apparitions.size(); ++I)
@@ -971,6 +976,11 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
 
 
   // The instantiator.
+  if (S.SansInstanciateur) {
+    Ecrire(ADossier / (AUnite + ".schema.h"), H + "\n}  // namespace qv\n");
+    Ecrire(ADossier / (AUnite + ".schema.cpp"), C + "\n}  // namespace qv\n");
+    return;
+  }
   H += "\n// Registers \"" + S.NomStocke + "\" in the layout of the base's product, version and edition.\nclass " +
        Instanciateur + " : public TClasseNonInstanciable {\n public:\n";
   H += "  static TFabriqueNetXi ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel);\n";
