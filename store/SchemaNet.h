@@ -111,14 +111,16 @@ struct TypeOctetsNet {
   std::array<Byte, N> FOctets{};
   friend bool operator==(const TypeOctetsNet&, const TypeOctetsNet&) = default;
 };
+// The type information of a block of plain bytes without fields of its own, aligned on a byte.
+inline TInfoType InfoTypeBlocOctets(Integer ATaille) {
+  TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", ATaille);
+  Info.FTailleStockee = ATaille;
+  Info.FAlignementStocke = 1;
+  return Info;
+}
 template <size_t N>
 const TInfoType* InfoTypeDe(TypeOctetsNet<N>*) {
-  static const TInfoType LInfo = [] {
-    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", static_cast<Integer>(N));
-    Info.FTailleStockee = static_cast<Integer>(N);
-    Info.FAlignementStocke = 1;
-    return Info;
-  }();
+  static const TInfoType LInfo = InfoTypeBlocOctets(static_cast<Integer>(N));
   return &LInfo;
 }
 

@@ -70,12 +70,7 @@ struct TypeTexteCourtNet {
 template <size_t W>
 const TInfoType* InfoTypeDe(TypeTexteCourtNet<W>*) {
   static_assert(sizeof(TypeTexteCourtNet<W>) == W);
-  static const TInfoType LInfo = [] {
-    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", static_cast<Integer>(W));
-    Info.FTailleStockee = static_cast<Integer>(W);
-    Info.FAlignementStocke = 1;
-    return Info;
-  }();
+  static const TInfoType LInfo = InfoTypeBlocOctets(static_cast<Integer>(W));
   return &LInfo;
 }
 
