@@ -14,7 +14,7 @@
 // decoder, so a frame that spans datagrams is reassembled. A present peer is forgotten 20 s
 // after its last datagram, on its CM_DECONNEXION, or at deactivation.
 //
-// Platform: a standalone Asio datagram socket on the main thread's event loop
+// Platform: an Asio datagram socket on the main thread's event loop
 // (core/base/ApplicationPlateforme.h); the expiry timers are core/base/Timer.h timers.
 #pragma once
 

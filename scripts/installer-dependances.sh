@@ -2,13 +2,14 @@
 # Installs, from Debian's packages, everything the server needs to build, run and be tested.
 # python3 (the standard library only) runs the build's progress line (scripts/avancement.py), the
 # public headers' list (scripts/publics.py) and the tree's layout script (scripts/remanier-arbre.py).
+# python3-selenium, chromium and chromium-driver run the console's headless-browser test.
 set -euo pipefail
 PAQUETS=(
   build-essential cmake ninja-build ccache pkg-config
-  python3
+  python3 python3-selenium chromium chromium-driver
   libgtest-dev libgmock-dev libbenchmark-dev
   libicu-dev libssl-dev libcurl4-openssl-dev uuid-dev
-  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libasio-dev libsqlite3-dev
+  libxml2-dev zlib1g-dev libpcre2-dev libjpeg-dev libzip-dev libboost1.81-dev libsqlite3-dev
 )
 manquants=()
 for p in "${PAQUETS[@]}"; do

@@ -1,4 +1,4 @@
-// The platform application object: the main thread's event loop, on standalone Asio.
+// The platform application object: the main thread's event loop, on Boost.Asio.
 //
 // It plays the part that a desktop toolkit's application object plays for a window program:
 // one message at a time, an idle event when nothing is waiting, timers whose events arrive on

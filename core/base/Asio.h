@@ -1,4 +1,8 @@
-// Standalone Asio (Debian's libasio-dev), included through here only.
+// Boost.Asio (Debian's libboost-dev, header-only), included through here only. The whole
+// program runs one io_context (the main thread's event loop, ApplicationPlateforme.h): the
+// client/server transport and the console's HTTP server (Boost.Beast, built on this Asio)
+// share it. `asio::` names Boost's namespace and `asio::error_code` its error code, so that
+// the code reads the same as with the standalone library.
 //
 // Asio settles its configuration when its first header is read, partly from the macros of the
 // standard library: with no standard header read before it, it takes other branches (its
@@ -10,20 +14,24 @@
 
 #include <version>  // the standard library's configuration macros, before Asio reads them
 
-#ifndef ASIO_STANDALONE
-#define ASIO_STANDALONE
-#endif
-#ifndef ASIO_NO_DEPRECATED
-#define ASIO_NO_DEPRECATED
+#ifndef BOOST_ASIO_NO_DEPRECATED
+#define BOOST_ASIO_NO_DEPRECATED
 #endif
 
-#include <asio/connect.hpp>
-#include <asio/executor_work_guard.hpp>
-#include <asio/io_context.hpp>
-#include <asio/ip/address_v4.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/ip/udp.hpp>
-#include <asio/post.hpp>
-#include <asio/signal_set.hpp>
-#include <asio/socket_base.hpp>
-#include <asio/write.hpp>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/socket_base.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/system/error_code.hpp>
+
+namespace asio {
+using namespace boost::asio;  // NOLINT: the one alias of Boost's namespace
+using error_code = boost::system::error_code;
+}  // namespace asio

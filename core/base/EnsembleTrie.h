@@ -1,7 +1,7 @@
-// TEnsembleTrie<T>: a set of 32-bit values kept in ascending order of T without duplicates, as
-// a plain value. TypeEnsembleCardinal (EnsembleCardinal.h) is this set over Cardinal and
-// TypeEnsembleInteger (EnsembleInteger.h) shows a part of it over Integer: the sorted-set logic
-// is written once, here, for both.
+// TEnsembleTrie<T>: a set of values (32-bit numbers, texts) kept in ascending order of T without
+// duplicates, as a plain value. TypeEnsembleCardinal (EnsembleCardinal.h) is this set over
+// Cardinal, TypeEnsembleInteger (EnsembleInteger.h) shows a part of it over Integer and
+// TypeEnsembleString (EnsembleString.h) over String: the sorted-set logic is written once, here.
 //
 // It shares the lists' storage discipline (TableauPartage.h): a count plus shared storage whose
 // length is the capacity, copy on write, growth to 8 then by half, a forward iterator over a
@@ -12,7 +12,7 @@
 // Positions: a negative position counts from the end (-1 is the greatest value).
 //
 // The member definitions follow the class; each value type is instantiated once, in the source
-// of the set that uses it (EnsembleCardinal.cpp, EnsembleInteger.cpp).
+// of the set that uses it (EnsembleCardinal.cpp, EnsembleInteger.cpp, EnsembleString.cpp).
 #pragma once
 
 #include <algorithm>
@@ -183,7 +183,7 @@ T TEnsembleTrie<T>::Extraire(Integer APosition) {
   T* E = FItems.Elements();
   const T Valeur = E[APosition];
   detail::DeplacerBloc(E + APosition, E + APosition + 1, FCount - APosition - 1);
-  E[FCount - 1] = 0;
+  E[FCount - 1] = T{};
   --FCount;
   return Valeur;
 }

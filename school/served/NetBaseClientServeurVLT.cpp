@@ -12,6 +12,7 @@
 #include "school/stored/people/DuplicateurAuthentifiant.h"
 #include "school/stored/people/NetParametresDastrel.h"
 #include "school/stored/people/ServicesBaseClientServeur.h"
+#include "school/stored/people/VltColon.h"
 #include "school/tables/core/I_InformationApplicationVT.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/config/OptionsLibrairies.h"
@@ -435,6 +436,8 @@ bool TNetBaseClientServeurVLT::TraiterApresChargement(const TypeVersion& AVersio
     CorrigerApresChargement(AVersionOrigine, *this);
   MiseAJourVersion(AVersionOrigine);
   RetirerEtat(EB_Conversion);
+  // The served base's load refreshes the clients' list columns.
+  if (GetNumeroBase() == 0 && GetBaseXiDor()) RafraichirCatalogueColonnes(ConditionsDroitsColonnesServeur(*GetBaseXiDor()));
   return true;
 }
 

@@ -32,6 +32,8 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/stored/people/VltColon.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "store/InitialisationStore.h"
@@ -189,6 +191,48 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->Decharger();
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
+}
+
+// Each load of the served base refreshes the list-column catalogue: titles rewritten, the
+// rights' attributes from that base's ENT management, no article added; an attribute neither
+// load names keeps what was left before.
+TEST_F(InstanciateurBaseServeur, ChaqueChargementRafraichitLeCatalogueDesColonnes) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  ASSERT_NE(CatalogueColonnes(), nullptr);
+  const String Nom = FDossier.Fichier("Colonnes.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  Servie->Decharger();
+  const auto Colonne = [](TypeEnumereListe AListe, StringView ANom) {
+    EXPECT_TRUE(ChercherColonne(AListe, ANom));
+    return CatalogueColonnes()->Courant().Contenu;
+  };
+  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(CatalogueColonnes()->NombreArticles(), 1114u);
+  EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, u"Nom");
+  EXPECT_FALSE(Colonne(ListeAffichageProf, u"ColProfLoginENT").Attributs.Contient(ColAutorise));
+  EXPECT_TRUE(Colonne(ListeAffichageProf, u"ColProfLoginInternet").Attributs.Contient(ColVisible));
+
+  // Between the loads: a title changed, a column no load names turned off, the ENT managed.
+  TypeInfosColonne C = Colonne(ListeAffichageEleve, u"ColEleveNom");
+  C.LibelleCourt = u"x";
+  CatalogueColonnes()->Modifier(CatalogueColonnes()->Courant().NumeroArticleCourant(), C);
+  ModifierAttributColonne(ListeImpressionEleve, u"ColEleveEmail", false, {ColAutorise});
+  Servie->GetBaseXiVlt()->Parametres<TParametresConfiguration>()->SetGestionENTActive(true);
+  Servie->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Servie->GetHookEcritureDirecte()();
+  Servie->Decharger();
+  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(CatalogueColonnes()->NombreArticles(), 1114u);
+  EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, u"Nom");
+  EXPECT_TRUE(Colonne(ListeAffichageProf, u"ColProfLoginENT").Attributs.Contient(ColAutorise));
+  EXPECT_FALSE(Colonne(ListeImpressionEleve, u"ColEleveEmail").Attributs.Contient(ColAutorise));
+  Servie->Decharger();
 }
 
 // The README's section on what runs now lists, between its two markers, exactly the services

@@ -8,6 +8,7 @@
 #include "school/stored/people/NetTableDor_RapportDImport.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
+#include "school/stored/people/VltColon.h"
 #include "school/stored/people/InstanciateursAutorisations.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
@@ -44,6 +45,8 @@ void InitialiserSchoolStore() {
   RecenserInstanciateurNet(u"REGIMESORTIE", &TInstanciateurRegimeSortie::Instancier);
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
+  // The catalogue of list columns is built once for the process.
+  if (!CatalogueColonnes()) ConstruireCatalogueColonnes();
 }
 
 }  // namespace qv

@@ -106,6 +106,7 @@ class TObjetsEmplacementVlt final : public TObjetsListeVlt {
 // but this one's, whose objects only the base can name.
 #define QV_REQUETES_VLT_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #define QV_REQUETES_VISU_DOR_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
+#define QV_REQUETES_VISU_VLT_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 
 template <>
@@ -170,6 +171,7 @@ void TBaseXiDor::CreerRequetesVisu() {
 void TBaseXiVlt::CreerRequetesVisu() {
   TBaseXiDor::CreerRequetesVisu();
 #define QV_REQUETES_VISU_VLT(N, C, ...) CreerRequetesVlt<C>();
+#define QV_REQUETES_VISU_VLT_REEL(N, C, ...) CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 }
 

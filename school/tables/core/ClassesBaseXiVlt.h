@@ -83,6 +83,7 @@ struct TSupprimesDastrelVlt;
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
 #define QV_REQUETES_VISU_DOR_REEL(N, C, ...) class C;
 #define QV_REQUETES_VISU_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
+#define QV_REQUETES_VISU_VLT_REEL(N, C, ...) class C;
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 #undef QV_REQUETES_ATTENTE_VLT_
 

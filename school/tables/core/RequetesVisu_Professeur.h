@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/Type_ModeNomEtPrenom.h"
-#include "tables/BaseXi.h"
 
 namespace qv {
 
@@ -20,19 +20,23 @@ class TRequetesVisuInspecteurPedagogique;
 class TRequetesVisuVille;
 struct TypeProfesseur;
 
-class TRequetesVisuProfesseur : public TRequetesVisu {
+// Also a teacher's texts for letters and messages (IRequetesVisuIndividuMessage).
+class TRequetesVisuProfesseur : public TRequetesVisuIndividu {
  public:
-  // Only the teachers and the civilities' texts are read yet; none is owned.
+  // Only the teachers, the civilities' and the addresses' texts are read yet; none is owned.
   TRequetesVisuProfesseur(TXiProfesseur* AProfesseurs, TXiDiscipline*, TXiGrade*, TXiMatiere*, TXiModaliteService*,
-                          TXiModaliteAffectation*, TRequetesEquipePedagogique*, TRequetesVisuCoordonnees*,
+                          TXiModaliteAffectation*, TRequetesEquipePedagogique*, TRequetesVisuCoordonnees* ACoordonnees,
                           TRequetesVisuCivilite* ACivilites, TRequetesVisuInspecteurPedagogique*, TRequetesVisuVille*)
-      : FProfesseurs(AProfesseurs), FCivilites(ACivilites) {}
+      : TRequetesVisuIndividu(ACivilites, ACoordonnees), FProfesseurs(AProfesseurs), FCivilites(ACivilites) {}
 
   // The teacher's name in the format, trimmed; empty for the second and third first names and
   // for an unknown format.
   String StrProfesseur(const TypeProfesseur& AProfesseur, TypeModeNomEtPrenom AFormat) const;
   // The same for the teacher of that number; empty when there is none.
   String StrProfesseurNumero(Cardinal ANumero, TypeModeNomEtPrenom AFormat) const;
+
+ protected:
+  bool LireIndividu(Cardinal ANumero, TypeIndividuVisu& AIndividu) const override;
 
  private:
   TXiProfesseur* FProfesseurs;

@@ -1,0 +1,7 @@
+#include "core/base/EnsembleString.h"
+
+namespace qv {
+
+template class TEnsembleTrie<String>;
+
+}  // namespace qv

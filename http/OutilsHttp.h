@@ -1,0 +1,28 @@
+// Small helpers the HTTP units share: header names, coding names and methods compare without
+// regard to ASCII case (the protocol's tokens are ASCII).
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/base/Unicode.h"
+
+namespace qv {
+
+inline bool EgauxSansCasseAscii(StringView A, StringView B) { return MinusculesAscii(A) == MinusculesAscii(B); }
+
+// Whether ATexte begins with APrefixe, without regard to ASCII case.
+inline bool CommenceSansCasseAscii(StringView ATexte, StringView APrefixe) {
+  return ATexte.size() >= APrefixe.size() && EgauxSansCasseAscii(ATexte.substr(0, APrefixe.size()), APrefixe);
+}
+
+}  // namespace qv
+
+namespace qv {
+
+// Bytes of a request (a path, a query value) as a text: UTF-8 when they form valid UTF-8, else
+// Windows-1252.
+String OctetsRequeteVersString(std::string_view AOctets);
+// URL decoding: "%XX" gives the byte XX and "+" a blank (a "%" not followed by two hexadecimal
+// digits stays as it is), the bytes then read as OctetsRequeteVersString does.
+String DecoderUrl(StringView AUrl);
+
+}  // namespace qv

@@ -1,0 +1,464 @@
+#include "school/stored/people/VltColon.h"
+
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "core/base/Collation.h"
+#include "core/base/ResourceString.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/ParametresDor_Monoposte.h"
+
+namespace qv {
+
+namespace {
+
+// One column of a family: its name, its titles and its widths.
+struct TColonneCatalogue {
+  enum TGenreTitre : Byte {
+    TitreSimple,            // the two resource strings (none: empty titles)
+    TitreFixe,              // the two texts as they are
+    TitreHeuresCours,       // "Heures" + " " + "cours", both titles
+    TitreEMailResponsables  // "EMail" + "Responsables", both titles
+  };
+  const char16_t* Nom;
+  TGenreTitre Genre;
+  TResourceString Court;
+  TResourceString Long;
+  TypeTableauTailleColonne Taille;
+};
+
+#include "school/stored/people/ColonnesCatalogue.inc"
+
+QV_RESOURCESTRING(SColAbsenceEleveHeures, u"Heures")
+QV_RESOURCESTRING(SColAbsenceEleveCours, u"cours")
+QV_RESOURCESTRING(SColStagiaireEMail, u"EMail")
+QV_RESOURCESTRING(SColStagiaireResponsables, u"Responsables")
+QV_RESOURCESTRING(SPrefixeColonneSiegeCourt, u"S.")
+QV_RESOURCESTRING(SPrefixeColonneSiegeLong, u"Siège-")
+QV_RESOURCESTRING(SPrefixeColonneLieuCourt, u"L.")
+QV_RESOURCESTRING(SPrefixeColonneLieuLong, u"Lieu-")
+
+using TFamille = std::span<const TColonneCatalogue>;
+
+// The family of each list.
+TFamille FamilleDeListe(TypeEnumereListe AListe) {
+  switch (AListe) {
+    case ListeAffichageMatiere: case ListeImpressionMatiere: return CColonnesMatiere;
+    case ListeAffichageProf: case ListeImpressionProf: return CColonnesProf;
+    case ListeAffichageGroupe: case ListeImpressionGroupe: return CColonnesGroupe;
+    case ListeAffichageClasse: case ListeImpressionClasse: return CColonnesClasse;
+    case ListeAffichageEleve: case ListeImpressionEleve: case ListeImpressionElevesParCours:
+    case ListeImportationEleve: return CColonnesEleve;
+    case ListeImpressionGEleve: return CColonnesGEleve;
+    case ListeImpressionCEleve: return CColonnesCEleve;
+    case ListeAffichageResponsable: case ListeImpressionResponsable: return CColonnesResponsable;
+    case ListeAffichageServiceSelection: return CColonnesServiceSelection;
+    case ListeAffichageMaitreDeStage: case ListeImpressionMaitreDeStage: return CColonnesMaitreDeStage;
+    case ListeAffichageAbsenceEleve: case ListeImpressionAbsenceEleve: return CColonnesAbsenceEleve;
+    case ListeAffichagePersonnel: case ListeImpressionPersonnel: return CColonnesPersonnel;
+    case ListeAffichageInspecteur: case ListeImpressionInspecteur: return CColonnesInspecteur;
+    case ListeImpressionPunitions: return CColonnesPun;
+    case ListeImpressionSanctions: return CColonnesSan;
+    case ListeImpressionPunitionsProgramme: return CColonnesPunProg;
+    case ListeAffichageEntreprise: case ListeImpressionEntreprise: return CColonnesEntreprise;
+    case ListeAffichageStagiaire: case ListeImpressionStagiaire: return CColonnesStagiaire;
+    case ListeAffichageDevoir: case ListeImpressionDevoir: return CColonnesDevoir;
+  }
+  return {};
+}
+
+TypeGenreFichierKrT GenreDeListe(TypeEnumereListe AListe) {
+  switch (AListe) {
+    case ListeImpressionMatiere: case ListeImpressionProf: case ListeImpressionGroupe: case ListeImpressionClasse:
+    case ListeImpressionEleve: case ListeImpressionElevesParCours: case ListeImpressionGEleve:
+    case ListeImpressionCEleve: case ListeImpressionResponsable: case ListeImpressionMaitreDeStage:
+    case ListeImpressionAbsenceEleve: case ListeImpressionPersonnel: case ListeImpressionInspecteur:
+    case ListeImpressionPunitions: case ListeImpressionSanctions: case ListeImpressionPunitionsProgramme:
+    case ListeImpressionEntreprise: case ListeImpressionStagiaire: case ListeImpressionDevoir: return FichierIMP;
+    default: return FichierCFG;
+  }
+}
+
+const TypeAttributsColonne CTousAttributs{ColAutorise, ColVisible, ColEditable, ColSupprimable};
+const TypeAttributsColonne CAutoriseEtVisible{ColAutorise, ColVisible};
+
+std::unique_ptr<TXiInfosColonne>& Catalogue() {
+  static std::unique_ptr<TXiInfosColonne> GCatalogue;
+  return GCatalogue;
+}
+
+void CreerArticle(TypeEnumereListe AListe, TFamille AFamille, std::size_t ARang) {
+  TXiInfosColonne& T = *Catalogue();
+  TypeInfosColonne& C = T.Courant().Contenu;
+  const TColonneCatalogue& Colonne = AFamille[ARang];
+  C = TypeInfosColonne{};
+  C.GenreFichier = GenreDeListe(AListe);
+  C.Liste = AListe;
+  C.NomColonne = Colonne.Nom;
+  C.Attributs = CTousAttributs;
+  C.Rang = static_cast<Cardinal>(ARang);
+  C.Taille = Colonne.Taille;
+  const bool Compteur = C.NomColonne == u"ColEleveNAbsence" || C.NomColonne == u"ColEleveNRetard";
+  if (Compteur && (AListe == ListeAffichageEleve || AListe == ListeImportationEleve)) C.Attributs = {};
+  if (AListe == ListeImportationEleve && ARang != 3 && ARang != 4 && ARang != 7 && ARang != 20)
+    C.Attributs.Exclure(ColVisible);
+  T.Courant().CreerEtAcceder();
+}
+
+// Every column of the family, each column's articles of the lists one after the other.
+void CreerParColonne(std::initializer_list<TypeEnumereListe> ALISTES, TFamille AFamille) {
+  for (std::size_t I = 0; I < AFamille.size(); ++I)
+    for (TypeEnumereListe L : ALISTES) CreerArticle(L, AFamille, I);
+}
+// Every column of the first list, then of the second.
+void CreerParListe(std::initializer_list<TypeEnumereListe> ALISTES, TFamille AFamille) {
+  for (TypeEnumereListe L : ALISTES)
+    for (std::size_t I = 0; I < AFamille.size(); ++I) CreerArticle(L, AFamille, I);
+}
+
+// The column of that exact name in any family, for the title step.
+const TColonneCatalogue* ColonneDeNom(const String& ANom) {
+  static const std::unordered_map<String, const TColonneCatalogue*> GParNom = [] {
+    std::unordered_map<String, const TColonneCatalogue*> M;
+    for (TypeEnumereListe L = ListeAffichageMatiere; L <= ListeImpressionDevoir;
+         L = static_cast<TypeEnumereListe>(L + 1))
+      for (const TColonneCatalogue& C : FamilleDeListe(L)) M.emplace(C.Nom, &C);
+    return M;
+  }();
+  const auto I = GParNom.find(ANom);
+  return I == GParNom.end() ? nullptr : I->second;
+}
+
+void Regle(TypeEnumereListe AListe, StringView ANom, bool AValeur) {
+  ModifierAttributColonne(AListe, ANom, AValeur, CAutoriseEtVisible);
+}
+void Regles(std::initializer_list<TypeEnumereListe> ALISTES, std::initializer_list<StringView> ANoms, bool AValeur) {
+  for (TypeEnumereListe L : ALISTES)
+    for (StringView N : ANoms) Regle(L, N, AValeur);
+}
+// Off for every column of the list whose rank is not one of ARangs.
+void SeulementRangs(TypeEnumereListe AListe, std::initializer_list<Cardinal> ARangs) {
+  const TFamille F = FamilleDeListe(AListe);
+  for (std::size_t I = 0; I < F.size(); ++I)
+    if (std::find(ARangs.begin(), ARangs.end(), I) == ARangs.end()) Regle(AListe, F[I].Nom, false);
+}
+// The student columns from rank ADe to rank AA.
+void ReglesRangs(std::initializer_list<TypeEnumereListe> ALISTES, std::size_t ADe, std::size_t AA, bool AValeur) {
+  for (TypeEnumereListe L : ALISTES)
+    for (std::size_t I = ADe; I <= AA; ++I) Regle(L, CColonnesEleve[I].Nom, AValeur);
+}
+
+// The default visibility: add keeps a visible column visible and shows an allowed one; the
+// others show exactly the allowed columns whose rank the test accepts.
+enum class TRegleDefaut { Ajouter, Identique };
+template <class TTest>
+void Reinitialiser(TypeEnumereListe AListe, TRegleDefaut ARegle, TTest ARangRetenu) {
+  TXiInfosColonne& T = *Catalogue();
+  const TFamille F = FamilleDeListe(AListe);
+  const bool GardeRangEtTaille = AListe == ListeAffichageEntreprise || AListe == ListeImpressionEntreprise ||
+                                 AListe == ListeAffichageStagiaire || AListe == ListeImpressionStagiaire;
+  for (std::size_t I = 0; I < F.size(); ++I) {
+    if (!ChercherColonne(AListe, F[I].Nom)) continue;
+    TypeInfosColonne& C = T.Courant().Contenu;
+    const bool Autorise = C.Attributs.Contient(ColAutorise);
+    if (ARegle == TRegleDefaut::Ajouter) {
+      if (Autorise) C.Attributs.Inclure(ColVisible);
+    } else if (Autorise && ARangRetenu(static_cast<Cardinal>(I))) {
+      C.Attributs.Inclure(ColVisible);
+    } else {
+      C.Attributs.Exclure(ColVisible);
+    }
+    if (!GardeRangEtTaille) {
+      C.Rang = static_cast<Cardinal>(I);
+      C.Taille = F[I].Taille;
+    }
+    T.Modifier(T.Courant().NumeroArticleCourant(), C);
+  }
+}
+void Ajouter(TypeEnumereListe AListe) {
+  Reinitialiser(AListe, TRegleDefaut::Ajouter, [](Cardinal) { return true; });
+}
+void Identique(TypeEnumereListe AListe) {
+  Reinitialiser(AListe, TRegleDefaut::Identique, [](Cardinal) { return true; });
+}
+void IdentiqueSiRang(TypeEnumereListe AListe, std::initializer_list<Cardinal> ARangs) {
+  Reinitialiser(AListe, TRegleDefaut::Identique,
+                [&](Cardinal R) { return std::find(ARangs.begin(), ARangs.end(), R) != ARangs.end(); });
+}
+template <class TTest>
+void IdentiqueSi(TypeEnumereListe AListe, TTest ATest) {
+  Reinitialiser(AListe, TRegleDefaut::Identique, ATest);
+}
+
+constexpr std::initializer_list<Cardinal> CRangsEleveParDefaut = {3, 4, 7, 8, 20, 27, 30, 35, 37, 38};
+
+}  // namespace
+
+TXiInfosColonne::TXiInfosColonne() {
+  FIndexListeNom = CreerIndexAvecComparaison(true, [](const TypeInfosColonne& A, const TypeInfosColonne& B, Integer N) {
+    if (A.Liste != B.Liste) return A.Liste < B.Liste ? -1 : 1;
+    return N == 1 ? 0 : ComparerTextes(A.NomColonne, B.NomColonne, STX_SansCasse);
+  });
+  FIndexListeRang = CreerIndexAvecComparaison(false, [](const TypeInfosColonne& A, const TypeInfosColonne& B, Integer N) {
+    if (A.Liste != B.Liste) return A.Liste < B.Liste ? -1 : 1;
+    if (N == 1 || A.Rang == B.Rang) return 0;
+    return A.Rang < B.Rang ? -1 : 1;
+  });
+  FIndexGenreFichier = CreerIndexAvecComparaison(false, [](const TypeInfosColonne& A, const TypeInfosColonne& B, Integer) {
+    return A.GenreFichier == B.GenreFichier ? 0 : A.GenreFichier < B.GenreFichier ? -1 : 1;
+  });
+}
+
+TypeConditionsDroitsColonnes ConditionsDroitsColonnesServeur(const TBaseXiDor& ABase) {
+  TypeConditionsDroitsColonnes C;
+  const TParametresConfiguration* Configuration = ABase.Parametres<TParametresConfiguration>();
+  C.GestionENTAutorisee = C.ProfilAutorise && Configuration && Configuration->GetGestionENTActive();
+  if (const TParametresMonoposte* Monoposte = ABase.Parametres<TParametresMonoposte>())
+    C.AccesParDefaut = Monoposte->GetAccesParDefaut().Drapeaux[0];
+  return C;
+}
+
+TXiInfosColonne* CatalogueColonnes() { return Catalogue().get(); }
+
+void LibererCatalogueColonnes() { Catalogue().reset(); }
+
+void ConstruireCatalogueColonnes() {
+  LibererCatalogueColonnes();
+  Catalogue() = std::make_unique<TXiInfosColonne>();
+  // At program end the catalogue is freed by its own exit routine, before the statics its
+  // table uses (class descriptors, made with the first catalogue) are destroyed.
+  static const bool GFinalisationDemandee = [] { return std::atexit(&LibererCatalogueColonnes) == 0; }();
+  (void)GFinalisationDemandee;
+  CreerParColonne({ListeAffichageMatiere, ListeImpressionMatiere}, CColonnesMatiere);
+  CreerParColonne({ListeAffichageProf, ListeImpressionProf}, CColonnesProf);
+  CreerParColonne({ListeAffichageMaitreDeStage, ListeImpressionMaitreDeStage}, CColonnesMaitreDeStage);
+  CreerParColonne({ListeAffichageEntreprise, ListeImpressionEntreprise}, CColonnesEntreprise);
+  CreerParColonne({ListeAffichagePersonnel, ListeImpressionPersonnel}, CColonnesPersonnel);
+  CreerParColonne({ListeAffichageInspecteur, ListeImpressionInspecteur}, CColonnesInspecteur);
+  CreerParColonne({ListeAffichageAbsenceEleve, ListeImpressionAbsenceEleve}, CColonnesAbsenceEleve);
+  CreerParColonne({ListeAffichageGroupe, ListeImpressionGroupe}, CColonnesGroupe);
+  CreerParColonne({ListeAffichageClasse, ListeImpressionClasse}, CColonnesClasse);
+  CreerParColonne({ListeAffichageEleve, ListeImpressionEleve, ListeImportationEleve}, CColonnesEleve);
+  CreerParColonne({ListeImpressionElevesParCours}, CColonnesEleve);
+  CreerParColonne({ListeImpressionGEleve}, CColonnesGEleve);
+  CreerParColonne({ListeImpressionCEleve}, CColonnesCEleve);
+  CreerParColonne({ListeAffichageResponsable, ListeImpressionResponsable}, CColonnesResponsable);
+  CreerParColonne({ListeAffichageServiceSelection}, CColonnesServiceSelection);
+  CreerParColonne({ListeImpressionPunitions}, CColonnesPun);
+  CreerParColonne({ListeImpressionSanctions}, CColonnesSan);
+  CreerParColonne({ListeImpressionPunitionsProgramme}, CColonnesPunProg);
+  CreerParListe({ListeAffichageStagiaire, ListeImpressionStagiaire}, CColonnesStagiaire);
+  CreerParListe({ListeAffichageDevoir, ListeImpressionDevoir}, CColonnesDevoir);
+}
+
+bool ChercherColonne(TypeEnumereListe AListe, StringView ANomColonne) {
+  TXiInfosColonne* T = CatalogueColonnes();
+  if (!T) return false;
+  TypeInfosColonne& C = T->Courant().Contenu;
+  C.Liste = AListe;
+  C.NomColonne = String(ANomColonne);
+  T->Courant().Chercher(T->FIndexListeNom);
+  return GetResultatDernierAcces() == 1;
+}
+
+void ModifierAttributColonne(TypeEnumereListe AListe, StringView ANomColonne, bool AValeur,
+                             const TypeAttributsColonne& AMasque) {
+  if (!ChercherColonne(AListe, ANomColonne)) return;
+  TXiInfosColonne& T = *CatalogueColonnes();
+  TypeInfosColonne& C = T.Courant().Contenu;
+  C.Attributs = AValeur ? (C.Attributs | AMasque) : (C.Attributs - AMasque);
+  T.Modifier(T.Courant().NumeroArticleCourant(), C);
+}
+
+Byte RangColonneEntreprise(StringView ANomColonne) {
+  for (std::size_t I = 0; I < std::size(CColonnesEntreprise); ++I)
+    if (ANomColonne == CColonnesEntreprise[I].Nom) return static_cast<Byte>(I);
+  return 0;
+}
+
+String PrefixeColonneEntreprise(bool ACourt, StringView ANomColonne) {
+  const Byte Rang = RangColonneEntreprise(ANomColonne);
+  if (Rang >= 29 && Rang <= 44) return Texte(ACourt ? SPrefixeColonneSiegeCourt : SPrefixeColonneSiegeLong);
+  if (Rang >= 5 && Rang <= 20) return Texte(ACourt ? SPrefixeColonneLieuCourt : SPrefixeColonneLieuLong);
+  return {};
+}
+
+void CalculerLibellesColonnes() {
+  TXiInfosColonne* T = CatalogueColonnes();
+  if (!T) return;
+  TGestionCourant<TypeInfosColonne>& G = T->Courant();
+  for (bool Encore = G.AccederAuPremier(T->FIndexListeNom); Encore; Encore = G.Avancer(T->FIndexListeNom)) {
+    TypeInfosColonne& C = G.Contenu;
+    if (const TColonneCatalogue* Colonne = ColonneDeNom(C.NomColonne)) {
+      switch (Colonne->Genre) {
+        case TColonneCatalogue::TitreSimple:
+          if (Colonne->Court.FCle) {
+            C.LibelleCourt = Texte(Colonne->Court);
+            C.LibelleLong = Texte(Colonne->Long);
+          }
+          break;
+        case TColonneCatalogue::TitreFixe:
+          C.LibelleCourt = Colonne->Court.FTexte;
+          C.LibelleLong = Colonne->Long.FTexte;
+          break;
+        case TColonneCatalogue::TitreHeuresCours:
+          C.LibelleCourt = C.LibelleLong = Texte(SColAbsenceEleveHeures) + u" " + Texte(SColAbsenceEleveCours);
+          break;
+        case TColonneCatalogue::TitreEMailResponsables:
+          C.LibelleCourt = C.LibelleLong = Texte(SColStagiaireEMail) + Texte(SColStagiaireResponsables);
+          break;
+      }
+      if (C.Liste == ListeAffichageEntreprise || C.Liste == ListeImpressionEntreprise) {
+        C.LibelleCourt = PrefixeColonneEntreprise(true, C.NomColonne) + C.LibelleCourt;
+        C.LibelleLong = PrefixeColonneEntreprise(false, C.NomColonne) + C.LibelleLong;
+      }
+    }
+    T->Modifier(G.NumeroArticleCourant(), C);
+  }
+}
+
+void InterdireColonnesDozeZod() {
+  Regles({ListeAffichageEleve, ListeImpressionEleve}, {u"ColEleveMailDozeZod", u"ColEleveMdPDozeZod", u"ColEleveEtatDozeZod"},
+         false);
+  Regles({ListeAffichagePersonnel, ListeImpressionPersonnel},
+         {u"ColPersonnelMailDozeZod", u"ColPersonnelMdPDozeZod", u"ColPersonnelEtatDozeZod"}, false);
+  Regles({ListeAffichageProf, ListeImpressionProf}, {u"ColProfMailDozeZod", u"ColProfMdPDozeZod", u"ColProfEtatDozeZod"},
+         false);
+  Regles({ListeAffichageResponsable, ListeImpressionResponsable},
+         {u"ColResponsableMailDozeZod", u"ColResponsableMdPDozeZod", u"ColResponsableEtatDozeZod"}, false);
+}
+
+void AppliquerDroitsColonnes(const TypeConditionsDroitsColonnes& AConditions) {
+  if (!CatalogueColonnes()) return;
+  const bool P1 = AConditions.ProfilAutorise, P2 = AConditions.SansIdentiteConnectee,
+             P3 = AConditions.GestionENTAutorisee;
+  // Subjects, internship tutors, absences: the dummy off, one column off in the display list.
+  Regles({ListeAffichageMatiere, ListeImpressionMatiere}, {u"ColMatiereBidon"}, false);
+  Regle(ListeAffichageMatiere, u"ColMatiereSpecialite", false);
+  Regles({ListeAffichageMaitreDeStage, ListeImpressionMaitreDeStage}, {u"ColMaitreDeStageBidon"}, false);
+  Regle(ListeAffichageMaitreDeStage, u"ColMaitreDeStageStagiaire", false);
+  Regles({ListeAffichageAbsenceEleve, ListeImpressionAbsenceEleve}, {u"ColAbsenceEleveBidon"}, false);
+  Regle(ListeAffichageAbsenceEleve, u"ColAbsenceEleveResponsable", false);
+  // Teachers.
+  for (TypeEnumereListe L : {ListeAffichageProf, ListeImpressionProf}) {
+    Regles({L}, {u"ColProfBidon", u"ColProfDestEmail", u"ColProfMotDePasseDastrel"}, false);
+    Regles({L}, {u"ColProfCourrierPapierAutorise", u"ColProfCorrespParentsDEleve"}, true);
+    Regles({L}, {u"ColProfLoginInternet", u"ColProfMotDePasseInternet", u"ColProfConsultationCDT"}, P1);
+    Regles({L}, {u"ColProfLoginENT", u"ColProfLoginCAS"}, P3);
+  }
+  // Groups and classes.
+  Regles({ListeAffichageGroupe, ListeImpressionGroupe}, {u"ColGroupeBidon"}, false);
+  Regles({ListeAffichageClasse}, {u"ColClasseBidon", u"ColClasseOrientation", u"ColClasseProfPrincipal2"}, false);
+  Regle(ListeAffichageClasse, u"ColClasseFamille", P2);
+  Regle(ListeAffichageClasse, u"ColClasseCompetence", true);
+  Regles({ListeImpressionClasse}, {u"ColClasseBidon", u"ColClasseTauxAbs", u"ColClasseNbrRet", u"ColClasseOrientation",
+                                   u"ColClasseExamenScolaire", u"ColClasseProfPrincipal2"},
+         false);
+  Regle(ListeImpressionClasse, u"ColClasseCompetence", true);
+  // Students.
+  const auto Eleves = {ListeAffichageEleve, ListeImpressionEleve, ListeImpressionElevesParCours};
+  if (AConditions.AccesParDefaut) {
+    Regles(Eleves, {u"ColEleveBidon", u"ColEleveNAbsence", u"ColEleveNRetard", u"ColElevePupille", u"ColEleveOrphelin"},
+           false);
+    ReglesRangs(Eleves, 49, 82, false);  // the first and second guardians' columns
+    ReglesRangs(Eleves, 84, 92, false);  // the three contacts' columns
+    Regles(Eleves, {u"ColEleveSmsAutorise", u"ColEleveDateEntreeClasseGroupe", u"ColEleveDateSortieClasseGroupe",
+                    u"ColEleveEmargement"},
+           false);
+    Regles(Eleves, {u"ColEleveLogin", u"ColEleveMotDePasse"}, true);
+    Regles({ListeAffichageEleve, ListeImpressionEleve}, {u"ColEleveLoginENT"}, P3);
+    Regle(ListeImpressionElevesParCours, u"ColEleveLoginENT", false);
+    Regles(Eleves, {u"ColEleveLoginCAS"}, P3);
+    Regle(ListeImpressionElevesParCours, u"ColEleveEmailAutorise", false);
+    Regles({ListeImpressionGEleve}, {u"ColGEleveBidon", u"ColGElevePupille", u"ColGEleveOrphelin"}, false);
+    Regles({ListeImpressionCEleve}, {u"ColCEleveBidon", u"ColCElevePupille", u"ColCEleveOrphelin"}, false);
+  } else {
+    SeulementRangs(ListeAffichageEleve, CRangsEleveParDefaut);
+    SeulementRangs(ListeImpressionEleve, CRangsEleveParDefaut);
+    SeulementRangs(ListeImpressionElevesParCours, {3, 4, 97, 98});
+    SeulementRangs(ListeImpressionGEleve, {1, 2, 3, 4, 5, 8, 11, 15, 17, 20});
+    SeulementRangs(ListeImpressionCEleve, {1, 2, 3, 4, 5, 8, 11, 15, 17, 20});
+  }
+  Regles({ListeImportationEleve}, {u"ColEleveBidon", u"ColEleveMajeur", u"ColElevePupille", u"ColEleveOrphelin",
+                                   u"ColEleveOptions", u"ColEleveGroupes", u"ColEleveJeuCoeff"},
+         false);
+  if (!P3) {
+    Regles({ListeImportationEleve}, {u"ColEleveResp1LoginENT", u"ColEleveResp2LoginENT"}, false);
+    Regles({ListeImportationEleve}, {u"ColEleveLoginENT", u"ColEleveLoginCAS"}, P1);
+  }
+  // Guardians, internship tutors, staff, inspectors.
+  const auto Responsables = {ListeAffichageResponsable, ListeImpressionResponsable};
+  Regles(Responsables, {u"ColResponsableBidon"}, false);
+  Regles(Responsables, {u"ColResponsableMotDePasse", u"ColResponsableLogin", u"ColResponsableEspaceParent"}, true);
+  Regles(Responsables, {u"ColResponsableLoginENT", u"ColResponsableLoginCAS"}, P3);
+  const auto Maitres = {ListeAffichageMaitreDeStage, ListeImpressionMaitreDeStage};
+  Regles(Maitres, {u"ColMaitreDeStageLoginInternet", u"ColMaitreDeStageMotDePasse"}, P1);
+  Regles(Maitres, {u"ColMaitreDeStageLoginENT", u"ColMaitreDeStageAuthentifiantCAS"}, P3);
+  for (TypeEnumereListe L : {ListeAffichagePersonnel, ListeImpressionPersonnel}) {
+    Regles({L}, {u"ColPersonnelBidon", u"ColPersonnelCodeUsr", u"ColPersonnelCorrespParentEleve"}, false);
+    Regles({L}, {u"ColPersonnelLogin", u"ColPersonnelMotDePasse"}, P1);
+    Regles({L}, {u"ColPersonnelLoginENT", u"ColPersonnelAuthentifiantCAS"}, P3);
+    Regle(L, u"ColPersonnelResponsableClasse", L == ListeAffichagePersonnel && P1);
+  }
+  const auto Inspecteurs = {ListeAffichageInspecteur, ListeImpressionInspecteur};
+  Regles(Inspecteurs, {u"ColInspecteurBidon"}, false);
+  Regles(Inspecteurs, {u"ColInspecteurLogin", u"ColInspecteurMotDePasse"}, P1);
+  Regles(Inspecteurs, {u"ColInspecteurLoginENT", u"ColInspecteurAuthetifiantCAS"}, P3);
+  // The other dummies, the tests, the DozeZod columns.
+  Regle(ListeAffichageServiceSelection, u"ColServiceSelectionBidon", false);
+  Regle(ListeImpressionPunitions, u"ColPunBidon", false);
+  Regle(ListeImpressionSanctions, u"ColSanBidon", false);
+  Regle(ListeImpressionPunitionsProgramme, u"ColPunProgBidon", false);
+  const auto Devoirs = {ListeAffichageDevoir, ListeImpressionDevoir};
+  Regles(Devoirs, {u"ColDevoirBidon", u"ColDevoirImporte"}, false);
+  Regles(Devoirs, {u"ColDevoirDateCreation", u"ColDevoirPublie"}, true);
+  InterdireColonnesDozeZod();
+}
+
+void ReinitialiserColonnesAffichage() {
+  if (!CatalogueColonnes()) return;
+  Ajouter(ListeAffichageMatiere);
+  Ajouter(ListeAffichageProf);
+  Ajouter(ListeAffichageMaitreDeStage);
+  Identique(ListeAffichagePersonnel);
+  Identique(ListeAffichageInspecteur);
+  Ajouter(ListeAffichageAbsenceEleve);
+  ModifierAttributColonne(ListeAffichageAbsenceEleve, u"ColAbsenceEleveHeures", false, {ColVisible});
+  Ajouter(ListeAffichageGroupe);
+  Ajouter(ListeAffichageClasse);
+  IdentiqueSiRang(ListeAffichageEleve, CRangsEleveParDefaut);
+  IdentiqueSi(ListeAffichageEntreprise, [](Cardinal R) { return R < 29; });
+  IdentiqueSi(ListeAffichageResponsable, [](Cardinal R) { return R <= 15 || (R >= 18 && R <= 30); });
+  Identique(ListeAffichageServiceSelection);
+  IdentiqueSi(ListeAffichageStagiaire, [](Cardinal R) { return R != 4 && R != 5; });
+}
+
+void ReinitialiserColonnesImpression() {
+  if (!CatalogueColonnes()) return;
+  Ajouter(ListeImpressionMatiere);
+  Ajouter(ListeImpressionProf);
+  Ajouter(ListeImpressionMaitreDeStage);
+  Ajouter(ListeImpressionAbsenceEleve);
+  Ajouter(ListeImpressionGroupe);
+  Ajouter(ListeImpressionClasse);
+  IdentiqueSiRang(ListeImpressionEleve, CRangsEleveParDefaut);
+  IdentiqueSiRang(ListeImpressionElevesParCours, {3, 4, 97, 98});
+  IdentiqueSiRang(ListeImpressionGEleve, {1, 2, 18, 19, 20});
+  IdentiqueSiRang(ListeImpressionCEleve, {1, 2, 18, 19, 20});
+  IdentiqueSi(ListeImpressionResponsable, [](Cardinal R) { return R <= 15 || (R >= 18 && R <= 30); });
+  Ajouter(ListeImpressionPunitions);
+  Ajouter(ListeImpressionSanctions);
+  IdentiqueSi(ListeImpressionEntreprise, [](Cardinal R) { return R < 29; });
+}
+
+void RafraichirCatalogueColonnes(const TypeConditionsDroitsColonnes& AConditions) {
+  CalculerLibellesColonnes();
+  AppliquerDroitsColonnes(AConditions);
+  ReinitialiserColonnesAffichage();
+  ReinitialiserColonnesImpression();
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+// The homework book's display texts: a lesson content's title, text and category, a
+// homework's text and date, and the plain text of the HTML fragments they are entered as.
+#pragma once
+
+#include "core/base/Types.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+class TRequetesPlaces;
+class TRequetesVisuInspecteurPedagogique;
+class TRequetesVisuPersonnel;
+class TXiCahierDeTexte;
+class TXiCategorieCahierDeTexte;
+class TXiContenuDeCours;
+class TXiCours;
+class TXiDocumentJoint;
+class TXiDossierProgression;
+class TXiModeleTravailAFaire;
+class TXiPersonnel;
+class TXiProgression;
+class TXiRelationCahierDeTexteElement;
+class TXiTravailAFaire;
+class TXiVisaCahierDeTexte;
+
+class TRequetesVisuCahierDeTexte : public TRequetesVisu {
+ public:
+  // None is owned; only the lesson contents and their categories are read yet.
+  TRequetesVisuCahierDeTexte(TXiCahierDeTexte*, TXiCategorieCahierDeTexte* ACategories,
+                             TXiContenuDeCours* AContenus, TXiTravailAFaire*, TXiModeleTravailAFaire*,
+                             TXiRelationCahierDeTexteElement*, TXiVisaCahierDeTexte*, TXiDocumentJoint*,
+                             TXiProgression*, TXiDossierProgression*, TXiCours*, TXiPersonnel*, TRequetesPlaces*,
+                             TRequetesVisuPersonnel*, TRequetesVisuInspecteurPedagogique*)
+      : FCategories(ACategories), FContenus(AContenus) {}
+
+  // Each text is empty for an article that does not exist.
+  String GetTitreContenuDeCours(Cardinal ANumero) const;
+  // With AEnTexteBrut, the plain text of a non-empty text, trimmed.
+  String GetLibelleContenuDeCours(Cardinal ANumero, bool AEnTexteBrut) const;
+  String GetCategorieContenuDeCours(Cardinal ANumero) const;
+  String GetLibelleTravailAFaire(Cardinal ANumero, bool AEnTexteBrut) const;
+  // "weekday day month" (the day without leading zero), with the long or the short names;
+  // empty for a date of 0 or below.
+  String GetDateTravailAFaire(Cardinal ANumero, bool ANomsLongs) const;
+  static String ChaineDateTravailAFaire(TDateTime ADate, bool ANomsLongs);
+
+  // The characters outside tags, "<br>" removed without a space; then the HTML entities decoded
+  // (kept as they are when one is malformed) and the non-breaking spaces made ordinary. A text
+  // with neither "<" nor ">" is returned as it is, entities included.
+  static String TexteBrutDeHtml(StringView ATexte);
+
+ protected:
+  // The homework of that number (its date and text); false when there is none. The homework
+  // table is not built yet: the base's object finds none.
+  virtual bool LireTravailAFaire(Cardinal, TDateTime&, String&) const { return false; }
+
+ private:
+  TXiCategorieCahierDeTexte* FCategories;
+  TXiContenuDeCours* FContenus;
+};
+
+}  // namespace qv

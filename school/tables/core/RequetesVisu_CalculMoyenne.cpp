@@ -1,0 +1,43 @@
+#include "school/tables/core/RequetesVisu_CalculMoyenne.h"
+
+#include <cmath>
+
+#include "core/base/Format.h"
+#include "school/tables/core/BaseXiVlt.h"
+
+namespace qv {
+
+namespace {
+// AReel with ADecimales decimals and at least AChiffres digits before the separator.
+String FormaterAvecZeros(Double AReel, int AChiffres, int ADecimales) {
+  String Texte = FormaterFlottantFixe(std::fabs(AReel), ADecimales);
+  const std::size_t Separateur = std::min(Texte.find(FormatSettings().DecimalSeparator), Texte.size());
+  if (Separateur < static_cast<std::size_t>(AChiffres)) Texte.insert(0, AChiffres - Separateur, u'0');
+  return AReel < 0 ? u"-" + Texte : Texte;
+}
+}  // namespace
+
+TRequetesVisuCalculMoyenne::TRequetesVisuCalculMoyenne()
+    : FTextesLongs{u"Abs", u"Disp", u"N.Not", u"Inap", u"N.Rdu"},
+      // The unfit and not-handed-in marks have no short text of their own: those of exempt
+      // and not marked.
+      FTextesCourts{u"AB", u"DI", u"NN", u"DI", u"NN"} {}
+
+String TRequetesVisuCalculMoyenne::ChaineDeNote(TypeNote ANote, bool ADeuxChiffres, bool ACourt) const {
+  if (!EstNoteRenseignee(ANote)) return {};
+  if (!EstValeurNote(ANote)) {
+    const std::size_t I = static_cast<std::size_t>(cNoteAbsent - ANote);
+    return ACourt ? FTextesCourts[I] : FTextesLongs[I];
+  }
+  const Double Reel = ReelDeNote(ANote);
+  if (SigneNote(ANote) > 0 && PartieEntiereNote(ANote) >= 100) return FormaterAvecZeros(Reel, 3, 1);
+  return FormaterAvecZeros(Reel, ADeuxChiffres ? 2 : 1, 2);
+}
+
+// The school base's texts of marks.
+template <>
+TRequetesVisuCalculMoyenne* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuCalculMoyenne>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuCalculMoyenne>());
+}
+
+}  // namespace qv

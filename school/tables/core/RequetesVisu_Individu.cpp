@@ -1,0 +1,110 @@
+#include "school/tables/core/RequetesVisu_Individu.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Collation.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_Coordonnees.h"
+#include "school/tables/core/RequetesVisu_Civilite.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+
+namespace qv {
+
+namespace {
+// The first letter, in capitals.
+String Initiale(const String& ATexte) { return ATexte.empty() ? String() : MajusculesFr(StringView(ATexte).substr(0, 1)); }
+// A then a space and B, the space only when B is not empty.
+String Joindre(const String& A, const String& B) { return B.empty() ? A : A + u" " + B; }
+}  // namespace
+
+String FormaterNomEtPrenom(const String& ACivilite, const String& ANom, const String& APrenom,
+                           TypeModeNomEtPrenom AMode) {
+  const auto AvecCivilite = [&](const String& ATexte) { return ACivilite.empty() ? ATexte : ACivilite + u" " + ATexte; };
+  const String NomIPrenom = APrenom.empty() ? ANom : ANom + u" " + Initiale(APrenom) + u".";
+  String IPrenomNom = APrenom.empty() ? String() : Initiale(APrenom) + u".";
+  if (!ANom.empty()) IPrenomNom += u" " + ANom;
+  String Texte;
+  switch (AMode) {
+    case MNP_Nom: Texte = ANom; break;
+    case MNP_Civ_Nom: Texte = AvecCivilite(ANom); break;
+    case MNP_Prenom:
+    case MNP_1er_Prenom:
+    case MNP_Prenoms:
+    case MNP_1er_PrenomFormatte: Texte = APrenom; break;
+    case MNP_Nom_Prenom:
+    case MNP_Nom_Prenoms:
+    case MNP_Nom_PremierPrenomFormatte: Texte = Joindre(ANom, APrenom); break;
+    case MNP_Civ_Nom_Prenom:
+    case MNP_Civ_Nom_Prenoms: Texte = AvecCivilite(Joindre(ANom, APrenom)); break;
+    case MNP_Nom_IPrenom: Texte = NomIPrenom; break;
+    case MNP_Civ_Nom_IPrenom: Texte = AvecCivilite(NomIPrenom); break;
+    case MNP_INom_IPrenom:
+      Texte = String(Trim(Initiale(ANom) + Initiale(APrenom)));
+      if (Texte.size() == 1) Texte += u".";
+      break;
+    case MNP_IPrenom_Nom: Texte = IPrenomNom; break;
+    case MNP_Civ_IPrenom_Nom: Texte = AvecCivilite(IPrenomNom); break;
+    case MNP_Prenom_Nom:
+    case MNP_PremierPrenomFormatte_Nom: Texte = Joindre(APrenom, ANom); break;
+    case MNP_Civ_Prenom_Nom: Texte = AvecCivilite(Joindre(APrenom, ANom)); break;
+    default: break;
+  }
+  return String(Trim(Texte));
+}
+
+String TRequetesVisuIndividu::GetLibelleCivilite(Cardinal ANumero) const {
+  TypeIndividuVisu I;
+  return LireIndividu(ANumero, I) && FCivilites ? FCivilites->GetLibelleCivilite(I.NumeroCivilite) : String();
+}
+
+String TRequetesVisuIndividu::GetNomIndividu(Cardinal ANumero, TypeModeNomEtPrenom AMode) const {
+  TypeIndividuVisu I;
+  if (!LireIndividu(ANumero, I)) return {};
+  const String Civilite = FCivilites ? FCivilites->GetLibelleCivilite(I.NumeroCivilite) : String();
+  return FormaterNomEtPrenom(Civilite, I.Nom, I.Prenom, AMode);
+}
+
+#define QV_TEXTE_ADRESSE_INDIVIDU_(Operation, Texte)                                    \
+  String TRequetesVisuIndividu::Operation(Cardinal ANumero) const {                     \
+    TypeIndividuVisu I;                                                                 \
+    if (!FCoordonnees || !LireIndividu(ANumero, I)) return {};                          \
+    return Texte;                                                                       \
+  }
+QV_TEXTE_ADRESSE_INDIVIDU_(GetAdresse1, FCoordonnees->GetInfosAdresse(I.NumeroCoordonnees).Adresse1)
+QV_TEXTE_ADRESSE_INDIVIDU_(GetAdresse2, FCoordonnees->GetInfosAdresse(I.NumeroCoordonnees).Adresse2)
+QV_TEXTE_ADRESSE_INDIVIDU_(GetAdresse3, FCoordonnees->GetInfosAdresse(I.NumeroCoordonnees).Adresse3)
+QV_TEXTE_ADRESSE_INDIVIDU_(GetAdresse4, FCoordonnees->GetInfosAdresse(I.NumeroCoordonnees).Adresse4)
+QV_TEXTE_ADRESSE_INDIVIDU_(GetCodePostal, FCoordonnees->GetInfosAdresse(I.NumeroCoordonnees).CodePostal)
+QV_TEXTE_ADRESSE_INDIVIDU_(GetVille, FCoordonnees->GetVilleDeCoordonnees(I.NumeroCoordonnees))
+QV_TEXTE_ADRESSE_INDIVIDU_(GetCodeDepartement, FCoordonnees->GetCodeDepartementDeCoordonnees(I.NumeroCoordonnees))
+QV_TEXTE_ADRESSE_INDIVIDU_(GetPays, FCoordonnees->GetPaysDeCoordonnees(I.NumeroCoordonnees))
+#undef QV_TEXTE_ADRESSE_INDIVIDU_
+
+bool TRequetesVisuInspecteurPedagogique::LireIndividu(Cardinal ANumero, TypeIndividuVisu& AIndividu) const {
+  TypeInspecteurPedagogique E{};
+  if (!FInspecteurs || ANumero == 0 || !FInspecteurs->LireSiExiste(ANumero, E)) return false;
+  AIndividu = {E.NumeroCivilite, E.Nom, E.Prenom, E.NumeroCoordonnees};
+  return true;
+}
+
+String TRequetesVisuPersonnel::GetFonctionPersonnel(Cardinal ANumero) const {
+  TypeIndividuVisu I;
+  if (!LireIndividu(ANumero, I)) return {};
+  const Cardinal Fonction = FonctionDePersonnel(ANumero);
+  return Fonction == 0 ? String() : NomFonction(Fonction);
+}
+
+// The school base's texts of inspectors and of staff.
+template <>
+TRequetesVisuInspecteurPedagogique* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuInspecteurPedagogique>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuInspecteurPedagogique>(
+      Table<TXiInspecteurPedagogique>(), Requetes<TRequetesVisuCivilite>(), Requetes<TRequetesVisuCoordonnees>()));
+}
+template <>
+TRequetesVisuPersonnel* TBaseXiDor::CreerRequetesReellesVlt<TRequetesVisuPersonnel>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesVisuPersonnel>(
+      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, Requetes<TRequetesVisuCivilite>(),
+      Requetes<TRequetesVisuCoordonnees>()));
+}
+
+}  // namespace qv
