@@ -67,4 +67,27 @@ void ConvertirXiEnNet(const TypeCopieUtilisateur& AXi, TypeNetCopieUtilisateur& 
       NumeroVersIdent(CopiesGroupeDe(ATable), AXi.NumeroCopieGroupe, false, 0, false, AErreur, &ATable);
 }
 
+// The layouts' conversions are the ones above, given the stored table itself.
+void TNetCopieGroupeUtilisateur::ConvertirNetEnXi(const TypeNetCopieGroupeUtilisateur& ANet,
+                                                  TypeCopieGroupeUtilisateur& AXi, TRef<IErreur>& AErreur,
+                                                  Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag, *this);
+}
+
+void TNetCopieGroupeUtilisateur::ConvertirXiEnNet(const TypeCopieGroupeUtilisateur& AXi,
+                                                  TypeNetCopieGroupeUtilisateur& ANet, TRef<IErreur>& AErreur,
+                                                  Cardinal, Integer) {
+  qv::ConvertirXiEnNet(AXi, ANet, AErreur, *this);
+}
+
+void TNetCopieUtilisateur::ConvertirNetEnXi(const TypeNetCopieUtilisateur& ANet, TypeCopieUtilisateur& AXi,
+                                            TRef<IErreur>& AErreur, Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag, *this);
+}
+
+void TNetCopieUtilisateur::ConvertirXiEnNet(const TypeCopieUtilisateur& AXi, TypeNetCopieUtilisateur& ANet,
+                                            TRef<IErreur>& AErreur, Cardinal, Integer) {
+  qv::ConvertirXiEnNet(AXi, ANet, AErreur, *this);
+}
+
 }  // namespace qv

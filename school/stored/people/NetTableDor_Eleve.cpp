@@ -37,15 +37,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TNetEleve, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveAvant21, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveKRTAvantDorvan, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveKRTAvant1600, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveVLTAvantDorvan, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveVLTAvant12_0_0, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveVLTAvant11_0_0, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetEleveDastrelVLTAvant11_0_0, TNetXiDor)
-
+// The exit regimes' built-in articles of the base, made not read only (nothing without a base).
 void PreparerRegimesSortie(TBaseXi* ABase) {
   if (ABase) ABase->InitialiserArticlesInitiaux(&TXiRegimeSortie::Classe(), false);
 }
@@ -53,85 +45,6 @@ void PreparerRegimesSortie(TBaseXi* ABase) {
 QV_RESOURCESTRING(SEleveHistoriqueNonCree, u"Élève historique non créé : %s %s")
 
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Current layouts: one field list for both directions
-
-template <class TNet>
-void TransfererEleve(const TSensConversionNet& S, TNet& N, TypeEleve& X) {
-  S.Champ(N.Ident, X.Ident);
-  S.Reference<TXiCivilite>(N.IdentCivilite, X.NumeroCivilite, false);
-  S.Champ(N.Nom, X.Nom);
-  S.Champ(N.Prenom, X.Prenom);
-  S.Champ(N.Prenom2, X.Prenom2);
-  S.Champ(N.Prenom3, X.Prenom3);
-  S.Champ(N.NumeroNational, X.NumeroNational);
-  S.Champ(N.InfoNaissance.Date, X.InfoNaissance.Date);
-  S.Reference<TXiVille>(N.InfoNaissance.IdentVilleNaissance, X.InfoNaissance.NumeroVilleNaissance, false);
-  S.Reference<TXiPays>(N.InfoNaissance.IdentPaysNat, X.InfoNaissance.NumeroPaysNat, false);
-  S.Reference<TXiPays>(N.InfoNaissance.IdentPaysNaissance, X.InfoNaissance.NumeroPaysNaissance, false);
-  S.Champ(N.InfoNaissance.Sexe, X.InfoNaissance.Sexe);
-  S.Reference<TXiCoordonnees>(N.IdentCoordonnees, X.NumeroCoordonnees, false);
-
-  auto& NA = N.ScolariteActive;
-  auto& XA = X.ScolariteActive;
-  S.Reference<TXiMEF>(NA.IdentMEF, XA.NumeroMEF, false);
-  S.Champ(NA.Redoublant, XA.Redoublant);
-  S.Reference<TXiRegimeEleve>(NA.IdentRegimeEleve, XA.NumeroRegimeEleve, false);
-  S.Reference<TXiRegimeSortie>(NA.IdentRegimeSortie, XA.NumeroRegimeSortie, true, u"IdentRegimeSortie", X.Ident);
-  S.Reference<TXiStatutEleve>(NA.IdentStatutEleve, XA.NumeroStatutEleve, false);
-  S.Champ(NA.DateDebutScolarite, XA.DateDebutScolarite);
-  S.Champ(NA.DateFinScolarite, XA.DateFinScolarite);
-
-  auto& NP = N.ScolaritePrecedente;
-  auto& XP = X.ScolaritePrecedente;
-  S.Reference<TXiMEF>(NP.IdentMEF, XP.NumeroMEF, false);
-  S.Reference<TXiStatutEleve>(NP.IdentStatutEleve, XP.NumeroStatutEleve, false);
-  S.Champ(NP.DateDebutScolarite, XP.DateDebutScolarite);
-  S.Champ(NP.DateFinScolarite, XP.DateFinScolarite);
-  S.Reference<TXiEtablissement>(NP.IdentEtablissement, XP.NumeroEtablissement, false);
-  S.Champ(NP.NomClasse, XP.NomClasse);
-
-  S.Reference<TXiEtablissementBase>(N.IdentDefautEtablissementBase, X.NumeroDefautEtablissementBase, false);
-  S.Champ(N.DateEntreeEtablissement, X.DateEntreeEtablissement);
-  S.Champ(N.DateSortieEtablissement, X.DateSortieEtablissement);
-  S.Reference<TXiEtablissement>(N.IdentDernierEtablissement, X.NumeroDernierEtablissement, false);
-  S.Reference<TXiProvenance>(N.IdentProvenance, X.NumeroProvenance, false);
-  S.Reference<TXiMotifDeSortie>(N.IdentMotifDeSortie, X.NumeroMotifDeSortie, false);
-  S.Champ(N.InfoParents, X.InfoParents);
-  S.Champ(N.EstDelegue, X.EstDelegue);
-  S.Champ(N.AdhesionTransport, X.AdhesionTransport);
-  S.Reference<TXiExamenScolaire>(N.IdentExamenScolaire, X.NumeroExamenScolaire, false);
-  S.Champ(N.OptionHistoireDesArts, X.OptionHistoireDesArts);
-  S.Champ(N.OptionLangueRegionaleA2, X.OptionLangueRegionaleA2);
-  S.Champ(N.RegimeHebdomadaire, X.RegimeHebdomadaire);
-  S.Reference<TXiDossierMedical>(N.IdentDossierMedical, X.NumeroDossierMedical, false);
-  S.Champ(N.Appel, X.Appel);
-  S.Reference<TXiAuthentifiant>(N.IdentAuthentifiant, X.NumeroAuthentifiant, true, u"IdentAuthentifiant", X.Ident);
-  S.Reference<TXiAuthentifiant>(N.IdentAuthentifiantENT, X.NumeroAuthentifiantENT, true, u"IdentAuthentifiantENT",
-                                X.Ident);
-  S.Reference<TXiAuthentifiant>(N.IdentAuthentifiantCAS, X.NumeroAuthentifiantCAS, false);
-  S.Champ(N.RencontresSepareesDesResponsables, X.RencontresSepareesDesResponsables);
-  S.Champ(N.APER, X.APER);
-  S.Champ(N.DateAPER, X.DateAPER);
-  S.Champ(N.ASSR1, X.ASSR1);
-  S.Champ(N.DateASSR1, X.DateASSR1);
-  S.Champ(N.ASSR2, X.ASSR2);
-  S.Champ(N.DateASSR2, X.DateASSR2);
-  S.Champ(N.APS, X.APS);
-  S.Champ(N.DateAPS, X.DateAPS);
-  S.Champ(N.PSC1, X.PSC1);
-  S.Champ(N.DatePSC1, X.DatePSC1);
-  S.Reference<TXiCompagnieAssurance>(N.IdentCompagnieAssurance, X.NumeroCompagnieAssurance, false);
-  S.Champ(N.PoliceAssurance, X.PoliceAssurance);
-  S.Champ(N.NomDivisionGEP, X.NomDivisionGEP);
-  S.Reference<TXiEleveGEP>(N.IdentEleveGEP, X.NumeroEleveGEP, false);
-  S.Champ(N.IdentSconet, X.IdentSconet);
-  S.Champ(N.NumeroDansEtablissement, X.NumeroDansEtablissement);
-  S.Champ(N.IdPrv, X.IdPrv);
-  S.Champ(N.DateModifSconet, X.DateModifSconet);
-  if constexpr (requires { N.IdentDozeZod; }) S.Reference<TXiDozeZod>(N.IdentDozeZod, X.NumeroDozeZod, false);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Older layouts
@@ -558,20 +471,6 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
 // ---------------------------------------------------------------------------------------------
 // Layout classes
 
-void TNetEleve::ConvertirNetEnXi(const TypeNetEleve& ANet, TypeEleve& AXi, TRef<IErreur>& AErreur, Integer) {
-  TransfererEleve(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetEleve&>(ANet), AXi);
-}
-
-void TNetEleve::ConvertirXiEnNet(const TypeEleve& AXi, TypeNetEleve& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
-  TransfererEleve(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeEleve&>(AXi));
-}
-
-void TNetEleveAvant21::ConvertirNetEnXi(const TypeNetEleveAvant21& ANet, TypeEleve& AXi, TRef<IErreur>& AErreur,
-                                        Integer) {
-  TransfererEleve(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetEleveAvant21&>(ANet), AXi);
-  AXi.NumeroDozeZod = 0;
-}
-
 void TNetEleveKRTAvantDorvan::ConvertirNetEnXi(const TypeNetEleveKRTAvantDorvan& ANet, TypeEleve& AXi,
                                                TRef<IErreur>& AErreur, Integer) {
   ConvertirEleveKRT(*this, ANet, AXi, AErreur);
@@ -599,7 +498,7 @@ void TNetEleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveVLTAvant11_0_0&
 
 void TNetEleveVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
                                                   const void* AXi) {
-  TNetXiDorTypeAncien::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
   const auto& N = *static_cast<const TypeNetEleveVLTAvant11_0_0*>(ANet);
   auto* Familles = ConvertisseurAvantDorvan<TResponsablesAvantDorvan>(GetConvertisseurs(), CNomResponsablesAvantDorvan);
   const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
@@ -650,26 +549,10 @@ const TypeInfosEleveHistorique* TConvertisseurEleveHistorique::Infos(Cardinal AA
   return It == FInfos.end() ? nullptr : &It->second;
 }
 
-TFabriqueNetXi TInstanciateurEleve::ChoisirLayout(const TypeVersion& AVersion, TypeProduitQuorvale AProduit,
-                                                  bool ADastrel) {
-  const auto Avant = [&](std::initializer_list<Byte> ANumeros) { return VersionInferieure(AVersion, CreerVersion(ANumeros)); };
-  if (!Avant({20})) return Avant({21}) ? &FabriqueNetXi<TNetEleveAvant21> : &FabriqueNetXi<TNetEleve>;
-  if (AProduit == PQV_KRT)
-    return Avant({16}) ? &FabriqueNetXi<TNetEleveKRTAvant1600> : &FabriqueNetXi<TNetEleveKRTAvantDorvan>;
-  if (AProduit == PQV_VELTRAC) {
-    if (Avant({11}))
-      return ADastrel ? &FabriqueNetXi<TNetEleveDastrelVLTAvant11_0_0> : &FabriqueNetXi<TNetEleveVLTAvant11_0_0>;
-    return Avant({12}) ? &FabriqueNetXi<TNetEleveVLTAvant12_0_0> : &FabriqueNetXi<TNetEleveVLTAvantDorvan>;
-  }
-  return &FabriqueNetXi<TNetEleve>;
-}
-
 TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
-  const TypeVersion Version = ANetBase->GetVersion();
-  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();
-  TNetXi* Table = ANetBase->DeclarerTableNet(ChoisirLayout(Version, Produit, ANetBase->EstBaseDastrel()),
-                                             TXiEleve::Classe(), {}, u".ELE", u"ELEVE");
-  if (Table && Produit == PQV_VELTRAC && VersionInferieure(Version, CreerVersion({20})) && Table->GetConvertisseurs())
+  TNetXi* Table = Declarer(ANetBase);
+  if (Table && ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20})) &&
+      Table->GetConvertisseurs())
     Table->GetConvertisseurs()->AjouterTranslateur(CNomConvertisseurEleveHistorique,
                                                    TRef<IInterface>(qv::Creer<TConvertisseurEleveHistorique>().get()));
   return Table;

@@ -1,21 +1,10 @@
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
 
 #include "core/config/JournalEvenements.h"
-#include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TNetRegimeSortie, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetRegimeSortieDorAvant2000, TNetXiDor)
-
-void TNetRegimeSortieDorAvant2000::ConvertirNetEnXi(const TypeNetRegimeSortieDorAvant2000& ANet, TypeRegimeSortie& AXi,
-                                                    TRef<IErreur>&, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi.Code = TexteCourtBorne(ANet.Code);
-  AXi.Description = TexteCourtBorne(ANet.Description);
-}
 
 Cardinal TGestionnaireArticlesInitiauxRegimeSortie::ChercherOuCreerRegimeParDefaut(bool ALectureSeule) {
   TXiRegimeSortie* Table = BaseXiDor().Table<TXiRegimeSortie>();
@@ -38,18 +27,8 @@ void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesSysteme(bool 
   if (TXiRegimeSortie* Table = BaseXiDor().Table<TXiRegimeSortie>()) Table->SetNumeroRegimeSortieParDefaut(ParDefaut);
 }
 
-TFabriqueNetXi TInstanciateurRegimeSortie::ChoisirLayout(const TypeVersion& AVersion) {
-  if (VersionInferieure(AVersion, CreerVersion({20}))) return &FabriqueNetXi<TNetRegimeSortieDorAvant2000>;
-  return &FabriqueNetXi<TNetRegimeSortie>;
-}
-
 TNetXi* TInstanciateurRegimeSortie::Instancier(TNetBaseDor* ANetBase) {
-  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();
-  const std::vector<Byte> Apparition = Produit == PQV_DORVAN    ? std::vector<Byte>{20, 0, 0, 0}
-                                       : Produit == PQV_VELTRAC ? std::vector<Byte>{12, 0, 0, 0}
-                                                                : std::vector<Byte>{};
-  TNetXi* Table = ANetBase->DeclarerTableNetMonoFichier(ChoisirLayout(ANetBase->GetVersion()),
-                                                        TXiRegimeSortie::Classe(), Apparition, u"REGIMESORTIE");
+  TNetXi* Table = Declarer(ANetBase);
   if (TBaseXi* Base = ANetBase->GetBaseXi())
     Base->DeclarerGestionnaireArticlesInitiaux(
         TXiRegimeSortie::Classe(),

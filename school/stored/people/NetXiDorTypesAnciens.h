@@ -42,6 +42,7 @@
 #include "core/base/ShortString.h"
 #include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
 #include "store/NetXiDor.h"
+#include "store/SchemaNet.h"
 #include "store/Type_ChaineCourte.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/TableDor_FamilleGenerique.h"
@@ -69,12 +70,7 @@ struct TypeTexteCourtNet {
 template <size_t W>
 const TInfoType* InfoTypeDe(TypeTexteCourtNet<W>*) {
   static_assert(sizeof(TypeTexteCourtNet<W>) == W);
-  static const TInfoType LInfo = [] {
-    TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", static_cast<Integer>(W));
-    Info.FTailleStockee = static_cast<Integer>(W);
-    Info.FAlignementStocke = 1;
-    return Info;
-  }();
+  static const TInfoType LInfo = InfoTypeBlocOctets(static_cast<Integer>(W));
   return &LInfo;
 }
 
@@ -167,19 +163,14 @@ void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvant11_0_0& ANet, TypeFam
 void ConvertirNetEnXi(const TypeNetFamilleGeneriqueVLTAvantDorvan& ANet, TypeFamilleGenerique& AXi,
                       TRef<IErreur>& AErreur, Byte AMode, const TResolveurIdent& AResolveur);
 
-// The stored table of a table kept in an older layout TNet: TNetXiDorType's serialiser and
-// reading, with the layout's conversion of the instance (TNetXiDorType's raises EAbstractError
-// until it is given). Writing stays the abstract one: an older layout is never written, even
-// where TNet and T are alike.
+// The stored table of a table kept in an older layout TNet: the read-only stored table of
+// store/SchemaNet.h (writing raises, an older layout is never written, even where TNet and T are
+// alike), with the layout's conversion of the instance (TNetXiDorType's raises EAbstractError
+// until it is given) and the lookup of referenced articles by ident.
 template <class T, class TNet>
-class TNetXiDorTypeAncien : public TNetXiDorType<T, TNet> {
+class TNetXiDorTypeAncien : public TNetXiDorLecture<T, TNet> {
  public:
-  using TNetXiDorType<T, TNet>::TNetXiDorType;
-
-  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
-                               Integer AFlag) final {
-    TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
-  }
+  using TNetXiDorLecture<T, TNet>::TNetXiDorLecture;
 
   // How the conversions find the number of a referenced article from its ident (set by the
   // store with the in-memory base).

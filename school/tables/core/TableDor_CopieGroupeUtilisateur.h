@@ -1,19 +1,14 @@
 // Copies, inside the school base, of the users base's groups: a name and the group's number in
 // the users base (0 when the copy is not linked), so that school data can name a group.
-// Several copies may bear one name; a group of the users base has at most one linked copy.
+// Several copies may bear one name; a group of the users base has at most one linked copy. The
+// record, TXiCopieGroupeUtilisateur_Base and its indexes come from
+// TableDor_CopieGroupeUtilisateur.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_CopieGroupeUtilisateur.schema.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypeCopieGroupeUtilisateur(C) \
-  C(Cardinal, Ident)                            \
-  C(String, Nom)                                \
-  C(Cardinal, NumeroOriginal)
-QV_ENREGISTREMENT(TypeCopieGroupeUtilisateur)
 
 // The filter of the index on NumeroOriginal of a copy table: the linked copies, each original
 // once; the unlinked left out.
@@ -40,19 +35,14 @@ Cardinal CopieDeNumeroOriginal(const TTable& ATable, TIndexComparaison_* AIndexO
   return ATable.NumeroDeCleFiltree(AIndexOriginal, LCle);
 }
 
-class TXiCopieGroupeUtilisateur_Base : public TXiClientServeur<TypeCopieGroupeUtilisateur> {
-  QV_CLASSE(TXiCopieGroupeUtilisateur_Base)
- public:
-  TXiCopieGroupeUtilisateur_Base();
-
-  TIndexComparaison<TypeCopieGroupeUtilisateur>* FIndexNom;       // non-unique
-  TIndexComparaison<TypeCopieGroupeUtilisateur>* FIndexOriginal;  // unique among the linked copies
-};
-
 class TXiCopieGroupeUtilisateur : public TXiCopieGroupeUtilisateur_Base {
   QV_CLASSE(TXiCopieGroupeUtilisateur)
  public:
   using TXiCopieGroupeUtilisateur_Base::TXiCopieGroupeUtilisateur_Base;
+
+  TypeModeIndexation FiltreIndexOriginal(const TypeCopieGroupeUtilisateur& AArticle) const override {
+    return ModeIndexNumeroOriginal(AArticle);
+  }
 
   Cardinal NumeroDeNumeroOriginal(Cardinal ANumeroOriginal) const {
     return CopieDeNumeroOriginal(*this, FIndexOriginal, ANumeroOriginal);

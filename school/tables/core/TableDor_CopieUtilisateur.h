@@ -1,44 +1,24 @@
 // Copies, inside the school base, of the users base's users: a name, the user's number in the
 // users base (0 when not linked) and the copy of the user's group, so that staff members can
-// point to a server user.
+// point to a server user. The record, TXiCopieUtilisateur_Base with the group copies' table, its
+// reference and indexes come from TableDor_CopieUtilisateur.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
 #include "school/tables/core/TableDor_CopieGroupeUtilisateur.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_CopieUtilisateur.schema.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypeCopieUtilisateur(C) \
-  C(Cardinal, Ident)                      \
-  C(String, Nom)                          \
-  C(Cardinal, NumeroOriginal)             \
-  C(Cardinal, NumeroCopieGroupe)
-QV_ENREGISTREMENT(TypeCopieUtilisateur)
-
-class TXiCopieUtilisateur_Base : public TXiClientServeur<TypeCopieUtilisateur> {
-  QV_CLASSE(TXiCopieUtilisateur_Base)
- public:
-  explicit TXiCopieUtilisateur_Base(TXiCopieGroupeUtilisateur* ACopiesGroupe);
-
-  // NumeroCopieGroupe towards the group copies, 0 allowed.
-  void DeclarerReferences() override;
-
-  TXiCopieGroupeUtilisateur* CopiesGroupe() const noexcept { return FCopiesGroupe; }
-
-  TIndexComparaison<TypeCopieUtilisateur>* FIndexNom;          // non-unique
-  TIndexComparaison<TypeCopieUtilisateur>* FIndexOriginal;     // unique among the linked copies
-  TIndexComparaison<TypeCopieUtilisateur>* FIndexCopieGroupe;  // non-unique
-
- protected:
-  TXiCopieGroupeUtilisateur* FCopiesGroupe;
-};
 
 class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   QV_CLASSE(TXiCopieUtilisateur)
  public:
   using TXiCopieUtilisateur_Base::TXiCopieUtilisateur_Base;
+
+  TXiCopieGroupeUtilisateur* CopiesGroupe() const noexcept { return FCopiesGroupe; }
+  TypeModeIndexation FiltreIndexOriginal(const TypeCopieUtilisateur& AArticle) const override {
+    return ModeIndexNumeroOriginal(AArticle);
+  }
 
   Cardinal NumeroDeNumeroOriginal(Cardinal ANumeroOriginal) const {
     return CopieDeNumeroOriginal(*this, FIndexOriginal, ANumeroOriginal);

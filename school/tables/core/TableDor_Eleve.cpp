@@ -27,99 +27,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEleve_Base, TXiClientServeur<TypeEleve>)
 QV_DEFINIR_CLASSE(TXiEleve, TXiEleve_Base)
 
-TXiEleve_Base::TXiEleve_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites,
-                             TXiCompagnieAssurance* ACompagniesAssurance, TXiCoordonnees* ACoordonnees,
-                             TXiDivisionGEP* ADivisionsGEP, TXiDossierMedical* ADossiersMedicaux,
-                             TXiEleveGEP* AElevesGEP, TXiEtablissement* AEtablissements,
-                             TXiEtablissementBase* AEtablissementsBase, TXiExamenScolaire* AExamensScolaires,
-                             TXiDozeZod* ADozeZod, TXiMEF* AMEF, TXiMotifDeSortie* AMotifsDeSortie, TXiPays* APays,
-                             TXiProvenance* AProvenances, TXiRegimeEleve* ARegimesEleve,
-                             TXiRegimeSortie* ARegimesSortie, TXiStatutEleve* AStatutsEleve, TXiVille* AVilles)
-    : FAuthentifiants(AAuthentifiants),
-      FCivilites(ACivilites),
-      FCompagniesAssurance(ACompagniesAssurance),
-      FCoordonnees(ACoordonnees),
-      FDivisionsGEP(ADivisionsGEP),
-      FDossiersMedicaux(ADossiersMedicaux),
-      FElevesGEP(AElevesGEP),
-      FEtablissements(AEtablissements),
-      FEtablissementsBase(AEtablissementsBase),
-      FExamensScolaires(AExamensScolaires),
-      FDozeZod(ADozeZod),
-      FMEF(AMEF),
-      FMotifsDeSortie(AMotifsDeSortie),
-      FPays(APays),
-      FProvenances(AProvenances),
-      FRegimesEleve(ARegimesEleve),
-      FRegimesSortie(ARegimesSortie),
-      FStatutsEleve(AStatutsEleve),
-      FVilles(AVilles) {
-  FIndexNomPrenomNaissance = CreerIndex(true, {u"Nom", u"Prenom", u"InfoNaissance.Date"});
-  FIndexSconetEtablissementBase = CreerIndex(false, {u"IdentSconet", u"NumeroDefautEtablissementBase"});
-  FIndexExportePostBacNomPrenom = CreerIndex(false, {u"!EstExportePostBac", u"Nom", u"Prenom"});
-  FIndexEleveGEP = CreerIndex(false, {u"NumeroEleveGEP"});
-  FIndexExtraitNomPrenom = CreerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
-  FIndexNumeroNational = CreerIndexFiltre({u"NumeroNational"}, &TXiEleve_Base::FiltreIndex1);
-  FIndexNumeroDansEtablissement = CreerIndex(false, {u"NumeroDansEtablissement"});
-  FIndexIdPrv = CreerIndex(false, {u"IdPrv"});
-  FIndexAuthentifiantENT = CreerIndex(false, {u"NumeroAuthentifiantENT"});
-  FIndexAuthentifiant = CreerIndex(false, {u"NumeroAuthentifiant"});
-  FIndexAuthentifiantCAS = CreerIndexFiltre({u"NumeroAuthentifiantCAS"}, &TXiEleve_Base::FiltreIndex2);
-  FIndexCivilite = CreerIndex(false, {u"NumeroCivilite"});
-  FIndexCompagnieAssurance = CreerIndex(false, {u"NumeroCompagnieAssurance"});
-  FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"});
-  FIndexNomDivisionGEP = CreerIndex(false, {u"NomDivisionGEP"});
-  FIndexDossierMedical = CreerIndex(false, {u"NumeroDossierMedical"});
-  FIndexDernierEtablissement = CreerIndex(false, {u"NumeroDernierEtablissement"});
-  FIndexEtablissementPrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroEtablissement"});
-  FIndexEtablissementBase = CreerIndex(false, {u"NumeroDefautEtablissementBase"});
-  FIndexExamenScolaire = CreerIndex(false, {u"NumeroExamenScolaire"});
-  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
-  FIndexMEF = CreerIndex(false, {u"ScolariteActive.NumeroMEF"});
-  FIndexMEFPrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroMEF"});
-  FIndexMotifDeSortie = CreerIndex(false, {u"NumeroMotifDeSortie"});
-  FIndexPaysNaissance = CreerIndex(false, {u"InfoNaissance.NumeroPaysNaissance"});
-  FIndexPaysNationalite = CreerIndex(false, {u"InfoNaissance.NumeroPaysNat"});
-  FIndexProvenance = CreerIndex(false, {u"NumeroProvenance"});
-  FIndexRegimeEleve = CreerIndex(false, {u"ScolariteActive.NumeroRegimeEleve"});
-  FIndexRegimeSortie = CreerIndex(false, {u"ScolariteActive.NumeroRegimeSortie"});
-  FIndexStatutEleve = CreerIndex(false, {u"ScolariteActive.NumeroStatutEleve"});
-  FIndexStatutElevePrecedent = CreerIndex(false, {u"ScolaritePrecedente.NumeroStatutEleve"});
-  FIndexVilleNaissance = CreerIndex(false, {u"InfoNaissance.NumeroVilleNaissance"});
-}
-
-void TXiEleve_Base::DeclarerReferences() {
-  TXiClientServeur<TypeEleve>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroAuthentifiant", FAuthentifiants, false);
-  DeclarerReferencement(u"NumeroAuthentifiantCAS", FAuthentifiants, true);
-  DeclarerReferencement(u"NumeroAuthentifiantENT", FAuthentifiants, false);
-  DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
-  DeclarerReferencement(u"NumeroCompagnieAssurance", FCompagniesAssurance, true);
-  DeclarerReferencement(u"NumeroCoordonnees", FCoordonnees, true);
-  DeclarerReferencement(u"NumeroDossierMedical", FDossiersMedicaux, true);
-  DeclarerReferencement(u"NumeroEleveGEP", FElevesGEP, true);
-  DeclarerReferencement(u"NumeroDernierEtablissement", FEtablissements, true);
-  DeclarerReferencement(u"ScolaritePrecedente.NumeroEtablissement", FEtablissements, true);
-  DeclarerReferencement(u"NumeroDefautEtablissementBase", FEtablissementsBase, true);
-  DeclarerReferencement(u"NumeroExamenScolaire", FExamensScolaires, true);
-  DeclarerReferencement(u"NumeroDozeZod", FDozeZod, true);
-  DeclarerReferencement(u"ScolariteActive.NumeroMEF", FMEF, true);
-  DeclarerReferencement(u"ScolaritePrecedente.NumeroMEF", FMEF, true);
-  DeclarerReferencement(u"NumeroMotifDeSortie", FMotifsDeSortie, true);
-  DeclarerReferencement(u"InfoNaissance.NumeroPaysNaissance", FPays, true);
-  DeclarerReferencement(u"InfoNaissance.NumeroPaysNat", FPays, true);
-  DeclarerReferencement(u"NumeroProvenance", FProvenances, true);
-  DeclarerReferencement(u"ScolariteActive.NumeroRegimeEleve", FRegimesEleve, true);
-  DeclarerReferencement(u"ScolariteActive.NumeroRegimeSortie", FRegimesSortie, false);
-  DeclarerReferencement(u"ScolariteActive.NumeroStatutEleve", FStatutsEleve, true);
-  DeclarerReferencement(u"ScolaritePrecedente.NumeroStatutEleve", FStatutsEleve, true);
-  DeclarerReferencement(u"InfoNaissance.NumeroVilleNaissance", FVilles, true);
-}
-
-Cardinal TXiEleve_Base::ChercherParNomPrenomNaissance(const String& ANom, const String& APrenom,
+Cardinal TXiEleve::ChercherParNomPrenomNaissance(const String& ANom, const String& APrenom,
                                                       TDateTime ADateNaissance) const {
   return ChercherParCle(*this, FIndexNomPrenomNaissance, [&](TypeEleve& L) {
     L.Nom = ANom;
@@ -128,7 +38,7 @@ Cardinal TXiEleve_Base::ChercherParNomPrenomNaissance(const String& ANom, const 
   });
 }
 
-Cardinal TXiEleve_Base::ChercherParNumeroNational(const String& ANumeroNational) const {
+Cardinal TXiEleve::ChercherParNumeroNational(const String& ANumeroNational) const {
   TypeEleve LCle{};
   LCle.NumeroNational = ANumeroNational;
   return NumeroDeCleFiltree(FIndexNumeroNational, LCle);
@@ -136,7 +46,7 @@ Cardinal TXiEleve_Base::ChercherParNumeroNational(const String& ANumeroNational)
 
 // One list per indexed reference: the index and the field that the key fills.
 #define QV_NUMEROS_ELEVES_DE_(Nom, Index, Champ)                                    \
-  TCardinalDynArray TXiEleve_Base::Nom(Cardinal ANumero) const {                    \
+  TCardinalDynArray TXiEleve::Nom(Cardinal ANumero) const {                    \
     return NumerosParCle(*this, Index, [&](TypeEleve& L) { L.Champ = ANumero; });   \
   }
 QV_NUMEROS_ELEVES_DE_(NumerosElevesDAuthentifiant, FIndexAuthentifiant, NumeroAuthentifiant)

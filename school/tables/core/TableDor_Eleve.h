@@ -1,144 +1,25 @@
 // The students of the school base: one article per student, with the birth, the current and the
 // previous schooling, the login records, the certificates and the links to the student reference
 // lists. Two students never share surname, first name and birth date, a non-empty national
-// identifier or a CAS login record. Students have no built-in articles.
+// identifier or a CAS login record. Students have no built-in articles. The record, the tables
+// the table takes, its references and indexes come from TableDor_Eleve.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_Eleve.schema.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/Type_EtatAttestation.h"
-#include "school/tables/core/Type_RepasEleve.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "tables/Xi.h"
 
 namespace qv {
 
-class TXiAuthentifiant;
-class TXiCivilite;
-class TXiCompagnieAssurance;
-class TXiCoordonnees;
-class TXiDivisionGEP;
-class TXiDossierMedical;
-class TXiEleveGEP;
-class TXiEtablissement;
-class TXiEtablissementBase;
-class TXiExamenScolaire;
-class TXiDozeZod;
-class TXiMEF;
-class TXiMotifDeSortie;
-class TXiPays;
-class TXiProvenance;
-class TXiRegimeEleve;
-class TXiRegimeSortie;
-class TXiStatutEleve;
-class TXiVille;
 struct TypeCoordonnees;
-
-// The schooling of the current year: curriculum code, repeating, regime, exit regime, status.
-#define QV_CHAMPS_TypeScolariteActive(C) \
-  C(Cardinal, NumeroMEF)                 \
-  C(Boolean, Redoublant)                 \
-  C(Cardinal, NumeroRegimeEleve)         \
-  C(Cardinal, NumeroRegimeSortie)        \
-  C(Cardinal, NumeroStatutEleve)         \
-  C(TDateTime, DateDebutScolarite)       \
-  C(TDateTime, DateFinScolarite)
-QV_ENREGISTREMENT(TypeScolariteActive)
-
-// The schooling of the previous year, with the establishment and the class attended.
-#define QV_CHAMPS_TypeScolaritePrecedente(C) \
-  C(Cardinal, NumeroMEF)                     \
-  C(Cardinal, NumeroStatutEleve)             \
-  C(TDateTime, DateDebutScolarite)           \
-  C(TDateTime, DateFinScolarite)             \
-  C(Cardinal, NumeroEtablissement)           \
-  C(String, NomClasse)
-QV_ENREGISTREMENT(TypeScolaritePrecedente)
-
-// Orphan, ward of the state.
-#define QV_CHAMPS_TypeInfoParents(C) \
-  C(Boolean, Orphelin)               \
-  C(Boolean, Pupille)
-QV_ENREGISTREMENT(TypeInfoParents)
-
-// The meals a student takes on each day of the week, by grid day (one byte a day).
-using TypeRegimeHebdomadaire = TTableauIndexe<TypeJourGrille, TypeRepasEleve>;
-
-#define QV_CHAMPS_TypeEleve(C)                                  \
-  C(Cardinal, Ident)                                            \
-  C(Cardinal, NumeroCivilite)                                   \
-  C(String, Nom)                                                \
-  C(String, Prenom)                                             \
-  C(String, Prenom2)                                            \
-  C(String, Prenom3)                                            \
-  C(String, NumeroNational)                                     \
-  C(TypeInfoNaissance, InfoNaissance)                           \
-  C(Cardinal, NumeroCoordonnees)                                \
-  C(TypeScolariteActive, ScolariteActive)                       \
-  C(TypeScolaritePrecedente, ScolaritePrecedente)               \
-  C(Cardinal, NumeroDefautEtablissementBase)                    \
-  C(TDateTime, DateEntreeEtablissement)                         \
-  C(TDateTime, DateSortieEtablissement)                         \
-  C(Cardinal, NumeroDernierEtablissement)                       \
-  C(Cardinal, NumeroProvenance)                                 \
-  C(Cardinal, NumeroMotifDeSortie)                              \
-  C(TypeInfoParents, InfoParents)                               \
-  C(Boolean, EstDelegue)                                        \
-  C(Boolean, AdhesionTransport)                                 \
-  C(Cardinal, NumeroExamenScolaire)                             \
-  C(Boolean, OptionHistoireDesArts)                             \
-  C(Boolean, OptionLangueRegionaleA2)                           \
-  C(TypeRegimeHebdomadaire, RegimeHebdomadaire)                 \
-  C(Cardinal, NumeroDossierMedical)                             \
-  C(Boolean, Appel)                                             \
-  C(Cardinal, NumeroAuthentifiant)                              \
-  C(Cardinal, NumeroAuthentifiantENT)                           \
-  C(Cardinal, NumeroAuthentifiantCAS)                           \
-  C(Boolean, RencontresSepareesDesResponsables)                 \
-  C(TypeEtatAttestation, APER)                                  \
-  C(TDateTime, DateAPER)                                        \
-  C(TypeEtatAttestation, ASSR1)                                 \
-  C(TDateTime, DateASSR1)                                       \
-  C(TypeEtatAttestation, ASSR2)                                 \
-  C(TDateTime, DateASSR2)                                       \
-  C(TypeEtatAttestation, APS)                                   \
-  C(TDateTime, DateAPS)                                         \
-  C(TypeEtatAttestation, PSC1)                                  \
-  C(TDateTime, DatePSC1)                                        \
-  C(Cardinal, NumeroCompagnieAssurance)                         \
-  C(String, PoliceAssurance)                                    \
-  C(String, NomDivisionGEP)                                     \
-  C(Cardinal, NumeroEleveGEP)                                   \
-  C(Cardinal, IdentSconet)                                      \
-  C(String, NumeroDansEtablissement)                            \
-  C(Cardinal, IdPrv)                                            \
-  C(TDateTime, DateModifSconet)                                 \
-  C(Boolean, EstExportePostBac)                                 \
-  C(Boolean, EstExtrait)                                        \
-  C(Cardinal, NumeroDozeZod)
-QV_ENREGISTREMENT(TypeEleve)
 
 // IdPrv while the student service has reserved none.
 inline constexpr Cardinal cIdPrvNonAttribue = 0xFFFFFFFFu;
 
-class TXiEleve_Base : public TXiClientServeur<TypeEleve> {
-  QV_CLASSE(TXiEleve_Base)
+class TXiEleve : public TXiEleve_Base {
+  QV_CLASSE(TXiEleve)
  public:
-  TXiEleve_Base(TXiAuthentifiant* AAuthentifiants, TXiCivilite* ACivilites, TXiCompagnieAssurance* ACompagniesAssurance,
-                TXiCoordonnees* ACoordonnees, TXiDivisionGEP* ADivisionsGEP, TXiDossierMedical* ADossiersMedicaux,
-                TXiEleveGEP* AElevesGEP, TXiEtablissement* AEtablissements, TXiEtablissementBase* AEtablissementsBase,
-                TXiExamenScolaire* AExamensScolaires, TXiDozeZod* ADozeZod, TXiMEF* AMEF,
-                TXiMotifDeSortie* AMotifsDeSortie, TXiPays* APays, TXiProvenance* AProvenances,
-                TXiRegimeEleve* ARegimesEleve, TXiRegimeSortie* ARegimesSortie, TXiStatutEleve* AStatutsEleve,
-                TXiVille* AVilles);
-
-  // Every reference may be 0 but the own and workspace login records and the current exit regime.
-  void DeclarerReferences() override;
-  // modeUnique for a non-empty national identifier, else modeNonIndexe.
-  virtual TypeModeIndexation FiltreIndex1(const TypeEleve& AEnregistrement) const = 0;
-  // modeUnique for a CAS login record other than 0, else modeNonIndexe.
-  virtual TypeModeIndexation FiltreIndex2(const TypeEleve& AEnregistrement) const = 0;
+  using TXiEleve_Base::TXiEleve_Base;
 
   // The student of exactly that surname, first name and birth date (as the unique index compares
   // them); 0 when none.
@@ -169,67 +50,10 @@ class TXiEleve_Base : public TXiClientServeur<TypeEleve> {
   TCardinalDynArray NumerosElevesDeStatutElevePrecedent(Cardinal ANumero) const;
   TCardinalDynArray NumerosElevesDeVilleNaissance(Cardinal ANumero) const;
 
-  TIndexComparaison<TypeEleve>* FIndexNomPrenomNaissance;  // unique
-  TIndexComparaison<TypeEleve>* FIndexSconetEtablissementBase;
-  TIndexComparaison<TypeEleve>* FIndexExportePostBacNomPrenom;
-  TIndexComparaison<TypeEleve>* FIndexEleveGEP;
-  TIndexComparaison<TypeEleve>* FIndexExtraitNomPrenom;
-  TIndexComparaison<TypeEleve>* FIndexNumeroNational;  // unique among the non-empty ones
-  TIndexComparaison<TypeEleve>* FIndexNumeroDansEtablissement;
-  TIndexComparaison<TypeEleve>* FIndexIdPrv;
-  TIndexComparaison<TypeEleve>* FIndexAuthentifiantENT;
-  TIndexComparaison<TypeEleve>* FIndexAuthentifiant;
-  TIndexComparaison<TypeEleve>* FIndexAuthentifiantCAS;  // unique among those other than 0
-  TIndexComparaison<TypeEleve>* FIndexCivilite;
-  TIndexComparaison<TypeEleve>* FIndexCompagnieAssurance;
-  TIndexComparaison<TypeEleve>* FIndexCoordonnees;
-  TIndexComparaison<TypeEleve>* FIndexNomDivisionGEP;
-  TIndexComparaison<TypeEleve>* FIndexDossierMedical;
-  TIndexComparaison<TypeEleve>* FIndexDernierEtablissement;
-  TIndexComparaison<TypeEleve>* FIndexEtablissementPrecedent;
-  TIndexComparaison<TypeEleve>* FIndexEtablissementBase;
-  TIndexComparaison<TypeEleve>* FIndexExamenScolaire;
-  TIndexComparaison<TypeEleve>* FIndexDozeZod;
-  TIndexComparaison<TypeEleve>* FIndexMEF;
-  TIndexComparaison<TypeEleve>* FIndexMEFPrecedent;
-  TIndexComparaison<TypeEleve>* FIndexMotifDeSortie;
-  TIndexComparaison<TypeEleve>* FIndexPaysNaissance;
-  TIndexComparaison<TypeEleve>* FIndexPaysNationalite;
-  TIndexComparaison<TypeEleve>* FIndexProvenance;
-  TIndexComparaison<TypeEleve>* FIndexRegimeEleve;
-  TIndexComparaison<TypeEleve>* FIndexRegimeSortie;
-  TIndexComparaison<TypeEleve>* FIndexStatutEleve;
-  TIndexComparaison<TypeEleve>* FIndexStatutElevePrecedent;
-  TIndexComparaison<TypeEleve>* FIndexVilleNaissance;
 
- protected:
-  TXiAuthentifiant* FAuthentifiants;
-  TXiCivilite* FCivilites;
-  TXiCompagnieAssurance* FCompagniesAssurance;
-  TXiCoordonnees* FCoordonnees;
-  TXiDivisionGEP* FDivisionsGEP;
-  TXiDossierMedical* FDossiersMedicaux;
-  TXiEleveGEP* FElevesGEP;
-  TXiEtablissement* FEtablissements;
-  TXiEtablissementBase* FEtablissementsBase;
-  TXiExamenScolaire* FExamensScolaires;
-  TXiDozeZod* FDozeZod;
-  TXiMEF* FMEF;
-  TXiMotifDeSortie* FMotifsDeSortie;
-  TXiPays* FPays;
-  TXiProvenance* FProvenances;
-  TXiRegimeEleve* FRegimesEleve;
-  TXiRegimeSortie* FRegimesSortie;
-  TXiStatutEleve* FStatutsEleve;
-  TXiVille* FVilles;
-};
-
-class TXiEleve : public TXiEleve_Base {
-  QV_CLASSE(TXiEleve)
- public:
-  using TXiEleve_Base::TXiEleve_Base;
-
+  // modeUnique for a non-empty national identifier, else modeNonIndexe.
   TypeModeIndexation FiltreIndex1(const TypeEleve& AEnregistrement) const override;
+  // modeUnique for a CAS login record other than 0, else modeNonIndexe.
   TypeModeIndexation FiltreIndex2(const TypeEleve& AEnregistrement) const override;
   // The default exit regime, the main establishment of the base and no IdPrv reserved.
   void InitialiserContenu(TypeEleve& AEnregistrement) override;

@@ -5,6 +5,8 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Enregistrement.h"
+// TypeInfoNaissance, the birth record the students hold too.
+#include "school/tables/core/TableDor_Eleve.schema.h"
 #include "tables/Xi.h"
 
 namespace qv {
@@ -21,16 +23,6 @@ class TXiRegimeEleve;
 class TXiRegimeSortie;
 class TXiStatutEleve;
 class TXiVille;
-
-// A student's birth: date, town, nationality, country; Sexe False male ("M"), True female
-// ("F"). The students of the school base hold the same record.
-#define QV_CHAMPS_TypeInfoNaissance(C) \
-  C(TDateTime, Date)                   \
-  C(Cardinal, NumeroVilleNaissance)    \
-  C(Cardinal, NumeroPaysNat)           \
-  C(Cardinal, NumeroPaysNaissance)     \
-  C(Boolean, Sexe)
-QV_ENREGISTREMENT(TypeInfoNaissance)
 
 #define QV_CHAMPS_TypeInfoAnneeEnCoursGEP(C) \
   C(Cardinal, NumeroMEFGEP)                  \

@@ -4,10 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRegimeSortie_Base, TXiClientServeur<TypeRegimeSortie>)
 QV_DEFINIR_CLASSE(TXiRegimeSortie, TXiRegimeSortie_Base)
-
-TXiRegimeSortie_Base::TXiRegimeSortie_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
 
 QV_FABRIQUE_TABLE_VLT(TXiRegimeSortie)
 

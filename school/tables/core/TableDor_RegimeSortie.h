@@ -1,27 +1,13 @@
 // The exit regimes (code unique). The built-in default one, which every new student takes, can
-// be neither changed nor deleted; the base's initial-articles manager gives its number.
+// be neither changed nor deleted; the base's initial-articles manager gives its number. The
+// record, TXiRegimeSortie_Base and its code index come from TableDor_RegimeSortie.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_RegimeSortie.schema.h"
 #include "school/tables/core/XiNumeroPropre.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypeRegimeSortie(C) \
-  C(Cardinal, Ident)                  \
-  C(String, Code)                     \
-  C(String, Description)
-QV_ENREGISTREMENT(TypeRegimeSortie)
-
-class TXiRegimeSortie_Base : public TXiClientServeur<TypeRegimeSortie> {
-  QV_CLASSE(TXiRegimeSortie_Base)
- public:
-  TXiRegimeSortie_Base();
-
-  TIndexComparaison<TypeRegimeSortie>* FIndexCode;  // unique
-};
 
 class TXiRegimeSortie : public TXiAvecNumeroPropre<TXiRegimeSortie_Base> {
   QV_CLASSE(TXiRegimeSortie)

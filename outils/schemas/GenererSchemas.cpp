@@ -1,0 +1,1066 @@
+// The schema generator: reads one table's schema (<Table>.schema, beside the table's code) and
+// writes what is repeated for every table, so that the table's own sources keep only its rules.
+//
+//   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
+//                      [--net <folder> <unit> <include path> <table header> <stored base header>]
+//
+// --xi writes <folder>/<Table>.schema.h and .schema.cpp: the record (its field list, through
+// QV_ENREGISTREMENT), the table's base class TXi<Name>_Base with its indexes and the abstract
+// filters they name. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
+// (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
+// with both conversions by field name), the choice of layout by product, version and edition,
+// the table's appearance by product, and the registration under its stored name. The written
+// files depend only on the schema, so that two runs give the same bytes.
+//
+// The schema, one statement a line ('#' starts a comment line; indentation is free):
+//
+//   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
+//                                      sans-regles: TXi<Name> is written too (a table without
+//                                      rules of its own)
+//   inclut <path>                      a header the record's field types need
+//   inclut-stocke <path>               a header the stored layouts' field types need
+//   alias <Type> <C++ type> [taille <n>]
+//                                      a type name the fields use (taille: its stored size)
+//   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
+//                                      between; a field of its type is stored as TypeNet<Name>
+//                                      (its references as idents) when it holds references
+//   lien <FMember> <TXiTable> [entete <path>]
+//                                      a table the base class takes, in its constructor's order;
+//                                      with links, every reference names the link of its table
+//                                      and the base class declares the references
+//   champ <Field> <Type> [taille <n>] [memoire]
+//                                      a field; taille: its stored size where the type is not a
+//                                      known one; memoire: never stored
+//   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
+//                                      a reference to an article of the target table, stored as
+//                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
+//                                      <Record field>.<Field>; obligatoire: never 0
+//   index <FIndex> [unique] [filtre <Operation>] <field>...
+//                                      fields as the table's CreerIndex names them ("!Flag",
+//                                      "Record.Field"); a filter names an abstract operation
+//   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
+//                                      sans-instanciateur: the unit registers the layout itself
+//   apparition <product> <a.b.c.d>     the first version holding the table, by product
+//   enregistrement-stocke <Type> <size> [aligne] ... fin
+//                                      a record of the older layouts, its fields between as
+//                                      '<Field> <StoredType> <size>'
+//   tableau <Type> <Element> <n>       a fixed array of n elements for the older layouts
+//   groupe <Name> ... fin              stored fields that several older layouts hold in a row
+//   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
+//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
+//     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
+//                                      Numero<X> field named Ident<X> here is stored under that name)
+//     - <Field>                        a field this layout does not hold
+//     + <group>                        (liste) the group's fields, at that place
+//     liste: the lines are the layout's own fields, in their stored order (a layout that shares
+//     the record's shape with none of its fields); aligne: its fields at their natural
+//     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
+//     read; apres-lecture: the unit defines ApresLectureArticle
+//
+// The layout without conditions is the current one, read and written; every other one is read
+// only, chosen when its conditions hold. Errors are printed "schema:line: message" and the
+// program exits with 1.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TErreurSchema {
+  int Ligne;
+  std::string Message;
+};
+
+[[noreturn]] void Erreur(int ALigne, const std::string& AMessage) { throw TErreurSchema{ALigne, AMessage}; }
+
+using TVersion = std::vector<int>;
+
+struct TChamp {
+  std::string Nom, Type;
+  int Taille = -1;  // -1: from the type
+  bool Memoire = false;
+  int Ligne = 0;
+};
+
+struct TReference {
+  std::string Champ, Cible, Entete;
+  bool Obligatoire = false;
+  int Ligne = 0;
+};
+
+struct TIndex {
+  std::string Nom, Filtre;
+  bool Unique = false;
+  std::vector<std::string> Champs;
+  int Ligne = 0;
+};
+
+struct TChampLayout {
+  std::string Nom, Type;
+  int Taille = 0;
+  bool Absent = false;
+  int Ligne = 0;
+};
+
+struct TLayout {
+  std::string Classe;
+  int Taille = 0;
+  std::string Produit;
+  int Dastrel = -1;  // -1 either, 0 not a teacher-edition base, 1 a teacher-edition base
+  std::optional<TVersion> Depuis, Avant;
+  bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
+  std::string AvantLecture;
+  std::vector<TChampLayout> Differences;
+  int Ligne = 0;
+  bool Courant() const { return Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
+};
+
+struct TEnregistrement {
+  std::string Nom;  // of the record Type<Nom>
+  std::vector<TChamp> Champs;
+  int Ligne = 0;
+};
+
+struct TAlias {
+  std::string Nom, Texte;
+  int Taille = -1;
+  int Ligne = 0;
+};
+
+struct TEnregistrementStocke {
+  std::string Type;
+  int Taille = 0;
+  bool Aligne = false;
+  std::vector<TChampLayout> Champs;
+  int Ligne = 0;
+};
+
+struct TTableau {
+  std::string Type, Element;
+  int Nombre = 0;
+  int Ligne = 0;
+};
+
+struct TLien {
+  std::string Membre, Classe, Entete;
+  int Ligne = 0;
+};
+
+struct TSchema {
+  std::string Nom;
+  bool SansRegles = false;
+  std::vector<std::string> Inclusions, InclusionsNet;
+  std::vector<TChamp> Champs;
+  // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
+  // record, 't' array), each in the schema's order, by their place in their vector.
+  std::vector<std::pair<char, size_t>> OrdreXi, OrdreNet;
+  std::vector<TAlias> Alias;
+  std::vector<TEnregistrement> Enregistrements;
+  std::vector<TEnregistrementStocke> EnregistrementsStockes;
+  std::vector<TTableau> Tableaux;
+  std::vector<TLien> Liens;
+  std::map<std::string, std::vector<TChampLayout>> Groupes;
+  std::vector<TReference> References;
+  std::vector<TIndex> Index;
+  std::string NomStocke, Extension;
+  bool InstanciateurPropre = false, SansInstanciateur = false;
+  std::vector<std::pair<std::string, TVersion>> Apparitions;
+  std::vector<TLayout> Layouts;
+};
+
+std::vector<std::string> Mots(const std::string& ALigne) {
+  std::istringstream S(ALigne);
+  std::vector<std::string> R;
+  for (std::string M; S >> M;) R.push_back(M);
+  return R;
+}
+
+bool EstIdentifiant(const std::string& A) {
+  if (A.empty() || !(std::isalpha(static_cast<unsigned char>(A[0])) || A[0] == '_')) return false;
+  return std::all_of(A.begin(), A.end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; });
+}
+
+std::string Identifiant(int ALigne, const std::string& A, const char* AQuoi) {
+  if (!EstIdentifiant(A)) Erreur(ALigne, std::string(AQuoi) + " '" + A + "' is not an identifier");
+  return A;
+}
+
+int Nombre(int ALigne, const std::string& A) {
+  if (A.empty() || A.size() > 7 || !std::all_of(A.begin(), A.end(), [](char C) { return C >= '0' && C <= '9'; }))
+    Erreur(ALigne, "'" + A + "' is not a size");
+  return std::stoi(A);
+}
+
+TVersion Version(int ALigne, const std::string& A) {
+  TVersion R;
+  std::string Partie;
+  std::istringstream S(A);
+  while (std::getline(S, Partie, '.')) {
+    const int N = Nombre(ALigne, Partie);
+    if (N > 255) Erreur(ALigne, "version '" + A + "': each number is one byte");
+    R.push_back(N);
+  }
+  if (R.empty() || R.size() > 4) Erreur(ALigne, "'" + A + "' is not a version (one to four numbers)");
+  return R;
+}
+
+std::string TexteVersion(const TVersion& V) {
+  std::string R;
+  for (size_t I = 0; I < V.size(); ++I) R += (I ? "." : "") + std::to_string(V[I]);
+  return R;
+}
+
+std::string Produit(int ALigne, const std::string& A) {
+  static const std::set<std::string> Connus = {"PQV_DORVAN", "PQV_KRT", "PQV_VELTRAC", "PQV_ZQ"};
+  if (!Connus.count(A)) Erreur(ALigne, "unknown product '" + A + "'");
+  return A;
+}
+
+// The stored size of a type the generator knows; -1 otherwise.
+int TailleConnue(const std::string& AType) {
+  static const std::map<std::string, int> Tailles = {
+      {"Boolean", 1}, {"Byte", 1},     {"ShortInt", 1}, {"AnsiChar", 1},   {"WideChar", 2},  {"Word", 2},
+      {"SmallInt", 2}, {"Integer", 4}, {"Cardinal", 4}, {"Single", 4},     {"Int64", 8},     {"UInt64", 8},
+      {"Double", 8},   {"TDateTime", 8}, {"Currency", 8}, {"Extended", 10}, {"String", 4},   {"TCardinalDynArray", 4}};
+  if (auto I = Tailles.find(AType); I != Tailles.end()) return I->second;
+  auto Suffixe = [&](const std::string& APrefixe, const std::string& AFin) -> int {
+    if (AType.rfind(APrefixe, 0) != 0 || AType.size() <= APrefixe.size() + AFin.size()) return -1;
+    if (AType.compare(AType.size() - AFin.size(), AFin.size(), AFin) != 0) return -1;
+    const std::string N = AType.substr(APrefixe.size(), AType.size() - APrefixe.size() - AFin.size());
+    if (N.size() > 5 || !std::all_of(N.begin(), N.end(), [](char C) { return C >= '0' && C <= '9'; })) return -1;
+    return std::stoi(N);
+  };
+  if (int N = Suffixe("TypeChaineCourteAnsi<", ">"); N > 0) return 1 + N;
+  if (int N = Suffixe("TypeChaineCourte<", ">"); N > 0) return 2 + 2 * N;
+  if (int N = Suffixe("TypeChaineCourte", "Ansi"); N > 0) return 1 + N;
+  if (int N = Suffixe("TypeChaineCourte", ""); N > 0) return 2 + 2 * N;
+  if (int N = Suffixe("TypeTexteCourtNet", ""); N > 0) return N;
+  return -1;
+}
+
+// "NumeroCivilite" is stored as "IdentCivilite"; a field of another name keeps it.
+std::string NomStockeReference(const std::string& AChamp) {
+  return AChamp.rfind("Numero", 0) == 0 ? "Ident" + AChamp.substr(6) : AChamp;
+}
+
+TSchema Lire(std::istream& AEntree) {
+  TSchema S;
+  TLayout* Layout = nullptr;
+  // The block being read: a record's fields, a stored record's fields.
+  TEnregistrement* Enregistrement = nullptr;
+  TEnregistrementStocke* Stocke = nullptr;
+  std::vector<TChampLayout>* Groupe = nullptr;
+  std::set<std::string> Statements;
+  std::string Texte;
+  for (int L = 1; std::getline(AEntree, Texte); ++L) {
+    if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
+    const std::vector<std::string> M = Mots(Texte);
+    if (M.empty() || M[0][0] == '#') continue;
+    const std::string& K = M[0];
+    auto Au = [&](size_t I) -> const std::string& {
+      if (I >= M.size()) Erreur(L, "'" + K + "': missing argument");
+      return M[I];
+    };
+    if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
+    static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
+                                                   "reference", "index", "stocke", "apparition", "layout",
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+    const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
+    if ((Stocke || Groupe) && K != "fin") {
+      if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
+      (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
+      continue;
+    }
+    if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
+    if (K != "-" && K != "+" && !LigneDeChamp) Layout = nullptr;
+    if (K == "fin") {
+      if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
+      if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
+      Groupe = nullptr;
+      if (M.size() > 1) Erreur(L, "'fin' takes nothing");
+      if (Enregistrement && Enregistrement->Champs.empty()) Erreur(L, "a record without fields");
+      if (Stocke && Stocke->Champs.empty()) Erreur(L, "a stored record without fields");
+      Enregistrement = nullptr;
+      Stocke = nullptr;
+    } else if (K == "enregistrement") {
+      if (!S.Champs.empty() || !S.Layouts.empty()) Erreur(L, "records come before the table's fields");
+      if (M.size() != 2) Erreur(L, "'enregistrement' takes a name");
+      S.Enregistrements.push_back({Identifiant(L, M[1], "record name"), {}, L});
+      S.OrdreXi.emplace_back('e', S.Enregistrements.size() - 1);
+      Enregistrement = &S.Enregistrements.back();
+    } else if (K == "alias") {
+      if (!S.Champs.empty()) Erreur(L, "aliases come before the table's fields");
+      TAlias A{Identifiant(L, Au(1), "alias"), "", -1, L};
+      size_t Fin = M.size();
+      if (Fin >= 5 && M[Fin - 2] == "taille") A.Taille = Nombre(L, M[Fin - 1]), Fin -= 2;
+      for (size_t I = 2; I < Fin; ++I) A.Texte += (I > 2 ? " " : "") + M[I];
+      if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
+      S.Alias.push_back(A);
+      S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+    } else if (K == "lien") {
+      if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
+      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
+      if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
+      if (Lien.Classe.rfind("TXi", 0) != 0) Erreur(L, "a link's table class is named TXi...");
+      S.Liens.push_back(Lien);
+    } else if (K == "enregistrement-stocke") {
+      TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L};
+      if (M.size() > 4 || (M.size() == 4 && M[3] != "aligne")) Erreur(L, "'enregistrement-stocke' takes a type, a size and 'aligne' or nothing");
+      E.Aligne = M.size() == 4;
+      S.EnregistrementsStockes.push_back(E);
+      S.OrdreNet.emplace_back('s', S.EnregistrementsStockes.size() - 1);
+      Stocke = &S.EnregistrementsStockes.back();
+    } else if (K == "groupe") {
+      if (M.size() != 2) Erreur(L, "'groupe' takes a name");
+      Groupe = &S.Groupes[Identifiant(L, M[1], "group")];
+      if (!Groupe->empty()) Erreur(L, "group '" + M[1] + "' declared twice");
+    } else if (Layout && K == "+") {
+      if (!Layout->Liste || M.size() != 2) Erreur(L, "'+ <group>' in a layout with its own field list");
+      auto I = S.Groupes.find(M[1]);
+      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+      Layout->Differences.insert(Layout->Differences.end(), I->second.begin(), I->second.end());
+    } else if (K == "tableau") {
+      if (M.size() != 4) Erreur(L, "'tableau' takes a type, an element type and a count");
+      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"), Nombre(L, M[3]), L});
+      S.OrdreNet.emplace_back('t', S.Tableaux.size() - 1);
+    } else if (K == "table") {
+      if (!S.Nom.empty()) Erreur(L, "a second 'table'");
+      S.Nom = Identifiant(L, Au(1), "table name");
+      if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
+      S.SansRegles = M.size() == 3;
+    } else if (K == "inclut" || K == "inclut-stocke") {
+      const std::string& Chemin = Au(1);
+      if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
+        Erreur(L, "'" + K + "' takes a path from the top of the tree");
+      (K == "inclut" ? S.Inclusions : S.InclusionsNet).push_back(Chemin);
+    } else if (K == "champ") {
+      if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
+      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L};
+      for (size_t I = 3; I < M.size(); ++I) {
+        if (M[I] == "memoire") C.Memoire = true;
+        else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
+        else Erreur(L, "unknown word '" + M[I] + "' in a field");
+      }
+      std::vector<TChamp>& Champs = Enregistrement ? Enregistrement->Champs : S.Champs;
+      for (const TChamp& D : Champs)
+        if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
+      Champs.push_back(C);
+    } else if (K == "reference") {
+      const std::string& Chemin = Au(1);
+      const size_t Point = Chemin.find('.');
+      if (!EstIdentifiant(Chemin.substr(0, Point)) || (Point != std::string::npos && !EstIdentifiant(Chemin.substr(Point + 1))))
+        Erreur(L, "field name '" + Chemin + "' is not an identifier or <record field>.<field>");
+      TReference R{Chemin, Identifiant(L, Au(2), "table"), "", false, L};
+      for (size_t I = 3; I < M.size(); ++I) {
+        if (M[I] == "obligatoire") R.Obligatoire = true;
+        else if (M[I] == "entete") R.Entete = Au(++I);
+        else Erreur(L, "unknown word '" + M[I] + "' in a reference");
+      }
+      S.References.push_back(R);
+    } else if (K == "index") {
+      TIndex X{Identifiant(L, Au(1), "index name"), "", false, {}, L};
+      for (size_t I = 2; I < M.size(); ++I) {
+        if (M[I] == "unique") X.Unique = true;
+        else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
+        else X.Champs.push_back(M[I]);
+      }
+      if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
+      S.Index.push_back(X);
+    } else if (K == "stocke") {
+      if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
+      S.NomStocke = Identifiant(L, Au(1), "stored name");
+      for (size_t I = 2; I < M.size(); ++I) {
+        if (M[I] == "fichier") {
+          S.Extension = Au(++I);
+          if (S.Extension.size() < 2 || S.Extension[0] != '.' || !EstIdentifiant(S.Extension.substr(1)))
+            Erreur(L, "'fichier' takes an extension such as .ELE");
+        } else if (M[I] == "instanciateur" && Au(I + 1) == "propre") {
+          S.InstanciateurPropre = true;
+          ++I;
+        } else if (M[I] == "sans-instanciateur") {
+          S.SansInstanciateur = true;
+        } else {
+          Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
+        }
+      }
+    } else if (K == "apparition") {
+      S.Apparitions.emplace_back(Produit(L, Au(1)), Version(L, Au(2)));
+    } else if (K == "layout") {
+      if (S.NomStocke.empty()) Erreur(L, "a layout needs 'stocke' first");
+      TLayout Y;
+      Y.Classe = Identifiant(L, Au(1), "layout class");
+      if (Y.Classe.rfind("TNet", 0) != 0) Erreur(L, "a layout class is named TNet...");
+      Y.Taille = Nombre(L, Au(2));
+      Y.Ligne = L;
+      for (size_t I = 3; I < M.size(); ++I) {
+        if (M[I] == "produit") Y.Produit = Produit(L, Au(++I));
+        else if (M[I] == "dastrel") Y.Dastrel = 1;
+        else if (M[I] == "nondastrel") Y.Dastrel = 0;
+        else if (M[I] == "depuis") Y.Depuis = Version(L, Au(++I));
+        else if (M[I] == "avant") Y.Avant = Version(L, Au(++I));
+        else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
+        else if (M[I] == "liste") Y.Liste = true;
+        else if (M[I] == "aligne") Y.Aligne = true;
+        else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+        else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
+        else Erreur(L, "unknown word '" + M[I] + "' in a layout");
+      }
+      if (Y.Liste && !Y.ConversionPropre) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
+      for (const TLayout& Z : S.Layouts)
+        if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
+      S.Layouts.push_back(Y);
+      Layout = &S.Layouts.back();
+    } else if (Layout && K == "-") {
+      if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
+      Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
+      if (M.size() > 2) Erreur(L, "'-' takes one field");
+    } else if (Layout && EstIdentifiant(K) && M.size() == 3) {
+      Layout->Differences.push_back({K, M[1], Nombre(L, M[2]), false, L});
+    } else {
+      Erreur(L, "unknown statement '" + K + "'");
+    }
+  }
+  if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
+  if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
+  if (Groupe) Erreur(1, "a group without 'fin'");
+  return S;
+}
+
+const TEnregistrement* EnregistrementDe(const TSchema& S, const std::string& AType) {
+  for (const TEnregistrement& E : S.Enregistrements)
+    if ("Type" + E.Nom == AType) return &E;
+  return nullptr;
+}
+
+// A field of the record, or "<record field>.<field>" of a record it holds.
+const TChamp* ChampDe(const TSchema& S, const std::string& ANom) {
+  const size_t Point = ANom.find('.');
+  for (const TChamp& C : S.Champs) {
+    if (C.Nom != ANom.substr(0, Point)) continue;
+    if (Point == std::string::npos) return &C;
+    if (const TEnregistrement* E = EnregistrementDe(S, C.Type))
+      for (const TChamp& D : E->Champs)
+        if (D.Nom == ANom.substr(Point + 1)) return &D;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+const TReference* ReferenceDe(const TSchema& S, const std::string& AChamp) {
+  for (const TReference& R : S.References)
+    if (R.Champ == AChamp) return &R;
+  return nullptr;
+}
+
+// Whether a field of that record type holds references: it is then stored as TypeNet<Name>.
+bool AvecReferences(const TSchema& S, const TEnregistrement& E, const std::string& AChamp) {
+  for (const TReference& R : S.References)
+    if (R.Champ.rfind(AChamp + ".", 0) == 0) return true;
+  (void)E;
+  return false;
+}
+
+struct TMesure {
+  int Taille = -1, Alignement = 1;
+};
+
+// The stored size and alignment of a type: a known one, or one the schema declares.
+TMesure Mesure(const TSchema& S, const std::string& AType) {
+  if (const int T = TailleConnue(AType); T >= 0) {
+    const bool Texte = AType.rfind("TypeChaine", 0) == 0 || AType.rfind("TypeTexte", 0) == 0;
+    return {T, Texte ? 1 : std::min(T, 8)};
+  }
+  for (const TAlias& A : S.Alias)
+    if (A.Nom == AType) return {A.Taille, 1};
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    if (E.Type != AType) continue;
+    int Alignement = 1;
+    if (E.Aligne)
+      for (const TChampLayout& C : E.Champs) Alignement = std::max(Alignement, Mesure(S, C.Type).Alignement);
+    return {E.Taille, Alignement};
+  }
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType) {
+      const TMesure M = Mesure(S, T.Element);
+      return {M.Taille < 0 ? -1 : M.Taille * T.Nombre, M.Alignement};
+    }
+  if (const TEnregistrement* E = EnregistrementDe(S, AType)) {
+    TMesure R{0, 1};
+    for (const TChamp& C : E->Champs) {
+      const TMesure M = C.Taille >= 0 ? TMesure{C.Taille, 1} : Mesure(S, C.Type);
+      if (M.Taille < 0) return {-1, 1};
+      R.Taille += M.Taille;
+      R.Alignement = std::max(R.Alignement, M.Alignement);
+    }
+    return R;
+  }
+  return {};
+}
+
+// One field of a stored record: its stored name and type, its size, and the record's field it
+// comes from (empty in a layout with its own field list).
+struct TChampStocke {
+  std::string Nom, Type, Source;
+  int Taille = 0, Alignement = 1;
+  const TReference* Reference = nullptr;
+  const TEnregistrement* Imbrique = nullptr;  // a record holding references, stored as TypeNet<Name>
+};
+
+// A record field as stored: its references as idents, a record holding references as its
+// stored record.
+TChampStocke ChampStockeDe(const TSchema& S, const TChamp& C, const std::string& AChemin) {
+  const TReference* Ref = ReferenceDe(S, AChemin);
+  TChampStocke F{Ref ? NomStockeReference(C.Nom) : C.Nom, Ref ? "Cardinal" : C.Type, C.Nom, 0, 1, Ref, nullptr};
+  const TEnregistrement* E = EnregistrementDe(S, C.Type);
+  if (E && AvecReferences(S, *E, AChemin)) {
+    F.Imbrique = E;
+    F.Type = "TypeNet" + E->Nom;
+    for (const TChamp& D : E->Champs) {
+      const TChampStocke G = ChampStockeDe(S, D, AChemin + "." + D.Nom);
+      if (G.Taille < 0) return F.Taille = -1, F;
+      F.Taille += G.Taille;
+    }
+    return F;
+  }
+  const TMesure M = Ref ? TMesure{4, 4} : C.Taille >= 0 ? TMesure{C.Taille, 1} : Mesure(S, C.Type);
+  F.Taille = M.Taille;
+  F.Alignement = M.Alignement;
+  return F;
+}
+
+// The fields of a layout: its own list, or the record's in its order, each difference applied.
+std::vector<TChampStocke> ChampsStockes(const TSchema& S, const TLayout& Y) {
+  auto Verifier = [&](const TChampLayout& D, TChampStocke& F) {
+    F.Type = D.Type;
+    F.Taille = D.Taille;
+    const TMesure M = Mesure(S, D.Type);
+    F.Alignement = M.Alignement;
+    if (M.Taille >= 0 && M.Taille != F.Taille)
+      Erreur(D.Ligne, "layout " + Y.Classe + ": " + F.Type + " takes " + std::to_string(M.Taille) + " bytes, not " +
+                          std::to_string(F.Taille));
+  };
+  std::vector<TChampStocke> R;
+  if (Y.Liste) {
+    std::set<std::string> Vus;
+    for (const TChampLayout& D : Y.Differences) {
+      if (!Vus.insert(D.Nom).second) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' twice");
+      TChampStocke F{D.Nom, "", "", 0, 1, nullptr, nullptr};
+      Verifier(D, F);
+      R.push_back(F);
+    }
+    return R;
+  }
+  std::map<std::string, const TChampLayout*> Differences;
+  for (const TChampLayout& D : Y.Differences) {
+    const TChamp* C = ChampDe(S, D.Nom);
+    if (!C)
+      for (const TChamp& E : S.Champs)
+        if (NomStockeReference(E.Nom) == D.Nom) C = &E;
+    if (!C || D.Nom.find('.') != std::string::npos)
+      Erreur(D.Ligne, "layout " + Y.Classe + ": the record has no field '" + D.Nom + "'");
+    if (C->Memoire) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' is never stored");
+    if (!Differences.emplace(C->Nom, &D).second) Erreur(D.Ligne, "layout " + Y.Classe + ": '" + D.Nom + "' twice");
+  }
+  for (const TChamp& C : S.Champs) {
+    if (C.Memoire) continue;
+    TChampStocke F = ChampStockeDe(S, C, C.Nom);
+    if (auto I = Differences.find(C.Nom); I != Differences.end()) {
+      if (I->second->Absent) continue;
+      F.Imbrique = nullptr;
+      F.Nom = I->second->Nom;
+      Verifier(*I->second, F);
+    } else if (F.Taille < 0) {
+      Erreur(C.Ligne, "the stored size of " + C.Type + " is unknown: give it with 'taille <n>'");
+    }
+    R.push_back(F);
+  }
+  return R;
+}
+
+// The fields' offsets and the record's size: packed, or each field at its natural alignment
+// and the size rounded to the largest.
+std::vector<int> Decalages(const std::vector<TChampStocke>& AChamps, bool AAligne, int& ATaille) {
+  std::vector<int> R;
+  int Decalage = 0, Alignement = 1;
+  for (const TChampStocke& F : AChamps) {
+    const int A = AAligne ? std::max(F.Alignement, 1) : 1;
+    Decalage = (Decalage + A - 1) / A * A;
+    R.push_back(Decalage);
+    Decalage += F.Taille;
+    Alignement = std::max(Alignement, A);
+  }
+  ATaille = (Decalage + Alignement - 1) / Alignement * Alignement;
+  return R;
+}
+
+std::vector<TChampStocke> ChampsEnregistrementStocke(const TSchema& S, const TEnregistrementStocke& E) {
+  TLayout Y;
+  Y.Classe = E.Type;
+  Y.Liste = true;
+  Y.Differences = E.Champs;
+  return ChampsStockes(S, Y);
+}
+
+// Whether two layouts can be chosen for the same base.
+bool SeChevauchent(const TLayout& A, const TLayout& B) {
+  if (!A.Produit.empty() && !B.Produit.empty() && A.Produit != B.Produit) return false;
+  if (A.Dastrel >= 0 && B.Dastrel >= 0 && A.Dastrel != B.Dastrel) return false;
+  // [Depuis, Avant): an absent bound is open.
+  if (A.Avant && B.Depuis && !(*B.Depuis < *A.Avant)) return false;
+  if (B.Avant && A.Depuis && !(*A.Depuis < *B.Avant)) return false;
+  return true;
+}
+
+void Verifier(const TSchema& S) {
+  for (const TEnregistrement& E : S.Enregistrements)
+    for (const TChamp& C : E.Champs)
+      if (C.Memoire) Erreur(C.Ligne, "a record's field cannot be 'memoire'");
+  for (const TReference& R : S.References) {
+    const TChamp* C = ChampDe(S, R.Champ);
+    if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
+    if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
+    if (!S.Liens.empty() && std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
+      Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
+  }
+  for (size_t I = 0; I < S.Liens.size(); ++I)
+    for (size_t J = 0; J < I; ++J)
+      if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
+        Erreur(S.Liens[I].Ligne, "link " + S.Liens[I].Membre + " repeats the one of line " + std::to_string(S.Liens[J].Ligne));
+  for (const TIndex& X : S.Index)
+    for (std::string Champ : X.Champs) {
+      if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
+      if (!ChampDe(S, Champ)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
+    }
+  for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
+    int Taille = 0;
+    Decalages(ChampsEnregistrementStocke(S, E), E.Aligne, Taille);
+    if (Taille != E.Taille)
+      Erreur(E.Ligne, "stored record " + E.Type + " declares " + std::to_string(E.Taille) + " bytes, its fields take " +
+                          std::to_string(Taille));
+  }
+  int Courants = 0;
+  for (const TLayout& Y : S.Layouts) {
+    Courants += Y.Courant();
+    int Somme = 0;
+    Decalages(ChampsStockes(S, Y), Y.Aligne, Somme);
+    if (Somme != Y.Taille)
+      Erreur(Y.Ligne, "layout " + Y.Classe + " declares " + std::to_string(Y.Taille) + " bytes, its fields take " +
+                          std::to_string(Somme));
+  }
+  if (!S.Layouts.empty() && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
+  for (size_t I = 0; I < S.Layouts.size(); ++I)
+    for (size_t J = 0; J < I; ++J)
+      if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && SeChevauchent(S.Layouts[I], S.Layouts[J]))
+        Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
+                                       " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
+}
+
+
+// --- Writing
+
+std::string Entete(const std::string& ASchema) {
+  return "// Written by the build (qv-generer-schemas) from " + ASchema + ": change the schema, not this file.\n";
+}
+
+// A macro's lines, their backslashes aligned.
+std::string Macro(const std::string& ATete, const std::vector<std::string>& ALignes) {
+  size_t Largeur = ATete.size();
+  for (const std::string& L : ALignes) Largeur = std::max(Largeur, L.size() + 2);
+  std::string R = ATete + std::string(Largeur - ATete.size() + 1, ' ') + "\\\n";
+  for (size_t I = 0; I < ALignes.size(); ++I) {
+    const std::string L = "  " + ALignes[I];
+    R += L + (I + 1 < ALignes.size() ? std::string(Largeur - L.size() + 1, ' ') + "\\" : "") + "\n";
+  }
+  return R;
+}
+
+void Ecrire(const std::filesystem::path& AChemin, const std::string& ATexte) {
+  // Left untouched when unchanged, so that what includes it is not rebuilt.
+  std::ifstream Ancien(AChemin, std::ios::binary);
+  std::stringstream Lu;
+  Lu << Ancien.rdbuf();
+  if (Ancien && Lu.str() == ATexte) return;
+  Ancien.close();
+  std::filesystem::create_directories(AChemin.parent_path());
+  std::ofstream F(AChemin, std::ios::binary | std::ios::trunc);
+  F << ATexte;
+  if (!F) throw std::runtime_error("cannot write " + AChemin.string());
+}
+
+// The header of a table the schema names: given with its link or reference, else TableDor_<Name>.h
+// beside the table.
+std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std::string& ATable) {
+  for (const TLien& L : S.Liens)
+    if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
+  for (const TReference& R : S.References)
+    if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
+  return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
+}
+
+void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+              const std::string& AUnite, const std::string& AChemin) {
+  const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n#include \"tables/Xi.h\"\n";
+  for (const std::string& I : S.Inclusions) H += "#include \"" + I + "\"\n";
+  H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
+  auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
+    std::vector<std::string> Lignes;
+    for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
+    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
+  };
+  for (const auto& [Genre, I] : S.OrdreXi) {
+    if (Genre == 'a') H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+    else H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+  }
+  H += Enregistrement(Type, S.Champs);
+  std::string Parametres;
+  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
+  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
+       (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
+  if (!S.Liens.empty())
+    H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
+         "  void DeclarerReferences() override;\n\n";
+  std::set<std::string> Filtres;
+  for (const TIndex& X : S.Index) {
+    std::string Champs;
+    for (const std::string& C : X.Champs) Champs += (Champs.empty() ? "" : ", ") + C;
+    H += "  TIndexComparaison<" + Type + ">* " + X.Nom + " = nullptr;  // " + (X.Unique ? "unique: " : "") + Champs +
+         (X.Filtre.empty() ? "" : ", filtered by " + X.Filtre) + "\n";
+    if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
+  }
+  if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
+  for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
+  if (!S.Liens.empty()) {
+    H += "\n protected:\n";
+    for (const TLien& L : S.Liens) H += "  " + L.Classe + "* " + L.Membre + ";\n";
+  }
+  H += "};\n";
+  if (S.SansRegles)
+    H += "\nclass TXi" + S.Nom + " : public " + Base + " {\n  QV_CLASSE(TXi" + S.Nom + ")\n public:\n  using " + Base + "::" + Base +
+         ";\n};\n";
+  H += "\n}  // namespace qv\n";
+
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n";
+  std::set<std::string> Tables;
+  for (const TLien& L : S.Liens) Tables.insert(EnteteTable(S, L.Classe, AChemin));
+  if (!Tables.empty()) C += "\n";
+  for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
+  C += "\nnamespace qv {\n\n";
+  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "(" + Parametres + ")";
+  for (size_t I = 0; I < S.Liens.size(); ++I)
+    C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
+  C += " {\n";
+  for (const TIndex& X : S.Index) {
+    std::string Champs;
+    for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
+    if (X.Filtre.empty())
+      C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
+    else
+      C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
+  }
+  C += "}\n";
+  if (!S.Liens.empty()) {
+    C += "\nvoid " + Base + "::DeclarerReferences() {\n  TXiClientServeur<" + Type + ">::DeclarerReferences();\n";
+    for (const TReference& R : S.References)
+      for (const TLien& L : S.Liens)
+        if (L.Classe == R.Cible)
+          C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
+    C += "}\n";
+  }
+  if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
+  C += "\n}  // namespace qv\n";
+  Ecrire(ADossier / (AUnite + ".schema.h"), H);
+  Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
+}
+
+std::string TypeNet(const TLayout& Y) { return "Type" + Y.Classe.substr(1); }
+
+std::string ConditionVersion(const TLayout& Y) {
+  std::vector<std::string> Parties;
+  auto Creer = [](const TVersion& V) {
+    std::string R = "CreerVersion({";
+    for (size_t I = 0; I < V.size(); ++I) R += (I ? ", " : "") + std::to_string(V[I]);
+    return R + "})";
+  };
+  if (!Y.Produit.empty()) Parties.push_back("AProduit == " + Y.Produit);
+  if (Y.Dastrel >= 0) Parties.push_back(Y.Dastrel ? "ADastrel" : "!ADastrel");
+  if (Y.Depuis) Parties.push_back("!VersionInferieure(AVersion, " + Creer(*Y.Depuis) + ")");
+  if (Y.Avant) Parties.push_back("VersionInferieure(AVersion, " + Creer(*Y.Avant) + ")");
+  std::string R;
+  for (const std::string& P : Parties) R += (R.empty() ? "" : " && ") + P;
+  return R;
+}
+
+std::string TexteCondition(const TLayout& Y) {
+  if (Y.Courant()) return "otherwise";
+  std::string R;
+  if (!Y.Produit.empty()) R += Y.Produit + " ";
+  if (Y.Dastrel >= 0) R += Y.Dastrel ? "teacher edition " : "not teacher edition ";
+  if (Y.Depuis) R += ">= " + TexteVersion(*Y.Depuis) + " ";
+  if (Y.Avant) R += "< " + TexteVersion(*Y.Avant) + " ";
+  R.pop_back();
+  return R;
+}
+
+// A packed or aligned stored record: its field list and, packed, its stored size and offsets
+// checked at compile time; its fields' offsets in a comment.
+std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampStocke>& AChamps, bool AAligne, int ATaille) {
+  int Taille = 0;
+  const std::vector<int> Places = Decalages(AChamps, AAligne, Taille);
+  std::string H = "\n// " + ATN + " (" + std::to_string(ATaille) + " bytes, " + (AAligne ? "aligned" : "packed; a string counts 4 bytes") + "):\n//";
+  std::string Ligne;
+  for (size_t I = 0; I < AChamps.size(); ++I) {
+    const std::string Mot = " " + std::to_string(Places[I]) + " " + AChamps[I].Nom;
+    if (Ligne.size() + Mot.size() > 96) H += Ligne + "\n//", Ligne.clear();
+    Ligne += Mot;
+  }
+  H += Ligne + "\n";
+  std::vector<std::string> Lignes;
+  std::string Asserts, Types;
+  for (size_t I = 0; I < AChamps.size(); ++I) {
+    const TChampStocke& F = AChamps[I];
+    Lignes.push_back("C(" + F.Type + ", " + F.Nom + ")");
+    Types += (Types.empty() ? "" : ", ") + F.Type;
+    Asserts += "static_assert(TailleStockeeNet<" + F.Type + ">() < 0 || TailleStockeeNet<" + F.Type +
+               ">() == " + std::to_string(F.Taille) + ", \"" + ATN + "." + F.Nom + ": " + std::to_string(F.Taille) +
+               " bytes\");\n";
+    if (Places[I] > 0)
+      Asserts += "static_assert(DecalageStockeNet<" + ATN + ">(" + std::to_string(I) + ") < 0 || DecalageStockeNet<" + ATN +
+                 ">(" + std::to_string(I) + ") == " + std::to_string(Places[I]) + ", \"" + ATN + "." + F.Nom + " at " +
+                 std::to_string(Places[I]) + "\");\n";
+  }
+  H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
+  if (AAligne) return H;
+  H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
+  H += "template <>\nconstexpr Integer DecalageStockeNet<" + ATN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
+       ">(AChamp);\n}\n";
+  return H + Asserts + "static_assert(TailleStockeeNet<" + ATN + ">() < 0 || TailleStockeeNet<" + ATN + ">() == " +
+         std::to_string(ATaille) + ", \"" + ATN + ": " + std::to_string(ATaille) + " bytes\");\n";
+}
+
+// The stored fields of a record the table holds, whose references are stored as idents.
+std::vector<TChampStocke> ChampsImbriques(const TSchema& S, const TChampStocke& F) {
+  std::vector<TChampStocke> R;
+  for (const TChamp& D : F.Imbrique->Champs) R.push_back(ChampStockeDe(S, D, F.Source + "." + D.Nom));
+  return R;
+}
+
+// One direction of a layout's conversion, by field name; ANet and AXi are the paths reached.
+std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamps, bool ALire, const std::string& ANet,
+                       const std::string& AXi) {
+  std::string C;
+  for (const TChampStocke& F : AChamps) {
+    const std::string N = ANet + "." + F.Nom, X = AXi + "." + F.Source;
+    const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
+    if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X);
+    else if (F.Reference && ALire)
+      C += "  " + X + " = IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire + ", AErreur, u\"" + F.Nom +
+           "\", ANet.Ident);\n";
+    else if (F.Reference)
+      C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
+    else if (ALire)
+      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+    else
+      C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
+  }
+  return C;
+}
+
+void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
+               const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
+               const std::string& ABaseStockee) {
+  const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
+  const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
+  bool AvecDastrel = false;
+  std::set<std::string> Entetes;
+  for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
+  for (const TReference& R : S.References) Entetes.insert(EnteteTable(S, R.Cible, ATable));
+
+  std::string H = Entete(AMontre);
+  H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
+       (S.Extension.empty() ? ", always in the single base file"
+                            : ", in a file of its own (extension " + S.Extension + ") in the older bases that had one") +
+       ".\n//\n//   layout by base";
+  H += std::string(40 - 17, ' ') + "record size\n";
+  for (const TLayout& Y : S.Layouts) {
+    const std::string Cond = "//   " + TexteCondition(Y);
+    H += Cond + std::string(Cond.size() < 40 ? 40 - Cond.size() : 1, ' ') + Y.Classe + "  " + std::to_string(Y.Taille) +
+         (Y.Courant() ? "" : "  read only") + "\n";
+  }
+  if (S.SansInstanciateur) H += "//\n// The stored unit registers the table.\n";
+  else if (S.Apparitions.empty()) H += "//\n// The table is in every version.\n";
+  else {
+    H += "//\n// The table appears at";
+    for (size_t I = 0; I < S.Apparitions.size(); ++I)
+      H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
+    H += ", in every version otherwise.\n";
+  }
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable +
+       "\"\n#include \"store/SchemaNet.h\"\n";
+  for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
+  for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
+  H += "\nnamespace qv {\n";
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
+
+  // The stored records of the records the table holds, their references as idents.
+  std::set<std::string> Ecrits;
+  for (const TLayout& Y : S.Layouts) {
+    if (Y.Liste) continue;
+    for (const TChampStocke& F : ChampsStockes(S, Y)) {
+      if (!F.Imbrique || !Ecrits.insert(F.Type).second) continue;
+      H += EnregistrementNet(F.Type, ChampsImbriques(S, F), false, F.Taille);
+    }
+  }
+  // The older layouts' records and arrays.
+  for (const auto& [Genre, I] : S.OrdreNet) {
+    if (Genre == 't') {
+      const TTableau& T = S.Tableaux[I];
+      H += "\nusing " + T.Type + " = std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">;\n";
+    } else {
+      const TEnregistrementStocke& E = S.EnregistrementsStockes[I];
+      H += EnregistrementNet(E.Type, ChampsEnregistrementStocke(S, E), E.Aligne, E.Taille);
+    }
+  }
+  std::set<std::string> Preparations;
+  for (const TLayout& Y : S.Layouts)
+    if (!Y.AvantLecture.empty() && Preparations.insert(Y.AvantLecture).second)
+      H += "\n// Called before a layout that names it is read (the unit defines it).\nvoid " + Y.AvantLecture +
+           "(TBaseXi* ABase);\n";
+
+  for (const TLayout& Y : S.Layouts) {
+    const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
+    const std::string TN = TypeNet(Y);
+    H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
+    const std::string Parent =
+        Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + ">" : "TNetXiDorLecture<" + Type + ", " + TN + ">";
+    const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
+    H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
+         "::" + Using + ";\n";
+    H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+         "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+    if (Y.Courant())
+      H += "  void ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
+           "& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) override;\n";
+    if (!Y.AvantLecture.empty())
+      H += "  void AvantDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
+           "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
+    if (Y.ApresLecture)
+      H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
+           "override;\n";
+    H += "};\n";
+
+    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", TNetXiDor)\n";
+    if (Y.ConversionPropre) continue;
+    C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+         "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
+    if (S.References.empty()) C += "  (void)AErreur;\n";
+    C += Conversion(S, Champs, true, "ANet", "AXi") + "}\n";
+    if (!Y.Courant()) continue;
+    C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
+         "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
+    if (S.References.empty()) C += "  (void)AErreur;\n";
+    C += Conversion(S, Champs, false, "ANet", "AXi") + "}\n";
+  }
+
+
+  // The instantiator.
+  if (S.SansInstanciateur) {
+    Ecrire(ADossier / (AUnite + ".schema.h"), H + "\n}  // namespace qv\n");
+    Ecrire(ADossier / (AUnite + ".schema.cpp"), C + "\n}  // namespace qv\n");
+    return;
+  }
+  H += "\n// Registers \"" + S.NomStocke + "\" in the layout of the base's product, version and edition.\nclass " +
+       Instanciateur + " : public TClasseNonInstanciable {\n public:\n";
+  H += "  static TFabriqueNetXi ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel);\n";
+  H += "  // The first version holding the table in a base of AProduit; empty: every version.\n";
+  H += "  static std::vector<Byte> Apparition(TypeProduitQuorvale AProduit);\n";
+  H += "  // Nil when the base's version comes before the table.\n";
+  H += std::string("  static TNetXi* ") + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase);\n};\n";
+  H += "\n}  // namespace qv\n";
+
+  C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
+  C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
+  const TLayout* Courant = nullptr;
+  for (const TLayout& Y : S.Layouts) {
+    if (Y.Courant()) Courant = &Y;
+    else C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+  }
+  C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
+  C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
+  if (S.Apparitions.empty()) C += "  (void)AProduit;\n";
+  for (const auto& [P, V] : S.Apparitions) {
+    std::string Octets;
+    for (size_t I = 0; I < V.size(); ++I) Octets += (I ? ", " : "") + std::to_string(V[I]);
+    C += "  if (AProduit == " + P + ") return {" + Octets + "};\n";
+  }
+  C += "  return {};\n}\n";
+  C += "\nTNetXi* " + Instanciateur + "::" + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase) {\n";
+  C += "  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();\n";
+  C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), ") +
+       (AvecDastrel ? "ANetBase->EstBaseDastrel()" : "false") + ");\n";
+  if (S.Extension.empty())
+    C += "  return ANetBase->DeclarerTableNetMonoFichier(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.NomStocke +
+         "\");\n";
+  else
+    C += "  return ANetBase->DeclarerTableNet(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.Extension + "\", u\"" +
+         S.NomStocke + "\");\n";
+  C += "}\n";
+  C += "\n}  // namespace qv\n";
+  Ecrire(ADossier / (AUnite + ".schema.h"), H);
+  Ecrire(ADossier / (AUnite + ".schema.cpp"), C);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> A(argv, argv + argc);
+  auto Usage = [&] {
+    std::fprintf(stderr,
+                 "usage: %s <schema> <shown name> [--xi <folder> <include path>] "
+                 "[--net <folder> <unit> <include path> <table header> <stored base header>]\n",
+                 argv[0]);
+    return 2;
+  };
+  if (A.size() < 3) return Usage();
+  std::ifstream Entree(A[1], std::ios::binary);
+  if (!Entree) {
+    std::fprintf(stderr, "%s: cannot be read\n", A[2].c_str());
+    return 1;
+  }
+  try {
+    const TSchema S = Lire(Entree);
+    Verifier(S);
+    const std::string Unite = std::filesystem::path(A[1]).stem().string();
+    for (size_t I = 3; I < A.size();) {
+      if (A[I] == "--xi" && I + 2 < A.size()) {
+        EcrireXi(S, A[2], A[I + 1], Unite, A[I + 2]);
+        I += 3;
+      } else if (A[I] == "--net" && I + 5 < A.size()) {
+        if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
+        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5]);
+        I += 6;
+      } else {
+        return Usage();
+      }
+    }
+  } catch (const TErreurSchema& E) {
+    std::fprintf(stderr, "%s:%d: error: %s\n", A[2].c_str(), E.Ligne, E.Message.c_str());
+    return 1;
+  } catch (const std::exception& E) {
+    std::fprintf(stderr, "%s: error: %s\n", A[2].c_str(), E.what());
+    return 1;
+  }
+  return 0;
+}

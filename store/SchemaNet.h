@@ -1,0 +1,138 @@
+// What the stored layouts written from a table's schema rely on (the build writes them from
+// <Table>.schema, beside the table's code):
+//
+// - TailleStockeeNet<T>(): the stored size of a field type known at compile time (ordinals,
+//   reals and enumerations their own size, strings and dynamic arrays 4, short strings their
+//   TailleOctets), -1 for a type whose stored size only its descriptor knows (nested records);
+//   the written layouts specialise it and DecalageStockeNet<T>(i) for their stored records, and
+//   check every size and offset the schema states with static_assert.
+// - ChampNetEnXi / ChampXiEnNet: one field copied between a stored record and the in-memory
+//   record, by name: the same type is copied; a short text becomes a string (its length cut at
+//   its room, so that a damaged length reads no further) and a string a short text (cut at its
+//   capacity). A field of another stored type needs its own overload or a layout's own
+//   conversion ("conversion propre" in the schema).
+// - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
+// - TNetXiDorLecture<T, TNet>: the stored table of an older layout, read only: writing through
+//   it raises (EAbstractError), so that an older layout is never written.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <type_traits>
+#include <vector>
+
+#include "store/NetXiDor.h"
+#include "store/Type_ChaineCourte.h"
+
+namespace qv {
+
+namespace detail_schema {
+template <class T>
+struct EstVecteur : std::false_type {};
+template <class T>
+struct EstVecteur<std::vector<T>> : std::true_type {};
+template <class T>
+concept AvecTailleOctets = requires { T::TailleOctets; };
+}  // namespace detail_schema
+
+template <class T>
+constexpr Integer TailleStockeeNet() {
+  if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+    return static_cast<Integer>(sizeof(T));
+  else if constexpr (std::is_same_v<T, String> || detail_schema::EstVecteur<T>::value)
+    return 4;
+  else if constexpr (detail_schema::AvecTailleOctets<T>)
+    return static_cast<Integer>(T::TailleOctets);
+  else
+    return -1;
+}
+
+// The offset of field AChamp in the packed stored record T; -1 when not known at compile time.
+template <class T>
+constexpr Integer DecalageStockeNet(size_t AChamp) {
+  (void)AChamp;
+  return -1;
+}
+
+// The sum of the stored sizes of a packed record's field types; -1 when one is not known.
+template <class... TChamps>
+constexpr Integer SommeTaillesStockeesNet() {
+  constexpr Integer Tailles[] = {TailleStockeeNet<TChamps>()...};
+  Integer Somme = 0;
+  for (Integer T : Tailles) {
+    if (T < 0) return -1;
+    Somme += T;
+  }
+  return Somme;
+}
+
+// The offset of field AChamp of a packed record of these field types; -1 when a size before it
+// is not known.
+template <class... TChamps>
+constexpr Integer DecalageDansSommeNet(size_t AChamp) {
+  constexpr Integer Tailles[] = {TailleStockeeNet<TChamps>()...};
+  Integer Decalage = 0;
+  for (size_t I = 0; I < AChamp && I < sizeof...(TChamps); ++I) {
+    if (Tailles[I] < 0) return -1;
+    Decalage += Tailles[I];
+  }
+  return Decalage;
+}
+
+template <class V>
+void ChampNetEnXi(const V& ANet, V& AXi) {
+  AXi = ANet;
+}
+template <size_t N>
+void ChampNetEnXi(const TypeChaineCourte<N>& ANet, String& AXi) {
+  AXi = String(ANet.TexteBorne());
+}
+template <size_t N>
+void ChampNetEnXi(const TypeChaineCourteAnsi<N>& ANet, String& AXi) {
+  AXi = ANet.TexteBorne();
+}
+
+template <class V>
+void ChampXiEnNet(const V& AXi, V& ANet) {
+  ANet = AXi;
+}
+template <size_t N>
+void ChampXiEnNet(const String& AXi, TypeChaineCourte<N>& ANet) {
+  ANet.Affecter(AXi);
+}
+template <size_t N>
+void ChampXiEnNet(const String& AXi, TypeChaineCourteAnsi<N>& ANet) {
+  ANet.Affecter(AXi);
+}
+
+// N plain bytes stored as one block, aligned on a byte (an older ciphered text, say).
+template <size_t N>
+struct TypeOctetsNet {
+  std::array<Byte, N> FOctets{};
+  friend bool operator==(const TypeOctetsNet&, const TypeOctetsNet&) = default;
+};
+// The type information of a block of plain bytes without fields of its own, aligned on a byte.
+inline TInfoType InfoTypeBlocOctets(Integer ATaille) {
+  TInfoType Info = detail::InfoTypeSimple(TGenreType::tkRecord, u"", ATaille);
+  Info.FTailleStockee = ATaille;
+  Info.FAlignementStocke = 1;
+  return Info;
+}
+template <size_t N>
+const TInfoType* InfoTypeDe(TypeOctetsNet<N>*) {
+  static const TInfoType LInfo = InfoTypeBlocOctets(static_cast<Integer>(N));
+  return &LInfo;
+}
+
+template <class T, class TNet>
+class TNetXiDorLecture : public TNetXiDorType<T, TNet> {
+ public:
+  using TNetXiDorType<T, TNet>::TNetXiDorType;
+
+  void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
+                               Integer AFlag) final {
+    TCustomNetTable::EcrireEnregistrementNet(AXi, ANet, AErreur, ANumero, AFlag);
+  }
+};
+
+}  // namespace qv
