@@ -675,4 +675,6 @@ TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
   return Table;
 }
 
+QV_INSTANCIATEUR_NET_DOR(ELEVE, &TInstanciateurEleve::Instancier)
+
 }  // namespace qv

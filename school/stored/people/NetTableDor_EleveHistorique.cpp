@@ -39,4 +39,6 @@ TNetXi* TInstanciateurEleveHistorique::Instancier(TNetBaseDor* ANetBase) {
                                     u"ELEVEHISTORIQUE");
 }
 
+QV_INSTANCIATEUR_NET_DOR(ELEVEHISTORIQUE, &TInstanciateurEleveHistorique::Instancier)
+
 }  // namespace qv

@@ -43,4 +43,6 @@ TNetXi* TInstanciateurRapportDImport::Instancier(TNetBaseDor* ANetBase) {
                                     u".RAI", u"RAPPORTDIMPORT");
 }
 
+QV_INSTANCIATEUR_NET_DOR(RAPPORTDIMPORT, &TInstanciateurRapportDImport::Instancier)
+
 }  // namespace qv

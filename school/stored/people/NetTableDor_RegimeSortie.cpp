@@ -1,7 +1,6 @@
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
 
 #include "core/config/JournalEvenements.h"
-#include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 
@@ -56,5 +55,7 @@ TNetXi* TInstanciateurRegimeSortie::Instancier(TNetBaseDor* ANetBase) {
         TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxRegimeSortie>(Base).get()));
   return Table;
 }
+
+QV_INSTANCIATEUR_NET_DOR(REGIMESORTIE, &TInstanciateurRegimeSortie::Instancier)
 
 }  // namespace qv
