@@ -6,7 +6,7 @@
   tables: the tables of school/tables/core/ListeBaseXiVlt.inc built for real (the _REEL form),
           of all; the others are placeholders;
   parameters: the same for the parameter objects;
-  stored slots: the slots of school/stored/people/ListeDonneesDor.inc bound to their layout's
+  stored slots: the slots of school/stored/core/ListeDonneesDor.inc bound to their layout's
           instantiator (the _REEL form) or registered at start-up (RecenserInstanciateurNet), of all; older layouts still waiting
           (LayoutsAnciensAttente.inc);
   service operations: the operations of the services' interfaces (their QV_METHODES_ lists)
@@ -38,7 +38,7 @@ def main():
     parametres_reels = len(re.findall(r'^QV_PARAMETRES_VLT_REEL\(', liste, re.M))
     parametres = parametres_reels + len(re.findall(r'^QV_PARAMETRES_VLT\(', liste, re.M))
 
-    liste_dor = lire('school/stored/people/ListeDonneesDor.inc')
+    liste_dor = lire('school/stored/core/ListeDonneesDor.inc')
     reelles = re.findall(r'^QV_DONNEE_DOR_REEL\((\w+),', liste_dor, re.M)
     cles = re.findall(r'^QV_DONNEE_DOR\(u"([^"]+)"', liste_dor, re.M) + reelles
     liees = set(reelles)

@@ -1,6 +1,6 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
 

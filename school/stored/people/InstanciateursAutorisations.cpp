@@ -2,7 +2,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/people/GestionnairesAutorisations.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_CopieUtilisateur.h"

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
-#include "school/stored/people/ChampsStockesDor.h"
+#include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"

@@ -54,8 +54,8 @@
 
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"

@@ -1,5 +1,5 @@
 #include "school/stored/people/NetTableDor_EleveHistorique.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "school/stored/people/NetTableDor_RapportDImport.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_RapportDImport.h"
+#include "school/tables/contacts/TableDor_RapportDImport.h"
 
 namespace qv {
 

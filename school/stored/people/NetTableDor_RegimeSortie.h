@@ -16,10 +16,10 @@
 // Every field is copied both ways (the older layout is only read).
 #pragma once
 
-#include "school/stored/people/NetXiDorAncien.h"
-#include "school/stored/people/GestionnaireArticlesInitiauxDorvan.h"
-#include "school/stored/people/NetXiDorCopie.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetXiDorAncien.h"
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetXiDorCopie.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/Type_ChaineCourte.h"
 

@@ -40,12 +40,12 @@
 #include "core/serial/Erreur.h"
 #include "core/base/ResourceString.h"
 #include "core/base/ShortString.h"
-#include "school/stored/people/NetXiDorAncien.h"
-#include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/core/NetXiDorAncien.h"
+#include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
 #include "school/tables/core/Type_EtablissementBase.h"
-#include "school/tables/core/TableDor_FamilleGenerique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 
 namespace qv {
 

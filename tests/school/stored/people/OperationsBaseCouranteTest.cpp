@@ -5,7 +5,7 @@
 #include "tests/support/store/AideStore.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
-#include "school/stored/people/BasesXiVlt.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"

@@ -10,7 +10,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/ShortString.h"
 #include "core/serial/Erreur.h"
-#include "school/stored/people/ChampsStockesDor.h"
+#include "school/stored/core/ChampsStockesDor.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -2,7 +2,7 @@
 // their own beside it), its stored tables registered by the instantiators of their layouts.
 //
 // Every load runs one instantiator per slot of the fixed list of the school base's stored tables
-// (school/stored/people/ListeDonneesDor.inc, 344 slots), in that order: the one registered under the
+// (school/stored/core/ListeDonneesDor.inc, 344 slots), in that order: the one registered under the
 // slot's key, else the generated one. A slot with a real layout is written QV_DONNEE_DOR_REEL in
 // the list and its layout's own source defines its instantiator in one line, which the base binds
 // by the key's name when it is linked, as the school base binds its tables' factories:

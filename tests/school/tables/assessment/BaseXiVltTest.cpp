@@ -1,6 +1,6 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TablesBaseXiVlt.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 #include "core/base/Unicode.h"
 

@@ -1,4 +1,4 @@
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ QV_DEFINIR_CLASSE(TNetXiAttente, TNetXiDor)
 
 // The instantiators that the real slots' layouts define in their own sources.
 #define QV_DONNEE_DOR_REEL(K, N) extern const TInstanciateurNet GInstanciateurNetDor_##K;
-#include "school/stored/people/ListeDonneesDor.inc"
+#include "school/stored/core/ListeDonneesDor.inc"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::vector<TInstanciateurNet> InstanciateursDeLaListe() {
   return {
 #define QV_DONNEE_DOR(K, N) nullptr,
 #define QV_DONNEE_DOR_REEL(K, N) GInstanciateurNetDor_##K,
-#include "school/stored/people/ListeDonneesDor.inc"
+#include "school/stored/core/ListeDonneesDor.inc"
   };
 }
 
@@ -51,7 +51,7 @@ void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInsta
 const std::vector<TypeDonneeDor>& ListeDonneesDor() {
   static const std::vector<TypeDonneeDor> LListe = {
 #define QV_DONNEE_DOR(K, N) {K, N},
-#include "school/stored/people/ListeDonneesDor.inc"
+#include "school/stored/core/ListeDonneesDor.inc"
   };
   return LListe;
 }
@@ -69,7 +69,7 @@ String NomDonneeDor(const TXiClientServeur_& ATable) {
 const std::vector<String>& OrdreFichiersAnciens() {
   static const std::vector<String> LListe = {
 #define QV_FICHIER_ANCIEN(E) E,
-#include "school/stored/people/OrdreFichiersAnciens.inc"
+#include "school/stored/core/OrdreFichiersAnciens.inc"
 #undef QV_FICHIER_ANCIEN
   };
   return LListe;
