@@ -7,7 +7,6 @@
 #include "core/base/Exception.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
 #include "store/ListeNetBases.h"
