@@ -41,7 +41,7 @@
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/ChiffrementChaine.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"

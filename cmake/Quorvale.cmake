@@ -6,7 +6,9 @@
 #     A static library <cible> of the folder's *.cpp (those named in EXCLURE left out, for
 #     instance a program's main.cpp), linking privately the libraries of the folders that its
 #     line of scripts/couches.txt reaches (qv_<folder>, '/' written '_') and LIENS (a static
-#     library still hands them on to the final link), compiled in unity batches.
+#     library still hands them on to the final link), compiled in unity batches. The library
+#     of school/<part>/core also hands on those of school/<part>/<subsystem>, whose sources
+#     give its lists what they bind by name.
 #
 #   qv_liens_couche(<variable> <dossier>)
 #     The libraries of the folders that <dossier>'s line reaches, those that exist.
@@ -212,6 +214,19 @@ function(qv_bibliotheque CIBLE)
   endif()
   if(QV_LIENS)
     target_link_libraries(${CIBLE} PRIVATE ${QV_LIENS})
+  endif()
+  # The core folder of a school part (school/tables/core, school/stored/core) binds by name, when
+  # linked, what the folders of the part's other subsystems define for its list (the tables'
+  # factories, the stored layouts' instantiators): whoever links it links them too.
+  if(DOSSIER MATCHES "^(school/[^/]+)/core$")
+    set(PARTIE "${CMAKE_MATCH_1}")
+    get_property(COUCHES GLOBAL PROPERTY QV_COUCHES)
+    foreach(D IN LISTS COUCHES)
+      if(D MATCHES "^${PARTIE}/" AND NOT D STREQUAL DOSSIER)
+        string(MAKE_C_IDENTIFIER "${D}" IDD)
+        target_link_libraries(${CIBLE} INTERFACE "$<TARGET_NAME_IF_EXISTS:qv_${IDD}>")
+      endif()
+    endforeach()
   endif()
 endfunction()
 

@@ -11,7 +11,7 @@
 #include "server/ChargementProxiesBaseServeur.h"
 #include "core/config/OptionsCommunProduits.h"
 #include "school/served/NetBaseClientServeurVLT.h"
-#include "school/stored/people/NetFormattersVelTrac.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 
 namespace qv {

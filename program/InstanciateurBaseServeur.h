@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "school/services/people/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "store/InstanciateurBase.h"
 
 namespace qv {

@@ -6,8 +6,8 @@
   tables: the tables of school/tables/core/ListeBaseXiVlt.inc built for real (the _REEL form),
           of all; the others are placeholders;
   parameters: the same for the parameter objects;
-  stored slots: the slots of school/stored/people/ListeDonneesDor.inc whose key an instantiator
-          is registered under (RecenserInstanciateurNet), of all; older layouts still waiting
+  stored slots: the slots of school/stored/core/ListeDonneesDor.inc bound to their layout's
+          instantiator (the _REEL form) or registered at start-up (RecenserInstanciateurNet), of all; older layouts still waiting
           (LayoutsAnciensAttente.inc);
   service operations: the operations of the services' interfaces (their QV_METHODES_ lists)
           that an implementation overrides, of all.
@@ -38,8 +38,10 @@ def main():
     parametres_reels = len(re.findall(r'^QV_PARAMETRES_VLT_REEL\(', liste, re.M))
     parametres = parametres_reels + len(re.findall(r'^QV_PARAMETRES_VLT\(', liste, re.M))
 
-    cles = re.findall(r'^QV_DONNEE_DOR\(u"([^"]+)"', lire('school/stored/people/ListeDonneesDor.inc'), re.M)
-    liees = set()
+    liste_dor = lire('school/stored/core/ListeDonneesDor.inc')
+    reelles = re.findall(r'^QV_DONNEE_DOR_REEL\((\w+),', liste_dor, re.M)
+    cles = re.findall(r'^QV_DONNEE_DOR\(u"([^"]+)"', liste_dor, re.M) + reelles
+    liees = set(reelles)
     for f in sources('school/**/*.cpp', 'school/**/*.h'):
         liees |= set(re.findall(r'RecenserInstanciateurNet\(\s*u"([^"]+)"', lire(f)))
     attente = len(re.findall(r'^QV_LAYOUT_ANCIEN_ATTENTE\(', lire('school/stored/people/LayoutsAnciensAttente.inc'), re.M))

@@ -5,15 +5,16 @@
 
 Run from anywhere inside the checkout; it works on the checkout that holds it. It can be run
 again on a tree that has gained files since its last run: what is already in place stays, what
-is still in an old folder moves by the same rules. It stops, naming the files, when a file of a
-folder being split matches no rule: decide its place and run it again with
---placer <Nom>=<dossier> (Nom: the file's name without its extension; dossier: the new folder),
-or add it to the tables below.
+is still in an old folder moves by the same rules. A file that no rule names stays where it is
+when its folder is one of the folders its split keeps (net/, app/, a subsystem's folder); it
+stops, naming the files, when a file of a folder that no longer exists after its split matches
+no rule: decide its place and run it again with --placer <Nom>=<dossier> (Nom: the file's name
+without its extension; dossier: the new folder), or add it to the tables below.
 
 What it does, in order:
   1. moves the files (git mv) by the rules below: whole folders, the units named in the tables
-     (a unit is every file of a folder with the same name before its extension), the tests by
-     the places of what they include;
+     (a unit is every file of a folder with the same name before its first dot: .h, .cpp, .inc,
+     .schema), the tests by the places of what they include;
   2. rewrites every path that names a moved file (includes, comments, CMake files, documents);
   3. gives each new folder its CMake file (scripts/remaniement/dossier.cmake) and renames the
      libraries in the CMake files; the layer list, tests/CMakeLists.txt, cmake/Quorvale.cmake and
@@ -23,9 +24,9 @@ What it does, in order:
      listed stay listed), and rewrites the README's layout list.
 --essai prints the moves without doing them.
 --sous-systemes also splits the school's tables, stored layouts and services by subsystem (the
-units named in SOUS_SYSTEMES leave the folder of the subsystem that holds the rest); it waits
-for the school base object to include no table header, else the first subsystem's folder would
-include the others'.
+units named in SOUS_SYSTEMES leave the folder of the subsystem that holds the rest, the others
+stay); a test, and a shared test helper under tests/support/, goes to the highest of those
+folders among what it includes.
 """
 import argparse
 import os
@@ -136,7 +137,7 @@ AIDES = ['ServicesConversionNetServices', 'ServicesBaseClientServeurServices']
 
 # The school units of the other subsystems, for --sous-systemes: folder -> {new folder: units}.
 # What is not named stays: the core entities and parameters with the school base object (8),
-# the stored layouts of people with the stored school base (9), the services of students and
+# the stored layouts of people, publication and letters (9), the services of students and
 # staff (10).
 SOUS_SYSTEMES = {
     'school/tables/core': {
@@ -149,21 +150,31 @@ SOUS_SYSTEMES = {
         'school/tables/contacts': ['TableDor_RapportDImport'],
     },
     'school/stored/people': {
-        # School life (19): the leaving reasons' and exit regimes' layouts.
-        'school/stored/life': ['NetTableDor_RegimeSortie'],
+        # What the stored layouts of every subsystem need: the stored school base, its list of
+        # slots and the legacy file order, the bases by number, the layouts' patterns (copies,
+        # older layouts, the readers of stored fields), the initial-articles managers' base,
+        # the formatters of the older products and their names, the converters of older bases
+        # with the extension interface they reach the services through, the copy by field names.
+        # The exit regimes' layout (19) stays with the people's for now: its test reads it
+        # together with the headers', the log's and the import reports' layouts.
+        'school/stored/core': ['NetBaseDor', 'ListeDonneesDor', 'OrdreFichiersAnciens', 'BasesXiVlt', 'NetBaseVlt',
+                               'NetXiDorCopie', 'NetXiDorAncien', 'ChampsStockesDor',
+                               'GestionnaireArticlesInitiauxDorvan', 'NetFormattersVelTrac',
+                               'TraductionNomsNetDonnees', 'ConvertisseursAvantDorvan',
+                               'NetTableVlt_LieuAvantDorvan', 'ServicesConversionNet', 'CopieChampsParNom'],
     },
     'school/services/people': {
-        # Teaching organisation (15): the local service list, which builds every service of a
+        # Above every service folder: the local service list, which builds every service of a
         # school base.
-        'school/services/teaching': ['ProxiesServicesLocauxVlt'],
+        'school/helpers': ['ProxiesServicesLocauxVlt'],
     },
 }
 # The new folders in the order of the layers (a test goes to the highest among what it includes).
 RANGS_SOUS_SYSTEMES = ['school/tables/core', 'school/tables/timetable', 'school/tables/assessment',
-                       'school/tables/contacts', 'school/stored/people', 'school/stored/teaching',
-                       'school/stored/assessment', 'school/stored/life', 'school/services/people',
-                       'school/services/teaching', 'school/services/timetable', 'school/services/assessment',
-                       'school/services/followup']
+                       'school/tables/contacts', 'school/stored/core', 'school/stored/people',
+                       'school/stored/teaching', 'school/stored/assessment', 'school/stored/life',
+                       'school/services/people', 'school/services/teaching', 'school/services/timetable',
+                       'school/services/assessment', 'school/services/followup', 'school/helpers']
 
 
 def table(noms, dossier):
@@ -198,7 +209,9 @@ TESTS_DOSSIERS = {
 }
 
 EXTENSIONS_SOURCE = ('.h', '.hpp', '.cpp', '.inc')
-EXTENSIONS_TEXTE = EXTENSIONS_SOURCE + ('.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
+# A table's schema moves with its unit.
+EXTENSIONS_UNITE = EXTENSIONS_SOURCE + ('.schema',)
+EXTENSIONS_TEXTE = EXTENSIONS_UNITE + ('.txt', '.cmake', '.md', '.sh', '.py', '.yml', '.yaml', '.json')
 
 
 def git(*args, sortie=False):
@@ -211,7 +224,8 @@ def fichiers_suivis():
 
 
 def unite(chemin):
-    return os.path.splitext(os.path.basename(chemin))[0]
+    """A file's unit: its name before the first dot (TableDor_Eleve.h, TableDor_Eleve.schema)."""
+    return os.path.basename(chemin).split('.', 1)[0]
 
 
 def lire(chemin):
@@ -246,12 +260,56 @@ def destination_source(f, placer, fautes):
         u = unite(f)
         cible = placer.get(u) or SCISSIONS[rep].get(u)
         if not cible:
-            fautes.append(f)
+            # A file added since the split stays in a folder the split keeps.
+            if rep not in SCISSIONS[rep].values():
+                fautes.append(f)
             return None
         if cible == rep:
             return None
         return cible + '/' + nom
     return None
+
+
+def portees_couches():
+    """What each folder of scripts/couches.txt reaches (itself and its uses, followed)."""
+    uses = {}
+    for ligne in lire('scripts/couches.txt').splitlines():
+        if ligne.strip() and not ligne.lstrip().startswith('#') and ligne.count('|') >= 2:
+            dossier, u, _ = ligne.split('|', 2)
+            uses[dossier.strip()] = u.split()
+    portees = {}
+    for d in uses:
+        vus, a_voir = {d}, list(uses[d])
+        while a_voir:
+            x = a_voir.pop()
+            if x not in vus:
+                vus.add(x)
+                a_voir += uses.get(x, [])
+        portees[d] = vus
+    return portees
+
+
+def couche_de(dossier, portees):
+    """The folder of the list a folder belongs to: the longest that starts it."""
+    r = ''
+    for d in portees:
+        if (dossier + '/').startswith(d + '/') and len(d) > len(r):
+            r = d
+    return r
+
+
+def place_sous_systeme(base, atteints, portees):
+    """The highest folder of base's split that atteints names (base when it names none), or
+    the first folder above it, in the split's order, whose line reaches every folder in
+    atteints."""
+    candidats = [c for c in RANGS_SOUS_SYSTEMES if c in [base] + list(SOUS_SYSTEMES[base])]
+    nommes = [c for c in candidats if c in atteints]
+    depart = nommes[-1] if nommes else base
+    couches = {couche_de(x, portees) for x in atteints} - {''}
+    for c in candidats[candidats.index(depart):]:
+        if c in portees and couches <= portees[c]:
+            return c
+    return depart
 
 
 def par_sous_systeme(chemin):
@@ -275,7 +333,7 @@ def main():
     fautes = []
     # Sources first.
     for f in fichiers:
-        if f.startswith('tests/') or not f.endswith(EXTENSIONS_SOURCE + ('CMakeLists.txt',)):
+        if f.startswith('tests/') or not f.endswith(EXTENSIONS_UNITE + ('CMakeLists.txt',)):
             continue
         d = destination_source(f, placer, fautes)
         if a.sous_systemes and d != 'SUPPRIMER' and par_sous_systeme(d or f) != (d or f):
@@ -289,6 +347,7 @@ def main():
         return nouveau.get(chemin, chemin)
 
     # Tests.
+    portees = portees_couches()
     tests = [f for f in fichiers if f.startswith('tests/') and f.endswith(EXTENSIONS_SOURCE)]
     par_nom = {}
     for t in tests:
@@ -343,10 +402,7 @@ def main():
         """A test folder d of a school folder split by subsystem: the highest folder it includes."""
         if not a.sous_systemes or d[len('tests/'):] not in SOUS_SYSTEMES:
             return d
-        base = d[len('tests/'):]
-        dossiers = [base] + list(SOUS_SYSTEMES[base])
-        atteints = [c for c in RANGS_SOUS_SYSTEMES if c in dossiers and c in portee(t)]
-        return 'tests/' + atteints[-1] if atteints else d
+        return 'tests/' + place_sous_systeme(d[len('tests/'):], portee(t), portees)
 
     def dossier_test(t):
         return sous_systeme_test(t, dossier_test_sans_sous_systemes(t))
@@ -363,8 +419,28 @@ def main():
                 return 'tests/' + nouv
         sous = rep[len('tests/'):]
         if sous in SCISSIONS:
-            return choisir(portee(t), sous)
+            d = choisir(portee(t), sous)
+            # A test added since the split stays in a folder the split keeps.
+            if d is None and sous in SCISSIONS[sous].values():
+                return rep
+            return d
         return rep
+
+    # Shared helpers of a folder split by subsystem: tests/support/<the highest subsystem folder
+    # among what the helper's unit (its header and its source together) includes>.
+    if a.sous_systemes:
+        unites_support = {}
+        for t in tests:
+            base = os.path.dirname(t)[len('tests/support/'):]
+            if t.startswith('tests/support/') and base in SOUS_SYSTEMES:
+                unites_support.setdefault((base, unite(t)), []).append(t)
+        for (base, _), membres in unites_support.items():
+            d = place_sous_systeme(base, set().union(*(portee(m) for m in membres)), portees)
+            for m in membres:
+                cible = 'tests/support/' + d + '/' + os.path.basename(m)
+                if cible != m:
+                    deplacements[m] = cible
+                    nouveau[m] = cible
 
     # Helpers of a split folder that are not shared follow the highest test that includes them.
     for t in tests:

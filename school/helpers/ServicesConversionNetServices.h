@@ -1,5 +1,5 @@
 // The services that the older stored layouts call while an older base is read
-// (school/stored/people/ServicesConversionNet.h), published by the services layer: a login record is
+// (school/stored/core/ServicesConversionNet.h), published by the services layer: a login record is
 // created (and deleted) by the login-record service of the base's proxy list, which must hold it;
 // an address and a history student by the base's address and former-student services when its
 // list holds them. The services of towns and guardian links are not built yet: their operations,
@@ -8,7 +8,7 @@
 // layouts take as a refusal.
 #pragma once
 
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 
 namespace qv {
 

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "core/config/JournalEvenements.h"
-#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 namespace qv {

@@ -4,6 +4,7 @@
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Eleve.h"

@@ -9,7 +9,7 @@
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServicesBaseScolaire.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

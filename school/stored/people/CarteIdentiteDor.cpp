@@ -13,7 +13,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "school/tables/core/TableDor_MEF.h"

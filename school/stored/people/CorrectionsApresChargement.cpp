@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/config/JournalEvenements.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

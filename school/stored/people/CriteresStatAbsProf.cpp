@@ -1,6 +1,6 @@
 #include "school/stored/people/CriteresStatAbsProf.h"
 
-#include "school/stored/people/BasesXiVlt.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/people/GestionnairesAutorisations.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_CopieUtilisateur.h"
@@ -134,5 +134,24 @@ TNetXi* InstancierCopieGroupeUtilisateur(TNetBaseMonoFichier& ABase, TXiCopieGro
 TNetXi* InstancierCopieUtilisateur(TNetBaseMonoFichier& ABase, TXiCopieUtilisateur* ATable) {
   return ABase.InstancierTable<TNetCopieUtilisateur>(ATable, {20, 0, 0}, u"COPIEUTILISATEUR");
 }
+
+namespace {
+
+// An instantiator of the list, given the table of its class.
+template <class TTable, TNetXi* (*Instancier)(TNetBaseMonoFichier&, TTable*)>
+TNetXi* InstancierAvecTable(TNetBaseDor* ANetBase) {
+  return Instancier(*ANetBase, ANetBase->GetBaseXi() ? ANetBase->GetBaseXi()->ChercherTable<TTable>() : nullptr);
+}
+
+}  // namespace
+
+QV_INSTANCIATEUR_NET_DOR(AUTHENTIFIANT, (&InstancierAvecTable<TXiAuthentifiant, &InstancierAuthentifiant>))
+QV_INSTANCIATEUR_NET_DOR(AUTORISATIONPERSONNEL,
+                         (&InstancierAvecTable<TXiAutorisationPersonnel, &InstancierAutorisationPersonnel>))
+QV_INSTANCIATEUR_NET_DOR(AUTORISATIONPROFESSEUR,
+                         (&InstancierAvecTable<TXiAutorisationProfesseur, &InstancierAutorisationProfesseur>))
+QV_INSTANCIATEUR_NET_DOR(COPIEGROUPEUTILISATEUR,
+                         (&InstancierAvecTable<TXiCopieGroupeUtilisateur, &InstancierCopieGroupeUtilisateur>))
+QV_INSTANCIATEUR_NET_DOR(COPIEUTILISATEUR, (&InstancierAvecTable<TXiCopieUtilisateur, &InstancierCopieUtilisateur>))
 
 }  // namespace qv

@@ -38,7 +38,7 @@
 
 #include "core/base/MulticastEvents.h"
 #include "core/serial/BinaryFormatter.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "store/NetBase.h"
 #include "store/NetBaseMonoFichier.h"

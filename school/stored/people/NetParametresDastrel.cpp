@@ -6,7 +6,7 @@
 #include "core/serial/BinaryFormatter.h"
 #include "core/serial/FSComplet.h"
 #include "core/serial/Serialisation.h"
-#include "school/stored/people/TraductionNomsNetDonnees.h"
+#include "school/stored/core/TraductionNomsNetDonnees.h"
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "store/ExceptionsNet.h"
 #include "store/NetXi.h"

@@ -1,6 +1,6 @@
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 
-#include "school/stored/people/CopieChampsParNom.h"
+#include "school/stored/core/CopieChampsParNom.h"
 
 namespace qv {
 

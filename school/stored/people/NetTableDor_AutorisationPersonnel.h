@@ -15,6 +15,7 @@
 #pragma once
 
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"
@@ -94,22 +95,5 @@ using TNetAutorisationPersonnelDorAvant2100 =
     TNetXiDorConversionAncienne<TypeAutorisationPersonnel, TypeNetAutorisationPersonnelDorAvant2100>;
 using TNetAutorisationPersonnelDorAvant2000 =
     TNetXiDorConversionAncienne<TypeAutorisationPersonnel, TypeNetAutorisationPersonnelDorAvant2000>;
-
-// A short text of a stored record, its length cut at its capacity (a damaged length reads no
-// further than the text's room).
-template <size_t N>
-String TexteCourtBorne(const TypeChaineCourte<N>& ATexte) {
-  return String(ATexte.FCaracteres.data(), std::min<size_t>(ATexte.FLongueur, N));
-}
-
-// An enumeration's ordinal from a stored record: outside the enumeration it is reported (the
-// first failure of the record is kept) and reads as the first value.
-template <class E>
-E EnumerationStockee(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
-  constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
-  if (AOrdinal <= static_cast<Cardinal>(LBornes.Maximum)) return static_cast<E>(AOrdinal);
-  if (!AErreur) AErreur = NouvelleErreur(Texte(SValeurHorsEnumeration, {String(LBornes.Nom), AOrdinal}));
-  return static_cast<E>(0);
-}
 
 }  // namespace qv

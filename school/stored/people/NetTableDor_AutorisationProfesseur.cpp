@@ -1,6 +1,6 @@
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 
-#include "school/stored/people/CopieChampsParNom.h"
+#include "school/stored/core/CopieChampsParNom.h"
 #include "school/stored/people/DroitsKrt.h"
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/ResultatsNetXi.h"
@@ -19,7 +19,7 @@
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"
@@ -557,5 +557,7 @@ TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
                                                    TRef<IInterface>(qv::Creer<TConvertisseurEleveHistorique>().get()));
   return Table;
 }
+
+QV_INSTANCIATEUR_NET_DOR(ELEVE, &TInstanciateurEleve::Instancier)
 
 }  // namespace qv

@@ -28,8 +28,10 @@
 
 #include <map>
 
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "core/systeme/Type_LoginCrypte.h"
+#include "core/systeme/Type_MotDePasseCrypte.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetTableDor_Eleve.schema.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Eleve.h"

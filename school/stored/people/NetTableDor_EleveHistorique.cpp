@@ -1,5 +1,5 @@
 #include "school/stored/people/NetTableDor_EleveHistorique.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {
 
@@ -38,5 +38,7 @@ TNetXi* TInstanciateurEleveHistorique::Instancier(TNetBaseDor* ANetBase) {
   return ANetBase->DeclarerTableNet(&FabriqueNetXi<TNetEleveHistorique>, TXiEleveHistorique::Classe(), Apparition, {},
                                     u"ELEVEHISTORIQUE");
 }
+
+QV_INSTANCIATEUR_NET_DOR(ELEVEHISTORIQUE, &TInstanciateurEleveHistorique::Instancier)
 
 }  // namespace qv

@@ -7,8 +7,8 @@
 //    0 Ident  4 Nom  8 Prenom  12 DateDeNaissance  20 NumeroNational
 #pragma once
 
-#include "school/stored/people/NetBaseDor.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

@@ -55,4 +55,6 @@ TNetXi* TInstanciateurEntete::Instancier(TNetBaseDor* ANetBase) {
   return Table;
 }
 
+QV_INSTANCIATEUR_NET_DOR(ENTETE, &TInstanciateurEntete::Instancier)
+
 }  // namespace qv

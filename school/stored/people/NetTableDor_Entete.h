@@ -11,9 +11,9 @@
 // Both conversions copy every field.
 #pragma once
 
-#include "school/stored/people/GestionnaireArticlesInitiauxDorvan.h"
-#include "school/stored/people/NetXiDorCopie.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetXiDorCopie.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableCP_Entete.h"
 

@@ -156,4 +156,6 @@ TNetXi* TInstanciateurInformationBase::Instancier(TNetBaseDor* ANetBase) {
                                     Apparition, u".IBA", u"INFORMATIONBASE");
 }
 
+QV_INSTANCIATEUR_NET_DOR(INFORMATIONBASE, &TInstanciateurInformationBase::Instancier)
+
 }  // namespace qv

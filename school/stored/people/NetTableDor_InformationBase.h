@@ -36,8 +36,8 @@
 //     IBO_NonDefini when the code is not a number or the pair is unknown.
 #pragma once
 
-#include "school/stored/people/NetXiDorCopie.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetXiDorCopie.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "store/Type_ChaineCourte.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"

@@ -1,7 +1,7 @@
 #include "school/stored/people/NetTableDor_RapportDImport.h"
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TableDor_RapportDImport.h"
+#include "school/tables/contacts/TableDor_RapportDImport.h"
 
 namespace qv {
 
@@ -42,5 +42,7 @@ TNetXi* TInstanciateurRapportDImport::Instancier(TNetBaseDor* ANetBase) {
   return ANetBase->DeclarerTableNet(&FabriqueNetXi<TNetRapportDImport>, TXiRapportDImport::Classe(), Apparition,
                                     u".RAI", u"RAPPORTDIMPORT");
 }
+
+QV_INSTANCIATEUR_NET_DOR(RAPPORTDIMPORT, &TInstanciateurRapportDImport::Instancier)
 
 }  // namespace qv

@@ -12,8 +12,8 @@
 // error (the report is still created), and a number 0 or of no file writes 0 with an error.
 #pragma once
 
-#include "school/stored/people/NetBaseDor.h"
-#include "school/tables/core/TableDor_RapportDImport.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_RapportDImport.h"
 #include "store/NetXiDor.h"
 
 namespace qv {

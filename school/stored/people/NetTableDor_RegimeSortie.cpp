@@ -36,4 +36,6 @@ TNetXi* TInstanciateurRegimeSortie::Instancier(TNetBaseDor* ANetBase) {
   return Table;
 }
 
+QV_INSTANCIATEUR_NET_DOR(REGIMESORTIE, &TInstanciateurRegimeSortie::Instancier)
+
 }  // namespace qv

@@ -12,8 +12,8 @@
 //   text's room.
 #pragma once
 
-#include "school/stored/people/GestionnaireArticlesInitiauxDorvan.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.schema.h"
 

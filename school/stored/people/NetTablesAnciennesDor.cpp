@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "store/ExceptionsNet.h"

@@ -40,8 +40,8 @@
 // %s : Erreur chargement", naming the datum) rather than misread it.
 #pragma once
 
-#include "school/stored/people/NetBaseDor.h"
-#include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
-#include "school/stored/people/BasesXiVlt.h"
+#include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Propriete.h"

@@ -1,6 +1,7 @@
 // Every class of the school base built for real, for the code that goes through the whole list
 // (school/tables/core/ListeBaseXiVlt.inc) by class: the base's own tests. A file that uses some
 // tables includes their headers instead, so that changing one table recompiles only its users.
+// The tables of the other subsystems' folders are not in it: a test of them includes them.
 #pragma once
 
 #include "school/tables/core/BaseXiVlt.h"
@@ -61,7 +62,6 @@
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -96,7 +96,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "school/tables/core/TableDor_Provenance.h"
-#include "school/tables/core/TableDor_RapportDImport.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"

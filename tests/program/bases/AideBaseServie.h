@@ -14,7 +14,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "services/DefinitionProtocole.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "store/InstanciateurBase.h"
 #include "store/ListeNetBases.h"

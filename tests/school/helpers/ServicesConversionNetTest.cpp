@@ -11,13 +11,13 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
-#include "tests/support/school/stored/people/AideLectureEleve.h"
+#include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

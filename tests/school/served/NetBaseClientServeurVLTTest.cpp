@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "ServicesClientServeurEssai.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"

@@ -12,7 +12,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/ServicesBaseClientServeur.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

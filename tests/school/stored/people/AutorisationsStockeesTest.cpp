@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideBaseAutorisations.h"
 #include "tests/support/store/AideStore.h"
 #include "school/stored/people/DroitsKrt.h"

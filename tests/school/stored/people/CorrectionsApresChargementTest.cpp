@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/core/TableDor_Authentifiant.h"

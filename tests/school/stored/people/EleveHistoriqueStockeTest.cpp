@@ -1,12 +1,12 @@
 // The former students' stored table: the bases that have it by writer kind and version, and a
 // record read from its bytes and written back alike.
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_EleveHistorique.h"
 #include "tests/support/core/serial/AideSerialisation.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {
 namespace test {

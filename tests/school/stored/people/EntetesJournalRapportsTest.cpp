@@ -1,7 +1,7 @@
 // The print headers, the base journal, the import reports and the exit regimes on a real stored
 // school base: the layout each base gets, the older journal entries read from their bytes, the
 // built-in main header, the default exit regime, and a report whose external file is missing.
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -14,7 +14,7 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_InformationBase.h"
-#include "school/tables/core/TableDor_RapportDImport.h"
+#include "school/tables/contacts/TableDor_RapportDImport.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/Type_Support.h"
 

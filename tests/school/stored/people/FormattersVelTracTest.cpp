@@ -5,7 +5,7 @@
 #include "core/base/AuFinal.h"
 #include "core/base/OctetsLE.h"
 #include "core/systeme/QVPath.h"
-#include "school/stored/people/NetFormattersVelTrac.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
 #include "store/NetBaseMonoFichier.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"

@@ -3,7 +3,7 @@
 // size), the reading forwarder and, for a current layout only, the writing forwarder. Shown on
 // a record of the shape of the company functions' older layout (aligned, 68 bytes, a short
 // string) and on the school exams' current layout (the record itself: packed, four strings).
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 #include "store/NetXiDor.h"
 #include "store/Type_ChaineCourte.h"

@@ -1,8 +1,8 @@
 // The stored school base's fixed list of stored tables: the files a base's tables go to, the
 // generated stored tables of the tables whose layouts come later, and the older tables' layouts
 // picked by version and writer.
-#include "tests/support/school/stored/people/AideBaseDor.h"
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTablesAnciennesDor.h"
 #include "school/tables/core/TableDor_Pays.h"

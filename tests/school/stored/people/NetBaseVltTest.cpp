@@ -1,11 +1,11 @@
 // The product's stored school base written whole and opened again: the file's data in the order
 // of the stored base's list, the same content read back, the same bytes written again; the
 // school base it accepts; the base file's path handed on when the base is renamed.
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"

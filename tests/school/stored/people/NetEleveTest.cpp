@@ -1,8 +1,8 @@
 // The students' stored layouts on a real stored school base: the layout each base gets, the
 // bytes of the current layout and its references, and the older records, hand-built at their
 // stated sizes, read through the stored table of a base of that kind and version.
-#include "tests/support/school/stored/people/AideLectureEleve.h"
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
+#include "tests/support/school/stored/core/AideLectureEleve.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
@@ -18,7 +18,7 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"

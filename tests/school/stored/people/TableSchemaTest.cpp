@@ -4,7 +4,7 @@
 // that no table takes yet, and gives the in-memory base the table.
 #include <memory>
 
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/school/stored/people/NetTableDor_EssaiSchema.schema.h"
 #include "tests/support/core/serial/AideSerialisation.h"

@@ -2,7 +2,6 @@
 // indexes, built-in alternations neither modifiable nor deletable, and their recorded numbers
 // across a rollback and after emptying.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/Exception.h"
 #include "school/tables/core/ParametresDor_Annee.h"

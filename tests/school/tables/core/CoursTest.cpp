@@ -3,7 +3,6 @@
 // field-by-field comparison, course identifiers across a rollback, the counts and look-ups,
 // and the homework-book entries, categories and lesson contents.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "tables/XiCS.h"
 #include "school/tables/core/ParametresDor_Annee.h"

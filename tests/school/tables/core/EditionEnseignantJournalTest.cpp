@@ -7,7 +7,6 @@
 #include "core/base/DateHeure.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/I_InformationApplicationVT.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Brevet.h"

@@ -3,7 +3,6 @@
 // ignoring case, leaving the establishment against the clock, the division, address and town
 // lookups.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"

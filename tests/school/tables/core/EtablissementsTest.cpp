@@ -3,7 +3,6 @@
 // defaults of new records and the unique indexes. Built-in numbers are set through the tables'
 // setters, as the stored base's managers do.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/Unicode.h"
 #include "tables/XiCS.h"

@@ -2,7 +2,6 @@
 // protected default exit regime, in-memory addresses sharing an ident, a staging student made
 // from its defaults alone, staging groups named alike in two establishments.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

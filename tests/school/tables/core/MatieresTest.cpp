@@ -2,7 +2,6 @@
 // the common core's pillars, the modern languages, protected meta-subjects and the empty
 // subject, a new subject's and a new MEF's defaults.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/Unicode.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"

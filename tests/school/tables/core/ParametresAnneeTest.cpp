@@ -6,7 +6,6 @@
 
 #include "core/base/DateHeure.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/UtilitaireDor_VacancesScolaires.h"
 #include "tables/DictionnaireParametres.h"
 #include "tests/support/core/base/DossierTemporaire.h"

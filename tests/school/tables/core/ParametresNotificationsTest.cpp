@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
 #include "school/tables/core/Type_TachesAuto.h"

@@ -11,7 +11,6 @@
 #include "core/base/PagesDeCode.h"
 #include "core/serial/BinaryFormatter.h"
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Configuration.h"

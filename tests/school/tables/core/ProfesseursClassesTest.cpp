@@ -4,7 +4,6 @@
 // classes' colour and last period. Built-in numbers are set through the tables' setters, as the
 // stored base's managers do.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"

@@ -2,7 +2,6 @@
 // change or delete, the modalities' lookups and reference, and the weightings' values, index
 // and durations.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "tables/XiCS.h"
 #include "school/tables/core/TableDor_LibelleCours.h"

@@ -2,7 +2,6 @@
 // relation without end, students listed once, incoherent dates, one open relation per
 // resource, and references to the student and to the resource of its genre.
 #include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/TablesBaseXiVlt.h"
 
 #include "core/base/DateHeure.h"
 #include "tables/XiCS.h"

@@ -12,7 +12,7 @@
 
 #include "tests/support/store/AideStore.h"
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -10,11 +10,11 @@
 
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

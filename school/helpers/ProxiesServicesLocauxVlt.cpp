@@ -1,10 +1,10 @@
-#include "school/services/people/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
 
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"

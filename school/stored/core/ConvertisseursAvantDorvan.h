@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/objets/ObjetInterfacable.h"
-#include "school/stored/people/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
 #include "store/NetXi.h"
 #include "tables/BaseXi.h"
 

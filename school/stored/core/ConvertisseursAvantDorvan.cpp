@@ -1,7 +1,7 @@
-#include "school/stored/people/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 
 #include "core/base/Exception.h"
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "tests/support/store/AideStore.h"
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

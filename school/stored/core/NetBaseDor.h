@@ -2,16 +2,21 @@
 // their own beside it), its stored tables registered by the instantiators of their layouts.
 //
 // Every load runs one instantiator per slot of the fixed list of the school base's stored tables
-// (school/stored/people/ListeDonneesDor.inc, 344 slots), in that order: the one registered under the
-// slot's key (RecenserInstanciateurNet, from the start-up of the layer that holds it), else the
-// generated one. A real instantiator reads the base's version and writer kind
+// (school/stored/core/ListeDonneesDor.inc, 344 slots), in that order: the one registered under the
+// slot's key, else the generated one. A slot with a real layout is written QV_DONNEE_DOR_REEL in
+// the list and its layout's own source defines its instantiator in one line, which the base binds
+// by the key's name when it is linked, as the school base binds its tables' factories:
+//
+//   QV_INSTANCIATEUR_NET_DOR(ELEVE, &TInstanciateurEleve::Instancier)   // NetTableDor_Eleve.cpp
+//
+// RecenserInstanciateurNet binds another one at run time (the older-only tables, a test's);
+// RetablirInstanciateursNetDor binds the list's own again. A real instantiator reads the base's version and writer kind
 // (GetProduitOrigine: 1 the shared school-data format, 2 the timetabling product, 3 this
 // product, 4 a fourth writer), chooses its table's layout and registers it:
 //
 //   TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
 //     return ANetBase->DeclarerTableNet(&FabriqueNetXi<TNetEleve>, TXiEleve::Classe(), {}, u".ELE", u"ELEVE");
 //   }
-//   RecenserInstanciateurNet(u"ELEVE", &TInstanciateurEleve::Instancier);
 //
 // The generated instantiator of a table whose layouts come later registers, from version 20, a
 // stored table of the placeholder record (TNetXiAttente) bound to no in-memory table, which
@@ -57,9 +62,17 @@ std::unique_ptr<TNetXi> FabriqueNetXi(TNetBaseDor& ANetBase, const String& ANom,
 // that base.
 using TInstanciateurNet = TNetXi* (*)(TNetBaseDor* ANetBase);
 
+// The instantiator of the list's real slot K, defined in its layout's source (inside namespace qv).
+#define QV_INSTANCIATEUR_NET_DOR(K, F)                  \
+  extern const TInstanciateurNet GInstanciateurNetDor_##K; \
+  const TInstanciateurNet GInstanciateurNetDor_##K = F;
+
 // Binds an instantiator to the slot of that key in the fixed list, replacing the one bound
 // before; a key not in the list raises EListError.
 void RecenserInstanciateurNet(const String& ACle, TInstanciateurNet AInstanciateur);
+// Binds every slot again to the instantiator its layout's source defines (the real slots) or to
+// the generated one (the others), undoing what RecenserInstanciateurNet changed.
+void RetablirInstanciateursNetDor();
 // The keys and datum names of the fixed list, in order.
 struct TypeDonneeDor {
   const char16_t* Cle;

@@ -2,7 +2,7 @@
 // with the binary formatter; the client/server base and the auxiliary base derive from it.
 #pragma once
 
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

@@ -1,4 +1,4 @@
-#include "school/tables/core/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 

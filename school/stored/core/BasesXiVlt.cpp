@@ -1,4 +1,4 @@
-#include "school/stored/people/BasesXiVlt.h"
+#include "school/stored/core/BasesXiVlt.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "school/stored/people/NetFormattersVelTrac.h"
+#include "school/stored/core/NetFormattersVelTrac.h"
 
 #include <array>
 #include <utility>

@@ -1,5 +1,5 @@
 // The school bases by number: the table of bases follows the list of bases.
-#include "school/stored/people/BasesXiVlt.h"
+#include "school/stored/core/BasesXiVlt.h"
 
 #include "tests/support/store/AideStore.h"
 #include "core/base/Exception.h"

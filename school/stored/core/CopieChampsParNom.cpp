@@ -1,4 +1,4 @@
-#include "school/stored/people/CopieChampsParNom.h"
+#include "school/stored/core/CopieChampsParNom.h"
 
 #include <cstring>
 

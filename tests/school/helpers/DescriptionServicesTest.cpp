@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "core/base/Unicode.h"
 #include "core/serial/BinaryFormatter.h"
 #include "services/SerialisateursArticles.h"
@@ -15,7 +15,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/ProxiesServicesLocauxVlt.h"
+#include "school/helpers/ProxiesServicesLocauxVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 
 namespace qv {

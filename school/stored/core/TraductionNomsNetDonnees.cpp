@@ -1,4 +1,4 @@
-#include "school/stored/people/TraductionNomsNetDonnees.h"
+#include "school/stored/core/TraductionNomsNetDonnees.h"
 
 namespace qv {
 

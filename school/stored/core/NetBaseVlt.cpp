@@ -1,4 +1,4 @@
-#include "school/stored/people/NetBaseVlt.h"
+#include "school/stored/core/NetBaseVlt.h"
 
 namespace qv {
 

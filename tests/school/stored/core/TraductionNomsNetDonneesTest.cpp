@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Unicode.h"
-#include "school/stored/people/TraductionNomsNetDonnees.h"
+#include "school/stored/core/TraductionNomsNetDonnees.h"
 
 namespace qv {
 namespace {

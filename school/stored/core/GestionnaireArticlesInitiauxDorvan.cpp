@@ -1,4 +1,4 @@
-#include "school/stored/people/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 
 #include "core/serial/CustomParametre.h"
 #include "school/tables/core/BaseXiVlt.h"

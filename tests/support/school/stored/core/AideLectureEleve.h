@@ -1,5 +1,5 @@
 // Reading and writing one student through the stored students' table of a test base
-// (tests/support/school/stored/people/AideBaseDor.h), and the bytes of a stored record as the field-by-field
+// (tests/support/school/stored/core/AideBaseDor.h), and the bytes of a stored record as the field-by-field
 // serialiser writes them: what the tests of the students' layouts share.
 #pragma once
 

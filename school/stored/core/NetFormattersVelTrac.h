@@ -36,7 +36,7 @@
 // translates them (TraduireNomNetDonnee, by the base's origin version).
 #pragma once
 
-#include "school/stored/people/TraductionNomsNetDonnees.h"
+#include "school/stored/core/TraductionNomsNetDonnees.h"
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetXiMultiFichierFormatter.h"
 

@@ -1,4 +1,4 @@
-#include "school/stored/people/ServicesConversionNet.h"
+#include "school/stored/core/ServicesConversionNet.h"
 
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"

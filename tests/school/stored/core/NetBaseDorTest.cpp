@@ -1,7 +1,7 @@
 // The stored school base's registration of a table: the file it goes to by writer kind, version
 // and teacher edition, the minimum version below which the table keeps the placeholder
 // persistence, and the converters handed to the stored table.
-#include "tests/support/school/stored/people/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "store/NetXiDor.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Grade.h"

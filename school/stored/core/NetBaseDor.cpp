@@ -1,4 +1,4 @@
-#include "school/stored/people/NetBaseDor.h"
+#include "school/stored/core/NetBaseDor.h"
 
 #include <algorithm>
 
@@ -11,11 +11,24 @@ namespace qv {
 QV_DEFINIR_CLASSE(TNetBaseDor, TNetBaseMonoFichier)
 QV_DEFINIR_CLASSE(TNetXiAttente, TNetXiDor)
 
+// The instantiators that the real slots' layouts define in their own sources.
+#define QV_DONNEE_DOR_REEL(K, N) extern const TInstanciateurNet GInstanciateurNetDor_##K;
+#include "school/stored/core/ListeDonneesDor.inc"
+
 namespace {
+
+// The list's own instantiator of each slot (nil: the generated one).
+std::vector<TInstanciateurNet> InstanciateursDeLaListe() {
+  return {
+#define QV_DONNEE_DOR(K, N) nullptr,
+#define QV_DONNEE_DOR_REEL(K, N) GInstanciateurNetDor_##K,
+#include "school/stored/core/ListeDonneesDor.inc"
+  };
+}
 
 // The instantiator bound to each slot of the list (nil: the generated one).
 std::vector<TInstanciateurNet>& Instanciateurs() {
-  static std::vector<TInstanciateurNet> LListe(ListeDonneesDor().size(), nullptr);
+  static std::vector<TInstanciateurNet> LListe = InstanciateursDeLaListe();
   return LListe;
 }
 
@@ -38,8 +51,7 @@ void RecenserInstanciateursParametres(const TInstanciateursParametresDor& AInsta
 const std::vector<TypeDonneeDor>& ListeDonneesDor() {
   static const std::vector<TypeDonneeDor> LListe = {
 #define QV_DONNEE_DOR(K, N) {K, N},
-#include "school/stored/people/ListeDonneesDor.inc"
-#undef QV_DONNEE_DOR
+#include "school/stored/core/ListeDonneesDor.inc"
   };
   return LListe;
 }
@@ -57,7 +69,7 @@ String NomDonneeDor(const TXiClientServeur_& ATable) {
 const std::vector<String>& OrdreFichiersAnciens() {
   static const std::vector<String> LListe = {
 #define QV_FICHIER_ANCIEN(E) E,
-#include "school/stored/people/OrdreFichiersAnciens.inc"
+#include "school/stored/core/OrdreFichiersAnciens.inc"
 #undef QV_FICHIER_ANCIEN
   };
   return LListe;
@@ -69,6 +81,8 @@ void RecenserInstanciateurNet(const String& ACle, TInstanciateurNet AInstanciate
   if (It == Liste.end()) throw EListError(u"Instanciateur inconnu : " + ACle);
   Instanciateurs()[static_cast<size_t>(It - Liste.begin())] = AInstanciateur;
 }
+
+void RetablirInstanciateursNetDor() { Instanciateurs() = InstanciateursDeLaListe(); }
 
 void RecenserHookCheminBase(THookCheminBase AHook) { HookCheminBase() = AHook; }
 

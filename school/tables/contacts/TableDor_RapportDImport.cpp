@@ -1,4 +1,4 @@
-#include "school/tables/core/TableDor_RapportDImport.h"
+#include "school/tables/contacts/TableDor_RapportDImport.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 
