@@ -156,7 +156,9 @@ void TNetBase::FlushPasse() {
     } catch (EExceptionEcritureFichierPhysique& E) {
       // Every request of the pass fails: the files keep none of what they appended. A file
       // that cannot be cut back is left as it is (the base is unloaded below either way).
-      for (const auto& [Coupe, Taille] : Tailles) {
+      for (const auto& Entree : Tailles) {
+        TNetFichier* const Coupe = Entree.first;
+        const Int64 Taille = Entree.second;
         const bool Present = std::any_of(FFichiers.begin(), FFichiers.end(),
                                          [Coupe](const std::unique_ptr<TNetFichier>& F) { return F.get() == Coupe; });
         TFichierReseau* Handle = Present ? Coupe->GetHandle() : nullptr;
