@@ -82,8 +82,8 @@ struct TQvConnexionHttp::TTransport {
 // The connection
 
 TQvConnexionHttp::TQvConnexionHttp(TQvServeurHttp& AServeur, tcp::socket ASocket)
-    : FServeur(AServeur), FTransport(std::make_unique<TTransport>(std::move(ASocket))),
-      NumeroConnexion(++GCompteurConnexions), DateCreation(Now()), DateDerniereActivite(DateCreation) {
+    : NumeroConnexion(++GCompteurConnexions), DateCreation(Now()), DateDerniereActivite(DateCreation), FServeur(AServeur),
+      FTransport(std::make_unique<TTransport>(std::move(ASocket))) {
   asio::error_code E;
   const auto Pair = FTransport->Socket.remote_endpoint(E);
   if (!E) PeerAddr = Utf8VersString(Pair.address().to_string());
@@ -424,7 +424,7 @@ TListeFormatsCompressionHttp TQvConnexionHttp::FormatsCompressionAcceptes() cons
 // The server
 
 TQvServeurHttp::TQvServeurHttp(asio::io_context& AContexte)
-    : FContexte(AContexte), DateDerniereVerification(Now()), FVivant(std::make_shared<TQvServeurHttp*>(this)) {}
+    : DateDerniereVerification(Now()), FContexte(AContexte), FVivant(std::make_shared<TQvServeurHttp*>(this)) {}
 
 TQvServeurHttp::TQvServeurHttp() : TQvServeurHttp(Application().Contexte()) {}
 
