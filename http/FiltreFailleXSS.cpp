@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "core/base/Exception.h"
+
 namespace qv {
 
 namespace {
