@@ -23,7 +23,8 @@
 //                                      a type name the fields use (taille: its stored size)
 //   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
 //                                      between; a field of its type is stored as TypeNet<Name>
-//                                      (its references as idents) when it holds references
+//                                      (its references as idents) when it holds references,
+//                                      else as the record, its fields at their alignment
 //   lien <FMember> <TXiTable> [entete <path>]
 //                                      a table the base class takes, in its constructor's order;
 //                                      with links, every reference names the link of its table
@@ -495,13 +496,16 @@ TMesure Mesure(const TSchema& S, const std::string& AType) {
       return {M.Taille < 0 ? -1 : M.Taille * T.Nombre, M.Alignement};
     }
   if (const TEnregistrement* E = EnregistrementDe(S, AType)) {
+    // A record is stored as it is laid out: each field at its natural alignment, the size
+    // rounded to the largest.
     TMesure R{0, 1};
     for (const TChamp& C : E->Champs) {
       const TMesure M = C.Taille >= 0 ? TMesure{C.Taille, 1} : Mesure(S, C.Type);
       if (M.Taille < 0) return {-1, 1};
-      R.Taille += M.Taille;
+      R.Taille = (R.Taille + M.Alignement - 1) / M.Alignement * M.Alignement + M.Taille;
       R.Alignement = std::max(R.Alignement, M.Alignement);
     }
+    R.Taille = (R.Taille + R.Alignement - 1) / R.Alignement * R.Alignement;
     return R;
   }
   return {};

@@ -9,7 +9,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TNetEnteteCP, TNetXiDor)
 QV_DEFINIR_CLASSE(TNetEntete, TNetEnteteCP)
 
 namespace {

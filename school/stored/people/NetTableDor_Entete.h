@@ -1,7 +1,9 @@
 // The print headers' stored layout (stored name "ENTETE", table TXiEntete, from version 20 on),
 // its instantiator and the manager that gives every base its built-in main header.
 //
-// TypeNetEnteteCP (100 bytes, packed; a string counts 4 bytes, a byte array 4):
+// TNetEnteteCP, the layout the products of the range share, comes from
+// school/tables/core/TableDor_Entete.schema: TypeNetEnteteCP (100 bytes, packed; a string counts
+// 4 bytes, a byte array 4):
 //
 //    0 Ident  4 OrigineCreation  5 Libelle  9 AfficherLeLogo  10 TailleR  14 TailleB
 //   18 AfficherLeTexte  19 Proportions  20 AffichageADroite  21 AffichageCadre
@@ -12,23 +14,12 @@
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
-#include "school/stored/core/NetXiDorCopie.h"
 #include "school/stored/core/NetBaseDor.h"
+#include "school/stored/people/NetTableDor_Entete.schema.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableCP_Entete.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypeNetEnteteCP(C) QV_CHAMPS_TypeEnteteCP(C)
-QV_ENREGISTREMENT_COMPACT(TypeNetEnteteCP)
-QV_COPIE_CHAMPS_NET(TypeEnteteCP, TypeNetEnteteCP)
-
-// The layout the products of the range share.
-class TNetEnteteCP : public TNetXiDorCopie<TypeEnteteCP, TypeNetEnteteCP> {
-  QV_CLASSE(TNetEnteteCP)
- public:
-  using TNetXiDorCopie::TNetXiDorCopie;
-};
 
 // The school base's.
 class TNetEntete : public TNetEnteteCP {

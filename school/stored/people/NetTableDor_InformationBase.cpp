@@ -9,10 +9,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TNetInformationBase, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetInformationBaseVLTAvantDorvan, TNetXiDor)
-QV_DEFINIR_CLASSE(TNetInformationBaseVLTAvant11_0_0, TNetXiDor)
-
 namespace {
 
 constexpr StringView cMarqueurEchec = u"-1:";
@@ -140,20 +136,14 @@ TypeInformationBase InformationBaseAncienne(Cardinal AIdent, TypeGenreProvenance
   return Info;
 }
 
-TFabriqueNetXi TInstanciateurInformationBase::ChoisirLayout(const TypeVersion& AVersion, TypeProduitQuorvale AProduit) {
-  if (AProduit == PQV_VELTRAC && VersionInferieure(AVersion, CreerVersion({11})))
-    return &FabriqueNetXi<TNetInformationBaseVLTAvant11_0_0>;
-  if (AProduit == PQV_VELTRAC && VersionInferieure(AVersion, CreerVersion({20})))
-    return &FabriqueNetXi<TNetInformationBaseVLTAvantDorvan>;
-  return &FabriqueNetXi<TNetInformationBase>;
+void TNetInformationBaseVLTAvantDorvan::ConvertirNetEnXi(const TypeNetInformationBaseVLTAvantDorvan& ANet,
+                                                         TypeInformationBase& AXi, TRef<IErreur>&, Integer) {
+  AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, ANet.CodeImport.Texte.EnChaine(), ANet.Date);
 }
 
-TNetXi* TInstanciateurInformationBase::Instancier(TNetBaseDor* ANetBase) {
-  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();
-  const std::vector<Byte> Apparition =
-      Produit == PQV_DORVAN || Produit == PQV_KRT ? std::vector<Byte>{20, 0, 0, 0} : std::vector<Byte>{};
-  return ANetBase->DeclarerTableNet(ChoisirLayout(ANetBase->GetVersion(), Produit), TXiInformationBase::Classe(),
-                                    Apparition, u".IBA", u"INFORMATIONBASE");
+void TNetInformationBaseVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetInformationBaseVLTAvant11_0_0& ANet,
+                                                         TypeInformationBase& AXi, TRef<IErreur>&, Integer) {
+  AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, ANet.CodeImport.EnChaine(), ANet.Date);
 }
 
 QV_INSTANCIATEUR_NET_DOR(INFORMATIONBASE, &TInstanciateurInformationBase::Instancier)

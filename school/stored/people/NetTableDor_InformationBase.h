@@ -1,6 +1,7 @@
 // The base journal's stored layouts (stored name "INFORMATIONBASE", table TXiInformationBase, in
-// a file ".IBA" of its own in this product's bases below 11 that are not teacher editions) and
-// their instantiator.
+// a file ".IBA" of its own in this product's bases below 11 that are not teacher editions), their
+// records, choice and registration written by the build from
+// school/tables/core/TableDor_InformationBase.schema; the older entries' conversion is here.
 //
 // Layout by base (V the version, K the writer kind, "lower than" as VersionInferieure):
 //
@@ -36,50 +37,11 @@
 //     IBO_NonDefini when the code is not a number or the pair is unknown.
 #pragma once
 
-#include "school/stored/core/NetXiDorCopie.h"
-#include "school/stored/core/NetBaseDor.h"
+#include "school/stored/people/NetTableDor_InformationBase.schema.h"
+#include "school/stored/people/Type_GenreProvenance.h"
 #include "school/tables/core/TableDor_InformationBase.h"
-#include "store/Type_ChaineCourte.h"
-#include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypeNetInformationBase(C) QV_CHAMPS_TypeInformationBase(C)
-QV_ENREGISTREMENT_COMPACT(TypeNetInformationBase)
-QV_COPIE_CHAMPS_NET(TypeInformationBase, TypeNetInformationBase)
-
-class TNetInformationBase : public TNetXiDorCopie<TypeInformationBase, TypeNetInformationBase> {
-  QV_CLASSE(TNetInformationBase)
- public:
-  using TNetXiDorCopie::TNetXiDorCopie;
-};
-
-// Where an entry of the older journal came from.
-QV_ENUMERATION(TypeGenreProvenance, DepuisVeltrac, DepuisGEP, DepuisKrT, DepuisAncienFormat, DepuisAutre, DepuisZQ,
-               DepuisSconet, DepuisStsWeb)
-
-// The import code of the bases 11 to 19: one block of 26 bytes placed at the next byte.
-#define QV_CHAMPS_TypeCodeImportVLTAvantDorvan(C) C(TypeChaineCourte12, Texte)
-QV_ENREGISTREMENT_COMPACT(TypeCodeImportVLTAvantDorvan)
-
-#define QV_CHAMPS_TypeNetInformationBaseVLTAvantDorvan(C) \
-  C(Cardinal, Ident)                                      \
-  C(TypeGenreProvenance, ProvenanceInfo)                  \
-  C(TypeCodeImportVLTAvantDorvan, CodeImport)             \
-  C(TDateTime, Date)
-QV_ENREGISTREMENT(TypeNetInformationBaseVLTAvantDorvan)
-
-using TypeChaineCourte18AnsiNet = TypeChaineCourteAnsi<18>;
-#define QV_CHAMPS_TypeNetInformationBaseVLTAvant11_0_0(C) \
-  C(Cardinal, Ident)                                      \
-  C(TypeGenreProvenance, ProvenanceInfo)                  \
-  C(TypeChaineCourte18AnsiNet, CodeImport)                \
-  C(TDateTime, Date)
-QV_ENREGISTREMENT(TypeNetInformationBaseVLTAvant11_0_0)
-
-// The text of an older import code (EConvertError for a length beyond its capacity).
-inline String TexteCodeImport(const TypeCodeImportVLTAvantDorvan& ACode) { return ACode.Texte.EnChaine(); }
-inline String TexteCodeImport(const TypeChaineCourte18AnsiNet& ACode) { return ACode.EnChaine(); }
 
 // The operation an older entry of that origin and code stands for (IBO_NonDefini for a pair the
 // older journal did not use).
@@ -87,33 +49,5 @@ TypeInfoBaseOperation OperationInformationBaseAncienne(TypeGenreProvenance AProv
 // The journal entry of an older entry (AProvenance may be out of the enumeration's range).
 TypeInformationBase InformationBaseAncienne(Cardinal AIdent, TypeGenreProvenance AProvenance, const String& ACode,
                                             TDateTime ADate);
-
-template <class TNet>
-class TNetInformationBaseAncienne : public TNetXiDorTypeAncien<TypeInformationBase, TNet> {
- public:
-  using TNetXiDorTypeAncien<TypeInformationBase, TNet>::TNetXiDorTypeAncien;
-  void ConvertirNetEnXi(const TNet& ANet, TypeInformationBase& AXi, TRef<IErreur>&, Integer) override {
-    AXi = InformationBaseAncienne(ANet.Ident, ANet.ProvenanceInfo, TexteCodeImport(ANet.CodeImport), ANet.Date);
-  }
-};
-
-class TNetInformationBaseVLTAvantDorvan : public TNetInformationBaseAncienne<TypeNetInformationBaseVLTAvantDorvan> {
-  QV_CLASSE(TNetInformationBaseVLTAvantDorvan)
- public:
-  using TNetInformationBaseAncienne::TNetInformationBaseAncienne;
-};
-
-class TNetInformationBaseVLTAvant11_0_0 : public TNetInformationBaseAncienne<TypeNetInformationBaseVLTAvant11_0_0> {
-  QV_CLASSE(TNetInformationBaseVLTAvant11_0_0)
- public:
-  using TNetInformationBaseAncienne::TNetInformationBaseAncienne;
-};
-
-class TInstanciateurInformationBase : public TClasseNonInstanciable {
- public:
-  static TFabriqueNetXi ChoisirLayout(const TypeVersion& AVersion, TypeProduitQuorvale AProduit);
-  // Registers "INFORMATIONBASE" (".IBA") in the layout of the base's version and writer kind.
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
 
 }  // namespace qv

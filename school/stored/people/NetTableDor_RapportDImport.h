@@ -1,7 +1,8 @@
 // The import reports' stored layout (stored name "RAPPORTDIMPORT", table TXiRapportDImport, in a
 // file ".RAI" of its own in this product's bases below 11 that are not teacher editions) and its
-// instantiator. The table appears at 20.0.0.0 in the bases of kinds 1 to 3, at 10.0.0.0 in those
-// of kind 4, in every version otherwise.
+// instantiator, written by the build from school/tables/contacts/TableDor_RapportDImport.schema.
+// The table appears at 20.0.0.0 in the bases of kinds 1 to 3, at 10.0.0.0 in those of kind 4, in
+// every version otherwise.
 //
 // TypeNetRapportDImport (25 bytes, packed; a string counts 4 bytes):
 //
@@ -12,35 +13,5 @@
 // error (the report is still created), and a number 0 or of no file writes 0 with an error.
 #pragma once
 
-#include "school/stored/core/NetBaseDor.h"
+#include "school/stored/people/NetTableDor_RapportDImport.schema.h"
 #include "school/tables/contacts/TableDor_RapportDImport.h"
-#include "store/NetXiDor.h"
-
-namespace qv {
-
-#define QV_CHAMPS_TypeNetRapportDImport(C) \
-  C(Cardinal, Ident)                       \
-  C(String, Libelle)                       \
-  C(TDateTime, Date)                       \
-  C(Cardinal, Createur)                    \
-  C(Cardinal, IdentFichierExterne)         \
-  C(TypeProduitsMessage, ProduitsUtilisateurs)
-QV_ENREGISTREMENT_COMPACT(TypeNetRapportDImport)
-
-class TNetRapportDImport : public TNetXiDorType<TypeRapportDImport, TypeNetRapportDImport> {
-  QV_CLASSE(TNetRapportDImport)
- public:
-  using TNetXiDorType::TNetXiDorType;
-  void ConvertirNetEnXi(const TypeNetRapportDImport& ANet, TypeRapportDImport& AXi, TRef<IErreur>& AErreur,
-                        Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeRapportDImport& AXi, TypeNetRapportDImport& ANet, TRef<IErreur>& AErreur,
-                        Cardinal ANumero, Integer AFlag) override;
-};
-
-class TInstanciateurRapportDImport : public TClasseNonInstanciable {
- public:
-  // Registers "RAPPORTDIMPORT" (".RAI").
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
-}  // namespace qv

@@ -6,12 +6,12 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRapportDImport, TXiClientServeur<TypeRapportDImport>)
+QV_DEFINIR_CLASSE(TXiRapportDImport, TXiRapportDImport_Base)
 
 TXiRapportDImport::TXiRapportDImport(TTableVlt<TXiFichierExterne>* AFichiersExternes) : FFichiersExternes(AFichiersExternes) {}
 
 void TXiRapportDImport::DeclarerReferences() {
-  TXiClientServeur<TypeRapportDImport>::DeclarerReferences();
+  TXiRapportDImport_Base::DeclarerReferences();
   DeclarerReferencement(u"NumeroFichierExterne", FFichiersExternes, true);
 }
 

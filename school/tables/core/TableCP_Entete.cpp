@@ -4,13 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEnteteCP_Base, TXiClientServeur<TypeEnteteCP>)
 QV_DEFINIR_CLASSE(TXiEnteteCP, TXiEnteteCP_Base)
-
-TXiEnteteCP_Base::TXiEnteteCP_Base() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiEnteteCP_Base::FiltreIndexOrigine);
-}
 
 TypeModeIndexation TXiEnteteCP::FiltreIndexOrigine(const TypeEnteteCP& AEnregistrement) const {
   return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCE_Pre_Principal, OCE_Pre_Principal);

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiInformationBase, TXiClientServeur<TypeInformationBase>)
+QV_DEFINIR_CLASSE(TXiInformationBase, TXiInformationBase_Base)
 
 TypeVersion VersionDeInfoBaseVersion(const TypeInfoBaseVersion& AVersion) {
   return CreerVersion({static_cast<Byte>(AVersion.NoVersion), static_cast<Byte>(AVersion.NoSousVersion),
@@ -29,10 +29,6 @@ TypeInfoBasePaysDistribution PaysDistributionDeCodePays(Integer ACodePays) {
 
 TypeInfoBaseTypeApplication TypeApplicationDeGenre(Integer AGenre) {
   return AGenre >= 0 && AGenre <= IBTA_Dastrel ? static_cast<TypeInfoBaseTypeApplication>(AGenre) : IBTA_NonDefini;
-}
-
-TXiInformationBase::TXiInformationBase() {
-  FIndexDate = CreerIndex(false, {u"!Date", u"Operation", u"ResultatOperation"});
 }
 
 void TXiInformationBase::InitialiserContenu(TypeInformationBase& AEnregistrement) {
