@@ -122,7 +122,7 @@ LayoutsAnciensAttente NetBaseVlt NetFormattersVelTrac NetParametresBaseDor NetPa
 NetParametresCalendrier NetParametresConfiguration NetParametresDastrel NetParametresEtablissement
 NetParametresNotation NetParametresPropriete NetParametresTachesAuto NetTableDor_Eleve
 NetTableDor_EleveHistorique NetTableDor_Entete NetTableDor_InformationBase NetTableDor_RapportDImport
-NetTableDor_RegimeSortie NetTablesAnciennesDor NetXiDorCopie OperationsBaseCourante
+NetTableDor_RegimeSortie NetTablesAnciennesDor OperationsBaseCourante
 ServicesBaseClientServeur ServicesConversionNet TraductionNomsNetDonnees VerificationsDor'''.split()
 # What needs the users base too: the served school base.
 SERVIE = ['AidesUtilisateursEtRelations', 'MotDePasseSuperviseur', 'NetBaseClientServeurVLT']
@@ -158,7 +158,7 @@ SOUS_SYSTEMES = {
         # The exit regimes' layout (19) stays with the people's for now: its test reads it
         # together with the headers', the log's and the import reports' layouts.
         'school/stored/core': ['NetBaseDor', 'ListeDonneesDor', 'OrdreFichiersAnciens', 'BasesXiVlt', 'NetBaseVlt',
-                               'NetXiDorCopie', 'NetXiDorAncien', 'ChampsStockesDor',
+                               'NetXiDorAncien', 'ChampsStockesDor',
                                'GestionnaireArticlesInitiauxDorvan', 'NetFormattersVelTrac',
                                'TraductionNomsNetDonnees', 'ConvertisseursAvantDorvan',
                                'NetTableVlt_LieuAvantDorvan', 'ServicesConversionNet', 'CopieChampsParNom'],
