@@ -133,30 +133,17 @@ void TNetBase::TerminerTraitementReseau() {
   FlusherFichiers();
 }
 
-void TNetBase::FlusherFichiers() {
+void TNetBase::FlusherFichiers(const std::vector<std::pair<TNetFichier*, Int64>>& ATaillesARetablir) {
   for (size_t I = 0; I < FFichiers.size(); ++I) {
     TNetFichier* Fichier = FFichiers[I].get();
     if (!Fichier->BesoinFlush()) continue;
     try {
       Fichier->Flush();
     } catch (EExceptionEcritureFichierPhysique& E) {
-      ArreterSurFlushRefuse(E);
-    }
-  }
-}
-
-void TNetBase::FlushPasse() {
-  const std::vector<std::pair<TNetFichier*, Int64>> Tailles = std::move(FTaillesDebutPasse);
-  FTaillesDebutPasse.clear();
-  for (size_t I = 0; I < FFichiers.size(); ++I) {
-    TNetFichier* Fichier = FFichiers[I].get();
-    if (!Fichier->BesoinFlush()) continue;
-    try {
-      Fichier->Flush();
-    } catch (EExceptionEcritureFichierPhysique& E) {
-      // Every request of the pass fails: the files keep none of what they appended. A file
-      // that cannot be cut back is left as it is (the base is unloaded below either way).
-      for (const auto& Entree : Tailles) {
+      // Every request the flush covered fails: the files are cut back to the lengths given (a
+      // pass's start) and keep none of what they appended. A file that cannot be cut back is
+      // left as it is (the base is unloaded below either way).
+      for (const auto& Entree : ATaillesARetablir) {
         TNetFichier* const Coupe = Entree.first;
         const Int64 Taille = Entree.second;
         const bool Present = std::any_of(FFichiers.begin(), FFichiers.end(),
@@ -172,6 +159,12 @@ void TNetBase::FlushPasse() {
       ArreterSurFlushRefuse(E);
     }
   }
+}
+
+void TNetBase::FlushPasse() {
+  const std::vector<std::pair<TNetFichier*, Int64>> Tailles = std::move(FTaillesDebutPasse);
+  FTaillesDebutPasse.clear();
+  FlusherFichiers(Tailles);
 }
 
 void TNetBase::ArreterSurFlushRefuse(EExceptionEcritureFichierPhysique& AException) {

@@ -516,7 +516,9 @@ class TNetBase : public TObjetInterfacable,
   // files are cut back to their lengths at the start of the pass (they hold none of its
   // requests), then as a refused flush at the end of a request.
   void FlushPasse();
-  void FlusherFichiers();
+  // Flushes every file that needs it; on a refused flush, cuts the files back to the lengths
+  // given, journals, unloads the base and raises the server's stop.
+  void FlusherFichiers(const std::vector<std::pair<TNetFichier*, Int64>>& ATaillesARetablir = {});
   [[noreturn]] void ArreterSurFlushRefuse(EExceptionEcritureFichierPhysique& AException);
   // A base of tables this base lets go of keeps none of its lists, which it may free.
   void DetacherServices(TBaseXi* ABaseXi);
