@@ -89,7 +89,7 @@ Cardinal TXiInspecteurPedagogique::ChercherParNomPrenomSansAccents(StringView AN
 
 namespace {
 
-// The inspectors whose field AChamp equals ANumero, through that field's index.
+// The supervisors whose field AChamp equals ANumero, through that field's index.
 TCardinalDynArray NumerosParChamp(const TXiInspecteurPedagogique& ATable,
                                   TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
                                   Cardinal TypeInspecteurPedagogique::*AChamp, Cardinal ANumero) {

@@ -1,4 +1,5 @@
-// The school inspectors: people who may log in (three login records) and have an address.
+// The school's pedagogical supervisors: people who may log in (three login records) and have an
+// address.
 #pragma once
 
 #include "core/base/Types.h"
@@ -35,7 +36,7 @@ class TXiInspecteurPedagogique_Base : public TXiClientServeur<TypeInspecteurPeda
 
   // Exact lookup on (Nom, Prenom); 0 when none.
   Cardinal ChercherParNomPrenom(const String& ANom, const String& APrenom) const;
-  // The inspector's address record; the addresses table's new record when the inspector or
+  // The supervisor's address record; the addresses table's new record when the supervisor or
   // the record does not exist.
   void LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const;
   Cardinal VilleDInspecteur(Cardinal ANumero) const;
@@ -67,18 +68,18 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base {
   // Zeroed, extracted.
   void InitialiserContenu(TypeInspecteurPedagogique& AEnregistrement) override;
 
-  // Without ASansAccents the exact lookup; with it, the first inspector at both names reduced
+  // Without ASansAccents the exact lookup; with it, the first supervisor at both names reduced
   // to ASCII, when both its trimmed names equal the trimmed given ones ignoring case and
   // accents; else 0.
   Cardinal ChercherParNomPrenomSansAccents(StringView ANom, StringView APrenom, bool ASansAccents) const;
 
-  // The inspectors whose field equals ANumero, in index order.
+  // The supervisors whose field equals ANumero, in index order.
   void NumerosInspecteursDAuthentifiant(Cardinal ANumero, TCardinalDynArray& ANumeros) const;
   void NumerosInspecteursDAuthentifiantCAS(Cardinal ANumero, TCardinalDynArray& ANumeros) const;
   void NumerosInspecteursDAuthentifiantENT(Cardinal ANumero, TCardinalDynArray& ANumeros) const;
   void NumerosInspecteursDeCivilite(Cardinal ANumero, TCardinalDynArray& ANumeros) const;
 
-  // The inspectors whose address is in the town, in number order, and their count.
+  // The supervisors whose address is in the town, in number order, and their count.
   void NumerosInspecteursDeVille(Cardinal AVille, TCardinalDynArray& ANumeros) const;
   virtual Cardinal NombreInspecteursDeVille(Cardinal AVille) const;
 };
