@@ -41,6 +41,10 @@
 //                                      "Record.Field"); a filter names an abstract operation
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
+//   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
+//                                      for a table of another stored base than the school's
+//                                      (TNetXiDor); such a table is registered by its base
+//                                      (sans-instanciateur)
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
@@ -173,6 +177,7 @@ struct TSchema {
   std::vector<TReference> References;
   std::vector<TIndex> Index;
   std::string NomStocke, Extension;
+  std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
   std::vector<std::pair<std::string, TVersion>> Apparitions;
   std::vector<TLayout> Layouts;
@@ -261,6 +266,7 @@ TSchema Lire(std::istream& AEntree) {
   TEnregistrementStocke* Stocke = nullptr;
   std::vector<TChampLayout>* Groupe = nullptr;
   std::set<std::string> Statements;
+  int BaseStockeeLigne = 0;
   std::string Texte;
   for (int L = 1; std::getline(AEntree, Texte); ++L) {
     if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
@@ -274,7 +280,8 @@ TSchema Lire(std::istream& AEntree) {
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
+                                                   "base-stockee"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
@@ -393,6 +400,16 @@ TSchema Lire(std::istream& AEntree) {
           Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
         }
       }
+    } else if (K == "base-stockee") {
+      if (!S.EnteteBaseStockee.empty()) Erreur(L, "a second 'base-stockee'");
+      if (M.size() != 3) Erreur(L, "'base-stockee' takes a stored table class and its header");
+      S.BaseStockee = Identifiant(L, M[1], "stored table class");
+      if (S.BaseStockee.rfind("TNet", 0) != 0) Erreur(L, "a stored table class is named TNet...");
+      S.EnteteBaseStockee = M[2];
+      if (S.EnteteBaseStockee.find('"') != std::string::npos || S.EnteteBaseStockee.find("..") != std::string::npos ||
+          S.EnteteBaseStockee[0] == '/')
+        Erreur(L, "'base-stockee' takes a path from the top of the tree");
+      BaseStockeeLigne = L;
     } else if (K == "apparition") {
       S.Apparitions.emplace_back(Produit(L, Au(1)), Version(L, Au(2)));
     } else if (K == "layout") {
@@ -434,6 +451,8 @@ TSchema Lire(std::istream& AEntree) {
   if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
   if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
   if (Groupe) Erreur(1, "a group without 'fin'");
+  // Only the school base registers its tables through the written instantiator.
+  if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
   return S;
 }
 
@@ -911,7 +930,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
     H += ", in every version otherwise.\n";
   }
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable +
+  const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + ATable +
        "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
   for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
@@ -947,8 +967,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
     const std::string TN = TypeNet(Y);
     H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
-    const std::string Parent =
-        Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + ">" : "TNetXiDorLecture<" + Type + ", " + TN + ">";
+    const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
+    const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
+                                           : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
     const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
     H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
          "::" + Using + ";\n";
@@ -965,7 +986,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "override;\n";
     H += "};\n";
 
-    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", TNetXiDor)\n";
+    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
     if (Y.ConversionPropre) continue;
     C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
