@@ -49,7 +49,9 @@
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
 //                                      '<Field> <StoredType> <size>'
-//   tableau <Type> <Element> <n>       a fixed array of n elements for the older layouts
+//   tableau <Type> <Element> <n> [indexe <Enum>]
+//                                      a fixed array of n elements for the older layouts;
+//                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
@@ -150,7 +152,7 @@ struct TEnregistrementStocke {
 };
 
 struct TTableau {
-  std::string Type, Element;
+  std::string Type, Element, Index;
   int Nombre = 0;
   int Ligne = 0;
 };
@@ -337,8 +339,10 @@ TSchema Lire(std::istream& AEntree) {
       if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
       Layout->Differences.insert(Layout->Differences.end(), I->second.begin(), I->second.end());
     } else if (K == "tableau") {
-      if (M.size() != 4) Erreur(L, "'tableau' takes a type, an element type and a count");
-      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"), Nombre(L, M[3]), L});
+      if (M.size() != 4 && !(M.size() == 6 && M[4] == "indexe"))
+        Erreur(L, "'tableau' takes a type, an element type, a count and 'indexe <Enum>' or nothing");
+      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"),
+                            M.size() == 6 ? Identifiant(L, M[5], "enumeration") : "", Nombre(L, M[3]), L});
       S.OrdreNet.emplace_back('t', S.Tableaux.size() - 1);
     } else if (K == "table") {
       if (!S.Nom.empty()) Erreur(L, "a second 'table'");
@@ -951,7 +955,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   for (const auto& [Genre, I] : S.OrdreNet) {
     if (Genre == 't') {
       const TTableau& T = S.Tableaux[I];
-      H += "\nusing " + T.Type + " = std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">;\n";
+      H += "\nusing " + T.Type + " = " +
+           (T.Index.empty() ? "std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">"
+                            : "TTableauIndexe<" + T.Index + ", " + T.Element + ">") + ";\n";
     } else {
       const TEnregistrementStocke& E = S.EnregistrementsStockes[I];
       H += EnregistrementNet(E.Type, ChampsEnregistrementStocke(S, E), E.Aligne, E.Taille);
