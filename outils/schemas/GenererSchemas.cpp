@@ -48,7 +48,7 @@
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
-//                                      '<Field> <StoredType> <size>'
+//                                      '<Field> <StoredType> <size>' or '+ <group>'
 //   tableau <Type> <Element> <n> [indexe <Enum>]
 //                                      a fixed array of n elements for the older layouts;
 //                                      indexe: indexed by the n values of the enumeration
@@ -285,6 +285,13 @@ TSchema Lire(std::istream& AEntree) {
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                                    "base-stockee"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
+    if (Stocke && K == "+") {
+      if (M.size() != 2) Erreur(L, "'+' takes a group");
+      auto I = S.Groupes.find(M[1]);
+      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+      Stocke->Champs.insert(Stocke->Champs.end(), I->second.begin(), I->second.end());
+      continue;
+    }
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
       (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
