@@ -64,6 +64,8 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
   if (dynamic_cast<TXiEleve*>(ATable)) return LireChampsPersonne<TXiEleve, TypeEleve>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiInspecteurPedagogique*>(ATable))
     return LireChampsPersonne<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(ATable, ANumero, AChamps);
+  if (dynamic_cast<TXiResponsable*>(ATable))
+    return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);
