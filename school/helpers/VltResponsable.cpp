@@ -8,6 +8,7 @@
 #include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
+#include "school/served/NetBaseClientServeurVLT.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -320,6 +321,14 @@ void TGestionResponsable::TraitementApresChargementBase(const TypeVersion& AVers
                              u"Suppression après chargement : RESPONSABLE " + IntToStr(static_cast<Integer>(T->IdentDeNumeroExistant(N))),
                              u"responsable sans élève (base antérieure à 11.0.0.5)", 1);
   SupprimerTableauResponsables(NonAffectes);
+}
+
+void InstallerTraitementApresChargementResponsables() {
+  DefinirEtapeClientServeur(EMV_Responsables, [](const TypeVersion& AVersion, TNetBaseClientServeurVLT& ABase) -> Integer {
+    const Integer Avant = TResponsable::GetNombreDArticles();
+    TGestionResponsable::TraitementApresChargementBase(AVersion, &ABase);
+    return Avant - TResponsable::GetNombreDArticles();
+  });
 }
 
 // --- TGestionExtractionResponsable

@@ -104,6 +104,10 @@ class TGestionExtractionResponsable : public TResponsable {
   static void ExtraireLesResponsablesNonAffectes();
 };
 
+// Installs the guardians' step of the served base's version upgrades (EMV_Responsables): the
+// program calls it once at start-up.
+void InstallerTraitementApresChargementResponsables();
+
 // The wrappers of the guardians' service of the current base.
 bool CreerResponsableCourant(const String& ANom, const String& APrenoms, const String& AAdresse1, Cardinal ANumeroCivilite);
 bool CreerResponsableParService(const TypeResponsable& AModele, const TypeCoordonnees& ACoordonnees, Cardinal& ANumero);

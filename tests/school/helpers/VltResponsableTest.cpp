@@ -6,6 +6,13 @@
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/tables/core/TableDor_Civilite.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/config/JournauxEssai.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 namespace qv {
 namespace test {
@@ -93,16 +100,48 @@ TEST_F(VltResponsable, AffecterIdPrvPrendAuDetenteur) {
   EXPECT_EQ(TGestionResponsable::IdPrv(B), 77u);
 }
 
+// The served base's upgrade step: below 11.0.0.5 the guardians without students are deleted,
+// each journalled, once a copy of the file as read exists beside it; from 11.0.0.5 nothing.
 TEST_F(VltResponsable, SuppressionApresChargementSelonVersion) {
+  DossierTemporaire Dossier;
+  const String Fichier = Dossier.Fichier("Base.vlt");
+  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
+  FNetBase->SetNomFichier(Fichier, false);
+  TJournauxEssaiPublies Journaux;
+  InstallerTraitementApresChargementResponsables();
+  const TTravailEtapeClientServeur Etape = DefinirEtapeClientServeur(EMV_Responsables, {});
+  DefinirEtapeClientServeur(EMV_Responsables, Etape);
+  ASSERT_TRUE(Etape);
+
   const Cardinal E = Eleve(u"Eleve");
   const Cardinal Lie = Responsable(u"Lie"), Seul1 = Responsable(u"Seul"), Seul2 = Responsable(u"Isole");
+  const Cardinal Ident1 = Responsables().Lire(Seul1).Ident;
   Lien(E, Lie, 1);
-  TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 5}), nullptr);
+  TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 5}), FNetBase);
   EXPECT_EQ(TResponsable::GetNombreDArticles(), 3);
-  TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 4}), nullptr);
+  EXPECT_TRUE(Journaux->FEntrees.empty());
+  EXPECT_FALSE(std::filesystem::exists(Dossier.Chemin() / "Base.lu-11.0.0.5.vlt"));
+
+  TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 4}), FNetBase);
   EXPECT_TRUE(Responsables().ArticleExiste(Lie));
   EXPECT_FALSE(Responsables().ArticleExiste(Seul1));
   EXPECT_FALSE(Responsables().ArticleExiste(Seul2));
+  EXPECT_TRUE(std::filesystem::exists(Dossier.Chemin() / "Base.lu-11.0.0.4.vlt"));
+  ASSERT_EQ(Journaux->FEntrees.size(), 2u);
+  const String Ligne = u"RESPONSABLE " + IntToStr(static_cast<Integer>(Ident1));
+  EXPECT_TRUE(std::any_of(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                          [&](const String& E) { return E.find(Ligne) != String::npos; }));
+}
+
+// Without a copy of the file as read (its file is missing), nothing is deleted.
+TEST_F(VltResponsable, SansCopieDuFichierLuRienNEstSupprime) {
+  DossierTemporaire Dossier;
+  FNetBase->SetNomFichier(Dossier.Fichier("Absente.vlt"), false);
+  TJournauxEssaiPublies Journaux;
+  const Cardinal Seul = Responsable(u"Seul");
+  TGestionResponsable::TraitementApresChargementBase(CreerVersion({11, 0, 0, 4}), FNetBase);
+  EXPECT_TRUE(Responsables().ArticleExiste(Seul));
+  ASSERT_EQ(Journaux->FEntrees.size(), 1u);
 }
 
 using VltRelationEleveResponsable = BaseCourante;
