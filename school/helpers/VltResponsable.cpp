@@ -417,6 +417,7 @@ bool CreerResponsableCourantParService(const TypeResponsable& AModele, const Typ
 QV_ENVELOPPE_RESPONSABLE_(ModifierNomResponsable, ModifierNom, const String&)
 QV_ENVELOPPE_RESPONSABLE_(ModifierPrenomsResponsable, ModifierPrenoms, const String&)
 QV_ENVELOPPE_RESPONSABLE_(ModifierDestinataireInfosGeneralesResponsable, ModifierDestinataireInfosGenerales, bool)
+QV_ENVELOPPE_RESPONSABLE_(ModifierAutorisationCourrierPapierResponsable, ModifierAutorisationCourrierPapier, bool)
 QV_ENVELOPPE_RESPONSABLE_(ModifierLoginENTResponsable, ModifierLoginENT, const String&)
 QV_ENVELOPPE_RESPONSABLE_(ModifierIdPrvResponsable, ModifierIdPrv, Cardinal)
 QV_ENVELOPPE_RESPONSABLE_(ModifierNbEnfantsAChargeResponsable, ModifierNbEnfantsACharge, Cardinal)

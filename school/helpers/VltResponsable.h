@@ -115,6 +115,7 @@ bool CreerResponsableCourantParService(const TypeResponsable& AModele, const Typ
 bool ModifierNomResponsable(Cardinal ANumero, const String& ANom);
 bool ModifierPrenomsResponsable(Cardinal ANumero, const String& APrenoms);
 bool ModifierDestinataireInfosGeneralesResponsable(Cardinal ANumero, bool AValeur);
+bool ModifierAutorisationCourrierPapierResponsable(Cardinal ANumero, bool AValeur);
 // The workspace login, ciphered, as 136 hexadecimal digits: the clear login never leaves here.
 bool ModifierLoginENTResponsable(Cardinal ANumero, const String& ALoginCrypteHexa);
 bool ModifierIdPrvResponsable(Cardinal ANumero, Cardinal AIdPrv);

@@ -10,7 +10,8 @@
 //     AffecterAuthentifiantInitialDeGenre(guardian, kind)       a new login record of that kind
 //     ModifierNumeroCoordonnees(guardian, address, with deletion) another address record (0: none)
 //     ModifierNom, ModifierPrenoms, ModifierIdPrv, ModifierNbEnfants..., ModifierDestinataire...
-//         one field; ModifierLoginENT the workspace login (ciphered, in hexadecimal)
+//         one field; ModifierLoginENT the workspace login (ciphered, in hexadecimal);
+//         ModifierAutorisationCourrierPapier the flag of his address record (none: refused)
 //     Supprimer, SupprimerTableau   the guardian, then his login records and address record
 //   IServiceRelationEleveResponsable
 //     Creer(student, guardian, legal rank, out number), the Modifier... of one field, Supprimer
@@ -53,6 +54,7 @@ class TListeProxiesServicesInvocables;
   QV_MODIFIER_RESPONSABLE_(M, ModifierNbEnfantsSecondDegre, Valeur, Cardinal)                                    \
   QV_MODIFIER_RESPONSABLE_(M, ModifierNbEnfantsEtablissement, Valeur, Cardinal)                                  \
   QV_MODIFIER_RESPONSABLE_(M, ModifierDestinataireInfosGenerales, Valeur, Boolean)                               \
+  QV_MODIFIER_RESPONSABLE_(M, ModifierAutorisationCourrierPapier, Valeur, Boolean)                               \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroResponsable))                                                     \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                             \
     (Valeur, TypeOptionOperationTableau, AOption))

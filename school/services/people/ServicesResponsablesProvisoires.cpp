@@ -8,6 +8,7 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -147,6 +148,16 @@ void TServiceResponsableProvisoire::ModifierNbEnfantsEtablissement(Cardinal N, C
 }
 void TServiceResponsableProvisoire::ModifierDestinataireInfosGenerales(Cardinal N, Boolean V) {
   ModifierChamp(N, [&](TypeResponsable& R) { R.DestinataireInfosGenerales = V; });
+}
+
+void TServiceResponsableProvisoire::ModifierAutorisationCourrierPapier(Cardinal ANumeroResponsable, Boolean AValeur) {
+  TypeResponsable R;
+  FTable->LireArticleExistant(ANumeroResponsable, R);
+  TXiCoordonnees& Adresses = *TableDeBase<TXiCoordonnees>(BaseXi());
+  TypeCoordonnees C;
+  Adresses.LireArticleExistant(R.NumeroCoordonnees, C);
+  C.CourrierPapierAutorise = AValeur;
+  Adresses.Modifier(R.NumeroCoordonnees, C);
 }
 
 void TServiceResponsableProvisoire::ModifierLoginENT(Cardinal ANumeroResponsable, const String& ALogin) {

@@ -35,6 +35,7 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
   void ModifierNbEnfantsSecondDegre(Cardinal ANumeroResponsable, Cardinal AValeur) override;
   void ModifierNbEnfantsEtablissement(Cardinal ANumeroResponsable, Cardinal AValeur) override;
   void ModifierDestinataireInfosGenerales(Cardinal ANumeroResponsable, Boolean AValeur) override;
+  void ModifierAutorisationCourrierPapier(Cardinal ANumeroResponsable, Boolean AValeur) override;
   // The guardian (the links refuse it while he has students), then his login records and his
   // address record.
   void Supprimer(Cardinal ANumeroResponsable) override;
