@@ -17,6 +17,11 @@
 //   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
+//   famille <TXiFamily>                TXi<Name>_Base derives from TXiFamily<Type<Name>>, a table
+//                                      template shared by several tables (its header given with
+//                                      'inclut'), not from TXiClientServeur<Type<Name>>; without
+//                                      links or indexes, the base class takes the family's
+//                                      constructors
 //   inclut <path>                      a header the record's field types need
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   alias <Type> <C++ type> [taille <n>]
@@ -36,9 +41,11 @@
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
 //                                      <Record field>.<Field>; obligatoire: never 0
-//   index <FIndex> [unique] [filtre <Operation>] <field>...
+//   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
-//                                      "Record.Field"); a filter names an abstract operation
+//                                      "Record.Field"); a filter names an abstract operation;
+//                                      par: an index of the family, which <Function>() creates
+//                                      in this place
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
@@ -99,7 +106,7 @@ struct TReference {
 };
 
 struct TIndex {
-  std::string Nom, Filtre;
+  std::string Nom, Filtre, Par;
   bool Unique = false;
   std::vector<std::string> Champs;
   int Ligne = 0;
@@ -157,7 +164,7 @@ struct TLien {
 };
 
 struct TSchema {
-  std::string Nom;
+  std::string Nom, Famille;
   bool SansRegles = false;
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
@@ -274,7 +281,8 @@ TSchema Lire(std::istream& AEntree) {
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
+                                                   "famille"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
@@ -338,6 +346,11 @@ TSchema Lire(std::istream& AEntree) {
       S.Nom = Identifiant(L, Au(1), "table name");
       if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
       S.SansRegles = M.size() == 3;
+    } else if (K == "famille") {
+      if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
+      if (M.size() != 2) Erreur(L, "'famille' takes a table template");
+      S.Famille = Identifiant(L, M[1], "table template");
+      if (S.Famille.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
     } else if (K == "inclut" || K == "inclut-stocke") {
       const std::string& Chemin = Au(1);
       if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
@@ -368,13 +381,15 @@ TSchema Lire(std::istream& AEntree) {
       }
       S.References.push_back(R);
     } else if (K == "index") {
-      TIndex X{Identifiant(L, Au(1), "index name"), "", false, {}, L};
+      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L};
       for (size_t I = 2; I < M.size(); ++I) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
+        else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
         else X.Champs.push_back(M[I]);
       }
       if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
+      if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
       S.Index.push_back(X);
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
@@ -641,6 +656,8 @@ void Verifier(const TSchema& S) {
       if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
         Erreur(S.Liens[I].Ligne, "link " + S.Liens[I].Membre + " repeats the one of line " + std::to_string(S.Liens[J].Ligne));
   for (const TIndex& X : S.Index)
+    if (!X.Par.empty() && S.Famille.empty()) Erreur(X.Ligne, "index " + X.Nom + " made by " + X.Par + ": the table has no 'famille'");
+  for (const TIndex& X : S.Index)
     for (std::string Champ : X.Champs) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
       if (!ChampDe(S, Champ)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
@@ -731,13 +748,18 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   H += Enregistrement(Type, S.Champs);
   std::string Parametres;
   for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
-  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
-       (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
+  // A family's table without links or indexes of its own takes the family's constructors.
+  const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
+  const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
+  H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
+  if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n\n";
+  else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
   if (!S.Liens.empty())
     H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
          "  void DeclarerReferences() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
+    if (!X.Par.empty()) continue;
     std::string Champs;
     for (const std::string& C : X.Champs) Champs += (Champs.empty() ? "" : ", ") + C;
     H += "  TIndexComparaison<" + Type + ">* " + X.Nom + " = nullptr;  // " + (X.Unique ? "unique: " : "") + Champs +
@@ -762,21 +784,26 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
-  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "(" + Parametres + ")";
-  for (size_t I = 0; I < S.Liens.size(); ++I)
-    C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
-  C += " {\n";
-  for (const TIndex& X : S.Index) {
-    std::string Champs;
-    for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
-    if (X.Filtre.empty())
-      C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
-    else
-      C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
+  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n";
+  if (!ConstructeursFamille) {
+    C += "\n" + Base + "::" + Base + "(" + Parametres + ")";
+    for (size_t I = 0; I < S.Liens.size(); ++I)
+      C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
+    C += " {\n";
+    for (const TIndex& X : S.Index) {
+      std::string Champs;
+      for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
+      if (!X.Par.empty())
+        C += "  " + X.Par + "();  // " + X.Nom + "\n";
+      else if (X.Filtre.empty())
+        C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
+      else
+        C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
+    }
+    C += "}\n";
   }
-  C += "}\n";
   if (!S.Liens.empty()) {
-    C += "\nvoid " + Base + "::DeclarerReferences() {\n  TXiClientServeur<" + Type + ">::DeclarerReferences();\n";
+    C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
     for (const TReference& R : S.References)
       for (const TLien& L : S.Liens)
         if (L.Classe == R.Cible)
