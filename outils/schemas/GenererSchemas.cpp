@@ -24,6 +24,8 @@
 //                                      constructors
 //   inclut <path>                      a header the record's field types need
 //   inclut-stocke <path>               a header the stored layouts' field types need
+//   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
+//                                      in order from 0
 //   alias <Type> <C++ type> [taille <n>]
 //                                      a type name the fields use (taille: its stored size)
 //   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
@@ -144,6 +146,12 @@ struct TAlias {
   int Ligne = 0;
 };
 
+struct TEnumeration {
+  std::string Nom;
+  std::vector<std::string> Valeurs;
+  int Ligne = 0;
+};
+
 struct TEnregistrementStocke {
   std::string Type;
   int Taille = 0;
@@ -168,10 +176,11 @@ struct TSchema {
   bool SansRegles = false;
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
-  // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
+  // The in-memory declarations ('a' alias, 'e' record, 'n' enumeration) and the older layouts' ones ('s' stored
   // record, 't' array), each in the schema's order, by their place in their vector.
   std::vector<std::pair<char, size_t>> OrdreXi, OrdreNet;
   std::vector<TAlias> Alias;
+  std::vector<TEnumeration> Enumerations;
   std::vector<TEnregistrement> Enregistrements;
   std::vector<TEnregistrementStocke> EnregistrementsStockes;
   std::vector<TTableau> Tableaux;
@@ -282,7 +291,7 @@ TSchema Lire(std::istream& AEntree) {
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
-                                                   "famille"};
+                                                   "famille", "enumeration"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
@@ -315,6 +324,13 @@ TSchema Lire(std::istream& AEntree) {
       if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
       S.Alias.push_back(A);
       S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+    } else if (K == "enumeration") {
+      if (!S.Champs.empty()) Erreur(L, "enumerations come before the table's fields");
+      TEnumeration E{Identifiant(L, Au(1), "enumeration"), {}, L};
+      for (size_t I = 2; I < M.size(); ++I) E.Valeurs.push_back(Identifiant(L, M[I], "value"));
+      if (E.Valeurs.empty() || E.Valeurs.size() > 256) Erreur(L, "an enumeration takes 1 to 256 values");
+      S.Enumerations.push_back(E);
+      S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
     } else if (K == "lien") {
       if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
       TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
@@ -498,6 +514,8 @@ TMesure Mesure(const TSchema& S, const std::string& AType) {
   }
   for (const TAlias& A : S.Alias)
     if (A.Nom == AType) return {A.Taille, 1};
+  for (const TEnumeration& E : S.Enumerations)
+    if (E.Nom == AType) return {1, 1};
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     if (E.Type != AType) continue;
     int Alignement = 1;
@@ -742,8 +760,15 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
-    if (Genre == 'a') H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
-    else H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    if (Genre == 'a') {
+      H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+    } else if (Genre == 'n') {
+      std::string Valeurs;
+      for (const std::string& V : S.Enumerations[I].Valeurs) Valeurs += ", " + V;
+      H += "QV_ENUMERATION(" + S.Enumerations[I].Nom + Valeurs + ")\n\n";
+    } else {
+      H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    }
   }
   H += Enregistrement(Type, S.Champs);
   std::string Parametres;
@@ -752,7 +777,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
   const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
-  if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n\n";
+  if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
   else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
   if (!S.Liens.empty())
     H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
