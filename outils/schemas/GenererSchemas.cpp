@@ -33,9 +33,11 @@
 //                                      (its references as idents) when it holds references,
 //                                      else as the record, its fields at their alignment
 //   lien <FMember> <TXiTable> [entete <path>]
-//                                      a table the base class takes, in its constructor's order;
-//                                      with links, every reference names the link of its table
-//                                      and the base class declares the references
+//                                      a table the base class takes, in its constructor's order,
+//                                      or a parameters object (TParametres<X>, its header
+//                                      ParametresDor_<X>.h beside the table unless given); with
+//                                      links, every reference names the link of its table and the
+//                                      base class declares the references
 //   champ <Field> <Type> [taille <n>] [memoire]
 //                                      a field; taille: its stored size where the type is not a
 //                                      known one; memoire: never stored
@@ -335,7 +337,8 @@ TSchema Lire(std::istream& AEntree) {
       if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
       TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
       if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
-      if (Lien.Classe.rfind("TXi", 0) != 0) Erreur(L, "a link's table class is named TXi...");
+      if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
+        Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
       S.Liens.push_back(Lien);
     } else if (K == "enregistrement-stocke") {
       TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L};
@@ -743,6 +746,8 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
     if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
   for (const TReference& R : S.References)
     if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
+  if (AClasse.rfind("TParametres", 0) == 0)
+    return ATable.substr(0, ATable.rfind('/') + 1) + "ParametresDor_" + AClasse.substr(11) + ".h";
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
