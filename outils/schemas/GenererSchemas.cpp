@@ -4,9 +4,10 @@
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //
-// --xi writes <folder>/<Table>.schema.h and .schema.cpp: the record (its field list, through
-// QV_ENREGISTREMENT), the table's base class TXi<Name>_Base with its indexes and the abstract
-// filters they name. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
+// --xi writes <folder>/<Table>.enregistrement.h: the record (its field list, through
+// QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
+// and .schema.cpp: the table's base class TXi<Name>_Base with its indexes and the abstract
+// filters they name. The stored layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
 // (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
 // with both conversions by field name), the choice of layout by product, version and edition,
 // the table's appearance by product, and the registration under its stored name. The written
@@ -714,21 +715,28 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
-  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n#include \"tables/Xi.h\"\n";
-  for (const std::string& I : S.Inclusions) H += "#include \"" + I + "\"\n";
-  H += "\nnamespace qv {\n\n";
-  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
-  if (!S.Liens.empty()) H += "\n";
+  // The record apart, for the readers that need only its fields: they do not depend on the
+  // table's rules.
+  std::string E = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n";
+  for (const std::string& I : S.Inclusions) E += "#include \"" + I + "\"\n";
+  E += "\nnamespace qv {\n\n";
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
     return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
-    if (Genre == 'a') H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
-    else H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    if (Genre == 'a') E += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+    else E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
   }
-  H += Enregistrement(Type, S.Champs);
+  E += Enregistrement(Type, S.Champs);
+  E.erase(E.size() - 1);
+  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E + "\n}  // namespace qv\n");
+
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"tables/Xi.h\"\n";
+  H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
   for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
   H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
@@ -884,7 +892,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
-               const std::string& ABaseStockee) {
+               const std::string& ABaseStockee, const std::string& ASchema) {
   const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
   const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
@@ -911,12 +919,19 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
     H += ", in every version otherwise.\n";
   }
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable +
+  // The layouts need the record only; the table and the referenced ones are for the unit's code.
+  // A table the build writes whole (its header is <Table>.schema.h) changes only with its record.
+  const bool TableEcrite = ATable.size() > 9 && ATable.compare(ATable.size() - 9, 9, ".schema.h") == 0;
+  const std::string Enregistrement =
+      TableEcrite ? ATable : ATable.substr(0, ATable.rfind('/') + 1) + ASchema + ".enregistrement.h";
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
-  for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
-  for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
+  for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
   H += "\nnamespace qv {\n";
-  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
+  Entetes.insert(ATable);
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "\nnamespace qv {\n";
 
   // The stored records of the records the table holds, their references as idents.
   std::set<std::string> Ecrits;
@@ -1053,7 +1068,7 @@ int main(int argc, char** argv) {
         I += 3;
       } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
-        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5]);
+        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5], Unite);
         I += 6;
       } else {
         return Usage();
