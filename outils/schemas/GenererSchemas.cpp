@@ -18,6 +18,8 @@
 //   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
+//   parent <Template> <path>           TXi<Name>_Base derives from <Template><Type<Name>> (declared
+//                                      in <path>), not from TXiClientServeur<Type<Name>>
 //   inclut <path>                      a header the record's field types need
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   alias <Type> <C++ type> [taille <n>]
@@ -160,6 +162,7 @@ struct TLien {
 struct TSchema {
   std::string Nom;
   bool SansRegles = false;
+  std::string Parent = "TXiClientServeur", EnteteParent;  // the template TXi<Name>_Base derives from
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
   // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
@@ -275,7 +278,7 @@ TSchema Lire(std::istream& AEntree) {
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe", "parent"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
@@ -339,6 +342,14 @@ TSchema Lire(std::istream& AEntree) {
       S.Nom = Identifiant(L, Au(1), "table name");
       if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
       S.SansRegles = M.size() == 3;
+    } else if (K == "parent") {
+      if (!S.EnteteParent.empty()) Erreur(L, "a second 'parent'");
+      if (M.size() != 3) Erreur(L, "'parent' takes a table template and its header");
+      S.Parent = Identifiant(L, M[1], "table template");
+      if (S.Parent.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
+      S.EnteteParent = M[2];
+      if (S.EnteteParent.find('"') != std::string::npos || S.EnteteParent.find("..") != std::string::npos || S.EnteteParent[0] == '/')
+        Erreur(L, "'parent' takes a path from the top of the tree");
     } else if (K == "inclut" || K == "inclut-stocke") {
       const std::string& Chemin = Au(1);
       if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
@@ -733,13 +744,15 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   E.erase(E.size() - 1);
   Ecrire(ADossier / (AUnite + ".enregistrement.h"), E + "\n}  // namespace qv\n");
 
-  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"tables/Xi.h\"\n";
+  const std::string Parent = S.Parent + "<" + Type + ">";
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
+                  (S.EnteteParent.empty() ? "tables/Xi.h" : S.EnteteParent) + "\"\n";
   H += "\nnamespace qv {\n\n";
   for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
   if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
   for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
-  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
+  H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
        (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
   if (!S.Liens.empty())
     H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
@@ -770,7 +783,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
-  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "(" + Parametres + ")";
+  C += "QV_DEFINIR_CLASSE(" + Base + ", " + Parent + ")\n\n" + Base + "::" + Base + "(" + Parametres + ")";
   for (size_t I = 0; I < S.Liens.size(); ++I)
     C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
   C += " {\n";
@@ -784,7 +797,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   }
   C += "}\n";
   if (!S.Liens.empty()) {
-    C += "\nvoid " + Base + "::DeclarerReferences() {\n  TXiClientServeur<" + Type + ">::DeclarerReferences();\n";
+    C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
     for (const TReference& R : S.References)
       for (const TLien& L : S.Liens)
         if (L.Classe == R.Cible)
