@@ -24,6 +24,7 @@
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   alias <Type> <C++ type> [taille <n>]
 //                                      a type name the fields use (taille: its stored size)
+//   enumeration <Type> <Value>...      an enumeration a field uses, its values in their order
 //   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
 //                                      between; a field of its type is stored as TypeNet<Name>
 //                                      (its references as idents) when it holds references,
@@ -165,10 +166,11 @@ struct TSchema {
   std::string Parent = "TXiClientServeur", EnteteParent;  // the template TXi<Name>_Base derives from
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
-  // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
+  // The in-memory declarations ('a' alias, 'e' record, 'n' enumeration) and the older layouts' ones ('s' stored
   // record, 't' array), each in the schema's order, by their place in their vector.
   std::vector<std::pair<char, size_t>> OrdreXi, OrdreNet;
   std::vector<TAlias> Alias;
+  std::vector<std::vector<std::string>> Enumerations;  // each its type, then its values
   std::vector<TEnregistrement> Enregistrements;
   std::vector<TEnregistrementStocke> EnregistrementsStockes;
   std::vector<TTableau> Tableaux;
@@ -278,7 +280,7 @@ TSchema Lire(std::istream& AEntree) {
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe", "parent"};
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe", "parent", "enumeration"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
@@ -311,6 +313,13 @@ TSchema Lire(std::istream& AEntree) {
       if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
       S.Alias.push_back(A);
       S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+    } else if (K == "enumeration") {
+      if (!S.Champs.empty()) Erreur(L, "enumerations come before the table's fields");
+      if (M.size() < 3) Erreur(L, "'enumeration' takes a type and its values");
+      std::vector<std::string> N;
+      for (size_t I = 1; I < M.size(); ++I) N.push_back(Identifiant(L, M[I], I == 1 ? "enumeration" : "value"));
+      S.Enumerations.push_back(N);
+      S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
     } else if (K == "lien") {
       if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
       TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
@@ -738,7 +747,11 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
     if (Genre == 'a') E += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
-    else E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    else if (Genre == 'n') {
+      std::string Valeurs;
+      for (size_t J = 0; J < S.Enumerations[I].size(); ++J) Valeurs += (J ? ", " : "") + S.Enumerations[I][J];
+      E += "QV_ENUMERATION(" + Valeurs + ")\n\n";
+    } else E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
   }
   E += Enregistrement(Type, S.Champs);
   E.erase(E.size() - 1);
