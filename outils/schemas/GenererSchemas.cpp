@@ -4,9 +4,10 @@
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //
-// --xi writes <folder>/<Table>.schema.h and .schema.cpp: the record (its field list, through
-// QV_ENREGISTREMENT), the table's base class TXi<Name>_Base with its indexes and the abstract
-// filters they name. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
+// --xi writes <folder>/<Table>.enregistrement.h: the record (its field list, through
+// QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
+// and .schema.cpp: the table's base class TXi<Name>_Base with its indexes and the abstract
+// filters they name. The stored layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
 // (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
 // with both conversions by field name), the choice of layout by product, version and edition,
 // the table's appearance by product, and the registration under its stored name. The written
@@ -17,17 +18,19 @@
 //   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
-//   famille <TXiFamily>                TXi<Name>_Base derives from TXiFamily<Type<Name>>, a table
-//                                      template shared by several tables (its header given with
-//                                      'inclut'), not from TXiClientServeur<Type<Name>>; without
-//                                      links or indexes, the base class takes the family's
-//                                      constructors
+//   famille <TXiFamily> [<path>]      TXi<Name>_Base derives from TXiFamily<Type<Name>>, a table
+//                                      template shared by several tables, not from
+//                                      TXiClientServeur<Type<Name>>; its header is <path>, included
+//                                      by the table's header only, or else one the record's
+//                                      'inclut' gives; without links or indexes, the base class
+//                                      takes the family's constructors
 //   inclut <path>                      a header the record's field types need
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
 //                                      in order from 0
 //   alias <Type> <C++ type> [taille <n>]
 //                                      a type name the fields use (taille: its stored size)
+//   enumeration <Type> <Value>...      an enumeration a field uses, its values in their order
 //   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
 //                                      between; a field of its type is stored as TypeNet<Name>
 //                                      (its references as idents) when it holds references,
@@ -180,7 +183,7 @@ struct TLien {
 };
 
 struct TSchema {
-  std::string Nom, Famille;
+  std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
   bool SansRegles = false;
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
@@ -384,9 +387,15 @@ TSchema Lire(std::istream& AEntree) {
       S.SansRegles = M.size() == 3;
     } else if (K == "famille") {
       if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
-      if (M.size() != 2) Erreur(L, "'famille' takes a table template");
+      if (M.size() != 2 && M.size() != 3) Erreur(L, "'famille' takes a table template, then its header or nothing");
       S.Famille = Identifiant(L, M[1], "table template");
       if (S.Famille.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
+      if (M.size() == 3) {
+        S.EnteteFamille = M[2];
+        if (S.EnteteFamille.find('"') != std::string::npos || S.EnteteFamille.find("..") != std::string::npos ||
+            S.EnteteFamille[0] == '/')
+          Erreur(L, "'famille' takes a path from the top of the tree");
+      }
     } else if (K == "inclut" || K == "inclut-stocke") {
       const std::string& Chemin = Au(1);
       if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
@@ -783,11 +792,11 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
-  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n#include \"tables/Xi.h\"\n";
-  for (const std::string& I : S.Inclusions) H += "#include \"" + I + "\"\n";
-  H += "\nnamespace qv {\n\n";
-  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
-  if (!S.Liens.empty()) H += "\n";
+  // The record apart, for the readers that need only its fields: they do not depend on the
+  // table's rules.
+  std::string E = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n";
+  for (const std::string& I : S.Inclusions) E += "#include \"" + I + "\"\n";
+  E += "\nnamespace qv {\n\n";
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
@@ -795,20 +804,28 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
     if (Genre == 'a') {
-      H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+      E += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
     } else if (Genre == 'n') {
       std::string Valeurs;
       for (const std::string& V : S.Enumerations[I].Valeurs) Valeurs += ", " + V;
-      H += "QV_ENUMERATION(" + S.Enumerations[I].Nom + Valeurs + ")\n\n";
+      E += "QV_ENUMERATION(" + S.Enumerations[I].Nom + Valeurs + ")\n\n";
     } else {
-      H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+      E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
     }
   }
-  H += Enregistrement(Type, S.Champs);
+  E += Enregistrement(Type, S.Champs);
+  E.erase(E.size() - 1);
+  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E + "\n}  // namespace qv\n");
+
+  const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
+                  (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
+  H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
   for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
   // A family's table without links or indexes of its own takes the family's constructors.
-  const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
   const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
   if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
@@ -970,7 +987,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
-               const std::string& ABaseStockee) {
+               const std::string& ABaseStockee, const std::string& ASchema) {
   const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
   const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
@@ -998,12 +1015,19 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     H += ", in every version otherwise.\n";
   }
   const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + ATable +
+  // The layouts need the record only; the table and the referenced ones are for the unit's code.
+  // A table the build writes whole (its header is <Table>.schema.h) changes only with its record.
+  const bool TableEcrite = ATable.size() > 9 && ATable.compare(ATable.size() - 9, 9, ".schema.h") == 0;
+  const std::string Enregistrement =
+      TableEcrite ? ATable : ATable.substr(0, ATable.rfind('/') + 1) + ASchema + ".enregistrement.h";
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
-  for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
-  for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
+  for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
   H += "\nnamespace qv {\n";
-  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
+  Entetes.insert(ATable);
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "\nnamespace qv {\n";
 
   // The stored records of the records the table holds, their references as idents.
   std::set<std::string> Ecrits;
@@ -1143,7 +1167,7 @@ int main(int argc, char** argv) {
         I += 3;
       } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
-        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5]);
+        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5], Unite);
         I += 6;
       } else {
         return Usage();
