@@ -16,6 +16,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -180,7 +181,12 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
         Etablissements->Modifier(Liste.front(), E);
       }
     }
-    // The staff members' and guardians' tables hold no records yet: nothing to detach there.
+    if (auto* Personnels = Base->ChercherTable<TXiPersonnel>()) {
+      const TCardinalDynArray Liste = Personnels->ListeDeCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServicePersonnel>(ListeProxies())->ModifierReferenceCoordonnees(Liste.front(), 0, false);
+    }
+    // The guardians' table holds no records yet: nothing to detach there.
     if (auto* Eleves = Base->ChercherTable<TXiEleve>()) {
       const TCardinalDynArray Liste = Eleves->NumerosElevesDeCoordonnees(N);
       if (!Liste.empty()) ServiceRecense<IServiceEleve>(ListeProxies())->ModifierCoordonnees(Liste.front(), 0, false);
