@@ -90,8 +90,7 @@ void TResultatFichierExterne::Deserialiser(IFormatter* AFormatter, const TCustom
 }
 
 void TResultatFichierExterne::LeverErreur(TypeCompteRenduActionFichierExterne ACompteRendu, const String& AComplement) {
-  TRef<IResultat> Resultat(new TResultatFichierExterne(ACompteRendu, AComplement));
-  Resultat->Lever();
+  Creer<TResultatFichierExterne>(ACompteRendu, AComplement)->Lever();
 }
 
 void TResultatFichierExterne::DeclarerClasse() { DeclarerMetaInfoClasse<TResultatFichierExterne>(); }
