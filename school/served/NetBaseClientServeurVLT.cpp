@@ -20,6 +20,7 @@
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"

@@ -11,6 +11,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
@@ -104,7 +105,7 @@ void TServiceAuthentifiant::Supprimer(Cardinal ANumeroAuthentifiant) {
   const Cardinal N = ANumeroAuthentifiant;
   DansTransaction(this, [&] {
     // In the order guardians, teachers, staff members, students, inspectors, tutors; the
-    // staff members' and tutors' tables hold no login record yet.
+    // tutors' table holds no login record yet.
     TBaseXi* Base = BaseXi();
     if (auto* R = Base ? Base->ChercherTable<TXiResponsable>() : nullptr) {
       DonnerNouvelAuthentifiant<IServiceResponsable>(R->GetListeNumerosParAuthentifiant(N), GAut_Dorvan);
@@ -116,6 +117,11 @@ void TServiceAuthentifiant::Supprimer(Cardinal ANumeroAuthentifiant) {
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantENT(N), GAut_ENT);
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantCAS(N), GAut_CAS);
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantDastrel(N), GAut_Dastrel);
+    }
+    if (auto* S = Base ? Base->ChercherTable<TXiPersonnel>() : nullptr) {
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiant(N), GAut_Dorvan);
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiantENT(N), GAut_ENT);
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiantCAS(N), GAut_CAS);
     }
     if (auto* E = Base ? Base->ChercherTable<TXiEleve>() : nullptr) {
       DonnerNouvelAuthentifiant<IServiceEleve>(E->NumerosElevesDAuthentifiant(N), GAut_Dorvan);

@@ -18,6 +18,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -182,11 +183,15 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
         Etablissements->Modifier(Liste.front(), E);
       }
     }
-    // The staff members' table holds no records yet: nothing to detach there.
     if (auto* Responsables = Base->ChercherTable<TXiResponsable>()) {
       const TCardinalDynArray Liste = Responsables->GetListeNumerosParCoordonnees(N);
       if (!Liste.empty())
         ServiceRecense<IServiceResponsable>(ListeProxies())->ModifierNumeroCoordonnees(Liste.front(), 0, false);
+    }
+    if (auto* Personnels = Base->ChercherTable<TXiPersonnel>()) {
+      const TCardinalDynArray Liste = Personnels->ListeDeCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServicePersonnel>(ListeProxies())->ModifierReferenceCoordonnees(Liste.front(), 0, false);
     }
     if (auto* Eleves = Base->ChercherTable<TXiEleve>()) {
       const TCardinalDynArray Liste = Eleves->NumerosElevesDeCoordonnees(N);

@@ -10,6 +10,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
@@ -66,6 +67,8 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
     return LireChampsPersonne<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiResponsable*>(ATable))
     return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
+  if (dynamic_cast<TXiPersonnel*>(ATable))
+    return LireChampsPersonne<TXiPersonnel, TypePersonnel>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);

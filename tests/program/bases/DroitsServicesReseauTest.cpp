@@ -416,6 +416,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
+      {E, IServicePersonnel::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},

@@ -1,4 +1,5 @@
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TablesBaseXiVlt.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
