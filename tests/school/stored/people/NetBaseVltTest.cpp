@@ -11,7 +11,6 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
-#include "store/FournisseurFluxLecture.h"
 #include "store/SqueletteNetFichier.h"
 #include "tables/ChampsRTTI.h"
 #include "tables/XiObj.h"
@@ -85,8 +84,7 @@ class TNetBaseVltCreation : public TNetBaseVltEssai {
     Enregistrer(AGenre, ANumero, Erreur, AVerrouillage, 1, nullptr);
     ViderTables();
     PreparerLecture();
-    TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
-    LireFichiers(Fournisseur.get(), AProgression, Erreur);
+    RelireFichiers(AProgression);  // from the locked files on disk
     if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
     TraiterApresChargement(GetVersion(), false, AProgression);
     Enregistrer(AGenre, ANumero, Erreur, AVerrouillage, 1, nullptr);
