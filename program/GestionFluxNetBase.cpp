@@ -100,22 +100,7 @@ TRepertoireRacineDeGenre DefinirRepertoireRacineDeGenre(TRepertoireRacineDeGenre
 String TGestionTransactionnelFichierExterne::NomCompletFichier(const String& ANomFichierRelatif, Cardinal AGenre) const {
   const TRepertoireRacineDeGenre& Repertoire = RepertoireRacineDeGenre();
   const String Racine = Repertoire ? Repertoire(FBaseXi, AGenre) : String();
-  if (Racine.empty()) return {};
-  const fs::path Relatif = detail::CheminSysteme(ANomFichierRelatif).lexically_normal();
-  if (Relatif.empty() || Relatif.has_root_path() || Relatif.has_root_name()) return {};
-  std::error_code Erreur;
-  const fs::path RacineCanonique = fs::weakly_canonical(fs::absolute(detail::CheminSysteme(Racine)), Erreur);
-  if (Erreur) return {};
-  // The name as it will be used (a link at its end is itself deleted or replaced), and its
-  // canonical form, which must stay under the root.
-  const fs::path Nom = (RacineCanonique / Relatif).lexically_normal();
-  const fs::path Canonique = fs::weakly_canonical(Nom, Erreur);
-  if (Erreur) return {};
-  const fs::path Dessous = Canonique.lexically_relative(RacineCanonique);
-  if (Dessous.empty() || Dessous == "." || *Dessous.begin() == "..") return {};
-  const fs::path DessousNom = Nom.lexically_relative(RacineCanonique);
-  if (DessousNom.empty() || DessousNom == "." || *DessousNom.begin() == "..") return {};
-  return detail::DepuisCheminSysteme(Nom);
+  return CheminContenuDansRacine(Racine, ANomFichierRelatif);
 }
 
 bool TGestionTransactionnelFichierExterne::CreerFichierPhysique(const String& ANomFichierRelatif, Cardinal AGenre,

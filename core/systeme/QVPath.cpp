@@ -94,6 +94,28 @@ String ExpandFileName(StringView APath) {
   return detail::DepuisCheminSysteme(Absolu.lexically_normal());
 }
 
+String CheminContenuDansRacine(const String& ARacine, const String& ARelatif) {
+  namespace fs = std::filesystem;
+  if (ARacine.empty() || ARelatif.empty()) return {};
+  const fs::path Relatif = detail::CheminSysteme(ARelatif);
+  if (Relatif.has_root_path() || Relatif.has_root_name()) return {};
+  for (const fs::path& Partie : Relatif)
+    if (Partie == "..") return {};
+  std::error_code Erreur;
+  const fs::path Racine = fs::weakly_canonical(fs::absolute(detail::CheminSysteme(ARacine), Erreur), Erreur);
+  if (Erreur) return {};
+  // The name as it will be used, and its resolved form: both must be strictly below the root.
+  const fs::path Nom = (Racine / Relatif).lexically_normal();
+  const fs::path Resolu = fs::weakly_canonical(Nom, Erreur);
+  if (Erreur) return {};
+  const auto Dessous = [&Racine](const fs::path& AChemin) {
+    const fs::path R = AChemin.lexically_relative(Racine);
+    return !R.empty() && R != "." && *R.begin() != "..";
+  };
+  if (!Dessous(Nom) || !Dessous(Resolu)) return {};
+  return detail::DepuisCheminSysteme(Nom);
+}
+
 String CheminExecutable() {
   std::error_code Erreur;
   const std::filesystem::path Programme = std::filesystem::read_symlink("/proc/self/exe", Erreur);

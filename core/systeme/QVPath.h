@@ -51,6 +51,14 @@ String IncludeTrailingPathDelimiter(StringView APath);
 // The absolute form against the current folder, "." and ".." resolved on the text.
 String ExpandFileName(StringView APath);
 
+// The full path of ARelatif below the folder ARacine, or empty when ARelatif may not name a
+// file there: empty, absolute (or naming a drive), holding a ".." component, naming the root
+// itself, or resolving outside the root once the links on its way are followed. The result is
+// the name as it will be used, not its resolved form: a link at its end stays the link, so that
+// deleting or replacing it touches the link. Both delimiters are read in ARelatif. This is the
+// one check that a name received from a client, a record or a request stays in its folder.
+String CheminContenuDansRacine(const String& ARacine, const String& ARelatif);
+
 namespace detail {
 // "\" read as "/".
 String NormaliserDelimiteurs(StringView APath);

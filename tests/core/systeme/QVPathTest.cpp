@@ -123,5 +123,41 @@ TEST(Version, TronquerEtEnChaine) {
   EXPECT_EQ(VersionEnChaine(V, u".", 1), u"");
 }
 
+TEST(QVPath, CheminContenuDansRacine) {
+  test::DossierTemporaire D;
+  D.Ecrire("racine/42/a.doc", "x");
+  D.Ecrire("dehors/secret", "x");
+  std::filesystem::create_directory_symlink(D.Chemin() / "dehors", D.Chemin() / "racine" / "lien");
+  std::filesystem::create_symlink(D.Chemin() / "dehors" / "secret", D.Chemin() / "racine" / "fichierlien");
+  const String Racine = D.Texte("racine");
+  struct Cas {
+    const char16_t* Relatif;
+    const char* Attendu;  // below the root, or nullptr when refused
+  };
+  const Cas Cas[] = {
+      {u"42\\a.doc", "42/a.doc"},          // stored form with "\"
+      {u"42/a.doc", "42/a.doc"},
+      {u"42\\nouveau.doc", "42/nouveau.doc"},  // a file still to be made
+      {u"./42/a.doc", "42/a.doc"},
+      {u"", nullptr},
+      {u".", nullptr},                      // the root itself
+      {u"/etc/passwd", nullptr},
+      {u"\\etc\\passwd", nullptr},
+      {u"..\\x", nullptr},
+      {u"a\\..\\..\\b", nullptr},
+      {u"a/../b", nullptr},                 // no ".." at all, even one that stays inside
+      {u"lien/secret", nullptr},            // a folder link out of the root
+      {u"fichierlien", nullptr},            // a file link out of the root
+  };
+  for (const auto& C : Cas) {
+    const String R = CheminContenuDansRacine(Racine, C.Relatif);
+    if (C.Attendu)
+      EXPECT_EQ(R, D.Texte(std::string("racine/") + C.Attendu)) << StringVersUtf8(C.Relatif);
+    else
+      EXPECT_TRUE(R.empty()) << StringVersUtf8(C.Relatif) << " -> " << StringVersUtf8(R);
+  }
+  EXPECT_TRUE(CheminContenuDansRacine(u"", u"a").empty());
+}
+
 }  // namespace
 }  // namespace qv
