@@ -31,6 +31,13 @@ std::map<String, std::string>& Ressources() {
   return R;
 }
 
+// The files embedded at build time, registered on the first look-up (a resource registered by
+// name before it keeps its own bytes only when its name is not an embedded file's).
+void RecenserUneFois() {
+  static const bool Fait = (RecenserRessourcesEmbarquees(), true);
+  (void)Fait;
+}
+
 // "Www, DD Mon YYYY HH:MM:SS GMT" read by its fixed positions, as GMT, into a local date-time.
 bool LireDateHttp(StringView ATexte, TDateTime& ADate) {
   if (ATexte.size() < 25) return false;
@@ -100,6 +107,7 @@ String EchapperXml(StringView ATexte) {
 void RecenserRessourceProgramme(const String& ANom, std::string_view AOctets) { Ressources()[ANom] = std::string(AOctets); }
 
 bool RessourceProgramme(const String& ANom, std::string_view& AOctets) {
+  RecenserUneFois();
   const auto I = Ressources().find(ANom);
   if (I == Ressources().end()) return false;
   AOctets = I->second;

@@ -94,5 +94,7 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
 void RecenserRessourceProgramme(const String& ANom, std::string_view AOctets);
 // False when none has that name.
 bool RessourceProgramme(const String& ANom, std::string_view& AOctets);
+// Written by the build: registers the files embedded in the program.
+void RecenserRessourcesEmbarquees();
 
 }  // namespace qv
