@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -161,9 +162,11 @@ void TTraitementRequeteHttpFichier::ComposerReponse(TQvConnexionHttp& AConnexion
     AReponse.NotModified();
     return;
   }
-  TMemoryStream Contenu;
-  Contenu.LoadFromFile(Nom);
-  AReponse.CorpsStream = TBytes(Contenu.Octets().begin(), Contenu.Octets().end());
+  // Read with sharing allowed to all: a journal keeps its current file open for writing.
+  TFileStream Fichier(Nom, fmOpenRead | fmShareDenyNone);
+  TBytes Contenu(static_cast<size_t>(std::max<Int64>(Fichier.GetSize(), 0)));
+  Contenu.resize(static_cast<size_t>(std::max<Int64>(Fichier.Read(Contenu.data(), static_cast<Int64>(Contenu.size())), 0)));
+  AReponse.CorpsStream = std::move(Contenu);
   String Extension = ExtractFileExt(Nom);
   if (!Extension.empty() && Extension[0] == u'.') Extension.erase(0, 1);
   if (Extension.size() > 20) Extension.resize(20);

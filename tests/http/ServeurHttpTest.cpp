@@ -21,7 +21,9 @@
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "http/CompresseurHttp.h"
+#include "http/TraitementRequeteConsultationJournalHttp.h"
 #include "tests/http/AideHttp.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {
@@ -424,6 +426,38 @@ TEST_F(ServeurHttp, Navigateur) {
   if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
     GTEST_SKIP() << "chromium or chromium-driver not installed";
   if (std::system("/usr/bin/python3 -c 'import selenium' 2>/dev/null") != 0) GTEST_SKIP() << "python3-selenium not installed";
+  // A request log of three lines served by the log page, one message holding quotes and a line
+  // break.
+  test::DossierTemporaire Dossier;
+  TJournauxConsole Journaux = CreerJournauxConsole(Dossier.Texte());
+  Journaux.Evenements->SetActif(true);
+  {
+    const THorloge Precedente = DefinirHorloge([] { return EncodeDateTime(2026, 3, 4, 9, 5, 7, 0); });
+    auto C = ConnexionSansSocket(*S);
+    struct TLigne {
+      const char16_t* Adresse;
+      Cardinal Statut;
+      Integer Minute;
+      const char16_t* Suivi;
+    };
+    for (const TLigne& L : {TLigne{u"127.0.0.1", 200, 5, u""}, TLigne{u"10.0.0.7", 404, 15, u"\"s\", \"\", \"\", \"dit \"non\"\r\nfin\""},
+                            TLigne{u"127.0.0.1", 200, 30, u""}}) {
+      DefinirHorloge([&L] { return EncodeDateTime(2026, 3, 4, 10, static_cast<Word>(L.Minute), 0, 0); });
+      C->PeerAddr = L.Adresse;
+      C->NumeroConnexion = 1;
+      C->Methode = u"GET";
+      C->Chemin = u"/eleves";
+      C->SuiviConnexion = L.Suivi;
+      TReponseHttp R(true);
+      R.Statut = L.Statut;
+      Journaux.Evenements->Enregistrer(TEnvoiReponseHttp(C.get(), &R, ""));
+    }
+    DefinirHorloge(Precedente);
+  }
+  TListeJournauxHttp Liste(nullptr);
+  Liste.AjouterJournal(TRef<IAdministrationJournal>(Journaux.Evenements.get()), u"");
+  S->Aiguilleur().AjouterLien(GRH_Get, u"/journaux.html", std::make_unique<TTraitementRequeteConsultationJournalHttp>(&Liste));
+
   const std::string Sortie = Client([&] {
     const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
     std::string Texte;
@@ -436,6 +470,11 @@ TEST_F(ServeurHttp, Navigateur) {
   });
   EXPECT_NE(Sortie.find("TEXTE Ligne 0 du cahier de textes Ligne 1 du cahier"), std::string::npos) << Sortie;
   EXPECT_NE(Sortie.find("TEXTE Not Found The server has not found anything"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("LIGNES 3 FORMULAIRE 1"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("DEBUT_APRES_FIN 0"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("TRI 200:#FFFFFF 200:#FFFFFF 404:#F3F3F3"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("MASQUER 127.0.0.1 (#1) 127.0.0.1 (#1)"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("MESSAGE dit ?non???fin"), std::string::npos) << Sortie;
   EXPECT_GE(J->Nombre(GEH_Reponse), 2);
 }
 
