@@ -14,6 +14,7 @@
 #include "core/base/ResourceString.h"
 #include "core/base/Unicode.h"
 #include "core/systeme/QVFile.h"
+#include "core/config/XMLUtils.h"
 #include "core/systeme/QVPath.h"
 #include "http/MIME.h"
 #include "http/OutilsHttp.h"
@@ -89,18 +90,6 @@ bool EstHoteEtPort(StringView AHote) {
   Int64 Port = 0;
   return EssayerEntierDecimal(AHote.substr(Fin + 1), Port, 1, 65535) && EstChiffre(AHote.back()) &&
          EstChiffre(AHote[Fin + 1]);
-}
-
-String EchapperXml(StringView ATexte) {
-  String R;
-  R.reserve(ATexte.size());
-  for (char16_t C : ATexte) {
-    if (C == u'&') R += u"&amp;";
-    else if (C == u'<') R += u"&lt;";
-    else if (C == u'>') R += u"&gt;";
-    else R += C;
-  }
-  return R;
 }
 
 }  // namespace
@@ -217,7 +206,7 @@ String TTraitementRequeteSoap::FauteSoap(const String& AMessage) {
          u"    <soapenv:Fault>\r\n"
          u"      <faultcode>soapenv:Server</faultcode>\r\n"
          u"      <faultstring>" +
-         EchapperXml(AMessage) +
+         EchapperTexteXml(AMessage) +
          u"</faultstring>\r\n"
          u"    </soapenv:Fault>\r\n"
          u"  </soapenv:Body>\r\n"

@@ -2,6 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/ResourceString.h"
+#include "core/config/XMLUtils.h"
 
 namespace qv {
 
@@ -17,17 +18,7 @@ TFormateurXml::TFormateurXml(bool ALeverException, TStream* AFlux, bool APossede
 
 TFormateurXml::~TFormateurXml() = default;
 
-Integer TFormateurXml::EcrireChaine(StringView AValeur) {
-  String T;
-  T.reserve(AValeur.size());
-  for (WideChar C : AValeur) {
-    if (C == u'&') T += u"&amp;";
-    else if (C == u'<') T += u"&lt;";
-    else if (C == u'>') T += u"&gt;";
-    else T += C;
-  }
-  return EcrireBrut(T);
-}
+Integer TFormateurXml::EcrireChaine(StringView AValeur) { return EcrireBrut(EchapperTexteXml(AValeur)); }
 
 Integer TFormateurXml::DebutEcritureBloc(const String& ANom) {
   const Integer Resultat = EcrireBrut(u"<" + ANom + u">");

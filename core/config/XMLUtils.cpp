@@ -7,6 +7,18 @@
 
 namespace qv {
 
+String EchapperTexteXml(StringView ATexte) {
+  String R;
+  R.reserve(ATexte.size());
+  for (char16_t C : ATexte) {
+    if (C == u'&') R += u"&amp;";
+    else if (C == u'<') R += u"&lt;";
+    else if (C == u'>') R += u"&gt;";
+    else R += C;
+  }
+  return R;
+}
+
 std::vector<TNoeudXml> SelectionnerNoeuds(const TNoeudXml& ANoeud, StringView AChemin) {
   return ANoeud.SelectionnerNoeuds(AChemin);
 }

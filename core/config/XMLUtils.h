@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// "&", "<" and ">" as entities, quotes kept: text that a document holds as written.
+String EchapperTexteXml(StringView ATexte);
+
 // Every node the path selects from ANoeud; the first one (null when none).
 std::vector<TNoeudXml> SelectionnerNoeuds(const TNoeudXml& ANoeud, StringView AChemin);
 bool ExisteNoeud(const TNoeudXml& ANoeud, StringView AChemin);

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -281,27 +282,6 @@ bool EstDans(const xmlNode* ANoeud, const xmlNode* AConteneur) {
 }
 }  // namespace
 
-std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const {
-  std::vector<TNoeudXml> R;
-  const std::string Expression = StringVersUtf8(AXPath);
-  // libxml2 would read the expression only up to a NUL.
-  if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return R;
-  TLiberationXPath L;
-  L.FContexte = xmlXPathNewContext(FNoeud->doc);
-  if (!L.FContexte) throw std::bad_alloc();
-  L.FContexte->node = FNoeud;
-  L.FContexte->error = &IgnorerErreurXPath;
-  L.FResultat = xmlXPathEvalExpression(X(Expression), L.FContexte);
-  if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return R;
-  xmlNodeSet* Ensemble = L.FResultat->nodesetval;
-  xmlXPathNodeSetSort(Ensemble);
-  for (int I = 0; I < Ensemble->nodeNr; ++I) {
-    xmlNode* N = Ensemble->nodeTab[I];
-    if (N && N->type == XML_ELEMENT_NODE && EstDans(N, FNoeud)) R.emplace_back(N);
-  }
-  return R;
-}
-
 std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(StringView AXPath) const {
   std::vector<TNoeudXml> R;
   const std::string Expression = StringVersUtf8(AXPath);
@@ -318,6 +298,14 @@ std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(StringView AXPath) const {
   for (int I = 0; I < Ensemble->nodeNr; ++I)
     if (xmlNode* N = Ensemble->nodeTab[I]; N && N->type != XML_NAMESPACE_DECL && N->type != XML_DOCUMENT_NODE)
       R.emplace_back(N);
+  return R;
+}
+
+std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const {
+  std::vector<TNoeudXml> R = SelectionnerNoeuds(AXPath);
+  R.erase(std::remove_if(R.begin(), R.end(),
+                         [this](const TNoeudXml& N) { return !N.EstElement() || !EstDans(N.FNoeud, FNoeud); }),
+          R.end());
   return R;
 }
 
