@@ -212,34 +212,12 @@ template <class T, class TNet = T>
 using TNetXiCommunProduitsType = TNetXiDorType<T, TNet, TNetXiCommunProduits>;
 
 namespace detail_netxidor {
-// The free conversions of a layout, found by argument-dependent lookup where the table is
-// instantiated, so that a layout may declare them after this header.
+// The free conversion of an older layout, found by argument-dependent lookup where the table is
+// instantiated, so that a layout may declare it after this header.
 template <class TNet, class T, class... A>
 void NetEnXi(const TNet& ANet, T& AXi, A&&... AArguments) {
   ConvertirNetEnXi(ANet, AXi, std::forward<A>(AArguments)...);
 }
-template <class T, class TNet, class... A>
-void XiEnNet(const T& AXi, TNet& ANet, A&&... AArguments) {
-  ConvertirXiEnNet(AXi, ANet, std::forward<A>(AArguments)...);
-}
 }  // namespace detail_netxidor
-
-// The stored table of a current layout TNet that differs from the in-memory record T: both
-// conversions are the free functions of the layout, given the stored table itself (through
-// which they reach the tables that the layout's references name):
-//
-//   void ConvertirNetEnXi(const TNet&, T&, TRef<IErreur>&, Integer AFlag, const TNetXi& ATable);
-//   void ConvertirXiEnNet(const T&, TNet&, TRef<IErreur>&, const TNetXi& ATable);
-template <class T, class TNet>
-class TNetXiDorConversionCourante : public TNetXiDorType<T, TNet> {
- public:
-  using TNetXiDorType<T, TNet>::TNetXiDorType;
-  void ConvertirNetEnXi(const TNet& ANet, T& AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
-    detail_netxidor::NetEnXi(ANet, AXi, AErreur, AFlag, static_cast<const TNetXi&>(*this));
-  }
-  void ConvertirXiEnNet(const T& AXi, TNet& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override {
-    detail_netxidor::XiEnNet(AXi, ANet, AErreur, static_cast<const TNetXi&>(*this));
-  }
-};
 
 }  // namespace qv

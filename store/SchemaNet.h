@@ -12,8 +12,9 @@
 //   capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
 // - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
-// - TNetXiDorLecture<T, TNet>: the stored table of an older layout, read only: writing through
-//   it raises (EAbstractError), so that an older layout is never written.
+// - TNetXiDorLecture<T, TNet, TBase>: the stored table of an older layout, read only: writing
+//   through it raises (EAbstractError), so that an older layout is never written; TBase as for
+//   TNetXiDorType.
 #pragma once
 
 #include <array>
@@ -124,10 +125,10 @@ const TInfoType* InfoTypeDe(TypeOctetsNet<N>*) {
   return &LInfo;
 }
 
-template <class T, class TNet>
-class TNetXiDorLecture : public TNetXiDorType<T, TNet> {
+template <class T, class TNet, class TBase = TNetXiDor>
+class TNetXiDorLecture : public TNetXiDorType<T, TNet, TBase> {
  public:
-  using TNetXiDorType<T, TNet>::TNetXiDorType;
+  using TNetXiDorType<T, TNet, TBase>::TNetXiDorType;
 
   void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
                                Integer AFlag) final {

@@ -2,10 +2,10 @@
 
 #include "users/BaseXiUtilisateurs.h"
 #include "common/TableCP_DozeZod.h"
-#include "users/TableUTI_AffectationUtilisateur.h"
-#include "users/TableUTI_GroupeUtilisateurs.h"
-#include "users/TableUTI_ProfilServeur.h"
-#include "users/TableUTI_Utilisateur.h"
+#include "users/NetTableUTI_AffectationUtilisateur.h"
+#include "users/NetTableUTI_GroupeUtilisateurs.h"
+#include "users/NetTableUTI_ProfilServeur.h"
+#include "users/NetTableUTI_Utilisateur.h"
 
 namespace qv {
 

@@ -1,29 +1,17 @@
 // The stored tables of the users base: one per in-memory table, each a single-file stored table
-// whose records are written field by field in the layouts below (little-endian, no padding;
-// strings are the file formatter's strings, a byte array its 32-bit count then the bytes).
-// References are stored as the referenced article's ident.
+// whose records are written field by field (little-endian, no padding; strings are the file
+// formatter's strings, a byte array its 32-bit count then the bytes). References are stored as
+// the referenced article's ident. The layouts of the users base's own tables are declared by
+// their schemas (users/TableUTI_<Table>.schema) and converted in their stored units
+// (users/NetTableUTI_<Table>.h); the DozeZod accounts' layout, whose table is the products'
+// common one, is here:
 //
 //   TypeNetDozeZod (45)                 Ident u32, Email string, MotDePasse 28 raw bytes,
 //                                       Guid string, Etat 1 byte, Details string
-//   TypeNetProfilServeur                Ident u32, Nom, PortTcpEcoute, BaseAssociee, PosteHote
-//                                       strings, AdresseHote u32 (the IPv4 address only),
-//                                       Iconifier, DemarrerEnService Booleans
-//   TypeNetUtilisateur (34)             Ident u32, GenreUtilisateur u32, NomUtilisateur string,
-//                                       LoginUtilisateurHexa string (136 hexadecimal digits),
-//                                       MotDePasseHexa string (56 digits), MDPModifiable,
-//                                       AdminPotentiel Booleans, Email, IdentifiantLDAP strings,
-//                                       IdentDozeZod u32
-//   TypeNetUtilisateurAvant_3_0_1 (30)  the same without IdentDozeZod (read only)
-//   TypeNetGroupeUtilisateurs (25)      Ident u32, Nom string, Autorisations u32, Droits byte
-//                                       array, DeconnexionAuto Boolean, DelaiDeconnexion u32,
-//                                       IdentDozeZod u32
-//   TypeNetGroupeUtilisateursAvant_3_0_1 (21)  the same without IdentDozeZod (read only)
-//   TypeNetAffectationUtilisateur (16)  Ident, IdentProfilServeur, IdentUtilisateur,
-//                                       IdentGroupeUtilisateurs u32 (the user before the group)
 //
 // Every record read has Synchronise true. The profiles' state (loaded, in service, activation
 // time), which the file does not hold, travels in the users-base stream after the file's image:
-// the state block of TNetProfilServeur (EcrireEtat / LireEtat):
+// the state block of TNetXiProfilsServeur (EcrireEtat / LireEtat):
 //
 //   marker 0x01020304 (i32), count of profiles (i32), then per profile in number order:
 //   Ident u32, Charge Boolean, EnService Boolean, HeureActivation 8-byte double
@@ -60,59 +48,6 @@ inline constexpr char16_t CNomDonneeAffectationUtilisateur[] = u"AffectationUtil
   C(String, Details)
 QV_ENREGISTREMENT_COMPACT(TypeNetDozeZod)
 
-#define QV_CHAMPS_TypeNetProfilServeur(C) \
-  C(Cardinal, Ident)                      \
-  C(String, Nom)                          \
-  C(String, PortTcpEcoute)                \
-  C(String, BaseAssociee)                 \
-  C(String, PosteHote)                    \
-  C(Cardinal, AdresseHote)                \
-  C(Boolean, Iconifier)                   \
-  C(Boolean, DemarrerEnService)
-QV_ENREGISTREMENT_COMPACT(TypeNetProfilServeur)
-
-#define QV_CHAMPS_UTILISATEUR_AVANT_3_0_1(C) \
-  C(Cardinal, Ident)                         \
-  C(Cardinal, GenreUtilisateur)              \
-  C(String, NomUtilisateur)                  \
-  C(String, LoginUtilisateurHexa)            \
-  C(String, MotDePasseHexa)                  \
-  C(Boolean, MDPModifiable)                  \
-  C(Boolean, AdminPotentiel)                 \
-  C(String, Email)                           \
-  C(String, IdentifiantLDAP)
-
-#define QV_CHAMPS_TypeNetUtilisateurAvant_3_0_1(C) QV_CHAMPS_UTILISATEUR_AVANT_3_0_1(C)
-QV_ENREGISTREMENT_COMPACT(TypeNetUtilisateurAvant_3_0_1)
-
-#define QV_CHAMPS_TypeNetUtilisateur(C) \
-  QV_CHAMPS_UTILISATEUR_AVANT_3_0_1(C)  \
-  C(Cardinal, IdentDozeZod)
-QV_ENREGISTREMENT_COMPACT(TypeNetUtilisateur)
-
-#define QV_CHAMPS_GROUPE_AVANT_3_0_1(C) \
-  C(Cardinal, Ident)                    \
-  C(String, Nom)                        \
-  C(Cardinal, Autorisations)            \
-  C(TBytes, Droits)                     \
-  C(Boolean, DeconnexionAuto)           \
-  C(Cardinal, DelaiDeconnexion)
-
-#define QV_CHAMPS_TypeNetGroupeUtilisateursAvant_3_0_1(C) QV_CHAMPS_GROUPE_AVANT_3_0_1(C)
-QV_ENREGISTREMENT_COMPACT(TypeNetGroupeUtilisateursAvant_3_0_1)
-
-#define QV_CHAMPS_TypeNetGroupeUtilisateurs(C) \
-  QV_CHAMPS_GROUPE_AVANT_3_0_1(C)              \
-  C(Cardinal, IdentDozeZod)
-QV_ENREGISTREMENT_COMPACT(TypeNetGroupeUtilisateurs)
-
-#define QV_CHAMPS_TypeNetAffectationUtilisateur(C) \
-  C(Cardinal, Ident)                               \
-  C(Cardinal, IdentProfilServeur)                  \
-  C(Cardinal, IdentUtilisateur)                    \
-  C(Cardinal, IdentGroupeUtilisateurs)
-QV_ENREGISTREMENT_COMPACT(TypeNetAffectationUtilisateur)
-
 // The stored table of every users-base table.
 class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
   QV_CLASSE(TNetXiBaseUtilisateurs)
@@ -133,6 +68,14 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
   TNetBaseUtilisateurs* GetNetBaseUtilisateurs() const;
 
  protected:
+  // An ordinal read from a file as an enumeration value; an unknown one gives ARepli and an
+  // error naming the field.
+  template <class E>
+  E EnumerationStockeeLue(Cardinal AValeur, E AMax, E ARepli, const char16_t* AChamp, TRef<IErreur>& AErreur) {
+    if (AValeur <= static_cast<Cardinal>(AMax)) return static_cast<E>(AValeur);
+    AjouterErreurDeserialisation(AErreur, Texte(SValeurEnumerationInconnue, {String(AChamp), AValeur}));
+    return ARepli;
+  }
   // The in-memory table of another stored table of the base, by its data name (nil when none).
   TXiClientServeur_* TableDonnee(const String& ANom) const;
   // The base's interventions (nil when none).
@@ -141,89 +84,24 @@ class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
   TypeVersion VersionOrigine() const;
 };
 
-// A users-base table of in-memory record T kept in the stored layout TNet.
-template <class T, class TNet>
-class TNetXiBaseUtilisateursType : public TNetXiDorType<T, TNet, TNetXiBaseUtilisateurs> {
+// The stored table of the server profiles, with their state block. Reading raises "décalage"
+// on another marker (or a block cut short) and "décalage entre nombre d'articles" when the
+// count is not the table's; each known profile is changed with its values, those of an unknown
+// ident are skipped.
+class TNetXiProfilsServeur : public TNetXiBaseUtilisateurs {
+  QV_CLASSE(TNetXiProfilsServeur)
  public:
-  using TNetXiDorType<T, TNet, TNetXiBaseUtilisateurs>::TNetXiDorType;
-};
-
-class TNetDozeZodUTI : public TNetXiBaseUtilisateursType<TypeDozeZod, TypeNetDozeZod> {
-  QV_CLASSE(TNetDozeZodUTI)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  void ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
-};
-
-class TNetProfilServeur : public TNetXiBaseUtilisateursType<TypeProfilServeur, TypeNetProfilServeur> {
-  QV_CLASSE(TNetProfilServeur)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  // A profile read from a file below version 2 goes through the interventions.
-  void ConvertirNetEnXi(const TypeNetProfilServeur& ANet, TypeProfilServeur& AXi, TRef<IErreur>& AErreur,
-                        Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeProfilServeur& AXi, TypeNetProfilServeur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
-
-  // The state block. Reading raises "décalage" on another marker (or a block cut short) and
-  // "décalage entre nombre d'articles" when the count is not the table's; each known profile
-  // is changed with its values, those of an unknown ident are skipped.
+  using TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs;
   void EcrireEtat(IFormatter* AFormatter) override;
   void LireEtat(IFormatter* AFormatter) override;
 };
 
-class TNetUtilisateur : public TNetXiBaseUtilisateursType<TypeUtilisateur, TypeNetUtilisateur> {
-  QV_CLASSE(TNetUtilisateur)
+class TNetDozeZodUTI : public TNetXiDorType<TypeDozeZod, TypeNetDozeZod, TNetXiBaseUtilisateurs> {
+  QV_CLASSE(TNetDozeZodUTI)
  public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  // A malformed hexadecimal login or password raises EConvertError.
-  void ConvertirNetEnXi(const TypeNetUtilisateur& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
-                        Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeUtilisateur& AXi, TypeNetUtilisateur& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
-};
-
-// Read only: files below 3.0.1.
-class TNetUtilisateurAvant_3_0_1
-    : public TNetXiBaseUtilisateursType<TypeUtilisateur, TypeNetUtilisateurAvant_3_0_1> {
-  QV_CLASSE(TNetUtilisateurAvant_3_0_1)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  void ConvertirNetEnXi(const TypeNetUtilisateurAvant_3_0_1& ANet, TypeUtilisateur& AXi, TRef<IErreur>& AErreur,
-                        Integer AFlag) override;
-};
-
-class TNetGroupeUtilisateurs : public TNetXiBaseUtilisateursType<TypeGroupeUtilisateurs, TypeNetGroupeUtilisateurs> {
-  QV_CLASSE(TNetGroupeUtilisateurs)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  // An administration group receives the interventions' default rights; another group read
-  // from an older file has its rights converted by them.
-  void ConvertirNetEnXi(const TypeNetGroupeUtilisateurs& ANet, TypeGroupeUtilisateurs& AXi, TRef<IErreur>& AErreur,
-                        Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeGroupeUtilisateurs& AXi, TypeNetGroupeUtilisateurs& ANet,
-                        TRef<IErreur>& AErreur, Cardinal, Integer) override;
-};
-
-// Read only: files below 3.0.1.
-class TNetGroupeUtilisateursAvant_3_0_1
-    : public TNetXiBaseUtilisateursType<TypeGroupeUtilisateurs, TypeNetGroupeUtilisateursAvant_3_0_1> {
-  QV_CLASSE(TNetGroupeUtilisateursAvant_3_0_1)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  void ConvertirNetEnXi(const TypeNetGroupeUtilisateursAvant_3_0_1& ANet, TypeGroupeUtilisateurs& AXi,
-                        TRef<IErreur>& AErreur, Integer AFlag) override;
-};
-
-class TNetAffectationUtilisateur
-    : public TNetXiBaseUtilisateursType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur> {
-  QV_CLASSE(TNetAffectationUtilisateur)
- public:
-  using TNetXiBaseUtilisateursType::TNetXiBaseUtilisateursType;
-  // The three idents must name existing articles.
-  void ConvertirNetEnXi(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
-                        TRef<IErreur>& AErreur, Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
-                        TRef<IErreur>& AErreur, Cardinal, Integer) override;
+  using TNetXiDorType::TNetXiDorType;
+  void ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;
+  void ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 }  // namespace qv

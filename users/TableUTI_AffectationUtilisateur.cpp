@@ -7,23 +7,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiAffectationUtilisateur, TXiClientServeur<TypeAffectationUtilisateur>)
-
-TXiAffectationUtilisateur::TXiAffectationUtilisateur(TXiGroupeUtilisateurs* ATableGroupes,
-                                                     TXiUtilisateur* ATableUtilisateurs,
-                                                     TXiProfilServeur* ATableProfils)
-    : FTableGroupes(ATableGroupes), FTableUtilisateurs(ATableUtilisateurs), FTableProfils(ATableProfils) {
-  FIndexProfilUtilisateur = CreerIndex(true, {u"NumeroProfilServeur", u"NumeroUtilisateur"});
-  FIndexGroupe = CreerIndex(false, {u"NumeroGroupeUtilisateurs"});
-  FIndexUtilisateur = CreerIndex(false, {u"NumeroUtilisateur"});
-}
-
-void TXiAffectationUtilisateur::DeclarerReferences() {
-  TXiClientServeur<TypeAffectationUtilisateur>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroProfilServeur", FTableProfils, false);
-  DeclarerReferencement(u"NumeroUtilisateur", FTableUtilisateurs, false);
-  DeclarerReferencement(u"NumeroGroupeUtilisateurs", FTableGroupes, false);
-}
+QV_DEFINIR_CLASSE(TXiAffectationUtilisateur, TXiAffectationUtilisateur_Base)
 
 void TXiAffectationUtilisateur::InitialiserContenu(TypeAffectationUtilisateur& AEnregistrement) {
   TXiClientServeur<TypeAffectationUtilisateur>::InitialiserContenu(AEnregistrement);

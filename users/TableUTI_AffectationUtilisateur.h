@@ -4,6 +4,7 @@
 
 #include "core/base/Types.h"
 #include "tables/Xi.h"
+#include "users/TableUTI_AffectationUtilisateur.schema.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
@@ -12,15 +13,14 @@ class TXiGroupeUtilisateurs;
 class TXiProfilServeur;
 class TXiUtilisateur;
 
-class TXiAffectationUtilisateur : public TXiClientServeur<TypeAffectationUtilisateur> {
+class TXiAffectationUtilisateur : public TXiAffectationUtilisateur_Base {
   QV_CLASSE(TXiAffectationUtilisateur)
  public:
   explicit TXiAffectationUtilisateur(TXiGroupeUtilisateurs* ATableGroupes = nullptr,
                                      TXiUtilisateur* ATableUtilisateurs = nullptr,
-                                     TXiProfilServeur* ATableProfils = nullptr);
+                                     TXiProfilServeur* ATableProfils = nullptr)
+      : TXiAffectationUtilisateur_Base(ATableGroupes, ATableUtilisateurs, ATableProfils) {}
 
-  // The profile, the user and the group, none of them null.
-  void DeclarerReferences() override;
   // Zeroed, then Synchronise true.
   void InitialiserContenu(TypeAffectationUtilisateur& AEnregistrement) override;
 
@@ -49,17 +49,6 @@ class TXiAffectationUtilisateur : public TXiClientServeur<TypeAffectationUtilisa
   void Desynchroniser();
   void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiAffectationUtilisateur& ASource);
-
-  // Unique (NumeroProfilServeur, NumeroUtilisateur); non-unique (NumeroGroupeUtilisateurs);
-  // non-unique (NumeroUtilisateur).
-  TIndexComparaison<TypeAffectationUtilisateur>* FIndexProfilUtilisateur;
-  TIndexComparaison<TypeAffectationUtilisateur>* FIndexGroupe;
-  TIndexComparaison<TypeAffectationUtilisateur>* FIndexUtilisateur;
-
- private:
-  TXiGroupeUtilisateurs* FTableGroupes;
-  TXiUtilisateur* FTableUtilisateurs;
-  TXiProfilServeur* FTableProfils;
 };
 
 }  // namespace qv

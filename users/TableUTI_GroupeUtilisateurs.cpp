@@ -4,18 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiGroupeUtilisateurs, TXiClientServeur<TypeGroupeUtilisateurs>)
-
-TXiGroupeUtilisateurs::TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod) : FTableDozeZod(ATableDozeZod) {
-  FIndexNom = CreerIndex(true, {u"Nom"});
-  FIndexAutorisations = CreerIndex(false, {u"Autorisations"});
-  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
-}
-
-void TXiGroupeUtilisateurs::DeclarerReferences() {
-  TXiClientServeur<TypeGroupeUtilisateurs>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDozeZod", FTableDozeZod, true);
-}
+QV_DEFINIR_CLASSE(TXiGroupeUtilisateurs, TXiGroupeUtilisateurs_Base)
 
 void TXiGroupeUtilisateurs::InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) {
   TXiClientServeur<TypeGroupeUtilisateurs>::InitialiserContenu(AEnregistrement);

@@ -6,19 +6,18 @@
 #include "core/base/Types.h"
 #include "tables/Xi.h"
 #include "users/OutilsTablesUTI.h"
+#include "users/TableUTI_GroupeUtilisateurs.schema.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
 
 class TXiDozeZod;
 
-class TXiGroupeUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
+class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
   QV_CLASSE(TXiGroupeUtilisateurs)
  public:
-  explicit TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod = nullptr);
+  explicit TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod = nullptr) : TXiGroupeUtilisateurs_Base(ATableDozeZod) {}
 
-  // NumeroDozeZod -> the DozeZod accounts, null allowed.
-  void DeclarerReferences() override;
   // Zeroed, then GA_Modif, DelaiDeconnexion 900, Synchronise true.
   void InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) override;
   // False for a protected number, else the engine's answer.
@@ -51,18 +50,12 @@ class TXiGroupeUtilisateurs : public TXiClientServeur<TypeGroupeUtilisateurs> {
   void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiGroupeUtilisateurs& ASource);
 
-  // Unique (Nom); non-unique (Autorisations); non-unique (NumeroDozeZod).
-  TIndexComparaison<TypeGroupeUtilisateurs>* FIndexNom;
-  TIndexComparaison<TypeGroupeUtilisateurs>* FIndexAutorisations;
-  TIndexComparaison<TypeGroupeUtilisateurs>* FIndexDozeZod;
-
  private:
   struct TEtatPropre {
     Cardinal FNumeroGroupeAdministration = 0;
   };
   using TEtat = detail_uti::TEtatTableUTI<TEtatPropre>;
 
-  TXiDozeZod* FTableDozeZod;
   Cardinal FNumeroGroupeAdministration = 0;
   TypeEnsembleCardinal FArticlesProteges;
 };

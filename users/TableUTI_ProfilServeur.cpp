@@ -2,13 +2,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiProfilServeur, TXiClientServeur<TypeProfilServeur>)
-
-TXiProfilServeur::TXiProfilServeur() {
-  FIndexNom = CreerIndex(true, {u"Nom"});
-  FIndexPort = CreerIndex(true, {u"PortTcpEcoute"});
-  FIndexEnService = CreerIndex(false, {u"EnService", u"Charge"});
-}
+QV_DEFINIR_CLASSE(TXiProfilServeur, TXiProfilServeur_Base)
 
 void TXiProfilServeur::InitialiserContenu(TypeProfilServeur& AEnregistrement) {
   TXiClientServeur<TypeProfilServeur>::InitialiserContenu(AEnregistrement);

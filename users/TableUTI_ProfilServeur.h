@@ -5,14 +5,15 @@
 #include "core/base/Types.h"
 #include "tables/Xi.h"
 #include "users/OutilsTablesUTI.h"
+#include "users/TableUTI_ProfilServeur.schema.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
 
-class TXiProfilServeur : public TXiClientServeur<TypeProfilServeur> {
+class TXiProfilServeur : public TXiProfilServeur_Base {
   QV_CLASSE(TXiProfilServeur)
  public:
-  TXiProfilServeur();
+  TXiProfilServeur() = default;
 
   // Zeroed, then Synchronise true (Iconifier and DemarrerEnService false).
   void InitialiserContenu(TypeProfilServeur& AEnregistrement) override;
@@ -35,11 +36,6 @@ class TXiProfilServeur : public TXiClientServeur<TypeProfilServeur> {
   void Desynchroniser();
   void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiProfilServeur& ASource);
-
-  // Unique (Nom); unique (PortTcpEcoute); non-unique (EnService, Charge).
-  TIndexComparaison<TypeProfilServeur>* FIndexNom;
-  TIndexComparaison<TypeProfilServeur>* FIndexPort;
-  TIndexComparaison<TypeProfilServeur>* FIndexEnService;
 
  private:
   struct TEtatPropre {

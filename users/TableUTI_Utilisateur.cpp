@@ -5,19 +5,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiUtilisateur, TXiClientServeur<TypeUtilisateur>)
-
-TXiUtilisateur::TXiUtilisateur(TXiDozeZod* ATableDozeZod) : FTableDozeZod(ATableDozeZod) {
-  FIndexLogin = CreerIndex(true, {u"LoginUtilisateur"});
-  FIndexNom = CreerIndex(true, {u"NomUtilisateur"});
-  FIndexGenre = CreerIndex(false, {u"GenreUtilisateur"});
-  FIndexDozeZod = CreerIndex(false, {u"NumeroDozeZod"});
-}
-
-void TXiUtilisateur::DeclarerReferences() {
-  TXiClientServeur<TypeUtilisateur>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDozeZod", FTableDozeZod, true);
-}
+QV_DEFINIR_CLASSE(TXiUtilisateur, TXiUtilisateur_Base)
 
 void TXiUtilisateur::InitialiserContenu(TypeUtilisateur& AEnregistrement) {
   InitialiserContenuLu(AEnregistrement);

@@ -7,19 +7,18 @@
 #include "core/base/Types.h"
 #include "tables/Xi.h"
 #include "users/OutilsTablesUTI.h"
+#include "users/TableUTI_Utilisateur.schema.h"
 #include "users/Types_BaseUtilisateurs.h"
 
 namespace qv {
 
 class TXiDozeZod;
 
-class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
+class TXiUtilisateur : public TXiUtilisateur_Base {
   QV_CLASSE(TXiUtilisateur)
  public:
-  explicit TXiUtilisateur(TXiDozeZod* ATableDozeZod = nullptr);
+  explicit TXiUtilisateur(TXiDozeZod* ATableDozeZod = nullptr) : TXiUtilisateur_Base(ATableDozeZod) {}
 
-  // NumeroDozeZod -> the DozeZod accounts, null allowed.
-  void DeclarerReferences() override;
   // Zeroed, then GU_Standard, the empty login and the empty password ciphered, MDPModifiable
   // false, AdminPotentiel true, Synchronise true.
   void InitialiserContenu(TypeUtilisateur& AEnregistrement) override;
@@ -64,13 +63,6 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
   void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiUtilisateur& ASource);
 
-  // Unique (LoginUtilisateur), with the ciphered-login comparer; unique (NomUtilisateur);
-  // non-unique (GenreUtilisateur); non-unique (NumeroDozeZod).
-  TIndexComparaison<TypeUtilisateur>* FIndexLogin;
-  TIndexComparaison<TypeUtilisateur>* FIndexNom;
-  TIndexComparaison<TypeUtilisateur>* FIndexGenre;
-  TIndexComparaison<TypeUtilisateur>* FIndexDozeZod;
-
  private:
   struct TEtatPropre {
     Cardinal FNumeroSuperviseur = 0;
@@ -79,7 +71,6 @@ class TXiUtilisateur : public TXiClientServeur<TypeUtilisateur> {
   };
   using TEtat = detail_uti::TEtatTableUTI<TEtatPropre>;
 
-  TXiDozeZod* FTableDozeZod;
   Cardinal FNumeroSuperviseur = 0;
   Cardinal FNumeroInvite = 0;
   TypeEnsembleCardinal FArticlesProteges;

@@ -41,11 +41,17 @@
 //                                      "Record.Field"); a filter names an abstract operation
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
+//   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
+//                                      for a table of another stored base than the school's
+//                                      (TNetXiDor); such a table is registered by its base
+//                                      (sans-instanciateur)
 //   apparition <product> <a.b.c.d>     the first version holding the table, by product
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
-//                                      '<Field> <StoredType> <size>'
-//   tableau <Type> <Element> <n>       a fixed array of n elements for the older layouts
+//                                      '<Field> <StoredType> <size>' or '+ <group>'
+//   tableau <Type> <Element> <n> [indexe <Enum>]
+//                                      a fixed array of n elements for the older layouts;
+//                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
@@ -146,7 +152,7 @@ struct TEnregistrementStocke {
 };
 
 struct TTableau {
-  std::string Type, Element;
+  std::string Type, Element, Index;
   int Nombre = 0;
   int Ligne = 0;
 };
@@ -173,6 +179,7 @@ struct TSchema {
   std::vector<TReference> References;
   std::vector<TIndex> Index;
   std::string NomStocke, Extension;
+  std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
   std::vector<std::pair<std::string, TVersion>> Apparitions;
   std::vector<TLayout> Layouts;
@@ -261,6 +268,7 @@ TSchema Lire(std::istream& AEntree) {
   TEnregistrementStocke* Stocke = nullptr;
   std::vector<TChampLayout>* Groupe = nullptr;
   std::set<std::string> Statements;
+  int BaseStockeeLigne = 0;
   std::string Texte;
   for (int L = 1; std::getline(AEntree, Texte); ++L) {
     if (!Texte.empty() && Texte.back() == '\r') Texte.pop_back();
@@ -274,8 +282,16 @@ TSchema Lire(std::istream& AEntree) {
     if (K != "table" && S.Nom.empty()) Erreur(L, "the schema starts with 'table <Name>'");
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
-                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe"};
+                                                   "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
+                                                   "base-stockee"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
+    if (Stocke && K == "+") {
+      if (M.size() != 2) Erreur(L, "'+' takes a group");
+      auto I = S.Groupes.find(M[1]);
+      if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
+      Stocke->Champs.insert(Stocke->Champs.end(), I->second.begin(), I->second.end());
+      continue;
+    }
     if ((Stocke || Groupe) && K != "fin") {
       if (!LigneDeChamp) Erreur(L, "'<Field> <StoredType> <size>' or 'fin' expected");
       (Stocke ? Stocke->Champs : *Groupe).push_back({K, M[1], Nombre(L, M[2]), false, L});
@@ -330,8 +346,10 @@ TSchema Lire(std::istream& AEntree) {
       if (I == S.Groupes.end()) Erreur(L, "unknown group '" + M[1] + "'");
       Layout->Differences.insert(Layout->Differences.end(), I->second.begin(), I->second.end());
     } else if (K == "tableau") {
-      if (M.size() != 4) Erreur(L, "'tableau' takes a type, an element type and a count");
-      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"), Nombre(L, M[3]), L});
+      if (M.size() != 4 && !(M.size() == 6 && M[4] == "indexe"))
+        Erreur(L, "'tableau' takes a type, an element type, a count and 'indexe <Enum>' or nothing");
+      S.Tableaux.push_back({Identifiant(L, M[1], "array type"), Identifiant(L, M[2], "element type"),
+                            M.size() == 6 ? Identifiant(L, M[5], "enumeration") : "", Nombre(L, M[3]), L});
       S.OrdreNet.emplace_back('t', S.Tableaux.size() - 1);
     } else if (K == "table") {
       if (!S.Nom.empty()) Erreur(L, "a second 'table'");
@@ -393,6 +411,16 @@ TSchema Lire(std::istream& AEntree) {
           Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
         }
       }
+    } else if (K == "base-stockee") {
+      if (!S.EnteteBaseStockee.empty()) Erreur(L, "a second 'base-stockee'");
+      if (M.size() != 3) Erreur(L, "'base-stockee' takes a stored table class and its header");
+      S.BaseStockee = Identifiant(L, M[1], "stored table class");
+      if (S.BaseStockee.rfind("TNet", 0) != 0) Erreur(L, "a stored table class is named TNet...");
+      S.EnteteBaseStockee = M[2];
+      if (S.EnteteBaseStockee.find('"') != std::string::npos || S.EnteteBaseStockee.find("..") != std::string::npos ||
+          S.EnteteBaseStockee[0] == '/')
+        Erreur(L, "'base-stockee' takes a path from the top of the tree");
+      BaseStockeeLigne = L;
     } else if (K == "apparition") {
       S.Apparitions.emplace_back(Produit(L, Au(1)), Version(L, Au(2)));
     } else if (K == "layout") {
@@ -434,6 +462,8 @@ TSchema Lire(std::istream& AEntree) {
   if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
   if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
   if (Groupe) Erreur(1, "a group without 'fin'");
+  // Only the school base registers its tables through the written instantiator.
+  if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
   return S;
 }
 
@@ -911,7 +941,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
     H += ", in every version otherwise.\n";
   }
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + ABaseStockee + "\"\n#include \"" + ATable +
+  const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + ATable +
        "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
   for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
@@ -931,7 +962,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   for (const auto& [Genre, I] : S.OrdreNet) {
     if (Genre == 't') {
       const TTableau& T = S.Tableaux[I];
-      H += "\nusing " + T.Type + " = std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">;\n";
+      H += "\nusing " + T.Type + " = " +
+           (T.Index.empty() ? "std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">"
+                            : "TTableauIndexe<" + T.Index + ", " + T.Element + ">") + ";\n";
     } else {
       const TEnregistrementStocke& E = S.EnregistrementsStockes[I];
       H += EnregistrementNet(E.Type, ChampsEnregistrementStocke(S, E), E.Aligne, E.Taille);
@@ -947,8 +980,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
     const std::string TN = TypeNet(Y);
     H += EnregistrementNet(TN, Champs, Y.Aligne, Y.Taille);
-    const std::string Parent =
-        Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + ">" : "TNetXiDorLecture<" + Type + ", " + TN + ">";
+    const std::string Base = S.EnteteBaseStockee.empty() ? "" : ", " + S.BaseStockee;
+    const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
+                                           : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
     const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
     H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
          "::" + Using + ";\n";
@@ -965,7 +999,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "override;\n";
     H += "};\n";
 
-    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", TNetXiDor)\n";
+    C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
     if (Y.ConversionPropre) continue;
     C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer) {\n";

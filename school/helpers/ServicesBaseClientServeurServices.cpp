@@ -8,6 +8,8 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -57,6 +59,8 @@ void TServicesBaseClientServeurServices::AffecterAuthentifiantInitialDeGenre(TBa
     return ServiceDe<IServiceProfesseur>(ABase, u"IServiceProfesseur")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   if (&ATable == &TXiInspecteurPedagogique::Classe())
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiResponsable::Classe())
+    return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   NonRecense(ATable.NomClasse());
 }
 
@@ -88,6 +92,8 @@ void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, c
     if (AGenre == GAut_CAS) return S->ModifierLoginCAS(ANumero, ALogin);
   } else if (&ATable == &TXiInspecteurPedagogique::Classe() && AGenre == GAut_ENT) {
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->ModifierLoginENT(ANumero, ALogin);
+  } else if (&ATable == &TXiResponsable::Classe() && AGenre == GAut_ENT) {
+    return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->ModifierLoginENT(ANumero, ALogin);
   }
   NonRecense(ATable.NomClasse());
 }

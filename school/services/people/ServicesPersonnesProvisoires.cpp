@@ -9,6 +9,7 @@
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -229,6 +230,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
   Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
+  CreerServicesResponsablesProvisoires(AListe, ABase);
 }
 
 }  // namespace qv

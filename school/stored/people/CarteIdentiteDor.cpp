@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/UtilitaireFormatage.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 

@@ -11,6 +11,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 
@@ -63,6 +64,8 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
   if (dynamic_cast<TXiEleve*>(ATable)) return LireChampsPersonne<TXiEleve, TypeEleve>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiInspecteurPedagogique*>(ATable))
     return LireChampsPersonne<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(ATable, ANumero, AChamps);
+  if (dynamic_cast<TXiResponsable*>(ATable))
+    return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);

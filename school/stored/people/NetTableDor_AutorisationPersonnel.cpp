@@ -44,4 +44,28 @@ void ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2000& ANet, Type
   AXi.OrigineCreation = AXi.Libelle == CLibelleProfil1 ? OCAPe_Pre_Profil1 : OCAPe_Utilisateur;
 }
 
+// The stored tables call the conversions above.
+
+void TNetAutorisationPersonnel::ConvertirNetEnXi(const TypeNetAutorisationPersonnel& ANet, TypeAutorisationPersonnel& AXi,
+                                                 TRef<IErreur>& AErreur, Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag, *this);
+}
+
+void TNetAutorisationPersonnel::ConvertirXiEnNet(const TypeAutorisationPersonnel& AXi, TypeNetAutorisationPersonnel& ANet,
+                                                 TRef<IErreur>& AErreur, Cardinal, Integer) {
+  qv::ConvertirXiEnNet(AXi, ANet, AErreur, *this);
+}
+
+void TNetAutorisationPersonnelDorAvant2100::ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2100& ANet,
+                                                             TypeAutorisationPersonnel& AXi, TRef<IErreur>& AErreur,
+                                                             Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), TResolveurIdent{});
+}
+
+void TNetAutorisationPersonnelDorAvant2000::ConvertirNetEnXi(const TypeNetAutorisationPersonnelDorAvant2000& ANet,
+                                                             TypeAutorisationPersonnel& AXi, TRef<IErreur>& AErreur,
+                                                             Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), TResolveurIdent{});
+}
+
 }  // namespace qv

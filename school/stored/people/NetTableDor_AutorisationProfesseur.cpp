@@ -162,4 +162,34 @@ void ConvertirNetEnXi(const TypeNetAutorisationProfesseurVLTAvant10_0_1& ANet, T
   AutresChampsAvant12(AXi);
 }
 
+// The stored tables call the conversions above.
+
+void TNetAutorisationProfesseur::ConvertirNetEnXi(const TypeNetAutorisationProfesseur& ANet,
+                                                  TypeAutorisationProfesseur& AXi, TRef<IErreur>& AErreur,
+                                                  Integer AFlag) {
+  qv::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag, *this);
+}
+
+void TNetAutorisationProfesseur::ConvertirXiEnNet(const TypeAutorisationProfesseur& AXi,
+                                                  TypeNetAutorisationProfesseur& ANet, TRef<IErreur>& AErreur,
+                                                  Cardinal, Integer) {
+  qv::ConvertirXiEnNet(AXi, ANet, AErreur, *this);
+}
+
+#define QV_CONVERSION_ANCIENNE_PROFESSEUR(L)                                                                   \
+  void TNetAutorisationProfesseur##L::ConvertirNetEnXi(const TypeNetAutorisationProfesseur##L& ANet,          \
+                                                       TypeAutorisationProfesseur& AXi, TRef<IErreur>& AErreur, \
+                                                       Integer AFlag) {                                         \
+    qv::ConvertirNetEnXi(ANet, AXi, AErreur, static_cast<Byte>(AFlag), TResolveurIdent{});                     \
+  }
+QV_CONVERSION_ANCIENNE_PROFESSEUR(Avant21_0_0)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(KRTAvant20_0_0)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(KRTAvant16_0_2_4)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(KRTAvant16_0_2)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(VLTAvant20_0_0)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(VLTAvant12_0_0)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(VLTAvant11_0_0)
+QV_CONVERSION_ANCIENNE_PROFESSEUR(VLTAvant10_0_1)
+#undef QV_CONVERSION_ANCIENNE_PROFESSEUR
+
 }  // namespace qv

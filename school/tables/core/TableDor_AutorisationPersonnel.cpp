@@ -7,20 +7,18 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiAutorisationPersonnel_Base, TXiClientServeur<TypeAutorisationPersonnel>)
 QV_DEFINIR_CLASSE(TXiAutorisationPersonnel, TXiAutorisationPersonnel_Base)
 
-TXiAutorisationPersonnel_Base::TXiAutorisationPersonnel_Base() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigine = CreerIndexOrigineCreation(*this);
-}
-
-Cardinal TXiAutorisationPersonnel_Base::ChercherParLibelle(const String& ALibelle) const {
+Cardinal TXiAutorisationPersonnel::ChercherParLibelle(const String& ALibelle) const {
   return NumeroDeChamp(FIndexLibelle, &TypeAutorisationPersonnel::Libelle, ALibelle);
 }
 
-Cardinal TXiAutorisationPersonnel_Base::ProfilPredefini() const {
+Cardinal TXiAutorisationPersonnel::ProfilPredefini() const {
   return ArticleDOrigine(*this, FIndexOrigine, OCAPe_Pre_Profil1);
+}
+
+TypeModeIndexation TXiAutorisationPersonnel::FiltreIndexOrigine(const TypeAutorisationPersonnel& AArticle) const {
+  return ModeIndexOrigineCreation(AArticle);
 }
 
 TypeRubriqueAutorisation TXiAutorisationPersonnel::RubriqueParDefaut(TypeModeConnectionPersonnel AMode) {

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiAutorisationProfesseur, TXiClientServeur<TypeAutorisationProfesseur>)
+QV_DEFINIR_CLASSE(TXiAutorisationProfesseur, TXiAutorisationProfesseur_Base)
 
 namespace {
 
@@ -24,9 +24,8 @@ void AutoriserCahierEtCompetences(TypeAutorisationModeEnseignant& A) {
 
 }  // namespace
 
-TXiAutorisationProfesseur::TXiAutorisationProfesseur() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigine = CreerIndexOrigineCreation(*this);
+TypeModeIndexation TXiAutorisationProfesseur::FiltreIndexOrigine(const TypeAutorisationProfesseur& AArticle) const {
+  return ModeIndexOrigineCreation(AArticle);
 }
 
 void TXiAutorisationProfesseur::InitialiserContenu(TypeAutorisationProfesseur& AEnregistrement) {
