@@ -4,6 +4,7 @@
 
 #include "school/tables/core/OriginesPredefinies.h"
 #include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
 
 namespace qv {
 
