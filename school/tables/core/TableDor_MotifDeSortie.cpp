@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMotifDeSortie, TXiClientServeur<TypeMotifDeSortie>)
-
 QV_FABRIQUE_TABLE_VLT(TXiMotifDeSortie)
 
 }  // namespace qv

@@ -1,15 +1,5 @@
-// The reasons for leaving the establishment (long label unique, national code).
+// The reasons for leaving the establishment (long label unique, national code). The record and
+// the table TXiMotifDeSortie come from TableDor_MotifDeSortie.schema.
 #pragma once
 
-#include "school/tables/core/TableDor_ListeSconet.h"
-
-namespace qv {
-
-#define QV_CHAMPS_TypeMotifDeSortie(C) QV_CHAMPS_LISTE_SCONET_(C)
-QV_ENREGISTREMENT(TypeMotifDeSortie)
-
-class TXiMotifDeSortie : public TXiListeSconet<TypeMotifDeSortie> {
-  QV_CLASSE(TXiMotifDeSortie)
-};
-
-}  // namespace qv
+#include "school/tables/core/TableDor_MotifDeSortie.schema.h"
