@@ -8,13 +8,6 @@
 
 namespace qv {
 
-// The fields of the exit reasons, provenances and student statuses.
-#define QV_CHAMPS_LISTE_SCONET_(C) \
-  C(Cardinal, Ident)               \
-  C(String, LibelleLong)           \
-  C(String, LibelleCourt)          \
-  C(String, CodeSconet)
-
 template <class T>
 class TXiListeSconet : public TXiClientServeur<T> {
  public:

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiStatutEleve, TXiClientServeur<TypeStatutEleve>)
-
 QV_FABRIQUE_TABLE_VLT(TXiStatutEleve)
 
 }  // namespace qv

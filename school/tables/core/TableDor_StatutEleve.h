@@ -1,15 +1,5 @@
-// The student statuses (long label unique, national code).
+// The student statuses (long label unique, national code). The record and the table
+// TXiStatutEleve come from TableDor_StatutEleve.schema.
 #pragma once
 
-#include "school/tables/core/TableDor_ListeSconet.h"
-
-namespace qv {
-
-#define QV_CHAMPS_TypeStatutEleve(C) QV_CHAMPS_LISTE_SCONET_(C)
-QV_ENREGISTREMENT(TypeStatutEleve)
-
-class TXiStatutEleve : public TXiListeSconet<TypeStatutEleve> {
-  QV_CLASSE(TXiStatutEleve)
-};
-
-}  // namespace qv
+#include "school/tables/core/TableDor_StatutEleve.schema.h"
