@@ -1,19 +1,13 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiExamenScolaire, TXiClientServeur<TypeExamenScolaire>)
-
-TXiExamenScolaire::TXiExamenScolaire() {
-  FIndexAbreviationLibelle = CreerIndex(true, {u"Abreviation", u"LibelleLong"});
-  CreerIndexOrigine();
-}
+QV_DEFINIR_CLASSE(TXiExamenScolaire, TXiExamenScolaire_Base)
 
 void TXiExamenScolaire::Vider() {
-  TXiOriginePredefinie<TypeExamenScolaire>::Vider();
+  TXiExamenScolaire_Base::Vider();
   FNumerosExamensPredefinis.Vider();
 }
 
