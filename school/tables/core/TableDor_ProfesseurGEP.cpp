@@ -7,24 +7,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiProfesseurGEP_Base, TXiClientServeur<TypeProfesseurGEP>)
 QV_DEFINIR_CLASSE(TXiProfesseurGEP, TXiProfesseurGEP_Base)
 
-TXiProfesseurGEP_Base::TXiProfesseurGEP_Base(TXiDisciplineGEP* ADisciplinesGEP,
-                                             TXiEtablissementBase* AEtablissementsBase)
-    : FDisciplinesGEP(ADisciplinesGEP), FEtablissementsBase(AEtablissementsBase) {
-  FIndexEtablissementNomPrenom = CreerIndex(false, {u"NumeroEtablissementBase", u"Nom", u"Prenom"});
-  FIndexEtablissementIndividu = CreerIndex(true, {u"NumeroEtablissementBase", u"NumeroIndividu"});
-  FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
-}
-
-void TXiProfesseurGEP_Base::DeclarerReferences() {
-  TXiClientServeur<TypeProfesseurGEP>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDiscipline", FDisciplinesGEP, true);
-  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
-}
-
-Cardinal TXiProfesseurGEP_Base::ChercherParIndividu(Cardinal AEtablissementBase, const String& ANumeroIndividu) const {
+Cardinal TXiProfesseurGEP::ChercherParIndividu(Cardinal AEtablissementBase, const String& ANumeroIndividu) const {
   TypeProfesseurGEP LCle{};
   LCle.NumeroEtablissementBase = AEtablissementBase;
   LCle.NumeroIndividu = ANumeroIndividu;
