@@ -10,32 +10,17 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMEF_Base, TXiClientServeur<TypeMEF>)
 QV_DEFINIR_CLASSE(TXiMEF, TXiMEF_Base)
 
-TXiMEF_Base::TXiMEF_Base(TParametresPrevisionnel* APrevisionnel, TXiMEFGEP* AMEFGEP, TXiNiveau* ANiveaux)
-    : FPrevisionnel(APrevisionnel), FMEFGEP(AMEFGEP), FNiveaux(ANiveaux) {
-  FIndexCodes = CreerIndex(true, {u"Code", u"Code2"});
-  FIndexMEFGEP = CreerIndex(false, {u"NumeroMEFGEP"});
-  FIndexLibelleLong = CreerIndex(false, {u"LibelleLong"});
-  FIndexNiveauCode = CreerIndex(false, {u"NumeroNiveau", u"Code"});
-}
-
-void TXiMEF_Base::DeclarerReferences() {
-  TXiClientServeur<TypeMEF>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroMEFGEP", FMEFGEP, true);
-  DeclarerReferencement(u"NumeroNiveau", FNiveaux, true);
-}
-
-Cardinal TXiMEF_Base::ChercherParCodes(const String& ACode, const String& ACode2) const {
+Cardinal TXiMEF::ChercherParCodes(const String& ACode, const String& ACode2) const {
   return qv::ChercherParCodes(*this, FIndexCodes, ACode, ACode2);
 }
 
-TCardinalDynArray TXiMEF_Base::NumerosMEFDeMEFGEP(Cardinal ANumeroMEFGEP) const {
+TCardinalDynArray TXiMEF::NumerosMEFDeMEFGEP(Cardinal ANumeroMEFGEP) const {
   return ListeNumerosDeChamp(FIndexMEFGEP, &TypeMEF::NumeroMEFGEP, ANumeroMEFGEP);
 }
 
-TCardinalDynArray TXiMEF_Base::NumerosMEFDeNiveau(Cardinal ANumeroNiveau) const {
+TCardinalDynArray TXiMEF::NumerosMEFDeNiveau(Cardinal ANumeroNiveau) const {
   return ListeNumerosDeChamp(FIndexNiveauCode, &TypeMEF::NumeroNiveau, ANumeroNiveau);
 }
 
