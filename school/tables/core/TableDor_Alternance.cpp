@@ -7,7 +7,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiAlternance_Base, TXiClientServeur<TypeAlternance>)
 QV_DEFINIR_CLASSE(TXiAlternance, TXiAlternance_Base)
 
 namespace {
@@ -19,13 +18,6 @@ size_t IndiceOrigine(TypeOrigineCreationAlternance AOrigine) {
 }
 
 }  // namespace
-
-TXiAlternance_Base::TXiAlternance_Base() {
-  FIndexCode = CreerIndex(true, {u"Code"});
-  FIndexNumerateur = CreerIndex(false, {u"Numerateur", u"Code"});
-  FIndexDomaine = CreerIndex(false, {u"DomaineAlternance", u"Code"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiAlternance_Base::ModeIndexationOrigine);
-}
 
 void TXiAlternance::InitialiserContenu(TypeAlternance& AEnregistrement) {
   TXiAlternance_Base::InitialiserContenu(AEnregistrement);

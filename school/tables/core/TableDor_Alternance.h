@@ -1,46 +1,15 @@
 // The week alternations: in which weeks of the year a course takes place (every week, one week
 // in two, only in some terms or semesters, or an explicit set of weeks). The table holds one
 // built-in alternation per predefined origin, which no user changes or deletes, and remembers
-// the number of the built-in alternation of each origin.
+// the number of the built-in alternation of each origin. The record, TXiAlternance_Base and its
+// indexes come from TableDor_Alternance.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Domaine.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Alternance.schema.h"
 #include "school/tables/core/XiNumeroPropre.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-QV_ENUMERATION(TypeOrigineCreationAlternance, OCA_Utilisateur, OCA_Vide, OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2,
-               OCA_PreSiTrim_T1, OCA_PreSiTrim_T2, OCA_PreSiTrim_T3, OCA_PreSiTrim_T12, OCA_PreSiTrim_T13,
-               OCA_PreSiTrim_T23, OCA_PreSiSem_S1, OCA_PreSiSem_S2, OCA_Expl_Hebdo)
-
-#define QV_CHAMPS_TypeAlternance(C)                   \
-  C(Cardinal, Ident)                                  \
-  C(TypeOrigineCreationAlternance, OrigineCreation)   \
-  C(String, Code)                                     \
-  C(Cardinal, Numerateur)                             \
-  C(TypeChoixFrequencePlace, ChoixFrequence)          \
-  C(TypeDomaine, DomaineAlternance)
-QV_ENREGISTREMENT(TypeAlternance)
-
-class TXiAlternance_Base : public TXiClientServeur<TypeAlternance> {
-  QV_CLASSE(TXiAlternance_Base)
- public:
-  TXiAlternance_Base();
-
-  // What the origin index does with an article.
-  virtual TypeModeIndexation ModeIndexationOrigine(const TypeAlternance& AEnregistrement) const = 0;
-
-  // 1: unique (Code); 2: (Numerateur, Code); 3: (DomaineAlternance, Code); 4: (OrigineCreation),
-  // filtered by ModeIndexationOrigine.
-  TIndexComparaison<TypeAlternance>* FIndexCode;
-  TIndexComparaison<TypeAlternance>* FIndexNumerateur;
-  TIndexComparaison<TypeAlternance>* FIndexDomaine;
-  TIndexComparaison<TypeAlternance>* FIndexOrigine;
-};
 
 // The numbers of the built-in alternations, one entry per origin, follow the transaction levels
 // and are forgotten by Vider.
