@@ -10,7 +10,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCivilite, TXiClientServeur<TypeCivilite>)
+QV_DEFINIR_CLASSE(TXiCivilite, TXiCivilite_Base)
 
 namespace {
 
@@ -41,18 +41,17 @@ TypeOrigineCreationCivilite OrigineCivilitePredefinie(StringView ATexte, Integer
   return OCC_Utilisateur;
 }
 
-TXiCivilite::TXiCivilite() {
-  FIndexNom = CreerIndex(true, {u"Nom"});
-  FIndexOrigine = CreerIndexOrigineCreation(*this);
+TypeModeIndexation TXiCivilite::FiltreIndexOrigine(const TypeCivilite& AEnregistrement) const {
+  return ModeIndexOrigineCreation(AEnregistrement);
 }
 
 void TXiCivilite::InitialiserContenu(TypeCivilite& AEnregistrement) {
-  TXiClientServeur<TypeCivilite>::InitialiserContenu(AEnregistrement);
+  TXiCivilite_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.OrigineCreation = OCC_Utilisateur;
 }
 
 void TXiCivilite::Vider() {
-  TXiClientServeur<TypeCivilite>::Vider();
+  TXiCivilite_Base::Vider();
   NumerosCivilitesPredefinies.Vider();
 }
 

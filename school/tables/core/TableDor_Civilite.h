@@ -1,22 +1,13 @@
 // The civilities (Mr, Mrs...): a unique name; the built-in ones are kept in a set that the
-// stored layer's built-in-articles manager fills.
+// stored layer's built-in-articles manager fills. The record, TXiCivilite_Base and its indexes
+// come from TableDor_Civilite.schema.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_Civilite.schema.h"
 
 namespace qv {
-
-QV_ENUMERATION(TypeOrigineCreationCivilite, OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Mademoiselle, OCC_Pre_Madame,
-               OCC_Pre_MonsieurMadame)
-
-#define QV_CHAMPS_TypeCivilite(C)                   \
-  C(Cardinal, Ident)                                \
-  C(TypeOrigineCreationCivilite, OrigineCreation)   \
-  C(String, Nom)
-QV_ENREGISTREMENT(TypeCivilite)
 
 // The built-in origin that a civility text designates in the current country, the text trimmed
 // and compared ignoring case: Mr, Miss, Mrs in that order, then with AVariante 2 the text for
@@ -24,10 +15,10 @@ QV_ENREGISTREMENT(TypeCivilite)
 // OCC_Utilisateur.
 TypeOrigineCreationCivilite OrigineCivilitePredefinie(StringView ATexte, Integer AVariante);
 
-class TXiCivilite : public TXiClientServeur<TypeCivilite> {
+class TXiCivilite : public TXiCivilite_Base {
   QV_CLASSE(TXiCivilite)
  public:
-  TXiCivilite();
+  TXiCivilite() = default;
 
   // Zeroed, the user's origin.
   void InitialiserContenu(TypeCivilite& AEnregistrement) override;
@@ -46,12 +37,10 @@ class TXiCivilite : public TXiClientServeur<TypeCivilite> {
   Cardinal ChercherParNomSansAccents(StringView ANom, bool ASansAccents) const;
   // The civility exists and its trimmed name is not empty.
   bool EstRenseignee(Cardinal ANumero) const;
+  // Unique among the built-in civilities, the others left out.
+  TypeModeIndexation FiltreIndexOrigine(const TypeCivilite& AEnregistrement) const override;
 
   TypeEnsembleCardinal NumerosCivilitesPredefinies;
-
-  // Unique (Nom); OrigineCreation unique among the built-in civilities, the others left out.
-  TIndexComparaison<TypeCivilite>* FIndexNom;
-  TIndexComparaison<TypeCivilite>* FIndexOrigine;
 };
 
 }  // namespace qv
