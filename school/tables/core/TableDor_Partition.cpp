@@ -9,7 +9,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPartition_Base, TXiClientServeur<TypePartition>)
 QV_DEFINIR_CLASSE(TXiPartition, TXiPartition_Base)
 
 namespace {
@@ -27,22 +26,12 @@ Cardinal NumeroClasseVideTable(TClasses* ATable) {
 
 Cardinal NumeroClasseVideDe(TXiClasse* AClasses) { return NumeroClasseVideTable(AClasses); }
 
-TXiPartition_Base::TXiPartition_Base(TXiClasse* AClasses) : FClasses(AClasses) {
-  FIndexClasseNom = CreerIndex(true, {u"NumeroClasse", u"Nom"});
-  FIndexGeneration = CreerIndex(false, {u"GenerationAutomatique"});
-}
-
-void TXiPartition_Base::DeclarerReferences() {
-  TXiClientServeur<TypePartition>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroClasse", FClasses, false);
-}
-
-void TXiPartition_Base::DeclarerValeursInterdites() {
-  TXiClientServeur<TypePartition>::DeclarerValeursInterdites();
+void TXiPartition::DeclarerValeursInterdites() {
+  TXiPartition_Base::DeclarerValeursInterdites();
   if (const Cardinal LVide = NumeroClasseVideDe(FClasses)) DeclarerValeurInterdite(u"NumeroClasse", LVide);
 }
 
-TCardinalDynArray TXiPartition_Base::NumerosPartitionsDeClasse(Cardinal ANumeroClasse) const {
+TCardinalDynArray TXiPartition::NumerosPartitionsDeClasse(Cardinal ANumeroClasse) const {
   return ListeNumerosDeChamp(FIndexClasseNom, &TypePartition::NumeroClasse, ANumeroClasse);
 }
 
