@@ -79,6 +79,7 @@ void Mesurer(const char* ATitre, const fs::path& ARacine, size_t ANombre, size_t
     TypeEmpreinteMD5 E{};
     CalculerMD5(Octets.data(), Octets.size(), E);
     TypeFichierExterne F{};
+    F.Ident = static_cast<Cardinal>(I + 1);  // the ident index refuses a second article of ident 0
     F.Genre = 1;
     F.CheminRelatif = Utf8VersString(Nom);
     F.Taille = static_cast<Int64>(ATaille);
