@@ -40,6 +40,11 @@ const TInfoType* InfoTypeDe(TypeTexteCourtNet<W>*) {
   return &LInfo;
 }
 
+// The widths the older layouts use.
+using TypeTexteCourtNet31 = TypeTexteCourtNet<31>;
+using TypeTexteCourtNet9 = TypeTexteCourtNet<9>;
+using TypeTexteCourtNet54 = TypeTexteCourtNet<54>;
+
 // The tables whose articles the older layouts reference by ident.
 enum class TypeReferenceAncienne { Departement, Pays, Etablissement, Professeur };
 

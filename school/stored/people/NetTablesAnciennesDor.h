@@ -41,15 +41,10 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/core/TableVlt_Lieu.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
-
-// The older places, read from this product's bases below 20.
-class TXiLieu : public TXiClientServeur<TypeLieu> {
-  QV_CLASSE(TXiLieu)
-};
 
 // Older in-memory tables whose records come with their layouts: the placeholder record until then.
 #define QV_TABLE_ANCIENNE_DOR(C)                       \
