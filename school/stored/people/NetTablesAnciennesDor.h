@@ -60,10 +60,10 @@ QV_TABLE_ANCIENNE_DOR(TXiTexteVltAvant1200)
 
 // An older layout not built yet: an empty section reads, one holding articles raises
 // EExceptionLectureFichier naming the datum.
-class TNetXiAncienAttente : public TNetXiDorTypeAncien<TypeIdentAttente, TypeIdentAttente> {
+class TNetXiAncienAttente : public TNetXiDorLecture<TypeIdentAttente, TypeIdentAttente> {
   QV_CLASSE(TNetXiAncienAttente)
  public:
-  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  using TNetXiDorLecture::TNetXiDorLecture;
   void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
 };
 
