@@ -21,8 +21,8 @@
 // in-memory record T, converted both ways (the article's number and the caller's flag reach the
 // writing conversion).
 //
-// TNetXiDorTypeAncien<T, TNet> (school/stored/people/NetXiDorTypesAnciens.h, beside the older
-// layouts it reads) reads a table kept in an older record layout TNet and converts each stored
+// TNetXiDorLecture<T, TNet> (store/SchemaNet.h, the base of the older layouts written from the
+// tables' schemas) reads a table kept in an older record layout TNet and converts each stored
 // record into the in-memory record T. Such a table is only read: it has no conversion from T
 // back to TNet, and writing an article through it raises (EAbstractError), so that an older
 // layout is never written. Once read, the base is registered again in the program's version

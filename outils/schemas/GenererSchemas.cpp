@@ -68,7 +68,7 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture]
+//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -77,8 +77,11 @@
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-lecture: the unit defines ApresLectureArticle
+//     ancien: read only, without conditions, picked by the unit (which registers the table,
+//     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
+//     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
 //
-// The layout without conditions is the current one, read and written; every other one is read
+// The layout without conditions, not ancien, is the current one, read and written; every other one is read
 // only, chosen when its conditions hold. Errors are printed "schema:line: message" and the
 // program exits with 1.
 #include <algorithm>
@@ -139,10 +142,11 @@ struct TLayout {
   int Dastrel = -1;  // -1 either, 0 not a teacher-edition base, 1 a teacher-edition base
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
+  bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
   std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
-  bool Courant() const { return Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
+  bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
 
 struct TEnregistrement {
@@ -482,10 +486,14 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "liste") Y.Liste = true;
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+        else if (M[I] == "ancien") Y.Ancien = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
-      if (Y.Liste && !Y.ConversionPropre) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Liste && !Y.ConversionPropre && !Y.Ancien) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
+        Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
+      if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
       for (const TLayout& Z : S.Layouts)
         if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
@@ -728,19 +736,21 @@ void Verifier(const TSchema& S) {
       Erreur(E.Ligne, "stored record " + E.Type + " declares " + std::to_string(E.Taille) + " bytes, its fields take " +
                           std::to_string(Taille));
   }
-  int Courants = 0;
+  int Courants = 0, Anciens = 0;
   for (const TLayout& Y : S.Layouts) {
     Courants += Y.Courant();
+    Anciens += Y.Ancien;
     int Somme = 0;
     Decalages(ChampsStockes(S, Y), Y.Aligne, Somme);
     if (Somme != Y.Taille)
       Erreur(Y.Ligne, "layout " + Y.Classe + " declares " + std::to_string(Y.Taille) + " bytes, its fields take " +
                           std::to_string(Somme));
   }
-  if (!S.Layouts.empty() && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
+  if (Anciens < static_cast<int>(S.Layouts.size()) && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
-      if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && SeChevauchent(S.Layouts[I], S.Layouts[J]))
+      if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && !S.Layouts[I].Ancien && !S.Layouts[J].Ancien &&
+          SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
@@ -912,6 +922,7 @@ std::string ConditionVersion(const TLayout& Y) {
 
 std::string TexteCondition(const TLayout& Y) {
   if (Y.Courant()) return "otherwise";
+  if (Y.Ancien) return "as the stored unit picks";
   std::string R;
   if (!Y.Produit.empty()) R += Y.Produit + " ";
   if (Y.Dastrel >= 0) R += Y.Dastrel ? "teacher edition " : "not teacher edition ";
@@ -1068,6 +1079,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
          "::" + Using + ";\n";
     H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+    if (Y.Ancien)
+      H += "  // How the conversion finds the number of a referenced article from its ident.\n"
+           "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
     if (Y.Courant())
       H += "  void ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
            "& ANet, TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) override;\n";
@@ -1077,10 +1091,21 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     if (Y.ApresLecture)
       H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
            "override;\n";
+    if (Y.Ancien) H += "\n protected:\n  TResolveurIdent FResolveur;\n";
     H += "};\n";
+    if (Y.Ancien)
+      H += "\n// The layout's conversion (the unit defines it): the flag as the mode byte, the idents resolved.\n"
+           "void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+           "& AXi, TRef<IErreur>& AErreur, Byte AMode,\n                      const TResolveurIdent& AResolveur);\n";
 
     C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
     if (Y.ConversionPropre) continue;
+    if (Y.Ancien) {
+      C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+           "& AXi, TRef<IErreur>& AErreur, Integer AFlag) {\n  qv::ConvertirNetEnXi(ANet, AXi, AErreur, "
+           "static_cast<Byte>(AFlag), FResolveur);\n}\n";
+      continue;
+    }
     C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
     if (S.References.empty()) C += "  (void)AErreur;\n";

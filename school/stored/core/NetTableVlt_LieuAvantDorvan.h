@@ -2,16 +2,4 @@
 // older base file.
 #pragma once
 
-#include "core/objets/Enregistrement.h"
-
-namespace qv {
-
-#define QV_CHAMPS_TypeLieu(C)        \
-  C(Cardinal, Ident)                 \
-  C(Cardinal, NumeroDepartement)     \
-  C(Cardinal, NumeroPays)            \
-  C(String, CodeCommuneInsee)        \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeLieu)
-
-}  // namespace qv
+#include "school/stored/core/TableVlt_Lieu.enregistrement.h"

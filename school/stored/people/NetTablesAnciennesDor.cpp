@@ -11,7 +11,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiLieu, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosProfesseurVltAvantDorvan, TXiClientServeur_)

@@ -41,15 +41,10 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
-#include "school/stored/core/NetTableVlt_LieuAvantDorvan.h"
+#include "school/stored/core/TableVlt_Lieu.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
-
-// The older places, read from this product's bases below 20.
-class TXiLieu : public TXiClientServeur<TypeLieu> {
-  QV_CLASSE(TXiLieu)
-};
 
 // Older in-memory tables whose records come with their layouts: the placeholder record until then.
 #define QV_TABLE_ANCIENNE_DOR(C)                       \
@@ -65,10 +60,10 @@ QV_TABLE_ANCIENNE_DOR(TXiTexteVltAvant1200)
 
 // An older layout not built yet: an empty section reads, one holding articles raises
 // EExceptionLectureFichier naming the datum.
-class TNetXiAncienAttente : public TNetXiDorTypeAncien<TypeIdentAttente, TypeIdentAttente> {
+class TNetXiAncienAttente : public TNetXiDorLecture<TypeIdentAttente, TypeIdentAttente> {
   QV_CLASSE(TNetXiAncienAttente)
  public:
-  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  using TNetXiDorLecture::TNetXiDorLecture;
   void DeserialiserContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) override;
 };
 

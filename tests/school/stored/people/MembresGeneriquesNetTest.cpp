@@ -22,9 +22,9 @@ QV_ENREGISTREMENT(TypeNetFonctionEntrepriseEssai)
 using TypeXiAttente = TXiFonctionEntreprise::TEnregistrement;
 
 // An older layout: read only; the names read are kept.
-class TNetFonctionEntrepriseEssai : public TNetXiDorTypeAncien<TypeXiAttente, TypeNetFonctionEntrepriseEssai> {
+class TNetFonctionEntrepriseEssai : public TNetXiDorLecture<TypeXiAttente, TypeNetFonctionEntrepriseEssai> {
  public:
-  using TNetXiDorTypeAncien::TNetXiDorTypeAncien;
+  using TNetXiDorLecture::TNetXiDorLecture;
   using TNetXi::LireArticle;
   void ConvertirNetEnXi(const TypeNetFonctionEntrepriseEssai& ANet, TypeXiAttente& AXi, TRef<IErreur>&,
                         Integer) override {
