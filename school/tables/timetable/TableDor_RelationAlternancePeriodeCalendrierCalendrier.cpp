@@ -2,21 +2,13 @@
 
 #include <algorithm>
 
+#include "core/base/EnsembleCardinal.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 
 namespace qv {
-
-namespace {
-
-void TrierSansDoublons(TCardinalDynArray& AListe) {
-  std::sort(AListe.begin(), AListe.end());
-  AListe.erase(std::unique(AListe.begin(), AListe.end()), AListe.end());
-}
-
-}  // namespace
 
 QV_DEFINIR_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier, TXiRelationAlternancePeriodeCalendrierCalendrier_Base)
 
@@ -106,9 +98,9 @@ TypeDomaine TXiRelationAlternancePeriodeCalendrierCalendrier::DomaineDAlternance
 
 TCardinalDynArray TXiRelationAlternancePeriodeCalendrierCalendrier::PeriodesDeCalendrier(Cardinal ACalendrier,
                                                                                        Integer AMode) const {
-  TCardinalDynArray R;
-  for (Cardinal LRelation : NumerosRelationsDeCalendrier(ACalendrier)) R.push_back(Relation(LRelation).NumeroPeriodeCalendrier);
-  TrierSansDoublons(R);
+  TypeEnsembleCardinal LPeriodes;
+  for (Cardinal LRelation : NumerosRelationsDeCalendrier(ACalendrier)) LPeriodes.Ajouter(Relation(LRelation).NumeroPeriodeCalendrier);
+  TCardinalDynArray R = LPeriodes.GetTableau();
   const Cardinal LAnnee = FPeriodes->NumeroPeriodeAnneeComplete();
   if (AMode == 1 || (AMode == 0 && R.size() > 1)) R.erase(std::remove(R.begin(), R.end(), LAnnee), R.end());
   return R;
@@ -127,10 +119,9 @@ TCardinalDynArray TXiRelationAlternancePeriodeCalendrierCalendrier::PeriodesProp
 }
 
 TCardinalDynArray TXiRelationAlternancePeriodeCalendrierCalendrier::CalendriersDePeriode(Cardinal APeriode) const {
-  TCardinalDynArray R;
-  for (Cardinal LRelation : NumerosRelationsDePeriode(APeriode)) R.push_back(Relation(LRelation).NumeroCalendrier);
-  TrierSansDoublons(R);
-  return R;
+  TypeEnsembleCardinal R;
+  for (Cardinal LRelation : NumerosRelationsDePeriode(APeriode)) R.Ajouter(Relation(LRelation).NumeroCalendrier);
+  return R.GetTableau();
 }
 
 TCardinalDynArray TXiRelationAlternancePeriodeCalendrierCalendrier::AlternancesPropresDePeriode(Cardinal APeriode,

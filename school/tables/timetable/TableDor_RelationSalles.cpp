@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 

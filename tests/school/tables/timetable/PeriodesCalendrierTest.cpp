@@ -9,17 +9,12 @@
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/XiCS.h"
 
+#include "AideSemaines.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
 namespace {
-
-// Weeks APremiere to ADerniere.
-TypeDomaine Semaines(Integer APremiere, Integer ADerniere) {
-  uint64_t L = 0;
-  for (Integer S = APremiere; S <= ADerniere; ++S) L |= uint64_t{1} << S;
-  return TypeDomaine(L);
-}
 
 class PeriodesCalendrier : public testing::Test {
  protected:
