@@ -5,6 +5,7 @@
 
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/timetable/Requetes_Alternance.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/XiCS.h"
@@ -162,6 +163,45 @@ TEST_F(PeriodesCalendrier, AlternanceDePeriode) {
   EXPECT_EQ(FLiens.AlternancesPropresDePeriode(LT1, LC), (TCardinalDynArray{LPropre, FHebdo}));
   EXPECT_EQ(FLiens.DomaineDAlternance(LQ1), DomaineAnneeComplete);
   EXPECT_EQ(FLiens.DomaineDAlternance(LPropre), Semaines(1, 12));
+}
+
+TEST_F(PeriodesCalendrier, AlternanceDeCours) {
+  const Cardinal LC = Calendrier(u"C", 1), LAutre = Calendrier(u"Autre", 2);
+  auto AlternanceSurLAnnee = [&](const char16_t* ACode, TypeChoixFrequencePlace AChoix, Cardinal ANumerateur = 0) {
+    TypeAlternance L{};
+    FAlternances.InitialiserContenu(L);
+    L.Code = ACode;
+    L.ChoixFrequence = AChoix;
+    L.DomaineAlternance = DomaineAnneeComplete;
+    L.Numerateur = ANumerateur;
+    return FAlternances.Creer(L);
+  };
+  const TRequetesAlternance& LRequetes = *FBase->Requetes<TRequetesAlternance>();
+  TypeCours LCours{};
+  LCours.Periode = SemaineA;
+  LCours.Etat = APoser;
+  LCours.NumeroCalendrier = LC;
+  LCours.DomainePotentiel = DomaineAnneeComplete;
+
+  // Only a weekly alternation: it shares nothing with week A.
+  const Cardinal LH = AlternanceSurLAnnee(u"A", {H}, 3);
+  Relier(LH, FAnnee, LC);
+  EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), FVide);
+  const Cardinal LQZ12 = AlternanceSurLAnnee(u"B", {QZ1, QZ2});
+  Relier(LQZ12, FAnnee, LC);
+  EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), LQZ12);
+  // Two exact ones: the smaller code; one linked in another calendar only does not count.
+  const Cardinal LQZ1d = AlternanceSurLAnnee(u"D", {QZ1}), LQZ1c = AlternanceSurLAnnee(u"C", {QZ1}),
+                 LQZ1a = AlternanceSurLAnnee(u"AA", {QZ1});
+  Relier(LQZ1d, FAnnee, LC);
+  Relier(LQZ1c, FAnnee, LC);
+  Relier(LQZ1a, FAnnee, LAutre);
+  EXPECT_EQ(LRequetes.AlternanceDeCours(LCours), LQZ1c);
+  // Not the whole year and not an A/B course: the empty alternation at once.
+  EXPECT_EQ(LRequetes.AlternanceDeCoursSurDomaine(LCours, Semaines(1, 10)), FVide);
+
+  EXPECT_EQ(LRequetes.NumerateurAlternanceHebdomadaire(DomaineAnneeComplete, LC), 3u);
+  EXPECT_EQ(LRequetes.NumerateurAlternanceHebdomadaire(DomaineAnneeComplete, LAutre), 0u);
 }
 
 TEST_F(PeriodesCalendrier, DomaineDePeriodes) {
