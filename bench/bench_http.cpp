@@ -6,14 +6,20 @@
 // "Connection: close"), each from 1 and 20 clients. The clients are threads with blocking
 // sockets; the main thread runs the loop of both servers. Each measure warms up for 0.3 s, then
 // counts the answers of the next 2 s. Prints both rates and the ratio of the console's to the
-// plain server's.
+// plain server's. Then the same server with its request log and trace written (to a temporary
+// data folder) beside the same server with its journals off, and a 1 MiB file sent by the file
+// handler beside the plain server sending the same bytes (keep-alive, 1 and 20 clients).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -30,6 +36,8 @@
 #include "core/base/ApplicationPlateforme.h"
 #include "core/base/Unicode.h"
 #include "http/CompresseurHttp.h"
+#include "http/JournauxHttp.h"
+#include "http/TraitementRequeteFichier.h"
 #include "http/ServeurHttp.h"
 
 using namespace qv;
@@ -256,5 +264,53 @@ int main() {
       const double Plain = Mesurer(PortBrut, *M.Requete, M.Nouvelle, Clients);
       std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", M.Nom, Clients, Console, Plain, Console / Plain);
     }
+
+  // The journals: written to a temporary data folder, then off.
+  char Modele[] = "/tmp/bench_http-XXXXXX";
+  if (!::mkdtemp(Modele)) return 1;
+  const std::string Dossier = Modele;
+  TJournauxConsole Journaux = CreerJournauxConsole(Utf8VersString(Dossier));
+  Serveur->GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(Journaux.Evenements.get()));
+  Serveur->GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(Journaux.Traces.get()));
+  std::printf("\n%-44s %8s %12s %12s %7s\n", "measure", "clients", "journals/s", "off/s", "ratio");
+  for (int Clients : {1, 20}) {
+    Journaux.Evenements->SetActif(true);
+    Journaux.Traces->SetActif(true);
+    const double Avec = Mesurer(PortConsole, R2, false, Clients);
+    Journaux.Evenements->SetActif(false);
+    Journaux.Traces->SetActif(false);
+    const double Sans = Mesurer(PortConsole, R2, false, Clients);
+    std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", "keep-alive GET, 2 KiB page, log and trace", Clients, Avec, Sans, Avec / Sans);
+  }
+
+  // A 1 MiB file by the file handler; the plain server sends the console's answer.
+  std::ofstream(Dossier + "/f1m.bin", std::ios::binary) << Page(1 << 20);
+  Serveur->Aiguilleur().AjouterLien(GRH_Get, u"/f1m.bin", std::make_unique<TTraitementRequeteHttpFichier>(Utf8VersString(Dossier)));
+  const std::string RFichier = "GET /f1m.bin HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n";
+  std::string ReponseFichier;
+  std::thread T([&] {
+    const int F = Connecter(PortConsole);
+    Echanger(F, RFichier, ReponseFichier);
+    ::close(F);
+  });
+  while (ReponseFichier.empty() || T.joinable()) {
+    Application().ProcessMessage();
+    if (!ReponseFichier.empty()) T.join();
+  }
+  if (ReponseFichier.size() < (1u << 20)) {
+    std::fprintf(stderr, "the file handler did not send the file\n");
+    return 1;
+  }
+  Brut.Reponses.emplace_back("/f1m.bin", ReponseFichier);
+  std::printf("\n%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
+  for (int Clients : {1, 20}) {
+    const double Console = Mesurer(PortConsole, RFichier, false, Clients);
+    const double Plain = Mesurer(PortBrut, RFichier, false, Clients);
+    std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", "keep-alive GET, 1 MiB file", Clients, Console, Plain, Console / Plain);
+  }
+  Serveur->GestionnaireJournaux().Vider();
+  Journaux = {};
+  std::error_code E;
+  std::filesystem::remove_all(Dossier, E);
   return 0;
 }

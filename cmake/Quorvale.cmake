@@ -116,7 +116,8 @@ endfunction()
 # (QV_GENERE, on every include path) under the schema's folder, and the stored layouts' part
 # under the folder of the stored unit Net<Table>.h, wherever that unit is. Each written part is
 # <unit>.schema.h, which the unit's header includes, and <unit>.schema.cpp, compiled with the
-# folder's sources.
+# folder's sources; the table's part writes the record apart too, <Table>.enregistrement.h, for
+# the readers that need only the record.
 set(QV_GENERE ${PROJECT_BINARY_DIR}/genere)
 include_directories(${QV_GENERE})
 
@@ -148,6 +149,7 @@ endfunction()
 #   <cible>; the written .cpp is appended to the list <cible>_SOURCES_SCHEMAS.
 function(qv_schema CIBLE SCHEMA DOSSIER)
   cmake_parse_arguments(PARSE_ARGV 3 QV "" "" "NET")
+  set(ENREGISTREMENT "")
   get_filename_component(NOM ${SCHEMA} NAME_WE)
   file(RELATIVE_PATH MONTRE ${PROJECT_SOURCE_DIR} ${SCHEMA})
   if(QV_NET)
@@ -161,12 +163,13 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   else()
     set(SORTIE ${QV_GENERE}/${DOSSIER}/${NOM})
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
+    set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
   endif()
-  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp
+  add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
                      DEPENDS ${SCHEMA} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
-  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h)
+  target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
 endfunction()
 

@@ -8,6 +8,7 @@
 
 #include "core/base/Interface.h"
 #include "core/base/Types.h"
+#include "core/config/Journal.h"
 
 namespace qv {
 
@@ -107,12 +108,6 @@ class TEvenementICS : public TEvenementHttp {
 
  private:
   String FMessage;
-};
-
-struct IActivationJournal : virtual IInterface {
-  static constexpr TGUID IID = GUID("{214C857C-2E3E-4001-B64D-3859441078DE}");
-  virtual Boolean GetActif() = 0;
-  virtual void SetActif(Boolean AActif) = 0;
 };
 
 struct IJournalHttp : virtual IActivationJournal {

@@ -64,3 +64,20 @@ String DecoderUrl(StringView AUrl) {
 }
 
 }  // namespace qv
+
+namespace qv {
+
+bool ValeurEnTete(const TStringDynArray& AEnTetes, StringView ANom, String& AValeur) {
+  for (const String& Ligne : AEnTetes) {
+    const size_t DeuxPoints = Ligne.find(u':');
+    if (DeuxPoints == String::npos || !EgauxSansCasseAscii(StringView(Ligne).substr(0, DeuxPoints), ANom)) continue;
+    size_t Debut = DeuxPoints + 1;
+    while (Debut < Ligne.size() && (Ligne[Debut] == u' ' || Ligne[Debut] == u'\t')) ++Debut;
+    AValeur = Ligne.substr(Debut);
+    return true;
+  }
+  AValeur.clear();
+  return false;
+}
+
+}  // namespace qv

@@ -16,14 +16,10 @@ Boolean TTraitementRequeteHttp::Verifier(TQvConnexionHttp& AConnexion, THttpGetF
   if (FIpsAutorisees->Contient(Pair)) return true;
   // X-Forwarded-For names the caller only when a trusted proxy says so.
   if (AConnexion.Serveur().ProxysDeConfiance.Contient(Pair)) {
-    for (const String& Ligne : AConnexion.EnTetes) {
-      const size_t DeuxPoints = Ligne.find(u':');
-      if (DeuxPoints == String::npos || !EgauxSansCasseAscii(StringView(Ligne).substr(0, DeuxPoints), u"X-Forwarded-For"))
-        continue;
-      const StringView Valeur = StringView(Ligne).substr(DeuxPoints + 1);
-      if (FIpsAutorisees->Contient(TIPAddress::Parse(Valeur.substr(0, Valeur.find(u','))))) return true;
-      break;
-    }
+    String Valeur;
+    if (ValeurEnTete(AConnexion.EnTetes, u"X-Forwarded-For", Valeur) &&
+        FIpsAutorisees->Contient(TIPAddress::Parse(StringView(Valeur).substr(0, Valeur.find(u',')))))
+      return true;
   }
   AReponse.Forbidden();
   return false;

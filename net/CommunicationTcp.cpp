@@ -607,7 +607,15 @@ bool TCommunicationTcpServeur::AttribuerExpediteur(TypeInfosEchange& AInfos) {
   return ChercherConnexionRacine(AInfos.IdentConnexion) == FIdentReception;
 }
 
-void TCommunicationTcpServeur::Planifier(std::function<void()> AAction) { asio::post(FContexte, std::move(AAction)); }
+void TCommunicationTcpServeur::Planifier(std::function<void()> AAction) {
+  // A step of a large frame's inflation runs in a pass, as a read does: the order it completes
+  // is made durable with the pass's other orders, and its answer and notifications wait for it.
+  asio::post(FContexte, [this, Action = std::move(AAction), Jeton = std::weak_ptr<char>(FJeton)] {
+    if (Jeton.expired()) return;
+    OuvrirPasse();
+    Action();
+  });
+}
 
 void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&,
                                                   const TypeInfosFluxDonnees&, const String&) {

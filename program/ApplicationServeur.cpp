@@ -31,6 +31,8 @@
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/ModuleServeurDonnees.h"
 #include "server/ParametreSecuriteClientServeur.h"
+#include "core/config/FournisseurLogStatistiques.h"
+#include "core/config/Journal.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
@@ -445,6 +447,11 @@ void TApplicationServeur::CreerModuleServeur() {
   FParametresSecurite->ArmerJournalConnexions();
   Publier(IAdminParametresSecuriteClientServeur::IID,
           TRef<IInterface>(static_cast<IAdminParametresSecuriteClientServeur*>(FParametresSecurite.get())));
+  // The statistics providers whose daily logs are copied each day, the security settings first.
+  const TRef<IListeFournisseurLogStatistiques> Fournisseurs(Construire<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
+  Fournisseurs->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FParametresSecurite.get())));
+  Publier(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Fournisseurs.get()));
+  FJournalSaisieHttp = CreerJournalSaisieHttp(RepertoireDonneesApplication());
 }
 
 void TApplicationServeur::ConstruireInterlocuteurs() {
@@ -463,8 +470,11 @@ void TApplicationServeur::LibererModuleServeur() {
   ArreterServeur();
   // The interlocutors hold the server: they go first.
   if (const TRef<IGestionnaireInterlocuteurs> Interlocuteurs = GetGestionnaireInterlocuteurs()) Interlocuteurs->ViderInterlocuteurs();
+  // The providers' list holds the security settings: it goes before them.
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminParametresSecuriteClientServeur::IID);
   FParametresSecurite.reset();
+  FJournalSaisieHttp.reset();
   for (const TGUID& G : {IServeur::IID, IServeurDonnees::IID}) TSingletonDictionnaireExtensions::SupprimerExtension(G);
   FModuleServeur.reset();
 }

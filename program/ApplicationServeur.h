@@ -21,6 +21,7 @@ namespace qv {
 
 class TModuleVLTServeurDonnees;
 class TParametreSecuriteClientServeur;
+class TJournalHttpPeriodiqueSimple;
 
 // The event journal's layer.
 class TApplicationVeltrac : public TApplicationCommuneQuorvale {
@@ -127,6 +128,8 @@ class TApplicationServeur : public TApplicationVeltracBase {
   std::unique_ptr<TModuleVLTServeurDonnees> FModuleServeur;
   // Attached to the server's black-lister and presence limiter: freed before the server.
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
+  // The journal of web data entry, written by name ("SaisieHttp"), on from start to stop.
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> FJournalSaisieHttp;
   // The messages' display before the application's, which journals them too.
   TAfficheurMessages FAfficheurPrecedent;
   bool FDemarrageAnnonce = false;

@@ -15,6 +15,7 @@
 #include "services/DefinitionProtocole.h"
 #include "net/Trame.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "store/ExceptionsNet.h"
 #include "store/ListeNetBases.h"
 #include "store/NetFormatter.h"
@@ -35,21 +36,13 @@ QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBase, TGestionFlux)
 QV_DEFINIR_CLASSE(TGestionExploitationFluxNetBaseVLT, TGestionExploitationFluxNetBase)
 
 namespace {
-TRepertoireRacineDeGenre& RepertoireRacineDeGenre() {
-  static TRepertoireRacineDeGenre R;
-  return R;
-}
-
 std::unique_ptr<TBinaryFormatter> FormatterAvecTailles(TStream* AFlux) {
   return TClasseFormatterBinaire::DeBinaryFormatterWithSize().CreerFormatter(AFlux, &TEncoding::UTF8(), false);
 }
 
-// The external files table of a base (the table of that class name), none when it has none.
-TXiClientServeur_* TableFichierExterne(TBaseXi* ABaseXi) {
-  for (Integer I = 0; ABaseXi && I < ABaseXi->NombreTables(); ++I)
-    if (TXiClientServeur_* T = ABaseXi->GetTableParIndice(I); T && T->ClasseObjet().NomClasse() == u"TXiFichierExterne")
-      return T;
-  return nullptr;
+// The external files table of a base, none when it has none.
+TXiFichierExterne* TableFichierExterne(TBaseXi* ABaseXi) {
+  return ABaseXi ? ABaseXi->ChercherTable<TXiFichierExterne>() : nullptr;
 }
 }  // namespace
 
@@ -91,15 +84,8 @@ TRef<IGestionnaireTransfertFluxServeur> GetGestionnaireTransfertFluxServeur() {
 // ---------------------------------------------------------------------------------------------
 // External files
 
-TRepertoireRacineDeGenre DefinirRepertoireRacineDeGenre(TRepertoireRacineDeGenre ARepertoire) {
-  TRepertoireRacineDeGenre Precedent = std::move(RepertoireRacineDeGenre());
-  RepertoireRacineDeGenre() = std::move(ARepertoire);
-  return Precedent;
-}
-
 String TGestionTransactionnelFichierExterne::NomCompletFichier(const String& ANomFichierRelatif, Cardinal AGenre) const {
-  const TRepertoireRacineDeGenre& Repertoire = RepertoireRacineDeGenre();
-  const String Racine = Repertoire ? Repertoire(FBaseXi, AGenre) : String();
+  const String Racine = FTableFichierExterne ? FTableFichierExterne->GetRepertoireRacineDeGenre(AGenre) : String();
   return CheminContenuDansRacine(Racine, ANomFichierRelatif);
 }
 
@@ -209,7 +195,7 @@ void TGestionExploitationFluxNetBase::ExploiterFlux(Integer AIdentClient, const 
   }
   const auto* Infos = dynamic_cast<const TInfosExploitationFluxNetBase*>(AInfos);
   TBaseXi* Xi = Base->GetBaseXi();
-  TXiClientServeur_* Table = TableFichierExterne(Xi);
+  TXiFichierExterne* Table = TableFichierExterne(Xi);
   if (!Infos || !Infos->FAvecFichiersExternes || !Table) return;
   try {
     TMemoryStream Changements;

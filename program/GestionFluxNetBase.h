@@ -44,6 +44,7 @@ namespace qv {
 class TBaseXi;
 class TNetBase;
 class TXiClientServeur_;
+class TXiFichierExterne;
 
 QV_RESOURCESTRING(SGestionFluxNonTrouve, u"GestionFlux non trouvé")
 QV_RESOURCESTRING(SBaseRecueReserveeAdministrateurs,
@@ -135,16 +136,11 @@ class TGestionnaireTransfertFluxServeur : public TObjetInterfacable, public virt
 // The published transfer manager; nil when none.
 TRef<IGestionnaireTransfertFluxServeur> GetGestionnaireTransfertFluxServeur();
 
-// The root folder of a kind of external file of a base; empty for an unknown kind. The
-// external files table gives it; until that table exists, the application installs the answer
-// here (none installed: every kind is unknown). The previous one is returned.
-using TRepertoireRacineDeGenre = std::function<String(TBaseXi* ABaseXi, Cardinal AGenre)>;
-TRepertoireRacineDeGenre DefinirRepertoireRacineDeGenre(TRepertoireRacineDeGenre ARepertoire);
-
 // Applies the external-file changes that a client made, for one received stream.
 class TGestionTransactionnelFichierExterne {
  public:
-  TGestionTransactionnelFichierExterne(TBaseXi* ABaseXi, TXiClientServeur_* ATableFichierExterne)
+  // The kinds' roots are those of the external files table (none without it).
+  TGestionTransactionnelFichierExterne(TBaseXi* ABaseXi, TXiFichierExterne* ATableFichierExterne)
       : FBaseXi(ABaseXi), FTableFichierExterne(ATableFichierExterne) {}
   virtual ~TGestionTransactionnelFichierExterne() = default;
   // The number of changes applied.
@@ -158,7 +154,7 @@ class TGestionTransactionnelFichierExterne {
 
  protected:
   TBaseXi* FBaseXi;
-  TXiClientServeur_* FTableFichierExterne;
+  TXiFichierExterne* FTableFichierExterne;
 };
 
 class TGestionTransactionnelFichierExterneServeur : public TGestionTransactionnelFichierExterne {

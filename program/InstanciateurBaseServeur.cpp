@@ -1,5 +1,6 @@
 #include "program/InstanciateurBaseServeur.h"
 
+#include "program/ConfigurationFichierExterneVlt.h"
 #include "program/FichiersServeur.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "program/ServiceFichiersHebergement.h"
@@ -47,6 +48,8 @@ void TInstanciateurBaseServeur::Instancier(Integer ANumero, std::unique_ptr<TBas
                            Creer<TDecoupeurDonneesBrutesStandard>(TDecoupeurDonneesBrutesStandard::CTailleBlocServeur)));
     NetBase->SetHookEcritureDirecte([Squelette] { Squelette->CalculerSquelette(); });
   }
+  Base->Table<TXiFichierExterne>()->SetInstanciateurConfiguration(
+      TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateurConfigurationFichierExterneVlt>(Base.get()).get()));
   ABaseXi = std::move(Base);
   ANetBase = std::move(NetBase);
 }

@@ -23,6 +23,7 @@
 #include "users/OrdresModificationBaseUtilisateurs.h"
 #include "school/helpers/ServicesBaseClientServeurServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltResponsable.h"
 
 namespace qv {
 
@@ -72,6 +73,7 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModificationBaseUtilisateurs();
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
+    InstallerTraitementApresChargementResponsables();
   }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

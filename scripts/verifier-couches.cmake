@@ -1,6 +1,7 @@
 # Checks the layers: every #include "folder/..." of a source, header or test must name a folder
 # that the including file's folder may use (scripts/couches.txt), a header included from another
-# folder must be one of that folder's public headers (scripts/publics.txt), and the README's
+# folder must be one of that folder's public headers (scripts/publics.txt) or the record written
+# from one of its schemas (<Table>.enregistrement.h beside <Table>.schema), and the README's
 # layout list must be the one that the list gives.
 #
 #   cmake -P scripts/verifier-couches.cmake                      # check (the test "couches")
@@ -130,7 +131,9 @@ foreach(FICHIER IN LISTS FICHIERS)
       list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN} (${CIBLE}), which ${DOSSIER} may not use")
     elseif(NOT CIBLE STREQUAL DOSSIER AND NOT CHEMIN MATCHES "^tests/")
       get_property(LISTE GLOBAL PROPERTY "public:${CHEMIN}" SET)
-      if(NOT LISTE)
+      # The record the build writes from a table's schema is public with the schema.
+      string(REGEX REPLACE "\\.enregistrement\\.h$" ".schema" SCHEMA "${CHEMIN}")
+      if(NOT LISTE AND NOT (SCHEMA MATCHES "\\.schema$" AND EXISTS "${RACINE}/${SCHEMA}"))
         list(APPEND FAUTES "${FICHIER}: includes ${CHEMIN}, not a public header of ${CIBLE} (scripts/publics.txt)")
       endif()
     endif()

@@ -39,6 +39,7 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Timer.h"
+#include "core/config/FournisseurLogStatistiques.h"
 #include "core/config/I_PersistanceParametresApplicatif.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "net/BlackListageClientServeur.h"
@@ -47,13 +48,6 @@ namespace qv {
 
 class EParametreSecuriteClientServeur : public Exception {
   QV_EXCEPTION_MEMBRES(EParametreSecuriteClientServeur, Exception)
-};
-
-// A statistics log that the administration lists: the file of yesterday and the log's name.
-struct IFournisseurLogStatistiques : virtual IInterface {
-  static constexpr TGUID IID = GUID("{76411F22-03DC-4CE1-8D39-2141019E10C4}");
-  virtual String GetFichierLogVeille() = 0;
-  virtual String GetNomLog() = 0;
 };
 
 // The security settings as the security screen and the administration console see them.

@@ -38,6 +38,19 @@ void TArticleNetXiSerialise::Serialiser(IFormatter* AFormatter, const TCustomFor
   EcrireEnregistrement(AFormatter);
 }
 
+bool TArticleNetXiSerialise::EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFormatter* AFormatter) {
+  TXiClientServeur_* Table = ANetXi->GetTable();
+  if (!Table || ANumero == 0 || !Table->ArticleExiste(ANumero)) return false;
+  TConteneurParametre* Conteneur = ANetXi->Conteneur();
+  Cardinal Ident = 0;
+  ANetXi->SerialiserArticle(ANumero, Ident, Conteneur);
+  EcrireMarqueur(AFormatter);
+  AFormatter->EcrireCardinal(Ident);
+  AFormatter->EcrireInteger(ANetXi->TailleEnregistrementNet());
+  ANetXi->EcrireEnregistrement(AFormatter, Conteneur);
+  return true;
+}
+
 void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation*) {
   LireMarqueur(AFormatter);
   Integer Taille = 0;

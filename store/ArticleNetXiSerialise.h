@@ -29,6 +29,11 @@ class TArticleNetXiSerialise : public TObjetSerialisable {
   ~TArticleNetXiSerialise() override;
 
   void Serialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
+  // The complete form of article ANumero of ANetXi as it is now, written straight from the
+  // table's record through the stored table's own container (no snapshot object is built).
+  // The same bytes as a snapshot of that article serialised; false, writing nothing, when
+  // ANumero designates no article.
+  static bool EcrireArticle(TNetXi* ANetXi, Cardinal ANumero, IFormatter* AFormatter);
   void Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   virtual void EcrireEnregistrement(IFormatter* AFormatter);
   virtual void LireEnregistrement(IFormatter* AFormatter);

@@ -18,14 +18,25 @@ TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutom
 
 TCommandeModificationArticle::TCommandeModificationArticle(bool ALiberationAutomatique, TNetXi* ANetXi, Integer AGenre,
                                                            Cardinal ANumero)
-    : TCommandeModification(ALiberationAutomatique, ANetXi),
-      FGenre(static_cast<Byte>(AGenre & 127)),
-      FSnapshot(CreerPossede<TArticleNetXiSerialise>(false, ANetXi, ANumero)) {}
+    : TCommandeModification(ALiberationAutomatique, ANetXi), FGenre(static_cast<Byte>(AGenre & 127)) {
+  // The article is encoded once, now, in the encoding of base files and frames: the append to
+  // the file and the notification of every client write these very bytes. No snapshot object
+  // is built unless the command's ident or record is asked for.
+  auto Octets = std::make_unique<TMemoryStream>();
+  TBinaryFormatter Formatter(&TEncoding::UTF8(), true, Octets.get(), false);
+  if (!TArticleNetXiSerialise::EcrireArticle(ANetXi, ANumero, &Formatter)) {
+    // No such article: ident 0 and an empty record, as a snapshot of nothing.
+    FSnapshot = CreerPossede<TArticleNetXiSerialise>(false, ANetXi, ANumero);
+    return;
+  }
+  FOctets = std::move(Octets);
+  FEncodageOctets = &TEncoding::UTF8();
+  FOctetsPropres = true;
+}
 
 TCommandeModificationArticle::~TCommandeModificationArticle() {
   FSnapshot.reset();
-  FFormatterLu.reset();
-  FFluxLu.reset();
+  FOctets.reset();
 }
 
 TNetXi* TCommandeModificationArticle::GetNetXi() const { return dynamic_cast<TNetXi*>(GetNetDonnee()); }
@@ -51,17 +62,18 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, const TCu
   AFormatter->EcrireInteger(FGenre);
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!Binaire) throw EExceptionEcritureCommande(Texte(SCommandeMAFormatterNonBinaire));
+  // The bytes this command encoded at its creation, when the formatter has their encoding.
+  if (FOctetsPropres && !FSnapshot && FEncodageOctets == AFormatter->GetEncodage()) {
+    Binaire->EcrireFluxAvecTaille(FOctets.get());
+    return;
+  }
   TMemoryStream Flux;
   {
     const std::unique_ptr<TBinaryFormatter> Formatter(
         Construire<TBinaryFormatter>(AFormatter->GetEncodage(), true, &Flux, false));
-    if (FSnapshot) {
-      FSnapshot->Serialiser(Formatter.get(), AFormat);
-    } else {
-      // A command read back and never decoded is written again as it was read.
-      Decoder();
-      if (FSnapshot) FSnapshot->Serialiser(Formatter.get(), AFormat);
-    }
+    // A command read back and never decoded is written again as it was read.
+    Decoder();
+    if (FSnapshot) FSnapshot->Serialiser(Formatter.get(), AFormat);
   }
   Binaire->EcrireFluxAvecTaille(&Flux);
 }
@@ -92,8 +104,8 @@ void TCommandeModificationArticle::LireFichierCommandesAvantArticleNetXiSerialis
 
 void TCommandeModificationArticle::LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   LireGenre(AFormatter);
-  FFormatterLu.reset();
-  FFluxLu.reset();
+  FOctets.reset();
+  FOctetsPropres = false;
   FSnapshot.reset();
   DecoderDepuis(AFormatter, AFormat);
 }
@@ -109,18 +121,24 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, const TCust
   TRef<IBinaryFormatter> Binaire = Supports<IBinaryFormatter>(AFormatter);
   if (!Binaire) throw EReadError(Texte(SCommandeSansTable));
   FSnapshot.reset();
-  FFluxLu = std::make_unique<TMemoryStream>();
-  if (Binaire->LireFluxAvecTaille(FFluxLu.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
-  FFluxLu->SetPosition(0);
-  FFormatterLu.reset(Construire<TBinaryFormatter>(AFormatter->GetEncodage(), true, FFluxLu.get(), false));
+  FOctetsPropres = false;
+  FOctets = std::make_unique<TMemoryStream>();
+  if (Binaire->LireFluxAvecTaille(FOctets.get()) < 0) throw EReadError(Texte(SCommandeSansTable));
+  FEncodageOctets = AFormatter->GetEncodage();
   FFormatLu = AFormat;
 }
 
 void TCommandeModificationArticle::Decoder() {
   if (FSnapshot) return;
-  DecoderDepuis(FFormatterLu.get(), FFormatLu);
-  FFormatterLu.reset();
-  FFluxLu.reset();
+  if (!FOctets) {
+    DecoderDepuis(nullptr, FFormatLu);
+    return;
+  }
+  FOctets->SetPosition(0);
+  const std::unique_ptr<TBinaryFormatter> Lecteur(Construire<TBinaryFormatter>(FEncodageOctets, true, FOctets.get(), false));
+  DecoderDepuis(Lecteur.get(), FFormatLu);
+  FOctets.reset();
+  FOctetsPropres = false;
 }
 
 void TCommandeModificationArticle::DecoderDepuis(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {

@@ -11,8 +11,10 @@
 //                           (store/ArticleNetXiSerialise.h), written by a separate binary
 //                           formatter with the same encoding
 //
-// A command read back keeps the snapshot bytes undecoded until its ident or record is first
-// asked for; decoding happens at most once.
+// A command keeps the snapshot bytes undecoded until its ident or record is first asked for;
+// decoding happens at most once. A command made for a local change encodes the article once,
+// at the change, straight from the table's record; the file's append and every notification
+// write those bytes. A command read back is written again through its decoded snapshot.
 #pragma once
 
 #include <memory>
@@ -73,8 +75,11 @@ class TCommandeModificationArticle : public TCommandeModification {
   void LireCorpsAncien(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat);
 
   Byte FGenre = 0;
-  std::unique_ptr<TMemoryStream> FFluxLu;
-  std::unique_ptr<TBinaryFormatter> FFormatterLu;
+  // The snapshot's complete form, kept undecoded: encoded by this command at its creation
+  // (FOctetsPropres), or read back. Dropped once decoded.
+  std::unique_ptr<TMemoryStream> FOctets;
+  const TEncoding* FEncodageOctets = nullptr;
+  bool FOctetsPropres = false;
   const TCustomFormatSerialisation* FFormatLu = nullptr;
   std::unique_ptr<TArticleNetXiSerialise> FSnapshot;
 };

@@ -109,7 +109,7 @@ std::unique_ptr<TFichierReseau> TFichierReseau::CreerSurFichier(const String& AN
   return Handle;
 }
 
-std::unique_ptr<TFichierReseau> TFichierReseau::CreerSurFlux(std::unique_ptr<TMemoryStream> AFlux,
+std::unique_ptr<TFichierReseau> TFichierReseau::CreerSurFlux(std::unique_ptr<TStream> AFlux,
                                                              const TClasseFormatterBinaire& AClasse) {
   auto Formatter = AClasse.CreerFormatter(AFlux.get(), &TEncoding::UTF8(), true);
   AFlux.release();

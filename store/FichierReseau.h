@@ -41,8 +41,8 @@ class TFichierReseau : public TObjetInterfacable {
   static std::unique_ptr<TFichierReseau> CreerSurFichier(const String& ANom, bool AReessayer, bool ARemplacer,
                                                          bool ACreer, const TClasseFormatterBinaire& AClasse,
                                                          TypeModeOuvertureFichier AMode);
-  // A handle over a memory stream that it takes over (UTF-8 strings).
-  static std::unique_ptr<TFichierReseau> CreerSurFlux(std::unique_ptr<TMemoryStream> AFlux,
+  // A handle over a stream that it takes over (UTF-8 strings): memory, or a buffered writer.
+  static std::unique_ptr<TFichierReseau> CreerSurFlux(std::unique_ptr<TStream> AFlux,
                                                       const TClasseFormatterBinaire& AClasse);
   // CreerSurFichier, then the source's whole content copied in when it has any. The class
   // defaults to the source's.

@@ -1,8 +1,8 @@
 // Writing a base whole, creating a new base, saving it under another name, writing a copy of it
 // elsewhere, passing its files through a stream, and the companion files beside the base file.
 //
-// A whole write never leaves a half-written file: each file is rebuilt in memory and replaced on
-// disk at once (store/NetFichier.h). The files left by the layout of an older version are only
+// A whole write never leaves a half-written file: each file is written into a new file beside it
+// and renamed over it once whole (store/NetFichier.h). The files left by the layout of an older version are only
 // deleted once every file of the new layout was written without error, so that a write that
 // fails or is cut short still leaves the old base readable.
 #include <algorithm>
@@ -178,13 +178,24 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
     if (Modes.empty()) ModesOuverture(Modes);
     OuvrirFichiers(Modes, 0, AGestionnaireVerrouillage);
     Titrer(AProgression, Texte(SCreationDeLaBase, {ANom}));
+    // The new base goes through its files' bytes once, as an opened base does, but those bytes
+    // are built in memory and read back from there: the disk gets the base once, at the end.
     TRef<IErreur> Erreur;
-    Enregistrer(AGenre, ANumero, Erreur, AGestionnaireVerrouillage, 1, nullptr);
+    TBinaryFormatter Images(nullptr, true);
+    Ecrire(&Images, nullptr, Erreur);
+    if (GereParametresUtilisateur(false)) {
+      try {
+        SauverParametresUtilisateur(AGenre, ANumero, nullptr);
+      } catch (...) {
+        JournaliserExceptionIgnoree(u"TNetBase::SauverParametresUtilisateur");
+      }
+    }
+    Images.GetFlux()->SetPosition(0);
     PreparerProgressionLecture(AProgression);
     if (FInstanciateur) FInstanciateur->SurFermeture(this);
     ViderTables();
     PreparerLecture();
-    TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFichiersVerrouilles>());
+    TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFluxAgglomere>(&Images));
     LireFichiers(Fournisseur.get(), AProgression, Erreur);
     if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
     TraiterApresChargement(FVersion, false, AProgression);

@@ -379,84 +379,99 @@ void TNetFichier::EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErre
   AErreur = Groupe;
 }
 
+TRef<IErreur> TNetFichier::EcrireImage(TNetFormatterClass AClasse, std::unique_ptr<TStream> AFlux,
+                                       IProgression* AProgression, const std::function<void(const TRef<IErreur>&)>& AApres) {
+  TStream* Flux = AFlux.get();
+  std::unique_ptr<TFichierReseau> Reel = EchangerHandle(TFichierReseau::CreerSurFlux(std::move(AFlux), *FClasseFormatter));
+  TAuFinal Fin([&] {
+    FFormatterEcriture.reset();
+    EchangerHandle(std::move(Reel));
+  });
+  const String Titre = Texte(STitreEcritureFichier, {FNomComplet});
+  FFormatterEcriture = AClasse->Creer(this, Flux);
+  FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
+  TRef<IErreur> Groupe;
+  TRef<IErreur> Erreur;
+  EcrireEntete(Erreur);
+  RegrouperErreur(Erreur, Groupe, Titre);
+  EcrireDonnees(AProgression, Erreur);
+  RegrouperErreur(Erreur, Groupe, Titre);
+  AApres(Groupe);
+  return Groupe;
+}
+
 void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) {
   AErreur.Vider();
   if (!ACible && !FHandle) Reouvrir(true);
-  bool Remplace = false;
-  {
-    // The image is built in memory, in place of the real handle for the time of the write.
-    std::unique_ptr<TFichierReseau> Reel =
-        EchangerHandle(TFichierReseau::CreerSurFlux(std::make_unique<TMemoryStream>(), *FClasseFormatter));
-    TAuFinal Fin([&] {
-      FFormatterEcriture.reset();
-      EchangerHandle(std::move(Reel));
-    });
-
-    const String Titre = Texte(STitreEcritureFichier, {FNomComplet});
-    const TNetFormatterClass Classe = ClasseEcriture();
-    if (!Classe) {
-      AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));
-      return;
-    }
-    auto& Image = static_cast<TMemoryStream&>(*FHandle->Flux());
-    FFormatterEcriture = Classe->Creer(this, &Image);
-    FFormatterEcriture->SetContexte(TRef<IInterface>(FContexte));
-    Image.SetPosition(0);
-
-    TRef<IErreur> Groupe;
-    TRef<IErreur> Erreur;
-    EcrireEntete(Erreur);
-    RegrouperErreur(Erreur, Groupe, Titre);
-    EcrireDonnees(AProgression, Erreur);
-    RegrouperErreur(Erreur, Groupe, Titre);
-    AErreur = Groupe;
-
-    if (ACible) {
-      ACible->EcrireFluxAvecTaille(&Image);
-    } else if (!Groupe) {
-      // An image that could not be built whole never replaces what the disk holds.
-      Reel = RemplacerSurDisque(Image);
-      Remplace = true;
-      FDebutQueueTronquee = -1;  // the new file ends with its last whole section
-    }
+  const TNetFormatterClass Classe = ClasseEcriture();
+  if (!Classe) {
+    AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));
+    return;
   }
-  if (Remplace && EstFichierParametres()) Flush();
+  if (ACible) {
+    // A stream value gives its size first: the file is built in memory.
+    auto Image = std::make_unique<TMemoryStream>();
+    TMemoryStream* Octets = Image.get();
+    AErreur = EcrireImage(Classe, std::move(Image), AProgression,
+                          [&](const TRef<IErreur>&) { ACible->EcrireFluxAvecTaille(Octets); });
+    return;
+  }
+  // Written once, straight into a new file beside the old one, renamed over it when whole.
+  const String Temporaire = ExtractFilePath(FNomComplet) + TQVFactoryGUID::CreateGUID() + FExtension;
+  std::unique_ptr<TFichierReseau> Nouveau = CreerRemplacant(Temporaire);
+  bool Remplace = false;
+  TAuFinal Nettoyage([&] {
+    if (Remplace) return;
+    Nouveau.reset();
+    TFile::Delete(Temporaire);
+  });
+  auto Tampon = std::make_unique<TFluxTamponEcriture>(*Nouveau->FluxFichier());
+  TFluxTamponEcriture* Flux = Tampon.get();
+  AErreur = EcrireImage(Classe, std::move(Tampon), AProgression, [&](const TRef<IErreur>& AGroupe) {
+    // A file that could not be written whole never replaces what the disk holds.
+    if (AGroupe) return;
+    RemplacerSurDisque(*Nouveau, *Flux, Temporaire);
+    Remplace = true;
+  });
+  if (!Remplace) return;
+  FDebutQueueTronquee = -1;  // the new file ends with its last whole section
+  EchangerHandle(std::move(Nouveau));
+  if (EstFichierParametres()) Flush();
 }
 
-std::unique_ptr<TFichierReseau> TNetFichier::RemplacerSurDisque(const TMemoryStream& AImage) {
-  const String Temporaire = ExtractFilePath(FNomComplet) + TQVFactoryGUID::CreateGUID() + FExtension;
+std::unique_ptr<TFichierReseau> TNetFichier::CreerRemplacant(const String& ATemporaire) {
   const TypeModeOuvertureFichier Mode = FOuvertUneFois ? FModeOuvert : GOF_LectureEcriture;
-  auto Echec = [&](const String& AMessage) {
-    TFile::Delete(Temporaire);
-    throw EExceptionEcritureFichierPhysique(AMessage);
-  };
   std::unique_ptr<TFichierReseau> Nouveau;
   try {
-    Nouveau = TFichierReseau::CreerSurFichier(Temporaire, false, false, true, *FClasseFormatter, Mode);
+    Nouveau = TFichierReseau::CreerSurFichier(ATemporaire, false, false, true, *FClasseFormatter, Mode);
     // The new file takes the permissions of the one it replaces: a private file stays private.
     struct stat Ancien {};
     if (::stat(detail::CheminSysteme(FNomComplet).c_str(), &Ancien) == 0) {
       const TFileStream* Fichier = Nouveau->FluxFichier();
       if (!Fichier || ::fchmod(Fichier->Descripteur(), Ancien.st_mode & 07777) != 0)
-        Echec(Texte(SEcritureIncomplete, {FNomComplet}));
+        throw EExceptionEcritureFichierPhysique(Texte(SEcritureIncomplete, {FNomComplet}));
     }
-    const Int64 Taille = static_cast<Int64>(AImage.Octets().size());
-    if (Nouveau->Flux()->Write(AImage.Memory(), Taille) != Taille) Echec(Texte(SEcritureIncomplete, {FNomComplet}));
-    Nouveau->FluxFichier()->Vider();
-  } catch (EExceptionEcritureFichierPhysique&) {
-    throw;
+    if (!Nouveau->FluxFichier()) throw EExceptionEcritureFichierPhysique(Texte(SEcritureIncomplete, {FNomComplet}));
   } catch (const std::exception& E) {
     Nouveau.reset();
-    Echec(ErreurDeLException(E)->GetMessage());
+    TFile::Delete(ATemporaire);
+    if (dynamic_cast<const EExceptionEcritureFichierPhysique*>(&E)) throw;
+    throw EExceptionEcritureFichierPhysique(ErreurDeLException(E)->GetMessage());
+  }
+  return Nouveau;
+}
+
+void TNetFichier::RemplacerSurDisque(TFichierReseau& ANouveau, TFluxTamponEcriture& AFlux, const String& ATemporaire) {
+  try {
+    AFlux.Terminer();
+    ANouveau.FluxFichier()->Vider();
+  } catch (const std::exception&) {
+    throw EExceptionEcritureFichierPhysique(Texte(SEcritureIncomplete, {FNomComplet}));
   }
   std::error_code Code;
-  std::filesystem::rename(detail::CheminSysteme(Temporaire), detail::CheminSysteme(FNomComplet), Code);
-  if (Code) {
-    Nouveau.reset();
-    Echec(Texte(SEcritureIncomplete, {FNomComplet}));
-  }
+  std::filesystem::rename(detail::CheminSysteme(ATemporaire), detail::CheminSysteme(FNomComplet), Code);
+  if (Code) throw EExceptionEcritureFichierPhysique(Texte(SEcritureIncomplete, {FNomComplet}));
   ForcerDossierSurDisque(FNomComplet);
-  return Nouveau;
 }
 
 void TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes, TRef<IErreur>& AErreur) {

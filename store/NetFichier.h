@@ -3,10 +3,11 @@
 // commands at its end, flushes, reopens, copies and deletes itself. The layout inside the file
 // is the formatter's (store/NetDatabaseFormatter.h).
 //
-// Writing a file whole never touches the file on disk until the new image is complete: the
-// image is built in memory, written into a new file beside it (locked as the handle was), forced
-// to disk, and renamed over the old one, whose handle is then given up. A crash leaves either
-// the old file or the new one. Appending commands writes them at the end in one operation; an
+// Writing a file whole never touches the file on disk until the new file is complete: the file
+// is written in one pass, through one buffer, into a new file beside it (locked as the handle
+// was), forced to disk, and renamed over the old one, whose handle is then given up; a write
+// that left an error deletes the new file instead. A crash leaves either the old file or the
+// new one. Written into a stream value instead, the file is built in memory first. Appending commands writes them at the end in one operation; an
 // append that fails is cut off again, so that the file stays readable.
 #pragma once
 
@@ -131,9 +132,16 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   TNetFormatterClass ClasseEcriture();
 
  private:
-  // Replaces the file on disk by AImage (new file, forced to disk, renamed over the old one);
-  // gives the new handle.
-  std::unique_ptr<TFichierReseau> RemplacerSurDisque(const TMemoryStream& AImage);
+  // The header and every datum, through a new formatter on AFlux, whose handle stands in for
+  // the real one for the time of it; AApres is given the errors of the write while AFlux still
+  // lives. Gives those errors.
+  TRef<IErreur> EcrireImage(TNetFormatterClass AClasse, std::unique_ptr<TStream> AFlux, IProgression* AProgression,
+                            const std::function<void(const TRef<IErreur>&)>& AApres);
+  // A new empty file ATemporaire beside this one, with the permissions of the one it replaces.
+  std::unique_ptr<TFichierReseau> CreerRemplacant(const String& ATemporaire);
+  // The new file ANouveau, whose last bytes AFlux still holds, written out, forced to disk and
+  // renamed over this one.
+  void RemplacerSurDisque(TFichierReseau& ANouveau, TFluxTamponEcriture& AFlux, const String& ATemporaire);
   TypeModeOuvertureFichier ModeReouverture() const;
 
   bool FEnvoiPartiel = false;

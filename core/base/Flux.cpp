@@ -221,4 +221,85 @@ void TFileStream::Vider() {
   if (::fdatasync(FDescripteur) != 0) throw EWriteError(Texte(SErreurEcritureFlux));
 }
 
+// ---------------------------------------------------------------------------------------------
+
+TFluxTamponEcriture::TFluxTamponEcriture(TFileStream& AFichier, size_t ACapacite)
+    : FFichier(AFichier), FTampon(std::max<size_t>(ACapacite, 1)) {
+  FPosition = FDebut = std::max<Int64>(FFichier.GetPosition(), 0);
+  FTaille = std::max<Int64>(FFichier.GetSize(), 0);
+}
+
+bool TFluxTamponEcriture::Deverser() {
+  if (FEchec) return false;
+  if (FLongueur == 0) return true;
+  const auto Longueur = static_cast<Int64>(FLongueur);
+  if ((FFichier.GetPosition() != FDebut && FFichier.Seek(FDebut, TSeekOrigin::soBeginning) != FDebut) ||
+      FFichier.Write(FTampon.data(), Longueur) != Longueur) {
+    FEchec = true;
+    return false;
+  }
+  FDebut += Longueur;
+  FLongueur = 0;
+  return true;
+}
+
+Int64 TFluxTamponEcriture::Write(const void* ATampon, Int64 ANombre) {
+  if (ANombre <= 0 || FEchec) return 0;
+  const auto Capacite = static_cast<Int64>(FTampon.size());
+  // The buffer holds one run of bytes: a write that does not continue or overwrite it, or that
+  // would overflow it, sends it first.
+  if (FPosition < FDebut || FPosition > FDebut + static_cast<Int64>(FLongueur) || FPosition + ANombre - FDebut > Capacite) {
+    if (!Deverser()) return 0;
+    FDebut = FPosition;
+  }
+  if (ANombre > Capacite) {
+    if ((FFichier.GetPosition() != FPosition && FFichier.Seek(FPosition, TSeekOrigin::soBeginning) != FPosition) ||
+        FFichier.Write(ATampon, ANombre) != ANombre) {
+      FEchec = true;
+      return 0;
+    }
+    FPosition += ANombre;
+    FDebut = FPosition;
+  } else {
+    const auto Decalage = static_cast<size_t>(FPosition - FDebut);
+    std::memcpy(FTampon.data() + Decalage, ATampon, static_cast<size_t>(ANombre));
+    FLongueur = std::max(FLongueur, Decalage + static_cast<size_t>(ANombre));
+    FPosition += ANombre;
+  }
+  FTaille = std::max(FTaille, FPosition);
+  return ANombre;
+}
+
+Int64 TFluxTamponEcriture::Read(void* ATampon, Int64 ANombre) {
+  if (ANombre <= 0 || !Deverser()) return 0;
+  if (FFichier.Seek(FPosition, TSeekOrigin::soBeginning) != FPosition) return 0;
+  const Int64 Lus = FFichier.Read(ATampon, ANombre);
+  FPosition += Lus;
+  FDebut = FPosition;
+  return Lus;
+}
+
+Int64 TFluxTamponEcriture::Seek(Int64 ADecalage, TSeekOrigin AOrigine) {
+  switch (AOrigine) {
+    case TSeekOrigin::soBeginning: FPosition = ADecalage; break;
+    case TSeekOrigin::soCurrent: FPosition += ADecalage; break;
+    case TSeekOrigin::soEnd: FPosition = FTaille + ADecalage; break;
+  }
+  if (FPosition < 0) FPosition = 0;
+  return FPosition;
+}
+
+void TFluxTamponEcriture::SetSize(Int64 ATaille) {
+  if (ATaille < 0 || !Deverser()) throw EStreamError(Texte(SErreurTailleFlux));
+  FFichier.SetSize(ATaille);
+  FTaille = ATaille;
+  if (FPosition > ATaille) FPosition = ATaille;
+  FDebut = FPosition;
+}
+
+void TFluxTamponEcriture::Terminer() {
+  if (!Deverser() || (FFichier.GetPosition() != FPosition && FFichier.Seek(FPosition, TSeekOrigin::soBeginning) != FPosition))
+    throw EWriteError(Texte(SErreurEcritureFlux));
+}
+
 }  // namespace qv

@@ -1,4 +1,5 @@
-// Byte streams: the abstract stream, the in-memory stream and the file stream.
+// Byte streams: the abstract stream, the in-memory stream, the file stream and the buffered
+// writer over a file stream.
 //
 // Read and Write transfer at most the count asked and return what they did; ReadBuffer and
 // WriteBuffer transfer exactly the count or raise EReadError / EWriteError.
@@ -95,6 +96,40 @@ class TFileStream : public TStream {
   int FDescripteur = -1;
   // The descriptor's offset, which only this stream moves: asking for it costs no system call.
   Int64 FPosition = 0;
+};
+
+// Writes into a file stream through one buffer: the writes collect in memory and reach the file
+// in large pieces. A seek back into what the buffer still holds patches it there; a write
+// anywhere else first sends what is held. The first refusal of the file is kept: every later
+// write answers 0 and Terminer raises, so that a short file is never taken for a whole one.
+// The file stream is the caller's and must outlive this one; nothing is written on destruction.
+class TFluxTamponEcriture : public TStream {
+ public:
+  static constexpr size_t CapaciteParDefaut = size_t{1} << 20;
+  explicit TFluxTamponEcriture(TFileStream& AFichier, size_t ACapacite = CapaciteParDefaut);
+
+  // What is held is sent first, then the file is read from the stream's position.
+  Int64 Read(void* ATampon, Int64 ANombre) override;
+  Int64 Write(const void* ATampon, Int64 ANombre) override;
+  Int64 Seek(Int64 ADecalage, TSeekOrigin AOrigine) override;
+  Int64 GetSize() override { return FTaille; }
+  void SetSize(Int64 ATaille) override;
+
+  // Sends what is held and leaves the file at the stream's position; raises EWriteError when
+  // the file refused any write since the start.
+  void Terminer();
+  bool EnEchec() const { return FEchec; }
+
+ private:
+  bool Deverser();
+
+  TFileStream& FFichier;
+  TBytes FTampon;
+  size_t FLongueur = 0;  // bytes held, from file offset FDebut
+  Int64 FDebut = 0;
+  Int64 FPosition = 0;
+  Int64 FTaille = 0;
+  bool FEchec = false;
 };
 
 }  // namespace qv

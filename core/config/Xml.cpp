@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -82,6 +83,116 @@ bool EstNomXml(StringView ANom) {
 // TNoeudXml
 
 bool TNoeudXml::EstElement() const { return FNoeud && FNoeud->type == XML_ELEMENT_NODE; }
+bool TNoeudXml::EstTexte() const {
+  return FNoeud && (FNoeud->type == XML_TEXT_NODE || FNoeud->type == XML_CDATA_SECTION_NODE);
+}
+bool TNoeudXml::EstCommentaire() const { return FNoeud && FNoeud->type == XML_COMMENT_NODE; }
+
+TNoeudXml TNoeudXml::Parent() const {
+  return TNoeudXml(FNoeud && FNoeud->parent && FNoeud->parent->type != XML_DOCUMENT_NODE ? FNoeud->parent : nullptr);
+}
+TNoeudXml TNoeudXml::PremierEnfant() const { return TNoeudXml(FNoeud ? FNoeud->children : nullptr); }
+TNoeudXml TNoeudXml::DernierEnfant() const { return TNoeudXml(FNoeud ? FNoeud->last : nullptr); }
+TNoeudXml TNoeudXml::Precedent() const { return TNoeudXml(FNoeud ? FNoeud->prev : nullptr); }
+TNoeudXml TNoeudXml::Suivant() const { return TNoeudXml(FNoeud ? FNoeud->next : nullptr); }
+
+Integer TNoeudXml::NombreEnfants() const {
+  Integer N = 0;
+  if (FNoeud)
+    for (xmlNode* E = FNoeud->children; E; E = E->next) ++N;
+  return N;
+}
+
+TNoeudXml TNoeudXml::EnfantNumero(Integer ARang) const {
+  if (!FNoeud || ARang < 0) return {};
+  xmlNode* E = FNoeud->children;
+  for (Integer I = 0; E && I < ARang; ++I) E = E->next;
+  return TNoeudXml(E);
+}
+
+String TNoeudXml::Valeur() const {
+  if (!FNoeud) return {};
+  if (FNoeud->type == XML_ELEMENT_NODE) return Texte();
+  xmlChar* V = xmlNodeGetContent(FNoeud);
+  String R = DepuisXml(V);
+  xmlFree(V);
+  return R;
+}
+
+void TNoeudXml::DefinirValeur(StringView AValeur) {
+  if (!FNoeud) return;
+  VerifierCaracteres(AValeur);
+  // Taken as plain text: escaped when written.
+  xmlChar* Echappe = xmlEncodeSpecialChars(FNoeud->doc, X(StringVersUtf8(AValeur)));
+  if (FNoeud->type == XML_TEXT_NODE || FNoeud->type == XML_COMMENT_NODE || FNoeud->type == XML_CDATA_SECTION_NODE)
+    xmlNodeSetContent(FNoeud, X(StringVersUtf8(AValeur)));
+  else
+    xmlNodeSetContent(FNoeud, Echappe);
+  xmlFree(Echappe);
+}
+
+void TNoeudXml::SupprimerAttribut(StringView ANom) {
+  if (FNoeud) xmlUnsetProp(FNoeud, X(StringVersUtf8(ANom)));
+}
+
+TNoeudXml TNoeudXml::CreerElement(StringView ANom) const {
+  if (!EstNomXml(ANom)) throw EExceptionXML(qv::Texte(SXmlNomInvalide, {String(ANom)}));
+  xmlNode* N = xmlNewDocNode(FNoeud->doc, nullptr, X(StringVersUtf8(ANom)), nullptr);
+  if (!N) throw std::bad_alloc();
+  return TNoeudXml(N);
+}
+
+TNoeudXml TNoeudXml::CreerTexte(StringView ATexte) const {
+  VerifierCaracteres(ATexte);
+  const std::string T = StringVersUtf8(ATexte);
+  xmlNode* N = xmlNewDocTextLen(FNoeud->doc, X(T), static_cast<int>(T.size()));
+  if (!N) throw std::bad_alloc();
+  return TNoeudXml(N);
+}
+
+TNoeudXml TNoeudXml::CreerCommentaire(StringView ATexte) const {
+  VerifierCaracteres(ATexte);
+  xmlNode* N = xmlNewDocComment(FNoeud->doc, X(StringVersUtf8(ATexte)));
+  if (!N) throw std::bad_alloc();
+  return TNoeudXml(N);
+}
+
+TNoeudXml TNoeudXml::CopieProfonde(const TNoeudXml& ADocumentDe) const {
+  if (!FNoeud || ADocumentDe.EstNul()) return {};
+  xmlNode* Copie = xmlDocCopyNode(FNoeud, ADocumentDe.FNoeud->doc, 1);
+  if (!Copie) throw std::bad_alloc();
+  return TNoeudXml(Copie);
+}
+
+// xmlAddChild and xmlAddPrevSibling merge adjacent text nodes; the formatter's layout needs each
+// text node kept as it was placed, so the links are set here.
+TNoeudXml TNoeudXml::AjouterEnfant(const TNoeudXml& ANoeud) {
+  if (!FNoeud || ANoeud.EstNul()) return ANoeud;
+  xmlNode* N = ANoeud.FNoeud;
+  xmlUnlinkNode(N);
+  N->parent = FNoeud;
+  N->prev = FNoeud->last;
+  N->next = nullptr;
+  if (FNoeud->last) FNoeud->last->next = N;
+  else FNoeud->children = N;
+  FNoeud->last = N;
+  return ANoeud;
+}
+
+TNoeudXml TNoeudXml::InsererAvant(const TNoeudXml& ANoeud, const TNoeudXml& AAvant) {
+  if (AAvant.EstNul() || AAvant.FNoeud->parent != FNoeud) return AjouterEnfant(ANoeud);
+  xmlNode* N = ANoeud.FNoeud;
+  if (N == AAvant.FNoeud) return ANoeud;
+  xmlUnlinkNode(N);
+  xmlNode* Apres = AAvant.FNoeud;
+  N->parent = FNoeud;
+  N->next = Apres;
+  N->prev = Apres->prev;
+  if (Apres->prev) Apres->prev->next = N;
+  else FNoeud->children = N;
+  Apres->prev = N;
+  return ANoeud;
+}
 
 String TNoeudXml::Nom() const {
   if (!FNoeud) return {};
@@ -171,10 +282,9 @@ bool EstDans(const xmlNode* ANoeud, const xmlNode* AConteneur) {
 }
 }  // namespace
 
-std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const {
+std::vector<TNoeudXml> TNoeudXml::SelectionnerNoeuds(StringView AXPath) const {
   std::vector<TNoeudXml> R;
   const std::string Expression = StringVersUtf8(AXPath);
-  // libxml2 would read the expression only up to a NUL.
   if (!FNoeud || !FNoeud->doc || Expression.find('\0') != std::string::npos) return R;
   TLiberationXPath L;
   L.FContexte = xmlXPathNewContext(FNoeud->doc);
@@ -185,10 +295,17 @@ std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const 
   if (!L.FResultat || L.FResultat->type != XPATH_NODESET || !L.FResultat->nodesetval) return R;
   xmlNodeSet* Ensemble = L.FResultat->nodesetval;
   xmlXPathNodeSetSort(Ensemble);
-  for (int I = 0; I < Ensemble->nodeNr; ++I) {
-    xmlNode* N = Ensemble->nodeTab[I];
-    if (N && N->type == XML_ELEMENT_NODE && EstDans(N, FNoeud)) R.emplace_back(N);
-  }
+  for (int I = 0; I < Ensemble->nodeNr; ++I)
+    if (xmlNode* N = Ensemble->nodeTab[I]; N && N->type != XML_NAMESPACE_DECL && N->type != XML_DOCUMENT_NODE)
+      R.emplace_back(N);
+  return R;
+}
+
+std::vector<TNoeudXml> TNoeudXml::SelectionnerElements(StringView AXPath) const {
+  std::vector<TNoeudXml> R = SelectionnerNoeuds(AXPath);
+  R.erase(std::remove_if(R.begin(), R.end(),
+                         [this](const TNoeudXml& N) { return !N.EstElement() || !EstDans(N.FNoeud, FNoeud); }),
+          R.end());
   return R;
 }
 

@@ -5,7 +5,9 @@
 // loaded, and a document that declares a DOCTYPE is refused (nothing in its declarations is
 // expanded). A malformed document raises EExceptionXML with the parser's line and reason.
 //
-// Texts cross this layer as UTF-16 and are UTF-8 in the document.
+// Texts cross this layer as UTF-16 and are UTF-8 in the document. The whitespace between elements
+// is kept as text nodes when a document is read, so that a hand-indented document is written back
+// as it was; TDocumentXml::VersOctets(false) writes the nodes as they stand.
 #pragma once
 
 #include <string>
@@ -35,6 +37,41 @@ class TNoeudXml {
 
   bool EstNul() const { return FNoeud == nullptr; }
   bool EstElement() const;
+  // A text node (CDATA sections included) or a comment.
+  bool EstTexte() const;
+  bool EstCommentaire() const;
+  friend bool operator==(const TNoeudXml& A, const TNoeudXml& B) { return A.FNoeud == B.FNoeud; }
+
+  // Neighbours, any kind of node; null when there is none.
+  TNoeudXml Parent() const;
+  TNoeudXml PremierEnfant() const;
+  TNoeudXml DernierEnfant() const;
+  TNoeudXml Precedent() const;
+  TNoeudXml Suivant() const;
+  // The number of child nodes of every kind.
+  Integer NombreEnfants() const;
+  // The child node at that rank (every kind counted), null when there is none.
+  TNoeudXml EnfantNumero(Integer ARang) const;
+  // The content of a text or comment node; of an element, its text (Texte); of an attribute,
+  // its value.
+  String Valeur() const;
+  void DefinirValeur(StringView AValeur);
+  void SupprimerAttribut(StringView ANom);
+
+  // New nodes of this node's document, not yet placed anywhere (freed with the document only
+  // once placed: place them, or free them with Supprimer).
+  TNoeudXml CreerElement(StringView ANom) const;
+  TNoeudXml CreerTexte(StringView ATexte) const;
+  TNoeudXml CreerCommentaire(StringView ATexte) const;
+  // A deep copy of this node for ADocumentDe's document, not yet placed.
+  TNoeudXml CopieProfonde(const TNoeudXml& ADocumentDe) const;
+  // Moves ANoeud (taken out of where it was) to the end of this node's children, or before
+  // AAvant, one of them; ANoeud.
+  TNoeudXml AjouterEnfant(const TNoeudXml& ANoeud);
+  TNoeudXml InsererAvant(const TNoeudXml& ANoeud, const TNoeudXml& AAvant);
+  // Every node (elements, texts, comments, attributes) that the XPath expression selects from
+  // this node, in document order; nothing for an expression that is not valid XPath.
+  std::vector<TNoeudXml> SelectionnerNoeuds(StringView AXPath) const;
   // The local name of an element; "#text" for text.
   String Nom() const;
 

@@ -115,10 +115,15 @@ const ICustomParametres& TSerializable::Parametres() {
     Recette = Declaree.get();
     Classe->CacherDonnee(Generation, Recette);
   }
+  // The parameters of the levels already built keep their places and their values (the
+  // inherited properties come first): a level that adds no property keeps the array as it is,
+  // and makes no parameter only to drop it.
+  if (FClasseParametres && static_cast<size_t>(Recette->NombreParametres()) == FParametres.size()) {
+    FClasseParametres = Classe;
+    return FParametres;
+  }
   ICustomParametres Parametres;
   Recette->InstancierParametres(Parametres);
-  // The parameters of the levels already built keep their places and their values (the
-  // inherited properties come first).
   for (size_t I = 0; I < FParametres.size() && I < Parametres.size(); ++I) Parametres[I] = FParametres[I];
   FParametres = std::move(Parametres);
   FClasseParametres = Classe;

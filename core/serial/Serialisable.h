@@ -61,6 +61,8 @@ struct IInstanciateurParametres : virtual IInterface {
   virtual void InstancierParametres(ICustomParametres& AParametres) = 0;
   // Appends one parameter to the recipe.
   virtual void DeclarerParametre(const String& ANom, IInstanciateurParametre* AInstanciateur) = 0;
+  // The number of parameters of the array it makes.
+  virtual Integer NombreParametres() = 0;
 };
 
 class TInstanciateurParametres : public TObjetInterfacable, public virtual IInstanciateurParametres {
@@ -69,6 +71,7 @@ class TInstanciateurParametres : public TObjetInterfacable, public virtual IInst
   TInstanciateurParametres() : TObjetInterfacable(true) {}
   void InstancierParametres(ICustomParametres& AParametres) override;
   void DeclarerParametre(const String& ANom, IInstanciateurParametre* AInstanciateur) override;
+  Integer NombreParametres() override { return static_cast<Integer>(FNoms.size()); }
 
  private:
   std::vector<String> FNoms;

@@ -47,6 +47,10 @@ void TSerialisateurParametreTableau::EcrireElement(const void* AAdresse, TConten
 
 void TSerialisateurParametreTableau::LireElement(void* AAdresse, TConteneurParametre* AConteneurElement,
                                                  IFormatter* AFormatter) {
+  // An element whose kind allows it is read straight into its place, as a record's field is.
+  if (ISerialisateurParametre* Serialisateur = FElement->Serialisateur();
+      Serialisateur && Serialisateur->LireDans(AAdresse, FElement->Taille(), AFormatter))
+    return;
   // A failure leaves what was read in the element's container, which owns it until emptied.
   FElement->LireValeur(AConteneurElement, AFormatter, false);
   FElement->Copier(AConteneurElement->FAdresseValeur, AAdresse, false);

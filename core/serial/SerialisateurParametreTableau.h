@@ -34,7 +34,8 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre {
   void ElementsTrace(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) override;
   // The element copied from AAdresse into its container, written, and the container emptied.
   void EcrireElement(const void* AAdresse, TConteneurParametre* AConteneurElement, IFormatter* AFormatter);
-  // The element read into its container, copied to AAdresse, and the container emptied.
+  // The element read straight into AAdresse when its kind allows (LireDans); otherwise read into
+  // its container, copied to AAdresse, and the container emptied.
   void LireElement(void* AAdresse, TConteneurParametre* AConteneurElement, IFormatter* AFormatter);
 
   std::unique_ptr<TInfoParametreServiceInvocable> FElement;

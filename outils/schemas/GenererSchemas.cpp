@@ -4,9 +4,10 @@
 //   qv-generer-schemas <schema> <shown name> [--xi <folder> <include path>]
 //                      [--net <folder> <unit> <include path> <table header> <stored base header>]
 //
-// --xi writes <folder>/<Table>.schema.h and .schema.cpp: the record (its field list, through
-// QV_ENREGISTREMENT), the table's base class TXi<Name>_Base with its indexes and the abstract
-// filters they name. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
+// --xi writes <folder>/<Table>.enregistrement.h: the record (its field list, through
+// QV_ENREGISTREMENT), for the readers that need only the record; and <folder>/<Table>.schema.h
+// and .schema.cpp: the table's base class TXi<Name>_Base with its indexes and the abstract
+// filters they name. The stored layouts' header includes the record's header, not the table's. --net writes <folder>/<unit>.schema.h and .schema.cpp: every stored layout
 // (its stored record, packed, with static_asserts of its sizes and offsets, and its stored table
 // with both conversions by field name), the choice of layout by product, version and edition,
 // the table's appearance by product, and the registration under its stored name. The written
@@ -17,18 +18,29 @@
 //   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
+//   famille <TXiFamily> [<path>]      TXi<Name>_Base derives from TXiFamily<Type<Name>>, a table
+//                                      template shared by several tables, not from
+//                                      TXiClientServeur<Type<Name>>; its header is <path>, included
+//                                      by the table's header only, or else one the record's
+//                                      'inclut' gives; without links or indexes, the base class
+//                                      takes the family's constructors
 //   inclut <path>                      a header the record's field types need
 //   inclut-stocke <path>               a header the stored layouts' field types need
+//   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
+//                                      in order from 0
 //   alias <Type> <C++ type> [taille <n>]
 //                                      a type name the fields use (taille: its stored size)
+//   enumeration <Type> <Value>...      an enumeration a field uses, its values in their order
 //   enregistrement <Name> ... fin      a record Type<Name> held in a field, its 'champ' lines
 //                                      between; a field of its type is stored as TypeNet<Name>
 //                                      (its references as idents) when it holds references,
 //                                      else as the record, its fields at their alignment
 //   lien <FMember> <TXiTable> [entete <path>]
-//                                      a table the base class takes, in its constructor's order;
-//                                      with links, every reference names the link of its table
-//                                      and the base class declares the references
+//                                      a table the base class takes, in its constructor's order,
+//                                      or a parameters object (TParametres<X>, its header
+//                                      ParametresDor_<X>.h beside the table unless given); with
+//                                      links, every reference names the link of its table and the
+//                                      base class declares the references
 //   champ <Field> <Type> [taille <n>] [memoire]
 //                                      a field; taille: its stored size where the type is not a
 //                                      known one; memoire: never stored
@@ -36,9 +48,11 @@
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
 //                                      <Record field>.<Field>; obligatoire: never 0
-//   index <FIndex> [unique] [filtre <Operation>] <field>...
+//   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
-//                                      "Record.Field"); a filter names an abstract operation
+//                                      "Record.Field"); a filter names an abstract operation;
+//                                      par: an index of the family, which <Function>() creates
+//                                      in this place
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
@@ -105,7 +119,7 @@ struct TReference {
 };
 
 struct TIndex {
-  std::string Nom, Filtre;
+  std::string Nom, Filtre, Par;
   bool Unique = false;
   std::vector<std::string> Champs;
   int Ligne = 0;
@@ -143,6 +157,12 @@ struct TAlias {
   int Ligne = 0;
 };
 
+struct TEnumeration {
+  std::string Nom;
+  std::vector<std::string> Valeurs;
+  int Ligne = 0;
+};
+
 struct TEnregistrementStocke {
   std::string Type;
   int Taille = 0;
@@ -163,14 +183,15 @@ struct TLien {
 };
 
 struct TSchema {
-  std::string Nom;
+  std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
   bool SansRegles = false;
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
-  // The in-memory declarations ('a' alias, 'e' record) and the older layouts' ones ('s' stored
+  // The in-memory declarations ('a' alias, 'e' record, 'n' enumeration) and the older layouts' ones ('s' stored
   // record, 't' array), each in the schema's order, by their place in their vector.
   std::vector<std::pair<char, size_t>> OrdreXi, OrdreNet;
   std::vector<TAlias> Alias;
+  std::vector<TEnumeration> Enumerations;
   std::vector<TEnregistrement> Enregistrements;
   std::vector<TEnregistrementStocke> EnregistrementsStockes;
   std::vector<TTableau> Tableaux;
@@ -283,7 +304,7 @@ TSchema Lire(std::istream& AEntree) {
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
-                                                   "base-stockee"};
+                                                   "base-stockee", "famille", "enumeration"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -323,11 +344,19 @@ TSchema Lire(std::istream& AEntree) {
       if (A.Texte.empty()) Erreur(L, "'alias' takes a name and a type");
       S.Alias.push_back(A);
       S.OrdreXi.emplace_back('a', S.Alias.size() - 1);
+    } else if (K == "enumeration") {
+      if (!S.Champs.empty()) Erreur(L, "enumerations come before the table's fields");
+      TEnumeration E{Identifiant(L, Au(1), "enumeration"), {}, L};
+      for (size_t I = 2; I < M.size(); ++I) E.Valeurs.push_back(Identifiant(L, M[I], "value"));
+      if (E.Valeurs.empty() || E.Valeurs.size() > 256) Erreur(L, "an enumeration takes 1 to 256 values");
+      S.Enumerations.push_back(E);
+      S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
     } else if (K == "lien") {
       if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
       TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
       if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
-      if (Lien.Classe.rfind("TXi", 0) != 0) Erreur(L, "a link's table class is named TXi...");
+      if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
+        Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
       S.Liens.push_back(Lien);
     } else if (K == "enregistrement-stocke") {
       TEnregistrementStocke E{Identifiant(L, Au(1), "stored record"), Nombre(L, Au(2)), false, {}, L};
@@ -356,6 +385,17 @@ TSchema Lire(std::istream& AEntree) {
       S.Nom = Identifiant(L, Au(1), "table name");
       if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
       S.SansRegles = M.size() == 3;
+    } else if (K == "famille") {
+      if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
+      if (M.size() != 2 && M.size() != 3) Erreur(L, "'famille' takes a table template, then its header or nothing");
+      S.Famille = Identifiant(L, M[1], "table template");
+      if (S.Famille.rfind("TXi", 0) != 0) Erreur(L, "a table template is named TXi...");
+      if (M.size() == 3) {
+        S.EnteteFamille = M[2];
+        if (S.EnteteFamille.find('"') != std::string::npos || S.EnteteFamille.find("..") != std::string::npos ||
+            S.EnteteFamille[0] == '/')
+          Erreur(L, "'famille' takes a path from the top of the tree");
+      }
     } else if (K == "inclut" || K == "inclut-stocke") {
       const std::string& Chemin = Au(1);
       if (M.size() > 2 || Chemin.find('"') != std::string::npos || Chemin.find("..") != std::string::npos || Chemin[0] == '/')
@@ -386,13 +426,15 @@ TSchema Lire(std::istream& AEntree) {
       }
       S.References.push_back(R);
     } else if (K == "index") {
-      TIndex X{Identifiant(L, Au(1), "index name"), "", false, {}, L};
+      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L};
       for (size_t I = 2; I < M.size(); ++I) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
+        else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
         else X.Champs.push_back(M[I]);
       }
       if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
+      if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
       S.Index.push_back(X);
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
@@ -513,6 +555,8 @@ TMesure Mesure(const TSchema& S, const std::string& AType) {
   }
   for (const TAlias& A : S.Alias)
     if (A.Nom == AType) return {A.Taille, 1};
+  for (const TEnumeration& E : S.Enumerations)
+    if (E.Nom == AType) return {1, 1};
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     if (E.Type != AType) continue;
     int Alignement = 1;
@@ -671,6 +715,8 @@ void Verifier(const TSchema& S) {
       if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
         Erreur(S.Liens[I].Ligne, "link " + S.Liens[I].Membre + " repeats the one of line " + std::to_string(S.Liens[J].Ligne));
   for (const TIndex& X : S.Index)
+    if (!X.Par.empty() && S.Famille.empty()) Erreur(X.Ligne, "index " + X.Nom + " made by " + X.Par + ": the table has no 'famille'");
+  for (const TIndex& X : S.Index)
     for (std::string Champ : X.Champs) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
       if (!ChampDe(S, Champ)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
@@ -738,36 +784,58 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
     if (L.Classe == AClasse && !L.Entete.empty()) return L.Entete;
   for (const TReference& R : S.References)
     if (R.Cible == AClasse && !R.Entete.empty()) return R.Entete;
+  if (AClasse.rfind("TParametres", 0) == 0)
+    return ATable.substr(0, ATable.rfind('/') + 1) + "ParametresDor_" + AClasse.substr(11) + ".h";
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
-  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n#include \"tables/Xi.h\"\n";
-  for (const std::string& I : S.Inclusions) H += "#include \"" + I + "\"\n";
-  H += "\nnamespace qv {\n\n";
-  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
-  if (!S.Liens.empty()) H += "\n";
+  // The record apart, for the readers that need only its fields: they do not depend on the
+  // table's rules.
+  std::string E = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n";
+  for (const std::string& I : S.Inclusions) E += "#include \"" + I + "\"\n";
+  E += "\nnamespace qv {\n\n";
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
     return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
-    if (Genre == 'a') H += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
-    else H += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    if (Genre == 'a') {
+      E += "using " + S.Alias[I].Nom + " = " + S.Alias[I].Texte + ";\n\n";
+    } else if (Genre == 'n') {
+      std::string Valeurs;
+      for (const std::string& V : S.Enumerations[I].Valeurs) Valeurs += ", " + V;
+      E += "QV_ENUMERATION(" + S.Enumerations[I].Nom + Valeurs + ")\n\n";
+    } else {
+      E += Enregistrement("Type" + S.Enregistrements[I].Nom, S.Enregistrements[I].Champs);
+    }
   }
-  H += Enregistrement(Type, S.Champs);
+  E += Enregistrement(Type, S.Champs);
+  E.erase(E.size() - 1);
+  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E + "\n}  // namespace qv\n");
+
+  const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
+  std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
+                  (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
+  H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
+  if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
   for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
-  H += "class " + Base + " : public TXiClientServeur<" + Type + "> {\n  QV_CLASSE(" + Base + ")\n public:\n  " +
-       (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
+  // A family's table without links or indexes of its own takes the family's constructors.
+  const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
+  H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
+  if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
+  else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
   if (!S.Liens.empty())
     H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
          "  void DeclarerReferences() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
+    if (!X.Par.empty()) continue;
     std::string Champs;
     for (const std::string& C : X.Champs) Champs += (Champs.empty() ? "" : ", ") + C;
     H += "  TIndexComparaison<" + Type + ">* " + X.Nom + " = nullptr;  // " + (X.Unique ? "unique: " : "") + Champs +
@@ -792,21 +860,26 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   if (!Tables.empty()) C += "\n";
   for (const std::string& T : Tables) C += "#include \"" + T + "\"\n";
   C += "\nnamespace qv {\n\n";
-  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n\n" + Base + "::" + Base + "(" + Parametres + ")";
-  for (size_t I = 0; I < S.Liens.size(); ++I)
-    C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
-  C += " {\n";
-  for (const TIndex& X : S.Index) {
-    std::string Champs;
-    for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
-    if (X.Filtre.empty())
-      C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
-    else
-      C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
+  C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n";
+  if (!ConstructeursFamille) {
+    C += "\n" + Base + "::" + Base + "(" + Parametres + ")";
+    for (size_t I = 0; I < S.Liens.size(); ++I)
+      C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
+    C += " {\n";
+    for (const TIndex& X : S.Index) {
+      std::string Champs;
+      for (const std::string& Ch : X.Champs) Champs += std::string(Champs.empty() ? "" : ", ") + "u\"" + Ch + "\"";
+      if (!X.Par.empty())
+        C += "  " + X.Par + "();  // " + X.Nom + "\n";
+      else if (X.Filtre.empty())
+        C += "  " + X.Nom + " = CreerIndex(" + (X.Unique ? "true" : "false") + ", {" + Champs + "});\n";
+      else
+        C += "  " + X.Nom + " = CreerIndexFiltre({" + Champs + "}, &" + Base + "::" + X.Filtre + ");\n";
+    }
+    C += "}\n";
   }
-  C += "}\n";
   if (!S.Liens.empty()) {
-    C += "\nvoid " + Base + "::DeclarerReferences() {\n  TXiClientServeur<" + Type + ">::DeclarerReferences();\n";
+    C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
     for (const TReference& R : S.References)
       for (const TLien& L : S.Liens)
         if (L.Classe == R.Cible)
@@ -914,7 +987,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
-               const std::string& ABaseStockee) {
+               const std::string& ABaseStockee, const std::string& ASchema) {
   const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
   const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
@@ -942,12 +1015,19 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     H += ", in every version otherwise.\n";
   }
   const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
-  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + ATable +
+  // The layouts need the record only; the table and the referenced ones are for the unit's code.
+  // A table the build writes whole (its header is <Table>.schema.h) changes only with its record.
+  const bool TableEcrite = ATable.size() > 9 && ATable.compare(ATable.size() - 9, 9, ".schema.h") == 0;
+  const std::string Enregistrement =
+      TableEcrite ? ATable : ATable.substr(0, ATable.rfind('/') + 1) + ASchema + ".enregistrement.h";
+  H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
-  for (const std::string& E : S.InclusionsNet) Entetes.insert(E);
-  for (const std::string& E : Entetes) H += "#include \"" + E + "\"\n";
+  for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
   H += "\nnamespace qv {\n";
-  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\nnamespace qv {\n";
+  Entetes.insert(ATable);
+  std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
+  for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
+  C += "\nnamespace qv {\n";
 
   // The stored records of the records the table holds, their references as idents.
   std::set<std::string> Ecrits;
@@ -1087,7 +1167,7 @@ int main(int argc, char** argv) {
         I += 3;
       } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
-        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5]);
+        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5], Unite);
         I += 6;
       } else {
         return Usage();

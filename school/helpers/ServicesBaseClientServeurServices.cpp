@@ -8,10 +8,13 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -57,6 +60,10 @@ void TServicesBaseClientServeurServices::AffecterAuthentifiantInitialDeGenre(TBa
     return ServiceDe<IServiceProfesseur>(ABase, u"IServiceProfesseur")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   if (&ATable == &TXiInspecteurPedagogique::Classe())
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiResponsable::Classe())
+    return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
+  if (&ATable == &TXiPersonnel::Classe())
+    return ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel")->AffecterAuthentifiantInitialDeGenre(ANumero, AGenre);
   NonRecense(ATable.NomClasse());
 }
 
@@ -75,6 +82,10 @@ void TServicesBaseClientServeurServices::ModifierAuthentifiantPersonne(TBaseXi* 
     const TRef<IServiceInspecteurPedagogique> S = ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique");
     if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, A, false);
     if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, A, false);
+  } else if (&ATable == &TXiPersonnel::Classe()) {
+    const TRef<IServicePersonnel> S = ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel");
+    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, A, false);
+    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, A, false);
   }
   NonRecense(ATable.NomClasse());
 }
@@ -88,6 +99,10 @@ void TServicesBaseClientServeurServices::ModifierLoginPersonne(TBaseXi* ABase, c
     if (AGenre == GAut_CAS) return S->ModifierLoginCAS(ANumero, ALogin);
   } else if (&ATable == &TXiInspecteurPedagogique::Classe() && AGenre == GAut_ENT) {
     return ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique")->ModifierLoginENT(ANumero, ALogin);
+  } else if (&ATable == &TXiResponsable::Classe() && AGenre == GAut_ENT) {
+    return ServiceDe<IServiceResponsable>(ABase, u"IServiceResponsable")->ModifierLoginENT(ANumero, ALogin);
+  } else if (&ATable == &TXiPersonnel::Classe() && AGenre == GAut_ENT) {
+    return ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel")->ModifierLoginENT(ANumero, ALogin);
   }
   NonRecense(ATable.NomClasse());
 }

@@ -20,6 +20,7 @@
 #include "store/ListeNetBases.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -29,6 +30,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 
@@ -111,6 +113,7 @@ const std::array<TConditionEtape, CNombreEtapesClientServeur>& ConditionsEtapesC
       {},                        // ECS_PeriodesServices
       {C::Avant, {21}},          // ECS_OrdreHierarchiqueStages
       {}, {}, {}, {},            // ECS_AuthentifiantsPartages to ECS_PunitionsSeancesMultiples
+      {C::Avant, {11, 0, 0, 5}},     // EMV_Responsables
       {C::Avant, {12}},              // EMV_DatePublierBrevet
       {C::Avant, {12, 0, 0, 6}},     // EMV_DroitsPublipostage
       {},                            // EMV_CompetenceAutoEvaluation
@@ -282,8 +285,8 @@ TTravailEtapeClientServeur DefinirEtapeClientServeur(TypeEtapeClientServeur AEta
 
 std::vector<TypeEtapeClientServeur> EtapesClientServeurApplicables(const TypeVersion& AVersion, bool AMiseAJour) {
   std::vector<TypeEtapeClientServeur> R;
-  const Integer Debut = AMiseAJour ? EMV_DatePublierBrevet : 0;
-  const Integer Fin = AMiseAJour ? CNombreEtapesClientServeur : EMV_DatePublierBrevet;
+  const Integer Debut = AMiseAJour ? EMV_Responsables : 0;
+  const Integer Fin = AMiseAJour ? CNombreEtapesClientServeur : EMV_Responsables;
   for (Integer E = Debut; E < Fin; ++E)
     if (ConditionVraie(ConditionsEtapesClientServeur()[E], AVersion)) R.push_back(static_cast<TypeEtapeClientServeur>(E));
   return R;

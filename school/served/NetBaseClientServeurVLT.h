@@ -64,6 +64,7 @@ QV_ENUMERATION(TypeEtapeClientServeur,
                ECS_DevoirsServices,               // always
                ECS_PunitionsSeancesMultiples,     // always
                // Version upgrades (MiseAJourVersion), in their order.
+               EMV_Responsables,                  // below 11.0.0.5 (the guardians without students)
                EMV_DatePublierBrevet,             // below 12
                EMV_DroitsPublipostage,            // below 12.0.0.6
                EMV_CompetenceAutoEvaluation,      // always (the work creates it when absent)

@@ -1,11 +1,21 @@
-// What the HTTP tests share: a journal that records the server's events, and a connection
-// without a socket whose request fields a test fills.
+// What the HTTP tests share: a journal that records the server's events, a connection without
+// a socket whose request fields a test fills, a blocking client socket and the event loop run
+// while a client works.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/base/ApplicationPlateforme.h"
 #include "core/objets/ObjetInterfacable.h"
@@ -43,6 +53,72 @@ class TJournalEssai : public TObjetInterfacable, public virtual IJournalHttp {
 // A connection of AServeur with no socket behind it.
 inline std::shared_ptr<TQvConnexionHttp> ConnexionSansSocket(TQvServeurHttp& AServeur) {
   return std::make_shared<TQvConnexionHttp>(AServeur, asio::ip::tcp::socket(Application().Contexte()));
+}
+
+// A blocking client socket (reads give up after 10 s so that a fault fails instead of hanging).
+class TClientBrut {
+ public:
+  explicit TClientBrut(Word APort) : FFd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in A{};
+    A.sin_family = AF_INET;
+    A.sin_port = htons(APort);
+    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval Delai{10, 0};
+    ::setsockopt(FFd, SOL_SOCKET, SO_RCVTIMEO, &Delai, sizeof Delai);
+    if (::connect(FFd, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) ADD_FAILURE() << "connect";
+  }
+  ~TClientBrut() { ::close(FFd); }
+  void Envoyer(const std::string& AOctets) {
+    for (size_t Fait = 0; Fait < AOctets.size();) {
+      const ssize_t N = ::send(FFd, AOctets.data() + Fait, AOctets.size() - Fait, MSG_NOSIGNAL);
+      if (N <= 0) return;
+      Fait += static_cast<size_t>(N);
+    }
+  }
+  // One response: its header and the Content-Length bytes after it (none for a HEAD); what came
+  // when the connection closed first.
+  std::string Lire(bool AHead = false) {
+    for (;;) {
+      const size_t FinEntete = FRecu.find("\r\n\r\n");
+      if (FinEntete != std::string::npos) {
+        const size_t P = FRecu.find("Content-Length: ");
+        const size_t Longueur = (AHead || P == std::string::npos || P > FinEntete) ? 0 : std::stoul(FRecu.substr(P + 16));
+        if (FRecu.size() >= FinEntete + 4 + Longueur) {
+          std::string R = FRecu.substr(0, FinEntete + 4 + Longueur);
+          FRecu.erase(0, R.size());
+          return R;
+        }
+      }
+      if (!Recevoir()) {
+        std::string R;
+        std::swap(R, FRecu);
+        return R;
+      }
+    }
+  }
+  // Whether the server closed the connection (nothing more comes).
+  bool Fermee() { return FRecu.empty() && !Recevoir(); }
+
+ private:
+  bool Recevoir() {
+    char Tampon[65536];
+    const ssize_t N = ::recv(FFd, Tampon, sizeof Tampon, 0);
+    if (N <= 0) return false;
+    FRecu.append(Tampon, static_cast<size_t>(N));
+    return true;
+  }
+  int FFd;
+  std::string FRecu;
+};
+
+// Runs the action in a client thread while this thread runs the event loop, as the program's
+// main thread does, until the action is done.
+template <class F>
+auto AvecBoucle(F AAction) {
+  auto Futur = std::async(std::launch::async, std::move(AAction));
+  while (Futur.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+    if (!Application().ProcessMessage()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return Futur.get();
 }
 
 }  // namespace qv

@@ -21,66 +21,12 @@
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "http/CompresseurHttp.h"
+#include "http/TraitementRequeteConsultationJournalHttp.h"
 #include "tests/http/AideHttp.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
 namespace {
-
-// A blocking client socket (reads give up after 10 s so that a fault fails instead of hanging).
-class TClientBrut {
- public:
-  explicit TClientBrut(Word APort) : FFd(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in A{};
-    A.sin_family = AF_INET;
-    A.sin_port = htons(APort);
-    A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval Delai{10, 0};
-    ::setsockopt(FFd, SOL_SOCKET, SO_RCVTIMEO, &Delai, sizeof Delai);
-    if (::connect(FFd, reinterpret_cast<sockaddr*>(&A), sizeof A) != 0) ADD_FAILURE() << "connect";
-  }
-  ~TClientBrut() { ::close(FFd); }
-  void Envoyer(const std::string& AOctets) {
-    for (size_t Fait = 0; Fait < AOctets.size();) {
-      const ssize_t N = ::send(FFd, AOctets.data() + Fait, AOctets.size() - Fait, MSG_NOSIGNAL);
-      if (N <= 0) return;
-      Fait += static_cast<size_t>(N);
-    }
-  }
-  // One response: its header and the Content-Length bytes after it (none for a HEAD); what came
-  // when the connection closed first.
-  std::string Lire(bool AHead = false) {
-    for (;;) {
-      const size_t FinEntete = FRecu.find("\r\n\r\n");
-      if (FinEntete != std::string::npos) {
-        const size_t P = FRecu.find("Content-Length: ");
-        const size_t Longueur = (AHead || P == std::string::npos || P > FinEntete) ? 0 : std::stoul(FRecu.substr(P + 16));
-        if (FRecu.size() >= FinEntete + 4 + Longueur) {
-          std::string R = FRecu.substr(0, FinEntete + 4 + Longueur);
-          FRecu.erase(0, R.size());
-          return R;
-        }
-      }
-      if (!Recevoir()) {
-        std::string R;
-        std::swap(R, FRecu);
-        return R;
-      }
-    }
-  }
-  // Whether the server closed the connection (nothing more comes).
-  bool Fermee() { return FRecu.empty() && !Recevoir(); }
-
- private:
-  bool Recevoir() {
-    char Tampon[65536];
-    const ssize_t N = ::recv(FFd, Tampon, sizeof Tampon, 0);
-    if (N <= 0) return false;
-    FRecu.append(Tampon, static_cast<size_t>(N));
-    return true;
-  }
-  int FFd;
-  std::string FRecu;
-};
 
 class TTraitementTexte : public TTraitementRequeteHttp {
  public:
@@ -154,10 +100,7 @@ class ServeurHttp : public ::testing::Test {
   // The event loop runs until the client's work is done.
   template <class F>
   auto Client(F AAction) {
-    auto Futur = std::async(std::launch::async, std::move(AAction));
-    while (Futur.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-      if (!Application().ProcessMessage()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return Futur.get();
+    return AvecBoucle(std::move(AAction));
   }
   void Pomper(int ATours = 50) {
     for (int I = 0; I < ATours; ++I)
@@ -483,6 +426,38 @@ TEST_F(ServeurHttp, Navigateur) {
   if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
     GTEST_SKIP() << "chromium or chromium-driver not installed";
   if (std::system("/usr/bin/python3 -c 'import selenium' 2>/dev/null") != 0) GTEST_SKIP() << "python3-selenium not installed";
+  // A request log of three lines served by the log page, one message holding quotes and a line
+  // break.
+  test::DossierTemporaire Dossier;
+  TJournauxConsole Journaux = CreerJournauxConsole(Dossier.Texte());
+  Journaux.Evenements->SetActif(true);
+  {
+    const THorloge Precedente = DefinirHorloge([] { return EncodeDateTime(2026, 3, 4, 9, 5, 7, 0); });
+    auto C = ConnexionSansSocket(*S);
+    struct TLigne {
+      const char16_t* Adresse;
+      Cardinal Statut;
+      Integer Minute;
+      const char16_t* Suivi;
+    };
+    for (const TLigne& L : {TLigne{u"127.0.0.1", 200, 5, u""}, TLigne{u"10.0.0.7", 404, 15, u"\"s\", \"\", \"\", \"dit \"non\"\r\nfin\""},
+                            TLigne{u"127.0.0.1", 200, 30, u""}}) {
+      DefinirHorloge([&L] { return EncodeDateTime(2026, 3, 4, 10, static_cast<Word>(L.Minute), 0, 0); });
+      C->PeerAddr = L.Adresse;
+      C->NumeroConnexion = 1;
+      C->Methode = u"GET";
+      C->Chemin = u"/eleves";
+      C->SuiviConnexion = L.Suivi;
+      TReponseHttp R(true);
+      R.Statut = L.Statut;
+      Journaux.Evenements->Enregistrer(TEnvoiReponseHttp(C.get(), &R, ""));
+    }
+    DefinirHorloge(Precedente);
+  }
+  TListeJournauxHttp Liste(nullptr);
+  Liste.AjouterJournal(TRef<IAdministrationJournal>(Journaux.Evenements.get()), u"");
+  S->Aiguilleur().AjouterLien(GRH_Get, u"/journaux.html", std::make_unique<TTraitementRequeteConsultationJournalHttp>(&Liste));
+
   const std::string Sortie = Client([&] {
     const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
     std::string Texte;
@@ -495,6 +470,11 @@ TEST_F(ServeurHttp, Navigateur) {
   });
   EXPECT_NE(Sortie.find("TEXTE Ligne 0 du cahier de textes Ligne 1 du cahier"), std::string::npos) << Sortie;
   EXPECT_NE(Sortie.find("TEXTE Not Found The server has not found anything"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("LIGNES 3 FORMULAIRE 1"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("DEBUT_APRES_FIN 0"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("TRI 200:#FFFFFF 200:#FFFFFF 404:#F3F3F3"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("MASQUER 127.0.0.1 (#1) 127.0.0.1 (#1)"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("MESSAGE dit ?non???fin"), std::string::npos) << Sortie;
   EXPECT_GE(J->Nombre(GEH_Reponse), 2);
 }
 

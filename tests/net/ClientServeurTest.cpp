@@ -455,6 +455,33 @@ TEST_F(ClientServeurTcp, LesOrdresDUnePasseAttendentSaDurabilite) {
   TOrdreIncrementTcp::SurTraiter = nullptr;
 }
 
+// An order whose frame is inflated in steps is processed in a pass too: its answer leaves only
+// after the pass's durability step.
+TEST_F(ClientServeurTcp, UnOrdreInflateParEtapesAttendLaDurabiliteDeSaPasse) {
+  Tcp().TailleEtapeDecompression = 8;
+  TClientEssai A(FPort);
+  ASSERT_GT(Identifiant(A), 0);
+  Integer Durabilites = 0;
+  bool RienParti = false;
+  const char Cle = 0;
+  TOrdreIncrementTcp::SurTraiter = [&] {
+    TPasseTraitement* Passe = TPasseTraitement::Courante();
+    ASSERT_NE(Passe, nullptr);
+    Passe->AjouterDurabilite(&Cle, [&] {
+      ++Durabilites;
+      RienParti = !A.Prendre(CM_REPONDRE_OrdreReseau);
+    });
+  };
+  A.EnvoyerOrdre(*Increment(10, true));
+  String Classe;
+  std::optional<TypeOrdreDecode> R;
+  ASSERT_TRUE(Attendre([&] { return (R = A.Prendre(CM_REPONDRE_OrdreReseau)).has_value(); }));
+  TOrdreIncrementTcp::SurTraiter = nullptr;
+  EXPECT_EQ(Reponse(*R, Classe), 11u);
+  EXPECT_EQ(Durabilites, 1);
+  EXPECT_TRUE(RienParti);
+}
+
 // The process out of file descriptors: a connection waiting to be accepted makes the accept
 // fail; the accepting pauses (one report per pause, with the count) instead of failing again at
 // once, a connection already open is served meanwhile, and the waiting client is served once

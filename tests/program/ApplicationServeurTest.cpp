@@ -16,6 +16,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "server/ParametreSecuriteClientServeur.h"
+#include "core/config/FournisseurLogStatistiques.h"
+#include "core/config/Journal.h"
 #include "core/ordres/Initialisation.h"
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/CommandesServeur.h"
@@ -88,6 +90,15 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
     ASSERT_TRUE(Securite);
     EXPECT_EQ(Securite->GetParametres(), TParametreSecuriteClientServeur::ParametresParDefaut());
     EXPECT_EQ(A->ModuleServeur()->Serveur()->BlackListage().FLimiteBlackListage[0], 300u);
+    // They are the first statistics provider of the published list, and web data entry is journalled.
+    const TRef<IListeFournisseurLogStatistiques> Fournisseurs = Supports<IListeFournisseurLogStatistiques>(
+        TSingletonDictionnaireExtensions::GetExtension(IListeFournisseurLogStatistiques::IID));
+    ASSERT_TRUE(Fournisseurs);
+    ASSERT_EQ(Fournisseurs->GetNombre(), 1);
+    EXPECT_EQ(Fournisseurs->GetFournisseur(0).get(),
+              static_cast<IFournisseurLogStatistiques*>(dynamic_cast<TParametreSecuriteClientServeur*>(Securite.get())));
+    ASSERT_NE(TCustomJournal::TrouverJournal(u"SaisieHttp"), nullptr);
+    EXPECT_TRUE(TCustomJournal::TrouverJournal(u"SaisieHttp")->GetActif());
     // The server runs under the users base's current server profile.
     TXiProfilServeur* Profils = GetTableProfilsServeur();
     ASSERT_TRUE(Profils);
@@ -108,6 +119,8 @@ TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilis
   EXPECT_FALSE(GetServeur());
   EXPECT_FALSE(GetGestionUtilisateurConnecte());
   EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IAdminParametresSecuriteClientServeur::IID));
+  EXPECT_FALSE(TSingletonDictionnaireExtensions::GetExtension(IListeFournisseurLogStatistiques::IID));
+  EXPECT_EQ(TCustomJournal::TrouverJournal(u"SaisieHttp"), nullptr);
   EXPECT_EQ(A->ModuleServeur(), nullptr);
   EXPECT_FALSE(GetInstanciateurGestionnaireFichier());
   // The stop saved what the server held, not what was read at start.

@@ -8,7 +8,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Eleve.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 #include "school/tables/core/Type_EtatAttestation.h"
 #include "school/tables/core/Type_NiveauASSR.h"

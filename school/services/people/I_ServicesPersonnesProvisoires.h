@@ -9,7 +9,8 @@
 //   ModifierLogin..., ModifierMotDePasse, ModifierAuthentifiant...   the login duplicator's
 //       changes of the person's login record of one kind; the login table refuses a second
 //       record of the same login, kind and connection kind
-//   IServiceProfesseur.ModifierNumeroCoordonnees        points the teacher at another address
+//   IServicePersonnel.ModifierReferenceCoordonnees and
+//   IServiceProfesseur.ModifierNumeroCoordonnees        point the person at another address
 //       (0: none) after the address service's FaireSurChangement
 //   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
 //       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
@@ -19,8 +20,7 @@
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
-// guardians', staff members' and tutors' tables hold no login record yet: no stand-in is needed
-// for them.
+// guardians' and tutors' tables hold no login record yet: no stand-in is needed for them.
 #pragma once
 
 #include "core/base/Types.h"
@@ -62,6 +62,18 @@ QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}
   QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroInspecteurPedagogique)
 QV_INTERFACE_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")
 
+// The staff members' service: a login record of each kind, the rights profile, the address (after
+// the address service's FaireSurChangement) and the login duplicator's changes.
+#define QV_METHODES_IServicePersonnel(M)                                                              \
+  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroPersonnel)                                                       \
+  M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroPersonnel), (Valeur, Cardinal, ANumeroAutorisation)) \
+  M(void, ModifierReferenceCoordonnees, (Valeur, Cardinal, ANumeroPersonnel), (Valeur, Cardinal, ANumeroCoordonnees), \
+    (Valeur, Boolean, AAvecSuppression))                                                                 \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroPersonnel)                                \
+  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroPersonnel)                             \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroPersonnel)
+QV_INTERFACE_SERVICE(IServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}")
+
 #define QV_METHODES_IServicePrecisionDroit(M)                                      \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
     (Valeur, TypeOptionOperationTableau, AOption))
@@ -87,5 +99,6 @@ QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe);
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);
+TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -6,9 +6,12 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "store/NetXi.h"
 #include "store/ResultatsNetXi.h"
@@ -102,13 +105,23 @@ void TServiceAuthentifiant::Supprimer(Cardinal ANumeroAuthentifiant) {
   const Cardinal N = ANumeroAuthentifiant;
   DansTransaction(this, [&] {
     // In the order guardians, teachers, staff members, students, inspectors, tutors; the
-    // guardians', staff members' and tutors' tables hold no login record yet.
+    // tutors' table holds no login record yet.
     TBaseXi* Base = BaseXi();
+    if (auto* R = Base ? Base->ChercherTable<TXiResponsable>() : nullptr) {
+      DonnerNouvelAuthentifiant<IServiceResponsable>(R->GetListeNumerosParAuthentifiant(N), GAut_Dorvan);
+      DonnerNouvelAuthentifiant<IServiceResponsable>(R->GetListeNumerosParAuthentifiantENT(N), GAut_ENT);
+      DonnerNouvelAuthentifiant<IServiceResponsable>(R->GetListeNumerosParAuthentifiantCAS(N), GAut_CAS);
+    }
     if (auto* P = Base ? Base->ChercherTable<TXiProfesseur>() : nullptr) {
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiant(N), GAut_Dorvan);
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantENT(N), GAut_ENT);
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantCAS(N), GAut_CAS);
       DonnerNouvelAuthentifiant<IServiceProfesseur>(P->NumerosProfesseursDAuthentifiantDastrel(N), GAut_Dastrel);
+    }
+    if (auto* S = Base ? Base->ChercherTable<TXiPersonnel>() : nullptr) {
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiant(N), GAut_Dorvan);
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiantENT(N), GAut_ENT);
+      DonnerNouvelAuthentifiant<IServicePersonnel>(S->ListeDeAuthentifiantCAS(N), GAut_CAS);
     }
     if (auto* E = Base ? Base->ChercherTable<TXiEleve>() : nullptr) {
       DonnerNouvelAuthentifiant<IServiceEleve>(E->NumerosElevesDAuthentifiant(N), GAut_Dorvan);

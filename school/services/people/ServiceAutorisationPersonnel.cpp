@@ -2,7 +2,9 @@
 
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -152,9 +154,16 @@ QV_SETTER_(ModifierAutInfos_EstAutoriseATelechargerClient, { R.AutInfos.EstAutor
 
 void TServiceAutorisationPersonnel::Supprimer(Cardinal ANumeroAutorisationPersonnel) {
   VerifierArticleSupprimable(FTable, ANumeroAutorisationPersonnel);
-  // The staff table is not built yet: no staff member holds a profile, so none is reassigned.
   TRef<ITransactionBase> T = DebuterTransaction();
   try {
+    // The staff members who hold the profile take the default one ("Profil 1").
+    if (auto* Personnels = BaseXi() ? BaseXi()->ChercherTable<TXiPersonnel>() : nullptr) {
+      const TCardinalDynArray Detenteurs = Personnels->ListeDeAutorisation(ANumeroAutorisationPersonnel);
+      if (!Detenteurs.empty()) {
+        const TRef<IServicePersonnel> Service = ServiceRecense<IServicePersonnel>(ListeProxies());
+        for (Cardinal N : Detenteurs) Service->ModifierAutorisation(N, FTable->NumeroProfilParDefaut());
+      }
+    }
     FTable->Supprimer(ANumeroAutorisationPersonnel);
   } catch (...) {
     if (T) T->Annuler();

@@ -6,6 +6,8 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -16,6 +18,7 @@
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -180,7 +183,16 @@ void TServiceCoordonnees::Supprimer(Cardinal ANumeroCoordonnees) {
         Etablissements->Modifier(Liste.front(), E);
       }
     }
-    // The staff members' and guardians' tables hold no records yet: nothing to detach there.
+    if (auto* Responsables = Base->ChercherTable<TXiResponsable>()) {
+      const TCardinalDynArray Liste = Responsables->GetListeNumerosParCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServiceResponsable>(ListeProxies())->ModifierNumeroCoordonnees(Liste.front(), 0, false);
+    }
+    if (auto* Personnels = Base->ChercherTable<TXiPersonnel>()) {
+      const TCardinalDynArray Liste = Personnels->ListeDeCoordonnees(N);
+      if (!Liste.empty())
+        ServiceRecense<IServicePersonnel>(ListeProxies())->ModifierReferenceCoordonnees(Liste.front(), 0, false);
+    }
     if (auto* Eleves = Base->ChercherTable<TXiEleve>()) {
       const TCardinalDynArray Liste = Eleves->NumerosElevesDeCoordonnees(N);
       if (!Liste.empty()) ServiceRecense<IServiceEleve>(ListeProxies())->ModifierCoordonnees(Liste.front(), 0, false);

@@ -14,11 +14,11 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 
 namespace qv {
 
+class TXiEleve;
 class TXiEleveHistorique;
 
 class TServiceEleveNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceEleve {

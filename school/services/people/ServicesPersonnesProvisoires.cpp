@@ -9,6 +9,7 @@
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -21,6 +22,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServicePersonnelProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
@@ -35,6 +37,9 @@ TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListe
 }
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
+}
+TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServicePersonnel>(AListe);
 }
 
 namespace {
@@ -102,6 +107,9 @@ const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
 const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
     &TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
     &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr};
+const TChampsAuthentifiants<TypePersonnel> CChampsPersonnel = {&TypePersonnel::NumeroAuthentifiant,
+                                                               &TypePersonnel::NumeroAuthentifiantENT,
+                                                               &TypePersonnel::NumeroAuthentifiantCAS, nullptr};
 
 }  // namespace
 
@@ -169,6 +177,41 @@ void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero,
   ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
 }
 
+TServicePersonnelProvisoire::TServicePersonnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPersonnel>(ABase)) {
+  Recenser<IServicePersonnel>(cMasqueServiceServeurSeul);
+}
+
+void TServicePersonnelProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroPersonnel,
+                                                                       TypeGenreAuthentifiant AGenre) {
+  AffecterAuthentifiantInitial(this, FTable, ANumeroPersonnel, AGenre, GConnex_PersonnelProfs, CChampsPersonnel);
+}
+
+void TServicePersonnelProvisoire::ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) {
+  VerifierArticleModifiable(FTable, ANumeroPersonnel);
+  TypePersonnel P;
+  FTable->LireArticleExistant(ANumeroPersonnel, P);
+  P.NumeroAutorisation = ANumeroAutorisation;
+  FTable->Modifier(ANumeroPersonnel, P);
+}
+
+void TServicePersonnelProvisoire::ModifierReferenceCoordonnees(Cardinal ANumeroPersonnel, Cardinal ANumeroCoordonnees,
+                                                               Boolean AAvecSuppression) {
+  ModifierCoordonneesPersonne(this, FTable, ANumeroPersonnel, ANumeroCoordonnees, AAvecSuppression);
+}
+
+void TServicePersonnelProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
+                                                        Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsPersonnel, A, AActualiserDate);
+}
+void TServicePersonnelProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
+                                                           Boolean AActualiserDate) {
+  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsPersonnel, A, AActualiserDate);
+}
+void TServicePersonnelProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
+  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsPersonnel, ALogin);
+}
+
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
@@ -228,7 +271,9 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
   Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
+  Creer<TServicePersonnelProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
+  CreerServicesResponsablesProvisoires(AListe, ABase);
 }
 
 }  // namespace qv

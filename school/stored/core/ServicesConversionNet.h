@@ -19,18 +19,8 @@
 
 namespace qv {
 
-// A student's link to one of its guardians, as the guardian-link service creates it.
-#define QV_CHAMPS_TypeRelationEleveResponsable(C) \
-  C(Cardinal, NumeroEleve)                        \
-  C(Cardinal, NumeroResponsable)                  \
-  C(Byte, ResponsableLegal)                       \
-  C(Cardinal, NumeroLienParente)                  \
-  C(Boolean, DestinataireBulletin)                \
-  C(Boolean, DestinataireInfosEleve)              \
-  C(Boolean, DestinataireInfosProfesseur)         \
-  C(Boolean, DestinataireInfosRencontre)          \
-  C(Boolean, AccesEspaceParents)
-QV_ENREGISTREMENT(TypeRelationEleveResponsable)
+// A student's link to one of its guardians (school/tables/contacts/TableDor_RelationEleveResponsable.h).
+struct TypeRelationEleveResponsable;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");

@@ -18,10 +18,13 @@
 #include "school/tables/core/TableDor_InformationBase.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_DocumentJoint.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/UtilitaireFormatage.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 

@@ -10,7 +10,9 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 
@@ -63,6 +65,10 @@ bool LireAuthentifiantsPersonne(TXiClientServeur_* ATable, Cardinal ANumero, std
   if (dynamic_cast<TXiEleve*>(ATable)) return LireChampsPersonne<TXiEleve, TypeEleve>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiInspecteurPedagogique*>(ATable))
     return LireChampsPersonne<TXiInspecteurPedagogique, TypeInspecteurPedagogique>(ATable, ANumero, AChamps);
+  if (dynamic_cast<TXiResponsable*>(ATable))
+    return LireChampsPersonne<TXiResponsable, TypeResponsable>(ATable, ANumero, AChamps);
+  if (dynamic_cast<TXiPersonnel*>(ATable))
+    return LireChampsPersonne<TXiPersonnel, TypePersonnel>(ATable, ANumero, AChamps);
   if (dynamic_cast<TXiProfesseur*>(ATable))
     return LireChampsPersonne<TXiProfesseur, TypeProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel>(ATable, ANumero,
                                                                                                        AChamps);

@@ -20,6 +20,8 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ExamenScolaire.h"

@@ -34,7 +34,7 @@
 #include "school/stored/core/NetBaseDor.h"
 #include "school/stored/people/NetTableDor_Eleve.schema.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
-#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Eleve.enregistrement.h"
 
 namespace qv {
 

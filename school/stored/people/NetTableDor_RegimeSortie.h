@@ -14,7 +14,7 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
+#include "school/tables/core/TableDor_RegimeSortie.enregistrement.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.schema.h"
 
 namespace qv {

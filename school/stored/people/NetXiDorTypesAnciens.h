@@ -45,7 +45,7 @@
 #include "store/NetXiDor.h"
 #include "store/SchemaNet.h"
 #include "store/Type_ChaineCourte.h"
-#include "school/tables/core/Type_EtablissementBase.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
 
 namespace qv {

@@ -6,9 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEleveHistorique, TXiClientServeur<TypeEleveHistorique>)
-
-TXiEleveHistorique::TXiEleveHistorique() { FIndex1 = CreerIndex(true, {u"Nom", u"Prenom", u"DateDeNaissance"}); }
+QV_DEFINIR_CLASSE(TXiEleveHistorique, TXiEleveHistorique_Base)
 
 Cardinal TXiEleveHistorique::GetNumeroEleveHistorique(const String& ANom, const String& APrenom,
                                                       TDateTime ADateDeNaissance) const {

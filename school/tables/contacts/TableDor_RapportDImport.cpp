@@ -2,7 +2,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 
-#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
 

@@ -8,41 +8,24 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCahierDeTexte_Base, TXiClientServeur<TypeCahierDeTexte>)
 QV_DEFINIR_CLASSE(TXiCahierDeTexte, TXiCahierDeTexte_Base)
-QV_DEFINIR_CLASSE(TXiCategorieCahierDeTexte_Base, TXiClientServeur<TypeCategorieCahierDeTexte>)
 QV_DEFINIR_CLASSE(TXiCategorieCahierDeTexte, TXiCategorieCahierDeTexte_Base)
-QV_DEFINIR_CLASSE(TXiContenuDeCours_Base, TXiClientServeur<TypeContenuDeCours>)
 QV_DEFINIR_CLASSE(TXiContenuDeCours, TXiContenuDeCours_Base)
 
-TXiCahierDeTexte_Base::TXiCahierDeTexte_Base(TXiCours* ACours) : FCours(ACours) {
-  FIndexCoursDomaine = CreerIndex(false, {u"NumeroCours", u"Domaine"});
-}
-
-void TXiCahierDeTexte_Base::DeclarerReferences() {
-  TXiClientServeur<TypeCahierDeTexte>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroCours", FCours, false);
-}
-
-TCardinalDynArray TXiCahierDeTexte_Base::NumerosCahiersDeTexteDeCours(Cardinal ANumeroCours) const {
+TCardinalDynArray TXiCahierDeTexte::NumerosCahiersDeTexteDeCours(Cardinal ANumeroCours) const {
   return ListeNumerosDeChamp(FIndexCoursDomaine, &TypeCahierDeTexte::NumeroCours, ANumeroCours);
 }
 
-Cardinal TXiCahierDeTexte_Base::ChercherParCoursEtDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) const {
+Cardinal TXiCahierDeTexte::ChercherParCoursEtDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) const {
   TypeCahierDeTexte LCle{};
   LCle.NumeroCours = ANumeroCours;
   LCle.Domaine = ADomaine;
   return NumeroDeCle(FIndexCoursDomaine, LCle);
 }
 
-bool TXiCahierDeTexte_Base::DomaineIntersecte(Cardinal ANumero, const TypeDomaine& ADomaine) const {
+bool TXiCahierDeTexte::DomaineIntersecte(Cardinal ANumero, const TypeDomaine& ADomaine) const {
   TypeCahierDeTexte L;
   return LireArticle(ANumero, L) && (L.Domaine.ValeurMasquee() & ADomaine.ValeurMasquee()) != 0;
-}
-
-TXiCategorieCahierDeTexte_Base::TXiCategorieCahierDeTexte_Base() {
-  CreerIndexOrigine();
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
 }
 
 String TXiCategorieCahierDeTexte::GetLibelle(Cardinal ANumero) const {
@@ -66,16 +49,7 @@ TypeOrigineCreationCategorieCahierDeTexte TXiCategorieCahierDeTexte::OrigineDeLi
   return OCCCDT_Utilisateur;
 }
 
-TXiContenuDeCours_Base::TXiContenuDeCours_Base(TXiCategorieCahierDeTexte* ACategories) : FCategories(ACategories) {
-  FIndexCategorie = CreerIndex(false, {u"NumeroCategorie"});
-}
-
-void TXiContenuDeCours_Base::DeclarerReferences() {
-  TXiClientServeur<TypeContenuDeCours>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroCategorie", FCategories, true);
-}
-
-TCardinalDynArray TXiContenuDeCours_Base::NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const {
+TCardinalDynArray TXiContenuDeCours::NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const {
   return ListeNumerosDeChamp(FIndexCategorie, &TypeContenuDeCours::NumeroCategorie, ANumeroCategorie);
 }
 

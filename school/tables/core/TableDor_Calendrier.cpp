@@ -4,12 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCalendrier, TXiClientServeur<TypeCalendrier>)
-
-TXiCalendrier::TXiCalendrier() {
-  FIndexModeleLibelle = CreerIndex(false, {u"ModeleCalendrier", u"Libelle"});
-  FIndexRang = CreerIndex(true, {u"Rang"});
-}
+QV_DEFINIR_CLASSE(TXiCalendrier, TXiCalendrier_Base)
 
 Cardinal TXiCalendrier::PremierCalendrierAutreQue(Cardinal ANumero) const {
   const Cardinal LPremier = CalendrierDeRang(1);

@@ -1,26 +1,14 @@
-// The calendars: named models of periods, ordered by a unique rank.
+// The calendars: named models of periods, ordered by a unique rank. The record and
+// TXiCalendrier_Base with its indexes come from TableDor_Calendrier.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_Calendrier.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeModeleCalendrier, Trimestriel, Semestriel, Hebdomadaire, Personnalise)
-
-#define QV_CHAMPS_TypeCalendrier(C)            \
-  C(Cardinal, Ident)                           \
-  C(String, Libelle)                           \
-  C(TypeModeleCalendrier, ModeleCalendrier)    \
-  C(Cardinal, Rang)
-QV_ENREGISTREMENT(TypeCalendrier)
-
-class TXiCalendrier : public TXiClientServeur<TypeCalendrier> {
+class TXiCalendrier : public TXiCalendrier_Base {
   QV_CLASSE(TXiCalendrier)
  public:
-  TXiCalendrier();
-
   bool EstNonVide() const { return NombreArticles() > 0; }
   // The calendar of the lowest rank; 0 when there is none.
   Cardinal PremierCalendrier() const { return CalendrierDeRang(1); }
@@ -32,10 +20,6 @@ class TXiCalendrier : public TXiClientServeur<TypeCalendrier> {
   Cardinal CalendrierDeRang(Cardinal APosition) const;
   // The only calendar of that model; 0 when none or several have it.
   Cardinal CalendrierUniqueDeModele(TypeModeleCalendrier AModele) const;
-
-  // Non-unique (ModeleCalendrier, Libelle); unique (Rang).
-  TIndexComparaison<TypeCalendrier>* FIndexModeleLibelle;
-  TIndexComparaison<TypeCalendrier>* FIndexRang;
 };
 
 }  // namespace qv

@@ -4,10 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCompagnieAssurance, TXiClientServeur<TypeCompagnieAssurance>)
-
-TXiCompagnieAssurance::TXiCompagnieAssurance() { FIndexNom = CreerIndex(true, {u"Nom"}); }
-
 QV_FABRIQUE_TABLE_VLT(TXiCompagnieAssurance)
 
 }  // namespace qv

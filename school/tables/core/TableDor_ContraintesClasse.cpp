@@ -2,11 +2,8 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Contraintes.h"
 
 namespace qv {
-
-QV_DEFINIR_CLASSE(TXiContraintesClasse, TXiContraintes<TypeContraintesClasse>)
 
 QV_FABRIQUE_TABLE_VLT(TXiContraintesClasse)
 

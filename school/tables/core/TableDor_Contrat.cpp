@@ -5,12 +5,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiContrat_Base, TXiClientServeur<TypeContrat>)
 QV_DEFINIR_CLASSE(TXiContrat, TXiContrat_Base)
 
-TXiContrat_Base::TXiContrat_Base() { FIndexCode = CreerIndex(true, {u"Code"}); }
-
-Cardinal TXiContrat_Base::ChercherParCode(const String& ACode) const {
+Cardinal TXiContrat::ChercherParCode(const String& ACode) const {
   return NumeroDeChamp(FIndexCode, &TypeContrat::Code, ACode);
 }
 

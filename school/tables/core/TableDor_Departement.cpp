@@ -7,7 +7,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiDepartement, TXiClientServeur<TypeDepartement>)
+QV_DEFINIR_CLASSE(TXiDepartement, TXiDepartement_Base)
 
 String NormaliserCodeDepartement(StringView ATexte) {
   if (ATexte.empty()) return String();
@@ -17,8 +17,6 @@ String NormaliserCodeDepartement(StringView ATexte) {
     while (R.size() <= 2) R.insert(0, 1, u'0');
   return R;
 }
-
-TXiDepartement::TXiDepartement() { FIndexCode = CreerIndex(true, {u"Code"}); }
 
 Cardinal TXiDepartement::ChercherParCodeExact(const String& ACode) const {
   TypeDepartement LCle{};

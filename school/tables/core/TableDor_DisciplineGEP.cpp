@@ -4,11 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiDisciplineGEP_Base, TXiClientServeur<TypeDisciplineGEP>)
-QV_DEFINIR_CLASSE(TXiDisciplineGEP, TXiDisciplineGEP_Base)
-
-TXiDisciplineGEP_Base::TXiDisciplineGEP_Base() { FIndexNom = CreerIndex(true, {u"Nom"}); }
-
 QV_FABRIQUE_TABLE_VLT(TXiDisciplineGEP)
 
 }  // namespace qv

@@ -1,30 +1,5 @@
-// The disciplines imported from the national exports: a code (Nom), unique, and a label.
+// The disciplines imported from the national exports: a code (Nom), unique, and a label. The
+// record and the table TXiDisciplineGEP with its index come from TableDor_DisciplineGEP.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
-
-namespace qv {
-
-#define QV_CHAMPS_TypeDisciplineGEP(C) \
-  C(Cardinal, Ident)                   \
-  C(String, Nom)                       \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeDisciplineGEP)
-
-class TXiDisciplineGEP_Base : public TXiClientServeur<TypeDisciplineGEP> {
-  QV_CLASSE(TXiDisciplineGEP_Base)
- public:
-  TXiDisciplineGEP_Base();
-
-  TIndexComparaison<TypeDisciplineGEP>* FIndexNom;  // unique
-};
-
-class TXiDisciplineGEP : public TXiDisciplineGEP_Base {
-  QV_CLASSE(TXiDisciplineGEP)
- public:
-  TXiDisciplineGEP() = default;
-};
-
-}  // namespace qv
+#include "school/tables/core/TableDor_DisciplineGEP.schema.h"

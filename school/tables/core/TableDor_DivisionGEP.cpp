@@ -9,27 +9,10 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiDivisionGEP_Base, TXiClientServeur<TypeDivisionGEP>)
 QV_DEFINIR_CLASSE(TXiDivisionGEP, TXiDivisionGEP_Base)
 
-TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase,
-                                         TXiProfesseurGEP* AProfesseursGEP)
-    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase), FProfesseursGEP(AProfesseursGEP) {
-  FIndexEtablissementPartieNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Partie", u"Nom"});
-  FIndexPartieNom = CreerIndex(false, {u"Partie", u"Nom"});
-  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
-  FIndexProfPrincipal = CreerIndex(false, {u"NumeroProfPrincipal"});
-}
-
-void TXiDivisionGEP_Base::DeclarerReferences() {
-  TXiClientServeur<TypeDivisionGEP>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroContrat", FContrats, false);
-  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
-  DeclarerReferencement(u"NumeroProfPrincipal", FProfesseursGEP, true);
-}
-
-Cardinal TXiDivisionGEP_Base::ChercherParEtablissementPartieNom(Cardinal AEtablissementBase, bool APartie,
-                                                               const String& ANom) const {
+Cardinal TXiDivisionGEP::ChercherParEtablissementPartieNom(Cardinal AEtablissementBase, bool APartie,
+                                                          const String& ANom) const {
   TypeDivisionGEP LCle{};
   LCle.NumeroEtablissementBase = AEtablissementBase;
   LCle.Partie = APartie;
@@ -37,7 +20,7 @@ Cardinal TXiDivisionGEP_Base::ChercherParEtablissementPartieNom(Cardinal AEtabli
   return NumeroDeCle(FIndexEtablissementPartieNom, LCle);
 }
 
-Cardinal TXiDivisionGEP_Base::ChercherParNomEtPartie(const String& ANom, bool APartie) const {
+Cardinal TXiDivisionGEP::ChercherParNomEtPartie(const String& ANom, bool APartie) const {
   TypeDivisionGEP LCle{};
   LCle.Partie = APartie;
   LCle.Nom = ANom;

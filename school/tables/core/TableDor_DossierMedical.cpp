@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiDossierMedical, TXiClientServeur<TypeDossierMedical>)
-
 QV_FABRIQUE_TABLE_VLT(TXiDossierMedical)
 
 }  // namespace qv

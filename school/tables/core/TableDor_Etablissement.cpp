@@ -8,27 +8,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEtablissement_Base, TXiClientServeur<TypeEtablissement>)
 QV_DEFINIR_CLASSE(TXiEtablissement, TXiEtablissement_Base)
 
-TXiEtablissement_Base::TXiEtablissement_Base(TXiCoordonnees* ACoordonnees, TXiGenreEtablissement* AGenres,
-                                             TXiZone* AZones)
-    : FCoordonnees(ACoordonnees), FGenres(AGenres), FZones(AZones) {
-  FIndexRNE = CreerIndexFiltre({u"NumeroRNE"}, &TXiEtablissement_Base::FiltreIndexRNE);
-  FIndexNom = CreerIndex(false, {u"Nom"});
-  FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"});
-  FIndexGenre = CreerIndex(false, {u"NumeroGenreEtablissement"});
-  FIndexZone = CreerIndex(false, {u"NumeroZone"});
-}
-
-void TXiEtablissement_Base::DeclarerReferences() {
-  TXiClientServeur<TypeEtablissement>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroCoordonnees", FCoordonnees, true);
-  DeclarerReferencement(u"NumeroGenreEtablissement", FGenres, true);
-  DeclarerReferencement(u"NumeroZone", FZones, true);
-}
-
-Cardinal TXiEtablissement_Base::ChercherParRNE(const String& ARNE) const {
+Cardinal TXiEtablissement::ChercherParRNE(const String& ARNE) const {
   if (ARNE.empty()) return 0;
   TypeEtablissement LCle{};
   LCle.NumeroRNE = ARNE;

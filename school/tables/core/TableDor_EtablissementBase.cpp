@@ -7,23 +7,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiEtablissementBase_Base, TXiClientServeur<TypeEtablissementBase>)
 QV_DEFINIR_CLASSE(TXiEtablissementBase, TXiEtablissementBase_Base)
 
-TXiEtablissementBase_Base::TXiEtablissementBase_Base(TXiEntete* AEntetes, TXiEtablissement* AEtablissements)
-    : FEntetes(AEntetes), FEtablissements(AEtablissements) {
-  FIndexRang = CreerIndexFiltre({u"Rang"}, &TXiEtablissementBase_Base::FiltreIndexRang);
-  FIndexEntete = CreerIndex(false, {u"NumeroEnteteParDefaut"});
-  FIndexEtablissement = CreerIndex(false, {u"NumeroEtablissement"});
-}
-
-void TXiEtablissementBase_Base::DeclarerReferences() {
-  TXiClientServeur<TypeEtablissementBase>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroEnteteParDefaut", FEntetes, false);
-  DeclarerReferencement(u"NumeroEtablissement", FEtablissements, false);
-}
-
-Cardinal TXiEtablissementBase_Base::ChercherParRang(TypeRangEtablissement ARang) const {
+Cardinal TXiEtablissementBase::ChercherParRang(TypeRangEtablissement ARang) const {
   if (ARang != Et_Principal) return 0;
   TypeEtablissementBase LCle{};
   LCle.Rang = Et_Principal;

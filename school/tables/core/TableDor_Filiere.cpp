@@ -66,13 +66,6 @@ TypeOrigineCreationFiliere OrigineFiliereDeLibelle(StringView ALibelle) {
   return OCF_Utilisateur;
 }
 
-QV_DEFINIR_CLASSE(TXiFiliere, TXiClientServeur<TypeFiliere>)
-
-TXiFiliere::TXiFiliere() {
-  FIndexGenreLibelle = CreerIndex(true, {u"Genre", u"LibelleCourt"});
-  CreerIndexOrigine();
-}
-
 QV_FABRIQUE_TABLE_VLT(TXiFiliere)
 
 }  // namespace qv

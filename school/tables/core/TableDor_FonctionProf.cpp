@@ -6,10 +6,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiFonctionProf, TXiClientServeur<TypeFonctionProf>)
+QV_DEFINIR_CLASSE(TXiFonctionProf, TXiFonctionProf_Base)
 
 TXiFonctionProf::TXiFonctionProf() : NumerosFonctionsPredefinies(new TEnsembleNumerosArticles(this)) {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigine = CreerIndexOrigineCreation(*this);
 }
 

@@ -1,23 +1,13 @@
 // The teachers' functions (teaching, management, supervision...): a unique label; the built-in
-// ones are kept in a set of article numbers that follows the table's transactions.
+// ones are kept in a set of article numbers that follows the table's transactions. The record and
+// TXiFonctionProf_Base with its label index come from TableDor_FonctionProf.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_FonctionProf.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationFonctionProf, OCFP_Utilisateur, OCFP_Pre_Enseignement, OCFP_Pre_Direction,
-               OCFP_Pre_Surveillant, OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr)
-
-#define QV_CHAMPS_TypeFonctionProf(C)                   \
-  C(Cardinal, Ident)                                    \
-  C(TypeOrigineCreationFonctionProf, OrigineCreation)   \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeFonctionProf)
-
-class TXiFonctionProf : public TXiClientServeur<TypeFonctionProf> {
+class TXiFonctionProf : public TXiFonctionProf_Base {
   QV_CLASSE(TXiFonctionProf)
  public:
   TXiFonctionProf();
@@ -32,8 +22,7 @@ class TXiFonctionProf : public TXiClientServeur<TypeFonctionProf> {
   // Owned by the table (freed with it); emptied with it, a deleted article's number leaves it.
   TEnsembleNumerosArticles* NumerosFonctionsPredefinies;
 
-  // Unique (Libelle); OrigineCreation unique among the built-in functions, the others left out.
-  TIndexComparaison<TypeFonctionProf>* FIndexLibelle;
+  // OrigineCreation unique among the built-in functions, the others left out.
   TIndexComparaison<TypeFonctionProf>* FIndexOrigine;
 };
 

@@ -6,13 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiGenreEtablissement_Base, TXiClientServeur<TypeGenreEtablissement>)
 QV_DEFINIR_CLASSE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
-
-TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiGenreEtablissement_Base::FiltreIndexOrigine);
-}
 
 TypeModeIndexation TXiGenreEtablissement::FiltreIndexOrigine(const TypeGenreEtablissement& AEnregistrement) const {
   return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);

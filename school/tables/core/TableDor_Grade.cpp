@@ -6,15 +6,14 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiGrade, TXiClientServeur<TypeGrade>)
+QV_DEFINIR_CLASSE(TXiGrade, TXiGrade_Base)
 
 TXiGrade::TXiGrade() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrigine = CreerIndexOrigineCreation(*this);
 }
 
 void TXiGrade::InitialiserContenu(TypeGrade& AEnregistrement) {
-  TXiClientServeur<TypeGrade>::InitialiserContenu(AEnregistrement);
+  TXiGrade_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.OrigineCreation = OCG_Utilisateur;
 }
 

@@ -1,21 +1,12 @@
-// The teachers' grades: a unique label; the built-in grades are known by their origin.
+// The teachers' grades: a unique label; the built-in grades are known by their origin. The record
+// and TXiGrade_Base with its label index come from TableDor_Grade.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_Grade.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationGrade, OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE)
-
-#define QV_CHAMPS_TypeGrade(C)                   \
-  C(Cardinal, Ident)                             \
-  C(TypeOrigineCreationGrade, OrigineCreation)   \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeGrade)
-
-class TXiGrade : public TXiClientServeur<TypeGrade> {
+class TXiGrade : public TXiGrade_Base {
   QV_CLASSE(TXiGrade)
  public:
   TXiGrade();
@@ -27,8 +18,7 @@ class TXiGrade : public TXiClientServeur<TypeGrade> {
   bool EstModifiable(Cardinal ANumero) override { return !EstPredefini(ANumero); }
   bool EstSupprimable(Cardinal ANumero) override { return !EstPredefini(ANumero); }
 
-  // Unique (Libelle); OrigineCreation unique among the built-in grades, the others left out.
-  TIndexComparaison<TypeGrade>* FIndexLibelle;
+  // OrigineCreation unique among the built-in grades, the others left out.
   TIndexComparaison<TypeGrade>* FIndexOrigine;
 };
 

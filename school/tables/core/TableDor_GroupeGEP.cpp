@@ -9,29 +9,16 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiGroupeGEP_Base, TXiClientServeur<TypeGroupeGEP>)
 QV_DEFINIR_CLASSE(TXiGroupeGEP, TXiGroupeGEP_Base)
 
-TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase)
-    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase) {
-  FIndexEtablissementNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Nom"});
-  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
-}
-
-void TXiGroupeGEP_Base::DeclarerReferences() {
-  TXiClientServeur<TypeGroupeGEP>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroContrat", FContrats, false);
-  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
-}
-
-Cardinal TXiGroupeGEP_Base::ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const {
+Cardinal TXiGroupeGEP::ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const {
   return ChercherParCle(*this, FIndexEtablissementNom, [&](TypeGroupeGEP& L) {
     L.NumeroEtablissementBase = ANumeroEtablissementBase;
     L.Nom = ANom;
   });
 }
 
-TCardinalDynArray TXiGroupeGEP_Base::NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const {
+TCardinalDynArray TXiGroupeGEP::NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const {
   return ListeNumerosDeChamp(FIndexContrat, &TypeGroupeGEP::NumeroContrat, ANumeroContrat);
 }
 

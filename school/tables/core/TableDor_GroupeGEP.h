@@ -1,44 +1,11 @@
 // The groups read by the national import: a name unique within a base establishment, a contract.
+// The record, TXiGroupeGEP_Base with its indexes and references come from TableDor_GroupeGEP.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_GroupeGEP.schema.h"
 
 namespace qv {
-
-class TXiContrat;
-class TXiEtablissementBase;
-
-#define QV_CHAMPS_TypeGroupeGEP(C)     \
-  C(Cardinal, Ident)                   \
-  C(String, Nom)                       \
-  C(Cardinal, Effectif)                \
-  C(Boolean, Traite)                   \
-  C(String, ANFF)                      \
-  C(Cardinal, NumeroEtablissementBase) \
-  C(Cardinal, NumeroContrat)
-QV_ENREGISTREMENT(TypeGroupeGEP)
-
-class TXiGroupeGEP_Base : public TXiClientServeur<TypeGroupeGEP> {
-  QV_CLASSE(TXiGroupeGEP_Base)
- public:
-  TXiGroupeGEP_Base(TXiContrat* AContrats, TXiEtablissementBase* AEtablissementsBase);
-
-  // NumeroContrat and NumeroEtablissementBase towards their tables, both required.
-  void DeclarerReferences() override;
-
-  // The group of that name in that base establishment; 0 when none.
-  Cardinal ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const;
-  TCardinalDynArray NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const;
-
-  TIndexComparaison<TypeGroupeGEP>* FIndexEtablissementNom;  // unique
-  TIndexComparaison<TypeGroupeGEP>* FIndexContrat;
-
- protected:
-  TXiContrat* FContrats;
-  TXiEtablissementBase* FEtablissementsBase;
-};
 
 class TXiGroupeGEP : public TXiGroupeGEP_Base {
   QV_CLASSE(TXiGroupeGEP)
@@ -47,6 +14,10 @@ class TXiGroupeGEP : public TXiGroupeGEP_Base {
 
   // The main establishment and the default contract.
   void InitialiserContenu(TypeGroupeGEP& AEnregistrement) override;
+
+  // The group of that name in that base establishment; 0 when none.
+  Cardinal ChercherParEtablissementNom(Cardinal ANumeroEtablissementBase, const String& ANom) const;
+  TCardinalDynArray NumerosGroupesGEPDeContrat(Cardinal ANumeroContrat) const;
 };
 
 }  // namespace qv

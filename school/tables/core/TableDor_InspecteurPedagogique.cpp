@@ -9,63 +9,41 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiInspecteurPedagogique_Base, TXiClientServeur<TypeInspecteurPedagogique>)
 QV_DEFINIR_CLASSE(TXiInspecteurPedagogique, TXiInspecteurPedagogique_Base)
 
-TXiInspecteurPedagogique_Base::TXiInspecteurPedagogique_Base(TXiAuthentifiant* AAuthentifiants,
-                                                             TXiCivilite* ACivilites, TXiCoordonnees* ACoordonnees)
-    : FAuthentifiants(AAuthentifiants), FCivilites(ACivilites), FCoordonnees(ACoordonnees) {
-  FIndexNomPrenom = CreerIndex(true, {u"Nom", u"Prenom"});
-  FIndexExtraitNomPrenom = CreerIndex(false, {u"!EstExtrait", u"Nom", u"Prenom"});
-  FIndexAuthentifiant = CreerIndex(false, {u"NumeroAuthentifiant"});
-  FIndexAuthentifiantCAS = CreerIndex(false, {u"NumeroAuthentifiantCAS"});
-  FIndexAuthentifiantENT = CreerIndex(false, {u"NumeroAuthentifiantENT"});
-  FIndexCivilite = CreerIndex(false, {u"NumeroCivilite"});
-  FIndexCoordonnees = CreerIndex(false, {u"NumeroCoordonnees"});
-}
-
-void TXiInspecteurPedagogique_Base::DeclarerReferences() {
-  TXiClientServeur<TypeInspecteurPedagogique>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroAuthentifiant", FAuthentifiants, false);
-  DeclarerReferencement(u"NumeroAuthentifiantCAS", FAuthentifiants, true);
-  DeclarerReferencement(u"NumeroAuthentifiantENT", FAuthentifiants, false);
-  DeclarerReferencement(u"NumeroCivilite", FCivilites, true);
-  DeclarerReferencement(u"NumeroCoordonnees", FCoordonnees, true);
-}
-
-Cardinal TXiInspecteurPedagogique_Base::ChercherParNomPrenom(const String& ANom, const String& APrenom) const {
+Cardinal TXiInspecteurPedagogique::ChercherParNomPrenom(const String& ANom, const String& APrenom) const {
   TypeInspecteurPedagogique LCle{};
   LCle.Nom = ANom;
   LCle.Prenom = APrenom;
   return NumeroDeCle(FIndexNomPrenom, LCle);
 }
 
-void TXiInspecteurPedagogique_Base::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
+void TXiInspecteurPedagogique::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   TypeInspecteurPedagogique L{};
   if (LireArticle(ANumero, L) && FCoordonnees && FCoordonnees->LireArticle(L.NumeroCoordonnees, ACoordonnees)) return;
   ACoordonnees = TypeCoordonnees{};
   if (FCoordonnees) FCoordonnees->InitialiserContenu(ACoordonnees);
 }
 
-Cardinal TXiInspecteurPedagogique_Base::VilleDInspecteur(Cardinal ANumero) const {
+Cardinal TXiInspecteurPedagogique::VilleDInspecteur(Cardinal ANumero) const {
   TypeCoordonnees L;
   LireCoordonnees(ANumero, L);
   return L.NumeroVille;
 }
 
-Boolean TXiInspecteurPedagogique_Base::SMSAutoriseInspecteur(Cardinal ANumero) const {
+Boolean TXiInspecteurPedagogique::SMSAutoriseInspecteur(Cardinal ANumero) const {
   TypeCoordonnees L;
   LireCoordonnees(ANumero, L);
   return L.SMSAutorise;
 }
 
-Boolean TXiInspecteurPedagogique_Base::EmailAutoriseInspecteur(Cardinal ANumero) const {
+Boolean TXiInspecteurPedagogique::EmailAutoriseInspecteur(Cardinal ANumero) const {
   TypeCoordonnees L;
   LireCoordonnees(ANumero, L);
   return L.EmailAutorise;
 }
 
-Boolean TXiInspecteurPedagogique_Base::CourrierPapierAutoriseInspecteur(Cardinal ANumero) const {
+Boolean TXiInspecteurPedagogique::CourrierPapierAutoriseInspecteur(Cardinal ANumero) const {
   TypeCoordonnees L;
   LireCoordonnees(ANumero, L);
   return L.CourrierPapierAutorise;

@@ -4,12 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiLibelleCours, TXiClientServeur<TypeLibelleCours>)
-
-TXiLibelleCours::TXiLibelleCours() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  CreerIndexOrigine();
-}
+QV_DEFINIR_CLASSE(TXiLibelleCours, TXiLibelleCours_Base)
 
 QV_FABRIQUE_TABLE_VLT(TXiLibelleCours)
 

@@ -1,30 +1,19 @@
 // The course labels (general course, tutorial, practical work): the built-in ones, told by their
 // origin, and the users' own. Callers look a label up with NumeroDeCle on FIndexLibelle or on
-// FIndexOrigine.
+// FIndexOrigine. The record and TXiLibelleCours_Base with its label index come from
+// TableDor_LibelleCours.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
+#include "school/tables/core/TableDor_LibelleCours.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationLibelleCours, OCLC_Utilisateur, OCLC_Pre_General, OCLC_Pre_TD, OCLC_Pre_TP)
-
-#define QV_CHAMPS_TypeLibelleCours(C)                   \
-  C(Cardinal, Ident)                                    \
-  C(TypeOrigineCreationLibelleCours, OrigineCreation)   \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeLibelleCours)
-
 // Only an existing label of the user's origin is modifiable and deletable.
-class TXiLibelleCours : public TXiModifiableSiUtilisateur<TypeLibelleCours> {
+class TXiLibelleCours : public TXiLibelleCours_Base {
   QV_CLASSE(TXiLibelleCours)
  public:
-  TXiLibelleCours();
-
-  // 1: unique (Libelle); 2: the built-in origins (FIndexOrigine).
-  TIndexComparaison<TypeLibelleCours>* FIndexLibelle;
+  // Index 2: the built-in origins, after the label's.
+  TXiLibelleCours() { CreerIndexOrigine(); }
 };
 
 }  // namespace qv

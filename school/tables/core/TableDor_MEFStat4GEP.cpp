@@ -4,9 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMEFStat4GEP, TXiClientServeur<TypeMEFStat4GEP>)
-
-TXiMEFStat4GEP::TXiMEFStat4GEP() { FIndexCode = CreerIndex(true, {u"Code"}); }
+QV_DEFINIR_CLASSE(TXiMEFStat4GEP, TXiMEFStat4GEP_Base)
 
 bool TXiMEFStat4GEP::ChercherParCode(const String& ACode, Cardinal& ANumero) const {
   ANumero = NumeroDeChamp(FIndexCode, &TypeMEFStat4GEP::Code, ACode);

@@ -1,27 +1,16 @@
-// The statistics codes of the imported MEFs (code unique).
+// The statistics codes of the imported MEFs (code unique). The record, TXiMEFStat4GEP_Base and
+// its code index come from TableDor_MEFStat4GEP.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_MEFStat4GEP.schema.h"
 
 namespace qv {
 
-#define QV_CHAMPS_TypeMEFStat4GEP(C) \
-  C(Cardinal, Ident)                 \
-  C(String, Code)                    \
-  C(Boolean, IndemnitePP)
-QV_ENREGISTREMENT(TypeMEFStat4GEP)
-
-class TXiMEFStat4GEP : public TXiClientServeur<TypeMEFStat4GEP> {
+class TXiMEFStat4GEP : public TXiMEFStat4GEP_Base {
   QV_CLASSE(TXiMEFStat4GEP)
  public:
-  TXiMEFStat4GEP();
-
   // True, with its number, when a code of that value exists; false and 0 otherwise.
   bool ChercherParCode(const String& ACode, Cardinal& ANumero) const;
-
-  TIndexComparaison<TypeMEFStat4GEP>* FIndexCode;  // unique
 };
 
 }  // namespace qv

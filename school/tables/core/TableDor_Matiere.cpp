@@ -9,40 +9,20 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMatiere_Base, TXiClientServeur<TypeMatiere>)
 QV_DEFINIR_CLASSE(TXiMatiere, TXiMatiere_Base)
 
-TXiMatiere_Base::TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines,
-                                 TXiMetaMatiere* AMetaMatieres)
-    : FPrevisionnel(APrevisionnel), FDisciplines(ADisciplines), FMetaMatieres(AMetaMatieres) {
-  FIndexLibelleCode = CreerIndex(true, {u"Libelle", u"Code"});
-  FIndexCode = CreerIndex(false, {u"Code"});
-  FIndexCouleur = CreerIndex(false, {u"CouleurMatiere"});
-  FIndexValeurTri = CreerIndex(false, {u"ValeurTriMatiere"});
-  FIndexExtraitesValeurTri = CreerIndex(false, {u"!EstExtraite", u"ValeurTriMatiere"});
-  FIndexMetaMatiere = CreerIndex(false, {u"NumeroMetaMatiere"});
-  FIndexExtraitesCodeLibelle = CreerIndex(false, {u"!EstExtraite", u"Code", u"Libelle"});
-  FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
-}
-
-void TXiMatiere_Base::DeclarerReferences() {
-  TXiClientServeur<TypeMatiere>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDiscipline", FDisciplines, true);
-  DeclarerReferencement(u"NumeroMetaMatiere", FMetaMatieres, true);
-}
-
-Cardinal TXiMatiere_Base::ChercherParLibelleCode(const String& ALibelle, const String& ACode) const {
+Cardinal TXiMatiere::ChercherParLibelleCode(const String& ALibelle, const String& ACode) const {
   TypeMatiere LCle{};
   LCle.Libelle = ALibelle;
   LCle.Code = ACode;
   return NumeroDeCle(FIndexLibelleCode, LCle);
 }
 
-TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const {
+TCardinalDynArray TXiMatiere::NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const {
   return ListeNumerosDeChamp(FIndexMetaMatiere, &TypeMatiere::NumeroMetaMatiere, ANumeroMetaMatiere);
 }
 
-TCardinalDynArray TXiMatiere_Base::NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const {
+TCardinalDynArray TXiMatiere::NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const {
   return ListeNumerosDeChamp(FIndexDiscipline, &TypeMatiere::NumeroDiscipline, ANumeroDiscipline);
 }
 

@@ -1,61 +1,14 @@
 // The subjects, each possibly in a meta-subject and a discipline. The built-in empty subject
 // (empty label and code, silver) can be neither changed nor deleted; the base's initial-articles
-// manager gives its number.
+// manager gives its number. The record, TXiMatiere_Base with its indexes and references come from
+// TableDor_Matiere.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_Matiere.schema.h"
 #include "school/tables/core/XiNumeroPropre.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-class TParametresPrevisionnel;
-class TXiDiscipline;
-class TXiMetaMatiere;
-
-#define QV_CHAMPS_TypeMatiere(C)   \
-  C(Cardinal, Ident)               \
-  C(String, Code)                  \
-  C(String, Libelle)               \
-  C(String, LibelleLong)           \
-  C(Integer, CouleurMatiere)       \
-  C(Cardinal, NumeroMetaMatiere)   \
-  C(Cardinal, NumeroDiscipline)    \
-  C(Cardinal, EffectifParGroupe)   \
-  C(Boolean, EstExtraite)          \
-  C(Integer, ValeurTriMatiere)     \
-  C(Boolean, EstSpecialite)        \
-  C(Boolean, EstLVE)
-QV_ENREGISTREMENT(TypeMatiere)
-
-class TXiMatiere_Base : public TXiClientServeur<TypeMatiere> {
-  QV_CLASSE(TXiMatiere_Base)
- public:
-  TXiMatiere_Base(TParametresPrevisionnel* APrevisionnel, TXiDiscipline* ADisciplines, TXiMetaMatiere* AMetaMatieres);
-
-  // NumeroDiscipline and NumeroMetaMatiere towards their tables, 0 allowed.
-  void DeclarerReferences() override;
-
-  // The subject with that label and code; 0 when none.
-  Cardinal ChercherParLibelleCode(const String& ALibelle, const String& ACode) const;
-  TCardinalDynArray NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const;
-  TCardinalDynArray NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const;
-
-  TIndexComparaison<TypeMatiere>* FIndexLibelleCode;  // unique
-  TIndexComparaison<TypeMatiere>* FIndexCode;
-  TIndexComparaison<TypeMatiere>* FIndexCouleur;
-  TIndexComparaison<TypeMatiere>* FIndexValeurTri;
-  TIndexComparaison<TypeMatiere>* FIndexExtraitesValeurTri;
-  TIndexComparaison<TypeMatiere>* FIndexMetaMatiere;
-  TIndexComparaison<TypeMatiere>* FIndexExtraitesCodeLibelle;
-  TIndexComparaison<TypeMatiere>* FIndexDiscipline;
-
- protected:
-  TParametresPrevisionnel* FPrevisionnel;
-  TXiDiscipline* FDisciplines;
-  TXiMetaMatiere* FMetaMatieres;
-};
 
 class TXiMatiere : public TXiAvecNumeroPropre<TXiMatiere_Base> {
   QV_CLASSE(TXiMatiere)
@@ -75,6 +28,10 @@ class TXiMatiere : public TXiAvecNumeroPropre<TXiMatiere_Base> {
   // The subjects less the empty one.
   Cardinal NombreMatieresUtilisateur() const;
 
+  // The subject with that label and code; 0 when none.
+  Cardinal ChercherParLibelleCode(const String& ALibelle, const String& ACode) const;
+  TCardinalDynArray NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const;
+  TCardinalDynArray NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const;
   // Empty for a missing subject.
   String GetLibelle(Cardinal ANumero) const;
   // 0 for a missing subject.

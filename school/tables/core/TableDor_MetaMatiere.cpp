@@ -8,33 +8,20 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiMetaMatiere_Base, TXiClientServeur<TypeMetaMatiere>)
 QV_DEFINIR_CLASSE(TXiMetaMatiere, TXiMetaMatiere_Base)
 
-TXiMetaMatiere_Base::TXiMetaMatiere_Base(TXiPilierDeCompetence* APiliers) : FPiliers(APiliers) {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiMetaMatiere_Base::FiltreIndex1);
-  FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence"});
-}
-
-void TXiMetaMatiere_Base::DeclarerReferences() {
-  TXiClientServeur<TypeMetaMatiere>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroPilierDeCompetence", FPiliers, true);
-}
-
-Cardinal TXiMetaMatiere_Base::ChercherParOrigineCreation(TypeOrigineCreationMetaMatiere AOrigine) const {
+Cardinal TXiMetaMatiere::ChercherParOrigineCreation(TypeOrigineCreationMetaMatiere AOrigine) const {
   if (AOrigine == OCMM_Utilisateur) return 0;
   TypeMetaMatiere LCle{};
   LCle.OrigineCreation = AOrigine;
   return NumeroDeCleFiltree(FIndexOrigine, LCle);
 }
 
-Cardinal TXiMetaMatiere_Base::ChercherParLibelle(StringView ALibelle, bool ASansCasseNiAccents) const {
+Cardinal TXiMetaMatiere::ChercherParLibelle(StringView ALibelle, bool ASansCasseNiAccents) const {
   return ChercherParTexte(*this, FIndexLibelle, &TypeMetaMatiere::Libelle, ALibelle, ASansCasseNiAccents);
 }
 
-TCardinalDynArray TXiMetaMatiere_Base::NumerosMetaMatieresDePilier(Cardinal ANumeroPilier) const {
+TCardinalDynArray TXiMetaMatiere::NumerosMetaMatieresDePilier(Cardinal ANumeroPilier) const {
   return ListeNumerosDeChamp(FIndexPilier, &TypeMetaMatiere::NumeroPilierDeCompetence, ANumeroPilier);
 }
 

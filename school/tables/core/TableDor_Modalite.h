@@ -1,47 +1,13 @@
 // The teaching modalities of the courses, some made from an imported modality: the built-in
-// empty modality and "CG" (a new course's), and the users' own.
+// empty modality and "CG" (a new course's), and the users' own. The record, TXiModalite_Base with
+// its indexes and reference come from TableDor_Modalite.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
+#include "school/tables/core/TableDor_Modalite.schema.h"
 #include "school/tables/core/XiNumeroPropre.h"
 
 namespace qv {
-
-class TXiModaliteGEP;
-
-QV_ENUMERATION(TypeOrigineCreationModalite, OCMod_Utilisateur, OCMod_Vide, OCMod_Pre_CG)
-
-#define QV_CHAMPS_TypeModalite(C)                   \
-  C(Cardinal, Ident)                                \
-  C(TypeOrigineCreationModalite, OrigineCreation)   \
-  C(Cardinal, NumeroModaliteGEP)                    \
-  C(String, Code)                                   \
-  C(String, Libelle)
-QV_ENREGISTREMENT(TypeModalite)
-
-class TXiModalite_Base : public TXiOriginePredefinie<TypeModalite> {
-  QV_CLASSE(TXiModalite_Base)
- public:
-  explicit TXiModalite_Base(TXiModaliteGEP* AModalitesGEP);
-
-  // NumeroModaliteGEP to the imported modalities, 0 allowed.
-  void DeclarerReferences() override;
-
-  // The built-in modality of that origin; 0 without search for OCMod_Utilisateur.
-  Cardinal ChercherParOrigine(TypeOrigineCreationModalite AOrigine) const { return NumeroDOrigine(AOrigine); }
-  // The modalities made from that imported modality (index 2).
-  TCardinalDynArray NumerosModalitesDeModaliteGEP(Cardinal ANumeroModaliteGEP) const {
-    return ListeNumerosDeChamp(FIndexModaliteGEP, &TypeModalite::NumeroModaliteGEP, ANumeroModaliteGEP);
-  }
-
-  TXiModaliteGEP* FModalitesGEP;
-
-  // 1: unique (Code); 2: (NumeroModaliteGEP); 3: the built-in origins (FIndexOrigine).
-  TIndexComparaison<TypeModalite>* FIndexCode;
-  TIndexComparaison<TypeModalite>* FIndexModaliteGEP;
-};
 
 // The numbers of the two built-in modalities follow the transaction levels; Vider forgets them.
 class TXiModalite : public TXiAvecNumerosPropres<TXiModalite_Base, 2> {
@@ -53,6 +19,12 @@ class TXiModalite : public TXiAvecNumerosPropres<TXiModalite_Base, 2> {
   bool EstModifiable(Cardinal ANumero) override { return !EstNumeroPropre(ANumero); }
   bool EstSupprimable(Cardinal ANumero) override { return !EstNumeroPropre(ANumero); }
 
+  // The built-in modality of that origin; 0 without search for OCMod_Utilisateur.
+  Cardinal ChercherParOrigine(TypeOrigineCreationModalite AOrigine) const { return NumeroDOrigine(AOrigine); }
+  // The modalities made from that imported modality (index 2).
+  TCardinalDynArray NumerosModalitesDeModaliteGEP(Cardinal ANumeroModaliteGEP) const {
+    return ListeNumerosDeChamp(FIndexModaliteGEP, &TypeModalite::NumeroModaliteGEP, ANumeroModaliteGEP);
+  }
   // The modality with that code; 0 when none.
   Cardinal ChercherParCode(const String& ACode) const {
     return NumeroDeChamp(FIndexCode, &TypeModalite::Code, ACode);

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiModaliteAffectation, TXiClientServeur<TypeModaliteAffectation>)
-
 QV_FABRIQUE_TABLE_VLT(TXiModaliteAffectation)
 
 }  // namespace qv

@@ -4,9 +4,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiModaliteGEP, TXiClientServeur<TypeModaliteGEP>)
-
-TXiModaliteGEP::TXiModaliteGEP() { FIndexCode = CreerIndex(true, {u"Code"}); }
+QV_DEFINIR_CLASSE(TXiModaliteGEP, TXiModaliteGEP_Base)
 
 QV_FABRIQUE_TABLE_VLT(TXiModaliteGEP)
 

@@ -1,31 +1,18 @@
-// The teaching modalities read from the national staff-and-timetable export, by their code.
+// The teaching modalities read from the national staff-and-timetable export, by their code. The
+// record, TXiModaliteGEP_Base and its code index come from TableDor_ModaliteGEP.schema.
 #pragma once
 
-#include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_ModaliteGEP.schema.h"
 
 namespace qv {
 
-#define QV_CHAMPS_TypeModaliteGEP(C) \
-  C(Cardinal, Ident)                 \
-  C(String, Code)                    \
-  C(Boolean, CoEns)                  \
-  C(Boolean, Traite)
-QV_ENREGISTREMENT(TypeModaliteGEP)
-
-class TXiModaliteGEP : public TXiClientServeur<TypeModaliteGEP> {
+class TXiModaliteGEP : public TXiModaliteGEP_Base {
   QV_CLASSE(TXiModaliteGEP)
  public:
-  TXiModaliteGEP();
-
   // The imported modality with that code; 0 when none.
   Cardinal ChercherParCode(const String& ACode) const {
     return NumeroDeChamp(FIndexCode, &TypeModaliteGEP::Code, ACode);
   }
-
-  // 1: unique (Code).
-  TIndexComparaison<TypeModaliteGEP>* FIndexCode;
 };
 
 }  // namespace qv

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiModaliteService, TXiClientServeur<TypeModaliteService>)
-
 QV_FABRIQUE_TABLE_VLT(TXiModaliteService)
 
 }  // namespace qv

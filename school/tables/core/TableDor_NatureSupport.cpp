@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiNatureSupport, TXiClientServeur<TypeNatureSupport>)
-
 QV_FABRIQUE_TABLE_VLT(TXiNatureSupport)
 
 }  // namespace qv

@@ -8,12 +8,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPonderation_Base, TXiClientServeur<TypePonderation>)
 QV_DEFINIR_CLASSE(TXiPonderation, TXiPonderation_Base)
-
-TXiPonderation_Base::TXiPonderation_Base() {
-  FIndexNumerateurDenominateur = CreerIndex(true, {u"Numerateur", u"Denominateur"});
-}
 
 TXiPonderation::TXiPonderation() : FPonderationsProtegees(new TEnsembleNumerosArticles(this)) {
   FIndexValeur = CreerIndexAvecComparaison(false, [](const TypePonderation& A, const TypePonderation& B, Integer) {

@@ -1,31 +1,14 @@
 // The hour weightings: a ratio Numerateur / Denominateur applied to a course's duration (0 when
 // the denominator is 0). The main weighting (a new course's) is neither modifiable nor
-// deletable; the other built-in ones are protected from deletion only.
+// deletable; the other built-in ones are protected from deletion only. The record and
+// TXiPonderation_Base with its index come from TableDor_Ponderation.schema.
 #pragma once
 
-#include "core/base/Types.h"
+#include "school/tables/core/TableDor_Ponderation.schema.h"
 #include "core/objets/Duree.h"
-#include "core/objets/Enregistrement.h"
 #include "school/tables/core/XiNumeroPropre.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-#define QV_CHAMPS_TypePonderation(C) \
-  C(Cardinal, Ident)                 \
-  C(Double, Numerateur)              \
-  C(Double, Denominateur)            \
-  C(Boolean, DepuisSTSWEB)
-QV_ENREGISTREMENT(TypePonderation)
-
-class TXiPonderation_Base : public TXiClientServeur<TypePonderation> {
-  QV_CLASSE(TXiPonderation_Base)
- public:
-  TXiPonderation_Base();
-
-  // 1: unique (Numerateur, Denominateur): 1/2 and 2/4 are two weightings.
-  TIndexComparaison<TypePonderation>* FIndexNumerateurDenominateur;
-};
 
 class TXiPonderation : public TXiAvecNumeroPropre<TXiPonderation_Base> {
   QV_CLASSE(TXiPonderation)

@@ -4,8 +4,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiProvenance, TXiClientServeur<TypeProvenance>)
-
 QV_FABRIQUE_TABLE_VLT(TXiProvenance)
 
 }  // namespace qv

@@ -6,7 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRegimeEleve, TXiClientServeur<TypeRegimeEleve>)
+QV_DEFINIR_CLASSE(TXiRegimeEleve, TXiRegimeEleve_Base)
 
 TCardinalDynArray TXiRegimeEleve::NumerosRegimesParLibelle() const {
   return NumerosDansOrdreIndex(*this, FIndexLibelleLong);

@@ -1,22 +1,12 @@
-// The students' regimes (meals taken, boarding), long label unique.
+// The students' regimes (meals taken, boarding), long label unique. The record and
+// TXiRegimeEleve_Base come from TableDor_RegimeEleve.schema.
 #pragma once
 
-#include "core/objets/InfoType.h"
-#include "school/tables/core/TableDor_ListeSconet.h"
-#include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/core/TableDor_RegimeEleve.schema.h"
 
 namespace qv {
 
-#define QV_CHAMPS_TypeRegimeEleve(C) \
-  C(Cardinal, Ident)                 \
-  C(String, LibelleCourt)            \
-  C(String, LibelleLong)             \
-  C(TypeRepasEleve, GenreRegime)     \
-  C(Boolean, Internat)               \
-  C(String, CodeSconet)
-QV_ENREGISTREMENT(TypeRegimeEleve)
-
-class TXiRegimeEleve : public TXiListeSconet<TypeRegimeEleve> {
+class TXiRegimeEleve : public TXiRegimeEleve_Base {
   QV_CLASSE(TXiRegimeEleve)
  public:
   // The regime whose long label is empty; 0 when none.

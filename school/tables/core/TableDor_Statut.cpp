@@ -1,19 +1,13 @@
 #include "school/tables/core/TableDor_Statut.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiStatut, TXiClientServeur<TypeStatut>)
-
-TXiStatut::TXiStatut() {
-  FIndexOrigineLibelle = CreerIndex(false, {u"!OrigineCreation", u"Libelle"});
-  FIndexOrigineStatut = CreerIndex(false, {u"!OrigineCreation", u"Statut"});
-}
+QV_DEFINIR_CLASSE(TXiStatut, TXiStatut_Base)
 
 void TXiStatut::InitialiserContenu(TypeStatut& AEnregistrement) {
-  TXiLibellePredefini<TypeStatut>::InitialiserContenu(AEnregistrement);
+  TXiStatut_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.Statut = STP_Definitif;
 }
 

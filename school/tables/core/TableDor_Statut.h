@@ -1,27 +1,15 @@
-// The statuses of the teachers (permanent, temporary): built-in labels and the users' own.
+// The statuses of the teachers (permanent, temporary): built-in labels and the users' own. The
+// record, TXiStatut_Base and its indexes come from TableDor_Statut.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
+#include "school/tables/core/TableDor_Statut.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationStatutProfesseur, OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif)
-QV_ENUMERATION(TypeStatutProfesseur, STP_Definitif, STP_Provisoire, STP_Aucun)
-
-#define QV_CHAMPS_TypeStatut(C)                           \
-  C(Cardinal, Ident)                                      \
-  C(TypeOrigineCreationStatutProfesseur, OrigineCreation) \
-  C(String, Libelle)                                      \
-  C(TypeStatutProfesseur, Statut)
-QV_ENREGISTREMENT(TypeStatut)
-
-class TXiStatut : public TXiLibellePredefini<TypeStatut> {
+class TXiStatut : public TXiStatut_Base {
   QV_CLASSE(TXiStatut)
  public:
-  TXiStatut();
-
   // Zeroed, then Statut STP_Definitif.
   void InitialiserContenu(TypeStatut& AEnregistrement) override;
 
@@ -32,10 +20,6 @@ class TXiStatut : public TXiLibellePredefini<TypeStatut> {
   }
   // The built-in permanent status, the default of a new teacher.
   Cardinal GetStatutDefinitif() const { return ChercherParOrigineCreation(OCST_Pre_Definitif); }
-
-  // Non-unique (!OrigineCreation, Libelle) and (!OrigineCreation, Statut).
-  TIndexComparaison<TypeStatut>* FIndexOrigineLibelle;
-  TIndexComparaison<TypeStatut>* FIndexOrigineStatut;
 };
 
 }  // namespace qv

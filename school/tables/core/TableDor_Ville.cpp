@@ -7,33 +7,22 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiVille_Base, TXiClientServeur<TypeVille>)
 QV_DEFINIR_CLASSE(TXiVille, TXiVille_Base)
 
-TXiVille_Base::TXiVille_Base(TXiDepartement* ADepartements) : FDepartements(ADepartements) {
-  FIndexLibelleDepartement = CreerIndex(true, {u"Libelle", u"NumeroDepartement"});
-  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
-}
-
-void TXiVille_Base::DeclarerReferences() {
-  TXiClientServeur<TypeVille>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
-}
-
-Cardinal TXiVille_Base::ChercherParLibelleEtDepartement(const String& ALibelle, Cardinal ADepartement) const {
+Cardinal TXiVille::ChercherParLibelleEtDepartement(const String& ALibelle, Cardinal ADepartement) const {
   TypeVille LCle{};
   LCle.Libelle = ALibelle;
   LCle.NumeroDepartement = ADepartement;
   return NumeroDeCle(FIndexLibelleDepartement, LCle, 2);
 }
 
-void TXiVille_Base::NumerosVillesDeDepartement(Cardinal ADepartement, TCardinalDynArray& ANumeros) const {
+void TXiVille::NumerosVillesDeDepartement(Cardinal ADepartement, TCardinalDynArray& ANumeros) const {
   TypeVille LCle{};
   LCle.NumeroDepartement = ADepartement;
   ANumeros = ListeNumerosDeCle(FIndexDepartement, LCle);
 }
 
-Cardinal TXiVille_Base::ChercherParLibelleSansAccents(StringView ALibelle, bool ASansDepartement) const {
+Cardinal TXiVille::ChercherParLibelleSansAccents(StringView ALibelle, bool ASansDepartement) const {
   TypeVille LCle{};
   LCle.Libelle = NomReduit(ALibelle);
   TypeParcoursXi LParcours;

@@ -6,14 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiZone_Base, TXiClientServeur<TypeZone>)
 QV_DEFINIR_CLASSE(TXiZone, TXiZone_Base)
-
-TXiZone_Base::TXiZone_Base() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiZone_Base::FiltreIndexOrigine);
-}
 
 TypeModeIndexation TXiZone::FiltreIndexOrigine(const TypeZone& AEnregistrement) const {
   return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCZ_Pre_PRAcademie, OCZ_Pre_PUSecteur);

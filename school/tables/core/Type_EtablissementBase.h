@@ -1,9 +1,7 @@
-// The in-memory record of the establishments held in a base (the school's main establishment
-// and its secondary ones). The table itself is school/tables/core/TableDor_EtablissementBase.h; the
-// record lives here because the older stored layouts are converted into it by the store.
+// The kinds of the fields of the establishments held in a base (the school's main establishment
+// and its secondary ones), whose record TableDor_EtablissementBase.schema declares.
 #pragma once
 
-#include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
 
 namespace qv {
@@ -13,20 +11,5 @@ QV_ENUMERATION(TypeRangEtablissement, Et_Principal, Et_Secondaire)
 // How the base was built: new, from the timetabling product, from the national staff export,
 // otherwise.
 QV_ENUMERATION(TypeOrigineConstruction, OC_NouvelleBase, OC_GEP, OC_STSWEB, OC_AUTRE)
-
-#define QV_CHAMPS_TypeEtablissementBase(C)         \
-  C(Cardinal, Ident)                               \
-  C(TypeRangEtablissement, Rang)                   \
-  C(Cardinal, NumeroEtablissement)                 \
-  C(Boolean, Sensible)                             \
-  C(TDateTime, DateFichiersSconet)                 \
-  C(String, NumeroRNESconet)                       \
-  C(Integer, AnneeScolaireSconet)                  \
-  C(TypeOrigineConstruction, OrigineConstruction)  \
-  C(String, CheminExportationVeltrac)              \
-  C(String, NumeroHebergement)                     \
-  C(String, CheminExportationSocleEnt)             \
-  C(Cardinal, NumeroEnteteParDefaut)
-QV_ENREGISTREMENT(TypeEtablissementBase)
 
 }  // namespace qv

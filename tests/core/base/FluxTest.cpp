@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "core/base/Exception.h"
 #include "core/base/Unicode.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
@@ -79,6 +82,64 @@ TEST(Flux, CopieEntreFlux) {
   EXPECT_EQ(Destination.Octets(), Source.Octets());
   Source.SetPosition(8);
   EXPECT_THROW(Destination.CopyFrom(Source, 5), EReadError);
+}
+
+// The buffered writer leaves in the file what a memory stream given the same writes and seeks
+// holds: runs that continue, overflow or bypass the buffer, size fields patched while still held
+// and after they reached the file, a write past the end.
+TEST(Flux, TamponEcritureDonneLesOctetsDUneMemoire) {
+  const test::DossierTemporaire Dossier;
+  const String Nom = Dossier.Texte("tampon.bin");
+  TMemoryStream Attendu;
+  auto Fichier = std::make_unique<TFileStream>(Nom, fmCreate);
+  TFluxTamponEcriture Tampon(*Fichier, 8);
+  const auto Ecrire = [&](const char* AOctets) {
+    const auto N = static_cast<Int64>(std::strlen(AOctets));
+    EXPECT_EQ(Tampon.Write(AOctets, N), N);
+    Attendu.Write(AOctets, N);
+  };
+  const auto Aller = [&](Int64 APosition, TSeekOrigin AOrigine) {
+    EXPECT_EQ(Tampon.Seek(APosition, AOrigine), Attendu.Seek(APosition, AOrigine));
+  };
+  Ecrire("ab");
+  Ecrire("0000");                // a size field, patched below while still held
+  Ecrire("cd");
+  Aller(2, TSeekOrigin::soBeginning);
+  Ecrire("SZ01");
+  Aller(0, TSeekOrigin::soEnd);
+  Ecrire("efghijkl");             // overflows: what was held goes first
+  Ecrire("0123456789abcdefghij");  // larger than the buffer: written straight through
+  Aller(4, TSeekOrigin::soBeginning);
+  Ecrire("PQ");                   // long gone to the file: patched there
+  Aller(3, TSeekOrigin::soEnd);   // past the end: the gap reads as zeros
+  Ecrire("z");
+  EXPECT_EQ(Tampon.GetSize(), Attendu.GetSize());
+  Tampon.Terminer();
+  EXPECT_EQ(Fichier->GetPosition(), Attendu.GetPosition());
+  // Read back through the writer, from its position.
+  Aller(1, TSeekOrigin::soBeginning);
+  char Lus[5] = {};
+  EXPECT_EQ(Tampon.Read(Lus, 5), 5);
+  EXPECT_EQ(std::string(Lus, 5), "bSZPQ");
+  Fichier.reset();  // its lock goes with it
+  TMemoryStream Relu;
+  Relu.LoadFromFile(Nom);
+  EXPECT_EQ(Relu.Octets(), Attendu.Octets());
+}
+
+// A file that refuses a write is never taken for whole: the writes after it answer 0 and the end
+// raises.
+TEST(Flux, TamponEcritureGardeLeRefusDuFichier) {
+  const test::DossierTemporaire Dossier;
+  const String Nom = Dossier.Texte("refus.bin");
+  { TFileStream Creation(Nom, fmCreate); }
+  TFileStream Lecteur(Nom, fmOpenRead | fmShareDenyNone);  // a descriptor that cannot write
+  TFluxTamponEcriture Tampon(Lecteur, 4);
+  EXPECT_EQ(Tampon.Write("abc", 3), 3);  // held
+  EXPECT_EQ(Tampon.Write("defgh", 5), 0);  // the held bytes are refused
+  EXPECT_TRUE(Tampon.EnEchec());
+  EXPECT_EQ(Tampon.Write("x", 1), 0);
+  EXPECT_THROW(Tampon.Terminer(), EWriteError);
 }
 
 }  // namespace

@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <string>
 
+#include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
+#include "core/systeme/QVFile.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace {
@@ -74,6 +78,106 @@ TEST(FormateurTexte, EcritureCourteLeveSelonLeDrapeauEtFluxPossedeLibere) {
   }
   EXPECT_FALSE(LibereNonPossede);
   EXPECT_EQ(Contenu(Borne), "ab");
+}
+
+
+// A formatter that reads back a given text, as the subclasses that read do.
+class TFormateurLecture : public TCustomFormateurTexte {
+ public:
+  explicit TFormateurLecture(String ATexte)
+      : TCustomFormateurTexte(TEncoding::UTF8(), nullptr, u"", true, nullptr, false), FTexte(std::move(ATexte)) {}
+  Integer LireBrut(String& ATexte) override {
+    ATexte = FTexte;
+    return static_cast<Integer>(FTexte.size());
+  }
+
+ private:
+  String FTexte;
+};
+
+TEST(FormateurTexte, ValeursEcritesEnTexte) {
+  TMemoryStream Flux;
+  TCustomFormateurTexte F(TEncoding::UTF8(), nullptr, u"H:", true, &Flux, false);
+  F.EcrireBooleen(true);
+  F.EcrireDouble(0.5);
+  F.EcrireInteger(-12);
+  F.EcrireDateTime(EncodeDateTime(2012, 3, 4, 14, 5, 9, 750));
+  F.EcrireChar(u'x');
+  EXPECT_EQ(F.EcrireChaine(u"é"), 2);
+  EXPECT_EQ(Contenu(Flux), "H:true0.5-122012-03-04T14:05:09xé");
+}
+
+TEST(FormateurTexte, LecturesEtLeursErreurs) {
+  // Dates: one-digit month fails on its group; the fourteen digits alone read the same date.
+  TDateTime D = 0;
+  TFormateurLecture(u"2012-03-04T14:05:09").LireDateTime(D);
+  EXPECT_EQ(D, EncodeDateTime(2012, 3, 4, 14, 5, 9, 0));
+  TDateTime D2 = 0;
+  TFormateurLecture(u"20120304140509").LireDateTime(D2);
+  EXPECT_EQ(D2, D);
+  EXPECT_THROW(TFormateurLecture(u"2012-3-04T14:05:09").LireDateTime(D), EConvertError);
+  EXPECT_THROW(TFormateurLecture(u"2012-03-04T14").LireDateTime(D), EConvertError);
+
+  Boolean B = false;
+  TFormateurLecture(u"true").LireBooleen(B);
+  EXPECT_TRUE(B);
+  EXPECT_THROW(TFormateurLecture(u"TRUE").LireBooleen(B), EConvertError);
+
+  Byte O = 0;
+  TFormateurLecture(u"255").LireByte(O);
+  EXPECT_EQ(O, 255);
+  try {
+    TFormateurLecture(u"300").LireByte(O);
+    FAIL();
+  } catch (const EConvertError& E) {
+    EXPECT_EQ(E.Message(), u"Débordement d'entier");
+  }
+  Integer I = 0;
+  EXPECT_THROW(TFormateurLecture(u"12a").LireInteger(I), EConvertError);
+
+  WideChar C = 0;
+  EXPECT_THROW(TFormateurLecture(u"ab").LireChar(C), EConvertError);
+  double R = 0;
+  TFormateurLecture(u"0.5").LireDouble(R);
+  EXPECT_EQ(R, 0.5);
+  TGUID G;
+  TFormateurLecture(u"{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}").LireGuid(G);
+  EXPECT_EQ(G, GUID("{C69B3581-A8CD-40B4-A22A-2E1B4DFB30B3}"));
+}
+
+TEST(FormateurTexte, BlocsIndentes) {
+  TMemoryStream Flux;
+  TFormateurTexte F(TEncoding::UTF8(), u"  ", u"", true, &Flux, false);
+  F.SetNiveauIndentation(2);
+  F.DebutEcritureBloc(u"titre");
+  F.EcrireInteger(1);
+  F.FinEcritureBloc();
+  F.FinEcritureBloc();
+  F.FinEcritureBloc();
+  F.FinEcritureBloc();  // already empty: stays empty
+  F.EcrireInteger(2);
+  EXPECT_EQ(Contenu(Flux), "    titre\r\n      1\r\n2\r\n");
+}
+
+TEST(FormateurTexte, CacheGardeLeFichierEtEnteteSeulementSurFichierVide) {
+  DossierTemporaire Dossier;
+  const String A = Dossier.Fichier("a.txt"), B = Dossier.Fichier("b.txt"), C = Dossier.Fichier("c.txt");
+  Dossier.Ecrire("b.txt", "");
+  Dossier.Ecrire("c.txt", "x\r\n");
+  TCacheFormateurFichierTexte Cache(u"<h>");
+  TFormateurTexte& F1 = Cache.GetFormateur(A);
+  F1.EcrireLigne(u"1");
+  EXPECT_EQ(&Cache.GetFormateur(A), &F1);
+  Cache.GetFormateur(A).EcrireLigne(u"2");
+  Cache.GetFormateur(B).EcrireLigne(u"3");
+  Cache.GetFormateur(C).EcrireLigne(u"4");
+  Cache.GetFormateur(A).EcrireLigne(u"5");  // reopened at its end, no second header
+  EXPECT_EQ(Dossier.Lire("a.txt"), "<h>1\r\n2\r\n5\r\n");
+  EXPECT_EQ(Dossier.Lire("b.txt"), "<h>3\r\n");
+  EXPECT_EQ(Dossier.Lire("c.txt"), "x\r\n4\r\n");
+  EXPECT_THROW(Cache.GetFormateur(Dossier.Fichier("absent/d.txt")), Exception);
+  Cache.GetFormateur(A).EcrireLigne(u"6");
+  EXPECT_EQ(Dossier.Lire("a.txt"), "<h>1\r\n2\r\n5\r\n6\r\n");
 }
 
 }  // namespace

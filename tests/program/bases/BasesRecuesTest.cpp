@@ -16,6 +16,7 @@
 #include "net/Trame.h"
 #include "school/tables/core/ParametresDor_Contact.h"
 #include "school/tables/core/ParametresDor_TachesAuto.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
 namespace test {
@@ -80,18 +81,28 @@ class BasesRecues : public BaseServieTest {
   void SetUp() override {
     BaseServieTest::SetUp();
     FRacine = FDossier.Chemin() / "externes";
-    FRepertoireAvant = DefinirRepertoireRacineDeGenre([this](TBaseXi*, Cardinal AGenre) {
-      return AGenre == 8 ? detail::DepuisCheminSysteme(FRacine / "rapports") : String();
-    });
+    // Import reports (8) under "rapports", no other kind.
+    FConfiguration = Creer<TConfigurationFichierExterne>();
+    FConfiguration->AjouterGenre(8, detail::DepuisCheminSysteme(FRacine / "rapports"));
+    FFichiers.SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateur>(TRef<IConfigurationFichierExterne>(FConfiguration.get())).get()));
   }
-  void TearDown() override {
-    DefinirRepertoireRacineDeGenre(std::move(FRepertoireAvant));
-    BaseServieTest::TearDown();
-  }
+  // The configuration above, for a table.
+  class TInstanciateur : public TInstanciateurConfigurationFichierExterne {
+   public:
+    explicit TInstanciateur(TRef<IConfigurationFichierExterne> AConfiguration)
+        : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
+
+   protected:
+    TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
+
+   private:
+    TRef<IConfigurationFichierExterne> FConfiguration;
+  };
   // The served base with the server's settings, and a client's copy with its own, read into the
   // stream that the client sends (the external-file changes after it when given).
   TBytes FluxClient(const TBytes* AChangements = nullptr) {
     CreerBaseServie([](TBaseXiVlt& X) { Regler(X, u"+33", u"/srv/archives", u"/srv/sauvegardes"); });
+    XiServie().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(Creer<TInstanciateur>(TRef<IConfigurationFichierExterne>(FConfiguration.get())).get()));
     TBaseVltSeule Client;
     TRef<IErreur> Erreur;
     const String NomClient = FDossier.Fichier("client.vlt");
@@ -123,7 +134,8 @@ class BasesRecues : public BaseServieTest {
   static String Indicatif(TBaseXiVlt& AXi) { return AXi.Parametres<TParametresContact>()->GetIndicatifTelephonique(); }
 
   fs::path FRacine;
-  TRepertoireRacineDeGenre FRepertoireAvant;
+  TRef<TConfigurationFichierExterne> FConfiguration;
+  TXiFichierExterne FFichiers;
 };
 
 TEST_F(BasesRecues, LaBaseDUnAdministrateurRemplaceLaBaseServieQuiGardeSesReglagesEtEstSurLeDisque) {
@@ -254,7 +266,7 @@ TEST_F(BasesRecues, LesChangementsDeFichiersExternesRestentSousLaRacineDeLeurGen
   TMemoryStream Flux;
   Flux.Write(Octets.data(), static_cast<Int64>(Octets.size()));
   Flux.SetPosition(0);
-  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, nullptr).Commit(Flux), 3u);
+  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, &FFichiers).Commit(Flux), 3u);
 
   EXPECT_FALSE(fs::exists(Racine / "vieux.txt"));
   EXPECT_EQ(Contenu(Racine / "sous" / "dossier" / "nouveau.txt"), "n");
@@ -270,14 +282,14 @@ TEST_F(BasesRecues, LesChangementsDeFichiersExternesRestentSousLaRacineDeLeurGen
   TMemoryStream FluxVide;
   FluxVide.Write(Vide.data(), static_cast<Int64>(Vide.size()));
   FluxVide.SetPosition(0);
-  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, nullptr).Commit(FluxVide), 0u);
+  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, &FFichiers).Commit(FluxVide), 0u);
   Ecrire(Racine / "encore.txt", "e");
   TBytes Coupe = Changements({{8, u"encore.txt"}}, {{8, u"jamais.txt", "jamais"}});
   Coupe.resize(Coupe.size() - 3);
   TMemoryStream FluxCoupe;
   FluxCoupe.Write(Coupe.data(), static_cast<Int64>(Coupe.size()));
   FluxCoupe.SetPosition(0);
-  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, nullptr).Commit(FluxCoupe), 1u);
+  EXPECT_EQ(TGestionTransactionnelFichierExterneServeur(nullptr, &FFichiers).Commit(FluxCoupe), 1u);
   EXPECT_FALSE(fs::exists(Racine / "encore.txt"));
   EXPECT_FALSE(fs::exists(Racine / "jamais.txt"));
 }

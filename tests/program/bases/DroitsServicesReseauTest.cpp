@@ -35,6 +35,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -415,10 +416,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
+      {E, IServicePersonnel::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationEleveResponsable::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -16,6 +16,7 @@
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 
 namespace qv {
 namespace {

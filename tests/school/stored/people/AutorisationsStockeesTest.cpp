@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/school/stored/people/AideBaseAutorisations.h"
 #include "tests/support/store/AideStore.h"
@@ -136,6 +138,31 @@ TEST(AutorisationsStockees, LesProfilsPersonnelsAnciensSeConvertissent) {
   ConvertirNetEnXi(A2100, P, E, 0, {});
   EXPECT_TRUE(E);
   EXPECT_EQ(P.OrigineCreation, OCAPe_Utilisateur);
+}
+
+// Every old right True: exactly the rights the old heading held come True, the new ones False.
+TEST(AutorisationsStockees, UneRubriqueAncienneToutVraiNeDonneQueSesDroits) {
+  TypeAutorisationAbsencePersonnel Absence{};
+  Absence.AutoriserSaisie_Absence = Absence.ModifierMotifs_Absence = Absence.AutoriserSaisie_AbsenceRepas =
+      Absence.AutoriserSaisie_AbsenceInternat = Absence.AutoriserSaisie_FeuilleAppel =
+          Absence.SaisieSimplifiee_FeuilleAppel = Absence.AutoriserEnvoi_Courrier = Absence.AutoriserEnvoi_SMS = true;
+  TypeRubriqueAutorisation Attendue{};
+  Attendue.SaisieAutorisee = true;
+  Attendue.AutAbsence = Absence;
+  Attendue.AutVieEtablissement.ConsulterActualites = Attendue.AutVieEtablissement.ConsulterAgenda =
+      Attendue.AutVieEtablissement.ConsulterMenus = true;
+  TypeAutorisationPersonnel P;
+  TRef<IErreur> E;
+
+  TypeNetAutorisationPersonnelDorAvant2000 A2000;
+  std::memset(&A2000.Autorisations[MCP_Net], 1, sizeof(A2000.Autorisations[MCP_Net]));
+  ConvertirNetEnXi(A2000, P, E, 0, {});
+  EXPECT_EQ(P.Autorisations[MCP_Net], Attendue);
+
+  TypeNetAutorisationPersonnelDorAvant2100 A2100;
+  std::memset(&A2100.Autorisations[MCP_Net], 1, sizeof(A2100.Autorisations[MCP_Net]));
+  ConvertirNetEnXi(A2100, P, E, 0, {});
+  EXPECT_EQ(P.Autorisations[MCP_Net].AutAbsence, Absence);
 }
 
 TEST(AutorisationsStockees, LesProfilsProfesseursAnciensPrennentLeursExceptions) {

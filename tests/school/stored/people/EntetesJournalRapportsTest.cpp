@@ -11,6 +11,7 @@
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "school/tables/core/TableCP_Entete.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_InformationBase.h"

@@ -4,6 +4,7 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
+#include "core/systeme/QVFile.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -11,6 +12,8 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/SqueletteNetFichier.h"
+#include "tables/ChampsRTTI.h"
+#include "tables/XiObj.h"
 
 namespace qv {
 namespace test {
@@ -46,6 +49,54 @@ struct TBaseVltEssai {
   }
   std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
   std::unique_ptr<TNetBaseVltEssai> FNet;
+};
+
+// A new base created by the store's own steps or by the ones a creation took before: the base
+// written to disk, its tables emptied, its file read back from the disk, then the user's
+// parameters, the after-load step and the base written again. A new base draws random
+// identifiers and seeds: once initialised, it takes the content of one image that both bases
+// are given, so that they start alike.
+class TNetBaseVltCreation : public TNetBaseVltEssai {
+ public:
+  TNetBaseVltCreation(TBaseXi* ABase, bool ADeuxEcritures, TBinaryFormatter* ADepart)
+      : TNetBaseVltEssai(ABase), FDeuxEcritures(ADeuxEcritures), FDepart(ADepart) {}
+  void InitialiserNouvelleBase(const TCreationNetBase& ACreation, bool AMarquerChargee, TRef<IErreur>& AErreur) override {
+    TNetBaseVltEssai::InitialiserNouvelleBase(ACreation, AMarquerChargee, AErreur);
+    if (!FDepart) return;
+    FDepart->GetFlux()->SetPosition(0);
+    ViderTables();
+    PreparerLecture();
+    LireDepuisFlux(FDepart, nullptr, AErreur);
+  }
+  void CreerFichiersBase(const String& ANom, const TModeOuvertureFichierDynArray& AModes, TRef<IErreur>& AErreur,
+                         Integer ANumero, Integer AGenre, IGestionResultatVerrouillageFichier* AVerrouillage,
+                         IProgression* AProgression) override {
+    if (!FDeuxEcritures) {
+      TNetBaseVltEssai::CreerFichiersBase(ANom, AModes, AErreur, ANumero, AGenre, AVerrouillage, AProgression);
+      return;
+    }
+    SetNomFichier(ANom, false);
+    AjouterEtat(EB_Creation);
+    TModeOuvertureFichierDynArray Modes = AModes;
+    if (Modes.empty()) ModesOuverture(Modes);
+    OuvrirFichiers(Modes, 0, AVerrouillage);
+    TRef<IErreur> Erreur;
+    Enregistrer(AGenre, ANumero, Erreur, AVerrouillage, 1, nullptr);
+    ViderTables();
+    PreparerLecture();
+    RelireFichiers(AProgression);  // from the locked files on disk
+    if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
+    TraiterApresChargement(GetVersion(), false, AProgression);
+    Enregistrer(AGenre, ANumero, Erreur, AVerrouillage, 1, nullptr);
+    RetirerEtat(EB_Creation);
+    AjouterAuxBasesRecentes();
+    Signaler(evt_FinLectureBase);
+    Signaler(evt_FinLectureParametresUtilisateurs);
+  }
+
+ private:
+  bool FDeuxEcritures;
+  TBinaryFormatter* FDepart;
 };
 
 // The names of the data sections of a base file, in file order.
@@ -213,6 +264,81 @@ TEST_F(NetBaseVlt, LeCheminDeLaBaseVaAuCrochetSaufSansServices) {
   // Taken off before the base ends, which detaches its stored data only with services.
   Base.FNet->RetirerEtat(EB_SansServices);
   RecenserHookCheminBase(nullptr);
+}
+
+// A base created in one write holds, on disk and in its tables, exactly what the creation that
+// wrote it, read it back and wrote it again left.
+TEST_F(NetBaseVlt, UneCreationEnUneEcritureDonneLesMemesOctetsEtLesMemesArticles) {
+  struct TCreee {
+    std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
+    std::unique_ptr<TNetBaseVltCreation> FNet;
+    TBytes FOctets;
+  };
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  const auto Base = [&](bool ADeuxEcritures, TBinaryFormatter* ADepart) {
+    auto C = std::make_unique<TCreee>();
+    C->FXi->ApresVidage();
+    C->FNet.reset(Construire<TNetBaseVltCreation>(C->FXi.get(), ADeuxEcritures, ADepart));
+    C->FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+    return C;
+  };
+  // The starting image: a new base with a few login records.
+  TBinaryFormatter Depart(nullptr, true);
+  {
+    const auto Modele = Base(false, nullptr);
+    Modele->FNet->SetNomFichier(Nom, false);
+    TRef<IErreur> Erreur;
+    Modele->FNet->InitialiserNouvelleBase(
+        [&](TNetBase*) {
+          auto* Logins = Modele->FXi->Table<TXiAuthentifiant>();
+          for (Cardinal I = 0; I < 4; ++I) {
+            TypeAuthentifiant A;
+            Logins->InitialiserContenu(A);
+            A.Ident = 200 + I;
+            A.Login.SetValeur(u"ELEVE" + IntToStr(static_cast<Integer>(I)));
+            Logins->CreerArticleSansControle(A);
+          }
+        },
+        false, Erreur);
+    Modele->FNet->Ecrire(&Depart, nullptr, Erreur);
+    ASSERT_FALSE(Erreur);
+  }
+  const auto Creer = [&](bool ADeuxEcritures) {
+    auto C = Base(ADeuxEcritures, &Depart);
+    TRef<IErreur> Erreur;
+    C->FNet->Creer(Nom, {}, Erreur);
+    EXPECT_FALSE(Erreur);
+    C->FOctets = LireOctetsFichier(Nom);
+    return C;
+  };
+  // Under the same name (the file holds it): the first file makes way for the second.
+  const auto Avant = Creer(true);
+  TFile::Delete(Nom);
+  const auto Apres = Creer(false);
+  EXPECT_TRUE(Avant->FNet->EstChargee());
+  EXPECT_TRUE(Apres->FNet->EstChargee());
+  ASSERT_EQ(Apres->FOctets.size(), Avant->FOctets.size());
+  const auto Ecart = std::mismatch(Apres->FOctets.begin(), Apres->FOctets.end(), Avant->FOctets.begin());
+  EXPECT_TRUE(Ecart.first == Apres->FOctets.end()) << "first difference at byte " << (Ecart.first - Apres->FOctets.begin());
+
+  ASSERT_EQ(Apres->FXi->NombreTables(), Avant->FXi->NombreTables());
+  Integer Articles = 0;
+  for (Integer I = 0; I < Avant->FXi->NombreTables(); ++I) {
+    TXiClientServeur_* A = Avant->FXi->GetTableParIndice(I);
+    TXiClientServeur_* B = Apres->FXi->GetTableParIndice(I);
+    SCOPED_TRACE(StringVersUtf8(A->ClasseObjet().NomClasse()));
+    ASSERT_EQ(A->ListeNumerosParIdent(), B->ListeNumerosParIdent());
+    EXPECT_EQ(A->CompteurIdent(), B->CompteurIdent());
+    TBufferTemporaire ArticleA(A);
+    TBufferTemporaire ArticleB(B);
+    for (Cardinal Numero : A->ListeNumerosParIdent()) {
+      A->LireArticle(Numero, ArticleA.get());
+      B->LireArticle(Numero, ArticleB.get());
+      EXPECT_TRUE(ContenusIdentiques(ArticleA.get(), ArticleB.get(), A->Descripteur().FInfoType)) << "article " << Numero;
+      ++Articles;
+    }
+  }
+  EXPECT_GE(Articles, 4);
 }
 
 }  // namespace

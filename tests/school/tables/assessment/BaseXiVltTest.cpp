@@ -1,4 +1,5 @@
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TablesBaseXiVlt.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/core/ParametresDor_AbsenceEleve.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -179,7 +180,7 @@ TEST_F(BaseXiVltTest, ChaqueValeurDeGenreDonneSaTableOuRien) {
     TXiClientServeur_* FAttendue;
   };
   const std::vector<TCasGenre> LCas = {
-#define QV_GENRE_VLT(E, V, T) {#V, FBase->TableDuGenre(E::V), FBase->Table<T>()},
+#define QV_GENRE_VLT(E, V, T) {#V, FBase->TableDuGenre(E::V), FBase->TableNommee(#T)},
 #define QV_GENRE_AUCUN_VLT(E, V) {#V, FBase->TableDuGenre(E::V), nullptr},
 #include "school/tables/core/GenresBaseXiVlt.inc"
   };
@@ -203,7 +204,7 @@ TEST_F(BaseXiVltTest, LesRecherchesDeGenreNommees) {
   EXPECT_EQ(FBase->TableDeGenreArticleDispo(GA_Cours), FBase->Table<TXiCours>());
   EXPECT_EQ(FBase->TableDeGenreRessourceEx(InvalideEx), nullptr);
   EXPECT_EQ(FBase->TableDeGenreFamille(FAM_Aucun), nullptr);
-  EXPECT_EQ(FBase->TableDeParticipantConseil(PC_Responsable), FBase->Table<TXiResponsable>());
+  EXPECT_EQ(FBase->TableDeParticipantConseil(PC_Responsable), FBase->TableNommee("TXiResponsable"));
   EXPECT_EQ(FBase->TableDeGenreRencontre(GR_Session), FBase->Table<TXiSessionRencontre>());
 }
 

@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

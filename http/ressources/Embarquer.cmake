@@ -1,0 +1,17 @@
+# Writes SORTIE, a C++ unit that holds each file of ENTREES (a list) as bytes and registers it
+# under its file name among the program's named resources.
+set(TEXTE "// Written by http/ressources/Embarquer.cmake from the files of http/ressources.\n")
+string(APPEND TEXTE "#include \"http/TraitementRequeteFichier.h\"\n\nnamespace qv {\nnamespace {\n")
+set(ENREGISTREMENTS "")
+set(N 0)
+foreach(F IN LISTS ENTREES)
+  file(READ "${F}" HEXA HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "'\\\\x\\1'," OCTETS "${HEXA}")
+  get_filename_component(NOM "${F}" NAME)
+  string(APPEND TEXTE "const char KRessource${N}[] = {${OCTETS}};\n")
+  string(APPEND ENREGISTREMENTS "  RecenserRessourceProgramme(u\"${NOM}\", std::string_view(KRessource${N}, sizeof KRessource${N}));\n")
+  math(EXPR N "${N} + 1")
+endforeach()
+string(APPEND TEXTE "}  // namespace\n\nvoid RecenserRessourcesEmbarquees() {\n${ENREGISTREMENTS}}\n\n}  // namespace qv\n")
+file(WRITE "${SORTIE}.tmp" "${TEXTE}")
+file(COPY_FILE "${SORTIE}.tmp" "${SORTIE}" ONLY_IF_DIFFERENT)

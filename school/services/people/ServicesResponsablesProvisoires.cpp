@@ -1,0 +1,246 @@
+#include "school/services/people/ServicesResponsablesProvisoires.h"
+
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceResponsableProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRelationEleveResponsableProvisoire, TServicesBaseTransactionnel)
+
+TRef<IServiceResponsable> GetServiceResponsable(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceResponsable>(AListe);
+}
+TRef<IServiceRelationEleveResponsable> GetServiceRelationEleveResponsable(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationEleveResponsable>(AListe);
+}
+
+namespace {
+
+// The guardian's field of each login kind (none for the teacher edition's).
+Cardinal* ChampAuthentifiant(TypeResponsable& R, TypeGenreAuthentifiant AGenre) {
+  switch (AGenre) {
+    case GAut_Dorvan: return &R.NumeroAuthentifiant;
+    case GAut_ENT: return &R.NumeroAuthentifiantENT;
+    case GAut_CAS: return &R.NumeroAuthentifiantCAS;
+    default: throw ERangeError(u"TypeGenreAuthentifiant");
+  }
+}
+
+// A new login record of AGenre made from the guardian's names (unique among the guardians' of
+// that kind), its password from the cryptographic source.
+Cardinal NouvelAuthentifiant(TXiAuthentifiant& ALogins, const TypeResponsable& R, TypeGenreAuthentifiant AGenre) {
+  TypeAuthentifiant A;
+  ALogins.InitialiserAuthentifiant(AGenre, GConnex_Resp, A);
+  A.Login = GenererLoginSelonGenre(ALogins, R.Nom, R.Prenoms, AGenre, GConnex_Resp);
+  A.MotDePasse = GenererMotDePasseSelonGenre(AGenre);
+  return ALogins.Creer(A);
+}
+
+}  // namespace
+
+TServiceResponsableProvisoire::TServiceResponsableProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                             TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiResponsable>(ABase)) {
+  Recenser<IServiceResponsable>(cMasqueServiceServeurSeul);
+}
+
+Cardinal TServiceResponsableProvisoire::CreerAvecAuthentifiants(TypeResponsable& AModele,
+                                                                const TypeCoordonnees* ACoordonnees) {
+  Cardinal N = 0;
+  DansTransaction(this, [&] {
+    TXiAuthentifiant& Logins = *TableDeBase<TXiAuthentifiant>(BaseXi());
+    if (ACoordonnees) {
+      TypeCoordonnees C = *ACoordonnees;
+      ServiceRecense<IServiceCoordonnees>(ListeProxies())->CreerSurModele(C, AModele.NumeroCoordonnees);
+    }
+    AModele.NumeroAuthentifiant = NouvelAuthentifiant(Logins, AModele, GAut_Dorvan);
+    AModele.NumeroAuthentifiantENT = NouvelAuthentifiant(Logins, AModele, GAut_ENT);
+    N = FTable->Creer(AModele);
+  });
+  return N;
+}
+
+void TServiceResponsableProvisoire::Creer(const String& ANom, const String& APrenoms, const String& AAdresse1,
+                                          Cardinal ANumeroCivilite, Cardinal& ANumeroCree) {
+  TypeResponsable R;
+  FTable->InitialiserContenu(R);
+  R.Nom = ANom;
+  R.Prenoms = APrenoms;
+  R.NumeroCivilite = ANumeroCivilite;
+  TypeCoordonnees C;
+  TableDeBase<TXiCoordonnees>(BaseXi())->InitialiserContenu(C);
+  C.Adresse1 = AAdresse1;
+  ANumeroCree = CreerAvecAuthentifiants(R, AAdresse1.empty() ? nullptr : &C);
+}
+
+void TServiceResponsableProvisoire::CreerAvecInfosCompletAuthDefaut(
+    const String& ANom, const String& APrenoms, Cardinal ANumeroSituation, Cardinal ANumeroCivilite,
+    Cardinal ANumeroProfession, Cardinal AIdPrv, Boolean AEstDelegue, Boolean ADestinataireInfosGenerales,
+    Cardinal ANbEnfantsACharge, Cardinal ANbEnfantsSecondDegre, Cardinal ANbEnfantsEtablissement,
+    const TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) {
+  TypeResponsable R;
+  FTable->InitialiserContenu(R);
+  R.Nom = ANom;
+  R.Prenoms = APrenoms;
+  R.NumeroSituation = ANumeroSituation;
+  R.NumeroCivilite = ANumeroCivilite;
+  R.NumeroProfession = ANumeroProfession;
+  R.IdPrv = AIdPrv;
+  R.EstDelegue = AEstDelegue;
+  R.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+  R.NbEnfantsACharge = ANbEnfantsACharge;
+  R.NbEnfantsSecondDegre = ANbEnfantsSecondDegre;
+  R.NbEnfantsEtablissement = ANbEnfantsEtablissement;
+  ANumeroCree = CreerAvecAuthentifiants(R, &ACoordonnees);
+}
+
+void TServiceResponsableProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroResponsable,
+                                                                         TypeGenreAuthentifiant AGenre) {
+  VerifierArticleModifiable(FTable, ANumeroResponsable);
+  DansTransaction(this, [&] {
+    TypeResponsable R;
+    FTable->LireArticleExistant(ANumeroResponsable, R);
+    *ChampAuthentifiant(R, AGenre) = NouvelAuthentifiant(*TableDeBase<TXiAuthentifiant>(BaseXi()), R, AGenre);
+    FTable->Modifier(ANumeroResponsable, R);
+  });
+}
+
+void TServiceResponsableProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroResponsable, Cardinal ANumeroCoordonnees,
+                                                              Boolean AAvecSuppression) {
+  ModifierCoordonneesPersonne(this, FTable, ANumeroResponsable, ANumeroCoordonnees, AAvecSuppression);
+}
+
+template <class TChanger>
+void TServiceResponsableProvisoire::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
+  VerifierArticleModifiable(FTable, ANumero);
+  TypeResponsable R;
+  FTable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  FTable->Modifier(ANumero, R);
+}
+
+void TServiceResponsableProvisoire::ModifierNom(Cardinal N, const String& V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.Nom = V; });
+}
+void TServiceResponsableProvisoire::ModifierPrenoms(Cardinal N, const String& V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.Prenoms = V; });
+}
+void TServiceResponsableProvisoire::ModifierIdPrv(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.IdPrv = V; });
+}
+void TServiceResponsableProvisoire::ModifierNbEnfantsACharge(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.NbEnfantsACharge = V; });
+}
+void TServiceResponsableProvisoire::ModifierNbEnfantsSecondDegre(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.NbEnfantsSecondDegre = V; });
+}
+void TServiceResponsableProvisoire::ModifierNbEnfantsEtablissement(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.NbEnfantsEtablissement = V; });
+}
+void TServiceResponsableProvisoire::ModifierDestinataireInfosGenerales(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeResponsable& R) { R.DestinataireInfosGenerales = V; });
+}
+
+void TServiceResponsableProvisoire::ModifierAutorisationCourrierPapier(Cardinal ANumeroResponsable, Boolean AValeur) {
+  TypeResponsable R;
+  FTable->LireArticleExistant(ANumeroResponsable, R);
+  TXiCoordonnees& Adresses = *TableDeBase<TXiCoordonnees>(BaseXi());
+  TypeCoordonnees C;
+  Adresses.LireArticleExistant(R.NumeroCoordonnees, C);
+  C.CourrierPapierAutorise = AValeur;
+  Adresses.Modifier(R.NumeroCoordonnees, C);
+}
+
+void TServiceResponsableProvisoire::ModifierLoginENT(Cardinal ANumeroResponsable, const String& ALogin) {
+  TypeResponsable R;
+  FTable->LireArticleExistant(ANumeroResponsable, R);
+  ServiceRecense<IServiceAuthentifiant>(ListeProxies())->ModifierLoginEnHexa(R.NumeroAuthentifiantENT, ALogin);
+}
+
+void TServiceResponsableProvisoire::Supprimer(Cardinal ANumeroResponsable) {
+  VerifierArticleSupprimable(FTable, ANumeroResponsable);
+  DansTransaction(this, [&] {
+    TypeResponsable R;
+    FTable->LireArticleExistant(ANumeroResponsable, R);
+    FTable->Supprimer(ANumeroResponsable);
+    const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
+    for (Cardinal A : {R.NumeroAuthentifiant, R.NumeroAuthentifiantENT, R.NumeroAuthentifiantCAS})
+      if (A != 0) Logins->Supprimer(A);
+    if (R.NumeroCoordonnees != 0) ServiceRecense<IServiceCoordonnees>(ListeProxies())->Supprimer(R.NumeroCoordonnees);
+  });
+}
+
+TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) { Supprimer(N); });
+}
+
+TServiceRelationEleveResponsableProvisoire::TServiceRelationEleveResponsableProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationEleveResponsable>(ABase)) {
+  Recenser<IServiceRelationEleveResponsable>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationEleveResponsableProvisoire::Creer(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
+                                                       Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
+  TypeRelationEleveResponsable R;
+  FTable->InitialiserContenu(R);
+  R.NumeroEleve = ANumeroEleve;
+  R.NumeroResponsable = ANumeroResponsable;
+  R.ResponsableLegal = AResponsableLegal;
+  ANumeroCree = FTable->Creer(R);
+}
+
+template <class TChanger>
+void TServiceRelationEleveResponsableProvisoire::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
+  VerifierArticleModifiable(FTable, ANumero);
+  TypeRelationEleveResponsable R;
+  FTable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  FTable->Modifier(ANumero, R);
+}
+
+void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireBulletin(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireBulletin = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosEleve(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosEleve = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosProfesseur(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosProfesseur = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosRencontre(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosRencontre = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierAccesEspaceParents(Cardinal N, Boolean V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.AccesEspaceParents = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierLienParente(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.NumeroLienParente = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierResponsableLegal(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.ResponsableLegal = V; });
+}
+void TServiceRelationEleveResponsableProvisoire::ModifierResponsable(Cardinal N, Cardinal V) {
+  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.NumeroResponsable = V; });
+}
+
+void TServiceRelationEleveResponsableProvisoire::Supprimer(Cardinal ANumeroRelation) {
+  SupprimerArticleVerifie(FTable, ANumeroRelation);
+}
+
+void CreerServicesResponsablesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TServiceResponsableProvisoire>(AListe, ABase);
+  Creer<TServiceRelationEleveResponsableProvisoire>(AListe, ABase);
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationProfessionSituation, TXiRelationProfessionSituation_Base)
+
+Cardinal TXiRelationProfessionSituation::GetNumeroRelation(Cardinal ANumeroProfession, Cardinal ANumeroSituation) const {
+  return ChercherParCle(*this, FIndexProfessionSituation, [&](TypeRelationProfessionSituation& L) {
+    L.NumeroProfession = ANumeroProfession;
+    L.NumeroSituation = ANumeroSituation;
+  });
+}
+
+TCardinalDynArray TXiRelationProfessionSituation::GetListeNumerosDeProfession(Cardinal ANumeroProfession) const {
+  return NumerosParCle(*this, FIndexProfessionSituation,
+                       [&](TypeRelationProfessionSituation& L) { L.NumeroProfession = ANumeroProfession; });
+}
+
+TCardinalDynArray TXiRelationProfessionSituation::GetListeNumerosDeSituation(Cardinal ANumeroSituation) const {
+  return NumerosParCle(*this, FIndexSituationProfession,
+                       [&](TypeRelationProfessionSituation& L) { L.NumeroSituation = ANumeroSituation; });
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationProfessionSituation)
+
+}  // namespace qv

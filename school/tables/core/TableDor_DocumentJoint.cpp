@@ -1,0 +1,23 @@
+#include "school/tables/core/TableDor_DocumentJoint.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDocumentJoint, TXiDocumentJoint_Base)
+
+void InitialiserLienExterne(TypeLienExterne& ALien) {
+  ALien = TypeLienExterne{};
+  ALien.NatureDocument = DJ_Fichier;
+}
+
+String TXiDocumentJoint::GetSousRepertoireProfesseur(Cardinal ANumeroProfesseur) const {
+  const std::string LIdent = std::to_string(FProfesseurs->Lire(ANumeroProfesseur).Ident);
+  return String(LIdent.begin(), LIdent.end()) + u"\\";
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiDocumentJoint)
+
+}  // namespace qv

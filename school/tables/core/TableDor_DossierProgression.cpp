@@ -1,0 +1,32 @@
+#include "school/tables/core/TableDor_DossierProgression.h"
+
+#include <algorithm>
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Progression.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDossierProgression, TXiDossierProgression_Base)
+
+Integer TXiDossierProgression::GetOrdre(Cardinal ANumero) const {
+  TypeDossierProgression L{};
+  return LireArticle(ANumero, L) ? L.Ordre : 0;
+}
+
+Integer TXiDossierProgression::OrdreMax(Cardinal ANumeroProgression) const {
+  const TCardinalDynArray LDossiers = NumerosDossiersDeProgression(ANumeroProgression);
+  return LDossiers.empty() ? 0 : GetOrdre(LDossiers.back());
+}
+
+TCardinalDynArray TXiDossierProgression::NumerosDossiersDeProgressionAPartirDe(Cardinal ANumeroProgression,
+                                                                                Integer AOrdre) const {
+  TCardinalDynArray LDossiers = NumerosDossiersDeProgression(ANumeroProgression);
+  const Integer LMinimum = std::max(AOrdre, 1);
+  std::erase_if(LDossiers, [&](Cardinal N) { return GetOrdre(N) < LMinimum; });
+  return LDossiers;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiDossierProgression)
+
+}  // namespace qv

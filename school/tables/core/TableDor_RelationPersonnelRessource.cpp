@@ -1,0 +1,54 @@
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+
+#include <algorithm>
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Classe.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationPersonnelRessource, TXiRelationPersonnelRessource_Base)
+
+void TXiRelationPersonnelRessource::DeclarerReferences() {
+  TXiRelationPersonnelRessource_Base::DeclarerReferences();
+  DeclarerReferenceParGenreRessource(*this, u"NumeroRessource", u"GenreRessource", false);
+}
+
+Cardinal TXiRelationPersonnelRessource::NumeroDeRelation(Cardinal ANumeroPersonnel, TypeGenreRessource AGenre,
+                                                         Cardinal ANumeroRessource) const {
+  TypeRelationPersonnelRessource LCle{};
+  LCle.NumeroPersonnel = ANumeroPersonnel;
+  LCle.GenreRessource = AGenre;
+  LCle.NumeroRessource = ANumeroRessource;
+  return NumeroDeCle(FIndexRelation, LCle);
+}
+
+TCardinalDynArray TXiRelationPersonnelRessource::ListeDeRessource(Cardinal ANumeroRessource,
+                                                                  TypeGenreRessource AGenre) const {
+  TypeRelationPersonnelRessource LCle{};
+  LCle.NumeroRessource = ANumeroRessource;
+  LCle.GenreRessource = AGenre;
+  return ListeNumerosDeCle(FIndexRessource, LCle);
+}
+
+TCardinalDynArray TXiRelationPersonnelRessource::RessourcesDePersonnel(Cardinal ANumeroPersonnel,
+                                                                       TypeGenreRessource AGenre) const {
+  TypeRelationPersonnelRessource LCle{};
+  LCle.NumeroPersonnel = ANumeroPersonnel;
+  LCle.GenreRessource = AGenre;
+  TCardinalDynArray LRessources;
+  for (Cardinal N : ListeNumerosDeCle(FIndexPersonnelGenre, LCle)) {
+    TypeRelationPersonnelRessource L{};
+    if (LireArticle(N, L)) LRessources.push_back(L.NumeroRessource);
+  }
+  std::sort(LRessources.begin(), LRessources.end());
+  LRessources.erase(std::unique(LRessources.begin(), LRessources.end()), LRessources.end());
+  return LRessources;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationPersonnelRessource)
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiVisaCahierDeTexte, TXiVisaCahierDeTexte_Base)
+
+void TXiVisaCahierDeTexte::DeclarerReferences() {
+  TXiVisaCahierDeTexte_Base::DeclarerReferences();
+  DeclarerReferencementParGenre(InfoType<TypeGenreIndividu>(), false, u"NumeroIndividu", u"GenreIndividu", false);
+}
+
+void TXiVisaCahierDeTexte::InitialiserContenu(TypeVisaCahierDeTexte& AEnregistrement) {
+  TXiVisaCahierDeTexte_Base::InitialiserContenu(AEnregistrement);
+  AEnregistrement.NumeroCahierDeTexte = 0;
+  AEnregistrement.GenreIndividu = tGI_Administratif;
+  AEnregistrement.NumeroIndividu = 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiVisaCahierDeTexte)
+
+}  // namespace qv

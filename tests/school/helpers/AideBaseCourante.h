@@ -1,0 +1,90 @@
+// What the tests of the domain helpers share: a school base made the current base of the list of
+// bases (number 1), with its in-memory transactions, the services of the students, their login
+// records and addresses and the stand-ins in its list, and helpers to make guardians and links.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/support/school/services/people/AideServicesScolaires.h"
+#include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "tests/support/store/AideStore.h"
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/stored/core/BasesXiVlt.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "store/ListeNetBases.h"
+
+namespace qv {
+namespace test {
+
+class TInstanciateurBaseCourante : public TCustomInstanciateurBase {
+ public:
+  TInstanciateurBaseCourante() : TCustomInstanciateurBase(false) {}
+  void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override {
+    ABaseXi = TBaseXi::Creer<TBaseXiVlt>(static_cast<Cardinal>(ANumero));
+    ANetBase = CreerPossede<TBaseEssai>(CreerVersion({21}), ANumero);
+  }
+  void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override { AInterlocuteur = {}; }
+};
+
+class BaseCourante : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    TListeNetBases& L = GetListeBases();
+    L.Vider();
+    FInstanciateur = Creer<TInstanciateurBaseCourante>();
+    L.SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+    L.SetMajGlobalesTablesXi(TRef<IMajGlobalesTablesXi>(Creer<TMajGlobalesTablesXiVeltrac>().get()));
+    FNetBase = L.GetNetBase(1);
+    SetNumeroBaseCourante(1);
+    FBase = GetBaseXiVlt(1);
+    PreparerEleves(*FBase);
+    FEnvironnement = std::make_unique<TEnvironnementServices>(FBase);
+    Creer<TServiceAuthentifiant>(&FEnvironnement->FListe, FBase, FBase->Table<TXiAuthentifiant>());
+    CreerServicesPersonnesProvisoires(&FEnvironnement->FListe, FBase);
+    TSetupBaseXi::SetServices(FBase, &FEnvironnement->FListe);
+  }
+  void TearDown() override {
+    TSetupBaseXi::SetServices(FBase, nullptr);
+    FEnvironnement.reset();
+    TListeNetBases& L = GetListeBases();
+    L.Vider();
+    L.SetInstanciateurBase({});
+    L.SetMajGlobalesTablesXi({});
+    SetNumeroBaseCourante(0);
+  }
+
+  TListeProxiesServicesInvocables* Liste() { return &FEnvironnement->FListe; }
+  TXiResponsable& Responsables() { return *FBase->Table<TXiResponsable>(); }
+  TXiRelationEleveResponsable& Relations() { return *FBase->Table<TXiRelationEleveResponsable>(); }
+
+  Cardinal Eleve(const String& ANom) { return CreerEleve(*FBase, ANom, CreerAuthentifiant(*FBase, ANom, GAut_Dorvan, GConnex_Eleves)); }
+  Cardinal Responsable(const String& ANom, const String& APrenoms = u"Jean", const String& AAdresse1 = u"",
+                       Cardinal ACivilite = 0) {
+    Cardinal N = 0;
+    GetServiceResponsable(Liste())->Creer(ANom, APrenoms, AAdresse1, ACivilite, N);
+    return N;
+  }
+  // A link of that rank, with the flags given.
+  Cardinal Lien(Cardinal AEleve, Cardinal AResponsable, Cardinal ARang, bool AAccesParents = false, bool ABulletin = false) {
+    TypeRelationEleveResponsable R{};
+    R.NumeroEleve = AEleve;
+    R.NumeroResponsable = AResponsable;
+    R.ResponsableLegal = ARang;
+    R.AccesEspaceParents = AAccesParents;
+    R.DestinataireBulletin = ABulletin;
+    return Relations().Creer(R);
+  }
+
+  TRef<TInstanciateurBaseCourante> FInstanciateur;
+  TNetBase* FNetBase = nullptr;
+  TBaseXiVlt* FBase = nullptr;
+  std::unique_ptr<TEnvironnementServices> FEnvironnement;
+};
+
+}  // namespace test
+}  // namespace qv
