@@ -324,6 +324,7 @@ void TXiClientServeur_::CopierEtat(const TEtatXi& ASource) {
 
 void TXiClientServeur_::DeclarerReferences() {}
 void TXiClientServeur_::DeclarerValeursInterdites() {}
+void TXiClientServeur_::ControlerArticle(Cardinal, const void*) const {}
 
 // ---------------------------------------------------------------------------------------------
 // Checked operations
@@ -336,6 +337,7 @@ Cardinal TXiClientServeur_::Creer(const void* AEnregistrement) {
 
 Cardinal TXiClientServeur_::CreerVerifie(void* AEnregistrement) {
   VerifierReferencements(AEnregistrement);
+  ControlerArticle(0, AEnregistrement);
   if (FPersistance) return FPersistance->Creer(AEnregistrement);
   const bool LAvecIdent = FIndexIdent != nullptr;
   if (LAvecIdent) {
@@ -370,6 +372,7 @@ bool TXiClientServeur_::ModifierVerifie(Cardinal ANumero, void* AEnregistrement)
   if (!LInvalides.empty()) throw EExceptionReferencementInvalide(std::move(LInvalides));
   if (FIndexIdent && LireIdent(AEnregistrement) != LireIdent(LActuel))
     throw EExceptionModificationIdent(Texte(SModificationChampProtege) + u" (ident)");
+  ControlerArticle(ANumero, AEnregistrement);
   if (FPersistance) return FPersistance->Modifier(ANumero, AEnregistrement);
   if (!ModifierEnMemoire(ANumero, AEnregistrement))
     throw EExceptionModificationImpossible(Texte(SModificationArticleImpossible));

@@ -319,6 +319,9 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // Each table declares its foreign keys and its forbidden values here (nothing here).
   virtual void DeclarerReferences();
   virtual void DeclarerValeursInterdites();
+  // The table's own rules on a checked creation (ANumero 0) or change of article ANumero, asked
+  // after the references: raises to refuse, before anything is stored (nothing here).
+  virtual void ControlerArticle(Cardinal ANumero, const void* AEnregistrement) const;
   Integer ModeIdent() const noexcept { return FModeIdent; }
 
   // Idents.

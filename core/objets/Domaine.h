@@ -102,6 +102,9 @@ using TDomaineDynArray = std::vector<TypeDomaine>;
 inline constexpr TypeDomaine DomaineVide{};
 inline constexpr TypeDomaine DomaineAnneeComplete{TypeDomaine::Masque};
 
+// The two sets share a week among 1 to 52 (what lies outside those weeks never counts).
+inline constexpr bool EstDomaineCommun(TypeDomaine A, TypeDomaine B) { return !(A * B).EstVide(); }
+
 // The operations on domains, as class methods.
 class TMethodesDomaine : public TClasseNonInstanciable {
  public:

@@ -32,10 +32,17 @@ namespace {
 
 // The number of articles of the table of that class, less ADefaut built-in records, never
 // below 0.
+Integer Compter(const TXi_* ATable, Integer ADefaut) {
+  const Integer Nombre = static_cast<Integer>(TXi_::NombreArticles(ATable)) - ADefaut;
+  return Nombre < 0 ? 0 : Nombre;
+}
 template <class T>
 Integer Compter(TBaseXiDor& ABase, Integer ADefaut = 0) {
-  const Integer Nombre = static_cast<Integer>(TXi_::NombreArticles(ABase.Table<T>())) - ADefaut;
-  return Nombre < 0 ? 0 : Nombre;
+  return Compter(ABase.Table<T>(), ADefaut);
+}
+// A table of a folder this one does not reach, by its class's name.
+Integer Compter(TBaseXiDor& ABase, std::string_view ANom, Integer ADefaut) {
+  return Compter(ABase.TableNommee(ANom), ADefaut);
 }
 
 }  // namespace
@@ -43,7 +50,7 @@ Integer Compter(TBaseXiDor& ABase, Integer ADefaut = 0) {
 String TCarteIdentiteDor::Construire(TBaseXiDor& ABase, const String& ANomBaseOriginal, bool ASansDate) {
   FNombres = {Compter<TXiMatiere>(ABase, 1),         Compter<TXiProfesseur>(ABase, 1),
               Compter<TXiClasse>(ABase, 1),          Compter<TXiPartieDeClasse>(ABase, 1),
-              Compter<TXiGroupe>(ABase, 1),          Compter<TXiSalle>(ABase, 1),
+              Compter<TXiGroupe>(ABase, 1),          Compter(ABase, "TXiSalle", 1),
               Compter<TXiSite>(ABase),               Compter<TXiEleve>(ABase),
               Compter<TXiResponsable>(ABase),        Compter<TXiPersonnel>(ABase),
               Compter<TXiCours>(ABase),              Compter<TXiConseilDeClasse>(ABase),

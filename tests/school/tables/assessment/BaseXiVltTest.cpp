@@ -58,6 +58,14 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ParametresBase.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/timetable/Requetes_Alternance.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationSalles.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+#include "school/tables/timetable/TableDor_SalleGEP.h"
 
 #include "core/base/Unicode.h"
 

@@ -1,0 +1,33 @@
+#include "school/tables/timetable/TableDor_RelationCours.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationCours, TXiRelationCours_Base)
+
+Cardinal TXiRelationCours::RelationDeCoursFils(Cardinal AFils) const {
+  return NumeroDeChamp(FIndexFils, &TypeRelationCours::NumeroCoursFils, AFils);
+}
+
+TCardinalDynArray TXiRelationCours::RelationsDeCoursFils(Cardinal AFils) const {
+  return ListeNumerosDeChamp(FIndexFils, &TypeRelationCours::NumeroCoursFils, AFils);
+}
+
+Cardinal TXiRelationCours::CoursPere(Cardinal ACours) const {
+  const Cardinal L = RelationDeCoursFils(ACours);
+  return L == 0 ? ACours : GetArticle(L, gaException)->FContenu.NumeroCoursPere;
+}
+
+Integer TXiRelationCours::NombreDeCoursFils(Cardinal APere) const {
+  return static_cast<Integer>(ListeNumerosDeChamp(FIndexPere, &TypeRelationCours::NumeroCoursPere, APere).size());
+}
+
+TypeParenteCours TXiRelationCours::ParenteDeCours(Cardinal ACours) const {
+  if (CoursPere(ACours) != ACours) return CoursFils;
+  return NombreDeCoursFils(ACours) > 0 ? qv::CoursPere : CoursSimple;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationCours)
+
+}  // namespace qv

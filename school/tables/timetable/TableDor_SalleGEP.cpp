@@ -1,0 +1,15 @@
+#include "school/tables/timetable/TableDor_SalleGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiSalleGEP, TXiSalleGEP_Base)
+
+Cardinal TXiSalleGEP::ChercherParNom(StringView ANom) const {
+  return NumeroDeChamp(FIndexNom, &TypeSalleGEP::Nom, String(ANom));
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiSalleGEP)
+
+}  // namespace qv

@@ -1,0 +1,230 @@
+// Course-resource links in a school base: the references refused with nothing stored, a new
+// link's defaults, the index orders, the week filter limited to weeks 1 to 52, the filtered
+// courses of a resource, the subject of a link, conflicts, duplicate group names and the link at
+// the same rank in another course.
+#include "school/tables/core/BaseXiVlt.h"
+
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+#include "tables/XiCS.h"
+
+#include "AideSemaines.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+const TypeStatutsCours cTousStatuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
+                                    EnseignementPermanence};
+
+class RelationsCoursRessource : public testing::Test {
+ protected:
+  RelationsCoursRessource() {
+    TypeAlternance LAlternance{};
+    LAlternance.Code = u"VIDE";
+    LAlternance.OrigineCreation = OCA_Vide;
+    FVide = FAlternances.Creer(LAlternance);
+    FAlternances.SetNumeroParOrigine(OCA_Vide, FVide);
+    FMatiereVide = Matiere(1, u"");
+    FMatieres.SetNumeroMatiereVide(FMatiereVide);
+    FMaths = Matiere(2, u"MATHS");
+    FFrancais = Matiere(3, u"FRANC");
+  }
+
+  // An article read without checks: the links only need it to exist (with its name where the
+  // table's names are unique).
+  template <class TTable>
+  static Cardinal Article(TTable& ATable, Cardinal AIdent) {
+    return Article(ATable, AIdent, [](typename TTable::TEnregistrement&) {});
+  }
+  template <class TTable, class TNommer>
+  static Cardinal Article(TTable& ATable, Cardinal AIdent, TNommer&& ANommer) {
+    typename TTable::TEnregistrement L{};
+    L.Ident = AIdent;
+    ANommer(L);
+    const Cardinal R = ATable.CreerArticleSansControle(L);
+    EXPECT_NE(R, 0u);
+    return R;
+  }
+  Cardinal Matiere(Cardinal AIdent, const char16_t* ACode) {
+    return Article(FMatieres, AIdent, [&](TypeMatiere& M) { M.Code = ACode; });
+  }
+  Cardinal UneClasse(Cardinal AIdent, const char16_t* ANom) {
+    return Article(FClasses, AIdent, [&](TypeClasse& C) { C.Nom = ANom; });
+  }
+  Cardinal Cours(Cardinal APlace, Cardinal ADuree, TypeDomaine ADomaine = DomaineAnneeComplete,
+                 TypeStatutCours AStatut = EnseignementNormal, TypeParenteCours AParente = CoursSimple) {
+    TypeCours L{};
+    L.Ident = ++FIdentCours;
+    L.Place = APlace;
+    L.Duree = ADuree;
+    L.DomaineCours = ADomaine;
+    L.StatutCours = AStatut;
+    L.Parente = AParente;
+    L.NumeroMatiere = FFrancais;
+    return FCours.CreerArticleSansControle(L);
+  }
+  TypeRelationCoursRessource Lien(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
+                                  TypeDomaine ADomaine = DomaineAnneeComplete) {
+    TypeRelationCoursRessource L{};
+    FLiens.InitialiserContenu(L);
+    L.NumeroCours = ACours;
+    L.GenreRessource = AGenre;
+    L.NumeroRessource = ARessource;
+    L.DomaineRelation = ADomaine;
+    return L;
+  }
+  Cardinal Relier(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
+                  TypeDomaine ADomaine = DomaineAnneeComplete) {
+    return FLiens.Creer(Lien(ACours, AGenre, ARessource, ADomaine));
+  }
+
+  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
+  TXiAlternance& FAlternances = *FBase->Table<TXiAlternance>();
+  TXiMatiere& FMatieres = *FBase->Table<TXiMatiere>();
+  TXiCours& FCours = *FBase->Table<TXiCours>();
+  TXiProfesseur& FProfesseurs = *FBase->Table<TXiProfesseur>();
+  TXiClasse& FClasses = *FBase->Table<TXiClasse>();
+  TXiGroupe& FGroupes = *FBase->Table<TXiGroupe>();
+  TXiRelationCoursRessource& FLiens = *FBase->Table<TXiRelationCoursRessource>();
+  Cardinal FVide = 0, FMatiereVide = 0, FMaths = 0, FFrancais = 0, FIdentCours = 0;
+};
+
+TEST_F(RelationsCoursRessource, ReferencesEtValeursParDefaut) {
+  const Cardinal LCours = Cours(0, 2), LProf = Article(FProfesseurs, 1);
+  TypeRelationCoursRessource LNouveau{};
+  FLiens.InitialiserContenu(LNouveau);
+  EXPECT_EQ(LNouveau.DomaineRelation, DomaineAnneeComplete);
+  EXPECT_TRUE(LNouveau.RessourceObligatoire);
+  EXPECT_EQ(LNouveau.GenreRessource, Professeur);
+  EXPECT_EQ(LNouveau.NumeroAlternance, FVide);
+  EXPECT_EQ(LNouveau.NumeroMatiere, FMatiereVide);
+  EXPECT_EQ(LNouveau.NumeroPonderation, 0u);
+
+  struct TCas {
+    const char* FQuoi;
+    void (*FChanger)(TypeRelationCoursRessource&);
+  };
+  const TCas cRefuses[] = {
+      {"cours 0", [](TypeRelationCoursRessource& L) { L.NumeroCours = 0; }},
+      {"cours inconnu", [](TypeRelationCoursRessource& L) { L.NumeroCours = 99; }},
+      {"alternance 0", [](TypeRelationCoursRessource& L) { L.NumeroAlternance = 0; }},
+      {"alternance inconnue", [](TypeRelationCoursRessource& L) { L.NumeroAlternance = 99; }},
+      {"matière 0", [](TypeRelationCoursRessource& L) { L.NumeroMatiere = 0; }},
+      {"matière inconnue", [](TypeRelationCoursRessource& L) { L.NumeroMatiere = 99; }},
+      {"pondération inconnue", [](TypeRelationCoursRessource& L) { L.NumeroPonderation = 99; }},
+      {"ressource 0", [](TypeRelationCoursRessource& L) { L.NumeroRessource = 0; }},
+      {"professeur inconnu", [](TypeRelationCoursRessource& L) { L.NumeroRessource = 99; }},
+      {"salle inconnue de ce numéro", [](TypeRelationCoursRessource& L) { L.GenreRessource = Salle; }},
+  };
+  for (const TCas& C : cRefuses) {
+    TypeRelationCoursRessource L = Lien(LCours, Professeur, LProf);
+    C.FChanger(L);
+    EXPECT_ANY_THROW(FLiens.Creer(L)) << C.FQuoi;
+  }
+  EXPECT_EQ(FLiens.NombreArticles(), 0u);
+  EXPECT_NE(Relier(LCours, Professeur, LProf), 0u);  // weighting 0 accepted
+}
+
+TEST_F(RelationsCoursRessource, OrdresDesIndexEtSemaines) {
+  const Cardinal LC1 = Cours(0, 2), LC2 = Cours(4, 2), LProf = Article(FProfesseurs, 1);
+  // The class created first has the lower number.
+  const Cardinal LClasse3 = UneClasse(1, u"3A"), LClasse7 = UneClasse(2, u"7A"), LGroupe = Article(FGroupes, 1);
+  const Cardinal LP2 = Relier(LC2, Professeur, LProf);
+  const Cardinal LP1a = Relier(LC1, Professeur, LProf, Semaines(1, 10));
+  const Cardinal LP1b = Relier(LC1, Professeur, LProf, Semaines(20, 30));
+  const Cardinal LCl7 = Relier(LC1, Classe, LClasse7);
+  const Cardinal LCl3 = Relier(LC1, Classe, LClasse3);
+  const Cardinal LG = Relier(LC1, Groupe, LGroupe);
+  EXPECT_EQ(FLiens.NumerosRelationsDeRessource(Professeur, LProf), (TCardinalDynArray{LP1a, LP1b, LP2}));
+  EXPECT_EQ(FLiens.NumerosRelationsDeCours(LC1), (TCardinalDynArray{LP1a, LP1b, LG, LCl3, LCl7}));
+  EXPECT_EQ(FLiens.ProfesseursDeCours(LC1), TCardinalDynArray{LProf});
+  EXPECT_EQ(FLiens.ClasseDeCours(LC1), LClasse3);
+  EXPECT_EQ(FLiens.GroupeDeCours(LC1), LGroupe);
+  EXPECT_EQ(FLiens.GroupeDeCours(LC2), 0u);
+  EXPECT_EQ(FLiens.CoursDeProfesseur(LProf), (TCardinalDynArray{LC1, LC2}));
+  EXPECT_EQ(FLiens.ListeRessourcesDeCours(LC1, true, false, false, DomaineVide).Count(), 4);
+  EXPECT_EQ(FLiens.ListeRessourcesDeCours(LC1, true, false, true, DomaineVide).Count(), 5);
+  EXPECT_EQ(FLiens.DomaineDeRessourceDansCours(LC1, Professeur, LProf, DomaineAnneeComplete),
+            Semaines(1, 10) + Semaines(20, 30));
+  EXPECT_EQ(FLiens.NumerosRelationsDeCoursEtGenreSurDomaine(LC1, Professeur, Semaines(11, 19)), TCardinalDynArray{});
+
+  // Bits outside weeks 1 to 52 never meet.
+  EXPECT_FALSE(EstDomaineCommun(TypeDomaine(1), TypeDomaine(1)));
+  EXPECT_FALSE(EstDomaineCommun(TypeDomaine(uint64_t{0xFF} << 53), TypeDomaine(uint64_t{0xFF} << 53)));
+  EXPECT_TRUE(EstDomaineCommun(Semaines(52, 52), DomaineAnneeComplete));
+
+  // A link without weeks passes no filter; the empty-links flag brings it back.
+  const Cardinal LC3 = Cours(8, 1);
+  Relier(LC3, Professeur, LProf, DomaineVide);
+  EXPECT_EQ(FLiens.ListeRessourcesDeCours(LC3, false, false, false, DomaineAnneeComplete).Count(), 0);
+  EXPECT_EQ(FLiens.ListeRessourcesDeCours(LC3, false, true, false, DomaineAnneeComplete).Count(), 1);
+}
+
+TEST_F(RelationsCoursRessource, CoursFiltresEtConflits) {
+  const Cardinal LProf = Article(FProfesseurs, 1);
+  const Cardinal LNormal = Cours(10, 2), LAnnule = Cours(20, 2, DomaineAnneeComplete, EnseignementAnnule),
+                 LPere = Cours(30, 2, DomaineAnneeComplete, EnseignementNormal, CoursPere), LDisparu = Cours(40, 2),
+                 LAvant = Cours(6, 4, Semaines(1, 26));
+  for (Cardinal C : {LNormal, LNormal, LAnnule, LPere, LDisparu}) Relier(C, Professeur, LProf);
+  Relier(LAvant, Professeur, LProf, Semaines(1, 26));
+  FCours.SupprimerEnMemoire(LDisparu);
+  const TypeStatutsCours LNormaux{EnseignementNormal};
+  EXPECT_EQ(FLiens.CoursDeRessourceFiltres(Professeur, LProf, LNormaux, DomaineVide, {}, true),
+            (TCardinalDynArray{LNormal, LPere, LAvant}));
+  EXPECT_EQ(FLiens.CoursDeRessourceFiltres(Professeur, LProf, cTousStatuts, DomaineVide, {CoursPere}, true),
+            (TCardinalDynArray{LNormal, LAnnule, LAvant}));
+  EXPECT_EQ(FLiens.CoursDeRessourceFiltres(Professeur, LProf, cTousStatuts, Semaines(30, 40), {}, false),
+            (TCardinalDynArray{LNormal, LAnnule, LPere}));
+
+  // A course ending where the placement starts does not conflict; father courses never do.
+  EXPECT_EQ(FLiens.CoursDeRessourceEnConflit(Professeur, LProf, 10, 25, DomaineAnneeComplete, cTousStatuts),
+            (TCardinalDynArray{LNormal, LAnnule}));
+  EXPECT_EQ(FLiens.CoursDeRessourceEnConflit(Professeur, LProf, 9, 1, Semaines(27, 52), cTousStatuts),
+            TCardinalDynArray{});
+  EXPECT_EQ(FLiens.CoursDeRessourceEnConflit(Professeur, LProf, 9, 1, Semaines(26, 52), cTousStatuts),
+            TCardinalDynArray{LAvant});
+  // A placement at the top of the places does not wrap round.
+  EXPECT_EQ(FLiens.CoursDeRessourceEnConflit(Professeur, LProf, 0xFFFFFFF0u, 0x20, DomaineAnneeComplete, cTousStatuts),
+            TCardinalDynArray{});
+}
+
+TEST_F(RelationsCoursRessource, MatiereNomsDeGroupeEtRang) {
+  const Cardinal LC1 = Cours(0, 2), LC2 = Cours(4, 2), LProf = Article(FProfesseurs, 1), LSalle = Article(*FBase->Table<TXiSalle>(), 1);
+  TypeRelationCoursRessource L = Lien(LC1, Professeur, LProf);
+  const Cardinal LSansMatiere = FLiens.Creer(L);
+  L.NumeroMatiere = FMaths;
+  L.NomGroupe = u"g1";
+  const Cardinal LAvecMatiere = FLiens.Creer(L);
+  L = Lien(LC1, Salle, LSalle);
+  L.NumeroMatiere = FMaths;
+  L.NomGroupe = u"G1";
+  const Cardinal LSalleMaths = FLiens.Creer(L);
+  EXPECT_EQ(FLiens.MatiereDeRelation(LSansMatiere), FFrancais);
+  EXPECT_EQ(FLiens.MatiereDeRelation(LAvecMatiere), FMaths);
+  EXPECT_EQ(FLiens.MatiereDeRelation(LSalleMaths), FFrancais);
+
+  TypeEnsembleCardinal LEnDouble;
+  EXPECT_FALSE(FLiens.RelationsAvecNomGroupeEnDouble(LC1, LEnDouble)) << "g1 and G1 differ";
+  L = Lien(LC1, Professeur, LProf);
+  L.NomGroupe = u"g1";
+  const Cardinal LAutre = FLiens.Creer(L);
+  EXPECT_TRUE(FLiens.RelationsAvecNomGroupeEnDouble(LC1, LEnDouble));
+  EXPECT_EQ(LEnDouble.GetTableau(), (std::vector<Cardinal>{LAvecMatiere, LAutre}));
+
+  // The third link of the teacher in C1 has no match in C2, which has two.
+  const Cardinal LC2a = Relier(LC2, Professeur, LProf);
+  Relier(LC2, Professeur, LProf);
+  EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LSansMatiere, LC2), LC2a);
+  EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LAutre, LC2), 0u);
+}
+
+}  // namespace
+}  // namespace qv
