@@ -288,15 +288,17 @@ int main() {
   Serveur->Aiguilleur().AjouterLien(GRH_Get, u"/f1m.bin", std::make_unique<TTraitementRequeteHttpFichier>(Utf8VersString(Dossier)));
   const std::string RFichier = "GET /f1m.bin HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n";
   std::string ReponseFichier;
+  // The answer arrives in pieces while this thread runs the server's loop: wait for the whole
+  // exchange, not for its first bytes, before joining.
+  std::atomic<bool> Recu{false};
   std::thread T([&] {
     const int F = Connecter(PortConsole);
     Echanger(F, RFichier, ReponseFichier);
     ::close(F);
+    Recu = true;
   });
-  while (ReponseFichier.empty() || T.joinable()) {
-    Application().ProcessMessage();
-    if (!ReponseFichier.empty()) T.join();
-  }
+  while (!Recu) Application().ProcessMessage();
+  T.join();
   if (ReponseFichier.size() < (1u << 20)) {
     std::fprintf(stderr, "the file handler did not send the file\n");
     return 1;
