@@ -26,6 +26,7 @@
 #include "services/ServiceGestionProxies.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
@@ -36,6 +37,9 @@
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
@@ -191,6 +195,59 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->Decharger();
   EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
+}
+
+// Through the services of the served base's list: deleting a login record a staff member holds
+// gives him a new one of that kind; deleting his rights profile gives him the default one;
+// deleting his address detaches him.
+TEST_F(InstanciateurBaseServeur, LesSuppressionsDeLaBaseServieSOccupentDuPersonnel) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Personnel.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* BaseXi = Servie->GetBaseXiVlt();
+  auto* Logins = BaseXi->Table<TXiAuthentifiant>();
+  auto* Adresses = BaseXi->Table<TXiCoordonnees>();
+  auto* Personnels = BaseXi->Table<TXiPersonnel>();
+  auto* Profils = BaseXi->Table<TXiAutorisationPersonnel>();
+  TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
+  ASSERT_NE(Liste, nullptr);
+  Cardinal Profil = 0;
+  Supports<IServiceAutorisationPersonnel>(Liste->GetService(IServiceAutorisationPersonnel::IID))->Creer(u"Secrétariat", Profil);
+  ASSERT_NE(Profil, 0u);
+  ASSERT_NE(Profil, Profils->NumeroProfilParDefaut());
+  TypeAuthentifiant A;
+  Logins->InitialiserAuthentifiant(GAut_ENT, GConnex_PersonnelProfs, A);
+  A.Login.SetValeur(u"DURAND.ENT");
+  const Cardinal Login = Logins->Creer(A);
+  TypeCoordonnees C{};
+  C.Ident = Adresses->CompteurIdent() + 1;
+  const Cardinal Adresse = Adresses->CreerArticleSansControle(C);
+  TypePersonnel P;
+  Personnels->InitialiserContenu(P);
+  P.Ident = 1;
+  P.Nom = u"Durand";
+  P.NumeroAuthentifiantENT = Login;
+  P.NumeroCoordonnees = Adresse;
+  P.NumeroAutorisation = Profil;
+  const Cardinal Membre = Personnels->CreerArticleSansControle(P);
+  ASSERT_NE(Membre, 0u);
+
+  Supports<IServiceAuthentifiant>(Liste->GetService(IServiceAuthentifiant::IID))->Supprimer(Login);
+  const Cardinal Nouveau = Personnels->Lire(Membre).NumeroAuthentifiantENT;
+  EXPECT_FALSE(Logins->ArticleExiste(Login));
+  ASSERT_NE(Nouveau, 0u);
+  EXPECT_EQ(Logins->Lire(Nouveau).GenreAuthentifiant, GAut_ENT);
+
+  Supports<IServiceCoordonnees>(Liste->GetService(IServiceCoordonnees::IID))->Supprimer(Adresse);
+  EXPECT_EQ(Personnels->Lire(Membre).NumeroCoordonnees, 0u);
+  EXPECT_FALSE(Adresses->ArticleExiste(Adresse));
+
+  Supports<IServiceAutorisationPersonnel>(Liste->GetService(IServiceAutorisationPersonnel::IID))->Supprimer(Profil);
+  EXPECT_FALSE(Profils->ArticleExiste(Profil));
+  EXPECT_EQ(Personnels->Lire(Membre).NumeroAutorisation, Profils->NumeroProfilParDefaut());
+  Servie->Decharger();
 }
 
 // Each load of the served base refreshes the list-column catalogue: titles rewritten, the
