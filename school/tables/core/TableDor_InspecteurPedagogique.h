@@ -1,6 +1,6 @@
 // The school's pedagogical supervisors: people who may log in (three login records) and have an
-// address. The record, TXiInspecteurPedagogique_Base with its indexes and references come from
-// TableDor_InspecteurPedagogique.schema.
+// address. The record and the base class with its indexes and references are written by the
+// build from the table's schema beside this file.
 #pragma once
 
 #include "core/base/Types.h"
