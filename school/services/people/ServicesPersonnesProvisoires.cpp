@@ -100,6 +100,15 @@ void ModifierLoginDeGenre(TServicesBaseTransactionnel* AService, TTable* ATable,
                           TypeGenreAuthentifiant AGenre, const TChampsAuthentifiants<T>& AChamps, const String& ALogin) {
   ServiceAuthentifiantDe(AService)->ModifierLoginEnHexa(AuthentifiantDe(ATable, ANumero, AGenre, AChamps), ALogin);
 }
+// A teacher's or a staff member's rights profile.
+template <class TTable>
+void ModifierAutorisationPersonne(TTable* ATable, Cardinal ANumero, Cardinal ANumeroAutorisation) {
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  typename TTable::TEnregistrement P;
+  ATable->LireArticleExistant(ANumero, P);
+  P.NumeroAutorisation = ANumeroAutorisation;
+  ATable->Modifier(ANumero, P);
+}
 
 const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
     &TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
@@ -142,11 +151,7 @@ void TServiceProfesseurProvisoire::ModifierAuthentifiantDastrel(Cardinal ANumero
 }
 
 void TServiceProfesseurProvisoire::ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) {
-  VerifierArticleModifiable(FTable, ANumeroProfesseur);
-  TypeProfesseur P;
-  FTable->LireArticleExistant(ANumeroProfesseur, P);
-  P.NumeroAutorisation = ANumeroAutorisation;
-  FTable->Modifier(ANumeroProfesseur, P);
+  ModifierAutorisationPersonne(FTable, ANumeroProfesseur, ANumeroAutorisation);
 }
 
 void TServiceProfesseurProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
@@ -188,11 +193,7 @@ void TServicePersonnelProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal A
 }
 
 void TServicePersonnelProvisoire::ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) {
-  VerifierArticleModifiable(FTable, ANumeroPersonnel);
-  TypePersonnel P;
-  FTable->LireArticleExistant(ANumeroPersonnel, P);
-  P.NumeroAutorisation = ANumeroAutorisation;
-  FTable->Modifier(ANumeroPersonnel, P);
+  ModifierAutorisationPersonne(FTable, ANumeroPersonnel, ANumeroAutorisation);
 }
 
 void TServicePersonnelProvisoire::ModifierReferenceCoordonnees(Cardinal ANumeroPersonnel, Cardinal ANumeroCoordonnees,
