@@ -1,6 +1,7 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Entete.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
