@@ -47,7 +47,8 @@
 //   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
-//                                      <Record field>.<Field>; obligatoire: never 0
+//                                      <Record field>.<Field>; obligatoire: never 0; a reference
+//                                      to TXi<Name>, the table itself, needs no link and may be 0
 //   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field"); a filter names an abstract operation;
@@ -707,6 +708,9 @@ bool SeChevauchent(const TLayout& A, const TLayout& B) {
   return true;
 }
 
+// A reference to an article of the table itself (a course's father), declared without a link.
+bool VersLaTable(const TSchema& S, const TReference& R) { return R.Cible == "TXi" + S.Nom; }
+
 void Verifier(const TSchema& S) {
   for (const TEnregistrement& E : S.Enregistrements)
     for (const TChamp& C : E.Champs)
@@ -715,7 +719,10 @@ void Verifier(const TSchema& S) {
     const TChamp* C = ChampDe(S, R.Champ);
     if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
     if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
-    if (!S.Liens.empty() && std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
+    if (VersLaTable(S, R) && R.Obligatoire)
+      Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference to the table itself cannot be 'obligatoire'");
+    if (!S.Liens.empty() && !VersLaTable(S, R) &&
+        std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
       Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
   for (size_t I = 0; I < S.Liens.size(); ++I)
@@ -890,10 +897,12 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   }
   if (!S.Liens.empty()) {
     C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
-    for (const TReference& R : S.References)
+    for (const TReference& R : S.References) {
+      if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
       for (const TLien& L : S.Liens)
         if (L.Classe == R.Cible)
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
+    }
     C += "}\n";
   }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
