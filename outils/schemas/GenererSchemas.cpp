@@ -53,7 +53,9 @@
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field"); a filter names an abstract operation;
 //                                      par: an index of the family, which <Function>() creates
-//                                      in this place
+//                                      in this place; liste: the base class's query
+//                                      TCardinalDynArray <Query>(value) const, the articles whose
+//                                      first field has that value, in the index's order
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
@@ -127,6 +129,7 @@ struct TIndex {
   bool Unique = false;
   std::vector<std::string> Champs;
   int Ligne = 0;
+  std::string Liste;  // the query listing the articles of one value of the first field
 };
 
 struct TChampLayout {
@@ -436,10 +439,13 @@ TSchema Lire(std::istream& AEntree) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
         else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
+        else if (M[I] == "liste") X.Liste = Identifiant(L, Au(++I), "query");
         else X.Champs.push_back(M[I]);
       }
       if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
       if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
+      if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
+        Erreur(L, "'liste' needs an index of the table on a plain first field");
       S.Index.push_back(X);
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
@@ -806,6 +812,20 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
+// The indexes' 'liste' queries, written in the base class.
+std::string RequetesListe(const TSchema& S) {
+  std::string H;
+  for (const TIndex& X : S.Index) {
+    if (X.Liste.empty()) continue;
+    const std::string& Champ = X.Champs.front();
+    const std::string& Type = ChampDe(S, Champ)->Type;
+    H += "  TCardinalDynArray " + X.Liste + "(" + (Type == "String" ? "const String&" : Type) +
+         " AValeur) const {  // by " + X.Nom + "\n    return this->ListeNumerosDeChamp(" + X.Nom + ", &Type" + S.Nom +
+         "::" + Champ + ", AValeur);\n  }\n";
+  }
+  return H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
@@ -859,6 +879,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
          (X.Filtre.empty() ? "" : ", filtered by " + X.Filtre) + "\n";
     if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
   }
+  H += RequetesListe(S);
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
