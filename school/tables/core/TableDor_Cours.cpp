@@ -16,34 +16,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiCours, TXiCours_Base)
 
-TCardinalDynArray TXiCours::NumerosCoursDAlternance(Cardinal ANumeroAlternance) const {
-  return ListeNumerosDeChamp(FIndexAlternance, &TypeCours::NumeroAlternance, ANumeroAlternance);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDeCalendrier(Cardinal ANumeroCalendrier) const {
-  return ListeNumerosDeChamp(FIndexCalendrier, &TypeCours::NumeroCalendrier, ANumeroCalendrier);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDeLibelle(Cardinal ANumeroLibelle) const {
-  return ListeNumerosDeChamp(FIndexLibelle, &TypeCours::NumeroLibelle, ANumeroLibelle);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDeMatiere(Cardinal ANumeroMatiere) const {
-  return ListeNumerosDeChamp(FIndexMatierePlaceDecroissante, &TypeCours::NumeroMatiere, ANumeroMatiere);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDeModalite(Cardinal ANumeroModalite) const {
-  return ListeNumerosDeChamp(FIndexModalite, &TypeCours::NumeroModalite, ANumeroModalite);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDePonderation(Cardinal ANumeroPonderation) const {
-  return ListeNumerosDeChamp(FIndexPonderation, &TypeCours::NumeroPonderation, ANumeroPonderation);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDeSite(Cardinal ANumeroSite) const {
-  return ListeNumerosDeChamp(FIndexSite, &TypeCours::NumeroSite, ANumeroSite);
-}
-
 TCardinalDynArray TXiCours::NumerosCoursFils(Cardinal ANumeroPere) const {
   TypeCours LCle{};
   LCle.StatutCours = EnseignementNormal;
@@ -129,10 +101,6 @@ Cardinal TXiCours::NombreCoursNonFils(TypeStatutCours AStatut) const {
   const size_t LTous = ListeNumerosDeCle(FIndexStatutEtat, LCle, 1).size();
   const size_t LFils = ListeNumerosDeCle(FIndexStatutParentePere, LCle, 2).size();
   return static_cast<Cardinal>(LTous - LFils);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDIdentifiant(Cardinal AIdentifiantCours) const {
-  return ListeNumerosDeChamp(FIndexIdentifiantCours, &TypeCours::IdentifiantCours, AIdentifiantCours);
 }
 
 bool TXiCours::EstIdentifiantCoursIndexe(Cardinal ANumero) const {

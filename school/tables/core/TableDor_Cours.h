@@ -32,15 +32,6 @@ class TXiCours : public TXiCours_Base {
  public:
   using TXiCours_Base::TXiCours_Base;
 
-  // Lists in the order of the index named; empty when none.
-  TCardinalDynArray NumerosCoursDAlternance(Cardinal ANumeroAlternance) const;
-  TCardinalDynArray NumerosCoursDeCalendrier(Cardinal ANumeroCalendrier) const;
-  TCardinalDynArray NumerosCoursDeLibelle(Cardinal ANumeroLibelle) const;
-  // By descending place.
-  TCardinalDynArray NumerosCoursDeMatiere(Cardinal ANumeroMatiere) const;
-  TCardinalDynArray NumerosCoursDeModalite(Cardinal ANumeroModalite) const;
-  TCardinalDynArray NumerosCoursDePonderation(Cardinal ANumeroPonderation) const;
-  TCardinalDynArray NumerosCoursDeSite(Cardinal ANumeroSite) const;
   // The normal-status child courses of that father.
   TCardinalDynArray NumerosCoursFils(Cardinal ANumeroPere) const;
 
@@ -72,7 +63,6 @@ class TXiCours : public TXiCours_Base {
   TCardinalDynArray NumerosCoursNormaux() const;
   // The courses of that status less its child courses.
   Cardinal NombreCoursNonFils(TypeStatutCours AStatut) const;
-  TCardinalDynArray NumerosCoursDIdentifiant(Cardinal AIdentifiantCours) const;
   // Whether the identifier index holds the course's identifier (EExceptionArticleInexistant for
   // a missing course).
   bool EstIdentifiantCoursIndexe(Cardinal ANumero) const;

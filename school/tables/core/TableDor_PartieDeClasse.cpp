@@ -38,14 +38,6 @@ void TXiPartieDeClasse::DeclarerReferences() {
   DeclarerReferenceParGenreGenerationAutomatique(*this, u"ValeurGeneration", u"GenerationAutomatique", false);
 }
 
-TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeClasse(Cardinal ANumeroClasse) const {
-  return ListeNumerosDeChamp(FIndexClasse, &TypePartieDeClasse::NumeroClasse, ANumeroClasse);
-}
-
-TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeDivisionGEP(Cardinal ANumeroDivisionGEP) const {
-  return ListeNumerosDeChamp(FIndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ANumeroDivisionGEP);
-}
-
 TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeMatiere(Cardinal ANumeroMatiere) const {
   TypePartieDeClasse LCle{};
   LCle.GenerationAutomatique = GAPMatiere;
@@ -58,10 +50,6 @@ TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeClasseHorsPartition(Cardina
   TCardinalDynArray LParties = NumerosPartiesDeClasse(ANumeroClasse);
   std::erase_if(LParties, [&](Cardinal N) { return NumeroPartitionDePartie(N) == ANumeroPartition; });
   return LParties;
-}
-
-TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDePartition(Cardinal ANumeroPartition) const {
-  return ListeNumerosDeChamp(FIndexPartitionNom, &TypePartieDeClasse::NumeroPartition, ANumeroPartition);
 }
 
 Cardinal TXiPartieDeClasse::NumeroClasseDePartie(Cardinal ANumero) const {
