@@ -3,18 +3,11 @@
 // 7 (k - 1) days later. The closed weeks follow the holidays, the open days and the dates without
 // being told, a rollback included; the weeks of the periods a week set meets; the A and B parts
 // of a week set moved onto a shifted year.
-#include "core/base/DateHeure.h"
-#include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
-#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
-#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "tables/XiCS.h"
 
+#include "AideCalendrier.h"
 #include "AideSemaines.h"
 
 #include <gtest/gtest.h>
@@ -22,15 +15,9 @@
 namespace qv {
 namespace {
 
-TDateTime Date(Word AAnnee, Word AMois, Word AJour) { return EncodeDate(AAnnee, AMois, AJour); }
-
 class RequetesDomaines : public testing::Test {
  protected:
-  RequetesDomaines() {
-    FGrille.SetPremierJourSemaine(2);
-    FGrille.SetJoursOuvres({true, true, true, true, true, false, false});
-    FAnnee.SetPremiereEtDerniereDate(true, Date(2027, 6, 30), Date(2026, 9, 1));
-  }
+  RequetesDomaines() { PreparerAnnee(*FBase); }
   Cardinal Ferie(TDateTime ADebut, TDateTime AFin) {
     TypeJourFerie L{};
     L.DateDebut = ADebut;
@@ -112,33 +99,12 @@ TEST_F(RequetesDomaines, SemainesFermeesSuiventLaBaseSansQuOnLesInvalide) {
 
 TEST_F(RequetesDomaines, DomaineEtenduAuxPeriodes) {
   TXiPeriodeCalendrier& LPeriodes = *FBase->Table<TXiPeriodeCalendrier>();
-  TXiAlternance& LAlternances = *FBase->Table<TXiAlternance>();
-  TXiCalendrier& LCalendriers = *FBase->Table<TXiCalendrier>();
-  TXiRelationAlternancePeriodeCalendrierCalendrier& LLiens =
-      *FBase->Table<TXiRelationAlternancePeriodeCalendrierCalendrier>();
-  const auto Periode = [&](const char16_t* ALibelle, TypeDomaine ADomaine) {
-    TypePeriodeCalendrier L{};
-    LPeriodes.InitialiserContenu(L);
-    L.Libelle = ALibelle;
-    L.DomainePeriode = ADomaine;
-    return LPeriodes.Creer(L);
-  };
   TypeAlternance LAlternance{};
   LAlternance.Code = u"H";
-  const Cardinal LH = LAlternances.Creer(LAlternance);
+  const Cardinal LH = FBase->Table<TXiAlternance>()->Creer(LAlternance);
+  const auto Periode = [&](const char16_t* ALibelle, TypeDomaine ADomaine) { return CreerPeriode(*FBase, ALibelle, ADomaine); };
   const auto Calendrier = [&](const char16_t* ALibelle, std::initializer_list<Cardinal> APeriodes) {
-    TypeCalendrier L{};
-    L.Libelle = ALibelle;
-    L.Rang = LCalendriers.NombreArticles() + 1;
-    const Cardinal R = LCalendriers.Creer(L);
-    for (Cardinal P : APeriodes) {
-      TypeRelationAlternancePeriodeCalendrierCalendrier LLien{};
-      LLien.NumeroAlternance = LH;
-      LLien.NumeroPeriodeCalendrier = P;
-      LLien.NumeroCalendrier = R;
-      LLiens.Creer(LLien);
-    }
-    return R;
+    return CreerCalendrier(*FBase, ALibelle, LH, APeriodes);
   };
 
   // The full year alone: all weeks whatever meets it.
