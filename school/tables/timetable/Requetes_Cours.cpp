@@ -1,14 +1,20 @@
 #include "school/tables/timetable/Requetes_Cours.h"
 
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 

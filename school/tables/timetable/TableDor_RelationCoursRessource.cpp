@@ -5,7 +5,12 @@
 #include "core/base/EnsembleCardinal.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
