@@ -34,8 +34,8 @@ TRequetesDomaines::TRequetesDomaines(TXiCalendrier*, TXiPeriodeCalendrier* APeri
                                      TParametresConfiguration*)
     : FPeriodes(APeriodes), FLiens(ALiens), FJoursFeries(AJoursFeries), FAnnee(AAnnee), FGrille(AGrille) {}
 
-TRequetesDomaines::TypeEntreesSemainesFermees TRequetesDomaines::LireEntrees() const {
-  TypeEntreesSemainesFermees R;
+TRequetesDomaines::TypeCadreSemaines TRequetesDomaines::LireCadre() const {
+  TypeCadreSemaines R;
   if (FAnnee) {
     R.PremiereDate = FAnnee->GetPremiereDate();
     R.DerniereDate = FAnnee->GetDerniereDate();
@@ -43,6 +43,12 @@ TRequetesDomaines::TypeEntreesSemainesFermees TRequetesDomaines::LireEntrees() c
     R.DerniereDateSemaine = FAnnee->GetDerniereDateSemaine();
   }
   if (FGrille) R.JoursOuvres = FGrille->GetJoursOuvres();
+  return R;
+}
+
+TRequetesDomaines::TypeEntreesSemainesFermees TRequetesDomaines::LireEntrees() const {
+  TypeEntreesSemainesFermees R;
+  R.Cadre = LireCadre();
   if (FJoursFeries) {
     R.JoursFeries.reserve(FJoursFeries->NombreArticles());
     TypeParcoursXi LParcours;
@@ -55,24 +61,40 @@ TRequetesDomaines::TypeEntreesSemainesFermees TRequetesDomaines::LireEntrees() c
   return R;
 }
 
+bool TRequetesDomaines::EntreesInchangees() const {
+  if (!FSemainesFermeesCalculees || !(LireCadre() == FEntrees.Cadre)) return false;
+  const std::vector<std::array<TDateTime, 2>>& LConnus = FEntrees.JoursFeries;
+  if (!FJoursFeries) return LConnus.empty();
+  if (FJoursFeries->NombreArticles() != LConnus.size()) return false;
+  size_t I = 0;
+  TypeParcoursXi LParcours;
+  FJoursFeries->InitialiserParcours(LParcours);
+  while (FJoursFeries->Suivant(LParcours)) {
+    const TypeJourFerie& L = FJoursFeries->ArticleParcours(LParcours)->FContenu;
+    if (I >= LConnus.size() || LConnus[I][0] != L.DateDebut || LConnus[I][1] != L.DateFin) return false;
+    ++I;
+  }
+  return I == LConnus.size();
+}
+
 TypeDomaine TRequetesDomaines::CalculerSemainesFermees(const TypeEntreesSemainesFermees& AEntrees) {
   // One bit per day of the grid week, per week 1 to 52; the weeks beyond the year's grid weeks
   // have no open day.
   std::array<Byte, 53> LOuverts{};
   Byte LSemaineGrille = 0;
   for (Integer J = 0; J < 7; ++J)
-    if (AEntrees.JoursOuvres[J]) LSemaineGrille |= Byte(1u << J);
-  const Int64 LNombreSemaines = JoursDepuis(AEntrees.PremiereDateSemaine, AEntrees.DerniereDateSemaine) / 7 + 1;
+    if (AEntrees.Cadre.JoursOuvres[J]) LSemaineGrille |= Byte(1u << J);
+  const Int64 LNombreSemaines = JoursDepuis(AEntrees.Cadre.PremiereDateSemaine, AEntrees.Cadre.DerniereDateSemaine) / 7 + 1;
   for (Int64 S = 1; S <= std::min<Int64>(LNombreSemaines, 52); ++S) LOuverts[S] = LSemaineGrille;
 
-  const TDateTime LOrigine = AEntrees.PremiereDateSemaine;
+  const TDateTime LOrigine = AEntrees.Cadre.PremiereDateSemaine;
   const auto FermerJours = [&](TDateTime ADebut, TDateTime AFin) {
     const Int64 LFin = JoursDepuis(LOrigine, AFin);
     for (Int64 D = std::max<Int64>(JoursDepuis(LOrigine, ADebut), 0); D <= LFin && D < cNombreJours; ++D)
       LOuverts[D / 7 + 1] &= Byte(~(1u << (D % 7)));
   };
-  FermerJours(AEntrees.PremiereDateSemaine, AEntrees.PremiereDate - 1);
-  FermerJours(AEntrees.DerniereDate + 1, AEntrees.DerniereDateSemaine);
+  FermerJours(AEntrees.Cadre.PremiereDateSemaine, AEntrees.Cadre.PremiereDate - 1);
+  FermerJours(AEntrees.Cadre.DerniereDate + 1, AEntrees.Cadre.DerniereDateSemaine);
   for (const auto& LFerie : AEntrees.JoursFeries) FermerJours(LFerie[0], LFerie[1]);
 
   TypeDomaine R;
@@ -82,10 +104,9 @@ TypeDomaine TRequetesDomaines::CalculerSemainesFermees(const TypeEntreesSemaines
 }
 
 TypeDomaine TRequetesDomaines::DomaineSemainesFermees() const {
-  TypeEntreesSemainesFermees LEntrees = LireEntrees();
-  if (!FSemainesFermeesCalculees || !(LEntrees == FEntrees)) {
-    FSemainesFermees = CalculerSemainesFermees(LEntrees);
-    FEntrees = std::move(LEntrees);
+  if (!EntreesInchangees()) {
+    FEntrees = LireEntrees();
+    FSemainesFermees = CalculerSemainesFermees(FEntrees);
     FSemainesFermeesCalculees = true;
   }
   return FSemainesFermees;

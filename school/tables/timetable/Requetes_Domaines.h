@@ -51,14 +51,21 @@ class TRequetesDomaines : public TRequetesXi {
                          TypeDomaine& AResultatA, TypeDomaine& AResultatB) const;
 
  private:
-  // What the closed weeks are computed from.
-  struct TypeEntreesSemainesFermees {
+  // What the closed weeks are computed from: the year's dates and the grid's open days, then
+  // every holiday's first and last day in table order.
+  struct TypeCadreSemaines {
     TDateTime PremiereDate = 0, DerniereDate = 0, PremiereDateSemaine = 0, DerniereDateSemaine = 0;
     std::array<Boolean, 7> JoursOuvres{};
-    std::vector<std::array<TDateTime, 2>> JoursFeries;
-    friend bool operator==(const TypeEntreesSemainesFermees&, const TypeEntreesSemainesFermees&) = default;
+    friend bool operator==(const TypeCadreSemaines&, const TypeCadreSemaines&) = default;
   };
+  struct TypeEntreesSemainesFermees {
+    TypeCadreSemaines Cadre;
+    std::vector<std::array<TDateTime, 2>> JoursFeries;
+  };
+  TypeCadreSemaines LireCadre() const;
   TypeEntreesSemainesFermees LireEntrees() const;
+  // Whether the closed weeks are computed from what the base holds now (nothing is copied).
+  bool EntreesInchangees() const;
   static TypeDomaine CalculerSemainesFermees(const TypeEntreesSemainesFermees& AEntrees);
 
   TXiPeriodeCalendrier* FPeriodes;

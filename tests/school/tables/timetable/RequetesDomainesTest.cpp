@@ -161,6 +161,8 @@ TEST_F(RequetesDomaines, DecalerDomainesAB) {
       {"décalage de deux semaines", 3, 52, 52, Plus({}, {1, 41}), Plus({}, {42})},
       // Two target weeks before the source's first: A (week 1 held) then B (week 2 held).
       {"deux semaines avant la source", -1, 52, 52, Plus({}, {1, 3, 5, 45}), Plus({}, {2, 4, 46})},
+      // One target week before the source's first: B (week 2 held).
+      {"une semaine avant la source", 0, 52, 52, Plus({}, {2, 4, 44}), Plus({}, {1, 3, 45})},
       // Target weeks 41 to 44 after the source's 40: A, B, A, B from weeks 43 and 44.
       {"la cible dépasse la source", 1, 44, 40, Plus({}, {1, 3, 41, 43}), Plus({}, {2, 42, 44})},
       // 2^31 + 1 weeks before the source, an odd count: B first, every target week filled.
