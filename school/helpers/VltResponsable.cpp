@@ -305,22 +305,27 @@ bool CopieDuFichierLu(TNetBase* ANetBase, const TypeVersion& AVersionLue) {
 
 }  // namespace
 
-void TGestionResponsable::TraitementApresChargementBase(const TypeVersion& AVersionLue, TNetBase* ANetBase) {
-  if (!VersionInferieure(AVersionLue, CreerVersion({11, 0, 0, 5}))) return;
-  const TCardinalDynArray NonAffectes = TListeResponsable::GetListeArticleNonAffectes();
+void SupprimerResponsablesApresChargement(const TCardinalDynArray& AResponsables, const String& ARaison,
+                                          const TypeVersion& AVersionLue, TNetBase* ANetBase) {
   TXiResponsable* T = TableResponsables();
-  if (NonAffectes.empty() || !T) return;
+  if (AResponsables.empty() || !T) return;
   if (ANetBase && !CopieDuFichierLu(ANetBase, AVersionLue)) {
     // Without a copy of the file as read, nothing is deleted.
-    AjouterEvenementSiPublie(u"Base", u"Anomalie", u"Responsables sans élève conservés : copie du fichier lu impossible",
+    AjouterEvenementSiPublie(u"Base", u"Anomalie", u"Responsables conservés : copie du fichier lu impossible",
                              ANetBase->GetNomFichier(), 1);
     return;
   }
-  for (Cardinal N : NonAffectes)
+  for (Cardinal N : AResponsables)
     AjouterEvenementSiPublie(u"Base", u"Information",
                              u"Suppression après chargement : RESPONSABLE " + IntToStr(static_cast<Integer>(T->IdentDeNumeroExistant(N))),
-                             u"responsable sans élève (base antérieure à 11.0.0.5)", 1);
-  SupprimerTableauResponsables(NonAffectes);
+                             ARaison, 1);
+  SupprimerTableauResponsables(AResponsables);
+}
+
+void TGestionResponsable::TraitementApresChargementBase(const TypeVersion& AVersionLue, TNetBase* ANetBase) {
+  if (!VersionInferieure(AVersionLue, CreerVersion({11, 0, 0, 5}))) return;
+  SupprimerResponsablesApresChargement(TListeResponsable::GetListeArticleNonAffectes(),
+                                       u"responsable sans élève (base antérieure à 11.0.0.5)", AVersionLue, ANetBase);
 }
 
 void InstallerTraitementApresChargementResponsables() {

@@ -431,7 +431,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre"});
+                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
                                        "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",
