@@ -23,6 +23,7 @@
 #include "users/OrdresModificationBaseUtilisateurs.h"
 #include "school/helpers/ServicesBaseClientServeurServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltResponsable.h"
 
@@ -76,6 +77,7 @@ void AjouterModules(TListeModules& L) {
     InstallerAccesOriginauxCopies();
     InstallerTraitementApresChargementResponsables();
     InstallerTraitementApresChargementEleves();
+    InstallerTraitementApresChargementClasses();
   }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
+#include "school/services/people/I_ServicesClassesProvisoires.h"
+
 #include <array>
 
 #include "core/base/Exception.h"
@@ -275,6 +277,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServicePersonnelProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
+  CreerServicesClassesProvisoires(AListe, ABase);
 }
 
 }  // namespace qv

@@ -36,6 +36,7 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -423,6 +424,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveResponsable::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
