@@ -25,6 +25,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 
 namespace qv {
@@ -78,6 +79,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementResponsables();
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
+    InstallerTraitementApresChargementRelationsRessourceEleve();
   }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

@@ -26,17 +26,6 @@ TypeClasse LireClasse(Cardinal ANumero) {
   return T->Lire(ANumero);
 }
 
-// ATravail with the classes' cursor saved, then restored.
-template <class F>
-auto AvecCurseurClasses(TXiClasse& T, F&& ATravail) {
-  T.Courant().Sauver();
-  struct TRestaurer {
-    TXiClasse& T;
-    ~TRestaurer() { T.Courant().Restaurer(); }
-  } Restaurer{T};
-  return ATravail();
-}
-
 Cardinal ClasseCourante() {
   TXiClasse* T = TableClasses();
   return T ? T->Courant().NumeroArticleCourant() : 0;
@@ -187,7 +176,7 @@ bool ExisteClasse(Cardinal AIdent) {
 bool ParcourirClasses(const TRappelClasse& ARappel, void* AData) {
   TXiClasse* T = TableClasses();
   if (!T) return false;
-  return AvecCurseurClasses(*T, [&] {
+  return AvecCurseurSauve(*T, [&] {
     bool R = false;
     for (Cardinal N : T->ListeNumeros())
       if (T->Courant().Acceder(N) && (R = ARappel(AData))) break;
@@ -202,7 +191,7 @@ bool ParcourirClassesDuProfesseurPrincipalCourant(const TRappelClasse& ARappel, 
   if (!B || !T || !Profs) return false;
   const Cardinal Prof = Profs->Courant().NumeroArticleCourant();
   if (Prof == 0) return false;
-  return AvecCurseurClasses(*T, [&] {
+  return AvecCurseurSauve(*T, [&] {
     for (auto [Index, Champ] : {std::pair{T->FIndexProfPrincipal, &TypeClasse::NumeroProfPrincipal},
                                 std::pair{T->FIndexProfPrincipal2, &TypeClasse::NumeroProfPrincipal2}}) {
       TypeClasse LCle{};
@@ -234,7 +223,7 @@ void ModifierProfsPrincipauxClasseCourante(Cardinal AProf1, Cardinal AProf2) {
 bool ModifierProfsPrincipauxClasse(Cardinal AClasse, Cardinal AProf1, Cardinal AProf2) {
   TXiClasse* T = TableClasses();
   if (!T || AClasse == 0 || !T->ArticleExiste(AClasse)) return false;
-  return AvecCurseurClasses(*T, [&] {
+  return AvecCurseurSauve(*T, [&] {
     if (!T->Courant().Acceder(AClasse)) return false;
     ModifierProfsPrincipauxClasseCourante(AProf1, AProf2);
     return true;
@@ -243,35 +232,25 @@ bool ModifierProfsPrincipauxClasse(Cardinal AClasse, Cardinal AProf1, Cardinal A
 
 bool ModifierEstExtraitPostBacClasseCourante(bool AValeur) {
   TBaseXiDor* B = BaseXiDorHelpers();
-  TXiClasse* T = TableClasses();
   const Cardinal N = ClasseCourante();
-  if (!B || !T || N == 0) return false;
-  TypeClasse K = T->Courant().Contenu;
-  K.EstExtraitPostBac = AValeur;
-  bool Accepte = false;
-  try {
-    DansTransactionBase(B, [&] { Accepte = T->Modifier(N, K); });
-  } catch (const Exception&) {
-    return false;
-  }
-  if (!Accepte) return false;
+  if (!ModifierChampCourant(TableClasses(), &TypeClasse::EstExtraitPostBac, Boolean(AValeur))) return false;
   TXiRelationRessourceEleve* Relations = B->ChercherTable<TXiRelationRessourceEleve>();
   TParametresAnnee* Annee = B->Parametres<TParametresAnnee>();
   TXiEleve* Eleves = B->ChercherTable<TXiEleve>();
   if (!Relations || !Annee || !Eleves) return true;
   const std::vector<Cardinal> DeLaClasse =
       Relations->ElevesDeRessourceSurPeriode(N, Classe, Annee->GetPremiereDate(), Annee->GetDerniereDate()).GetTableau();
-  Eleves->Courant().Sauver();
-  for (Cardinal E : DeLaClasse)
-    if (Eleves->Courant().Acceder(E)) ModifierEstExportePostBacEleveCourant(AValeur);
-  Eleves->Courant().Restaurer();
+  AvecCurseurSauve(*Eleves, [&] {
+    for (Cardinal E : DeLaClasse)
+      if (Eleves->Courant().Acceder(E)) ModifierEstExportePostBacEleveCourant(AValeur);
+  });
   return true;
 }
 
 void ModifierEstExtraitPostBacClasse(Cardinal AClasse, bool AValeur) {
   TXiClasse* T = TableClasses();
   if (!T || !T->ArticleExiste(AClasse)) return;
-  AvecCurseurClasses(*T, [&] {
+  AvecCurseurSauve(*T, [&] {
     if (T->Courant().Acceder(AClasse)) ModifierEstExtraitPostBacClasseCourante(AValeur);
   });
 }
@@ -301,7 +280,7 @@ void TraitementApresChargementBaseClasses(Cardinal AParties) {
   if ((AParties & 1u) && Profs && Profs->NumeroProfesseurVide() != 0) {
     // The built-in empty teacher is no class's principal teacher.
     const Cardinal Vide = Profs->NumeroProfesseurVide();
-    AvecCurseurClasses(*T, [&] {
+    AvecCurseurSauve(*T, [&] {
       for (Cardinal N : T->NumerosClassesParNom()) {
         if (!T->Courant().Acceder(N)) continue;
         const TypeClasse K = T->Lire(N);

@@ -29,33 +29,9 @@ TypeEleve LireEleve(Cardinal ANumero) {
   return T->Lire(ANumero);
 }
 
-// ATravail with the students' cursor saved, then restored.
-template <class F>
-auto AvecCurseurSauve(TXiEleve& T, F&& ATravail) {
-  T.Courant().Sauver();
-  struct TRestaurer {
-    TXiEleve& T;
-    ~TRestaurer() { T.Courant().Restaurer(); }
-  } Restaurer{T};
-  return ATravail();
-}
-
-// The current student's buffer with AChamp set, written back as that article in a base
-// transaction.
+// The current student's flag, written back as that article.
 bool ModifierDrapeauEleveCourant(Boolean TypeEleve::*AChamp, bool AValeur) {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  TXiEleve* T = TableEleves();
-  if (!B || !T || T->Courant().NumeroArticleCourant() == 0) return false;
-  const Cardinal N = T->Courant().NumeroArticleCourant();
-  TypeEleve R = T->Courant().Contenu;
-  R.*AChamp = AValeur;
-  bool Accepte = false;
-  try {
-    DansTransactionBase(B, [&] { Accepte = T->Modifier(N, R); });
-  } catch (const Exception&) {
-    return false;
-  }
-  return Accepte;
+  return ModifierChampCourant(TableEleves(), AChamp, Boolean(AValeur));
 }
 
 }  // namespace

@@ -51,28 +51,13 @@ String TProfesseur::StrProfesseur(Cardinal ANumero, bool AAvecCivilite, bool AAv
 }
 
 bool ModifierEstExtraitProfesseurCourant(bool AValeur) {
-  TBaseXiDor* B = BaseXiDorHelpers();
-  TXiProfesseur* T = TableProfesseurs();
-  const Cardinal N = T ? T->Courant().NumeroArticleCourant() : 0;
-  if (!B || N == 0) return false;
-  TypeProfesseur P = T->Courant().Contenu;
-  P.EstExtrait = AValeur;
-  bool Accepte = false;
-  try {
-    DansTransactionBase(B, [&] { Accepte = T->Modifier(N, P); });
-  } catch (const Exception&) {
-    return false;
-  }
-  return Accepte;
+  return ModifierChampCourant(TableProfesseurs(), &TypeProfesseur::EstExtrait, Boolean(AValeur));
 }
 
 bool ModifierEstExtraitProfesseur(Cardinal ANumero, bool AValeur) {
   TXiProfesseur* T = TableProfesseurs();
   if (!T || ANumero == 0 || !T->ArticleExiste(ANumero)) return false;
-  T->Courant().Sauver();
-  const bool R = T->Courant().Acceder(ANumero) && ModifierEstExtraitProfesseurCourant(AValeur);
-  T->Courant().Restaurer();
-  return R;
+  return AvecCurseurSauve(*T, [&] { return T->Courant().Acceder(ANumero) && ModifierEstExtraitProfesseurCourant(AValeur); });
 }
 
 bool EstProfesseurPrincipal(Cardinal ANumero) {

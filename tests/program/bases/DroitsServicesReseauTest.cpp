@@ -420,6 +420,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePersonnel::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
