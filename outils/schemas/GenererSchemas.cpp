@@ -826,6 +826,18 @@ std::string RequetesListe(const TSchema& S) {
   return H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
 }
 
+// The typed routines' field list of a record (store/SerialisationNetTypee.h): the same visit of
+// its fields in their order, for a record read and for a record written.
+std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::string>& AChamps) {
+  std::string Corps;
+  for (const std::string& C : AChamps) Corps += " AV(R." + C + ");";
+  std::string H;
+  for (const char* Const : {"const ", ""})
+    H += "template <class V>\ninline void VisiterChampsNet(" + std::string(Const) + AType + "& R, V& AV) {" +
+         (AChamps.empty() ? " (void)R, (void)AV;" : Corps) + " }\n";
+  return H;
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
@@ -837,7 +849,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
-    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
+    std::vector<std::string> Noms;
+    for (const TChamp& C : AChamps) Noms.push_back(C.Nom);
+    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n" +
+           VisiteurChampsNet(AType, Noms) + "\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
     if (Genre == 'a') {
@@ -934,6 +949,19 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
 
 std::string TypeNet(const TLayout& Y) { return "Type" + Y.Classe.substr(1); }
 
+// The layout's typed write and read routines: its stored record straight to the formatter and
+// back (declared in the class; defined in ACpp).
+std::string RoutinesTypeesLayout(const TLayout& Y, const std::string& ATN, std::string& ACpp) {
+  ACpp += "\nbool " + Y.Classe + "::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) {\n"
+          "  EcrireNetType(AFormatter, *static_cast<const " + ATN + "*>(ANet));\n  return true;\n}\n";
+  ACpp += "\nbool " + Y.Classe + "::LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) {\n"
+          "  LireNetType(AFormatter, *static_cast<" + ATN + "*>(ANet));\n  return true;\n}\n";
+  ACpp += "\nbool " + Y.Classe + "::RoutinesNetTypeesConformes() { return RoutinesNetConformes<" + ATN + ">(); }\n";
+  return "  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override;\n"
+         "  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;\n"
+         "  bool RoutinesNetTypeesConformes() override;\n";
+}
+
 std::string ConditionVersion(const TLayout& Y) {
   std::vector<std::string> Parties;
   auto Creer = [](const TVersion& V) {
@@ -990,6 +1018,9 @@ std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampSt
                  std::to_string(Places[I]) + "\");\n";
   }
   H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
+  std::vector<std::string> Noms;
+  for (const TChampStocke& F : AChamps) Noms.push_back(F.Nom);
+  H += VisiteurChampsNet(ATN, Noms);
   if (AAligne) return H;
   H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
   H += "template <>\nconstexpr Integer DecalageStockeNet<" + ATN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
@@ -1109,6 +1140,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
          "::" + Using + ";\n";
     H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+    H += RoutinesTypeesLayout(Y, TN, C);
     if (Y.Ancien)
       H += "  // How the conversion finds the number of a referenced article from its ident.\n"
            "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
