@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "core/base/Asio.h"
 #include "core/base/AuFinal.h"
@@ -139,6 +140,24 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
       if (!Soi->FServeur || E) return;
       Soi->Vider();
     });
+  }
+
+  // The bytes a pass held for the connection: straight to the socket in one send when nothing
+  // waits before them (no copy into the send buffer, no 1 KB pieces); what the socket does not
+  // take, or everything when earlier bytes still wait, goes behind in the send buffer.
+  void EnvoyerTenus(const Byte* AOctets, size_t ATaille) {
+    if (ATaille == 0 || !FSocket.is_open()) return;
+    if (FEmission->EstVide() && !FEcritureEnAttente) {
+      while (ATaille > 0) {
+        const ssize_t Pris = ::send(FHandle, AOctets, ATaille, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (Pris <= 0) break;
+        AOctets += Pris;
+        ATaille -= static_cast<size_t>(Pris);
+      }
+      if (ATaille == 0) return;
+    }
+    FServeur->Ajouter(*this, AOctets, ATaille);
+    if (FSocket.is_open() && !FEmission->EstVide()) AttendreEcriture();
   }
 
   // Frames queued in this pass go out in one write at its end (Ecrire): one scheduled write at
@@ -731,10 +750,11 @@ Integer TCommunicationTcpServeur::ChercherConnexionRacine(Integer AIdentConnexio
   Integer Ident = AIdentConnexion;
   // A chain longer than the table is a loop.
   for (Cardinal Pas = 0; FClientsConnectes && Pas <= FClientsConnectes->NombreArticles(); ++Pas) {
-    TypeClientIP Client;
-    if (!ChercherClient(Ident, Client)) return 0;
-    if (Client.IdentConnexion == Client.IdentConnexionParent) return Ident;
-    Ident = Client.IdentConnexionParent;
+    // Read where the table keeps it: no record is copied on the way up.
+    const TypeClientIP* Client = FClientsConnectes->ClientDeIdentConnexion(Ident);
+    if (!Client) return 0;
+    if (Client->IdentConnexion == Client->IdentConnexionParent) return Ident;
+    Ident = Client->IdentConnexionParent;
   }
   return 0;
 }
@@ -799,15 +819,20 @@ bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
   if (!FClientsConnectes) return;
+  // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
+  // in one buffer, used again for the next peer.
+  TBytes Chiffree;
+  std::optional<TypeEmpreinteMD5> Empreinte;
   auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (!C) return;
-    TBytes Chiffree;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission));
+    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !Empreinte)
+      CalculerMD5(ATrame.data(), ATrame.size(), Empreinte.emplace());
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission,
+                             Empreinte ? &*Empreinte : nullptr));
   };
   if (AInfos.Genre == GE_Unique) {
-    TypeClientIP Client;
-    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client))
-      Envoyer(Client, Connexion(Client.IdentConnexion));
+    if (const TypeClientIP* Client = FClientsConnectes->ClientDeIdentConnexion(ChercherConnexionRacine(AInfos.IdentConnexion)))
+      Envoyer(*Client, Connexion(Client->IdentConnexion));
     return;
   }
   if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
@@ -879,23 +904,31 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
   for (const Integer Ident : Connexions) {
     TConnexionTcp* C = Connexion(Ident);
     if (!C) continue;
+    // Taken out of the connection while they go: a close on the way sends nothing twice.
     TBytes Tenues = std::move(C->FPasse);
     C->FPasse.clear();
-    const std::vector<std::pair<size_t, size_t>> Zones = std::move(C->FZonesOrdres);
-    C->FZonesOrdres.clear();
     if (AEchec) {
-      // What the orders of a failed pass produced does not leave; the rest does.
-      TBytes Gardees;
+      // What the orders of a failed pass produced does not leave; the rest does, closed up in
+      // place.
+      size_t Garde = 0;
       size_t Debut = 0;
-      for (const auto& [ZoneDebut, ZoneFin] : Zones) {
-        Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut),
-                       Tenues.begin() + static_cast<std::ptrdiff_t>(ZoneDebut));
+      const auto Garder = [&](size_t ADe, size_t AA) {
+        if (Garde != ADe) std::memmove(Tenues.data() + Garde, Tenues.data() + ADe, AA - ADe);
+        Garde += AA - ADe;
+      };
+      for (const auto& [ZoneDebut, ZoneFin] : C->FZonesOrdres) {
+        Garder(Debut, ZoneDebut);
         Debut = ZoneFin;
       }
-      Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut), Tenues.end());
-      Tenues = std::move(Gardees);
+      Garder(Debut, Tenues.size());
+      Tenues.resize(Garde);
     }
-    if (!Tenues.empty()) Ajouter(*C, Tenues);
+    C->FZonesOrdres.clear();
+    // Sent, or copied behind what waits: the held bytes are done with either way. Their room is
+    // given back for the next pass, unless one pass made it large.
+    C->EnvoyerTenus(Tenues.data(), Tenues.size());
+    Tenues.clear();
+    if (Tenues.capacity() <= CTailleMaxPasseGardee && C->FPasse.empty()) C->FPasse = std::move(Tenues);
   }
   if (AEchec) {
     // Each order of the pass is answered with the failure.
@@ -906,8 +939,10 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
     } catch (...) {
     }
   }
-  for (const Integer Ident : Connexions)
-    if (TConnexionTcp* C = Connexion(Ident); C && !C->FEcritureEnAttente) C->Vider();
+  // The error answers just queued behind what was sent.
+  if (AEchec)
+    for (const Integer Ident : Connexions)
+      if (TConnexionTcp* C = Connexion(Ident); C && !C->FEcritureEnAttente) C->Vider();
 }
 
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
@@ -935,10 +970,14 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
 }
 
 void TCommunicationTcpServeur::Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  Ajouter(AConnexion, ATrame.data(), ATrame.size());
+}
+
+void TCommunicationTcpServeur::Ajouter(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
   // Appended to what the connection has not sent yet: a connection still waiting for its
   // socket gets the frames behind the others, written when the socket takes more.
   const bool Attente = !AConnexion.FEmission->EstVide();
-  AConnexion.FEmission->Put(ATrame.data(), ATrame.size());
+  AConnexion.FEmission->Put(AOctets, ATaille);
   // One frame alone, whatever its size, is the peer's to read.
   if (Attente && AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
     // A peer that does not read: dropped without order.
