@@ -142,24 +142,6 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
     });
   }
 
-  // The bytes a pass held for the connection: straight to the socket in one send when nothing
-  // waits before them (no copy into the send buffer, no 1 KB pieces); what the socket does not
-  // take, or everything when earlier bytes still wait, goes behind in the send buffer.
-  void EnvoyerTenus(const Byte* AOctets, size_t ATaille) {
-    if (ATaille == 0 || !FSocket.is_open()) return;
-    if (FEmission->EstVide() && !FEcritureEnAttente) {
-      while (ATaille > 0) {
-        const ssize_t Pris = ::send(FHandle, AOctets, ATaille, MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (Pris <= 0) break;
-        AOctets += Pris;
-        ATaille -= static_cast<size_t>(Pris);
-      }
-      if (ATaille == 0) return;
-    }
-    FServeur->Ajouter(*this, AOctets, ATaille);
-    if (FSocket.is_open() && !FEmission->EstVide()) AttendreEcriture();
-  }
-
   // Frames queued in this pass go out in one write at its end (Ecrire): one scheduled write at
   // a time.
   void ProgrammerVidage() {
@@ -924,9 +906,9 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
       Tenues.resize(Garde);
     }
     C->FZonesOrdres.clear();
-    // Sent, or copied behind what waits: the held bytes are done with either way. Their room is
-    // given back for the next pass, unless one pass made it large.
-    C->EnvoyerTenus(Tenues.data(), Tenues.size());
+    // Copied behind what waits; their room is given back for the next pass, unless one pass
+    // made it large.
+    if (!Tenues.empty() && C->FSocket.is_open()) Ajouter(*C, Tenues.data(), Tenues.size());
     Tenues.clear();
     if (Tenues.capacity() <= CTailleMaxPasseGardee && C->FPasse.empty()) C->FPasse = std::move(Tenues);
   }
@@ -939,10 +921,8 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
     } catch (...) {
     }
   }
-  // The error answers just queued behind what was sent.
-  if (AEchec)
-    for (const Integer Ident : Connexions)
-      if (TConnexionTcp* C = Connexion(Ident); C && !C->FEcritureEnAttente) C->Vider();
+  for (const Integer Ident : Connexions)
+    if (TConnexionTcp* C = Connexion(Ident); C && !C->FEcritureEnAttente) C->Vider();
 }
 
 void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame) {
