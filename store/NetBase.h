@@ -339,7 +339,7 @@ class TNetBase : public TObjetInterfacable,
   TNetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
   // The end of the commit road: the base takes the commands over and queues them in its
   // notifier for the clients; without a notifier nobody hears them and they are freed.
-  void AjouterCommandesModif(TTableauOuvert<TCommandeModification*> ACommandes);
+  void AjouterCommandesModif(TListeCommandes ACommandes);
 
   // Service proxies. The base owns its list (and an optional second one, which is the active
   // list when set). SetListeProxies takes the list over: nothing when it is the current list;
