@@ -48,6 +48,10 @@
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
 //                                      <Record field>.<Field>; obligatoire: never 0
+//   reference <Field> genre <GenreField> [obligatoire]
+//                                      a reference to an article of the table that the base's
+//                                      genre map gives the value of GenreField (an enumeration
+//                                      field of the record); not stored by the layouts
 //   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field"); a filter names an abstract operation;
@@ -119,6 +123,7 @@ struct TReference {
   std::string Champ, Cible, Entete;
   bool Obligatoire = false;
   int Ligne = 0;
+  std::string Genre;  // a reference by genre: the record's field whose value chooses the table (Cible empty)
 };
 
 struct TIndex {
@@ -285,6 +290,16 @@ std::string NomStockeReference(const std::string& AChamp) {
   return AChamp.rfind("Numero", 0) == 0 ? "Ident" + AChamp.substr(6) : AChamp;
 }
 
+// 'reference <Field> genre <GenreField> [obligatoire]': the table is the one the base's genre map
+// gives the genre field's value.
+TReference LireReferenceParGenre(const std::vector<std::string>& AMots, int ALigne) {
+  if (AMots.size() < 4 || AMots.size() > 5 || (AMots.size() == 5 && AMots[4] != "obligatoire"))
+    Erreur(ALigne, "'reference <Field> genre <GenreField>' takes 'obligatoire' or nothing after");
+  TReference R{Identifiant(ALigne, AMots[1], "field name"), "", "", AMots.size() == 5, ALigne, ""};
+  R.Genre = Identifiant(ALigne, AMots[3], "genre field");
+  return R;
+}
+
 TSchema Lire(std::istream& AEntree) {
   TSchema S;
   TLayout* Layout = nullptr;
@@ -417,6 +432,8 @@ TSchema Lire(std::istream& AEntree) {
       for (const TChamp& D : Champs)
         if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
       Champs.push_back(C);
+    } else if (K == "reference" && M.size() > 2 && M[2] == "genre") {
+      S.References.push_back(LireReferenceParGenre(M, L));
     } else if (K == "reference") {
       const std::string& Chemin = Au(1);
       const size_t Point = Chemin.find('.');
@@ -707,7 +724,27 @@ bool SeChevauchent(const TLayout& A, const TLayout& B) {
   return true;
 }
 
+// A reference by genre names a field of the record holding a genre, an enumeration whose values
+// the base's genre map gives each its table; the layouts cannot store it yet.
+void VerifierReferencesParGenre(const TSchema& S) {
+  for (const TReference& R : S.References) {
+    if (R.Genre.empty()) continue;
+    const TChamp* G = ChampDe(S, R.Genre);
+    if (!G) Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: the record has no genre field '" + R.Genre + "'");
+    if (G->Nom == R.Champ) Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: the genre is another field");
+    if (TailleConnue(G->Type) >= 0)
+      Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: '" + R.Genre + "' is a " + G->Type +
+                          ", whose values have no table (a genre is an enumeration)");
+  }
+  for (const TLayout& Y : S.Layouts)
+    if (!Y.Liste)
+      for (const TChampStocke& F : ChampsStockes(S, Y))
+        if (F.Reference && !F.Reference->Genre.empty())
+          Erreur(Y.Ligne, "layout " + Y.Classe + " stores '" + F.Source + "', a reference by genre, which a layout cannot convert");
+}
+
 void Verifier(const TSchema& S) {
+  VerifierReferencesParGenre(S);
   for (const TEnregistrement& E : S.Enregistrements)
     for (const TChamp& C : E.Champs)
       if (C.Memoire) Erreur(C.Ligne, "a record's field cannot be 'memoire'");
@@ -715,7 +752,8 @@ void Verifier(const TSchema& S) {
     const TChamp* C = ChampDe(S, R.Champ);
     if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
     if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
-    if (!S.Liens.empty() && std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
+    if (R.Genre.empty() && !S.Liens.empty() &&
+        std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
       Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
   for (size_t I = 0; I < S.Liens.size(); ++I)
@@ -799,6 +837,16 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
+bool AvecReferencesParGenre(const TSchema& S) {
+  return std::any_of(S.References.begin(), S.References.end(), [](const TReference& R) { return !R.Genre.empty(); });
+}
+
+// The table of a reference by genre is the one the base's genre map gives the genre's value.
+std::string DeclarationReferenceParGenre(const TSchema& S, const TReference& R) {
+  return "  DeclarerReferencementParGenre(InfoType<" + ChampDe(S, R.Genre)->Type + ">(), false, u\"" + R.Champ + "\", u\"" +
+         R.Genre + "\", " + (R.Obligatoire ? "false" : "true") + ");\n";
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
@@ -840,9 +888,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
   if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
   else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
-  if (!S.Liens.empty())
-    H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
-         "  void DeclarerReferences() override;\n\n";
+  if (!S.Liens.empty() || AvecReferencesParGenre(S))
+    H += std::string("  // The references, each to the table of its link") +
+         (AvecReferencesParGenre(S) ? " or, by genre, to the table of its genre field's value" : "") +
+         "; one that may not be 0 is marked so.\n  void DeclarerReferences() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
     if (!X.Par.empty()) continue;
@@ -888,12 +937,14 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     }
     C += "}\n";
   }
-  if (!S.Liens.empty()) {
+  if (!S.Liens.empty() || AvecReferencesParGenre(S)) {
     C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
-    for (const TReference& R : S.References)
+    for (const TReference& R : S.References) {
+      if (!R.Genre.empty()) C += DeclarationReferenceParGenre(S, R);
       for (const TLien& L : S.Liens)
-        if (L.Classe == R.Cible)
+        if (R.Genre.empty() && L.Classe == R.Cible)
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
+    }
     C += "}\n";
   }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
@@ -1004,7 +1055,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  for (const TReference& R : S.References) Entetes.insert(EnteteTable(S, R.Cible, ATable));
+  for (const TReference& R : S.References)
+    if (R.Genre.empty()) Entetes.insert(EnteteTable(S, R.Cible, ATable));
 
   std::string H = Entete(AMontre);
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
