@@ -18,101 +18,12 @@
 // the ratio (tables / SQLite).
 #include <string_view>
 
-#include "bench/AideBanc.h"
-#include "core/base/Chaines.h"
-#include "core/base/DateHeure.h"
-#include "core/ordres/Initialisation.h"
-#include "school/tables/core/BaseXiVlt.h"
-#include "tables/IndexXi.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Contact.h"
-#include "school/tables/core/TableCP_Entete.h"
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Authentifiant.h"
-#include "school/tables/core/TableDor_AutorisationProfesseur.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
-#include "school/tables/core/TableDor_ContraintesProfesseur.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
-#include "school/tables/core/TableDor_MaquetteReleve.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Modalite.h"
-#include "school/tables/core/TableDor_Ponderation.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/core/TableDor_RegimeSortie.h"
-#include "school/tables/core/TableDor_RelationRessourceEleve.h"
-#include "school/tables/core/TableDor_Statut.h"
-#include "school/tables/core/Type_Support.h"
+#include "bench/AideBancEcole.h"
 
 using namespace qv;
 using namespace qv::banc;
 
 namespace {
-
-constexpr int KMatieres = 12, KProfesseurs = 150, KClasses = 60, KEleves = 2000;
-constexpr int KCoursSimples = 20000, KPeres = 1000, KFilsParPere = 4;
-
-// The school, the same for both sides. Numbers are creation ranks from 1 in each table.
-struct TEcole {
-  struct TPersonne {
-    String Nom, Prenom;
-    double Naissance = 0;
-  };
-  struct TRelation {
-    Cardinal Eleve, Classe;
-    double Debut, Fin;
-  };
-  struct TCours {
-    Cardinal Matiere, Pere;  // Pere 0: none
-    Cardinal Place, Duree;
-    TypeParenteCours Parente;
-    TypeEtatCours Etat;
-  };
-  std::vector<String> Matieres, Classes;
-  std::vector<TPersonne> Professeurs, Eleves;
-  std::vector<TRelation> Relations;
-  std::vector<TCours> Cours;
-  double DateRequete = 0;
-};
-
-TEcole Ecole() {
-  TEcole E;
-  for (int I = 0; I < KMatieres; ++I) E.Matieres.push_back(u"Matière " + IntToStr(I + 1));
-  for (int I = 0; I < KClasses; ++I) E.Classes.push_back(u"Classe " + IntToStr(I + 1));
-  const auto Personnes = Eleves(KEleves + KProfesseurs, 42);
-  for (int I = 0; I < KProfesseurs; ++I)
-    E.Professeurs.push_back({Personnes[I].Nom, Personnes[I].Prenom + IntToStr(I), 0});
-  // The birth date differs for every student: names and birth date are a unique key.
-  for (int I = 0; I < KEleves; ++I)
-    E.Eleves.push_back({Personnes[KProfesseurs + I].Nom, Personnes[KProfesseurs + I].Prenom, 38000.0 + I});
-  const double Rentree = EncodeDate(2026, 9, 1), Janvier = EncodeDate(2027, 1, 4), Fin = EncodeDate(2027, 6, 30);
-  for (int I = 0; I < KEleves; ++I) {
-    const Cardinal Classe = 1 + I % KClasses;
-    if (I % 10 == 0) {
-      E.Relations.push_back({Cardinal(I + 1), Classe, Rentree, Janvier - 1});
-      E.Relations.push_back({Cardinal(I + 1), 1 + (Classe % KClasses), Janvier, Fin});
-    } else {
-      E.Relations.push_back({Cardinal(I + 1), Classe, Rentree, Fin});
-    }
-  }
-  std::mt19937 Alea(7);
-  const auto Tirage = [&Alea](Cardinal AMax) { return static_cast<Cardinal>(Alea() % AMax); };
-  for (int I = 0; I < KCoursSimples; ++I)
-    E.Cours.push_back({1 + Tirage(KMatieres), 0, Tirage(200), 1 + Tirage(3), CoursSimple,
-                       Tirage(4) == 0 ? APoser : Pose});
-  for (int P = 0; P < KPeres; ++P) {
-    const Cardinal Pere = static_cast<Cardinal>(E.Cours.size() + 1);
-    E.Cours.push_back({1 + Tirage(KMatieres), 0, Tirage(200), 4, CoursPere, Tirage(3) == 0 ? APoser : Pose});
-    for (int F = 0; F < KFilsParPere; ++F)
-      E.Cours.push_back({1 + Tirage(KMatieres), Pere, Tirage(3), 1, CoursFils, Pose});
-  }
-  E.DateRequete = EncodeDate(2027, 3, 15);
-  return E;
-}
 
 struct TResultat {
   double Remplissage = 0, Requetes = 0;
@@ -126,62 +37,15 @@ bool operator==(const TResultat& A, const TResultat& B) {
 
 // ---- The school base's tables.
 
-template <class TTable, class TModifier>
-Cardinal Creer(TTable& ATable, TModifier&& AModifier) {
-  typename TTable::TEnregistrement L;
-  ATable.InitialiserContenu(L);
-  AModifier(L);
-  const Cardinal N = ATable.Creer(L);
-  if (N == 0) Echec("tables : création refusée");
-  return N;
-}
-
 Integer NombreIndexesSqlite();
 
 TResultat MesurerTables(const TEcole& AEcole) {
   auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
-  auto& Matieres = *Base->Table<TXiMatiere>();
   auto& Authentifiants = *Base->Table<TXiAuthentifiant>();
-  auto& Professeurs = *Base->Table<TXiProfesseur>();
-  auto& Classes = *Base->Table<TXiClasse>();
   auto& ElevesT = *Base->Table<TXiEleve>();
   auto& Relations = *Base->Table<TXiRelationRessourceEleve>();
   auto& Cours = *Base->Table<TXiCours>();
-  // What the stored base's built-in managers leave (outside the timing, as SQLite's schema).
-  Base->Parametres<TParametresContact>()->InitialiserValeurs();
-  Base->Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(
-      Creer(*Base->Table<TXiRegimeSortie>(), [](TypeRegimeSortie&) {}));
-  Creer(*Base->Table<TXiStatut>(), [](TypeStatut& S) { S.Libelle = u"Définitif", S.OrigineCreation = OCST_Pre_Definitif; });
-  Creer(*Base->Table<TXiAutorisationProfesseur>(), [](TypeAutorisationProfesseur& A) {
-    A.Libelle = u"Profil 1", A.OrigineCreation = OCAPr_Pre_Profil1;
-  });
-  auto& Entetes = *Base->Table<TXiEntete>();
-  const Cardinal LEntete =
-      Creer(Entetes, [](TypeEnteteCP& E) { E.Libelle = u"Principal", E.OrigineCreation = OCE_Pre_Principal; });
-  Entetes.SetNumeroEntetePrincipal(LEntete);
-  Base->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(
-      Creer(*Base->Table<TXiMaquetteReleve>(), [&](TypeMaquetteReleve& M) {
-        M.Libelle = u"Standard", M.OrigineCreation = OCMR_Pre_Standard, M.NumeroEntete = LEntete;
-      }));
-  const Cardinal LEtablissement =
-      Creer(*Base->Table<TXiEtablissement>(), [](TypeEtablissement& E) { E.Nom = u"Lycée Hugo"; });
-  Creer(*Base->Table<TXiEtablissementBase>(), [&](TypeEtablissementBase& E) {
-    E.Rang = Et_Principal, E.NumeroEtablissement = LEtablissement;
-  });
-  auto& Ponderations = *Base->Table<TXiPonderation>();
-  Ponderations.SetNumeroPonderationPrincipale(Creer(Ponderations, [](TypePonderation& P) {
-    P.Numerateur = P.Denominateur = 1;
-  }));
-  auto& Alternances = *Base->Table<TXiAlternance>();
-  Alternances.SetNumeroParOrigine(OCA_Vide, Creer(Alternances, [](TypeAlternance& A) { A.OrigineCreation = OCA_Vide; }));
-  auto& Modalites = *Base->Table<TXiModalite>();
-  Modalites.SetNumeroModaliteCG(Creer(Modalites, [](TypeModalite& M) {
-    M.Code = u"CG", M.OrigineCreation = OCMod_Pre_CG;
-  }));
-  // The empty subject comes first, as in a new base: the school's subjects are numbered from 2.
-  Matieres.SetNumeroMatiereVide(Creer(Matieres, [](TypeMatiere&) {}));
-  auto& ContraintesClasse = *Base->Table<TXiContraintesClasse>();
-  auto& ContraintesProfesseur = *Base->Table<TXiContraintesProfesseur>();
+  CreerArticlesInitiaux(*Base);
   const Cardinal DecalageAuth = Authentifiants.NombreArticles();
 
   TResultat R;
@@ -189,50 +53,8 @@ TResultat MesurerTables(const TEcole& AEcole) {
   // One level on every table of the base (a base without store has no transaction manager).
   TypeTransactionBaseXi Transaction;
   TSetupBaseXi::DebuterTransactionTables(Base.get(), Transaction);
-  for (const String& M : AEcole.Matieres) Creer(Matieres, [&](TypeMatiere& L) { L.Libelle = M; });
-  Integer Logins = 0;
-  auto Authentifiant = [&](TypeGenreConnexion AConnexion) {
-    TypeAuthentifiant A{};
-    Authentifiants.InitialiserAuthentifiant(GAut_Dorvan, AConnexion, A);
-    A.Login.SetValeur(u"L" + IntToStr(++Logins));
-    const Cardinal N = Authentifiants.Creer(A);
-    if (N == 0) Echec("tables : création refusée");
-    return N;
-  };
-  for (const auto& P : AEcole.Professeurs)
-    Creer(Professeurs, [&](TypeProfesseur& L) {
-      L.Nom = P.Nom, L.Prenom = P.Prenom;
-      L.NumeroAuthentifiant = L.NumeroAuthentifiantENT = L.NumeroAuthentifiantDastrel =
-          Authentifiant(GConnex_PersonnelProfs);
-      L.NumeroContraintes = Creer(ContraintesProfesseur, [](auto&) {});
-    });
-  for (const String& C : AEcole.Classes)
-    Creer(Classes, [&](TypeClasse& L) {
-      L.Nom = C;
-      L.NumeroContraintes = Creer(ContraintesClasse, [](auto&) {});
-    });
-  for (const auto& E : AEcole.Eleves)
-    Creer(ElevesT, [&](TypeEleve& L) {
-      L.Nom = E.Nom, L.Prenom = E.Prenom, L.InfoNaissance.Date = E.Naissance;
-      L.NumeroAuthentifiant = Authentifiant(GConnex_Eleves);
-      L.NumeroAuthentifiantENT = Authentifiant(GConnex_Eleves);
-    });
-  for (const auto& Rel : AEcole.Relations)
-    Creer(Relations, [&](TypeRelationRessourceEleve& L) {
-      L.GenreRessource = Classe, L.NumeroRessource = Rel.Classe, L.NumeroEleve = Rel.Eleve;
-      L.DateDebut = Rel.Debut, L.DateFin = Rel.Fin;
-    });
-  for (const auto& C : AEcole.Cours)
-    Creer(Cours, [&](TypeCours& L) {
-      L.NumeroMatiere = C.Matiere + 1, L.NumeroCoursPere = C.Pere, L.Place = C.Place, L.Duree = C.Duree;
-      L.Parente = C.Parente, L.Etat = C.Etat;
-    });
-  // Every index complete, as SQLite's are after each statement: the engine merges the entries
-  // its non-unique indexes hold pending at their next read.
-  Integer Indexes = 0;
-  for (Integer I = 0; I < Base->NombreTables(); ++I)
-    for (THookXi* H : Base->GetTableParIndice(I)->Hooks())
-      if (auto* Index = dynamic_cast<TIndexXi*>(H)) Indexes += Index->NombreArticles() >= 0;
+  const Integer Logins = RemplirEcole(*Base, AEcole, true);
+  const Integer Indexes = CompleterIndex(*Base);
   TSetupBaseXi::ValiderTransactionTables(Transaction);
   R.Remplissage = TempsProcesseur() - Debut;
   if (Indexes < NombreIndexesSqlite()) Echec("tables : moins d'index que SQLite");

@@ -51,7 +51,8 @@
 //   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
-//                                      <Record field>.<Field>; obligatoire: never 0
+//                                      <Record field>.<Field>; obligatoire: never 0; a reference
+//                                      to TXi<Name>, the table itself, needs no link and may be 0
 //   reference <Field> genre <GenreField> [obligatoire]
 //                                      a reference to an article of the table that the base's
 //                                      genre map gives the value of GenreField (an enumeration
@@ -62,7 +63,9 @@
 //                                      the value of its indexing enumeration or a place below its
 //                                      count); a filter names an abstract operation;
 //                                      par: an index of the family, which <Function>() creates
-//                                      in this place
+//                                      in this place; liste: the base class's query
+//                                      TCardinalDynArray <Query>(value) const, the articles whose
+//                                      first field has that value, in the index's order
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
@@ -137,6 +140,7 @@ struct TIndex {
   bool Unique = false;
   std::vector<std::string> Champs;
   int Ligne = 0;
+  std::string Liste;  // the query listing the articles of one value of the first field
 };
 
 struct TChampLayout {
@@ -492,10 +496,13 @@ TSchema Lire(std::istream& AEntree) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
         else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
+        else if (M[I] == "liste") X.Liste = Identifiant(L, Au(++I), "query");
         else X.Champs.push_back(M[I]);
       }
       if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
       if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
+      if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
+        Erreur(L, "'liste' needs an index of the table on a plain first field");
       S.Index.push_back(X);
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
@@ -845,6 +852,9 @@ void VerifierReferencesParGenre(const TSchema& S) {
           Erreur(Y.Ligne, "layout " + Y.Classe + " stores '" + F.Source + "', a reference by genre, which a layout cannot convert");
 }
 
+// A reference to an article of the table itself (a course's father), declared without a link.
+bool VersLaTable(const TSchema& S, const TReference& R) { return R.Cible == "TXi" + S.Nom; }
+
 void Verifier(const TSchema& S) {
   VerifierReferencesParGenre(S);
   for (const TEnregistrement& E : S.Enregistrements)
@@ -854,7 +864,9 @@ void Verifier(const TSchema& S) {
     const TChamp* C = ChampDe(S, R.Champ);
     if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
     if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
-    if (R.Genre.empty() && !S.Liens.empty() &&
+    if (VersLaTable(S, R) && R.Obligatoire)
+      Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference to the table itself cannot be 'obligatoire'");
+    if (R.Genre.empty() && !S.Liens.empty() && !VersLaTable(S, R) &&
         std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
       Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
@@ -949,6 +961,20 @@ std::string DeclarationReferenceParGenre(const TSchema& S, const TReference& R) 
          R.Genre + "\", " + (R.Obligatoire ? "false" : "true") + ");\n";
 }
 
+// The indexes' 'liste' queries, written in the base class.
+std::string RequetesListe(const TSchema& S) {
+  std::string H;
+  for (const TIndex& X : S.Index) {
+    if (X.Liste.empty()) continue;
+    const std::string& Champ = X.Champs.front();
+    const std::string& Type = ChampDe(S, Champ)->Type;
+    H += "  TCardinalDynArray " + X.Liste + "(" + (Type == "String" ? "const String&" : Type) +
+         " AValeur) const {  // by " + X.Nom + "\n    return this->ListeNumerosDeChamp(" + X.Nom + ", &Type" + S.Nom +
+         "::" + Champ + ", AValeur);\n  }\n";
+  }
+  return H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
@@ -1003,6 +1029,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
          (X.Filtre.empty() ? "" : ", filtered by " + X.Filtre) + "\n";
     if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
   }
+  H += RequetesListe(S);
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
@@ -1043,6 +1070,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
     for (const TReference& R : S.References) {
       if (!R.Genre.empty()) C += DeclarationReferenceParGenre(S, R);
+      if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
       for (const TLien& L : S.Liens)
         if (R.Genre.empty() && L.Classe == R.Cible)
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";

@@ -20,57 +20,10 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiClasse_Base, TXiClientServeur<TypeClasse>)
 QV_DEFINIR_CLASSE(TXiClasse, TXiClasse_Base)
 
-TXiClasse_Base::TXiClasse_Base(TParametresAnnee* AAnnee, TParametresGrille* AGrille, TParametresNotation* ANotation,
-                               TXiCalendrier* ACalendriers, TXiContraintesClasse* AContraintes,
-                               TXiDivisionGEP* ADivisionsGEP, TXiEtablissementBase* AEtablissementsBase,
-                               TXiExamenScolaire* AExamens, TXiFiliere* AFilieres, TXiMaquetteReleve* AMaquettes,
-                               TXiNiveau* ANiveaux, TXiProfesseur* AProfesseurs)
-    : FAnnee(AAnnee),
-      FGrille(AGrille),
-      FNotation(ANotation),
-      FCalendriers(ACalendriers),
-      FContraintes(AContraintes),
-      FDivisionsGEP(ADivisionsGEP),
-      FEtablissementsBase(AEtablissementsBase),
-      FExamens(AExamens),
-      FFilieres(AFilieres),
-      FMaquettes(AMaquettes),
-      FNiveaux(ANiveaux),
-      FProfesseurs(AProfesseurs) {
-  FIndexNom = CreerIndex(true, {u"Nom"});
-  FIndexVisiblesExtraites = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"Nom"});
-  FIndexProfPrincipal = CreerIndex(false, {u"NumeroProfPrincipal"});
-  FIndexProfPrincipal2 = CreerIndex(false, {u"NumeroProfPrincipal2"});
-  FIndexDivisionGEP = CreerIndex(false, {u"NumeroDivisionGEP"});
-  FIndexVide = CreerIndexFiltre({u"OrigineCreation"}, &TXiClasse_Base::FiltreIndexVide);
-  FIndexCalendrier = CreerIndex(false, {u"NumeroCalendrier"});
-  FIndexContraintes = CreerIndex(false, {u"NumeroContraintes"});
-  FIndexEtablissementBase = CreerIndex(false, {u"NumeroEtablissementBase"});
-  FIndexExamenScolaire = CreerIndex(false, {u"NumeroExamenScolaire"});
-  FIndexFiliere = CreerIndex(false, {u"NumeroFiliere"});
-  FIndexMaquetteReleve = CreerIndex(false, {u"NumeroMaquetteReleve"});
-  FIndexNiveau = CreerIndex(false, {u"NumeroNiveau"});
-}
-
-void TXiClasse_Base::DeclarerReferences() {
-  TXiClientServeur<TypeClasse>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroCalendrier", FCalendriers, true);
-  DeclarerReferencement(u"NumeroContraintes", FContraintes, false);
-  DeclarerReferencement(u"NumeroDivisionGEP", FDivisionsGEP, true);
-  DeclarerReferencement(u"NumeroEtablissementBase", FEtablissementsBase, false);
-  DeclarerReferencement(u"NumeroExamenScolaire", FExamens, true);
-  DeclarerReferencement(u"NumeroFiliere", FFilieres, true);
-  DeclarerReferencement(u"NumeroMaquetteReleve", FMaquettes, false);
-  DeclarerReferencement(u"NumeroNiveau", FNiveaux, true);
-  DeclarerReferencement(u"NumeroProfPrincipal", FProfesseurs, true);
-  DeclarerReferencement(u"NumeroProfPrincipal2", FProfesseurs, true);
-}
-
-void TXiClasse_Base::DeclarerValeursInterdites() {
-  TXiClientServeur<TypeClasse>::DeclarerValeursInterdites();
+void TXiClasse::DeclarerValeursInterdites() {
+  TXiAvecNumeroPropre<TXiClasse_Base>::DeclarerValeursInterdites();
   const Cardinal LVide = FProfesseurs->NumeroProfesseurVide();
   DeclarerValeurInterdite(u"NumeroProfPrincipal", LVide);
   DeclarerValeurInterdite(u"NumeroProfPrincipal2", LVide);

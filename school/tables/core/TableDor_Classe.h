@@ -1,130 +1,29 @@
 // The classes of the school year: name, level, principal teachers, calendar, notation periods,
 // report layout, national-import division, establishment and display settings. One class is
 // built in, the empty class: it can be neither changed nor deleted and is left out of the lists
-// and counts.
+// and counts. The record, TXiClasse_Base, its indexes and references come from
+// TableDor_Classe.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "core/objets/InfoType.h"
-#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/core/TableDor_Classe.schema.h"
 #include "school/tables/core/XiNumeroPropre.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-class TParametresAnnee;
-class TParametresGrille;
-class TParametresNotation;
-class TXiCalendrier;
-class TXiContraintesClasse;
-class TXiDivisionGEP;
-class TXiEtablissementBase;
-class TXiExamenScolaire;
-class TXiFiliere;
-class TXiMaquetteReleve;
-class TXiNiveau;
-class TXiProfesseur;
-
-QV_ENUMERATION(TypeOrigineCreationClasse, OCCL_Utilisateur, OCCL_Vide)
-// The steps of the orientation input, and what of it is published.
-QV_ENUMERATION(TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille, DSO_Fin1iereDemandeFamille,
-               DSO_Debut2iemeDemandeFamille, DSO_Fin2iemeDemandeFamille, DSO_Avis, DSO_Decision)
-QV_ENUMERATION(TypePublierSaisieOrientation, PSO_DemandeFamille, PSO_Avis, PSO_Decision)
-using TypeDatesSaisieOrientations = TTableauIndexe<TypeDateSaisieOrientation, TDateTime>;
-using TypePublierSaisieOrientations = TTableauIndexe<TypePublierSaisieOrientation, Boolean>;
 
 // The colour of a new class, and of a missing one: a pale yellow (red 255, green 255, blue 153,
 // stored blue-green-red).
 inline constexpr Integer cCouleurClasseParDefaut = 10092543;
-
-#define QV_CHAMPS_TypeClasse(C)                                      \
-  C(Cardinal, Ident)                                                 \
-  C(TypeOrigineCreationClasse, OrigineCreation)                      \
-  C(String, Nom)                                                     \
-  C(Cardinal, NumeroCalendrier)                                      \
-  C(TypeGenreNotation, GenreNotation)                                \
-  C(Cardinal, NumeroNiveau)                                          \
-  C(Cardinal, NumeroProfPrincipal)                                   \
-  C(Cardinal, NumeroProfPrincipal2)                                  \
-  C(Boolean, BulletinPersonnalise)                                   \
-  C(Boolean, RelevePersonnalise)                                     \
-  C(Cardinal, NumeroExamenScolaire)                                  \
-  C(Cardinal, NumeroFiliere)                                         \
-  C(String, Infos)                                                   \
-  C(Cardinal, Effectif)                                              \
-  C(Cardinal, NumeroDivisionGEP)                                     \
-  C(String, NomDivisionGEP)                                          \
-  C(Cardinal, NumeroEtablissementBase)                               \
-  C(Cardinal, NumeroContraintes)                                     \
-  C(Integer, Couleur)                                                \
-  C(TypeDatesSaisieOrientations, DatesSaisieOrientations)            \
-  C(TypePublierSaisieOrientations, PublierSaisieOrientations)        \
-  C(Boolean, PublierBrevet)                                          \
-  C(TDateTime, DatePublierBrevet)                                    \
-  C(Boolean, PublierCompetence)                                      \
-  C(TDateTime, DatePublierCompetence)                                \
-  C(Cardinal, NumeroMaquetteReleve)                                  \
-  C(String, SuffixePourGroupe)                                       \
-  C(Boolean, EstExtrait)                                             \
-  C(Boolean, EstExtraitPostBac)                                      \
-  C(Boolean, Visible)
-QV_ENREGISTREMENT(TypeClasse)
-
-class TXiClasse_Base : public TXiClientServeur<TypeClasse> {
-  QV_CLASSE(TXiClasse_Base)
- public:
-  TXiClasse_Base(TParametresAnnee* AAnnee, TParametresGrille* AGrille, TParametresNotation* ANotation,
-                 TXiCalendrier* ACalendriers, TXiContraintesClasse* AContraintes, TXiDivisionGEP* ADivisionsGEP,
-                 TXiEtablissementBase* AEtablissementsBase, TXiExamenScolaire* AExamens, TXiFiliere* AFilieres,
-                 TXiMaquetteReleve* AMaquettes, TXiNiveau* ANiveaux, TXiProfesseur* AProfesseurs);
-
-  // The constraints record, the base's establishment and the report layout are required; the
-  // others may be 0.
-  void DeclarerReferences() override;
-  // Neither principal teacher may be the built-in empty teacher, as numbered when this runs
-  // (once the base is loaded).
-  void DeclarerValeursInterdites() override;
-
-  // Indexes the empty class only (unique), leaves the others out.
-  virtual TypeModeIndexation FiltreIndexVide(const TypeClasse& AEnregistrement) const = 0;
-
-  // 1: unique (Nom); 2: (!Visible, !EstExtrait, Nom); 6: the empty class (FiltreIndexVide);
-  // the others on one field.
-  TIndexComparaison<TypeClasse>* FIndexNom;
-  TIndexComparaison<TypeClasse>* FIndexVisiblesExtraites;
-  TIndexComparaison<TypeClasse>* FIndexProfPrincipal;
-  TIndexComparaison<TypeClasse>* FIndexProfPrincipal2;
-  TIndexComparaison<TypeClasse>* FIndexDivisionGEP;
-  TIndexComparaison<TypeClasse>* FIndexVide;
-  TIndexComparaison<TypeClasse>* FIndexCalendrier;
-  TIndexComparaison<TypeClasse>* FIndexContraintes;
-  TIndexComparaison<TypeClasse>* FIndexEtablissementBase;
-  TIndexComparaison<TypeClasse>* FIndexExamenScolaire;
-  TIndexComparaison<TypeClasse>* FIndexFiliere;
-  TIndexComparaison<TypeClasse>* FIndexMaquetteReleve;
-  TIndexComparaison<TypeClasse>* FIndexNiveau;
-
- protected:
-  TParametresAnnee* FAnnee;
-  TParametresGrille* FGrille;
-  TParametresNotation* FNotation;
-  TXiCalendrier* FCalendriers;
-  TXiContraintesClasse* FContraintes;
-  TXiDivisionGEP* FDivisionsGEP;
-  TXiEtablissementBase* FEtablissementsBase;
-  TXiExamenScolaire* FExamens;
-  TXiFiliere* FFilieres;
-  TXiMaquetteReleve* FMaquettes;
-  TXiNiveau* FNiveaux;
-  TXiProfesseur* FProfesseurs;
-};
 
 class TXiClasse : public TXiAvecNumeroPropre<TXiClasse_Base> {
   QV_CLASSE(TXiClasse)
  public:
   using TXiAvecNumeroPropre<TXiClasse_Base>::TXiAvecNumeroPropre;
 
+  // Neither principal teacher may be the built-in empty teacher, as numbered when this runs
+  // (once the base is loaded).
+  void DeclarerValeursInterdites() override;
+  // Indexes the empty class only (unique), leaves the others out.
   TypeModeIndexation FiltreIndexVide(const TypeClasse& AEnregistrement) const override;
 
   // The built-in empty class; 0 until the initial articles are completed and after Vider.

@@ -14,79 +14,9 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCours_Base, TXiClientServeur<TypeCours>)
 QV_DEFINIR_CLASSE(TXiCours, TXiCours_Base)
 
-TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-                             TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
-                             TXiSite* ASites)
-    : FAlternances(AAlternances), FCalendriers(ACalendriers), FLibelles(ALibelles), FMatieres(AMatieres),
-      FModalites(AModalites), FPonderations(APonderations), FSites(ASites) {
-  FIndexMatierePlace = CreerIndex(false, {u"NumeroMatiere", u"Place"});
-  FIndexPlaceMatiere = CreerIndex(false, {u"Place", u"NumeroMatiere"});
-  FIndexIdentKrT = CreerIndex(false, {u"IdentKrT"});
-  FIndexMatierePlaceDecroissante = CreerIndex(false, {u"NumeroMatiere", u"!Place"});
-  FIndexStatutPlace = CreerIndex(false, {u"StatutCours", u"Place"});
-  FIndexStatutEtat = CreerIndex(false, {u"StatutCours", u"!DansDomaine", u"!EstExtrait", u"Etat", u"Parente"});
-  FIndexStatutTri = CreerIndex(false, {u"StatutCours", u"DansDomaine", u"EstExtrait", u"ValeurTri1", u"ValeurTri2",
-                                       u"NumeroCoursPere", u"Parente"});
-  FIndexServiceEVS = CreerIndex(false, {u"NumeroServiceEVS"});
-  FIndexStatutParentePere = CreerIndex(false, {u"StatutCours", u"Parente", u"NumeroCoursPere"});
-  FIndexStatutParenteEchec =
-      CreerIndex(false, {u"StatutCours", u"Parente", u"DansDomaine", u"EstExtrait", u"Etat", u"RaisonEchec"});
-  FIndexStatutValeursTri =
-      CreerIndex(false, {u"StatutCours", u"ValeurTri1", u"ValeurTri2", u"NumeroCoursPere", u"Parente"});
-  FIndexIdentifiantCours = CreerIndex(false, {u"IdentifiantCours"});
-  FIndexAlternance = CreerIndex(false, {u"NumeroAlternance"});
-  FIndexCalendrier = CreerIndex(false, {u"NumeroCalendrier"});
-  FIndexCoursPere = CreerIndex(false, {u"NumeroCoursPere"});
-  FIndexLibelle = CreerIndex(false, {u"NumeroLibelle"});
-  FIndexModalite = CreerIndex(false, {u"NumeroModalite"});
-  FIndexPonderation = CreerIndex(false, {u"NumeroPonderation"});
-  FIndexSite = CreerIndex(false, {u"NumeroSite"});
-}
-
-void TXiCours_Base::DeclarerReferences() {
-  TXiClientServeur<TypeCours>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroAlternance", FAlternances, false);
-  DeclarerReferencement(u"NumeroCalendrier", FCalendriers, true);
-  DeclarerReferencement(u"NumeroCoursPere", this, true);
-  DeclarerReferencement(u"NumeroLibelle", FLibelles, true);
-  DeclarerReferencement(u"NumeroMatiere", FMatieres, false);
-  DeclarerReferencement(u"NumeroModalite", FModalites, false);
-  DeclarerReferencement(u"NumeroPonderation", FPonderations, false);
-  DeclarerReferencement(u"NumeroSite", FSites, true);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDAlternance(Cardinal ANumeroAlternance) const {
-  return ListeNumerosDeChamp(FIndexAlternance, &TypeCours::NumeroAlternance, ANumeroAlternance);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDeCalendrier(Cardinal ANumeroCalendrier) const {
-  return ListeNumerosDeChamp(FIndexCalendrier, &TypeCours::NumeroCalendrier, ANumeroCalendrier);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDeLibelle(Cardinal ANumeroLibelle) const {
-  return ListeNumerosDeChamp(FIndexLibelle, &TypeCours::NumeroLibelle, ANumeroLibelle);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDeMatiere(Cardinal ANumeroMatiere) const {
-  return ListeNumerosDeChamp(FIndexMatierePlaceDecroissante, &TypeCours::NumeroMatiere, ANumeroMatiere);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDeModalite(Cardinal ANumeroModalite) const {
-  return ListeNumerosDeChamp(FIndexModalite, &TypeCours::NumeroModalite, ANumeroModalite);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDePonderation(Cardinal ANumeroPonderation) const {
-  return ListeNumerosDeChamp(FIndexPonderation, &TypeCours::NumeroPonderation, ANumeroPonderation);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursDeSite(Cardinal ANumeroSite) const {
-  return ListeNumerosDeChamp(FIndexSite, &TypeCours::NumeroSite, ANumeroSite);
-}
-
-TCardinalDynArray TXiCours_Base::NumerosCoursFils(Cardinal ANumeroPere) const {
+TCardinalDynArray TXiCours::NumerosCoursFils(Cardinal ANumeroPere) const {
   TypeCours LCle{};
   LCle.StatutCours = EnseignementNormal;
   LCle.Parente = CoursFils;
@@ -94,22 +24,22 @@ TCardinalDynArray TXiCours_Base::NumerosCoursFils(Cardinal ANumeroPere) const {
   return ListeNumerosDeCle(FIndexStatutParentePere, LCle, 3);
 }
 
-Cardinal TXiCours_Base::PlaceReelle(const TypeCours& ACours) const {
+Cardinal TXiCours::PlaceReelle(const TypeCours& ACours) const {
   if (ACours.Parente != CoursFils) return ACours.Place;
   TypeCours LPere;
   LireArticleExistant(ACours.NumeroCoursPere, LPere);
   return LPere.Etat == Impose || LPere.Etat == Pose ? LPere.Place + ACours.Place : LPere.Place;
 }
 
-Cardinal TXiCours_Base::PlaceReelleDeCours(Cardinal ANumero) const { return PlaceReelle(Lire(ANumero)); }
+Cardinal TXiCours::PlaceReelleDeCours(Cardinal ANumero) const { return PlaceReelle(Lire(ANumero)); }
 
-Cardinal TXiCours_Base::NumeroCoursPereDe(Cardinal ANumero) const { return Lire(ANumero).NumeroCoursPere; }
+Cardinal TXiCours::NumeroCoursPereDe(Cardinal ANumero) const { return Lire(ANumero).NumeroCoursPere; }
 
-void TXiCours_Base::LireCoursPere(Cardinal ANumero, TypeCours& APere) const {
+void TXiCours::LireCoursPere(Cardinal ANumero, TypeCours& APere) const {
   LireArticleExistant(NumeroCoursPereDe(ANumero), APere);
 }
 
-TypeStatutCours TXiCours_Base::StatutDeCours(Cardinal ANumero) const {
+TypeStatutCours TXiCours::StatutDeCours(Cardinal ANumero) const {
   TypeCours L;
   return LireArticle(ANumero, L) ? L.StatutCours : EnseignementNormal;
 }
@@ -171,10 +101,6 @@ Cardinal TXiCours::NombreCoursNonFils(TypeStatutCours AStatut) const {
   const size_t LTous = ListeNumerosDeCle(FIndexStatutEtat, LCle, 1).size();
   const size_t LFils = ListeNumerosDeCle(FIndexStatutParentePere, LCle, 2).size();
   return static_cast<Cardinal>(LTous - LFils);
-}
-
-TCardinalDynArray TXiCours::NumerosCoursDIdentifiant(Cardinal AIdentifiantCours) const {
-  return ListeNumerosDeChamp(FIndexIdentifiantCours, &TypeCours::IdentifiantCours, AIdentifiantCours);
 }
 
 bool TXiCours::EstIdentifiantCoursIndexe(Cardinal ANumero) const {

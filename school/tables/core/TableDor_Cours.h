@@ -2,105 +2,14 @@
 // the weeks in which the course takes place, its placement state, and its alternation, label,
 // modality, weighting, site and calendar. A child course is placed relative to its father: its
 // Place is an offset from the father's place. The table computes a course's real place and
-// placement, compares two course records field by field and hands out course identifiers.
+// placement, compares two course records field by field and hands out course identifiers. The
+// record, TXiCours_Base, its indexes and references come from TableDor_Cours.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Domaine.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_Cours.schema.h"
 
 namespace qv {
-
-class TXiAlternance;
-class TXiCalendrier;
-class TXiLibelleCours;
-class TXiMatiere;
-class TXiModalite;
-class TXiPonderation;
-class TXiSite;
-
-QV_ENUMERATION(TypeStatutCours, EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
-               EnseignementPermanence)
-QV_ENUMERATION(TypeParenteCours, CoursSimple, CoursPere, CoursFils)
-QV_ENUMERATION(TypeEtatCours, EnEchec, Impose, Pose, APoser)
-QV_ENUMERATION(TypeRaisonEchec, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
-               TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres, PlageAvecDP, AucuneSolution,
-               QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
-// Scoped: Aucun and Personnalise are also values of the grading rhythms and calendar models.
-enum class TypeModeRepartition : Byte {
-  Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf, SimplePermutable, QuinzainesClasses
-};
-QV_BORNES_ENUMERATION(TypeModeRepartition, 0, 9)
-QV_ENUMERATION(TypeModaliteDElection, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
-QV_ENUMERATION(TypeStatusExportationVelTrac, SVT_ExporterNotation, SVT_ExporterKRT, SVT_NonExporte,
-               SVT_ExporterSeulementNotation)
-QV_ENUMERATION(TypeStatutExportationSTSWEB, SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter)
-QV_ENUMERATION(TypeImpSeancesProfs, TISP_Aucun, TISP_Classes, TISP_Parties, TISP_Groupes)
-QV_ENUMERATION(TypeSemaineFrequence, S1, S2)
-using TypeChoixSemaine = TEnsemble<TypeSemaineFrequence>;
-QV_ENUMERATION(TypeElementHomogeneite, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
-using TypeHomogeneiteCours = TEnsemble<TypeElementHomogeneite>;
-QV_ENUMERATION(TypeImpMonoBloc, TISC_Regroupement, TISC_Groupes, TISC_Parties)
-using TypeImpsMonoBloc = TEnsemble<TypeImpMonoBloc>;
-// Sets of the integers 0 to 7 (one byte) and 0 to 15 (two bytes).
-enum class TypeBitsInterval : Byte {};
-QV_BORNES_ENUMERATION(TypeBitsInterval, 0, 7)
-using TypeSmallSet = TEnsemble<TypeBitsInterval>;
-enum class TypeEnumereInfosCours : Byte {};
-QV_BORNES_ENUMERATION(TypeEnumereInfosCours, 0, 15)
-using TypeInfosCours = TEnsemble<TypeEnumereInfosCours>;
-
-#define QV_CHAMPS_TypeCours(C)                                        \
-  C(Cardinal, Ident)                                                  \
-  C(TypeStatutCours, StatutCours)                                     \
-  C(Cardinal, Place)                                                  \
-  C(Cardinal, Duree)                                                  \
-  C(TypeGenrePeriode, Periode)                                        \
-  C(TypeDomaine, DomaineCours)                                        \
-  C(TypeDomaine, DomainePotentiel)                                    \
-  C(TypeParenteCours, Parente)                                        \
-  C(Cardinal, NumeroCoursPere)                                        \
-  C(Boolean, DansDomaine)                                             \
-  C(TypeChoixSemaine, ChoixSemaine)                                   \
-  C(Integer, ValeurTri1)                                              \
-  C(Integer, ValeurTri2)                                              \
-  C(Cardinal, AnciennePlace)                                          \
-  C(Cardinal, NumeroLibelle)                                          \
-  C(Boolean, EstExtrait)                                              \
-  C(TypeEtatCours, Etat)                                              \
-  C(TypeSmallSet, Familles)                                           \
-  C(TypeRaisonEchec, RaisonEchec)                                     \
-  C(Cardinal, NumeroServiceEVS)                                       \
-  C(TypeModeRepartition, ModeRepartition)                             \
-  C(TypeModeRepartition, ModeRepartitionReel)                         \
-  C(TypeHomogeneiteCours, Homogeneite)                                \
-  C(Cardinal, IdentifiantCours)                                       \
-  C(TypeModaliteDElection, ModaliteDElection)                         \
-  C(Boolean, AvecInterClasse)                                         \
-  C(TypeInfosCours, InfosCours)                                       \
-  C(TDateTime, DerniereModif)                                         \
-  C(Boolean, Fractionnable)                                           \
-  C(Cardinal, NumeroMatiere)                                          \
-  C(Cardinal, NumeroSite)                                             \
-  C(Cardinal, NumeroPonderation)                                      \
-  C(Cardinal, NumeroAlternance)                                       \
-  C(Cardinal, NumeroModalite)                                         \
-  C(Cardinal, NumeroCalendrier)                                       \
-  C(Boolean, AlternanceAutomatique)                                   \
-  C(Boolean, CoursFilsVolatiles)                                      \
-  C(TypeStatusExportationVelTrac, StatusExportationVelTrac)           \
-  C(TypeStatutExportationSTSWEB, StatutExportationSTSWEB)             \
-  C(Boolean, CoEnseignement)                                          \
-  C(Boolean, PersonnaliseForce)                                       \
-  C(TypeImpsMonoBloc, ImpressionMonoBloc)                             \
-  C(TypeImpSeancesProfs, ImpressionSeancesProfs)                      \
-  C(Boolean, VerrouJaune)                                             \
-  C(Cardinal, IdentKrT)                                               \
-  C(TypeDomaine, DomaineAppel)                                        \
-  C(TypeDomaine, DomaineAppelSaisieProf)
-QV_ENREGISTREMENT(TypeCours)
 
 // A course's real place, duration, week period and weeks.
 struct TypePlaceEtDuree {
@@ -118,25 +27,11 @@ enum class TypeDifferenceCours : Byte {};
 QV_BORNES_ENUMERATION(TypeDifferenceCours, 0, 39)
 using TypeDifferencesCours = TEnsemble<TypeDifferenceCours>;
 
-class TXiCours_Base : public TXiClientServeur<TypeCours> {
-  QV_CLASSE(TXiCours_Base)
+class TXiCours : public TXiCours_Base {
+  QV_CLASSE(TXiCours)
  public:
-  TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-                TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations, TXiSite* ASites);
+  using TXiCours_Base::TXiCours_Base;
 
-  // Subject, alternation, modality and weighting required; calendar, label, site and father
-  // may be 0.
-  void DeclarerReferences() override;
-
-  // Lists in the order of the index named; empty when none.
-  TCardinalDynArray NumerosCoursDAlternance(Cardinal ANumeroAlternance) const;
-  TCardinalDynArray NumerosCoursDeCalendrier(Cardinal ANumeroCalendrier) const;
-  TCardinalDynArray NumerosCoursDeLibelle(Cardinal ANumeroLibelle) const;
-  // By descending place.
-  TCardinalDynArray NumerosCoursDeMatiere(Cardinal ANumeroMatiere) const;
-  TCardinalDynArray NumerosCoursDeModalite(Cardinal ANumeroModalite) const;
-  TCardinalDynArray NumerosCoursDePonderation(Cardinal ANumeroPonderation) const;
-  TCardinalDynArray NumerosCoursDeSite(Cardinal ANumeroSite) const;
   // The normal-status child courses of that father.
   TCardinalDynArray NumerosCoursFils(Cardinal ANumeroPere) const;
 
@@ -150,41 +45,6 @@ class TXiCours_Base : public TXiClientServeur<TypeCours> {
   void LireCoursPere(Cardinal ANumero, TypeCours& APere) const;
   // EnseignementNormal for a missing course.
   TypeStatutCours StatutDeCours(Cardinal ANumero) const;
-
-  TIndexComparaison<TypeCours>* FIndexMatierePlace;             // 1
-  TIndexComparaison<TypeCours>* FIndexPlaceMatiere;             // 2
-  TIndexComparaison<TypeCours>* FIndexIdentKrT;                 // 3
-  TIndexComparaison<TypeCours>* FIndexMatierePlaceDecroissante; // 4
-  TIndexComparaison<TypeCours>* FIndexStatutPlace;              // 5
-  TIndexComparaison<TypeCours>* FIndexStatutEtat;               // 6
-  TIndexComparaison<TypeCours>* FIndexStatutTri;                // 7
-  TIndexComparaison<TypeCours>* FIndexServiceEVS;               // 8
-  TIndexComparaison<TypeCours>* FIndexStatutParentePere;        // 9
-  TIndexComparaison<TypeCours>* FIndexStatutParenteEchec;       // 10
-  TIndexComparaison<TypeCours>* FIndexStatutValeursTri;         // 11
-  TIndexComparaison<TypeCours>* FIndexIdentifiantCours;         // 12
-  TIndexComparaison<TypeCours>* FIndexAlternance;               // 13
-  TIndexComparaison<TypeCours>* FIndexCalendrier;               // 14
-  TIndexComparaison<TypeCours>* FIndexCoursPere;                // 15
-  TIndexComparaison<TypeCours>* FIndexLibelle;                  // 16
-  TIndexComparaison<TypeCours>* FIndexModalite;                 // 17
-  TIndexComparaison<TypeCours>* FIndexPonderation;              // 18
-  TIndexComparaison<TypeCours>* FIndexSite;                     // 19
-
- protected:
-  TXiAlternance* FAlternances;
-  TXiCalendrier* FCalendriers;
-  TXiLibelleCours* FLibelles;
-  TXiMatiere* FMatieres;
-  TXiModalite* FModalites;
-  TXiPonderation* FPonderations;
-  TXiSite* FSites;
-};
-
-class TXiCours : public TXiCours_Base {
-  QV_CLASSE(TXiCours)
- public:
-  using TXiCours_Base::TXiCours_Base;
 
   // Zeroed, then the empty subject, the main weighting, the empty alternation and the CG
   // modality.
@@ -203,7 +63,6 @@ class TXiCours : public TXiCours_Base {
   TCardinalDynArray NumerosCoursNormaux() const;
   // The courses of that status less its child courses.
   Cardinal NombreCoursNonFils(TypeStatutCours AStatut) const;
-  TCardinalDynArray NumerosCoursDIdentifiant(Cardinal AIdentifiantCours) const;
   // Whether the identifier index holds the course's identifier (EExceptionArticleInexistant for
   // a missing course).
   bool EstIdentifiantCoursIndexe(Cardinal ANumero) const;

@@ -14,50 +14,29 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiGroupe_Base, TXiClientServeur<TypeGroupe>)
 QV_DEFINIR_CLASSE(TXiGroupe, TXiGroupe_Base)
 
-TXiGroupe_Base::TXiGroupe_Base(TParametresNotation* AParametresNotation, TXiContrat* AContrats,
-                               TXiGroupeGEP* AGroupesGEP, TXiNiveau* ANiveaux)
-    : FParametresNotation(AParametresNotation), FContrats(AContrats), FGroupesGEP(AGroupesGEP), FNiveaux(ANiveaux) {
-  FIndexNomKRT = CreerIndex(true, {u"NomKRT"});
-  FIndexNomVELTRAC = CreerIndex(true, {u"NomVELTRAC"});
-  FIndexOrigine = CreerIndexFiltre({u"OrigineCreation"}, &TXiGroupe_Base::ModeIndexationOrigine);
-  FIndexExtraitNomKRT = CreerIndex(false, {u"!EstExtrait", u"NomKRT"});
-  FIndexVisibleExtraitNom = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"NomVELTRAC"});
-  FIndexGroupeGEP = CreerIndex(false, {u"NumeroGroupeGEP"});
-  FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
-  FIndexNiveau = CreerIndex(false, {u"NumeroNiveau"});
-}
-
-void TXiGroupe_Base::DeclarerReferences() {
-  TXiClientServeur<TypeGroupe>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroContrat", FContrats, true);
-  DeclarerReferencement(u"NumeroGroupeGEP", FGroupesGEP, true);
-  DeclarerReferencement(u"NumeroNiveau", FNiveaux, true);
-}
-
-Cardinal TXiGroupe_Base::ChercherParNomKRT(const String& ANom) const {
+Cardinal TXiGroupe::ChercherParNomKRT(const String& ANom) const {
   return NumeroDeChamp(FIndexNomKRT, &TypeGroupe::NomKRT, ANom);
 }
 
-Cardinal TXiGroupe_Base::ChercherParNom(const String& ANom) const {
+Cardinal TXiGroupe::ChercherParNom(const String& ANom) const {
   return NumeroDeChamp(FIndexNomVELTRAC, &TypeGroupe::NomVELTRAC, ANom);
 }
 
-Cardinal TXiGroupe_Base::ChercherParOrigine(TypeOrigineCreationGroupe AOrigine) const {
+Cardinal TXiGroupe::ChercherParOrigine(TypeOrigineCreationGroupe AOrigine) const {
   return ArticleDOrigine(*this, FIndexOrigine, AOrigine);
 }
 
-TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeContrat(Cardinal ANumeroContrat) const {
+TCardinalDynArray TXiGroupe::NumerosGroupesDeContrat(Cardinal ANumeroContrat) const {
   return ListeNumerosDeChamp(FIndexContrat, &TypeGroupe::NumeroContrat, ANumeroContrat);
 }
 
-TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeGroupeGEP(Cardinal ANumeroGroupeGEP) const {
+TCardinalDynArray TXiGroupe::NumerosGroupesDeGroupeGEP(Cardinal ANumeroGroupeGEP) const {
   return ListeNumerosDeChamp(FIndexGroupeGEP, &TypeGroupe::NumeroGroupeGEP, ANumeroGroupeGEP);
 }
 
-TCardinalDynArray TXiGroupe_Base::NumerosGroupesDeNiveau(Cardinal ANumeroNiveau) const {
+TCardinalDynArray TXiGroupe::NumerosGroupesDeNiveau(Cardinal ANumeroNiveau) const {
   return ListeNumerosDeChamp(FIndexNiveau, &TypeGroupe::NumeroNiveau, ANumeroNiveau);
 }
 

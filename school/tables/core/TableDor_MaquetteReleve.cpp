@@ -16,18 +16,7 @@ QV_RESOURCESTRING(SNomEnteteParDefaut, u"QUORVALE")
 
 bool EstLibelleMaquetteStandard(StringView ALibelle) { return TextesEgaux(Trim(ALibelle), u"Standard", STX_SansCasse); }
 
-QV_DEFINIR_CLASSE(TXiMaquetteReleve, TXiClientServeur<TypeMaquetteReleve>)
-
-TXiMaquetteReleve::TXiMaquetteReleve(TXiEntete* AEntetes) : FEntetes(AEntetes) {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  CreerIndexOrigine();
-  FIndexEntete = CreerIndex(false, {u"NumeroEntete"});
-}
-
-void TXiMaquetteReleve::DeclarerReferences() {
-  TXiAvecNumeroPropre::DeclarerReferences();
-  DeclarerReferencement(u"NumeroEntete", FEntetes, false);
-}
+QV_DEFINIR_CLASSE(TXiMaquetteReleve, TXiMaquetteReleve_Base)
 
 void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) {
   TXiAvecNumeroPropre::InitialiserContenu(AEnregistrement);

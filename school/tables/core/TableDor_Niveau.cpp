@@ -5,15 +5,12 @@
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "core/base/Exception.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiNiveau, TXiClientServeur<TypeNiveau>)
+QV_DEFINIR_CLASSE(TXiNiveau, TXiNiveau_Base)
 
 TXiNiveau::TXiNiveau() {
-  FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  CreerIndexOrigine();
   FIndexOrdre = CreerIndexAvecComparaison(false, [](const TypeNiveau& A, const TypeNiveau& B, Integer) -> Integer {
     const bool LPredefiniA = EstOriginePredefinie(A.OrigineCreation);
     if (LPredefiniA != EstOriginePredefinie(B.OrigineCreation)) return LPredefiniA ? -1 : 1;
@@ -23,34 +20,21 @@ TXiNiveau::TXiNiveau() {
 }
 
 void TXiNiveau::InitialiserContenu(TypeNiveau& AEnregistrement) {
-  TXiModifiableSiUtilisateur<TypeNiveau>::InitialiserContenu(AEnregistrement);
+  TXiNiveau_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.OptionsDemandeFamille = {ODF_AvecSpecialite, ODF_AvecOptions, ODF_AvecCommentaireFamille};
   AEnregistrement.OptionsDecisionOrientation = {ODO_AvecSpecialite, ODO_AvecOptions, ODO_AvecEtablissementDAcceuil,
                                                 ODO_AvecCommentaireConseil};
 }
 
-std::unique_ptr<TEtatXi> TXiNiveau::NouvelEtat() const { return TEtat::Nouveau(*this); }
-
-void TXiNiveau::SauverEtat(TEtatXi& AEtat) const { TEtat::Sauver(*this, AEtat, FNumerosNiveauxPredefinis); }
-
-void TXiNiveau::CopierEtat(const TEtatXi& ASource) { FNumerosNiveauxPredefinis = TEtat::Copier(*this, ASource); }
-
-void TXiNiveau::Vider() {
-  TXiModifiableSiUtilisateur<TypeNiveau>::Vider();
-  FNumerosNiveauxPredefinis = {};
-}
-
 void TXiNiveau::SetNiveauPredefini(TypeOrigineCreationNiveau AOrigine, Cardinal ANumero) {
   if (!EstOriginePredefinie(AOrigine)) LeverErreurEtendue();
-  TNumerosNiveauxPredefinis LNumeros = FNumerosNiveauxPredefinis;
-  LNumeros[static_cast<size_t>(AOrigine) - 1] = ANumero;
-  ChangerEtatPropre(*this, FNumerosNiveauxPredefinis, LNumeros);
+  SetNumeroPropre(static_cast<size_t>(AOrigine) - 1, ANumero);
 }
 
 TypeOrigineCreationNiveau TXiNiveau::OrigineDeNiveau(Cardinal ANumero) const {
   if (ANumero == 0) return OCN_Utilisateur;
-  for (size_t K = 0; K < FNumerosNiveauxPredefinis.size(); ++K)
-    if (FNumerosNiveauxPredefinis[K] == ANumero) return static_cast<TypeOrigineCreationNiveau>(K + 1);
+  for (size_t K = 0; K < NumerosPropres().size(); ++K)
+    if (NumeroPropre(K) == ANumero) return static_cast<TypeOrigineCreationNiveau>(K + 1);
   return OCN_Utilisateur;
 }
 
@@ -70,7 +54,7 @@ Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
       if (MajusculesFr(ATexte.substr(0, 3)) != u"SEC") return 0;
       LOrigine = OCN_Pre_2ND;
   }
-  return FNumerosNiveauxPredefinis[static_cast<size_t>(LOrigine) - 1];
+  return NumeroPropre(static_cast<size_t>(LOrigine) - 1);
 }
 
 Cardinal TXiNiveau::ChercherParLibelle(const String& ALibelle) const {

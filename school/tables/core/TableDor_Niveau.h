@@ -1,40 +1,17 @@
 // The levels (year groups): the built-in 6e to Terminale, the users' own, and the orientation
-// options each level offers.
+// options each level offers. The record, TXiNiveau_Base and its first two indexes come from
+// TableDor_Niveau.schema.
 #pragma once
 
-#include <array>
-
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "school/tables/core/TableDor_OriginePredefinie.h"
-#include "tables/EtatPropreXi.h"
+#include "school/tables/core/TableDor_Niveau.schema.h"
+#include "school/tables/core/XiNumeroPropre.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationNiveau, OCN_Utilisateur, OCN_Pre_6EME, OCN_Pre_5EME, OCN_Pre_4EME, OCN_Pre_3EME,
-               OCN_Pre_2ND, OCN_Pre_1ERE, OCN_Pre_TERMINALE)
-// What a family's orientation request and the council's decision hold at that level.
-QV_ENUMERATION(TypeOptionDemandeFamille, ODF_AvecSpecialite, ODF_AvecOptions, ODF_AvecEtablissementDAccueil,
-               ODF_AvecCommentaireFamille, ODF_AvecAvisConseil)
-using TypeOptionsDemandeFamille = TEnsemble<TypeOptionDemandeFamille>;
-QV_ENUMERATION(TypeOptionDecisionOrientation, ODO_AvecSpecialite, ODO_AvecOptions, ODO_AvecEtablissementDAcceuil,
-               ODO_AvecCommentaireConseil)
-using TypeOptionsDecisionOrientation = TEnsemble<TypeOptionDecisionOrientation>;
-
-#define QV_CHAMPS_TypeNiveau(C)                                 \
-  C(Cardinal, Ident)                                            \
-  C(TypeOrigineCreationNiveau, OrigineCreation)                 \
-  C(String, Libelle)                                            \
-  C(String, TexteInformatif)                                    \
-  C(Boolean, PublierTexteInformatif)                            \
-  C(TypeOptionsDemandeFamille, OptionsDemandeFamille)           \
-  C(TypeOptionsDecisionOrientation, OptionsDecisionOrientation) \
-  C(Integer, NombreMaxDemandeFamille)
-QV_ENREGISTREMENT(TypeNiveau)
-
-// The built-in levels' numbers (entry k - 1: origin k) follow the transaction levels; Vider
+// The built-in levels' numbers (own number k - 1: origin k) follow the transaction levels; Vider
 // forgets them. Only an existing level that is not built-in is modifiable and deletable.
-class TXiNiveau : public TXiModifiableSiUtilisateur<TypeNiveau> {
+class TXiNiveau : public TXiAvecNumerosPropres<TXiNiveau_Base, TXiNiveau_Base::cDerniereOrigine> {
   QV_CLASSE(TXiNiveau)
  public:
   TXiNiveau();
@@ -42,10 +19,6 @@ class TXiNiveau : public TXiModifiableSiUtilisateur<TypeNiveau> {
   // Zeroed, then the family's request with specialty, options and comment, and the decision
   // with all four.
   void InitialiserContenu(TypeNiveau& AEnregistrement) override;
-  std::unique_ptr<TEtatXi> NouvelEtat() const override;
-  void SauverEtat(TEtatXi& AEtat) const override;
-  void CopierEtat(const TEtatXi& ASource) override;
-  void Vider() override;
 
   // The built-in-articles manager stores the number of the built-in level of each origin 1..7;
   // ERangeError, nothing stored, for another origin.
@@ -81,20 +54,13 @@ class TXiNiveau : public TXiModifiableSiUtilisateur<TypeNiveau> {
   // gets " (", its origin in decimal and ")" appended.
   String LibelleNiveau(Cardinal ANumero, bool AAvecOrigine) const;
 
-  // 1: unique (Libelle); 2: the built-in origins (FIndexOrigine); 3: non-unique, the built-in
-  // levels first, by origin (6e first), then by Libelle ignoring case.
-  TIndexComparaison<TypeNiveau>* FIndexLibelle;
+  // The third index, non-unique: the built-in levels first, by origin (6e first), then by
+  // Libelle ignoring case.
   TIndexComparaison<TypeNiveau>* FIndexOrdre;
 
  private:
-  using TNumerosNiveauxPredefinis = std::array<Cardinal, cDerniereOrigine>;
-  using TEtat = TEtatTablePropre<TNumerosNiveauxPredefinis>;
-
   // The origin of an existing level; OCN_Utilisateur when it does not exist.
   TypeOrigineCreationNiveau OrigineArticle(Cardinal ANumero) const;
-
-  // Entry k - 1 holds the built-in level of origin k.
-  TNumerosNiveauxPredefinis FNumerosNiveauxPredefinis{};
 };
 
 }  // namespace qv

@@ -14,7 +14,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPartieDeClasse_Base, TXiClientServeur<TypePartieDeClasse>)
 QV_DEFINIR_CLASSE(TXiPartieDeClasse, TXiPartieDeClasse_Base)
 
 namespace {
@@ -34,32 +33,12 @@ void DeclarerReferenceParGenreGenerationAutomatique(TXiClientServeur_& ATable, S
                                        AChampGenre, ANullAutorise);
 }
 
-TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiDivisionGEP* ADivisionsGEP,
-                                               TXiMatiere* AMatieres, TXiPartition* APartitions)
-    : FClasses(AClasses), FDivisionsGEP(ADivisionsGEP), FMatieres(AMatieres), FPartitions(APartitions) {
-  FIndexPartitionNom = CreerIndex(true, {u"NumeroPartition", u"Nom"});
-  FIndexClasse = CreerIndex(false, {u"NumeroClasse"});
-  FIndexDivisionGEP = CreerIndex(false, {u"NumeroDivisionGEP"});
-  FIndexGeneration = CreerIndex(false, {u"GenerationAutomatique", u"ValeurGeneration"});
-}
-
-void TXiPartieDeClasse_Base::DeclarerReferences() {
-  TXiClientServeur<TypePartieDeClasse>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroClasse", FClasses, false);
-  DeclarerReferencement(u"NumeroDivisionGEP", FDivisionsGEP, true);
-  DeclarerReferencement(u"NumeroPartition", FPartitions, true);
+void TXiPartieDeClasse::DeclarerReferences() {
+  TXiAvecArticlePropreProtege<TXiPartieDeClasse_Base>::DeclarerReferences();
   DeclarerReferenceParGenreGenerationAutomatique(*this, u"ValeurGeneration", u"GenerationAutomatique", false);
 }
 
-TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeClasse(Cardinal ANumeroClasse) const {
-  return ListeNumerosDeChamp(FIndexClasse, &TypePartieDeClasse::NumeroClasse, ANumeroClasse);
-}
-
-TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeDivisionGEP(Cardinal ANumeroDivisionGEP) const {
-  return ListeNumerosDeChamp(FIndexDivisionGEP, &TypePartieDeClasse::NumeroDivisionGEP, ANumeroDivisionGEP);
-}
-
-TCardinalDynArray TXiPartieDeClasse_Base::NumerosPartiesDeMatiere(Cardinal ANumeroMatiere) const {
+TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeMatiere(Cardinal ANumeroMatiere) const {
   TypePartieDeClasse LCle{};
   LCle.GenerationAutomatique = GAPMatiere;
   LCle.ValeurGeneration = ANumeroMatiere;
@@ -71,10 +50,6 @@ TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDeClasseHorsPartition(Cardina
   TCardinalDynArray LParties = NumerosPartiesDeClasse(ANumeroClasse);
   std::erase_if(LParties, [&](Cardinal N) { return NumeroPartitionDePartie(N) == ANumeroPartition; });
   return LParties;
-}
-
-TCardinalDynArray TXiPartieDeClasse::NumerosPartiesDePartition(Cardinal ANumeroPartition) const {
-  return ListeNumerosDeChamp(FIndexPartitionNom, &TypePartieDeClasse::NumeroPartition, ANumeroPartition);
 }
 
 Cardinal TXiPartieDeClasse::NumeroClasseDePartie(Cardinal ANumero) const {

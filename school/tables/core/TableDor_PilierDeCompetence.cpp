@@ -7,7 +7,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiPilierDeCompetence_Base, TXiClientServeur<TypePilierDeCompetence>)
 QV_DEFINIR_CLASSE(TXiPilierDeCompetence, TXiPilierDeCompetence_Base)
 
 namespace {
@@ -23,17 +22,11 @@ constexpr StringView cCodeB2ICollege = u"B2I Collège";
 constexpr StringView cCodeB2ILycee = u"B2I Lycée";
 }  // namespace
 
-TXiPilierDeCompetence_Base::TXiPilierDeCompetence_Base() {
-  FIndexCode = CreerIndex(true, {u"Code"});
-  FIndexCodeLibelle = CreerIndex(false, {u"Code", u"Libelle"});
-  FIndexOrdre = CreerIndex(true, {u"Ordre"});
-}
-
-Cardinal TXiPilierDeCompetence_Base::ChercherParOrdre(Integer AOrdre) const {
+Cardinal TXiPilierDeCompetence::ChercherParOrdre(Integer AOrdre) const {
   return NumeroDeChamp(FIndexOrdre, &TypePilierDeCompetence::Ordre, AOrdre);
 }
 
-Cardinal TXiPilierDeCompetence_Base::ChercherParCode(StringView ACode, bool ASansCasseNiAccents) const {
+Cardinal TXiPilierDeCompetence::ChercherParCode(StringView ACode, bool ASansCasseNiAccents) const {
   return ChercherParTexte(*this, FIndexCode, &TypePilierDeCompetence::Code, ACode, ASansCasseNiAccents);
 }
 

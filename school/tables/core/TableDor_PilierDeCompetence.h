@@ -1,48 +1,24 @@
 // The competence pillars of the common base of knowledge. The built-in pillars are known by
 // their codes ("LVE-A2", "LANGFRANC", "MATH", "INFCOM", "HUMAN", "CIVIQ", "AUTOINI", "CSCT");
-// every pillar may be changed and deleted.
+// every pillar may be changed and deleted. The record, TXiPilierDeCompetence_Base and its
+// indexes come from TableDor_PilierDeCompetence.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.schema.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeOrigineCreationPilier, OCPIL_Utilisateur, OCPIL_LVE_A2, OCPIL_LANGFRANC, OCPIL_MATH, OCPIL_INFCOM,
-               OCPIL_HUMAN, OCPIL_CIVIQ, OCPIL_AUTOINI, OCPIL_CSCT)
-
-#define QV_CHAMPS_TypePilierDeCompetence(C)            \
-  C(Cardinal, Ident)                                   \
-  C(TypeOrigineCreationPilier, OrigineCreation)        \
-  C(String, Code)                                      \
-  C(String, Libelle)                                   \
-  C(String, LibelleCourt)                              \
-  C(Integer, Ordre)                                    \
-  C(Boolean, SousItemAutorise)                         \
-  C(Boolean, DepuisXML)
-QV_ENREGISTREMENT(TypePilierDeCompetence)
-
-class TXiPilierDeCompetence_Base : public TXiClientServeur<TypePilierDeCompetence> {
-  QV_CLASSE(TXiPilierDeCompetence_Base)
+class TXiPilierDeCompetence : public TXiPilierDeCompetence_Base {
+  QV_CLASSE(TXiPilierDeCompetence)
  public:
-  TXiPilierDeCompetence_Base();
+  using TXiPilierDeCompetence_Base::TXiPilierDeCompetence_Base;
 
   // The pillar of that display order; 0 when none.
   Cardinal ChercherParOrdre(Integer AOrdre) const;
   // Exactly that code; with ASansCasseNiAccents, the first pillar at or after the reduced code
   // when its trimmed code equals the trimmed ACode ignoring case and accents. 0 when none.
   Cardinal ChercherParCode(StringView ACode, bool ASansCasseNiAccents) const;
-
-  TIndexComparaison<TypePilierDeCompetence>* FIndexCode;         // unique
-  TIndexComparaison<TypePilierDeCompetence>* FIndexCodeLibelle;
-  TIndexComparaison<TypePilierDeCompetence>* FIndexOrdre;        // unique
-};
-
-class TXiPilierDeCompetence : public TXiPilierDeCompetence_Base {
-  QV_CLASSE(TXiPilierDeCompetence)
- public:
-  using TXiPilierDeCompetence_Base::TXiPilierDeCompetence_Base;
 
   // The built-in pillars found by code ignoring case and accents; 0 when absent.
   Cardinal GetPilierLVEA2() const;

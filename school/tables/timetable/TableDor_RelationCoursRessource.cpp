@@ -5,7 +5,12 @@
 #include "core/base/EnsembleCardinal.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -250,6 +255,63 @@ bool TXiRelationCoursRessource::RelationsAvecNomGroupeEnDouble(Cardinal ACours, 
       }
   }
   return AEnDouble.Count() > 0;
+}
+
+TypeEnsemblesCardinalParGenre TXiRelationCoursRessource::RessourcesParGenreDeCoursSurDomaine(Cardinal ACours,
+                                                                                           TypeDomaine ADomaine) const {
+  TypeEnsemblesCardinalParGenre R;
+  for (Cardinal L : NumerosRelationsDeCoursSurDomaine(ACours, ADomaine)) {
+    const TypeRelationCoursRessource& LLien = Relation(L);
+    if (EstGenreRessource(LLien.GenreRessource)) R[LLien.GenreRessource].Ajouter(LLien.NumeroRessource);
+  }
+  return R;
+}
+
+TypeEnsemblesCardinalParGenre TXiRelationCoursRessource::RessourcesParGenreDeCours(Cardinal ACours, TypeDomaine ADomaine,
+                                                                                 bool AAvecVides,
+                                                                                 bool ATousDomaines) const {
+  TypeEnsemblesCardinalParGenre R;
+  const TypeListeGenreRessourceEtNumero LRessources = ListeRessourcesDeCours(ACours, ATousDomaines, AAvecVides, false, ADomaine);
+  for (Integer I = 0; I < LRessources.Count(); ++I) {
+    const TypeGenreRessourceEtNumero LRessource = LRessources.GetElement(I);
+    if (EstGenreRessource(LRessource.Genre)) R[LRessource.Genre].Ajouter(LRessource.Numero);
+  }
+  return R;
+}
+
+String TXiRelationCoursRessource::NomSalleDeCours(Cardinal ACours) const {
+  // Index 2 gives the course's rooms by ascending number.
+  for (Cardinal L : NumerosRelationsDeCoursEtGenre(ACours, Salle)) {
+    const TArticle<TypeSalle>* LSalle = FSalles->GetArticle(Relation(L).NumeroRessource, gaNil);
+    if (LSalle && !LSalle->FContenu.Nom.empty()) return LSalle->FContenu.Nom;
+  }
+  return String();
+}
+
+TCardinalDynArray TXiRelationCoursRessource::MatieresDeProfesseur(Cardinal AProfesseur, TypeStatutsCours AStatuts,
+                                                                bool ATousDomaines, TypeDomaine ADomaine) const {
+  TypeEnsembleCardinal R;
+  const TypeListeCardinal LRelations = NumerosRelationsDeRessourceFiltrees(Professeur, AProfesseur, ATousDomaines, ADomaine, AStatuts);
+  for (Integer I = 0; I < LRelations.Count(); ++I) R.Ajouter(MatiereDeRelation(LRelations.GetElement(I)));
+  return R.GetTableau();
+}
+
+String TXiRelationCoursRessource::NomGroupeDuProfesseurDeCours(Cardinal ACours, TypeDomaine ADomaine) const {
+  const TCardinalDynArray LRelations = NumerosRelationsDeCoursEtGenreSurDomaine(ACours, Professeur, ADomaine);
+  return LRelations.size() == 1 ? Relation(LRelations[0]).NomGroupe : String();
+}
+
+TypeNumerosEtDomaines TXiRelationCoursRessource::CoursEtDomainesDeRessource(TypeGenreRessource AGenre, Cardinal ARessource,
+                                                                          TypeDomaine ADomaine,
+                                                                          TypeStatutsCours AStatuts) const {
+  TypeNumerosEtDomaines R;
+  const TypeListeCardinal LRelations = NumerosRelationsDeRessourceFiltrees(AGenre, ARessource, false, ADomaine, AStatuts);
+  R.reserve(static_cast<size_t>(LRelations.Count()));
+  for (Integer I = 0; I < LRelations.Count(); ++I) {
+    const TypeRelationCoursRessource& LLien = Relation(LRelations.GetElement(I));
+    R.push_back({LLien.NumeroCours, LLien.DomaineRelation, 0});
+  }
+  return R;
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiRelationCoursRessource)

@@ -12,6 +12,7 @@
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/Type_EnsembleGenreRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.schema.h"
+#include "school/tables/timetable/Type_RessourcesParGenre.h"
 
 namespace qv {
 
@@ -87,6 +88,25 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   Cardinal RelationCorrespondanteDansCours(Cardinal ARelation, Cardinal AAutreCours) const;
   // Whether two links of the course share a group name (exact comparison); AEnDouble gets them.
   bool RelationsAvecNomGroupeEnDouble(Cardinal ACours, TypeEnsembleCardinal& AEnDouble) const;
+
+  // The course's resources by genre, from its links meeting ADomaine.
+  TypeEnsemblesCardinalParGenre RessourcesParGenreDeCoursSurDomaine(Cardinal ACours, TypeDomaine ADomaine) const;
+  // The same selection as ListeRessourcesDeCours, by genre.
+  TypeEnsemblesCardinalParGenre RessourcesParGenreDeCours(Cardinal ACours, TypeDomaine ADomaine, bool AAvecVides,
+                                                          bool ATousDomaines) const;
+  // The name of the lowest-numbered room of the course that has a name; empty when none.
+  String NomSalleDeCours(Cardinal ACours) const;
+  // The subjects (MatiereDeRelation) of the teacher's links that NumerosRelationsDeRessourceFiltrees
+  // keeps, ascending, each once.
+  TCardinalDynArray MatieresDeProfesseur(Cardinal AProfesseur, TypeStatutsCours AStatuts, bool ATousDomaines,
+                                         TypeDomaine ADomaine) const;
+  // The group name of the course's one teacher link meeting ADomaine; empty when there are none
+  // or several.
+  String NomGroupeDuProfesseurDeCours(Cardinal ACours, TypeDomaine ADomaine) const;
+  // The course and weeks of each of the resource's links meeting ADomaine whose course's status is
+  // in AStatuts, in index order.
+  TypeNumerosEtDomaines CoursEtDomainesDeRessource(TypeGenreRessource AGenre, Cardinal ARessource, TypeDomaine ADomaine,
+                                                   TypeStatutsCours AStatuts) const;
 
  private:
   const TypeRelationCoursRessource& Relation(Cardinal ANumero) const { return GetArticle(ANumero, gaException)->FContenu; }

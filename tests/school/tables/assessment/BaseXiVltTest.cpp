@@ -59,6 +59,8 @@
 #include "tables/ParametresBase.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
+#include "school/tables/timetable/Requetes_Cours.h"
+#include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"

@@ -2,100 +2,12 @@
 // link's defaults, the index orders, the week filter limited to weeks 1 to 52, the filtered
 // courses of a resource, the subject of a link, conflicts, duplicate group names and the link at
 // the same rank in another course.
-#include "school/tables/core/BaseXiVlt.h"
-
-#include "school/tables/core/TableDor_Alternance.h"
-#include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_Cours.h"
-#include "school/tables/core/TableDor_Groupe.h"
-#include "school/tables/core/TableDor_Matiere.h"
-#include "school/tables/core/TableDor_Professeur.h"
-#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
-#include "school/tables/timetable/TableDor_Salle.h"
-#include "tables/XiCS.h"
-
-#include "AideSemaines.h"
-
-#include <gtest/gtest.h>
+#include "AideRelationsCours.h"
 
 namespace qv {
 namespace {
 
-const TypeStatutsCours cTousStatuts{EnseignementNormal, ConseilDeClasse, EnseignementRemplacement, EnseignementAnnule,
-                                    EnseignementPermanence};
-
-class RelationsCoursRessource : public testing::Test {
- protected:
-  RelationsCoursRessource() {
-    TypeAlternance LAlternance{};
-    LAlternance.Code = u"VIDE";
-    LAlternance.OrigineCreation = OCA_Vide;
-    FVide = FAlternances.Creer(LAlternance);
-    FAlternances.SetNumeroParOrigine(OCA_Vide, FVide);
-    FMatiereVide = Matiere(1, u"");
-    FMatieres.SetNumeroMatiereVide(FMatiereVide);
-    FMaths = Matiere(2, u"MATHS");
-    FFrancais = Matiere(3, u"FRANC");
-  }
-
-  // An article read without checks: the links only need it to exist (with its name where the
-  // table's names are unique).
-  template <class TTable>
-  static Cardinal Article(TTable& ATable, Cardinal AIdent) {
-    return Article(ATable, AIdent, [](typename TTable::TEnregistrement&) {});
-  }
-  template <class TTable, class TNommer>
-  static Cardinal Article(TTable& ATable, Cardinal AIdent, TNommer&& ANommer) {
-    typename TTable::TEnregistrement L{};
-    L.Ident = AIdent;
-    ANommer(L);
-    const Cardinal R = ATable.CreerArticleSansControle(L);
-    EXPECT_NE(R, 0u);
-    return R;
-  }
-  Cardinal Matiere(Cardinal AIdent, const char16_t* ACode) {
-    return Article(FMatieres, AIdent, [&](TypeMatiere& M) { M.Code = ACode; });
-  }
-  Cardinal UneClasse(Cardinal AIdent, const char16_t* ANom) {
-    return Article(FClasses, AIdent, [&](TypeClasse& C) { C.Nom = ANom; });
-  }
-  Cardinal Cours(Cardinal APlace, Cardinal ADuree, TypeDomaine ADomaine = DomaineAnneeComplete,
-                 TypeStatutCours AStatut = EnseignementNormal, TypeParenteCours AParente = CoursSimple) {
-    TypeCours L{};
-    L.Ident = ++FIdentCours;
-    L.Place = APlace;
-    L.Duree = ADuree;
-    L.DomaineCours = ADomaine;
-    L.StatutCours = AStatut;
-    L.Parente = AParente;
-    L.NumeroMatiere = FFrancais;
-    return FCours.CreerArticleSansControle(L);
-  }
-  TypeRelationCoursRessource Lien(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
-                                  TypeDomaine ADomaine = DomaineAnneeComplete) {
-    TypeRelationCoursRessource L{};
-    FLiens.InitialiserContenu(L);
-    L.NumeroCours = ACours;
-    L.GenreRessource = AGenre;
-    L.NumeroRessource = ARessource;
-    L.DomaineRelation = ADomaine;
-    return L;
-  }
-  Cardinal Relier(Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource,
-                  TypeDomaine ADomaine = DomaineAnneeComplete) {
-    return FLiens.Creer(Lien(ACours, AGenre, ARessource, ADomaine));
-  }
-
-  std::unique_ptr<TBaseXiVlt> FBase = TBaseXi::Creer<TBaseXiVlt>(0);
-  TXiAlternance& FAlternances = *FBase->Table<TXiAlternance>();
-  TXiMatiere& FMatieres = *FBase->Table<TXiMatiere>();
-  TXiCours& FCours = *FBase->Table<TXiCours>();
-  TXiProfesseur& FProfesseurs = *FBase->Table<TXiProfesseur>();
-  TXiClasse& FClasses = *FBase->Table<TXiClasse>();
-  TXiGroupe& FGroupes = *FBase->Table<TXiGroupe>();
-  TXiRelationCoursRessource& FLiens = *FBase->Table<TXiRelationCoursRessource>();
-  Cardinal FVide = 0, FMatiereVide = 0, FMaths = 0, FFrancais = 0, FIdentCours = 0;
-};
+class RelationsCoursRessource : public TAideRelationsCours {};
 
 TEST_F(RelationsCoursRessource, ReferencesEtValeursParDefaut) {
   const Cardinal LCours = Cours(0, 2), LProf = Article(FProfesseurs, 1);
@@ -224,6 +136,63 @@ TEST_F(RelationsCoursRessource, MatiereNomsDeGroupeEtRang) {
   Relier(LC2, Professeur, LProf);
   EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LSansMatiere, LC2), LC2a);
   EXPECT_EQ(FLiens.RelationCorrespondanteDansCours(LAutre, LC2), 0u);
+}
+
+TEST_F(RelationsCoursRessource, RessourcesParGenreSallesGroupesEtMatieres) {
+  TXiSalle& LSalles = *FBase->Table<TXiSalle>();
+  const auto Salle = [&](Cardinal AIdent, const char16_t* ANom) {
+    return Article(LSalles, AIdent, [&](TypeSalle& S) { S.Nom = ANom; });
+  };
+  const Cardinal LSansNom = Salle(1, u""), LB12 = Salle(2, u"B12"), LA01 = Salle(3, u"A01");
+  const Cardinal LC = Cours(0, 2), LAnnule = Cours(8, 2, DomaineAnneeComplete, EnseignementAnnule);
+  const Cardinal LT1 = UnProfesseur(1, u"UN"), LT2 = UnProfesseur(2, u"DEUX"), LT3 = UnProfesseur(3, u"TROIS");
+  const Cardinal LClasse = UneClasse(1, u"6A"), LGroupe = Article(FGroupes, 1);
+  TypeRelationCoursRessource L = Lien(LC, Professeur, LT1, Semaines(1, 10));
+  L.NomGroupe = u"G1";
+  FLiens.Creer(L);
+  L = Lien(LC, Professeur, LT2, Semaines(20, 30));
+  L.NomGroupe = u"G1";
+  FLiens.Creer(L);
+  Relier(LC, Professeur, LT3, DomaineVide);
+  for (Cardinal S : {LA01, LB12, LSansNom}) Relier(LC, qv::Salle, S);
+  Relier(LC, qv::Classe, LClasse);
+  Relier(LC, Groupe, LGroupe);
+  L = Lien(LAnnule, Professeur, LT1, Semaines(30, 40));
+  L.NumeroMatiere = FMaths;
+  FLiens.Creer(L);
+
+  const auto Ensemble = [](const TypeEnsembleCardinal& E) { return E.GetTableau(); };
+  TypeEnsemblesCardinalParGenre LParGenre = FLiens.RessourcesParGenreDeCoursSurDomaine(LC, Semaines(1, 5));
+  EXPECT_EQ(Ensemble(LParGenre[Professeur]), (TCardinalDynArray{LT1}));
+  EXPECT_EQ(Ensemble(LParGenre[qv::Salle]), (TCardinalDynArray{LSansNom, LB12, LA01}));
+  EXPECT_EQ(Ensemble(LParGenre[qv::Classe]), (TCardinalDynArray{LClasse}));
+  EXPECT_EQ(Ensemble(LParGenre[Groupe]), (TCardinalDynArray{LGroupe}));
+  EXPECT_EQ(LParGenre[PartieDivision].Count(), 0);
+  // Outside the teachers' weeks only the link without weeks, and only when asked for.
+  EXPECT_EQ(Ensemble(FLiens.RessourcesParGenreDeCours(LC, Semaines(45, 46), true, false)[Professeur]),
+            (TCardinalDynArray{LT3}));
+  EXPECT_EQ(FLiens.RessourcesParGenreDeCours(LC, Semaines(45, 46), false, false)[Professeur].Count(), 0);
+  EXPECT_EQ(FLiens.RessourcesParGenreDeCours(LC, DomaineVide, false, true)[Professeur].Count(), 3);
+  ViderEnsemblesParGenre(LParGenre);
+  EXPECT_EQ(LParGenre[qv::Salle].Count(), 0);
+
+  // The lowest-numbered room with a name.
+  EXPECT_EQ(FLiens.NomSalleDeCours(LC), u"B12");
+  EXPECT_EQ(FLiens.NomSalleDeCours(LAnnule), u"");
+  // One teacher in the weeks gives its group name; two, even of the same name, none.
+  EXPECT_EQ(FLiens.NomGroupeDuProfesseurDeCours(LC, Semaines(1, 5)), u"G1");
+  EXPECT_EQ(FLiens.NomGroupeDuProfesseurDeCours(LC, DomaineAnneeComplete), u"");
+  EXPECT_EQ(FLiens.NomGroupeDuProfesseurDeCours(LC, Semaines(45, 46)), u"");
+
+  // A teacher's subjects: its own on the cancelled course, the course's otherwise.
+  EXPECT_EQ(FLiens.MatieresDeProfesseur(LT1, cTousStatuts, true, DomaineVide), (TCardinalDynArray{FMaths, FFrancais}));
+  EXPECT_EQ(FLiens.MatieresDeProfesseur(LT1, {EnseignementNormal}, true, DomaineVide), (TCardinalDynArray{FFrancais}));
+  EXPECT_EQ(FLiens.MatieresDeProfesseur(LT1, cTousStatuts, false, Semaines(35, 35)), (TCardinalDynArray{FMaths}));
+
+  const TypeNumerosEtDomaines LCours = FLiens.CoursEtDomainesDeRessource(Professeur, LT1, Semaines(5, 35), cTousStatuts);
+  EXPECT_EQ(LCours, (TypeNumerosEtDomaines{{LC, Semaines(1, 10), 0}, {LAnnule, Semaines(30, 40), 0}}));
+  EXPECT_EQ(FLiens.CoursEtDomainesDeRessource(Professeur, LT1, Semaines(5, 35), {EnseignementNormal}).size(), 1u);
+  EXPECT_TRUE(FLiens.CoursEtDomainesDeRessource(Professeur, LT1, Semaines(41, 52), cTousStatuts).empty());
 }
 
 }  // namespace
