@@ -165,9 +165,17 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
     set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
   endif()
+  # A table holding the record of another schema beside it is written again when that one changes.
+  file(STRINGS ${SCHEMA} DE REGEX "^[ \t]*enregistrement-de[ \t]")
+  set(AUTRES "")
+  foreach(L IN LISTS DE)
+    string(REGEX REPLACE "^[ \t]*enregistrement-de[ \t]+([A-Za-z0-9_]+).*" "\\1" AUTRE "${L}")
+    get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
+    list(APPEND AUTRES ${DOSSIER_SCHEMA}/${AUTRE}.schema)
+  endforeach()
   add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${SCHEMA} qv-generer-schemas
+                     DEPENDS ${SCHEMA} ${AUTRES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)
