@@ -72,6 +72,34 @@ auto AvecCurseurSauve(T& ATable, F&& ATravail) {
   return ATravail();
 }
 
+// The number of the article of table T with that ident in the current base; 0 when none.
+template <class T>
+Cardinal NumeroDeIdentCourant(Cardinal AIdent) {
+  T* Table = TableCourante<T>();
+  return Table ? Table->NumeroDeIdent(AIdent) : 0;
+}
+
+// True when table T of the current base holds an article of that ident, made its current article.
+template <class T>
+bool ExisteEtAcceder(Cardinal AIdent) {
+  const Cardinal N = NumeroDeIdentCourant<T>(AIdent);
+  return N != 0 && TableCourante<T>()->Courant().Acceder(N);
+}
+
+// Each article of table T of the current base made current in turn, the cursor put back after,
+// until ARappel answers true (then true); false without base or table.
+template <class T>
+bool ParcourirTableCourante(const std::function<bool(void* AData)>& ARappel, void* AData) {
+  T* Table = TableCourante<T>();
+  if (!Table) return false;
+  return AvecCurseurSauve(*Table, [&] {
+    bool R = false;
+    for (Cardinal N : Table->ListeNumeros())
+      if (Table->Courant().Acceder(N) && (R = ARappel(AData))) break;
+    return R;
+  });
+}
+
 // The field of the table's current article set to AValeur and written back as that article in
 // one base transaction of the current base; true when the table accepted it (false without
 // base, table or current article, or when the change raised).

@@ -163,25 +163,12 @@ bool ModifierProfPrincipal2ClasseCourante(Cardinal AProfesseur) {
 
 // --- Other functions
 
-Cardinal GetClasseParIdent(Cardinal AIdent) {
-  TXiClasse* T = TableClasses();
-  return T ? T->NumeroDeIdent(AIdent) : 0;
-}
+Cardinal GetClasseParIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiClasse>(AIdent); }
 
-bool ExisteClasse(Cardinal AIdent) {
-  const Cardinal N = GetClasseParIdent(AIdent);
-  return N != 0 && TableClasses()->Courant().Acceder(N);
-}
+bool ExisteClasse(Cardinal AIdent) { return ExisteEtAcceder<TXiClasse>(AIdent); }
 
 bool ParcourirClasses(const TRappelClasse& ARappel, void* AData) {
-  TXiClasse* T = TableClasses();
-  if (!T) return false;
-  return AvecCurseurSauve(*T, [&] {
-    bool R = false;
-    for (Cardinal N : T->ListeNumeros())
-      if (T->Courant().Acceder(N) && (R = ARappel(AData))) break;
-    return R;
-  });
+  return ParcourirTableCourante<TXiClasse>(ARappel, AData);
 }
 
 bool ParcourirClassesDuProfesseurPrincipalCourant(const TRappelClasse& ARappel, void* AData) {

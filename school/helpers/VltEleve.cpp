@@ -126,11 +126,7 @@ Integer RemplirTableauDeTousLesEleves(TCardinalDynArray& ATableau) {
   return static_cast<Integer>(ATableau.size());
 }
 
-bool ExisteEleve(Cardinal AIdent) {
-  TXiEleve* T = TableEleves();
-  const Cardinal N = T ? T->NumeroDeIdent(AIdent) : 0;
-  return N != 0 && T->Courant().Acceder(N);
-}
+bool ExisteEleve(Cardinal AIdent) { return ExisteEtAcceder<TXiEleve>(AIdent); }
 
 Cardinal GetEleveParNumeroNational(const String& ANumeroNational) {
   TXiEleve* T = TableEleves();

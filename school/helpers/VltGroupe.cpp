@@ -105,25 +105,12 @@ bool ModifierEstExtraitGroupe(Cardinal AGroupe, bool AValeur) {
   return AvecCurseurSauve(*T, [&] { return T->Courant().Acceder(AGroupe) && ModifierEstExtraitGroupeCourant(AValeur); });
 }
 
-Cardinal GetGroupeParIdent(Cardinal AIdent) {
-  TXiGroupe* T = TableGroupes();
-  return T ? T->NumeroDeIdent(AIdent) : 0;
-}
+Cardinal GetGroupeParIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiGroupe>(AIdent); }
 
-bool ExisteGroupe(Cardinal AIdent) {
-  const Cardinal N = GetGroupeParIdent(AIdent);
-  return N != 0 && TableGroupes()->Courant().Acceder(N);
-}
+bool ExisteGroupe(Cardinal AIdent) { return ExisteEtAcceder<TXiGroupe>(AIdent); }
 
 bool ParcourirGroupes(const TRappelGroupe& ARappel, void* AData) {
-  TXiGroupe* T = TableGroupes();
-  if (!T) return false;
-  return AvecCurseurSauve(*T, [&] {
-    bool R = false;
-    for (Cardinal N : T->ListeNumeros())
-      if (T->Courant().Acceder(N) && (R = ARappel(AData))) break;
-    return R;
-  });
+  return ParcourirTableCourante<TXiGroupe>(ARappel, AData);
 }
 
 Integer GetNombreGroupesVisiblesExtraits() {

@@ -32,10 +32,7 @@ Cardinal TProfesseur::GetNumero(Integer A_IBase, const String& ANom, const Strin
              : 0;
 }
 
-Cardinal TProfesseur::GetNumeroParIdent(Cardinal AIdent) {
-  TXiProfesseur* T = TableProfesseurs();
-  return T ? T->NumeroDeIdent(AIdent) : 0;
-}
+Cardinal TProfesseur::GetNumeroParIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiProfesseur>(AIdent); }
 
 String TProfesseur::StrProfesseur(Cardinal ANumero, bool AAvecCivilite, bool AAvecPrenom) {
   TXiProfesseur* T = TableProfesseurs();
