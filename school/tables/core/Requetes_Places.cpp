@@ -8,6 +8,7 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/ParametresDor_Libelle.h"
+#include "school/tables/core/TableDor_JourFerie.h"
 
 namespace qv {
 
@@ -215,11 +216,14 @@ TypeDomaine TRequetesPlaces::SemainesFerieesDePlace(Integer APlaceOuvree, const 
   return R;
 }
 
-// The school base's year grid. The public holidays' table is not built yet: no day is a
-// holiday until it is, when the test becomes its EstFerie.
+// The school base's year grid, its public holidays those of its holidays' table (which lives as
+// long as the base and its queries).
 template <>
 TRequetesPlaces* TBaseXiDor::CreerRequetesReellesVlt<TRequetesPlaces>() {
-  return EnregistrerRequetes(std::make_unique<TRequetesPlaces>(nullptr, Parametres<TParametresGrille>(),
+  const TXiJourFerie* Feries = Table<TXiJourFerie>();
+  TRequetesPlaces::TTestJourFerie EstFerie;
+  if (Feries) EstFerie = [Feries](TDateTime ADate) { return Feries->EstFerie(ADate); };
+  return EnregistrerRequetes(std::make_unique<TRequetesPlaces>(std::move(EstFerie), Parametres<TParametresGrille>(),
                                                                 Parametres<TParametresAnnee>(),
                                                                 Parametres<TParametresLibelle>()));
 }

@@ -2,6 +2,7 @@
 // a course from co-teaching (one course per reason), a father's resources that no child takes,
 // partial courses with and without rooms, a course beyond a week set, and the courses whose weeks
 // fit a calendar of three terms.
+#include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/timetable/Requetes_Cours.h"
@@ -63,6 +64,20 @@ TEST_F(RequetesCours, DureeEtNombreDeSemaines) {
   FBase->Table<TXiJourFerie>()->Creer(LFerie);
   EXPECT_EQ(FRequetes.NombreSemainesDeCours(L, DomaineAnneeComplete), 10);
   EXPECT_EQ(FRequetes.NombreSemainesPotentielles(L, DomaineAnneeComplete), 33);
+}
+
+// The base's place queries see the holidays of its table, as the holidays' table changes.
+TEST_F(RequetesCours, LesPlacesDeLaBaseVoientSesJoursFeries) {
+  const TRequetesPlaces& LPlaces = *FBase->Requetes<TRequetesPlaces>();
+  ASSERT_TRUE(LPlaces.EstDateTravaillee(true, Date(2026, 10, 20)));
+  TypeJourFerie LFerie{};
+  LFerie.DateDebut = Date(2026, 10, 17);
+  LFerie.DateFin = Date(2026, 11, 1);
+  FBase->Table<TXiJourFerie>()->Creer(LFerie);
+  EXPECT_FALSE(LPlaces.EstDateTravaillee(true, Date(2026, 10, 20)));
+  EXPECT_FALSE(LPlaces.EstDateTravaillee(true, Date(2026, 10, 30)));
+  EXPECT_TRUE(LPlaces.EstDateTravaillee(false, Date(2026, 10, 20)));
+  EXPECT_TRUE(LPlaces.EstDateTravaillee(true, Date(2026, 11, 3)));
 }
 
 TEST_F(RequetesCours, EmpechementsCoEnseignement) {
