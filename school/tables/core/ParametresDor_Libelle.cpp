@@ -268,8 +268,8 @@ namespace {
 TParametresLibelle& LibelleRejoue(TParametresBase& A) { return static_cast<TParametresLibelle&>(A); }
 
 const TOperationParametresBase cOperationsLibelle[] = {
-    {cOperationSemaineA, [](TParametresBase& A, const TDictionnaireParametres& P) { LibelleRejoue(A).SetLibelleSemaineA(P.GetChaine(String())); }},
-    {cOperationSemaineB, [](TParametresBase& A, const TDictionnaireParametres& P) { LibelleRejoue(A).SetLibelleSemaineB(P.GetChaine(String())); }},
+    {cOperationSemaineA, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineA, &TDictionnaireParametres::GetChaine>},
+    {cOperationSemaineB, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineB, &TDictionnaireParametres::GetChaine>},
     {cOperationReinitialiser, [](TParametresBase& A, const TDictionnaireParametres&) { LibelleRejoue(A).ReinitialiserLibellesHoraires(); }},
     {cOperationHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
        Cardinal Position, Place;
