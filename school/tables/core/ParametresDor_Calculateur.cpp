@@ -175,9 +175,7 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        C.SetOptionMultiCalcul(Critere, L.Debut, L.Fin, L.Pas);
      }},
     {cOperationRegrouper, &RejouerValeur<&TParametresCalculateur::SetRegrouperAutourDemiPension, &TDictionnaireParametres::GetBoolean>},
-    {cOperationQuinzaines, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetOptionsCalculQuinzaines(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
+    {cOperationQuinzaines, &RejouerEnsemble<TMethodesOptionsCalculQuinzaines, &TParametresCalculateur::SetOptionsCalculQuinzaines>},
     {cOperationPoids, [](TParametresBase& A, const TDictionnaireParametres& P) {
        TParametresCalculateur& C = CalculateurRejoue(A);
        TypeInfosPoids L = C.GetInfosPoids();
@@ -187,13 +185,9 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        P.TryGetCardinal(u"AM", L.LimiteApMidi);
        C.SetInfosPoids(L);
      }},
-    {cOperationJournees, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
+    {cOperationJournees, &RejouerEnsemble<TMethodesJoursSemaine, &TParametresCalculateur::SetJourneesAIgnorer>},
     {cOperationRepartition, &RejouerValeur<&TParametresCalculateur::SetRepartitionServicesDP, &TDictionnaireParametres::GetBoolean>},
-    {cOperationRencontres, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetRegroupementRencontres(TMethodesRegroupementRencontre::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
+    {cOperationRencontres, &RejouerEnsemble<TMethodesRegroupementRencontre, &TParametresCalculateur::SetRegroupementRencontres>},
     {cOperationMaxContraintes, &RejouerValeur<&TParametresCalculateur::SetMaxContraintesParRessource, &TDictionnaireParametres::GetCardinal>},
     {cOperationIndisp, [](TParametresBase& A, const TDictionnaireParametres& P) {
        CalculateurRejoue(A).SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(P.GetInt64(String())));
