@@ -165,9 +165,12 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
     set(ARGUMENTS --xi ${QV_GENERE}/${DOSSIER} ${DOSSIER}/${NOM})
     set(ENREGISTREMENT ${SORTIE}.enregistrement.h)
   endif()
+  # The schemas it imports (their records) are read too.
+  file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*importe[ \t]")
+  list(TRANSFORM IMPORTES REPLACE "^[ \t]*importe[ \t]+([^ \t]+).*" "${PROJECT_SOURCE_DIR}/\\1")
   add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${SCHEMA} qv-generer-schemas
+                     DEPENDS ${SCHEMA} ${IMPORTES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)

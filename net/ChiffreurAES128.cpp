@@ -4,6 +4,10 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 
+#include <pthread.h>
+
+#include <array>
+#include <atomic>
 #include <cstring>
 
 #include "core/systeme/CryptographieMS.h"
@@ -38,16 +42,14 @@ EVP_CIPHER_CTX* TChiffreurAES128::Contexte(TypeUsageContexte AUsage, const Byte*
   const bool LPadding = AUsage == ucChiffrer || AUsage == ucDechiffrer;
   TContexte& LContexte = FContextes[AUsage];
   if (!LContexte) {
+    // Each use has its own context: its direction and padding are set once, here.
     TContexte Nouveau(EVP_CIPHER_CTX_new());
-    if (!Nouveau || EVP_CipherInit_ex(Nouveau.get(), Algorithme(), nullptr, FCle.data(), AVecteur, LChiffrer ? 1 : 0) != 1)
+    if (!Nouveau || EVP_CipherInit_ex(Nouveau.get(), Algorithme(), nullptr, FCle.data(), AVecteur, LChiffrer ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(Nouveau.get(), LPadding ? 1 : 0) != 1)
       LeverErreurBibliotheque();
     LContexte = std::move(Nouveau);
   } else if (EVP_CipherInit_ex(LContexte.get(), nullptr, nullptr, nullptr, AVecteur, LChiffrer ? 1 : 0) != 1) {
     // A new vector on the key already set: the context starts a new message.
-    LContexte.reset();
-    LeverErreurBibliotheque();
-  }
-  if (EVP_CIPHER_CTX_set_padding(LContexte.get(), LPadding ? 1 : 0) != 1) {
     LContexte.reset();
     LeverErreurBibliotheque();
   }
@@ -89,9 +91,39 @@ void TChiffreurAES128::SetVecteurInitialisation(const TypeVecteurAES128& AVecteu
   FChaine = AVecteur;
 }
 
+namespace {
+
+// Vectors are drawn from the generator 256 at a time: a frame sent to every connection takes
+// one per connection, and one draw per vector cost more than the ciphering of a small frame.
+// Each vector is used once. A child process made by fork draws afresh, so that it never sends
+// the vectors its parent sends.
+struct TReserveVecteurs {
+  static constexpr size_t Nombre = 256;
+  std::array<Byte, Nombre * 16> Octets{};
+  size_t Suivant = Nombre;
+  unsigned Generation = 0;
+};
+
+std::atomic<unsigned> GGenerationProcessus{0};
+
+void NouveauProcessus() { ++GGenerationProcessus; }
+
+}  // namespace
+
 TypeVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation() {
+  static const bool Enregistre = pthread_atfork(nullptr, nullptr, &NouveauProcessus) == 0;
+  (void)Enregistre;
+  thread_local TReserveVecteurs Reserve;
+  const unsigned Generation = GGenerationProcessus.load(std::memory_order_relaxed);
+  if (Reserve.Suivant == TReserveVecteurs::Nombre || Reserve.Generation != Generation) {
+    GenererOctetsAleatoires(Reserve.Octets.data(), Reserve.Octets.size());
+    Reserve.Suivant = 0;
+    Reserve.Generation = Generation;
+  }
   TypeVecteurAES128 R;
-  GenererOctetsAleatoires(R.data(), R.size());
+  Byte* Source = Reserve.Octets.data() + 16 * Reserve.Suivant++;
+  std::memcpy(R.data(), Source, R.size());
+  std::memset(Source, 0, R.size());
   return R;
 }
 

@@ -98,13 +98,16 @@ size_t TChiffreurClientServeur::TailleApresDechiffrement(const void* ADonneesChi
 }
 
 void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre,
-                                       size_t ATailleChiffre) {
+                                       size_t ATailleChiffre, const std::array<Byte, 16>* AEmpreinteClair) {
   if (ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer) || ATailleChiffre > UINT32_MAX)
     throw EExceptionChiffrement();
   auto* Bloc = static_cast<Byte*>(AChiffre);
   const TypeVecteurAES128 Vecteur = TChiffreurAES128::GenererVecteurInitialisation();
   TypeEmpreinteMD5 Empreinte;
-  CalculerMD5(AAChiffrer, ATailleAChiffrer, Empreinte);
+  if (AEmpreinteClair)
+    Empreinte = *AEmpreinteClair;
+  else
+    CalculerMD5(AAChiffrer, ATailleAChiffrer, Empreinte);
   std::memcpy(Bloc, Vecteur.data(), 16);
   std::memcpy(Bloc + 16, Empreinte.data(), 16);
   EcrireCardinalLE(Bloc + 32, static_cast<Cardinal>(ATailleChiffre));

@@ -64,8 +64,10 @@ class TChiffreurClientServeur {
   // they disagree.
   static size_t TailleApresDechiffrement(const void* ADonneesChiffrees, size_t ATailleDonneesChiffrees);
 
-  // ATailleChiffre must be TailleApresChiffrement(ATailleAChiffrer).
-  void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre);
+  // ATailleChiffre must be TailleApresChiffrement(ATailleAChiffrer). AEmpreinteClair: the MD5
+  // digest of the clear text when the caller has it already (one text ciphered for many peers).
+  void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre,
+                const std::array<Byte, 16>* AEmpreinteClair = nullptr);
   TBytes Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer);
   // Raises on inconsistent sizes (and when ADechiffre is smaller than the clear text); false
   // when the deciphered text is not the one recorded (size or digest). A destination that holds

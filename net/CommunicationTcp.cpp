@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "core/base/Asio.h"
 #include "core/base/AuFinal.h"
@@ -731,10 +732,11 @@ Integer TCommunicationTcpServeur::ChercherConnexionRacine(Integer AIdentConnexio
   Integer Ident = AIdentConnexion;
   // A chain longer than the table is a loop.
   for (Cardinal Pas = 0; FClientsConnectes && Pas <= FClientsConnectes->NombreArticles(); ++Pas) {
-    TypeClientIP Client;
-    if (!ChercherClient(Ident, Client)) return 0;
-    if (Client.IdentConnexion == Client.IdentConnexionParent) return Ident;
-    Ident = Client.IdentConnexionParent;
+    // Read where the table keeps it: no record is copied on the way up.
+    const TypeClientIP* Client = FClientsConnectes->ClientDeIdentConnexion(Ident);
+    if (!Client) return 0;
+    if (Client->IdentConnexion == Client->IdentConnexionParent) return Ident;
+    Ident = Client->IdentConnexionParent;
   }
   return 0;
 }
@@ -799,15 +801,20 @@ bool TCommunicationTcpServeur::RetirerConnexionPortee(Integer AIdentConnexion) {
 
 void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, const TBytes& ATrame) {
   if (!FClientsConnectes) return;
+  // One clear frame for every peer: its digest is taken once, and each ciphered copy is built
+  // in one buffer, used again for the next peer.
+  TBytes Chiffree;
+  std::optional<TypeEmpreinteMD5> Empreinte;
   auto Envoyer = [&](const TypeClientIP& AClient, TConnexionTcp* C) {
     if (!C) return;
-    TBytes Chiffree;
-    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission));
+    if (AClient.InfosFluxDonnees.EstChiffre(CFluxEmission) && !Empreinte)
+      CalculerMD5(ATrame.data(), ATrame.size(), Empreinte.emplace());
+    Ecrire(*C, TramePourFlux(ATrame, AClient.InfosFluxDonnees, Chiffree, C->FChiffreurEmission,
+                             Empreinte ? &*Empreinte : nullptr));
   };
   if (AInfos.Genre == GE_Unique) {
-    TypeClientIP Client;
-    if (ChercherClient(ChercherConnexionRacine(AInfos.IdentConnexion), Client))
-      Envoyer(Client, Connexion(Client.IdentConnexion));
+    if (const TypeClientIP* Client = FClientsConnectes->ClientDeIdentConnexion(ChercherConnexionRacine(AInfos.IdentConnexion)))
+      Envoyer(*Client, Connexion(Client->IdentConnexion));
     return;
   }
   if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
@@ -879,23 +886,31 @@ void TCommunicationTcpServeur::EnvoyerPasse(const std::exception_ptr& AEchec) {
   for (const Integer Ident : Connexions) {
     TConnexionTcp* C = Connexion(Ident);
     if (!C) continue;
+    // Taken out of the connection while they go: a close on the way sends nothing twice.
     TBytes Tenues = std::move(C->FPasse);
     C->FPasse.clear();
-    const std::vector<std::pair<size_t, size_t>> Zones = std::move(C->FZonesOrdres);
-    C->FZonesOrdres.clear();
     if (AEchec) {
-      // What the orders of a failed pass produced does not leave; the rest does.
-      TBytes Gardees;
+      // What the orders of a failed pass produced does not leave; the rest does, closed up in
+      // place.
+      size_t Garde = 0;
       size_t Debut = 0;
-      for (const auto& [ZoneDebut, ZoneFin] : Zones) {
-        Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut),
-                       Tenues.begin() + static_cast<std::ptrdiff_t>(ZoneDebut));
+      const auto Garder = [&](size_t ADe, size_t AA) {
+        if (Garde != ADe) std::memmove(Tenues.data() + Garde, Tenues.data() + ADe, AA - ADe);
+        Garde += AA - ADe;
+      };
+      for (const auto& [ZoneDebut, ZoneFin] : C->FZonesOrdres) {
+        Garder(Debut, ZoneDebut);
         Debut = ZoneFin;
       }
-      Gardees.insert(Gardees.end(), Tenues.begin() + static_cast<std::ptrdiff_t>(Debut), Tenues.end());
-      Tenues = std::move(Gardees);
+      Garder(Debut, Tenues.size());
+      Tenues.resize(Garde);
     }
-    if (!Tenues.empty()) Ajouter(*C, Tenues);
+    C->FZonesOrdres.clear();
+    // Copied behind what waits; their room is given back for the next pass, unless one pass
+    // made it large.
+    if (!Tenues.empty() && C->FSocket.is_open()) Ajouter(*C, Tenues.data(), Tenues.size());
+    Tenues.clear();
+    if (Tenues.capacity() <= CTailleMaxPasseGardee && C->FPasse.empty()) C->FPasse = std::move(Tenues);
   }
   if (AEchec) {
     // Each order of the pass is answered with the failure.
@@ -935,10 +950,14 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
 }
 
 void TCommunicationTcpServeur::Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame) {
+  Ajouter(AConnexion, ATrame.data(), ATrame.size());
+}
+
+void TCommunicationTcpServeur::Ajouter(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
   // Appended to what the connection has not sent yet: a connection still waiting for its
   // socket gets the frames behind the others, written when the socket takes more.
   const bool Attente = !AConnexion.FEmission->EstVide();
-  AConnexion.FEmission->Put(ATrame.data(), ATrame.size());
+  AConnexion.FEmission->Put(AOctets, ATaille);
   // One frame alone, whatever its size, is the peer's to read.
   if (Attente && AConnexion.FEmission->GetSize() > TailleMaxEnvoi) {
     // A peer that does not read: dropped without order.

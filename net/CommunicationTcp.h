@@ -75,6 +75,8 @@ constexpr Cardinal CDelaiKeepAliveMs = 60000;
 // The pause of the accepting after an accept that failed for want of descriptors or memory.
 constexpr Cardinal CDelaiPauseAcceptationMs = 500;
 constexpr size_t CTailleBlocBuffer = 512;
+// The room for a connection's frames held in a pass that is kept from one pass to the next.
+constexpr size_t CTailleMaxPasseGardee = 1 << 20;
 
 QV_RESOURCESTRING(SReponseForceeNonAutorisee, u" Réponse forcée sur requete non autorisée")
 QV_RESOURCESTRING(SEvenementConnexion, u"Connexion")
@@ -343,6 +345,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // end of this loop pass.
   void Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame);
+  void Ajouter(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
   void OuvrirPasse();
   void TerminerPasse();
   void EnvoyerPasse(const std::exception_ptr& AEchec);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "core/base/AuFinal.h"
 #include "core/base/OctetsLE.h"
 #include "core/base/Unicode.h"
 #include "net/ChiffreurClientServeur.h"
@@ -131,6 +132,21 @@ void TChiffreurFlux::Effacer() {
   FChiffreur.reset();
   if (!FCle.empty()) OPENSSL_cleanse(FCle.data(), FCle.size() * sizeof(char16_t));
   FCle.clear();
+  if (!FEntree.empty()) OPENSSL_cleanse(FEntree.data(), FEntree.size());
+  FEntree.clear();
+}
+
+TChiffreurClientServeur& TChiffreurFlux::PourEntree(const TypeInfosFluxDonnees& AFlux, Integer AEntree) {
+  const Byte* Entree = AFlux.Format.data() + TypeInfosFluxDonnees::TailleEntree * static_cast<size_t>(AEntree);
+  if (FChiffreur && FEntree.size() == TypeInfosFluxDonnees::TailleEntree &&
+      std::memcmp(FEntree.data(), Entree, TypeInfosFluxDonnees::TailleEntree) == 0)
+    return *FChiffreur;
+  String Cle = AFlux.Cle(AEntree);
+  const TAuFinal Effacement([&Cle] { OPENSSL_cleanse(Cle.data(), Cle.size() * sizeof(char16_t)); });
+  if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
+  TChiffreurClientServeur& Chiffreur = Pour(Cle);
+  FEntree.assign(Entree, Entree + TypeInfosFluxDonnees::TailleEntree);
+  return Chiffreur;
 }
 
 TChiffreurClientServeur& TChiffreurFlux::Pour(StringView ACle) {
@@ -147,24 +163,27 @@ TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle) {
 }
 
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& Chiffreur) {
-  const size_t TailleBloc = TChiffreurClientServeur::TailleApresChiffrement(ATrameClaire.size());
-  if (TailleBloc > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
-  TBytes R(CTailleEnteteTrame + TailleBloc);
-  R[0] = CVersionTrame;
-  R[1] = CFormatTrameChiffre;
-  EcrireCardinalLE(R.data() + 2, static_cast<Cardinal>(TailleBloc));
-  Chiffreur.Chiffrer(ATrameClaire.data(), ATrameClaire.size(), R.data() + CTailleEnteteTrame, TailleBloc);
+  TBytes R;
+  ConstruireTrameChiffree(ATrameClaire, Chiffreur, R, nullptr);
   return R;
 }
 
+void ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& Chiffreur, TBytes& ATrame,
+                             const std::array<Byte, 16>* AEmpreinteClair) {
+  const size_t TailleBloc = TChiffreurClientServeur::TailleApresChiffrement(ATrameClaire.size());
+  if (TailleBloc > CTailleMaxTrame) throw EExceptionTrame(Texte(STailleErronee));
+  ATrame.resize(CTailleEnteteTrame + TailleBloc);
+  ATrame[0] = CVersionTrame;
+  ATrame[1] = CFormatTrameChiffre;
+  EcrireCardinalLE(ATrame.data() + 2, static_cast<Cardinal>(TailleBloc));
+  Chiffreur.Chiffrer(ATrameClaire.data(), ATrameClaire.size(), ATrame.data() + CTailleEnteteTrame, TailleBloc,
+                     AEmpreinteClair);
+}
+
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
-                            TChiffreurFlux& AChiffreur) {
+                            TChiffreurFlux& AChiffreur, const std::array<Byte, 16>* AEmpreinteClair) {
   if (!AFlux.EstChiffre(CFluxEmission)) return ATrameClaire;
-  String Cle = AFlux.Cle(CFluxEmission);
-  if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
-  TChiffreurClientServeur& Chiffreur = AChiffreur.Pour(Cle);
-  OPENSSL_cleanse(Cle.data(), Cle.size() * sizeof(char16_t));
-  AChiffree = ConstruireTrameChiffree(ATrameClaire, Chiffreur);
+  ConstruireTrameChiffree(ATrameClaire, AChiffreur.PourEntree(AFlux, CFluxEmission), AChiffree, AEmpreinteClair);
   return AChiffree;
 }
 

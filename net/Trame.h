@@ -31,6 +31,7 @@
 // reception is ciphered, are dropped and counted, and decoding goes on with the next frame.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -102,16 +103,26 @@ class TChiffreurFlux {
   TChiffreurFlux& operator=(const TChiffreurFlux&) = delete;
   ~TChiffreurFlux();
   TChiffreurClientServeur& Pour(StringView ACle);
+  // The cipher of an entry of a cipher context, known by the entry's stored bytes: while they
+  // stay the same, neither the key text is read nor the cipher made again.
+  // EExceptionChiffrement when the entry has no key text.
+  TChiffreurClientServeur& PourEntree(const TypeInfosFluxDonnees& AFlux, Integer AEntree);
 
  private:
   void Effacer();
   String FCle;
+  // The stored bytes of the entry the cipher was made for (empty: made from a text).
+  TBytes FEntree;
   std::unique_ptr<TChiffreurClientServeur> FChiffreur;
 };
 
 // The frame of format 2 carrying a clear frame ciphered with the key text.
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, StringView ACle);
 TBytes ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& AChiffreur);
+// The same built into ATrame (its room reused); AEmpreinteClair: the clear frame's MD5 digest
+// when the caller has it already.
+void ConstruireTrameChiffree(const TBytes& ATrameClaire, TChiffreurClientServeur& AChiffreur, TBytes& ATrame,
+                             const std::array<Byte, 16>* AEmpreinteClair);
 // The frame to send to a peer from the clear frame, ciphered when the emission entry of its
 // cipher context is (EExceptionChiffrement when that entry has no key text).
 TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux);
@@ -119,9 +130,9 @@ TBytes TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFl
 // clear, else the ciphered frame, built into AChiffree.
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree);
 // The same with the cipher kept for the peer (a connection's own, for the frames sent to many
-// connections, each under its own key).
+// connections, each under its own key), and the clear frame's MD5 digest when the caller has it.
 const TBytes& TramePourFlux(const TBytes& ATrameClaire, const TypeInfosFluxDonnees& AFlux, TBytes& AChiffree,
-                            TChiffreurFlux& AChiffreur);
+                            TChiffreurFlux& AChiffreur, const std::array<Byte, 16>* AEmpreinteClair = nullptr);
 // An order record read back (exposed for the tests and the benchmark); raises EExceptionTrame.
 TypeOrdreDecode LireOrdre(const Byte* AOrdre, size_t ATaille);
 // The inflated bytes of a zlib stream, at most ALimite of them; EExceptionTrame "Taille

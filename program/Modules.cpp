@@ -23,6 +23,9 @@
 #include "users/OrdresModificationBaseUtilisateurs.h"
 #include "school/helpers/ServicesBaseClientServeurServices.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltClasse.h"
+#include "school/helpers/VltEleve.h"
+#include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 
 namespace qv {
@@ -74,6 +77,9 @@ void AjouterModules(TListeModules& L) {
     DeclarerOrdresModuleServeur();
     InstallerAccesOriginauxCopies();
     InstallerTraitementApresChargementResponsables();
+    InstallerTraitementApresChargementEleves();
+    InstallerTraitementApresChargementClasses();
+    InstallerTraitementApresChargementRelationsRessourceEleve();
   }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

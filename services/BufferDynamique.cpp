@@ -22,11 +22,16 @@ bool TBufferDynamique::Put(const void* ABuf, size_t ACount) {
     FDernier->TailleDonnees += static_cast<Cardinal>(ACount);
     return true;
   }
-  auto Morceau = std::make_unique<TypeBufferAvecEntete>();
-  const size_t Capacite = std::max(ACount, CTailleMinMorceau);
+  std::unique_ptr<TypeBufferAvecEntete> Morceau;
+  if (FReserve && ACount <= FReserve->Capacite) {
+    Morceau = std::move(FReserve);
+  } else {
+    Morceau = std::make_unique<TypeBufferAvecEntete>();
+    const size_t Capacite = std::max(ACount, CTailleMinMorceau);
+    Morceau->Capacite = static_cast<Cardinal>(Capacite);
+    Morceau->Donnees = std::make_unique_for_overwrite<Byte[]>(Capacite);
+  }
   Morceau->TailleDonnees = static_cast<Cardinal>(ACount);
-  Morceau->Capacite = static_cast<Cardinal>(Capacite);
-  Morceau->Donnees = std::make_unique_for_overwrite<Byte[]>(Capacite);
   std::memcpy(Morceau->Donnees.get(), ABuf, ACount);
   TypeBufferAvecEntete* Nouveau = Morceau.get();
   if (FDernier)
@@ -108,7 +113,14 @@ void TBufferDynamique::Normaliser() {
 }
 
 void TBufferDynamique::LibererJusqua(TypeBufferAvecEntete* APremier) {
-  while (FTete && FTete.get() != APremier) FTete = std::move(FTete->Suivant);
+  while (FTete && FTete.get() != APremier) {
+    std::unique_ptr<TypeBufferAvecEntete> Libere = std::move(FTete);
+    FTete = std::move(Libere->Suivant);
+    if (!FReserve && Libere->Capacite == CTailleMinMorceau) {
+      Libere->TailleDonnees = 0;
+      FReserve = std::move(Libere);
+    }
+  }
   if (!FTete) FDernier = nullptr;
 }
 

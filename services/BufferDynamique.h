@@ -10,6 +10,11 @@
 //   consumed chunks   |FSrc        last chunk put
 //   (kept while a read head is saved)
 //
+// The last chunk of the smallest size freed is kept aside and filled again by the next block
+// that fits it: a connection's buffers, emptied after every frame, do not allocate and free a
+// chunk per frame (with many connections that churn made the allocator give the top of its heap
+// back to the system and take it again at every pass of the event loop).
+//
 // Not thread-safe; its reference count is a plain counter: the connection record and the
 // transport that feeds it both hold it through TRefBufferDynamique.
 #pragma once
@@ -90,6 +95,8 @@ class TBufferDynamique {
   void Avancer(size_t ACount);
 
   std::unique_ptr<TypeBufferAvecEntete> FTete;  // owns the whole chain
+  // A freed chunk of CTailleMinMorceau bytes kept for the next Put (not part of the chain).
+  std::unique_ptr<TypeBufferAvecEntete> FReserve;
   TypeBufferAvecEntete* FPremier = nullptr;
   TypeBufferAvecEntete* FDernier = nullptr;
   TypeBufferAvecEntete* FSauvePremier = nullptr;

@@ -26,6 +26,7 @@
 #include "core/serial/FSComplet.h"
 #include "core/serial/ObjetSerialisable.h"
 #include "store/NetDonnee.h"
+#include "tables/I_TransactionBase.h"
 
 namespace qv {
 
@@ -191,12 +192,6 @@ class TCommandeModification : public TNotificationReseau,
   TCustomNetDonnee* FNetDonnee = nullptr;
   String FNomNetDonnee;
 };
-
-// Frees a command (Liberer).
-struct TLibererCommande {
-  void operator()(TCommandeModification* ACommande) const;
-};
-using TCommandeModificationPossedee = std::unique_ptr<TCommandeModification, TLibererCommande>;
 
 // ---------------------------------------------------------------------------------------------
 // Mutual references between two interfaces, neither counting the other.

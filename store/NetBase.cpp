@@ -180,12 +180,9 @@ void TNetBase::CreerNotifiant(Integer aSeuil, Integer aNbNotifications, Integer 
   FNotifiant = std::make_unique<TNetNotifiantReseau>(aSeuil, aNbNotifications, aAutorisationsSpeciales);
 }
 
-void TNetBase::AjouterCommandesModif(TTableauOuvert<TCommandeModification*> ACommandes) {
-  if (FNotifiant) {
-    FNotifiant->AjouterCommandesModif(ACommandes);
-    return;
-  }
-  for (TCommandeModification* Commande : ACommandes) TLibererCommande()(Commande);
+void TNetBase::AjouterCommandesModif(TListeCommandes ACommandes) {
+  // A base without a notifier frees them as the list goes.
+  if (FNotifiant) FNotifiant->AjouterCommandesModif(std::move(ACommandes));
 }
 
 void TNetBase::SetEcritureDirecteEtDiffusionActives(bool AValeur) {

@@ -13,6 +13,8 @@
 // the operations here.
 #pragma once
 
+#include <utility>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -178,6 +180,11 @@ class TNetBase : public TObjetInterfacable,
   TypeVersion GetVersion() override { return FVersion; }
   TypeVersion GetVersionProgramme() override;
   Cardinal GetEtats() override { return FEtats; }
+  // The next load runs every correction keyed on the converting state, whatever the version
+  // read: an explicit option of the opening, for one load.
+  void ForcerCorrectionsAuProchainChargement() noexcept { FCorrectionsForcees = true; }
+  // Whether the option was given; it is spent.
+  bool PrendreCorrectionsForcees() noexcept { return std::exchange(FCorrectionsForcees, false); }
   Integer GetNumeroBase() override { return FNumero; }
 
   // IBaseDeDonnees
@@ -332,7 +339,7 @@ class TNetBase : public TObjetInterfacable,
   TNetNotifiantReseau* GetNotifiant() const { return FNotifiant.get(); }
   // The end of the commit road: the base takes the commands over and queues them in its
   // notifier for the clients; without a notifier nobody hears them and they are freed.
-  void AjouterCommandesModif(TTableauOuvert<TCommandeModification*> ACommandes);
+  void AjouterCommandesModif(TListeCommandes ACommandes);
 
   // Service proxies. The base owns its list (and an optional second one, which is the active
   // list when set). SetListeProxies takes the list over: nothing when it is the current list;
@@ -536,6 +543,7 @@ class TNetBase : public TObjetInterfacable,
   std::unique_ptr<TNetSessionDeTravail> FSession;
   std::function<void()> FHookEcritureDirecte;
   Cardinal FEtats;
+  bool FCorrectionsForcees = false;
   const TClasseFormatterBinaire* FClasseFormatter;
   String FIdentifiant;
   INetTranslateurNomNetDonnee* FTraducteur = nullptr;

@@ -22,10 +22,10 @@ TNetTransaction::TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* A
 
 TNetTransaction::~TNetTransaction() = default;
 
-void TNetTransaction::AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) {
+void TNetTransaction::AjouterCommandes(TListeCommandes ACommandes) {
   FCommandes.reserve(FCommandes.size() + ACommandes.size());
-  for (TCommandeModification* Commande : ACommandes)
-    if (Commande) FCommandes.emplace_back(Commande);
+  for (TCommandeModificationPossedee& Commande : ACommandes)
+    if (Commande) FCommandes.push_back(std::move(Commande));
 }
 
 void TNetTransaction::AnnulerNiveau() {
@@ -40,17 +40,13 @@ void TNetTransaction::AnnulerNiveau() {
 void TNetTransaction::ValiderNiveau() {
   TTransactionBaseMemoire::ValiderNiveau();
   if (FCommandes.empty()) return;
-  if (TRef<ITransactionNetBase> Parent = Supports<ITransactionNetBase>(GetParent())) {
-    std::vector<TCommandeModification*> Commandes;
-    Commandes.reserve(FCommandes.size());
-    for (auto& Commande : FCommandes) Commandes.push_back(Commande.release());
-    FCommandes.clear();
-    Parent->AjouterCommandes(Commandes);
-  } else {
-    TListeCommandes Commandes = std::move(FCommandes);
-    FCommandes.clear();
+  // The list changes owner whole: whatever the receiver does not keep, it frees.
+  TListeCommandes Commandes = std::move(FCommandes);
+  FCommandes.clear();
+  if (TRef<ITransactionNetBase> Parent = Supports<ITransactionNetBase>(GetParent()))
+    Parent->AjouterCommandes(std::move(Commandes));
+  else
     FBase->CommitCommandes(Commandes, true, false);
-  }
 }
 
 void TNetTransaction::Terminer() {
@@ -142,13 +138,12 @@ bool TNetBaseTrans::DoitProduireCommandes() {
 
 void TNetBaseTrans::AjouterCommande(TCommandeModificationPossedee ACommande, bool AForce) {
   if (!ACommande) return;
-  if (FTransactionCourante) {
-    TCommandeModification* Commande = ACommande.release();
-    FTransactionCourante->AjouterCommandes({Commande});
-    return;
-  }
   TListeCommandes Liste;
   Liste.push_back(std::move(ACommande));
+  if (FTransactionCourante) {
+    FTransactionCourante->AjouterCommandes(std::move(Liste));
+    return;
+  }
   CommitCommandes(Liste, true, AForce);
 }
 
@@ -233,11 +228,9 @@ void TNetBaseTrans::CommitCommandes(TListeCommandes& AListe, bool ARetryAutorise
     return;
   }
   // The base's notifier takes the commands over (a base without one frees them).
-  std::vector<TCommandeModification*> Commandes;
-  Commandes.reserve(AListe.size());
-  for (auto& Commande : AListe) Commandes.push_back(Commande.release());
+  TListeCommandes Commandes = std::move(AListe);
   AListe.clear();
-  AjouterCommandesModif(TTableauOuvert<TCommandeModification*>(Commandes));
+  AjouterCommandesModif(std::move(Commandes));
 }
 
 void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {

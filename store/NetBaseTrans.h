@@ -24,8 +24,6 @@ QV_RESOURCESTRING(SEExceptionEcritureCommande, u"EExceptionEcritureCommande")
 QV_RESOURCESTRING(STentativeReconnexionEnEchec, u"TentativeReconnexion en échec")
 QV_RESOURCESTRING(SExceptionInattendueCommitCommandes, u"Exception inattendue sur CommitCommandes")
 
-using TListeCommandes = std::vector<TCommandeModificationPossedee>;
-
 struct INetBaseTrans : virtual IBaseTrans {
   static constexpr TGUID IID = GUID("{4BED4A90-2294-434F-B03A-3D1026A57E8B}");
   // Raise and lower (never below 0) the base's simulation counter.
@@ -43,7 +41,7 @@ class TNetTransaction : public TTransactionBaseMemoire, public virtual ITransact
   TNetTransaction(INetBaseTrans* ABase, Integer AMode, TBaseXi* ABaseXi);
   ~TNetTransaction() override;
 
-  void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) override;
+  void AjouterCommandes(TListeCommandes ACommandes) override;
   Integer NombreCommandes() const { return static_cast<Integer>(FCommandes.size()); }
   TCommandeModification* GetCommande(Integer AIndice) const { return FCommandes.at(static_cast<size_t>(AIndice)).get(); }
 

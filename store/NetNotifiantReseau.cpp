@@ -67,15 +67,16 @@ void TNetNotifiantReseau::TerminerTraitementReseau() {
   Tracer();
 }
 
-void TNetNotifiantReseau::AjouterCommandesModif(TTableauOuvert<TCommandeModification*> aCommandes) {
+void TNetNotifiantReseau::AjouterCommandesModif(TListeCommandes aCommandes) {
   // All are taken over first: a failure while sending leaks none of them.
   std::vector<TEnAttente> Recues;
   Recues.reserve(aCommandes.size());
-  for (TCommandeModification* Commande : aCommandes)
-    if (Commande) Recues.push_back({TOrdreReseauPossede(Commande)});
-  for (TEnAttente& Commande : Recues)
-    Commande.ReserveeAdministrateurs =
-        static_cast<TCommandeModification*>(Commande.Ordre.get())->EstReserveeAdministrateurs();
+  for (TCommandeModificationPossedee& Commande : aCommandes) {
+    if (!Commande) continue;
+    const bool Reservee = Commande->EstReserveeAdministrateurs();
+    Recues.push_back({TOrdreReseauPossede(Commande.release()), Reservee});
+  }
+  aCommandes.clear();
   if (!FTraitementReseauEnCours) ReinitialiserTrace();
   for (TEnAttente& Commande : Recues) {
     FBuffer.push_back(std::move(Commande));

@@ -41,7 +41,7 @@ class TNetNotifiantReseau {
   // The order ends: everything queued leaves, then the trace line is written.
   virtual void TerminerTraitementReseau();
   // Takes the commands over and queues them in order (see above).
-  virtual void AjouterCommandesModif(TTableauOuvert<TCommandeModification*> aCommandes);
+  virtual void AjouterCommandesModif(TListeCommandes aCommandes);
 
   // Ignored unless above 0; the batch size follows a threshold set below it.
   void SetSeuil(Integer aValeur);

@@ -30,7 +30,17 @@ void TCustomNetTable::Preparer() {
   if (!FSerialiseur) throw EExceptionNet(Texte(SEnregistrementSansSerialiseur, {GetNom()}));
   FGestionnaireConteneurs = std::make_unique<TGestionnaireConteneurs>();
   FConteneur = CreerConteneur(*FGestionnaireConteneurs);
+  FRoutinesTypees = FFormat.ChampParChamp && RoutinesNetTypeesConformes();
 }
+
+bool TCustomNetTable::AvecRoutinesNetTypees() {
+  Preparer();
+  return FRoutinesTypees;
+}
+
+bool TCustomNetTable::EcrireEnregistrementNetType(IFormatter*, const void*) { return false; }
+bool TCustomNetTable::LireEnregistrementNetType(IFormatter*, void*) { return false; }
+bool TCustomNetTable::RoutinesNetTypeesConformes() { return false; }
 
 const TypeFormatNetXi& TCustomNetTable::Format() {
   if (!FPrepare) {
@@ -306,7 +316,7 @@ void TNetXi::EcrireEnregistrement(IFormatter* AFormatter, TConteneurParametre* A
   try {
     if (Format().EnregistrementSpecifique)
       EcrireEnregistrementSpecifique(AFormatter, AConteneur->FAdresseValeur);
-    else
+    else if (!AvecRoutinesNetTypees() || !EcrireEnregistrementNetType(AFormatter, AConteneur->FAdresseValeur))
       Serialiseur()->EcrireValeur(AConteneur, AFormatter, false);
   } catch (EExceptionEcritureFichier&) {
     throw;
@@ -338,7 +348,7 @@ void TNetXi::LireEnregistrement(IFormatter* AFormatter, TConteneurParametre* ACo
     if (Format().EnregistrementSpecifique) {
       Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
       LireEnregistrementSpecifique(AFormatter, AConteneur->FAdresseValeur);
-    } else {
+    } else if (!AvecRoutinesNetTypees() || !LireEnregistrementNetType(AFormatter, AConteneur->FAdresseValeur)) {
       Serialiseur()->LireValeur(AConteneur, AFormatter, false);
     }
   } catch (EExceptionLectureFichier&) {

@@ -110,6 +110,16 @@ class TCustomNetTable : public TCustomNetDonnee {
   // stands for the stored record when that one was moved into it (DeplacerEnregistrementNet).
   virtual void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi);
 
+  // The stored record written to or read from the formatter by the layout's typed routines
+  // (store/SerialisationNetTypee.h) instead of the serialiser; false (nothing done) when the
+  // layout has none. Used only on field-by-field records, when RoutinesNetTypeesConformes.
+  virtual bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet);
+  virtual bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet);
+  // Whether the typed routines give the serialiser's very calls; false here.
+  virtual bool RoutinesNetTypeesConformes();
+  // Whether the stored record goes through the typed routines (decided with the serialiser).
+  bool AvecRoutinesNetTypees();
+
   // LireEnregistrementNet on the container's stored record.
   void ChargerEnregistrementXi(TConteneurParametre* AConteneur, void* AXi, TRef<IErreur>& AErreur, Integer AFlag);
   // Clears the container's stored record, then EcrireEnregistrementNet.
@@ -135,6 +145,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   void Preparer();
 
   bool FPrepare = false;
+  bool FRoutinesTypees = false;
   Integer FTailleNet = 0;
   TypeFormatNetXi FFormat;
   TRef<ISerialisateurParametre> FSerialiseur;

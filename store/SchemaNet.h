@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "store/NetXiDor.h"
+#include "store/SerialisationNetTypee.h"
 #include "store/Type_ChaineCourte.h"
 
 namespace qv {

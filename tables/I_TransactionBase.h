@@ -14,6 +14,15 @@ namespace qv {
 
 class TCommandeModification;
 
+// Frees a command through its own Liberer (defined with the commands, in the store).
+struct TLibererCommande {
+  void operator()(TCommandeModification* ACommande) const;
+};
+// A committed command has one owner at a time: the transaction level that holds it, its parent
+// level, the base's commit, then the notifier. Whoever drops the list frees what it still holds.
+using TCommandeModificationPossedee = std::unique_ptr<TCommandeModification, TLibererCommande>;
+using TListeCommandes = std::vector<TCommandeModificationPossedee>;
+
 // An extra participant of one transaction level, owned by the level; found again by its name.
 class TInfosTransactionSupplementaire {
  public:
@@ -55,7 +64,7 @@ struct ITransactionNetBase : virtual ITransactionBase {
   static constexpr TGUID IID = GUID("{4EFC033F-B288-4A2A-9452-AB8150493605}");
   // The level takes the commands over (each a TCommandeModification not self-destroying), in
   // order, behind those it holds.
-  virtual void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) = 0;
+  virtual void AjouterCommandes(TListeCommandes ACommandes) = 0;
 };
 
 // The transaction manager of a base. A stored base adds the simulation bracket and the

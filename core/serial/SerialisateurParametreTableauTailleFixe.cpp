@@ -1,9 +1,23 @@
 #include "core/serial/SerialisateurParametreTableauTailleFixe.h"
 
+#include <cstring>
+
 #include "core/base/Exception.h"
 #include "core/base/RessourcesFlux.h"
+#include "core/serial/SerialisateurParametreRaw.h"
 
 namespace qv {
+
+namespace {
+
+// The element's serialiser when it transfers the element's own bytes (integers, characters,
+// Booleans, reals...), not a stored image: its elements then lie back to back, each its size.
+TSerialisateurParametreRaw* ElementBrut(TInfoParametreServiceInvocable& AElement) {
+  auto* Brut = dynamic_cast<TSerialisateurParametreRaw*>(AElement.Serialisateur());
+  return Brut && !Brut->EstImageEnregistrement() ? Brut : nullptr;
+}
+
+}  // namespace
 
 QV_DEFINIR_CLASSE(TSerialisateurParametreTableauTailleFixe, TSerialisateurParametreTableau)
 
@@ -27,21 +41,45 @@ TConteneurParametre* TSerialisateurParametreTableauTailleFixe::CreerConteneur(TG
 
 void TSerialisateurParametreTableauTailleFixe::Copier(const void* ASource, void* ADestination, bool ALiberer) {
   if (ASource == ADestination) return;
+  // Plain bytes: one copy of the whole array, as each element's would give.
+  if (TSerialisateurParametreRaw* Brut = ElementBrut(*FElement)) {
+    std::memcpy(ADestination, ASource, static_cast<size_t>(FNombre) * static_cast<size_t>(Brut->Taille()));
+    return;
+  }
   for (Integer I = 0; I < FNombre; ++I) FElement->Copier(ElementA(ASource, I), ElementA(ADestination, I), ALiberer);
 }
 
 void TSerialisateurParametreTableauTailleFixe::Vider(void* AAdresse, bool ALiberer) {
+  if (TSerialisateurParametreRaw* Brut = ElementBrut(*FElement)) {
+    std::memset(AAdresse, 0, static_cast<size_t>(FNombre) * static_cast<size_t>(Brut->Taille()));
+    return;
+  }
   for (Integer I = 0; I < FNombre; ++I) FElement->Vider(ElementA(AAdresse, I), ALiberer);
 }
 
 void TSerialisateurParametreTableauTailleFixe::EcrireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
                                                             bool) {
+  // Plain bytes: each element written from its place, one transfer each as through its
+  // container (which would only hold a copy).
+  if (TSerialisateurParametreRaw* Brut = ElementBrut(*FElement)) {
+    const Integer Pas = Brut->Taille();
+    const auto* Octets = static_cast<const Byte*>(AConteneur->FAdresseValeur);
+    for (Integer I = 0; I < FNombre; ++I) AFormatter->EcrireTampon(Octets + static_cast<Int64>(I) * Pas, Pas);
+    return;
+  }
   TConteneurParametre* Element = ConteneurElement(AConteneur);
   for (Integer I = 0; I < FNombre; ++I) EcrireElement(ElementA(AConteneur->FAdresseValeur, I), Element, AFormatter);
 }
 
 void TSerialisateurParametreTableauTailleFixe::LireValeur(TConteneurParametre* AConteneur, IFormatter* AFormatter,
                                                           bool) {
+  if (TSerialisateurParametreRaw* Brut = ElementBrut(*FElement)) {
+    const Integer Pas = Brut->Taille();
+    auto* Octets = static_cast<Byte*>(AConteneur->FAdresseValeur);
+    Integer I = 0;
+    while (I < FNombre && Brut->LireDans(Octets + static_cast<Int64>(I) * Pas, Pas, AFormatter)) ++I;
+    if (I == FNombre) return;
+  }
   TConteneurParametre* Element = ConteneurElement(AConteneur);
   for (Integer I = 0; I < FNombre; ++I) LireElement(ElementA(AConteneur->FAdresseValeur, I), Element, AFormatter);
 }

@@ -25,6 +25,10 @@
 //                                      'inclut' gives; without links or indexes, the base class
 //                                      takes the family's constructors
 //   inclut <path>                      a header the record's field types need
+//   importe <path>                     another table's schema (from the top of the tree), whose
+//                                      records ('enregistrement') the fields may hold: the
+//                                      references and indexes reach their fields, the schema
+//                                      does not write them ('inclut' their header)
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
 //                                      in order from 0
@@ -49,9 +53,15 @@
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
 //                                      <Record field>.<Field>; obligatoire: never 0; a reference
 //                                      to TXi<Name>, the table itself, needs no link and may be 0
+//   reference <Field> genre <GenreField> [obligatoire]
+//                                      a reference to an article of the table that the base's
+//                                      genre map gives the value of GenreField (an enumeration
+//                                      field of the record); not stored by the layouts
 //   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
-//                                      "Record.Field"); a filter names an abstract operation;
+//                                      "Record.Field", an array's element "Array[Value].Field",
+//                                      the value of its indexing enumeration or a place below its
+//                                      count); a filter names an abstract operation;
 //                                      par: an index of the family, which <Function>() creates
 //                                      in this place; liste: the base class's query
 //                                      TCardinalDynArray <Query>(value) const, the articles whose
@@ -122,6 +132,7 @@ struct TReference {
   std::string Champ, Cible, Entete;
   bool Obligatoire = false;
   int Ligne = 0;
+  std::string Genre;  // a reference by genre: the record's field whose value chooses the table (Cible empty)
 };
 
 struct TIndex {
@@ -289,6 +300,48 @@ std::string NomStockeReference(const std::string& AChamp) {
   return AChamp.rfind("Numero", 0) == 0 ? "Ident" + AChamp.substr(6) : AChamp;
 }
 
+// The top of the source tree, from which 'importe' finds another table's schema.
+std::filesystem::path GRacine;
+
+TSchema Lire(std::istream& AEntree);
+
+// 'importe <schema>': the records another table's schema declares, known to this schema's
+// references and indexes and not written with it (its header, by 'inclut', gives them).
+void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
+  static int Profondeur = 0;
+  if (AMots.size() != 2) Erreur(ALigne, "'importe' takes a schema");
+  const std::string& Chemin = AMots[1];
+  if (Chemin.find("..") != std::string::npos || Chemin[0] == '/' || std::filesystem::path(Chemin).extension() != ".schema")
+    Erreur(ALigne, "'importe' takes the path of a .schema file from the top of the tree");
+  if (Profondeur > 0) Erreur(ALigne, "an imported schema imports no other");
+  std::ifstream Entree(GRacine / Chemin, std::ios::binary);
+  if (!Entree) Erreur(ALigne, "cannot read the schema '" + Chemin + "'");
+  TSchema Importe;
+  ++Profondeur;
+  try {
+    Importe = Lire(Entree);
+  } catch (const TErreurSchema& E) {
+    --Profondeur;
+    Erreur(ALigne, Chemin + ":" + std::to_string(E.Ligne) + ": " + E.Message);
+  }
+  --Profondeur;
+  for (const TEnregistrement& E : Importe.Enregistrements) {
+    for (const TEnregistrement& D : S.Enregistrements)
+      if (D.Nom == E.Nom) Erreur(ALigne, "record " + E.Nom + " declared twice");
+    S.Enregistrements.push_back(E);
+  }
+}
+
+// 'reference <Field> genre <GenreField> [obligatoire]': the table is the one the base's genre map
+// gives the genre field's value.
+TReference LireReferenceParGenre(const std::vector<std::string>& AMots, int ALigne) {
+  if (AMots.size() < 4 || AMots.size() > 5 || (AMots.size() == 5 && AMots[4] != "obligatoire"))
+    Erreur(ALigne, "'reference <Field> genre <GenreField>' takes 'obligatoire' or nothing after");
+  TReference R{Identifiant(ALigne, AMots[1], "field name"), "", "", AMots.size() == 5, ALigne, ""};
+  R.Genre = Identifiant(ALigne, AMots[3], "genre field");
+  return R;
+}
+
 TSchema Lire(std::istream& AEntree) {
   TSchema S;
   TLayout* Layout = nullptr;
@@ -312,7 +365,7 @@ TSchema Lire(std::istream& AEntree) {
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
-                                                   "base-stockee", "famille", "enumeration"};
+                                                   "base-stockee", "famille", "enumeration", "importe"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -421,6 +474,10 @@ TSchema Lire(std::istream& AEntree) {
       for (const TChamp& D : Champs)
         if (D.Nom == C.Nom) Erreur(L, "field '" + C.Nom + "' declared twice");
       Champs.push_back(C);
+    } else if (K == "importe") {
+      Importer(S, M, L);
+    } else if (K == "reference" && M.size() > 2 && M[2] == "genre") {
+      S.References.push_back(LireReferenceParGenre(M, L));
     } else if (K == "reference") {
       const std::string& Chemin = Au(1);
       const size_t Point = Chemin.find('.');
@@ -714,10 +771,92 @@ bool SeChevauchent(const TLayout& A, const TLayout& B) {
   return true;
 }
 
+// The element type, and the enumeration or count that indexes it, of a field's array type: a
+// 'tableau', or an alias of TTableauIndexe<Enum, Element> or std::array<Element, n>. False for
+// another type.
+bool TypeDeTableau(const TSchema& S, const std::string& AType, std::string& AElement, std::string& AIndex) {
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType) {
+      AElement = T.Element;
+      AIndex = T.Index.empty() ? std::to_string(T.Nombre) : T.Index;
+      return true;
+    }
+  for (const TAlias& A : S.Alias) {
+    if (A.Nom != AType || A.Texte.back() != '>') continue;
+    const size_t Chevron = A.Texte.find('<'), Virgule = A.Texte.find(',');
+    if (Chevron == std::string::npos || Virgule == std::string::npos || Virgule < Chevron) return false;
+    std::string Premier = A.Texte.substr(Chevron + 1, Virgule - Chevron - 1);
+    std::string Second = A.Texte.substr(Virgule + 1, A.Texte.size() - Virgule - 2);
+    Premier.erase(0, Premier.find_first_not_of(' '));
+    Second.erase(0, Second.find_first_not_of(' '));
+    const std::string Modele = A.Texte.substr(0, Chevron);
+    if (Modele == "TTableauIndexe") AElement = Second, AIndex = Premier;
+    else if (Modele == "std::array") AElement = Premier, AIndex = Second;
+    else return false;
+    return true;
+  }
+  return false;
+}
+
+// An index key that is an element of an array field, "Field[Value]" or "Field[Value].Field" (the
+// value one of the indexing enumeration's, or a place below the array's count): true when the
+// schema declares it; false when the name is not of that form; an error naming the part at fault
+// otherwise.
+bool ElementDeTableau(const TSchema& S, const std::string& AChamp, const TIndex& AIndex) {
+  const size_t Ouvre = AChamp.find('['), Ferme = AChamp.find(']');
+  if (Ouvre == std::string::npos || Ferme == std::string::npos || Ferme < Ouvre) return false;
+  const std::string Tableau = AChamp.substr(0, Ouvre), Valeur = AChamp.substr(Ouvre + 1, Ferme - Ouvre - 1);
+  const std::string Suite = AChamp.substr(Ferme + 1);
+  auto Faute = [&](const std::string& AMessage) { Erreur(AIndex.Ligne, "index " + AIndex.Nom + " on '" + AChamp + "': " + AMessage); };
+  const TChamp* C = EstIdentifiant(Tableau) ? ChampDe(S, Tableau) : nullptr;
+  if (!C) Faute("the record has no field '" + Tableau + "'");
+  std::string Element, Index;
+  if (!TypeDeTableau(S, C->Type, Element, Index)) Faute("'" + Tableau + "' is a " + C->Type + ", not an array");
+  const TEnumeration* Enumeration = nullptr;
+  for (const TEnumeration& E : S.Enumerations)
+    if (E.Nom == Index) Enumeration = &E;
+  if (Enumeration) {
+    if (std::find(Enumeration->Valeurs.begin(), Enumeration->Valeurs.end(), Valeur) == Enumeration->Valeurs.end())
+      Faute("'" + Valeur + "' is not a value of " + Index);
+  } else if (!Index.empty() && std::isdigit(static_cast<unsigned char>(Index[0]))) {
+    if (Valeur.empty() || Valeur.size() > 7 || !std::all_of(Valeur.begin(), Valeur.end(), [](char X) { return X >= '0' && X <= '9'; }) ||
+        std::stoi(Valeur) >= std::stoi(Index))
+      Faute("'" + Valeur + "' is not a place below " + Index);
+  } else if (!EstIdentifiant(Valeur)) {
+    Faute("'" + Valeur + "' is not a value of " + Index);
+  }
+  if (Suite.empty()) return true;
+  const TEnregistrement* E = EnregistrementDe(S, Element);
+  const std::string Sous = Suite.substr(1);
+  if (Suite[0] != '.' || !E || std::none_of(E->Champs.begin(), E->Champs.end(), [&](const TChamp& D) { return D.Nom == Sous; }))
+    Faute(Element + " has no field '" + Suite.substr(Suite[0] == '.' ? 1 : 0) + "'");
+  return true;
+}
+
+// A reference by genre names a field of the record holding a genre, an enumeration whose values
+// the base's genre map gives each its table; the layouts cannot store it yet.
+void VerifierReferencesParGenre(const TSchema& S) {
+  for (const TReference& R : S.References) {
+    if (R.Genre.empty()) continue;
+    const TChamp* G = ChampDe(S, R.Genre);
+    if (!G) Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: the record has no genre field '" + R.Genre + "'");
+    if (G->Nom == R.Champ) Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: the genre is another field");
+    if (TailleConnue(G->Type) >= 0)
+      Erreur(R.Ligne, "reference on '" + R.Champ + "' by genre: '" + R.Genre + "' is a " + G->Type +
+                          ", whose values have no table (a genre is an enumeration)");
+  }
+  for (const TLayout& Y : S.Layouts)
+    if (!Y.Liste)
+      for (const TChampStocke& F : ChampsStockes(S, Y))
+        if (F.Reference && !F.Reference->Genre.empty())
+          Erreur(Y.Ligne, "layout " + Y.Classe + " stores '" + F.Source + "', a reference by genre, which a layout cannot convert");
+}
+
 // A reference to an article of the table itself (a course's father), declared without a link.
 bool VersLaTable(const TSchema& S, const TReference& R) { return R.Cible == "TXi" + S.Nom; }
 
 void Verifier(const TSchema& S) {
+  VerifierReferencesParGenre(S);
   for (const TEnregistrement& E : S.Enregistrements)
     for (const TChamp& C : E.Champs)
       if (C.Memoire) Erreur(C.Ligne, "a record's field cannot be 'memoire'");
@@ -727,7 +866,7 @@ void Verifier(const TSchema& S) {
     if (C->Type != "Cardinal") Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference is a Cardinal");
     if (VersLaTable(S, R) && R.Obligatoire)
       Erreur(R.Ligne, "reference on '" + R.Champ + "': a reference to the table itself cannot be 'obligatoire'");
-    if (!S.Liens.empty() && !VersLaTable(S, R) &&
+    if (R.Genre.empty() && !S.Liens.empty() && !VersLaTable(S, R) &&
         std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
       Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
@@ -740,7 +879,7 @@ void Verifier(const TSchema& S) {
   for (const TIndex& X : S.Index)
     for (std::string Champ : X.Champs) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
-      if (!ChampDe(S, Champ)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
+      if (!ChampDe(S, Champ) && !ElementDeTableau(S, Champ, X)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
     }
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     int Taille = 0;
@@ -812,6 +951,16 @@ std::string EnteteTable(const TSchema& S, const std::string& AClasse, const std:
   return ATable.substr(0, ATable.rfind('/') + 1) + "TableDor_" + AClasse.substr(3) + ".h";
 }
 
+bool AvecReferencesParGenre(const TSchema& S) {
+  return std::any_of(S.References.begin(), S.References.end(), [](const TReference& R) { return !R.Genre.empty(); });
+}
+
+// The table of a reference by genre is the one the base's genre map gives the genre's value.
+std::string DeclarationReferenceParGenre(const TSchema& S, const TReference& R) {
+  return "  DeclarerReferencementParGenre(InfoType<" + ChampDe(S, R.Genre)->Type + ">(), false, u\"" + R.Champ + "\", u\"" +
+         R.Genre + "\", " + (R.Obligatoire ? "false" : "true") + ");\n";
+}
+
 // The indexes' 'liste' queries, written in the base class.
 std::string RequetesListe(const TSchema& S) {
   std::string H;
@@ -826,6 +975,18 @@ std::string RequetesListe(const TSchema& S) {
   return H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
 }
 
+// The typed routines' field list of a record (store/SerialisationNetTypee.h): the same visit of
+// its fields in their order, for a record read and for a record written.
+std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::string>& AChamps) {
+  std::string Corps;
+  for (const std::string& C : AChamps) Corps += " AV(R." + C + ");";
+  std::string H;
+  for (const char* Const : {"const ", ""})
+    H += "template <class V>\ninline void VisiterChampsNet(" + std::string(Const) + AType + "& R, V& AV) {" +
+         (AChamps.empty() ? " (void)R, (void)AV;" : Corps) + " }\n";
+  return H;
+}
+
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
   const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
@@ -837,7 +998,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   auto Enregistrement = [](const std::string& AType, const std::vector<TChamp>& AChamps) {
     std::vector<std::string> Lignes;
     for (const TChamp& C : AChamps) Lignes.push_back("C(" + C.Type + ", " + C.Nom + ")");
-    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n\n";
+    std::vector<std::string> Noms;
+    for (const TChamp& C : AChamps) Noms.push_back(C.Nom);
+    return Macro("#define QV_CHAMPS_" + AType + "(C)", Lignes) + "QV_ENREGISTREMENT(" + AType + ")\n" +
+           VisiteurChampsNet(AType, Noms) + "\n";
   };
   for (const auto& [Genre, I] : S.OrdreXi) {
     if (Genre == 'a') {
@@ -867,9 +1031,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
   if (ConstructeursFamille) H += "using " + Parent + "::" + S.Famille + ";\n";
   else H += (S.Liens.size() == 1 ? "explicit " : "") + Base + "(" + Parametres + ");\n\n";
-  if (!S.Liens.empty())
-    H += "  // The references, each to the table of its link; one that may not be 0 is marked so.\n"
-         "  void DeclarerReferences() override;\n\n";
+  if (!S.Liens.empty() || AvecReferencesParGenre(S))
+    H += std::string("  // The references, each to the table of its link") +
+         (AvecReferencesParGenre(S) ? " or, by genre, to the table of its genre field's value" : "") +
+         "; one that may not be 0 is marked so.\n  void DeclarerReferences() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
     if (!X.Par.empty()) continue;
@@ -916,12 +1081,13 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     }
     C += "}\n";
   }
-  if (!S.Liens.empty()) {
+  if (!S.Liens.empty() || AvecReferencesParGenre(S)) {
     C += "\nvoid " + Base + "::DeclarerReferences() {\n  " + Parent + "::DeclarerReferences();\n";
     for (const TReference& R : S.References) {
+      if (!R.Genre.empty()) C += DeclarationReferenceParGenre(S, R);
       if (VersLaTable(S, R)) C += "  DeclarerReferencement(u\"" + R.Champ + "\", this, true);\n";
       for (const TLien& L : S.Liens)
-        if (L.Classe == R.Cible)
+        if (R.Genre.empty() && L.Classe == R.Cible)
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
     }
     C += "}\n";
@@ -933,6 +1099,19 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
 }
 
 std::string TypeNet(const TLayout& Y) { return "Type" + Y.Classe.substr(1); }
+
+// The layout's typed write and read routines: its stored record straight to the formatter and
+// back (declared in the class; defined in ACpp).
+std::string RoutinesTypeesLayout(const TLayout& Y, const std::string& ATN, std::string& ACpp) {
+  ACpp += "\nbool " + Y.Classe + "::EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) {\n"
+          "  EcrireNetType(AFormatter, *static_cast<const " + ATN + "*>(ANet));\n  return true;\n}\n";
+  ACpp += "\nbool " + Y.Classe + "::LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) {\n"
+          "  LireNetType(AFormatter, *static_cast<" + ATN + "*>(ANet));\n  return true;\n}\n";
+  ACpp += "\nbool " + Y.Classe + "::RoutinesNetTypeesConformes() { return RoutinesNetConformes<" + ATN + ">(); }\n";
+  return "  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override;\n"
+         "  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override;\n"
+         "  bool RoutinesNetTypeesConformes() override;\n";
+}
 
 std::string ConditionVersion(const TLayout& Y) {
   std::vector<std::string> Parties;
@@ -990,6 +1169,9 @@ std::string EnregistrementNet(const std::string& ATN, const std::vector<TChampSt
                  std::to_string(Places[I]) + "\");\n";
   }
   H += Macro("#define QV_CHAMPS_" + ATN + "(C)", Lignes) + (AAligne ? "QV_ENREGISTREMENT(" : "QV_ENREGISTREMENT_COMPACT(") + ATN + ")\n";
+  std::vector<std::string> Noms;
+  for (const TChampStocke& F : AChamps) Noms.push_back(F.Nom);
+  H += VisiteurChampsNet(ATN, Noms);
   if (AAligne) return H;
   H += "template <>\nconstexpr Integer TailleStockeeNet<" + ATN + ">() {\n  return SommeTaillesStockeesNet<" + Types + ">();\n}\n";
   H += "template <>\nconstexpr Integer DecalageStockeNet<" + ATN + ">(size_t AChamp) {\n  return DecalageDansSommeNet<" + Types +
@@ -1034,7 +1216,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
-  for (const TReference& R : S.References) Entetes.insert(EnteteTable(S, R.Cible, ATable));
+  for (const TReference& R : S.References)
+    if (R.Genre.empty()) Entetes.insert(EnteteTable(S, R.Cible, ATable));
 
   std::string H = Entete(AMontre);
   H += "// The stored layouts of " + Xi + ", stored as \"" + S.NomStocke + "\"" +
@@ -1109,6 +1292,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
          "::" + Using + ";\n";
     H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;\n";
+    H += RoutinesTypeesLayout(Y, TN, C);
     if (Y.Ancien)
       H += "  // How the conversion finds the number of a referenced article from its ident.\n"
            "  void SetResolveurIdent(TResolveurIdent AResolveur) { FResolveur = std::move(AResolveur); }\n";
@@ -1212,6 +1396,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: cannot be read\n", A[2].c_str());
     return 1;
   }
+  // The shown name is the schema's path from the top of the tree.
+  GRacine = std::filesystem::path(A[1]).parent_path();
+  for (auto I = std::filesystem::path(A[2]).parent_path(); !I.empty(); I = I.parent_path()) GRacine = GRacine.parent_path();
   try {
     const TSchema S = Lire(Entree);
     Verifier(S);

@@ -8,12 +8,15 @@
 
 #include "core/base/Exception.h"
 #include "core/base/Types.h"
+#include "core/objets/Version.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "store/ListeNetBases.h"
 
 namespace qv {
+
+class TNetBase;
 
 // The school base of that number; of the current base number when ANumero is negative.
 inline TBaseXiDor* BaseXiDorHelpers(Integer ANumero = -1) {
@@ -50,5 +53,42 @@ bool AppelServiceVlt(F&& AAppel) {
 
 // ATravail in one base transaction of ABase: committed, or rolled back and passed on.
 void DansTransactionBase(TBaseXi* ABase, const std::function<void()>& ATravail);
+
+// Before the deletions of a load's corrections: a copy of ANetBase's file as read exists beside
+// it ("<name>.lu-<version><ext>"), made when missing; true without a file. When it cannot be
+// made an anomaly naming the table is journalled and false answered: nothing is to be deleted.
+bool PreparerSuppressionsApresChargement(TNetBase* ANetBase, const TypeVersion& AVersionLue, const String& ATable);
+// One deletion of a load's corrections journalled: the table, the article's ident, the reason.
+void JournaliserSuppressionApresChargement(const String& ATable, Cardinal AIdent, const String& ARaison);
+
+// ATravail with the table's current article saved, then restored (also when it raises).
+template <class T, class F>
+auto AvecCurseurSauve(T& ATable, F&& ATravail) {
+  ATable.Courant().Sauver();
+  struct TRestaurer {
+    T& FTable;
+    ~TRestaurer() { FTable.Courant().Restaurer(); }
+  } Restaurer{ATable};
+  return ATravail();
+}
+
+// The field of the table's current article set to AValeur and written back as that article in
+// one base transaction of the current base; true when the table accepted it (false without
+// base, table or current article, or when the change raised).
+template <class T, class R, class V>
+bool ModifierChampCourant(T* ATable, V R::*AChamp, const V& AValeur) {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  const Cardinal N = ATable ? ATable->Courant().NumeroArticleCourant() : 0;
+  if (!B || N == 0) return false;
+  R Article = ATable->Courant().Contenu;
+  Article.*AChamp = AValeur;
+  bool Accepte = false;
+  try {
+    DansTransactionBase(B, [&] { Accepte = ATable->Modifier(N, Article); });
+  } catch (const Exception&) {
+    return false;
+  }
+  return Accepte;
+}
 
 }  // namespace qv

@@ -287,10 +287,10 @@ bool TGestionResponsable::EstDestinataireInfosGenerales(Cardinal ANumero) {
 namespace {
 
 // The copy of the stored base's file as read, beside it, named after the version read
-// ("<name>.lu-<version><extension>"); made once, kept when it already exists. False when the base
-// has no file or the copy fails.
+// ("<name>.lu-<version><extension>"); made once, kept when it already exists. True for a base
+// read from no file (nothing to copy); false when the copy fails.
 bool CopieDuFichierLu(TNetBase* ANetBase, const TypeVersion& AVersionLue) {
-  if (!ANetBase || ANetBase->GetNomFichier().empty()) return false;
+  if (ANetBase->GetNomFichier().empty()) return true;
   namespace fs = std::filesystem;
   const fs::path Source(ANetBase->GetNomFichier());
   String Version;
@@ -305,22 +305,31 @@ bool CopieDuFichierLu(TNetBase* ANetBase, const TypeVersion& AVersionLue) {
 
 }  // namespace
 
+bool PreparerSuppressionsApresChargement(TNetBase* ANetBase, const TypeVersion& AVersionLue, const String& ATable) {
+  if (!ANetBase || CopieDuFichierLu(ANetBase, AVersionLue)) return true;
+  AjouterEvenementSiPublie(u"Base", u"Anomalie", ATable + u" conservés : copie du fichier lu impossible",
+                           ANetBase->GetNomFichier(), 1);
+  return false;
+}
+
+void JournaliserSuppressionApresChargement(const String& ATable, Cardinal AIdent, const String& ARaison) {
+  AjouterEvenementSiPublie(u"Base", u"Information",
+                           u"Suppression après chargement : " + ATable + u" " + IntToStr(static_cast<Integer>(AIdent)),
+                           ARaison, 1);
+}
+
+void SupprimerResponsablesApresChargement(const TCardinalDynArray& AResponsables, const String& ARaison,
+                                          const TypeVersion& AVersionLue, TNetBase* ANetBase) {
+  TXiResponsable* T = TableResponsables();
+  if (AResponsables.empty() || !T || !PreparerSuppressionsApresChargement(ANetBase, AVersionLue, u"RESPONSABLE")) return;
+  for (Cardinal N : AResponsables) JournaliserSuppressionApresChargement(u"RESPONSABLE", T->IdentDeNumeroExistant(N), ARaison);
+  SupprimerTableauResponsables(AResponsables);
+}
+
 void TGestionResponsable::TraitementApresChargementBase(const TypeVersion& AVersionLue, TNetBase* ANetBase) {
   if (!VersionInferieure(AVersionLue, CreerVersion({11, 0, 0, 5}))) return;
-  const TCardinalDynArray NonAffectes = TListeResponsable::GetListeArticleNonAffectes();
-  TXiResponsable* T = TableResponsables();
-  if (NonAffectes.empty() || !T) return;
-  if (ANetBase && !CopieDuFichierLu(ANetBase, AVersionLue)) {
-    // Without a copy of the file as read, nothing is deleted.
-    AjouterEvenementSiPublie(u"Base", u"Anomalie", u"Responsables sans élève conservés : copie du fichier lu impossible",
-                             ANetBase->GetNomFichier(), 1);
-    return;
-  }
-  for (Cardinal N : NonAffectes)
-    AjouterEvenementSiPublie(u"Base", u"Information",
-                             u"Suppression après chargement : RESPONSABLE " + IntToStr(static_cast<Integer>(T->IdentDeNumeroExistant(N))),
-                             u"responsable sans élève (base antérieure à 11.0.0.5)", 1);
-  SupprimerTableauResponsables(NonAffectes);
+  SupprimerResponsablesApresChargement(TListeResponsable::GetListeArticleNonAffectes(),
+                                       u"responsable sans élève (base antérieure à 11.0.0.5)", AVersionLue, ANetBase);
 }
 
 void InstallerTraitementApresChargementResponsables() {

@@ -104,6 +104,12 @@ class TGestionExtractionResponsable : public TResponsable {
   static void ExtraireLesResponsablesNonAffectes();
 };
 
+// The guardians deleted after a load, each journalled with the reason, a copy of ANetBase's file
+// as read made first (none without a file); when it cannot be made nothing is deleted and an
+// anomaly is journalled.
+void SupprimerResponsablesApresChargement(const TCardinalDynArray& AResponsables, const String& ARaison,
+                                          const TypeVersion& AVersionLue, TNetBase* ANetBase);
+
 // Installs the guardians' step of the served base's version upgrades (EMV_Responsables): the
 // program calls it once at start-up.
 void InstallerTraitementApresChargementResponsables();

@@ -777,6 +777,34 @@ TEST_F(ClientServeurTcp, LesTramesDUnePassePartentEnsembleApresElle) {
   EXPECT_EQ(Tcp().NombreConnexions(), 1u);
 }
 
+// A pass's frames go to the socket in one send; what a slow reader's socket does not take waits,
+// and the frames of the next pass and those sent outside any pass come behind it, in order.
+TEST_F(ClientServeurTcp, CeQueLaSocketNePrendPasAttendEtLaSuiteVientDerriere) {
+  TClientEssai C(FPort);
+  const Integer Ident = Identifiant(C);
+  std::mt19937 Alea(3);
+  TBytes Gros(8 << 20);
+  for (Byte& O : Gros) O = static_cast<Byte>(Alea());
+  for (const Cardinal Code : {0x7781u, 0x7783u}) {
+    TPasseTraitement Passe;
+    if (Code == 0x7781u) Tcp().EnvoyerOrdre({Ident, GE_Unique}, Code, Gros.data(), Gros.size());
+    Tcp().EnvoyerOrdre({Ident, GE_Unique}, Code + 1, nullptr, 0);
+    Passe.Terminer();
+  }
+  Tcp().EnvoyerOrdre({Ident, GE_Unique}, 0x7785, nullptr, 0);
+  std::vector<Cardinal> Codes;
+  ASSERT_TRUE(Attendre([&] {
+    C.Lire();
+    Codes.clear();
+    for (const TypeOrdreDecode& R : C.FRecus)
+      if (R.CodeOrdre >= 0x7781u && R.CodeOrdre <= 0x7785u) Codes.push_back(R.CodeOrdre);
+    return Codes.size() == 4;
+  }));
+  EXPECT_EQ(Codes, (std::vector<Cardinal>{0x7781u, 0x7782u, 0x7784u, 0x7785u}));
+  EXPECT_EQ(Recevoir(C, 0x7781u).Donnees, Gros);
+  EXPECT_EQ(Tcp().NombreConnexions(), 1u);
+}
+
 TEST_F(ClientServeurTcp, PairQuiNeLitPasEstDeconnecte) {
   Tcp().TailleMaxEnvoi = 1 << 20;
   TClientEssai C(FPort);

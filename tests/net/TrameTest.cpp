@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/systeme/ChiffrementChaine.h"
 #include "core/base/OctetsLE.h"
+#include "core/systeme/CryptographieMS.h"
 #include "net/ChiffreurClientServeur.h"
 
 namespace qv {
@@ -263,11 +265,16 @@ TEST(Trame, ChiffreurGardeParDestinataire) {
   const TBytes Claire = Trame(0x70010, "");
   TChiffreurClientServeur* Premier = &Chiffreur.Pour(u"cle de la session 1");
   EXPECT_EQ(&Chiffreur.Pour(u"cle de la session 1"), Premier);
-  for (const String& Cle : {String(u"cle de la session 1"), String(u"cle de la session 2"), String(u"cle de la session 1")}) {
+  // A frame sent to many connections comes with its clear frame's digest, taken once; one
+  // buffer receives each ciphered copy in turn.
+  TypeEmpreinteMD5 Empreinte;
+  CalculerMD5(Claire.data(), Claire.size(), Empreinte);
+  TBytes Chiffree;
+  for (const String& Cle : {String(u"cle de la session 1"), String(u"cle de la session 2"), String(u"cle de la session 1"),
+                            String(u"cle de la session 1")}) {
     TDecodeurTrames Decodeur;
     Decodeur.Flux().DefinirChiffre(Cle);
-    TBytes Chiffree;
-    const TBytes& Envoyee = TramePourFlux(Claire, Decodeur.Flux(), Chiffree, Chiffreur);
+    const TBytes& Envoyee = TramePourFlux(Claire, Decodeur.Flux(), Chiffree, Chiffreur, &Empreinte);
     EXPECT_EQ(&Envoyee, &Chiffree);
     Decodeur.Ajouter(Envoyee.data(), Envoyee.size());
     TypeOrdreDecode Ordre;
@@ -280,6 +287,16 @@ TEST(Trame, ChiffreurGardeParDestinataire) {
   Clair.Flux().InitialiserClair();
   TBytes Inutile;
   EXPECT_EQ(&TramePourFlux(Claire, Clair.Flux(), Inutile, Chiffreur), &Claire);
+  // A context marked ciphered without a key text is refused, whatever cipher is kept.
+  TypeInfosFluxDonnees SansCle;
+  SansCle.DefinirChiffre(u"");
+  EXPECT_THROW(TramePourFlux(Claire, SansCle, Inutile, Chiffreur), EExceptionChiffrement);
+}
+
+TEST(ChiffreurAES128, ChaqueVecteurDInitialisationNeSertQuUneFois) {
+  // Drawn in bulk: past several refills of the reserve, no vector comes back.
+  std::set<TypeVecteurAES128> Vus;
+  for (int I = 0; I < 1000; ++I) EXPECT_TRUE(Vus.insert(TChiffreurAES128::GenererVecteurInitialisation()).second) << I;
 }
 
 TEST(ChiffreurClientServeur, BlocEtClesDIdentification) {

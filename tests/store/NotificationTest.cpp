@@ -37,6 +37,13 @@ class TCommandeAliasEssai : public TCommandeEssai {
     TCommandeEssai::DeserialiserRequete(AFormatter, AFormat);
     AFormatter->LireInteger(FValeur);
   }
+  // The commands alive: each path that drops commands must free every one, once.
+  struct TCompte {
+    TCompte() { ++Vivantes; }
+    TCompte(const TCompte&) { ++Vivantes; }
+    ~TCompte() { --Vivantes; }
+    static inline Integer Vivantes = 0;
+  } FCompte;
 };
 QV_DEFINIR_CLASSE(TCommandeAliasEssai, TCommandeEssai)
 
@@ -55,11 +62,17 @@ class TInterlocuteurClients : public TInterlocuteur, public virtual IComportemen
   TInterlocuteurClients() : TInterlocuteur(1, nullptr) {}
   void ExecuterOrdre(TOrdreReseau* AOrdre, Integer AAutorisations, TRef<IResultat>& AResultat) override {
     AResultat.Vider();
+    if (FRefus > 0) {
+      // The transport refuses the order (a connection closed under it, a send that fails).
+      --FRefus;
+      throw Exception(u"connexion fermée");
+    }
     auto* Lot = dynamic_cast<TCommandeReseauComposee*>(AOrdre);
     FEnvois.push_back({AOrdre->ClasseObjet().NomClasse(), Lot ? Lot->NombreOrdres() : 1, AAutorisations,
                        TTransportOrdresReseau::EcrireRequete(AOrdre)});
   }
   std::vector<TEnvoi> FEnvois;
+  Integer FRefus = 0;
 };
 
 class Notification : public StoreTest {
@@ -75,12 +88,11 @@ class Notification : public StoreTest {
   }
   void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IGestionnaireInterlocuteurs::IID); }
 
-  // ANombre commands on ELEVES with the values APremiere, APremiere + 1..., owned by the caller
-  // of the list.
-  std::vector<TCommandeModification*> Commandes(Integer ANombre, Integer APremiere = 1) {
-    std::vector<TCommandeModification*> R;
+  // ANombre commands on ELEVES with the values APremiere, APremiere + 1..., owned by the list.
+  TListeCommandes Commandes(Integer ANombre, Integer APremiere = 1) {
+    TListeCommandes R;
     for (Integer I = 0; I < ANombre; ++I)
-      R.push_back(Construire<TCommandeAliasEssai>(false, FBase->TrouverNetDonnee(u"ELEVES"), APremiere + I));
+      R.emplace_back(Construire<TCommandeAliasEssai>(false, FBase->TrouverNetDonnee(u"ELEVES"), APremiere + I));
     return R;
   }
   std::vector<Integer> Nombres() const {
@@ -139,20 +151,27 @@ TEST_F(Notification, UneCommandeConfidentiellePartSeuleMarqueePourLesAdministrat
   Donnee.AjouterParametres(std::make_unique<TNetParametresBase>(nullptr, &Secret, u"SEC"));
   const TParametresModification Parametres{TParametresBase::CreerParametreString(u"0A1B", String())};
   const auto Confidentielle = [&] {
-    return Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 0, Parametres);
+    return TCommandeModificationPossedee(
+        Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 0, Parametres));
   };
-  auto* Ordinaire = Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 1, Parametres);
+  TCommandeModificationPossedee Ordinaire(
+      Construire<TCommandeModificationParametreBase>(false, &Donnee, u"SEC", 1, Parametres));
   EXPECT_FALSE(Ordinaire->EstReserveeAdministrateurs());
+  const auto Liste = [](auto... ACommandes) {
+    TListeCommandes R;
+    (R.push_back(std::move(ACommandes)), ...);
+    return R;
+  };
 
   TNetNotifiantReseau Notifiant(20, 10, 129);
   Notifiant.CommencerTraitementReseau();
   Notifiant.AjouterCommandesModif(Commandes(2));
-  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle(), Ordinaire});
+  Notifiant.AjouterCommandesModif(Liste(Confidentielle(), std::move(Ordinaire)));
   Notifiant.AjouterCommandesModif(Commandes(1, 3));
   EXPECT_EQ(Notifiant.NombreEnAttente(), 5);
   Notifiant.TerminerTraitementReseau();
   // Outside an order, a commit of the secret alone.
-  Notifiant.AjouterCommandesModif(std::vector<TCommandeModification*>{Confidentielle()});
+  Notifiant.AjouterCommandesModif(Liste(Confidentielle()));
 
   struct TAttendu {
     const char16_t* Classe;
@@ -242,6 +261,42 @@ TEST_F(Notification, LaBaseConfieSesCommandesASonNotifiantOuLesLibere) {
   EXPECT_EQ(Nombres(), (std::vector<Integer>{3}));
 }
 
+// Each road a committed command takes ends with it freed once: dropped by a base without a
+// notifier, caught in a batch the transport refuses, left queued when the notifier goes after a
+// refused send, or sent.
+TEST_F(Notification, ChaqueCommandeConfieEstLibereeUneFoisQuelQueSoitLeChemin) {
+  const Integer& Vivantes = TCommandeAliasEssai::TCompte::Vivantes;
+  const Integer Avant = Vivantes;
+  FBase->AjouterCommandesModif(Commandes(3));
+  EXPECT_EQ(Vivantes, Avant);
+  {
+    TNetNotifiantReseau Notifiant(20, 10, 0);
+    Notifiant.CommencerTraitementReseau();
+    Notifiant.AjouterCommandesModif(Commandes(4));
+    EXPECT_EQ(Vivantes, Avant + 4);
+    FClients->FRefus = 1;
+    EXPECT_THROW(Notifiant.TerminerTraitementReseau(), Exception);
+    EXPECT_FALSE(Notifiant.TraitementReseauEnCours());
+    EXPECT_EQ(Notifiant.NombreEnAttente(), 0);
+    EXPECT_EQ(Vivantes, Avant);
+  }
+  {
+    // The third passes the threshold: the first, sent alone, is refused; two stay queued.
+    TNetNotifiantReseau Notifiant(2, 1, 0);
+    Notifiant.CommencerTraitementReseau();
+    FClients->FRefus = 1;
+    EXPECT_THROW(Notifiant.AjouterCommandesModif(Commandes(3)), Exception);
+    EXPECT_EQ(Notifiant.NombreEnAttente(), 2);
+    EXPECT_EQ(Vivantes, Avant + 2);
+  }
+  EXPECT_EQ(Vivantes, Avant);
+  EXPECT_TRUE(FClients->FEnvois.empty());
+  TNetNotifiantReseau Notifiant(20, 10, 0);
+  Notifiant.AjouterCommandesModif(Commandes(2));
+  EXPECT_EQ(Nombres(), (std::vector<Integer>{2}));
+  EXPECT_EQ(Vivantes, Avant);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Commands on the network
 
@@ -320,8 +375,9 @@ TEST_F(Notification, UneCommandeEstEcriteSousSonAliasEtRelue) {
     FBase->Principal()->CreerFichier(GOF_LectureEcriture, Erreur);
     FBase->Principal()->Ecrire(nullptr, nullptr, Erreur);
     ASSERT_FALSE(Erreur);
-    const std::vector<TCommandeModification*> Liste = Commandes(2, 5);
-    std::vector<TCommandeModificationPossedee> Possedees(Liste.begin(), Liste.end());
+    const TListeCommandes Possedees = Commandes(2, 5);
+    std::vector<TCommandeModification*> Liste;
+    for (const auto& Commande : Possedees) Liste.push_back(Commande.get());
     ASSERT_TRUE(FBase->CommencerTraitementReseau());
     FBase->Principal()->EcrireCommandes(Liste, Erreur);
     FBase->TerminerTraitementReseau();

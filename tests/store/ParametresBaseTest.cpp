@@ -41,8 +41,8 @@ class TNiveauEssai : public TObjetInterfacable, public virtual ITransactionNetBa
   }
   TRef<ITransactionBase> GetParent() override { return FParent; }
   bool EstSimulation() override { return false; }
-  void AjouterCommandes(TTableauOuvert<TCommandeModification*> ACommandes) override {
-    for (TCommandeModification* Commande : ACommandes) FCommandes.emplace_back(Commande);
+  void AjouterCommandes(TListeCommandes ACommandes) override {
+    for (auto& Commande : ACommandes) FCommandes.push_back(std::move(Commande));
   }
   TInfosRollbackParametresBase* Rollback() {
     return static_cast<TInfosRollbackParametresBase*>(GetInfosSupplementaires(cNomInfosRollbackParametresBase));
@@ -85,9 +85,11 @@ class TBaseTransEssai : public TBaseEssai,
     if (!GetGenerationCommandes() || !(EcritureDirecteEtDiffusionActives() || AForce)) return;
     TCommandeModificationPossedee Commande(
         Construire<TCommandeModificationParametreBase>(false, FDonnee.get(), ANom, AOperation, AParametres));
-    if (FCourante)
-      FCourante->AjouterCommandes({Commande.release()});
-    else
+    if (FCourante) {
+      TListeCommandes Liste;
+      Liste.push_back(std::move(Commande));
+      FCourante->AjouterCommandes(std::move(Liste));
+    } else
       FCommises.push_back(std::move(Commande));
   }
   void Fermer() override {}
@@ -111,9 +113,7 @@ void TNiveauEssai::Annuler() {
 void TNiveauEssai::Valider() {
   for (auto& Infos : FInfos) Infos->Commit();
   if (TRef<ITransactionNetBase> Parent = Supports<ITransactionNetBase>(FParent)) {
-    std::vector<TCommandeModification*> Commandes;
-    for (auto& Commande : FCommandes) Commandes.push_back(Commande.release());
-    Parent->AjouterCommandes(Commandes);
+    Parent->AjouterCommandes(std::move(FCommandes));
   } else {
     for (auto& Commande : FCommandes) FBase->FCommises.push_back(std::move(Commande));
   }

@@ -14,6 +14,10 @@
 //       (0: none) after the address service's FaireSurChangement
 //   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
 //       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
+//   IServiceRelationRessourceEleve's group, date and deletion operations and
+//   IServiceRelationRessourceEleveDor.Modifier   record the call, then act on the relations
+//       through the table's checked operations (arrays with the modification's or deletion's
+//       partial result)
 //   IServiceRelationRessourceEleve.AffecterEleveALaClasse, IServiceInfosBrevetEleve.Creer,
 //   IServiceHistorique.ModifierNumeroEleve and Supprimer   record the call and change nothing
 //       (their tables hold no records yet; the exam information created is 0)
@@ -27,6 +31,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -81,8 +86,25 @@ QV_INTERFACE_SERVICE(IServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D
 
 #define QV_METHODES_IServiceRelationRessourceEleve(M)                                                   \
   M(void, AffecterEleveALaClasse, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroClasse), \
-    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))
+    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))                                    \
+  M(void, AjouterEleveAuGroupe, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroGroupe),   \
+    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))                                    \
+  M(TRef<IResultat>, AjouterEleveAuTableauGroupes, (Valeur, Cardinal, ANumeroEleve),                   \
+    (Const, TCardinalDynArray, ATableauGroupes), (Valeur, TDateTime, ADateDebut),                       \
+    (Valeur, TDateTime, ADateFin), (Valeur, TypeOptionOperationTableau, AOption))                       \
+  M(TRef<IResultat>, ModifierDateDebutTableau, (Const, TCardinalDynArray, ATableauRelations),          \
+    (Valeur, TDateTime, ADate), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  M(TRef<IResultat>, ModifierDateFinTableau, (Const, TCardinalDynArray, ATableauRelations),            \
+    (Valeur, TDateTime, ADate), (Valeur, TypeOptionOperationTableau, AOption))                          \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                  \
+    (Valeur, Boolean, AGestionParEleve), (Valeur, Boolean, ASupprimerLiensAuto),                        \
+    (Valeur, Boolean, AGestionEleveDelegue), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationRessourceEleve, "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}")
+
+// The shared edition's service of the student-resource relations: one relation changed.
+#define QV_METHODES_IServiceRelationRessourceEleveDor(M) \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroRelation), (Const, TypeRelationRessourceEleve, ARelation))
+QV_INTERFACE_SERVICE(IServiceRelationRessourceEleveDor, "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}")
 
 #define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
   M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \

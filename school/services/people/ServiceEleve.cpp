@@ -228,6 +228,37 @@ void TServiceEleve::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
       ->ModifierLoginEnHexa(AuthentifiantExistant(E, &TypeEleve::NumeroAuthentifiant), Login.EnHexa());
 }
 
+namespace {
+
+// The attestation AEtat and its date, which only a delivered attestation keeps.
+void PoserAttestation(TypeEtatAttestation& AChamp, TDateTime& ADate, TypeEtatAttestation AEtat) {
+  AChamp = AEtat;
+  if (AEtat != ATT_Delivree) ADate = 0;
+}
+
+}  // namespace
+
+void TServiceEleve::ModifierASSR1(Cardinal ANumeroEleve, TypeEtatAttestation AASSR1) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  PoserAttestation(E.ASSR1, E.DateASSR1, AASSR1);
+  FTable->Modifier(ANumeroEleve, E);
+}
+
+void TServiceEleve::ModifierASSR2(Cardinal ANumeroEleve, TypeEtatAttestation AASSR2) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  PoserAttestation(E.ASSR2, E.DateASSR2, AASSR2);
+  FTable->Modifier(ANumeroEleve, E);
+}
+
+void TServiceEleve::ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  E.IdPrv = AIdPrv;
+  FTable->Modifier(ANumeroEleve, E);
+}
+
 void TServiceEleve::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) {
   DansTransaction(this, [&] {
     TypeEleve E;

@@ -63,6 +63,11 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // GAut_CAS sets the CAS number to 0 and creates nothing; GAut_Dastrel (which a student does
   // not hold) and values out of the enumeration raise ERangeError.
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroEleve, TypeGenreAuthentifiant AGenreAuthentifiant) override;
+  // One field of the record, read and written back without a transaction of their own; an
+  // attestation not delivered loses its date.
+  void ModifierASSR1(Cardinal ANumeroEleve, TypeEtatAttestation AASSR1) override;
+  void ModifierASSR2(Cardinal ANumeroEleve, TypeEtatAttestation AASSR2) override;
+  void ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) override;
 
  private:
   // The initial login record of AGenre created into AEleve (not written).

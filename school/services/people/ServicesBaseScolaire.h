@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -110,6 +111,17 @@ TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
 // The article must exist and be deletable; the table deletes it (refusing while another article
 // refers to it). No cascade.
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
+
+// The article must exist and be changeable: AChanger changes its record, which the table then
+// checks and writes back.
+template <class TTable, class TChanger>
+void ModifierArticleVerifie(TTable* ATable, Cardinal ANumero, TChanger&& AChanger) {
+  TServicesBase::VerifierArticleModifiable(ATable, ANumero);
+  typename TTable::TEnregistrement R;
+  ATable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  ATable->Modifier(ANumero, R);
+}
 
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);

@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
+#include "school/services/people/I_ServicesClassesProvisoires.h"
+
 #include <array>
 
 #include "core/base/Exception.h"
@@ -26,6 +28,7 @@ QV_DEFINIR_CLASSE(TServicePersonnelProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 
@@ -227,13 +230,85 @@ TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardin
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
+    : TServiceEnregistreur(AListeProxies, ABase), FTable(TableDeBase<TXiRelationRessourceEleve>(ABase)) {
   Recenser<IServiceRelationRessourceEleve>(cMasqueServiceServeurSeul);
 }
 
 void TServiceRelationRessourceEleveProvisoire::AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
                                                                       TDateTime ADateDebut, TDateTime ADateFin) {
   Enregistrer(u"AffecterEleveALaClasse", {double(ANumeroEleve), double(ANumeroClasse), ADateDebut, ADateFin});
+}
+
+void TServiceRelationRessourceEleveProvisoire::AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
+                                                                    TDateTime ADateDebut, TDateTime ADateFin) {
+  Enregistrer(u"AjouterEleveAuGroupe", {double(ANumeroEleve), double(ANumeroGroupe), ADateDebut, ADateFin});
+  CreerRelationGroupe(ANumeroEleve, ANumeroGroupe, ADateDebut, ADateFin);
+}
+
+void TServiceRelationRessourceEleveProvisoire::CreerRelationGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
+                                                                   TDateTime ADateDebut, TDateTime ADateFin) {
+  TypeRelationRessourceEleve R;
+  FTable->InitialiserContenu(R);
+  R.GenreRessource = Groupe;
+  R.NumeroRessource = ANumeroGroupe;
+  R.NumeroEleve = ANumeroEleve;
+  R.DateDebut = ADateDebut;
+  R.DateFin = ADateFin;
+  FTable->Creer(R);
+}
+
+TRef<IResultat> TServiceRelationRessourceEleveProvisoire::AjouterEleveAuTableauGroupes(
+    Cardinal ANumeroEleve, const TCardinalDynArray& ATableauGroupes, TDateTime ADateDebut, TDateTime ADateFin,
+    TypeOptionOperationTableau AOption) {
+  Enregistrer(u"AjouterEleveAuTableauGroupes", {double(ANumeroEleve), double(ATableauGroupes.size()), double(AOption)});
+  return OperationTableau(this, FTable, TGenreOperationTableau::Creation, ATableauGroupes, AOption,
+                          [&](Cardinal G) { CreerRelationGroupe(ANumeroEleve, G, ADateDebut, ADateFin); });
+}
+
+TRef<IResultat> TServiceRelationRessourceEleveProvisoire::ModifierDateDebutTableau(const TCardinalDynArray& ATableauRelations,
+                                                                                  TDateTime ADate,
+                                                                                  TypeOptionOperationTableau AOption) {
+  Enregistrer(u"ModifierDateDebutTableau", {double(ATableauRelations.size()), ADate, double(AOption)});
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelations, AOption, [&](Cardinal N) {
+    ModifierArticleVerifie(FTable, N, [&](TypeRelationRessourceEleve& R) { R.DateDebut = ADate; });
+  });
+}
+
+TRef<IResultat> TServiceRelationRessourceEleveProvisoire::ModifierDateFinTableau(const TCardinalDynArray& ATableauRelations,
+                                                                                TDateTime ADate,
+                                                                                TypeOptionOperationTableau AOption) {
+  Enregistrer(u"ModifierDateFinTableau", {double(ATableauRelations.size()), ADate, double(AOption)});
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelations, AOption, [&](Cardinal N) {
+    ModifierArticleVerifie(FTable, N, [&](TypeRelationRessourceEleve& R) { R.DateFin = ADate; });
+  });
+}
+
+TRef<IResultat> TServiceRelationRessourceEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                          Boolean AGestionParEleve,
+                                                                          Boolean ASupprimerLiensAuto,
+                                                                          Boolean AGestionEleveDelegue,
+                                                                          TypeOptionOperationTableau AOption) {
+  Enregistrer(u"SupprimerTableau", {double(ATableauRelations.size()), double(AGestionParEleve),
+                                    double(ASupprimerLiensAuto), double(AGestionEleveDelegue), double(AOption)});
+  return SupprimerTableauArticles(this, FTable, ATableauRelations, AOption,
+                                  [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
+}
+
+TServiceRelationRessourceEleveDorProvisoire::TServiceRelationRessourceEleveDorProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationRessourceEleveDor>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationRessourceEleveDorProvisoire::Modifier(Cardinal ANumeroRelation,
+                                                           const TypeRelationRessourceEleve& ARelation) {
+  Enregistrer(u"Modifier", {double(ANumeroRelation)});
+  ModifierArticleVerifie(TableDeBase<TXiRelationRessourceEleve>(BaseXi()), ANumeroRelation,
+                         [&](TypeRelationRessourceEleve& R) {
+                           const Cardinal Ident = R.Ident;
+                           R = ARelation;
+                           R.Ident = Ident;
+                         });
 }
 
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -268,6 +343,7 @@ void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEleves(AListe, ABase);
   Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
+  Creer<TServiceRelationRessourceEleveDorProvisoire>(AListe, ABase);
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
@@ -275,6 +351,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServicePersonnelProvisoire>(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
+  CreerServicesClassesProvisoires(AListe, ABase);
 }
 
 }  // namespace qv

@@ -123,6 +123,33 @@ class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
   TServiceRelationRessourceEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
                               TDateTime ADateFin) override;
+  void AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
+                            TDateTime ADateFin) override;
+  TRef<IResultat> AjouterEleveAuTableauGroupes(Cardinal ANumeroEleve, const TCardinalDynArray& ATableauGroupes,
+                                               TDateTime ADateDebut, TDateTime ADateFin,
+                                               TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierDateDebutTableau(const TCardinalDynArray& ATableauRelations, TDateTime ADate,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierDateFinTableau(const TCardinalDynArray& ATableauRelations, TDateTime ADate,
+                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, Boolean AGestionParEleve,
+                                   Boolean ASupprimerLiensAuto, Boolean AGestionEleveDelegue,
+                                   TypeOptionOperationTableau AOption) override;
+
+ private:
+  // The student's relation with the group over the dates, through the table's checked creation.
+  void CreerRelationGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
+
+  TXiRelationRessourceEleve* FTable;
+};
+
+class TServiceRelationRessourceEleveDorProvisoire : public TServiceEnregistreur,
+                                                    public virtual IServiceRelationRessourceEleveDor {
+  QV_CLASSE(TServiceRelationRessourceEleveDorProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationRessourceEleveDor)
+ public:
+  TServiceRelationRessourceEleveDorProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Modifier(Cardinal ANumeroRelation, const TypeRelationRessourceEleve& ARelation) override;
 };
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {

@@ -121,11 +121,7 @@ void TServiceResponsableProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroRe
 
 template <class TChanger>
 void TServiceResponsableProvisoire::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
-  VerifierArticleModifiable(FTable, ANumero);
-  TypeResponsable R;
-  FTable->LireArticleExistant(ANumero, R);
-  AChanger(R);
-  FTable->Modifier(ANumero, R);
+  ModifierArticleVerifie(FTable, ANumero, AChanger);
 }
 
 void TServiceResponsableProvisoire::ModifierNom(Cardinal N, const String& V) {
@@ -202,11 +198,7 @@ void TServiceRelationEleveResponsableProvisoire::Creer(Cardinal ANumeroEleve, Ca
 
 template <class TChanger>
 void TServiceRelationEleveResponsableProvisoire::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
-  VerifierArticleModifiable(FTable, ANumero);
-  TypeRelationEleveResponsable R;
-  FTable->LireArticleExistant(ANumero, R);
-  AChanger(R);
-  FTable->Modifier(ANumero, R);
+  ModifierArticleVerifie(FTable, ANumero, AChanger);
 }
 
 void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireBulletin(Cardinal N, Boolean V) {

@@ -123,7 +123,8 @@ std::vector<TypeEtapeApplicable> EtapesCorrectionApplicables(const TypeVersion& 
 }
 
 void CorrigerApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase) {
-  const auto Etapes = EtapesCorrectionApplicables(AVersionOrigine, ABase.GetVersionProgramme(), ABase.GetEtats());
+  const Cardinal Forcees = ABase.PrendreCorrectionsForcees() ? 1u << EB_Conversion : 0u;
+  const auto Etapes = EtapesCorrectionApplicables(AVersionOrigine, ABase.GetVersionProgramme(), ABase.GetEtats() | Forcees);
   for (const TypeEtapeApplicable& E : Etapes) {
     if (E.Etape == ECC_OrphelinsAuthentifiantsCoordonnees) {
       SupprimerOrphelinsAuthentifiantsCoordonnees(AVersionOrigine, ABase);

@@ -77,8 +77,9 @@ struct TypeEtapeApplicable {
 std::vector<TypeEtapeApplicable> EtapesCorrectionApplicables(const TypeVersion& AVersionOrigine,
                                                              const TypeVersion& AVersionProgramme, Cardinal AEtats);
 
-// Runs the steps that apply to ABase (its program version and state bits as they stand); an
-// exception of a step's work goes through.
+// Runs the steps that apply to ABase (its program version and state bits as they stand, the
+// converting state added when the opening forced the corrections for this load, which spends
+// the option); an exception of a step's work goes through.
 void CorrigerApresChargement(const TypeVersion& AVersionOrigine, TNetBase& ABase);
 
 // Step 25: for a base older than 12, every login record, then every address, that nothing

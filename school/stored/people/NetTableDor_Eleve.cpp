@@ -551,6 +551,16 @@ const TypeInfosEleveHistorique* TConvertisseurEleveHistorique::Infos(Cardinal AA
   return It == FInfos.end() ? nullptr : &It->second;
 }
 
+std::vector<std::pair<Cardinal, Cardinal>> TConvertisseurEleveHistorique::ResponsablesDesHistoriques() const {
+  std::vector<std::pair<Cardinal, Cardinal>> R;
+  for (const auto& [Ancien, Infos] : FInfos) {
+    bool Historique = false;
+    const Cardinal Garde = TranslaterAvecHistorique(Ancien, Historique);
+    if (Historique) R.emplace_back(Garde, Infos.NumeroResponsable);
+  }
+  return R;
+}
+
 TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
   TNetXi* Table = Declarer(ANetBase);
   if (Table && ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20})) &&

@@ -27,6 +27,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
@@ -57,6 +59,9 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
   void Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique, const TypeInfosEleveHistorique& AInfos);
   // Nil when unknown.
   const TypeInfosEleveHistorique* Infos(Cardinal AAncien) const;
+  // For each old student moved to the history students: (the history student's ident, the
+  // guardian recorded for him), in old idents' order.
+  std::vector<std::pair<Cardinal, Cardinal>> ResponsablesDesHistoriques() const;
 
  private:
   std::map<Cardinal, TypeInfosEleveHistorique> FInfos;

@@ -7,18 +7,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiBasesProfesseurs, TXiClientServeur<TypeBasesProfesseurs>)
-
-TXiBasesProfesseurs::TXiBasesProfesseurs(TXiProfesseur* AProfesseurs) : FProfesseurs(AProfesseurs) {
-  FIndex1 = CreerIndex(true, {u"NumeroProfesseur", u"NoGeneration", u"InfosRecuperees[ExportBaseProfesseur].Date"});
-  FIndex2 = CreerIndex(false, {u"NumeroProfesseur", u"!InfosRecuperees[ImportBaseProfesseur].Date"});
-  FIndex3 = CreerIndex(false, {u"NumeroProfesseur"});
-}
-
-void TXiBasesProfesseurs::DeclarerReferences() {
-  TXiClientServeur<TypeBasesProfesseurs>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroProfesseur", FProfesseurs, false);
-}
+QV_DEFINIR_CLASSE(TXiBasesProfesseurs, TXiBasesProfesseurs_Base)
 
 TCardinalDynArray TXiBasesProfesseurs::ListeBasesDuProfesseur(Cardinal ANumeroProfesseur) const {
   TypeBasesProfesseurs Cle;

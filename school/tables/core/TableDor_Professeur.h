@@ -1,167 +1,18 @@
 // The teachers of the school year: identity, administrative career, service quotas, login
 // records, rights profile and links to the teachers' reference lists. Two teachers are built in:
 // the one with an empty name and, in the bases that have it, "- Non encore désigné -"; neither
-// can be changed or deleted, and both are left out of the extractions and counts.
+// can be changed or deleted, and both are left out of the extractions and counts. The record,
+// TXiProfesseur_Base with its indexes and references come from TableDor_Professeur.schema.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "core/objets/Duree.h"
-#include "core/objets/Enregistrement.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
-#include "school/tables/core/Type_Support.h"
-#include "school/tables/core/Type_TentativeConnexionCompte.h"
+#include "school/tables/core/TableDor_Professeur.schema.h"
 #include "tables/EtatPropreXi.h"
-#include "tables/Xi.h"
 
 namespace qv {
-
-class TParametresRessources;
-class TXiAuthentifiant;
-class TXiCivilite;
-class TXiContraintesProfesseur;
-class TXiDiscipline;
-class TXiDozeZod;
-class TXiEtablissement;
-class TXiFonctionProf;
-class TXiGrade;
-class TXiInspecteurPedagogique;
-class TXiMatiere;
-class TXiModaliteAffectation;
-class TXiModaliteService;
-class TXiNatureSupport;
-class TXiStatut;
-class TXiVille;
-
-#define QV_CHAMPS_TypeProfesseur(C)                                           \
-  C(Cardinal, Ident)                                                          \
-  C(String, Nom)                                                              \
-  C(String, Prenom)                                                           \
-  C(String, AbreviationNom)                                                   \
-  C(String, Infos)                                                            \
-  C(Integer, NombreDOccurences)                                               \
-  C(Cardinal, NumeroCivilite)                                                 \
-  C(Cardinal, NumeroDiscipline)                                               \
-  C(String, NumeroIndividu)                                                   \
-  C(Cardinal, NumeroStatut)                                                   \
-  C(TypeDuree, QuotiteAnnuelle)                                               \
-  C(TypeDuree, QuotiteService)                                                \
-  C(TypeDuree, QuotiteServiceRendu)                                           \
-  C(TypeDuree, MaxHeuresServices)                                             \
-  C(TypeDuree, OccupationPonderee)                                            \
-  C(TypeDuree, AHE)                                                           \
-  C(TypeDuree, Decharge)                                                      \
-  C(TypeDuree, DureeRestante)                                                 \
-  C(Boolean, EstExtrait)                                                      \
-  C(Boolean, RemplacantPotentiel)                                             \
-  C(Cardinal, NombreHeuresP1)                                                 \
-  C(Cardinal, DemiJourneesAbsence)                                            \
-  C(TDateTime, DateNaissance)                                                 \
-  C(Cardinal, NumeroVilleNaissance)                                           \
-  C(String, Diplome)                                                          \
-  C(Cardinal, NumeroEtablissementVS)                                          \
-  C(String, Commentaire)                                                      \
-  C(String, NumeroInsee)                                                      \
-  C(TDateTime, DateEntreeEchelon)                                             \
-  C(Double, NoteInspection)                                                   \
-  C(Cardinal, NumeroInspecteur)                                               \
-  C(Cardinal, NumeroMatierePref)                                              \
-  C(Cardinal, NumeroAutorisation)                                             \
-  C(Cardinal, NumeroContraintes)                                              \
-  C(Cardinal, NumeroCoordonnees)                                              \
-  C(Cardinal, NumeroDozeZod)                                                  \
-  C(Cardinal, NumeroAuthentifiant)                                            \
-  C(Cardinal, NumeroAuthentifiantENT)                                         \
-  C(Cardinal, NumeroAuthentifiantDastrel)                                     \
-  C(Cardinal, NumeroAuthentifiantCAS)                                         \
-  C(String, NomJeuneFille)                                                    \
-  C(Cardinal, NumeroGrade)                                                    \
-  C(Cardinal, EchelonGrade)                                                   \
-  C(Cardinal, NumeroModaliteAffectation)                                      \
-  C(Cardinal, NumeroModaliteService)                                          \
-  C(Cardinal, NumeroFonctionProf)                                             \
-  C(Cardinal, NumeroNatureSupport)                                            \
-  C(Cardinal, NumeroDisciplineRecrut)                                         \
-  C(TypeSupport, Support)                                                     \
-  C(TDateTime, DateGrade)                                                     \
-  C(TDateTime, DateAffectation)                                               \
-  C(TDateTime, DateInspection)                                                \
-  C(Cardinal, NumeroGeneration)                                               \
-  C(String, NUMEN)                                                            \
-  C(String, ParametresInternet)                                               \
-  C(Boolean, ConsultationCDTAutorisee)                                        \
-  C(String, CodeProfesseur)                                                   \
-  C(TDateTime, DateDerniereTentativeAuthentification)                         \
-  C(TypeTableauTentativeConnexionCompte, TentativeConnexionCompteAvecEchec)   \
-  C(Boolean, DestinataireInfosGenerales)                                      \
-  C(Boolean, DestinataireInfosParent)
-QV_ENREGISTREMENT(TypeProfesseur)
-
-class TXiProfesseur_Base : public TXiClientServeur<TypeProfesseur> {
-  QV_CLASSE(TXiProfesseur_Base)
- public:
-  TXiProfesseur_Base(TParametresRessources* ARessources, TXiAuthentifiant* AAuthentifiants,
-                     TXiAutorisationProfesseur* AAutorisations, TXiCivilite* ACivilites,
-                     TXiContraintesProfesseur* AContraintes, TXiCoordonnees* ACoordonnees,
-                     TXiDiscipline* ADisciplines, TXiEtablissement* AEtablissements, TXiFonctionProf* AFonctions,
-                     TXiGrade* AGrades, TXiInspecteurPedagogique* AInspecteurs, TXiDozeZod* ADozeZods,
-                     TXiMatiere* AMatieres, TXiModaliteAffectation* AModalitesAffectation,
-                     TXiModaliteService* AModalitesService, TXiNatureSupport* ANaturesSupport,
-                     TXiStatut* AStatuts, TXiVille* AVilles);
-
-  // The own, digital-workspace and teacher-edition login records, the rights profile, the
-  // constraints record, the preferred subject and the status are required; the others may be 0.
-  void DeclarerReferences() override;
-
-  // 1: unique (Nom, Prenom); 2: (!EstExtrait, Nom, Prenom); then one index per field.
-  TIndexComparaison<TypeProfesseur>* FIndexNomPrenom;
-  TIndexComparaison<TypeProfesseur>* FIndexExtraitsNomPrenom;
-  TIndexComparaison<TypeProfesseur>* FIndexDureeRestante;
-  TIndexComparaison<TypeProfesseur>* FIndexNom;
-  TIndexComparaison<TypeProfesseur>* FIndexNUMEN;
-  TIndexComparaison<TypeProfesseur>* FIndexAuthentifiant;
-  TIndexComparaison<TypeProfesseur>* FIndexAuthentifiantCAS;
-  TIndexComparaison<TypeProfesseur>* FIndexAuthentifiantENT;
-  TIndexComparaison<TypeProfesseur>* FIndexAuthentifiantDastrel;
-  TIndexComparaison<TypeProfesseur>* FIndexAutorisation;
-  TIndexComparaison<TypeProfesseur>* FIndexCivilite;
-  TIndexComparaison<TypeProfesseur>* FIndexContraintes;
-  TIndexComparaison<TypeProfesseur>* FIndexCoordonnees;
-  TIndexComparaison<TypeProfesseur>* FIndexDiscipline;
-  TIndexComparaison<TypeProfesseur>* FIndexDisciplineRecrut;
-  TIndexComparaison<TypeProfesseur>* FIndexEtablissementVS;
-  TIndexComparaison<TypeProfesseur>* FIndexFonctionProf;
-  TIndexComparaison<TypeProfesseur>* FIndexGrade;
-  TIndexComparaison<TypeProfesseur>* FIndexInspecteur;
-  TIndexComparaison<TypeProfesseur>* FIndexDozeZod;
-  TIndexComparaison<TypeProfesseur>* FIndexMatierePref;
-  TIndexComparaison<TypeProfesseur>* FIndexModaliteAffectation;
-  TIndexComparaison<TypeProfesseur>* FIndexModaliteService;
-  TIndexComparaison<TypeProfesseur>* FIndexNatureSupport;
-  TIndexComparaison<TypeProfesseur>* FIndexStatut;
-  TIndexComparaison<TypeProfesseur>* FIndexVilleNaissance;
-
- protected:
-  TParametresRessources* FRessources;
-  TXiAuthentifiant* FAuthentifiants;
-  TXiAutorisationProfesseur* FAutorisations;
-  TXiCivilite* FCivilites;
-  TXiContraintesProfesseur* FContraintes;
-  TXiCoordonnees* FCoordonnees;
-  TXiDiscipline* FDisciplines;
-  TXiEtablissement* FEtablissements;
-  TXiFonctionProf* FFonctions;
-  TXiGrade* FGrades;
-  TXiInspecteurPedagogique* FInspecteurs;
-  TXiDozeZod* FDozeZods;
-  TXiMatiere* FMatieres;
-  TXiModaliteAffectation* FModalitesAffectation;
-  TXiModaliteService* FModalitesService;
-  TXiNatureSupport* FNaturesSupport;
-  TXiStatut* FStatuts;
-  TXiVille* FVilles;
-};
 
 class TXiProfesseur : public TXiProfesseur_Base {
   QV_CLASSE(TXiProfesseur)

@@ -13,29 +13,16 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRelationGroupeComposante_Base, TXiClientServeur<TypeRelationGroupeComposante>)
 QV_DEFINIR_CLASSE(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base)
 
-TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base(TXiClasse* AClasses, TXiGroupe* AGroupes,
-                                                                   TXiPartieDeClasse* AParties)
-    : FClasses(AClasses), FGroupes(AGroupes), FParties(AParties) {
-  FIndexGroupe = CreerIndex(true, {u"NumeroGroupe", u"GenreComposante", u"NumeroComposante"});
-  FIndexComposante = CreerIndex(false, {u"GenreComposante", u"NumeroComposante", u"NumeroGroupe"});
-}
-
-void TXiRelationGroupeComposante_Base::DeclarerReferences() {
-  TXiClientServeur<TypeRelationGroupeComposante>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroGroupe", FGroupes, false);
-  DeclarerReferenceParGenreRessource(*this, u"NumeroComposante", u"GenreComposante", false);
-}
-
-void TXiRelationGroupeComposante_Base::DeclarerValeursInterdites() {
-  TXiClientServeur<TypeRelationGroupeComposante>::DeclarerValeursInterdites();
-  if (FGroupes && FGroupes->NumeroGroupeVide() != 0) DeclarerValeurInterdite(u"NumeroGroupe", FGroupes->NumeroGroupeVide());
+void TXiRelationGroupeComposante::DeclarerValeursInterdites() {
+  TXiRelationGroupeComposante_Base::DeclarerValeursInterdites();
+  if (FGroupes && FGroupes->NumeroGroupeVide() != 0)
+    DeclarerValeurInterdite(u"NumeroGroupe", FGroupes->NumeroGroupeVide());
 }
 
 template <class TFaire>
-void TXiRelationGroupeComposante_Base::ParcourirRelationsDeGroupe(Cardinal ANumeroGroupe, TFaire&& AFaire) const {
+void TXiRelationGroupeComposante::ParcourirRelationsDeGroupe(Cardinal ANumeroGroupe, TFaire&& AFaire) const {
   TypeRelationGroupeComposante LCle{};
   LCle.NumeroGroupe = ANumeroGroupe;
   TypeParcoursXi LParcours;
@@ -44,8 +31,8 @@ void TXiRelationGroupeComposante_Base::ParcourirRelationsDeGroupe(Cardinal ANume
   while (SuivantEtLire(LParcours, L) && L.NumeroGroupe == ANumeroGroupe) AFaire(L);
 }
 
-Cardinal TXiRelationGroupeComposante_Base::ChercherRelation(Cardinal ANumeroGroupe, TypeGenreRessource AGenre,
-                                                            Cardinal ANumeroComposante) const {
+Cardinal TXiRelationGroupeComposante::ChercherRelation(Cardinal ANumeroGroupe, TypeGenreRessource AGenre,
+                                                       Cardinal ANumeroComposante) const {
   return ChercherParCle(*this, FIndexGroupe, [&](TypeRelationGroupeComposante& L) {
     L.NumeroGroupe = ANumeroGroupe;
     L.GenreComposante = AGenre;
@@ -53,19 +40,19 @@ Cardinal TXiRelationGroupeComposante_Base::ChercherRelation(Cardinal ANumeroGrou
   });
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosRelationsDeComposante(Cardinal ANumeroComposante,
-                                                                                 TypeGenreRessource AGenre) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosRelationsDeComposante(Cardinal ANumeroComposante,
+                                                                            TypeGenreRessource AGenre) const {
   TypeRelationGroupeComposante LCle{};
   LCle.GenreComposante = AGenre;
   LCle.NumeroComposante = ANumeroComposante;
   return ListeNumerosDeCle(FIndexComposante, LCle, 2);
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosRelationsDeGroupe(Cardinal ANumeroGroupe) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosRelationsDeGroupe(Cardinal ANumeroGroupe) const {
   return ListeNumerosDeChamp(FIndexGroupe, &TypeRelationGroupeComposante::NumeroGroupe, ANumeroGroupe);
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante_Base::ListeComposantesDeGroupe(Cardinal ANumeroGroupe) const {
+TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::ListeComposantesDeGroupe(Cardinal ANumeroGroupe) const {
   TypeListeGenreRessourceEtNumero LListe;
   ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
     LListe.Ajouter(GenreRessourceEtNumero(L.GenreComposante, L.NumeroComposante));
@@ -73,31 +60,31 @@ TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante_Base::ListeComposant
   return LListe;
 }
 
-void TXiRelationGroupeComposante_Base::ComposantesDeGroupe(Cardinal ANumeroGroupe,
-                                                           TypeEnsembleGenreRessourceEtNumero& AComposantes) const {
+void TXiRelationGroupeComposante::ComposantesDeGroupe(Cardinal ANumeroGroupe,
+                                                      TypeEnsembleGenreRessourceEtNumero& AComposantes) const {
   AComposantes.Vider();
   ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
     AComposantes.Ajouter(GenreRessourceEtNumero(L.GenreComposante, L.NumeroComposante));
   });
 }
 
-TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante_Base::GroupesDeComposante(
-    TypeGenreRessource AGenre, Cardinal ANumeroComposante) const {
+TypeListeGenreRessourceEtNumero TXiRelationGroupeComposante::GroupesDeComposante(TypeGenreRessource AGenre,
+                                                                                 Cardinal ANumeroComposante) const {
   TypeListeGenreRessourceEtNumero LListe;
   for (const Cardinal LGroupe : NumerosGroupesDeComposante(AGenre, ANumeroComposante))
     LListe.Ajouter(GenreRessourceEtNumero(Groupe, LGroupe));
   return LListe;
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosGroupesDeComposante(TypeGenreRessource AGenre,
-                                                                               Cardinal ANumeroComposante) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosGroupesDeComposante(TypeGenreRessource AGenre,
+                                                                          Cardinal ANumeroComposante) const {
   TCardinalDynArray LGroupes;
   for (const Cardinal LRelation : NumerosRelationsDeComposante(ANumeroComposante, AGenre))
     LGroupes.push_back(Lire(LRelation).NumeroGroupe);
   return LGroupes;
 }
 
-void TXiRelationGroupeComposante_Base::ClassesDeGroupe(Cardinal ANumeroGroupe, TypeEnsembleCardinal& AClasses) const {
+void TXiRelationGroupeComposante::ClassesDeGroupe(Cardinal ANumeroGroupe, TypeEnsembleCardinal& AClasses) const {
   AClasses.Initialiser();
   ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
     if (L.GenreComposante == TypeGenreRessource::Classe)
@@ -107,8 +94,8 @@ void TXiRelationGroupeComposante_Base::ClassesDeGroupe(Cardinal ANumeroGroupe, T
   });
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosComposantesDeGroupeDeGenre(TypeGenreRessource AGenre,
-                                                                                      Cardinal ANumeroGroupe) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosComposantesDeGroupeDeGenre(TypeGenreRessource AGenre,
+                                                                                 Cardinal ANumeroGroupe) const {
   TCardinalDynArray LNumeros;
   ParcourirRelationsDeGroupe(ANumeroGroupe, [&](const TypeRelationGroupeComposante& L) {
     if (L.GenreComposante == AGenre) LNumeros.push_back(L.NumeroComposante);
@@ -116,16 +103,15 @@ TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosComposantesDeGroupeDe
   return LNumeros;
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosPartiesDeGroupe(Cardinal ANumeroGroupe) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosPartiesDeGroupe(Cardinal ANumeroGroupe) const {
   return NumerosComposantesDeGroupeDeGenre(PartieDivision, ANumeroGroupe);
 }
 
-TCardinalDynArray TXiRelationGroupeComposante_Base::NumerosClassesDeGroupe(Cardinal ANumeroGroupe) const {
+TCardinalDynArray TXiRelationGroupeComposante::NumerosClassesDeGroupe(Cardinal ANumeroGroupe) const {
   return NumerosComposantesDeGroupeDeGenre(TypeGenreRessource::Classe, ANumeroGroupe);
 }
 
-bool TXiRelationGroupeComposante_Base::GroupesOntComposanteCommune(Cardinal ANumeroGroupe1,
-                                                                   Cardinal ANumeroGroupe2) const {
+bool TXiRelationGroupeComposante::GroupesOntComposanteCommune(Cardinal ANumeroGroupe1, Cardinal ANumeroGroupe2) const {
   TypeEnsembleGenreRessourceEtNumero A, B, C;
   ComposantesDeGroupe(ANumeroGroupe1, A);
   ComposantesDeGroupe(ANumeroGroupe2, B);

@@ -1,36 +1,23 @@
 // The components of the groups: each (group, component) pair, a component being a whole class or
 // a class part named by its resource genre and number. From it: which classes and parts make a
 // group, which groups hold a class or part, whether two groups share a component. The built-in
-// empty group has no component.
+// empty group has no component. The record, TXiRelationGroupeComposante_Base with its indexes
+// and references come from TableDor_RelationGroupeComposante.schema.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.schema.h"
 #include "school/tables/core/Type_EnsembleGenreRessource.h"
 #include "school/tables/core/Type_GenreRessource.h"
-#include "tables/Xi.h"
 
 namespace qv {
 
-class TXiClasse;
-class TXiGroupe;
-class TXiPartieDeClasse;
-
-#define QV_CHAMPS_TypeRelationGroupeComposante(C) \
-  C(Cardinal, Ident)                               \
-  C(Cardinal, NumeroGroupe)                        \
-  C(Cardinal, NumeroComposante)                    \
-  C(TypeGenreRessource, GenreComposante)
-QV_ENREGISTREMENT(TypeRelationGroupeComposante)
-
-class TXiRelationGroupeComposante_Base : public TXiClientServeur<TypeRelationGroupeComposante> {
-  QV_CLASSE(TXiRelationGroupeComposante_Base)
+class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
+  QV_CLASSE(TXiRelationGroupeComposante)
  public:
-  TXiRelationGroupeComposante_Base(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiPartieDeClasse* AParties);
+  using TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base;
 
-  // NumeroGroupe required; NumeroComposante required, in the table of GenreComposante.
-  void DeclarerReferences() override;
   // NumeroGroupe may not be the empty group.
   void DeclarerValeursInterdites() override;
 
@@ -52,23 +39,10 @@ class TXiRelationGroupeComposante_Base : public TXiClientServeur<TypeRelationGro
   TCardinalDynArray NumerosClassesDeGroupe(Cardinal ANumeroGroupe) const;
   bool GroupesOntComposanteCommune(Cardinal ANumeroGroupe1, Cardinal ANumeroGroupe2) const;
 
-  TIndexComparaison<TypeRelationGroupeComposante>* FIndexGroupe;      // 1: group, genre, component; unique
-  TIndexComparaison<TypeRelationGroupeComposante>* FIndexComposante;  // 2: genre, component, group
-
  protected:
   // Every relation of the group in the order of index 1, each record given to AFaire.
   template <class TFaire>
   void ParcourirRelationsDeGroupe(Cardinal ANumeroGroupe, TFaire&& AFaire) const;
-
-  TXiClasse* FClasses;
-  TXiGroupe* FGroupes;
-  TXiPartieDeClasse* FParties;
-};
-
-class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
-  QV_CLASSE(TXiRelationGroupeComposante)
- public:
-  using TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base;
 };
 
 }  // namespace qv

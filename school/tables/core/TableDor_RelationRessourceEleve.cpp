@@ -12,7 +12,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiRelationRessourceEleve_Base, TXiClientServeur<TypeRelationRessourceEleve>)
 QV_DEFINIR_CLASSE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)
 
 namespace {
@@ -41,27 +40,10 @@ bool MemeGenre(const TypeRelationRessourceEleve& A, const TypeRelationRessourceE
 
 }  // namespace
 
-TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiClasse* AClasses, TXiEleve* AEleves,
-                                                               TXiGroupe* AGroupes,
-                                                               TXiPartieDeClasse* APartiesDeClasse)
-    : FClasses(AClasses), FEleves(AEleves), FGroupes(AGroupes), FPartiesDeClasse(APartiesDeClasse) {
-  FIndexRessourceEleveFin = CreerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroEleve", u"DateFin"});
-  FIndexEleveRessourceFin = CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"NumeroRessource", u"DateFin"});
-  FIndexGenreEleve = CreerIndex(false, {u"GenreRessource", u"NumeroEleve"});
-  FIndexRessourceFinEleve = CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"DateFin", u"NumeroEleve"});
-  FIndexEleveFinRessource = CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"DateFin", u"NumeroRessource"});
-}
-
-void TXiRelationRessourceEleve_Base::DeclarerReferences() {
-  DeclarerReferencement(u"NumeroEleve", FEleves, false);
-  DeclarerReferenceParGenreRessource(*this, u"NumeroRessource", u"GenreRessource", false);
-}
-
-TCardinalDynArray TXiRelationRessourceEleve_Base::RelationsDeCleSurPeriode(TIndexComparaison_* AIndex,
-                                                                           const TypeRelationRessourceEleve& ACle,
-                                                                           Integer AN, TDateTime ADebut,
-                                                                           TDateTime AFin,
-                                                                           bool APremiereSeulement) const {
+TCardinalDynArray TXiRelationRessourceEleve::RelationsDeCleSurPeriode(TIndexComparaison_* AIndex,
+                                                                      const TypeRelationRessourceEleve& ACle,
+                                                                      Integer AN, TDateTime ADebut, TDateTime AFin,
+                                                                      bool APremiereSeulement) const {
   TCardinalDynArray R;
   for (Cardinal N : ListeNumerosDeCle(AIndex, ACle, AN)) {
     if (!RelationSurPeriode(GetArticle(N, gaException)->FContenu, ADebut, AFin)) continue;
@@ -71,24 +53,24 @@ TCardinalDynArray TXiRelationRessourceEleve_Base::RelationsDeCleSurPeriode(TInde
   return R;
 }
 
-Cardinal TXiRelationRessourceEleve_Base::ChercherRelation(TypeGenreRessource AGenre, Cardinal ANumeroRessource,
-                                                          Cardinal ANumeroEleve, TDateTime ADateFin) const {
+Cardinal TXiRelationRessourceEleve::ChercherRelation(TypeGenreRessource AGenre, Cardinal ANumeroRessource,
+                                                     Cardinal ANumeroEleve, TDateTime ADateFin) const {
   return NumeroDeCle(FIndexRessourceEleveFin, Cle(AGenre, ANumeroRessource, ANumeroEleve, ADateFin));
 }
 
-TCardinalDynArray TXiRelationRessourceEleve_Base::NumerosRelationsDeRessource(Cardinal ANumeroRessource,
-                                                                              TypeGenreRessource AGenre) const {
+TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsDeRessource(Cardinal ANumeroRessource,
+                                                                         TypeGenreRessource AGenre) const {
   return ListeNumerosDeCle(FIndexRessourceFinEleve, Cle(AGenre, ANumeroRessource, 0), 2);
 }
 
-TCardinalDynArray TXiRelationRessourceEleve_Base::NumerosRelationsDEleve(Cardinal ANumeroEleve) const {
+TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsDEleve(Cardinal ANumeroEleve) const {
   return ListeNumerosDeChamp(FIndexEleveFinRessource, &TypeRelationRessourceEleve::NumeroEleve, ANumeroEleve);
 }
 
-TCardinalDynArray TXiRelationRessourceEleve_Base::RelationsDElevePourGenreSurPeriode(Cardinal ANumeroEleve,
-                                                                                     TypeGenreRessource AGenre,
-                                                                                     TDateTime ADebut,
-                                                                                     TDateTime AFin) const {
+TCardinalDynArray TXiRelationRessourceEleve::RelationsDElevePourGenreSurPeriode(Cardinal ANumeroEleve,
+                                                                                TypeGenreRessource AGenre,
+                                                                                TDateTime ADebut,
+                                                                                TDateTime AFin) const {
   TCardinalDynArray R;
   ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve), 2, &MemeEleveEtGenre, ADebut, AFin,
                       [&](Cardinal N, const TypeRelationRessourceEleve&) { R.push_back(N); });
@@ -109,13 +91,12 @@ TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsDElevePourGenreSurP
 }
 
 TCardinalDynArray TXiRelationRessourceEleve::NumerosRelationsDeGenreSurPeriode(TypeGenreRessource AGenre,
-                                                                               TDateTime ADebut,
-                                                                               TDateTime AFin) const {
+                                                                               TDateTime ADebut, TDateTime AFin) const {
   return RelationsDeCleSurPeriode(FIndexRessourceFinEleve, Cle(AGenre, 0, 0), 1, ADebut, AFin);
 }
 
 Integer TXiRelationRessourceEleve::NombreRelationsDeGenreSurPeriode(TypeGenreRessource AGenre, TDateTime ADebut,
-                                                                   TDateTime AFin) const {
+                                                                    TDateTime AFin) const {
   return static_cast<Integer>(NumerosRelationsDeGenreSurPeriode(AGenre, ADebut, AFin).size());
 }
 
@@ -125,8 +106,8 @@ TypeEnsembleCardinal TXiRelationRessourceEleve::RessourcesDElevePourGenreSurPeri
                                                                                     TDateTime AFin) const {
   // From the relations that end on ADebut: those that ended before are not visited.
   TypeEnsembleCardinal R;
-  ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve, ADebut), 3, &MemeEleveEtGenre, ADebut,
-                      AFin, [&](Cardinal, const TypeRelationRessourceEleve& L) { R.Ajouter(L.NumeroRessource); });
+  ParcourirSurPeriode(FIndexEleveFinRessource, Cle(AGenre, 0, ANumeroEleve, ADebut), 3, &MemeEleveEtGenre, ADebut, AFin,
+                      [&](Cardinal, const TypeRelationRessourceEleve& L) { R.Ajouter(L.NumeroRessource); });
   return R;
 }
 
@@ -147,8 +128,8 @@ Cardinal TXiRelationRessourceEleve::PremiereRelationDElevePourGenre(TypeGenreRes
 }
 
 TypeEnsembleCardinal TXiRelationRessourceEleve::ElevesDeRessourceSurPeriode(Cardinal ANumeroRessource,
-                                                                            TypeGenreRessource AGenre,
-                                                                            TDateTime ADebut, TDateTime AFin) const {
+                                                                            TypeGenreRessource AGenre, TDateTime ADebut,
+                                                                            TDateTime AFin) const {
   TypeEnsembleCardinal R;
   ParcourirSurPeriode(FIndexRessourceFinEleve, Cle(AGenre, ANumeroRessource, 0, ADebut), 3, &MemeRessource, ADebut,
                       AFin, [&](Cardinal, const TypeRelationRessourceEleve& L) { R.Ajouter(L.NumeroEleve); });
@@ -181,7 +162,8 @@ Cardinal TXiRelationRessourceEleve::DerniereRelationDeRessourceEtEleveSurPeriode
                                                                                  Cardinal ANumeroRessource,
                                                                                  TDateTime ADebut,
                                                                                  TDateTime AFin) const {
-  const TCardinalDynArray L = RelationsDeRessourceEtEleveSurPeriode(ANumeroEleve, AGenre, ANumeroRessource, ADebut, AFin);
+  const TCardinalDynArray L =
+      RelationsDeRessourceEtEleveSurPeriode(ANumeroEleve, AGenre, ANumeroRessource, ADebut, AFin);
   return L.empty() ? 0 : L.back();
 }
 

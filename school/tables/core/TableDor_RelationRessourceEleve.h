@@ -1,7 +1,3 @@
-// The students' memberships of classes, groups and class parts, each from a first day to a last
-// day: a student who changes class during the year closes one relation and opens another, so
-// most questions are asked for a period. The resource is named by its genre and its number in
-// the table of that genre (the school base's genre map).
 //
 // A relation overlaps the period [ADebut, AFin] when its DateDebut <= AFin and its DateFin >=
 // ADebut (both bounds included, dates compared as reals). Lists hold relation numbers in the
@@ -11,43 +7,27 @@
 #include "core/base/DateHeure.h"
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.schema.h"
 #include "school/tables/core/TypesGenresVlt.h"
-#include "tables/Xi.h"
 
 namespace qv {
 
-class TXiClasse;
-class TXiEleve;
-class TXiGroupe;
-class TXiPartieDeClasse;
-
 // The last day of a membership without end: 2 to the power 63.
 inline constexpr TDateTime DateSansFin = 9223372036854775808.0;
-
-#define QV_CHAMPS_TypeRelationRessourceEleve(C) \
-  C(Cardinal, Ident)                            \
-  C(TypeGenreRessource, GenreRessource)         \
-  C(Cardinal, NumeroRessource)                  \
-  C(Cardinal, NumeroEleve)                      \
-  C(TDateTime, DateDebut)                       \
-  C(TDateTime, DateFin)
-QV_ENREGISTREMENT(TypeRelationRessourceEleve)
 
 // The relation overlaps [ADebut, AFin], bounds included.
 inline bool RelationSurPeriode(const TypeRelationRessourceEleve& ARelation, TDateTime ADebut, TDateTime AFin) {
   return ARelation.DateDebut <= AFin && ARelation.DateFin >= ADebut;
 }
 
-class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationRessourceEleve> {
-  QV_CLASSE(TXiRelationRessourceEleve_Base)
+class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
+  QV_CLASSE(TXiRelationRessourceEleve)
  public:
-  TXiRelationRessourceEleve_Base(TXiClasse* AClasses, TXiEleve* AEleves, TXiGroupe* AGroupes,
-                                 TXiPartieDeClasse* APartiesDeClasse);
+  using TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base;
 
-  // NumeroEleve to the students, NumeroRessource to the table of its GenreRessource; neither
-  // may be 0.
-  void DeclarerReferences() override;
+  // Zeroed, then GenreRessource Classe and DateFin DateSansFin (DateDebut stays 0): a new
+  // relation overlaps every period.
+  void InitialiserContenu(TypeRelationRessourceEleve& AEnregistrement) override;
 
   // The relation with exactly that key; 0 when none.
   Cardinal ChercherRelation(TypeGenreRessource AGenre, Cardinal ANumeroRessource, Cardinal ANumeroEleve,
@@ -59,54 +39,6 @@ class TXiRelationRessourceEleve_Base : public TXiClientServeur<TypeRelationResso
   // The student's relations with resources of that genre overlapping the period (index 5).
   TCardinalDynArray RelationsDElevePourGenreSurPeriode(Cardinal ANumeroEleve, TypeGenreRessource AGenre,
                                                        TDateTime ADebut, TDateTime AFin) const;
-
-  TXiClasse* FClasses;
-  TXiEleve* FEleves;
-  TXiGroupe* FGroupes;
-  TXiPartieDeClasse* FPartiesDeClasse;
-
-  // 1: unique (GenreRessource, NumeroRessource, NumeroEleve, DateFin): one open relation of a
-  // student with a resource at most.
-  TIndexComparaison<TypeRelationRessourceEleve>* FIndexRessourceEleveFin;
-  // 2: (NumeroEleve, GenreRessource, NumeroRessource, DateFin).
-  TIndexComparaison<TypeRelationRessourceEleve>* FIndexEleveRessourceFin;
-  // 3: (GenreRessource, NumeroEleve).
-  TIndexComparaison<TypeRelationRessourceEleve>* FIndexGenreEleve;
-  // 4: (GenreRessource, NumeroRessource, DateFin, NumeroEleve).
-  TIndexComparaison<TypeRelationRessourceEleve>* FIndexRessourceFinEleve;
-  // 5: (NumeroEleve, GenreRessource, DateFin, NumeroRessource).
-  TIndexComparaison<TypeRelationRessourceEleve>* FIndexEleveFinRessource;
-
- protected:
-  // The articles of the index whose AN leading key fields equal the key's and that overlap the
-  // period, in index order; only the first with APremiereSeulement.
-  TCardinalDynArray RelationsDeCleSurPeriode(TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle,
-                                             Integer AN, TDateTime ADebut, TDateTime AFin,
-                                             bool APremiereSeulement = false) const;
-  // Walks the index from the key on AN fields while AMeme(article, key) holds, calling
-  // AAction(relation number, record) for each article that overlaps the period.
-  template <class TAction>
-  void ParcourirSurPeriode(TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle, Integer AN,
-                           bool (*AMeme)(const TypeRelationRessourceEleve&, const TypeRelationRessourceEleve&),
-                           TDateTime ADebut, TDateTime AFin, TAction&& AAction) const {
-    TypeParcoursXi LParcours;
-    InitialiserParcoursSurCle(AIndex, ACle, AN, LParcours);
-    while (Suivant(LParcours)) {
-      const TypeRelationRessourceEleve& L = ArticleParcours(LParcours)->FContenu;
-      if (!AMeme(L, ACle)) break;
-      if (RelationSurPeriode(L, ADebut, AFin)) AAction(LParcours.FNumero, L);
-    }
-  }
-};
-
-class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
-  QV_CLASSE(TXiRelationRessourceEleve)
- public:
-  using TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base;
-
-  // Zeroed, then GenreRessource Classe and DateFin DateSansFin (DateDebut stays 0): a new
-  // relation overlaps every period.
-  void InitialiserContenu(TypeRelationRessourceEleve& AEnregistrement) override;
 
   // The student's relations with resources of that genre overlapping the period.
   TCardinalDynArray NumerosRelationsDElevePourGenreSurPeriode(TypeGenreRessource AGenre, Cardinal ANumeroEleve,
@@ -144,6 +76,27 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
                                        TDateTime ADebut, TDateTime AFin) const;
   // The relations of that genre whose DateDebut is after their DateFin (index 1).
   TCardinalDynArray NumerosRelationsIncoherentes(TypeGenreRessource AGenre) const;
+
+ protected:
+  // The articles of the index whose AN leading key fields equal the key's and that overlap the
+  // period, in index order; only the first with APremiereSeulement.
+  TCardinalDynArray RelationsDeCleSurPeriode(TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle,
+                                             Integer AN, TDateTime ADebut, TDateTime AFin,
+                                             bool APremiereSeulement = false) const;
+  // Walks the index from the key on AN fields while AMeme(article, key) holds, calling
+  // AAction(relation number, record) for each article that overlaps the period.
+  template <class TAction>
+  void ParcourirSurPeriode(TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle, Integer AN,
+                           bool (*AMeme)(const TypeRelationRessourceEleve&, const TypeRelationRessourceEleve&),
+                           TDateTime ADebut, TDateTime AFin, TAction&& AAction) const {
+    TypeParcoursXi LParcours;
+    InitialiserParcoursSurCle(AIndex, ACle, AN, LParcours);
+    while (Suivant(LParcours)) {
+      const TypeRelationRessourceEleve& L = ArticleParcours(LParcours)->FContenu;
+      if (!AMeme(L, ACle)) break;
+      if (RelationSurPeriode(L, ADebut, AFin)) AAction(LParcours.FNumero, L);
+    }
+  }
 };
 
 }  // namespace qv

@@ -29,18 +29,6 @@ TypeRelationCoursRessource CleCours(Cardinal ACours, TypeGenreRessource AGenre =
 
 QV_DEFINIR_CLASSE(TXiRelationCoursRessource, TXiRelationCoursRessource_Base)
 
-TXiRelationCoursRessource::TXiRelationCoursRessource(TXiAlternance* AAlternances, TXiClasse* AClasses, TXiCours* ACours,
-                                                     TXiGroupe* AGroupes, TXiMatiere* AMatieres,
-                                                     TXiPartieDeClasse* AParties, TXiPonderation* APonderations,
-                                                     TXiProfesseur* AProfesseurs, TXiSalle* ASalles)
-    : TXiRelationCoursRessource_Base(AAlternances, AClasses, ACours, AGroupes, AMatieres, AParties, APonderations,
-                                     AProfesseurs, ASalles) {}
-
-void TXiRelationCoursRessource::DeclarerReferences() {
-  TXiRelationCoursRessource_Base::DeclarerReferences();
-  DeclarerReferenceParGenreRessource(*this, u"NumeroRessource", u"GenreRessource", false);
-}
-
 void TXiRelationCoursRessource::InitialiserContenu(TypeRelationCoursRessource& ARelation) {
   ARelation = TypeRelationCoursRessource{};
   ARelation.DomaineRelation = DomaineAnneeComplete;

@@ -1,8 +1,8 @@
 // The course-resource links: one article per participation of a resource (a teacher, a group, a
 // class, a class part or a room) in a course, with its own weeks, subject, alternation,
 // weighting and group name. Every question of who teaches what, where and in which weeks goes
-// through it. The record and TXiRelationCoursRessource_Base (indexes, references) come from
-// TableDor_RelationCoursRessource.schema; the resource's reference by its genre is declared here.
+// through it. The record and TXiRelationCoursRessource_Base (indexes, references, the resource's
+// by its genre) come from TableDor_RelationCoursRessource.schema.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
@@ -22,12 +22,8 @@ using TypeParentesCours = TEnsemble<TypeParenteCours>;
 class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   QV_CLASSE(TXiRelationCoursRessource)
  public:
-  TXiRelationCoursRessource(TXiAlternance* AAlternances, TXiClasse* AClasses, TXiCours* ACours, TXiGroupe* AGroupes,
-                            TXiMatiere* AMatieres, TXiPartieDeClasse* AParties, TXiPonderation* APonderations,
-                            TXiProfesseur* AProfesseurs, TXiSalle* ASalles);
+  using TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base;
 
-  // The base's references, then the resource in the table of its genre, never 0.
-  void DeclarerReferences() override;
   // All weeks, required, a teacher, the empty alternation, the default subject.
   void InitialiserContenu(TypeRelationCoursRessource& ARelation) override;
 

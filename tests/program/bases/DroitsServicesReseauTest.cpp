@@ -36,6 +36,7 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -419,10 +420,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePersonnel::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationEleveResponsable::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
@@ -431,7 +435,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre"});
+                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
                                        "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",

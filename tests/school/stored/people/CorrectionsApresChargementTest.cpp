@@ -82,6 +82,19 @@ TEST_F(CorrectionsBase, TravauxInstallesDansLOrdre) {
   EXPECT_EQ(Journal, Attendu);
 }
 
+// The opening's option runs the converting parts of a current base for one load only.
+TEST_F(CorrectionsBase, CorrectionsForceesPourUnChargement) {
+  std::vector<Cardinal> Parties;
+  DefinirEtapeCorrection(ECC_RelationsRessourceEleve,
+                         [&](const TypeVersion&, TNetBase&, Cardinal P) { Parties.push_back(P); });
+  Base.Net().RetirerEtat(EB_Conversion);
+  Base.Net().ForcerCorrectionsAuProchainChargement();
+  CorrigerApresChargement(CProgramme, Base.Net());
+  CorrigerApresChargement(CProgramme, Base.Net());
+  EXPECT_EQ(Parties, std::vector<Cardinal>{1u});
+  EXPECT_FALSE(Base.Net().GetEtats() & (1u << EB_Conversion));
+}
+
 // Below 12 the login records and addresses that nothing references go, through their services;
 // those a student references stay. At 12 nothing goes.
 TEST_F(CorrectionsBase, OrphelinsSupprimesAvant12) {

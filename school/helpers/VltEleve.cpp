@@ -1,0 +1,261 @@
+#include "school/helpers/VltEleve.h"
+
+#include <algorithm>
+
+#include "core/base/Chaines.h"
+#include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltRelationEleveResponsable.h"
+#include "school/helpers/VltResponsable.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "store/NetBase.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+namespace {
+
+TXiEleve* TableEleves(Integer ABase = -1) { return TableCourante<TXiEleve>(ABase); }
+
+// The student's record; EExceptionArticleInexistant for an unknown one.
+TypeEleve LireEleve(Cardinal ANumero) {
+  TXiEleve* T = TableEleves();
+  if (!T) throw EExceptionArticleInexistant(nullptr, ANumero);
+  return T->Lire(ANumero);
+}
+
+// The current student's flag, written back as that article.
+bool ModifierDrapeauEleveCourant(Boolean TypeEleve::*AChamp, bool AValeur) {
+  return ModifierChampCourant(TableEleves(), AChamp, Boolean(AValeur));
+}
+
+}  // namespace
+
+// --- TEleve
+
+Cardinal TEleve::GetArticleNumero(Integer A_IBase, const TypeEleve& AEleve) {
+  TXiEleve* T = TableEleves(A_IBase);
+  if (!T) return 0;
+  TypeEleve LCle{};
+  LCle.Nom = AEleve.Nom;
+  LCle.Prenom = AEleve.Prenom;
+  LCle.InfoNaissance.Date = AEleve.InfoNaissance.Date;
+  TypeParcoursXi P;
+  T->InitialiserParcoursSurCle(T->FIndexNomPrenomNaissance, LCle, 3, P);
+  if (!T->Suivant(P)) return 0;
+  // The index compares names without case: the answer must be the same text.
+  const TypeEleve& L = T->ArticleParcours(P)->FContenu;
+  return L.Nom == AEleve.Nom && L.Prenom == AEleve.Prenom && L.InfoNaissance.Date == AEleve.InfoNaissance.Date
+             ? P.FNumero
+             : 0;
+}
+
+bool TEleve::IneValid(const String& AIne) { return !Trim(AIne).empty(); }
+
+TCardinalDynArray TEleve::ListeDesElevesDuTableauAvecOptionLangueRegionale(const TCardinalDynArray& AEleves) {
+  TCardinalDynArray R;
+  for (Cardinal N : AEleves)
+    if (LireEleve(N).OptionLangueRegionaleA2) R.push_back(N);
+  return R;
+}
+
+String TEleve::StrNomEtPrenom(Cardinal ANumero) {
+  const TypeEleve E = LireEleve(ANumero);
+  return E.Nom + u" " + E.Prenom;
+}
+
+String TEleve::StrOptionLangueRegionaleActive(Cardinal ANumero) {
+  return LireEleve(ANumero).OptionLangueRegionaleA2 ? u"O" : u"N";
+}
+
+// --- Flags
+
+bool ModifierEstExportePostBacEleveCourant(bool AValeur) {
+  return ModifierDrapeauEleveCourant(&TypeEleve::EstExportePostBac, AValeur);
+}
+
+bool ModifierEstExtraitEleveCourant(bool AValeur) { return ModifierDrapeauEleveCourant(&TypeEleve::EstExtrait, AValeur); }
+
+bool ModifierEstExtraitEleve(Cardinal ANumero, bool AValeur) {
+  TXiEleve* T = TableEleves();
+  if (!T || ANumero == 0 || !T->ArticleExiste(ANumero)) return false;
+  return AvecCurseurSauve(*T, [&] { return T->Courant().Acceder(ANumero) && ModifierEstExtraitEleveCourant(AValeur); });
+}
+
+void ModifierExtractionDeTousLesEleves(bool AValeur) {
+  TXiEleve* T = TableEleves();
+  if (!T) return;
+  // The extraction index holds the extracted students first: those that lack the value are
+  // the ones from the key (not AValeur) on, while their flag differs.
+  TypeEleve LCle{};
+  LCle.EstExtrait = !AValeur;
+  TCardinalDynArray AChanger;
+  TypeParcoursXi P;
+  T->InitialiserParcoursSurCle(T->FIndexExtraitNomPrenom, LCle, 1, P);
+  while (T->Suivant(P) && T->ArticleParcours(P)->FContenu.EstExtrait != AValeur) AChanger.push_back(P.FNumero);
+  AvecCurseurSauve(*T, [&] {
+    for (Cardinal N : AChanger)
+      if (T->Courant().Acceder(N)) ModifierEstExtraitEleveCourant(AValeur);
+  });
+}
+
+void ModifierExtractionDesEleves(const TCardinalDynArray& AEleves, bool AValeur) {
+  TXiEleve* T = TableEleves();
+  if (!T) return;
+  AvecCurseurSauve(*T, [&] {
+    for (Cardinal N : AEleves)
+      if (T->ArticleExiste(N) && T->Courant().Acceder(N)) ModifierEstExtraitEleveCourant(AValeur);
+  });
+}
+
+void ExtraireElevesSelectionnes(const TCardinalDynArray& AEleves) {
+  ModifierExtractionDeTousLesEleves(false);
+  ModifierExtractionDesEleves(AEleves, true);
+}
+
+// --- Lookups
+
+Integer RemplirTableauDeTousLesEleves(TCardinalDynArray& ATableau) {
+  ATableau.clear();
+  if (TXiEleve* T = TableEleves()) ATableau = T->ListeNumeros();
+  return static_cast<Integer>(ATableau.size());
+}
+
+bool ExisteEleve(Cardinal AIdent) {
+  TXiEleve* T = TableEleves();
+  const Cardinal N = T ? T->NumeroDeIdent(AIdent) : 0;
+  return N != 0 && T->Courant().Acceder(N);
+}
+
+Cardinal GetEleveParNumeroNational(const String& ANumeroNational) {
+  TXiEleve* T = TableEleves();
+  if (!T) return 0;
+  TypeEleve LCle{};
+  LCle.NumeroNational = ANumeroNational;
+  TypeParcoursXi P;
+  T->InitialiserParcoursSurCle(T->FIndexNumeroNational, LCle, 1, P);
+  return T->Suivant(P) && T->ArticleParcours(P)->FContenu.NumeroNational == ANumeroNational ? P.FNumero : 0;
+}
+
+TDateTime GetDateSortieEleve(Cardinal ANumero) {
+  TXiEleve* T = TableEleves();
+  TypeEleve E;
+  return T && ANumero != 0 && T->LireArticle(ANumero, E) ? E.DateSortieEtablissement : 0;
+}
+
+void DecouperNomPrenoms(const String& ATexte, String& APartie1, String& APartie2, String& APartie3) {
+  APartie1.clear();
+  APartie2.clear();
+  APartie3.clear();
+  const size_t Espace = ATexte.find(u' ');
+  if (Espace == String::npos || Espace == 0) {
+    APartie1 = ATexte;
+    return;
+  }
+  APartie1 = ATexte.substr(0, Espace);
+  const String Reste = ATexte.substr(Espace + 1);
+  const size_t Second = Reste.find(u' ');
+  if (Second == String::npos || Second == 0) {
+    APartie2 = Reste;
+    return;
+  }
+  APartie2 = Reste.substr(0, Second);
+  APartie3 = Reste.substr(Second + 1);
+}
+
+bool GetEleveParIdPrv(Cardinal AIdPrv, Cardinal& ANumero) {
+  TXiEleve* T = TableEleves();
+  ANumero = 0;
+  if (!T) return false;
+  TypeEleve LCle{};
+  LCle.IdPrv = AIdPrv;
+  ANumero = T->NumeroDeCle(T->FIndexIdPrv, LCle);
+  return ANumero != 0;
+}
+
+// --- Wrappers
+
+bool ModifierIdPrvEleve(Cardinal ANumero, Cardinal AIdPrv) {
+  return AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) { S.ModifierIdPrv(ANumero, AIdPrv); });
+}
+
+void AffecterIdPrvEleve(Cardinal AIdPrv, Cardinal ANumero) {
+  Cardinal Detenteur = 0;
+  if (AIdPrv != cIdPrvNonAttribue && GetEleveParIdPrv(AIdPrv, Detenteur) && Detenteur != ANumero)
+    ModifierIdPrvEleve(Detenteur, cIdPrvNonAttribue);
+  ModifierIdPrvEleve(ANumero, AIdPrv);
+}
+
+void ReporterAttestationsASSREleve(Cardinal ANumero, const TypeEleve& AImporte) {
+  if (AImporte.ASSR1 != ATT_NonRempli)
+    AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) { S.ModifierASSR1(ANumero, AImporte.ASSR1); });
+  if (AImporte.ASSR2 != ATT_NonRempli)
+    AppelServiceVlt<IServiceEleve>([&](IServiceEleve& S) { S.ModifierASSR2(ANumero, AImporte.ASSR2); });
+}
+
+bool CreerInfosBrevetEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
+                           Cardinal& ANumeroCree) {
+  ANumeroCree = 0;
+  return AppelServiceVlt<IServiceInfosBrevetEleve>([&](IServiceInfosBrevetEleve& S) {
+    S.Creer(ANumeroEleve, ANumeroPalier, ANumeroRelationElevePilier, ANumeroCree);
+  });
+}
+
+// --- After a load
+
+namespace {
+
+// The guardians recorded for the students moved to history, in the history students' order,
+// that have no student any more.
+TCardinalDynArray ResponsablesDesElevesHistoriques(TNetBase& ABase) {
+  TCardinalDynArray R;
+  TNetXi* Eleves = ABase.TrouverNetXi(u"ELEVE");
+  auto* Separation = Eleves && Eleves->GetConvertisseurs()
+                         ? dynamic_cast<TConvertisseurEleveHistorique*>(
+                               Eleves->GetConvertisseurs()->Get(CNomConvertisseurEleveHistorique))
+                         : nullptr;
+  TXiEleveHistorique* Historiques = TableCourante<TXiEleveHistorique>();
+  TXiResponsable* Responsables = TableCourante<TXiResponsable>();
+  if (!Separation || !Historiques || !Responsables) return R;
+  std::vector<std::pair<Cardinal, Cardinal>> ParNumero;
+  for (const auto& [Ident, Responsable] : Separation->ResponsablesDesHistoriques())
+    if (const Cardinal N = Historiques->NumeroDeIdent(Ident)) ParNumero.emplace_back(N, Responsable);
+  std::sort(ParNumero.begin(), ParNumero.end());
+  for (const auto& [N, Responsable] : ParNumero)
+    if (Responsable != 0 && Responsables->ArticleExiste(Responsable) &&
+        std::find(R.begin(), R.end(), Responsable) == R.end() &&
+        TListeRelationEleveResponsable::GetNombreDElevesDeResponsable(Responsable) == 0)
+      R.push_back(Responsable);
+  return R;
+}
+
+}  // namespace
+
+void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBase& ABase, Cardinal AParties) {
+  TXiEleve* T = TableEleves();
+  if (!T) return;
+  const TCardinalDynArray Eleves = T->ListeNumeros();
+  if (AParties & 1u)
+    AvecCurseurSauve(*T, [&] {
+      for (Cardinal N : Eleves)
+        if (T->Courant().Acceder(N)) ModifierEstExportePostBacEleveCourant(false);
+    });
+  if (AParties & 2u)
+    for (Cardinal N : Eleves) ModifierIdPrvEleve(N, cIdPrvNonAttribue);
+  if ((AParties & 8u) && VersionInferieure(AVersionLue, CreerVersion({20})))
+    SupprimerResponsablesApresChargement(ResponsablesDesElevesHistoriques(ABase),
+                                         u"responsable d'élèves passés à l'historique, sans élève", AVersionLue, &ABase);
+}
+
+void InstallerTraitementApresChargementEleves() {
+  DefinirEtapeCorrection(ECC_ElevesEtHistorique, [](const TypeVersion& V, TNetBase& B, Cardinal AParties) {
+    TraitementApresChargementBaseEleves(V, B, AParties);
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,78 @@
+// One place for the rest of the server to find the students of the current school base, flag
+// them for extraction and change them through the students' service. Lookups answer 0, false
+// or an empty list (the display texts raise EExceptionArticleInexistant for an unknown
+// student); wrappers answer false when the service is missing, raises or returns an error
+// result. The functions named ...Courant work on the students' table's current article; those
+// that say so save the cursor and restore it.
+//
+//   const Cardinal N = TEleve::GetArticleNumero(Modele);   // exact names and birth date
+//   ModifierExtractionDeTousLesEleves(true);
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/objets/Version.h"
+
+namespace qv {
+
+class TNetBase;
+struct TypeEleve;
+
+class TEleve {
+ public:
+  // The student of the same surname, first name (case included) and birth date in base
+  // A_IBase (the current one when negative); 0 when none.
+  static Cardinal GetArticleNumero(Integer A_IBase, const TypeEleve& AEleve);
+  static Cardinal GetArticleNumero(const TypeEleve& AEleve) { return GetArticleNumero(-1, AEleve); }
+  // Not empty once the characters up to the space are trimmed; nothing else is checked.
+  static bool IneValid(const String& AIne);
+  // The listed students that take the regional language option, in array order; an unknown
+  // number raises EExceptionArticleInexistant.
+  static TCardinalDynArray ListeDesElevesDuTableauAvecOptionLangueRegionale(const TCardinalDynArray& AEleves);
+  // Surname, one space, first name.
+  static String StrNomEtPrenom(Cardinal ANumero);
+  // "O" with the regional language option, else "N".
+  static String StrOptionLangueRegionaleActive(Cardinal ANumero);
+};
+
+// The current student's flag, written back as that article inside a base transaction; true
+// when the table accepted it.
+bool ModifierEstExportePostBacEleveCourant(bool AValeur);
+bool ModifierEstExtraitEleveCourant(bool AValeur);
+// The same on one student (cursor saved and restored); false for 0 or an unknown student.
+bool ModifierEstExtraitEleve(Cardinal ANumero, bool AValeur);
+// Every student gets the value, walking the extraction index from the first one that lacks it.
+void ModifierExtractionDeTousLesEleves(bool AValeur);
+void ModifierExtractionDesEleves(const TCardinalDynArray& AEleves, bool AValeur);
+// Only the listed students extracted.
+void ExtraireElevesSelectionnes(const TCardinalDynArray& AEleves);
+// Every student in number order; their count.
+Integer RemplirTableauDeTousLesEleves(TCardinalDynArray& ATableau);
+// A student of that ident exists (the cursor moves to him).
+bool ExisteEleve(Cardinal AIdent);
+// The student whose national identifier is exactly the text; 0 when none.
+Cardinal GetEleveParNumeroNational(const String& ANumeroNational);
+// His leaving date; 0 for 0 or an unknown student.
+TDateTime GetDateSortieEleve(Cardinal ANumero);
+// The text cut at its first two spaces: part 3 holds the rest, further spaces included; a text
+// with no space past its first character is all part 1.
+void DecouperNomPrenoms(const String& ATexte, String& APartie1, String& APartie2, String& APartie3);
+bool GetEleveParIdPrv(Cardinal AIdPrv, Cardinal& ANumero);
+// Another student holding AIdPrv (unless it is "none") loses it first; both through the
+// students' service.
+void AffecterIdPrvEleve(Cardinal AIdPrv, Cardinal ANumero);
+// The imported road-safety attestations that are set, through the students' service; every
+// failure is swallowed.
+void ReporterAttestationsASSREleve(Cardinal ANumero, const TypeEleve& AImporte);
+bool CreerInfosBrevetEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
+                           Cardinal& ANumeroCree);
+bool ModifierIdPrvEleve(Cardinal ANumero, Cardinal AIdPrv);
+
+// After a load (parts as the correction step gives them: bit 0 below 9.0.0.16, bit 1 below
+// 10.0.1.0, bit 3 converting): the post-bac export flags cleared, the IdPrv released, and for a
+// converting base below 20 the guardians of the students moved to history that are left
+// without students deleted (each journalled, the file as read copied first).
+void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBase& ABase, Cardinal AParties);
+// Installs the students' share of the correction step ECC_ElevesEtHistorique.
+void InstallerTraitementApresChargementEleves();
+
+}  // namespace qv

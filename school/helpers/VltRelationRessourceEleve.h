@@ -1,0 +1,40 @@
+// The students' memberships of classes and groups in the current school base: the wrappers of
+// the relations' services, the removal of invalid class relations after a conversion, and the
+// placing of the relations' cursor on a student's class relation. Wrappers answer true when the
+// call returned, false when it raised, returned an error result or the service is missing; an
+// array wrapper calls nothing and answers true for an empty array, and passes
+// OOT_ContinuerSiErreur.
+//
+//   if (!ModifierDateFinTableauRelations(Relations, Date)) ...;   // some were refused
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/objets/Version.h"
+
+namespace qv {
+
+class TNetBase;
+struct TypeRelationRessourceEleve;
+
+bool ModifierRelationRessourceEleve(Cardinal ARelation, const TypeRelationRessourceEleve& AValeur);
+bool AffecterEleveALaClasseParService(Cardinal AEleve, Cardinal AClasse, TDateTime ADebut, TDateTime AFin);
+bool AjouterEleveAuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut, TDateTime AFin);
+bool AjouterEleveAuTableauGroupesParService(Cardinal AEleve, const TCardinalDynArray& AGroupes, TDateTime ADebut,
+                                            TDateTime AFin);
+bool ModifierDateDebutTableauRelations(const TCardinalDynArray& ARelations, TDateTime ADate);
+bool ModifierDateFinTableauRelations(const TCardinalDynArray& ARelations, TDateTime ADate);
+
+// The work of the correction step of a converting base (ECC_RelationsRessourceEleve): the class
+// relations without class, without student, or ending before they start, each once, deleted
+// through the relations' service (a failure ignored), each journalled, a copy of ABase's file as
+// read made first (nothing deleted when it cannot be made). 0.
+Integer SupprimerRelationsClasseInvalides(TNetBase& ABase, const TypeVersion& AVersionLue);
+// The cursor of the relations placed on the relation between the students' and the classes'
+// current articles that ends latest, from the year's first date on (over the period); false
+// when there is none.
+bool AccederRelationClasseCourante();
+bool AccederDerniereRelationClasseSurPeriode(TDateTime ADebut, TDateTime AFin);
+// Installs the relations' share of the correction step ECC_RelationsRessourceEleve.
+void InstallerTraitementApresChargementRelationsRessourceEleve();
+
+}  // namespace qv

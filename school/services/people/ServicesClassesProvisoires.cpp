@@ -1,0 +1,105 @@
+#include "school/services/people/ServicesClassesProvisoires.h"
+
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceClasseProvisoire, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceGroupeProvisoire, TServicesBaseTransactionnel)
+
+TRef<IServiceClasse> GetServiceClasse(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceClasse>(AListe);
+}
+TRef<IServiceGroupe> GetServiceGroupe(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceGroupe>(AListe);
+}
+
+TServiceClasseProvisoire::TServiceClasseProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiClasse>(ABase)) {
+  Recenser<IServiceClasse>(cMasqueServiceServeurSeul);
+}
+
+void TServiceClasseProvisoire::Creer(const String& ANom, Boolean, Cardinal& ANumeroCree) {
+  DansTransaction(this, [&] {
+    TXiContraintesClasse& Contraintes = *TableDeBase<TXiContraintesClasse>(BaseXi());
+    TypeContraintesClasse C;
+    Contraintes.InitialiserContenu(C);
+    TypeClasse K;
+    FTable->InitialiserContenu(K);
+    K.Nom = ANom;
+    K.NumeroContraintes = Contraintes.Creer(C);
+    ANumeroCree = FTable->Creer(K);
+  });
+}
+
+void TServiceClasseProvisoire::ModifierNiveau(Cardinal N, Cardinal ANumeroNiveau, Boolean) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.NumeroNiveau = ANumeroNiveau; });
+}
+void TServiceClasseProvisoire::ModifierProfPrincipal(Cardinal N, Cardinal V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.NumeroProfPrincipal = V; });
+}
+void TServiceClasseProvisoire::ModifierProfPrincipal2(Cardinal N, Cardinal V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.NumeroProfPrincipal2 = V; });
+}
+void TServiceClasseProvisoire::ModifierGenreNotation(Cardinal N, TypeGenreNotation V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.GenreNotation = V; });
+}
+void TServiceClasseProvisoire::ModifierMaquetteReleve(Cardinal N, Cardinal V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.NumeroMaquetteReleve = V; });
+}
+void TServiceClasseProvisoire::ModifierDatePublierBrevet(Cardinal N, TDateTime V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.DatePublierBrevet = V; });
+}
+void TServiceClasseProvisoire::Supprimer(Cardinal ANumeroClasse) { SupprimerArticleVerifie(FTable, ANumeroClasse); }
+
+TServiceGroupeProvisoire::TServiceGroupeProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiGroupe>(ABase)) {
+  Recenser<IServiceGroupe>(cMasqueServiceServeurSeul);
+}
+
+void TServiceGroupeProvisoire::Creer(const String& ANom, Boolean ACreeParKRT, Boolean AMAJAutoDepuisKRT,
+                                     Cardinal& ANumeroCree) {
+  TypeGroupe G;
+  FTable->InitialiserContenu(G);
+  G.NomKRT = ANom;
+  G.NomVELTRAC = ANom;
+  G.CreeDansKRT = ACreeParKRT;
+  G.MAJAutoDepuisKRT = AMAJAutoDepuisKRT;
+  ANumeroCree = FTable->Creer(G);
+}
+
+void TServiceGroupeProvisoire::Supprimer(Cardinal ANumeroGroupe) { SupprimerArticleVerifie(FTable, ANumeroGroupe); }
+void TServiceGroupeProvisoire::ModifierNomKRT(Cardinal N, const String& V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NomKRT = V; });
+}
+void TServiceGroupeProvisoire::ModifierNomVELTRAC(Cardinal N, const String& V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NomVELTRAC = V; });
+}
+void TServiceGroupeProvisoire::ModifierNomGroupeGEP(Cardinal N, const String& V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NomGroupeGEP = V; });
+}
+void TServiceGroupeProvisoire::ModifierMAJAutoDepuisKRT(Cardinal N, Boolean V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.MAJAutoDepuisKRT = V; });
+}
+void TServiceGroupeProvisoire::ModifierGenreNotation(Cardinal N, TypeGenreNotation V) {
+  ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.GenreNotation = V; });
+}
+
+TRef<IResultat> TServiceGroupeProvisoire::ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) {
+  std::vector<Cardinal> AvecNom;
+  for (Cardinal N : FTable->ListeNumeros())
+    if (!FTable->Lire(N).NomGroupeGEP.empty()) AvecNom.push_back(N);
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, AvecNom, AOption,
+                          [this](Cardinal N) { ModifierNomGroupeGEP(N, String()); });
+}
+
+void CreerServicesClassesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TServiceClasseProvisoire>(AListe, ABase);
+  Creer<TServiceGroupeProvisoire>(AListe, ABase);
+}
+
+}  // namespace qv

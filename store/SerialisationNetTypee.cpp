@@ -1,0 +1,183 @@
+#include "store/SerialisationNetTypee.h"
+
+namespace qv {
+
+namespace {
+
+const TInfoType* InfoBooleen() { return InfoTypeDe(static_cast<Boolean*>(nullptr)); }
+
+// Calls AFaire(field type or nil, offset, size) for each entry of the record's layout as
+// DecrireEnregistrement gives it; without a variant part, straight from the descriptor.
+template <class F>
+void ParcourirChamps(const TInfoType* AInfo, F&& AFaire) {
+  const std::vector<TChampEnregistrement>& Champs = *AInfo->FChamps;
+  bool Croissants = true;
+  for (size_t I = 1; I < Champs.size() && Croissants; ++I) Croissants = Champs[I].FDecalage > Champs[I - 1].FDecalage;
+  if (!Croissants) {
+    for (const TypeInfoChampEnregistement& Champ : DecrireEnregistrement(AInfo).InfoChamps)
+      AFaire(Champ.PtrInfoChamp, Champ.Offset, Champ.Taille);
+    return;
+  }
+  for (size_t I = 0; I < Champs.size(); ++I) {
+    const auto Decalage = static_cast<Integer>(Champs[I].FDecalage);
+    const Integer Fin = I + 1 < Champs.size() ? static_cast<Integer>(Champs[I + 1].FDecalage) : AInfo->FTaille;
+    AFaire(Champs[I].FType, Decalage, Fin - Decalage);
+  }
+}
+
+}  // namespace
+
+Integer TailleBruteNet(const TInfoType* AInfo) {
+  if (!AInfo) return -1;
+  switch (AInfo->FGenre) {
+    case TGenreType::tkInteger:
+    case TGenreType::tkEnumeration:
+      switch (AInfo->FTypeOrdinal) {
+        case TTypeOrdinal::otSByte: case TTypeOrdinal::otUByte: return 1;
+        case TTypeOrdinal::otSWord: case TTypeOrdinal::otUWord: return 2;
+        default: return 4;
+      }
+    case TGenreType::tkChar: return 1;
+    case TGenreType::tkWChar: return 2;
+    case TGenreType::tkFloat:
+      switch (AInfo->FTypeFlottant) {
+        case TTypeFlottant::ftSingle: return 4;
+        case TTypeFlottant::ftExtended: return 10;
+        default: return 8;
+      }
+    case TGenreType::tkInt64: return 8;
+    case TGenreType::tkSet: return (AInfo->FMaximum - 8 * (AInfo->FMinimum / 8)) / 8 + 1;
+    default: return -1;
+  }
+}
+
+bool DescripteurNetType(const TInfoType* AInfo, Integer& ATaillePas) {
+  ATaillePas = 0;
+  if (!AInfo) return false;
+  if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
+    ATaillePas = Brute;
+    return true;
+  }
+  switch (AInfo->FGenre) {
+    case TGenreType::tkUString:
+      ATaillePas = static_cast<Integer>(sizeof(String));
+      return true;
+    case TGenreType::tkArray: {
+      ATaillePas = AInfo->FTaille;
+      Integer Pas = 0;
+      return !AInfo->FTypeElement || DescripteurNetType(AInfo->FTypeElement, Pas);
+    }
+    case TGenreType::tkRecord: {
+      ATaillePas = AInfo->FTaille;
+      if (!AInfo->FChamps) return true;
+      for (const TypeInfoChampEnregistement& Champ : DecrireEnregistrement(AInfo).InfoChamps) {
+        Integer Pas = 0;
+        if (Champ.PtrInfoChamp && !DescripteurNetType(Champ.PtrInfoChamp, Pas)) return false;
+      }
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void LireBrutNet(IFormatter* AFormatter, void* AValeur, Integer ATaille, bool ABooleen) {
+  constexpr Integer TailleLocale = 16;
+  Byte Local[TailleLocale] = {};
+  std::vector<Byte> Grand;
+  Byte* Octets = Local;
+  if (ATaille > TailleLocale) {
+    Grand.assign(static_cast<size_t>(ATaille), 0);
+    Octets = Grand.data();
+  }
+  // As the generic serialiser: what was read, from zero bytes, whatever the formatter answers.
+  AFormatter->LireTampon(Octets, ATaille);
+  if (ABooleen) Octets[0] = Octets[0] != 0 ? 1 : 0;
+  std::memcpy(AValeur, Octets, static_cast<size_t>(ATaille));
+}
+
+void EcrireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, const void* AValeur) {
+  const auto* Octets = static_cast<const Byte*>(AValeur);
+  if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
+    AFormatter->EcrireTampon(Octets, Brute);
+    return;
+  }
+  switch (AInfo->FGenre) {
+    case TGenreType::tkUString:
+      AFormatter->EcrireChaine(*static_cast<const String*>(AValeur));
+      return;
+    case TGenreType::tkArray: {
+      if (!AInfo->FTypeElement) {
+        AFormatter->EcrireTampon(Octets, AInfo->FTaille);
+        return;
+      }
+      Integer Pas = 0;
+      DescripteurNetType(AInfo->FTypeElement, Pas);
+      for (Integer I = 0; I < AInfo->FNombre; ++I)
+        EcrireSelonDescripteurNet(AFormatter, AInfo->FTypeElement, Octets + static_cast<Int64>(I) * Pas);
+      return;
+    }
+    case TGenreType::tkRecord: {
+      if (!AInfo->FChamps) {
+        AFormatter->EcrireTampon(Octets, AInfo->FTaille);
+        return;
+      }
+      ParcourirChamps(AInfo, [&](const TInfoType* AType, Integer ADecalage, Integer ATaille) {
+        if (AType)
+          EcrireSelonDescripteurNet(AFormatter, AType, Octets + ADecalage);
+        else
+          AFormatter->EcrireTampon(Octets + ADecalage, ATaille);
+      });
+      return;
+    }
+    default:
+      return;  // never met: RoutinesNetConformes refuses such a type
+  }
+}
+
+void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, void* AValeur) {
+  auto* Octets = static_cast<Byte*>(AValeur);
+  if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
+    LireBrutNet(AFormatter, Octets, Brute, AInfo == InfoBooleen());
+    return;
+  }
+  switch (AInfo->FGenre) {
+    case TGenreType::tkUString: {
+      auto& Valeur = *static_cast<String*>(AValeur);
+      String Lue;
+      if (AFormatter->LireChaine(Lue) < 0)
+        Valeur.clear();
+      else
+        Valeur = std::move(Lue);
+      return;
+    }
+    case TGenreType::tkArray: {
+      if (!AInfo->FTypeElement) {
+        LireBrutNet(AFormatter, Octets, AInfo->FTaille, false);
+        return;
+      }
+      Integer Pas = 0;
+      DescripteurNetType(AInfo->FTypeElement, Pas);
+      for (Integer I = 0; I < AInfo->FNombre; ++I)
+        LireSelonDescripteurNet(AFormatter, AInfo->FTypeElement, Octets + static_cast<Int64>(I) * Pas);
+      return;
+    }
+    case TGenreType::tkRecord: {
+      if (!AInfo->FChamps) {
+        LireBrutNet(AFormatter, Octets, AInfo->FTaille, false);
+        return;
+      }
+      ParcourirChamps(AInfo, [&](const TInfoType* AType, Integer ADecalage, Integer ATaille) {
+        if (AType)
+          LireSelonDescripteurNet(AFormatter, AType, Octets + ADecalage);
+        else
+          LireBrutNet(AFormatter, Octets + ADecalage, ATaille, false);
+      });
+      return;
+    }
+    default:
+      return;  // never met: RoutinesNetConformes refuses such a type
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,224 @@
+// Typed reading and writing of a stored record, field by field, without the generic
+// serialiser's chain of containers and virtual calls per value.
+//
+// The build writes, for each stored record it declares (and each record a table's schema
+// declares), the list of its fields as two function templates found by argument lookup:
+//
+//   template <class V> void VisiterChampsNet(const TypeNetVille& R, V& AV) { AV(R.Ident); AV(R.Nom); }
+//   template <class V> void VisiterChampsNet(TypeNetVille& R, V& AV) { AV(R.Ident); AV(R.Nom); }
+//
+// EcrireNetType / LireNetType walk those lists and give the formatter, for each value, the very
+// call the generic serialiser built from the record's type descriptor gives it
+// (core/serial/SerialisationAuto.h), in the same order: a raw transfer of its ordinal, real or
+// set size for a plain value, the string call for a String, the elements of a fixed array one
+// after the other, the fields of a record; a value read raw starts from zero bytes and a
+// Boolean read is 0 or 1. The bytes are therefore those of the generic path with every
+// formatter, and a short or bad record fails where it fails there. A value whose type has no
+// field list of its own (short strings, blocks, sets) is walked through its descriptor the same
+// way.
+//
+// RoutinesNetConformes<R>() checks once, before a stored table uses them, that the typed walk of
+// R is the one its descriptor gives (same fields in the same order at the same offsets, same
+// kinds and sizes); a record that differs anywhere (a variant part, a dynamic array, a kind the
+// typed walk does not know) keeps the generic serialiser.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "core/objets/Enregistrement.h"
+#include "core/serial/Serialisation.h"
+#include "core/serial/SerialisationAuto.h"
+
+namespace qv {
+
+namespace detail_netype {
+
+template <class T>
+struct EstTableauFixe : std::false_type {};
+template <class T, size_t N>
+struct EstTableauFixe<std::array<T, N>> : std::true_type {
+  using Element = T;
+  static constexpr size_t Nombre = N;
+};
+template <class E, class T>
+struct EstTableauFixe<TTableauIndexe<E, T>> : std::true_type {
+  using Element = T;
+  static constexpr size_t Nombre = TTableauIndexe<E, T>::Nombre;
+};
+
+template <class T, size_t N>
+std::array<T, N>& ElementsDe(std::array<T, N>& A) {
+  return A;
+}
+template <class T, size_t N>
+const std::array<T, N>& ElementsDe(const std::array<T, N>& A) {
+  return A;
+}
+template <class E, class T>
+auto& ElementsDe(TTableauIndexe<E, T>& A) {
+  return A.FElements;
+}
+template <class E, class T>
+const auto& ElementsDe(const TTableauIndexe<E, T>& A) {
+  return A.FElements;
+}
+
+// Whether the build wrote the record's field list.
+struct TVisiteurVide {
+  template <class V>
+  void operator()(const V&) {}
+};
+template <class R>
+concept AvecChampsNet = requires(R& ARecord, TVisiteurVide& AVisiteur) { VisiterChampsNet(ARecord, AVisiteur); };
+
+// A plain value transferred as its bytes.
+template <class V>
+concept ValeurBrute = (std::is_arithmetic_v<V> && !std::is_same_v<V, long double>) || std::is_enum_v<V>;
+
+}  // namespace detail_netype
+
+// The bytes the generic serialiser transfers raw for a value of that descriptor (integers,
+// characters, enumerations, reals, Int64, sets); -1 for another kind.
+Integer TailleBruteNet(const TInfoType* AInfo);
+// Whether the descriptor walk below handles the type, and how many bytes an element of it takes
+// in a fixed array (ATaillePas); false for a kind the generic serialiser handles otherwise.
+bool DescripteurNetType(const TInfoType* AInfo, Integer& ATaillePas);
+// The value at AValeur written or read through its descriptor, as the generic serialiser does.
+void EcrireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, const void* AValeur);
+void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, void* AValeur);
+// Read raw: ATaille bytes (from zero), 0 or 1 for a Boolean.
+void LireBrutNet(IFormatter* AFormatter, void* AValeur, Integer ATaille, bool ABooleen);
+
+// The typed writer: one formatter call per value, as the generic serialiser makes.
+struct TEcritureNetTypee {
+  IFormatter* Formatter;
+
+  template <class V>
+  void operator()(const V& AValeur) {
+    if constexpr (detail_netype::ValeurBrute<V>) {
+      Formatter->EcrireTampon(&AValeur, static_cast<Integer>(sizeof(V)));
+    } else if constexpr (std::is_same_v<V, String>) {
+      Formatter->EcrireChaine(AValeur);
+    } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
+      for (const auto& Element : detail_netype::ElementsDe(AValeur)) (*this)(Element);
+    } else if constexpr (detail_netype::AvecChampsNet<V>) {
+      VisiterChampsNet(AValeur, *this);
+    } else {
+      EcrireSelonDescripteurNet(Formatter, InfoTypeDe(static_cast<V*>(nullptr)), &AValeur);
+    }
+  }
+};
+
+// The typed reader, each value read in its place.
+struct TLectureNetTypee {
+  IFormatter* Formatter;
+
+  template <class V>
+  void operator()(V& AValeur) {
+    if constexpr (detail_netype::ValeurBrute<V>) {
+      LireBrutNet(Formatter, &AValeur, static_cast<Integer>(sizeof(V)), std::is_same_v<V, Boolean>);
+    } else if constexpr (std::is_same_v<V, String>) {
+      String Lue;
+      if (Formatter->LireChaine(Lue) < 0)
+        AValeur.clear();
+      else
+        AValeur = std::move(Lue);
+    } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
+      for (auto& Element : detail_netype::ElementsDe(AValeur)) (*this)(Element);
+    } else if constexpr (detail_netype::AvecChampsNet<V>) {
+      VisiterChampsNet(AValeur, *this);
+    } else {
+      LireSelonDescripteurNet(Formatter, InfoTypeDe(static_cast<V*>(nullptr)), &AValeur);
+    }
+  }
+};
+
+// Compares the typed walk of a value with its descriptor; Conforme turns false at the first
+// difference.
+struct TVerificationNetTypee {
+  bool Conforme = true;
+  // The record whose fields are being visited: its address and its descriptor's fields.
+  const Byte* Debut = nullptr;
+  const TypeInfoEnregistrement* Disposition = nullptr;
+  size_t Suivant = 0;
+
+  // One field of the record being visited.
+  template <class V>
+  void operator()(const V& AChamp) {
+    if (!Conforme || !Disposition) return;
+    if (Suivant >= Disposition->InfoChamps.size()) {
+      Conforme = false;
+      return;
+    }
+    const TypeInfoChampEnregistement& Attendu = Disposition->InfoChamps[Suivant++];
+    const TInfoType* Info = InfoTypeDe(static_cast<V*>(nullptr));
+    if (Attendu.PtrInfoChamp != Info || Attendu.Offset != reinterpret_cast<const Byte*>(&AChamp) - Debut) {
+      Conforme = false;
+      return;
+    }
+    Valeur(AChamp, Info);
+  }
+
+  // A value and its descriptor.
+  template <class V>
+  void Valeur(const V& AValeur, const TInfoType* AInfo) {
+    if (!Conforme) return;
+    if constexpr (detail_netype::ValeurBrute<V>) {
+      // A Boolean is normalised when read, any other raw value is not.
+      Conforme = TailleBruteNet(AInfo) == static_cast<Integer>(sizeof(V)) &&
+                 (std::is_same_v<V, Boolean> == (AInfo == InfoTypeDe(static_cast<Boolean*>(nullptr))));
+    } else if constexpr (std::is_same_v<V, String>) {
+      Conforme = AInfo->FGenre == TGenreType::tkUString;
+    } else if constexpr (detail_netype::EstTableauFixe<V>::value) {
+      using TElement = typename detail_netype::EstTableauFixe<V>::Element;
+      const TInfoType* Element = InfoTypeDe(static_cast<TElement*>(nullptr));
+      Integer Pas = 0;
+      Conforme = AInfo->FGenre == TGenreType::tkArray && AInfo->FTypeElement == Element &&
+                 AInfo->FNombre == static_cast<Integer>(detail_netype::EstTableauFixe<V>::Nombre) &&
+                 DescripteurNetType(Element, Pas) && Pas == static_cast<Integer>(sizeof(TElement));
+      if (Conforme && !detail_netype::ElementsDe(AValeur).empty()) Valeur(detail_netype::ElementsDe(AValeur)[0], Element);
+    } else if constexpr (detail_netype::AvecChampsNet<V>) {
+      if (AInfo->FGenre != TGenreType::tkRecord || !AInfo->FChamps) {
+        Conforme = false;
+        return;
+      }
+      const TypeInfoEnregistrement Disposition_ = DecrireEnregistrement(AInfo);
+      TVerificationNetTypee Champs{true, reinterpret_cast<const Byte*>(&AValeur), &Disposition_, 0};
+      VisiterChampsNet(AValeur, Champs);
+      Conforme = Champs.Conforme && Champs.Suivant == Disposition_.InfoChamps.size();
+    } else {
+      Integer Pas = 0;
+      Conforme = DescripteurNetType(AInfo, Pas);
+    }
+  }
+};
+
+// Whether the typed walk of R gives exactly the generic serialiser's calls (checked once).
+template <class R>
+bool RoutinesNetConformes() {
+  static const bool Conformes = [] {
+    const R Modele{};
+    TVerificationNetTypee Verification;
+    Verification.Valeur(Modele, InfoTypeDe(static_cast<R*>(nullptr)));
+    return Verification.Conforme;
+  }();
+  return Conformes;
+}
+
+template <class R>
+void EcrireNetType(IFormatter* AFormatter, const R& ARecord) {
+  TEcritureNetTypee Ecriture{AFormatter};
+  Ecriture(ARecord);
+}
+
+template <class R>
+void LireNetType(IFormatter* AFormatter, R& ARecord) {
+  TLectureNetTypee Lecture{AFormatter};
+  Lecture(ARecord);
+}
+
+}  // namespace qv

@@ -1,0 +1,146 @@
+// The helpers over the current base's students: lookups, the extraction flag through its index,
+// the IdPrv and attestations through the students' service, and the students' share of the
+// corrections after a load.
+#include "tests/school/helpers/AideBaseCourante.h"
+
+#include "school/helpers/VltEleve.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+using VltEleve = BaseCourante;
+
+TEST_F(VltEleve, RecherchesEtTextes) {
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const Cardinal N = Eleve(u"Martin");
+  TypeEleve Modele = Eleves.Lire(N);
+  EXPECT_EQ(TEleve::GetArticleNumero(Modele), N);
+  Modele.Nom = u"MARTIN";  // the index finds him, the exact comparison does not
+  EXPECT_EQ(TEleve::GetArticleNumero(Modele), 0u);
+
+  EXPECT_EQ(TEleve::StrNomEtPrenom(N), u"Martin Léa");
+  EXPECT_EQ(TEleve::StrOptionLangueRegionaleActive(N), u"N");
+  EXPECT_THROW(TEleve::StrNomEtPrenom(9999), EExceptionArticleInexistant);
+  EXPECT_THROW(TEleve::ListeDesElevesDuTableauAvecOptionLangueRegionale({N, 9999}), EExceptionArticleInexistant);
+
+  TypeEleve E = Eleves.Lire(N);
+  E.NumeroNational = u"123456789AB";
+  E.DateSortieEtablissement = 45000;
+  Eleves.Modifier(N, E);
+  EXPECT_EQ(GetEleveParNumeroNational(u"123456789AB"), N);
+  EXPECT_EQ(GetEleveParNumeroNational(u"123456789A"), 0u);
+  EXPECT_EQ(GetDateSortieEleve(N), 45000.0);
+  EXPECT_EQ(GetDateSortieEleve(0), 0.0);
+  EXPECT_TRUE(ExisteEleve(E.Ident));
+  EXPECT_EQ(Eleves.Courant().NumeroArticleCourant(), N);
+
+  for (auto [Texte, Valide] : {std::pair{u"   ", false}, std::pair{u"", false}, std::pair{u"abc", true},
+                               std::pair{u" 0123456789X ", true}})
+    EXPECT_EQ(TEleve::IneValid(Texte), Valide) << StringVersUtf8(Texte);
+
+  struct TCas {
+    String Texte, P1, P2, P3;
+  };
+  for (const TCas& C : {TCas{u"Jean", u"Jean", u"", u""}, TCas{u" Jean Luc", u" Jean Luc", u"", u""},
+                        TCas{u"Un Deux Trois Quatre", u"Un", u"Deux", u"Trois Quatre"},
+                        TCas{u"Un  Deux", u"Un", u" Deux", u""}}) {
+    String A = u"x", B = u"x", D = u"x";
+    DecouperNomPrenoms(C.Texte, A, B, D);
+    EXPECT_EQ((std::vector<String>{A, B, D}), (std::vector<String>{C.P1, C.P2, C.P3})) << StringVersUtf8(C.Texte);
+  }
+}
+
+TEST_F(VltEleve, ExtractionParLIndex) {
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const Cardinal A = Eleve(u"Alpha"), B = Eleve(u"Bravo"), C = Eleve(u"Charlie");
+  const auto Extraits = [&] {
+    std::vector<bool> R;
+    for (Cardinal N : {A, B, C}) R.push_back(Eleves.Lire(N).EstExtrait);
+    return R;
+  };
+  Eleves.Courant().Acceder(B);
+  ModifierExtractionDeTousLesEleves(true);
+  EXPECT_EQ(Extraits(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(Eleves.Courant().NumeroArticleCourant(), B);  // the cursor restored
+
+  ExtraireElevesSelectionnes({C});
+  EXPECT_EQ(Extraits(), (std::vector<bool>{false, false, true}));
+  ModifierExtractionDeTousLesEleves(false);
+  EXPECT_EQ(Extraits(), (std::vector<bool>{false, false, false}));
+  EXPECT_FALSE(ModifierEstExtraitEleve(0, true));
+  EXPECT_FALSE(ModifierEstExtraitEleve(9999, true));
+  EXPECT_TRUE(ModifierEstExtraitEleve(A, true));
+  EXPECT_EQ(Extraits(), (std::vector<bool>{true, false, false}));
+
+  TCardinalDynArray Tous{42};
+  EXPECT_EQ(RemplirTableauDeTousLesEleves(Tous), 3);
+  EXPECT_EQ(Tous, (TCardinalDynArray{A, B, C}));
+}
+
+TEST_F(VltEleve, IdPrvEtAttestationsParLeService) {
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const Cardinal A = Eleve(u"Alpha"), B = Eleve(u"Bravo");
+  AffecterIdPrvEleve(77, A);
+  AffecterIdPrvEleve(77, B);  // A loses it
+  EXPECT_EQ(Eleves.Lire(A).IdPrv, cIdPrvNonAttribue);
+  EXPECT_EQ(Eleves.Lire(B).IdPrv, 77u);
+  Cardinal N = 0;
+  EXPECT_TRUE(GetEleveParIdPrv(77, N));
+  EXPECT_EQ(N, B);
+  EXPECT_FALSE(ModifierIdPrvEleve(9999, 1));
+
+  TypeEleve E = Eleves.Lire(A);
+  E.ASSR1 = ATT_Delivree;
+  E.DateASSR1 = 44000;
+  E.ASSR2 = ATT_Delivree;
+  E.DateASSR2 = 44001;
+  Eleves.Modifier(A, E);
+  TypeEleve Importe{};
+  Importe.ASSR1 = ATT_NonDelivree;  // a delivered date is lost
+  ReporterAttestationsASSREleve(A, Importe);
+  ReporterAttestationsASSREleve(9999, Importe);  // swallowed
+  E = Eleves.Lire(A);
+  EXPECT_EQ(E.ASSR1, ATT_NonDelivree);
+  EXPECT_EQ(E.DateASSR1, 0.0);
+  EXPECT_EQ(E.ASSR2, ATT_Delivree);  // not imported: kept
+  EXPECT_EQ(E.DateASSR2, 44001.0);
+}
+
+// Steps 1 and 2 by the version read and the converting state, as the correction step gives them.
+TEST_F(VltEleve, EtapesApresChargement) {
+  struct TCas {
+    TypeVersion Version;
+    bool Conversion;
+    bool ExportEfface, IdPrvLibere;
+  };
+  const TCas Cas[] = {
+      {CreerVersion({9, 0, 0, 15}), false, true, true},
+      {CreerVersion({9, 0, 0, 16}), false, false, true},
+      {CreerVersion({10, 0, 1, 0}), false, false, false},
+      {CreerVersion({11, 0, 0, 0}), true, false, false},
+      {CreerVersion({21, 0, 0, 1}), false, false, false},
+  };
+  TXiEleve& Eleves = *FBase->Table<TXiEleve>();
+  const Cardinal N = Eleve(u"Alpha");
+  for (const TCas& C : Cas) {
+    TypeEleve E = Eleves.Lire(N);
+    E.EstExportePostBac = true;
+    E.IdPrv = 5;
+    Eleves.Modifier(N, E);
+    Cardinal Parties = 0;
+    for (const TypeEtapeApplicable& A : EtapesCorrectionApplicables(C.Version, CreerVersion({21, 0, 0, 15}),
+                                                                     C.Conversion ? 1u << EB_Conversion : 0u))
+      if (A.Etape == ECC_ElevesEtHistorique) Parties = A.Parties;
+    TraitementApresChargementBaseEleves(C.Version, *FNetBase, Parties);
+    E = Eleves.Lire(N);
+    EXPECT_EQ(E.EstExportePostBac, !C.ExportEfface) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+    EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? cIdPrvNonAttribue : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

@@ -1,0 +1,148 @@
+// The helpers over the students' memberships: the wrappers of the relations' services over the
+// families of calls, the removal of invalid class relations after a conversion, and the cursor
+// placed on a student's class relation.
+#include "tests/school/helpers/AideBaseCourante.h"
+
+#include <functional>
+
+#include "school/helpers/VltRelationRessourceEleve.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class VltRelationRessourceEleve : public BaseCourante {
+ protected:
+  TXiRelationRessourceEleve& Relations() { return *FBase->Table<TXiRelationRessourceEleve>(); }
+  Cardinal Ressource(TypeGenreRessource AGenre) {
+    if (AGenre == Groupe) {
+      TypeGroupe G{};
+      G.Ident = 500 + FBase->Table<TXiGroupe>()->NombreArticles();
+      G.NomKRT = G.NomVELTRAC = u"G" + IntToStr(static_cast<Integer>(G.Ident));
+      return FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+    }
+    TypeClasse K{};
+    K.Ident = 600 + FBase->Table<TXiClasse>()->NombreArticles();
+    K.Nom = u"K" + IntToStr(static_cast<Integer>(K.Ident));
+    return FBase->Table<TXiClasse>()->CreerArticleSansControle(K);
+  }
+  // A relation written without the table's checks, as an older base may hold it.
+  Cardinal Relation(TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve, TDateTime ADebut, TDateTime AFin) {
+    TypeRelationRessourceEleve R{};
+    R.Ident = 700 + Relations().NombreArticles();
+    R.GenreRessource = AGenre;
+    R.NumeroRessource = ARessource;
+    R.NumeroEleve = AEleve;
+    R.DateDebut = ADebut;
+    R.DateFin = AFin;
+    return Relations().CreerArticleSansControle(R);
+  }
+  const std::vector<TAppelEnregistre>& Appels() {
+    return dynamic_cast<TServiceEnregistreur&>(
+               *Supports<IServiceRelationRessourceEleve>(Liste()->GetService(IServiceRelationRessourceEleve::IID)).get())
+        .Appels();
+  }
+};
+
+// Each family of wrappers: true when the call returns; false when the service raises, answers
+// an error result or is missing; nothing called for an empty array; the arrays' option passed.
+TEST_F(VltRelationRessourceEleve, Enveloppes) {
+  const Cardinal E = Eleve(u"Alpha"), G1 = Ressource(Groupe), G2 = Ressource(Groupe);
+  const Cardinal Rel = Relation(Groupe, G1, E, 10, 20);
+  TypeRelationRessourceEleve Modele = Relations().Lire(Rel);
+  Modele.DateFin = 30;
+  struct TCas {
+    const char* Nom;
+    std::function<bool()> Bon, Refuse;
+    std::function<bool()> Vide;  // the array form with an empty array, when there is one
+  };
+  const TCas Cas[] = {
+      {"ModifierRelationRessourceEleve", [&] { return ModifierRelationRessourceEleve(Rel, Modele); },
+       [&] { return ModifierRelationRessourceEleve(9999, Modele); }, {}},
+      {"AjouterEleveAuGroupe", [&] { return AjouterEleveAuGroupe(E, G2, 0, DateSansFin); },
+       [&] { return AjouterEleveAuGroupe(9999, G2, 0, DateSansFin); }, {}},
+      {"AjouterEleveAuTableauGroupesParService",
+       [&] { return AjouterEleveAuTableauGroupesParService(E, {G1}, 40, 50); },
+       [&] { return AjouterEleveAuTableauGroupesParService(E, {G1, 9999}, 60, 70); },
+       [&] { return AjouterEleveAuTableauGroupesParService(E, {}, 0, 1); }},
+      {"ModifierDateDebutTableauRelations", [&] { return ModifierDateDebutTableauRelations({Rel}, 5); },
+       [&] { return ModifierDateDebutTableauRelations({Rel, 9999}, 6); },
+       [&] { return ModifierDateDebutTableauRelations({}, 6); }},
+      {"ModifierDateFinTableauRelations", [&] { return ModifierDateFinTableauRelations({Rel}, 35); },
+       [&] { return ModifierDateFinTableauRelations({9999}, 36); },
+       [&] { return ModifierDateFinTableauRelations({}, 36); }},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(C.Nom);
+    EXPECT_TRUE(C.Bon());
+    EXPECT_FALSE(C.Refuse());
+    if (C.Vide) {
+      const size_t Avant = Appels().size();
+      EXPECT_TRUE(C.Vide());
+      EXPECT_EQ(Appels().size(), Avant);
+      EXPECT_EQ(Appels().back().Arguments.back(), double(OOT_ContinuerSiErreur));
+    }
+  }
+  EXPECT_EQ(Relations().Lire(Rel).DateDebut, 6.0);  // done by the refused call's partial result
+  EXPECT_EQ(Relations().Lire(Rel).DateFin, 35.0);
+  // The partial result's other elements were done.
+  EXPECT_EQ(Relations().NumerosRelationsDeRessource(G1, Groupe).size(), 3u);
+
+  TSetupBaseXi::SetServices(FBase, nullptr);
+  for (const TCas& C : Cas) EXPECT_FALSE(C.Bon()) << C.Nom;
+  TSetupBaseXi::SetServices(FBase, Liste());
+}
+
+// After a conversion the class relations without class, without student or ending before they
+// start are gone, each once; a current base keeps them.
+TEST_F(VltRelationRessourceEleve, RelationsInvalidesApresConversion) {
+  InstallerTraitementApresChargementRelationsRessourceEleve();
+  const Cardinal E = Eleve(u"Alpha"), K = Ressource(Classe);
+  for (bool Conversion : {false, true}) {
+    SCOPED_TRACE(Conversion);
+    const Cardinal SansClasse = Relation(Classe, 0, E, 0, DateSansFin);
+    const Cardinal SansEleveEtInverse = Relation(Classe, K, 0, 50, 10);  // two conditions
+    const Cardinal Inverse = Relation(Classe, K, E, 50, 10);
+    const Cardinal Bonne = Relation(Classe, K, E, 60, DateSansFin);
+    if (Conversion) FNetBase->AjouterEtat(EB_Conversion);
+    CorrigerApresChargement(CreerVersion({21, 0, 0, 15}), *FNetBase);
+    FNetBase->RetirerEtat(EB_Conversion);
+    for (Cardinal N : {SansClasse, SansEleveEtInverse, Inverse}) EXPECT_EQ(Relations().ArticleExiste(N), !Conversion) << N;
+    EXPECT_TRUE(Relations().ArticleExiste(Bonne));
+    if (Conversion) {
+      ASSERT_FALSE(Appels().empty());
+      EXPECT_EQ(Appels().back().Operation, u"SupprimerTableau");
+      EXPECT_EQ(Appels().back().Arguments.front(), 3.0);
+    }
+    for (Cardinal N : Relations().ListeNumeros()) Relations().Supprimer(N);
+  }
+  DefinirEtapeCorrection(ECC_RelationsRessourceEleve, {});
+}
+
+TEST_F(VltRelationRessourceEleve, RelationClasseCourante) {
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 45300, 45000);
+  const TDateTime Debut = FBase->Parametres<TParametresAnnee>()->GetPremiereDate();
+  const Cardinal E = Eleve(u"Alpha"), K = Ressource(Classe);
+  const Cardinal Veille = Relation(Classe, K, E, Debut - 100, Debut - 1);
+  FBase->Table<TXiEleve>()->Courant().Acceder(E);
+  FBase->Table<TXiClasse>()->Courant().Acceder(K);
+  EXPECT_FALSE(AccederRelationClasseCourante());  // ended the day before the year
+  const Cardinal Courte = Relation(Classe, K, E, Debut, Debut + 10);
+  const Cardinal Ouverte = Relation(Classe, K, E, Debut + 20, DateSansFin);
+  EXPECT_TRUE(AccederRelationClasseCourante());
+  EXPECT_EQ(Relations().Courant().NumeroArticleCourant(), Ouverte);
+  EXPECT_TRUE(AccederDerniereRelationClasseSurPeriode(Debut, Debut + 5));
+  EXPECT_EQ(Relations().Courant().NumeroArticleCourant(), Courte);
+  EXPECT_TRUE(AccederDerniereRelationClasseSurPeriode(Debut - 50, Debut + 30));
+  EXPECT_EQ(Relations().Courant().NumeroArticleCourant(), Ouverte);
+  EXPECT_NE(Veille, 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv

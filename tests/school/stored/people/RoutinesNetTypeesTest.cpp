@@ -1,0 +1,158 @@
+// The typed routines the build writes for each stored layout give the bytes of the generic
+// serialiser built from the layout's descriptor, read them back alike, and fail alike on every
+// cut record: checked on a layout with nested records and an indexed array (the students'
+// current one), older ones with groups, arrays of stored records, short strings and the aligned
+// form, and a test table's layouts.
+#include <functional>
+#include <optional>
+
+#include "school/stored/people/NetTableDor_Eleve.h"
+#include "tests/school/stored/people/NetTableDor_EssaiSchema.schema.h"
+#include "tests/support/core/serial/AideSerialisation.h"
+#include "gtest/gtest.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// Gives every value of a record a distinct content through its descriptor: raw values a byte
+// count, Booleans alternately true, strings a text with a non-ASCII letter.
+void Remplir(const TInfoType* AInfo, Byte* AValeur, Integer& ACompteur) {
+  if (AInfo == InfoType<Boolean>()) {
+    *AValeur = static_cast<Byte>(++ACompteur % 2);
+    return;
+  }
+  if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
+    for (Integer I = 0; I < Brute; ++I) AValeur[I] = static_cast<Byte>(++ACompteur % 0x60);  // no NaN
+    return;
+  }
+  switch (AInfo->FGenre) {
+    case TGenreType::tkUString:
+      *reinterpret_cast<String*>(AValeur) = u"é" + IntToStr(++ACompteur);
+      return;
+    case TGenreType::tkArray: {
+      Integer Pas = 0;
+      if (!AInfo->FTypeElement || !DescripteurNetType(AInfo->FTypeElement, Pas)) return;
+      for (Integer I = 0; I < AInfo->FNombre; ++I) Remplir(AInfo->FTypeElement, AValeur + I * Pas, ACompteur);
+      return;
+    }
+    case TGenreType::tkRecord:
+      if (!AInfo->FChamps) {
+        for (Integer I = 0; I < AInfo->FTaille; ++I) AValeur[I] = static_cast<Byte>(++ACompteur % 7);
+        return;
+      }
+      for (const TChampEnregistrement& Champ : *AInfo->FChamps) Remplir(Champ.FType, AValeur + Champ.FDecalage, ACompteur);
+      return;
+    default:
+      return;
+  }
+}
+
+// The generic serialiser of R, writing and reading through its own container.
+template <class R>
+struct TGenerique {
+  TRef<ISerialisateurParametre> Serialiseur = CreerSerialisateur(u"R", InfoType<R>(), nullptr);
+  TGestionnaireConteneurs Gestionnaire;
+  std::unique_ptr<TConteneurParametre> Conteneur{Serialiseur->CreerConteneur(Gestionnaire, u"R")};
+  ~TGenerique() { Serialiseur->ViderConteneur(Conteneur.get(), true); }
+  R& Valeur() { return *static_cast<R*>(Conteneur->FAdresseValeur); }
+};
+
+template <class R>
+TBytes OctetsGeneriques(const R& ARecord) {
+  TGenerique<R> G;
+  G.Valeur() = ARecord;
+  auto F = essai::Ecrivain();
+  G.Serialiseur->EcrireValeur(G.Conteneur.get(), F.get(), false);
+  return essai::Ecrits(*F);
+}
+
+template <class R>
+TBytes OctetsTypes(const R& ARecord) {
+  auto F = essai::Ecrivain();
+  EcrireNetType(F.get(), ARecord);
+  return essai::Ecrits(*F);
+}
+
+// What a read of these bytes gives: the record, or nothing when the read raised.
+template <class R>
+std::optional<R> LuGenerique(const TBytes& AOctets) {
+  TGenerique<R> G;
+  auto F = essai::Lecteur(AOctets);
+  try {
+    G.Serialiseur->LireValeur(G.Conteneur.get(), F.get(), false);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return G.Valeur();
+}
+template <class R>
+std::optional<R> LuType(const TBytes& AOctets) {
+  R Lu{};
+  auto F = essai::Lecteur(AOctets);
+  try {
+    LireNetType(F.get(), Lu);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  return Lu;
+}
+
+template <class R>
+void VerifierLayout(const char* ANom) {
+  SCOPED_TRACE(ANom);
+  ASSERT_TRUE(RoutinesNetConformes<R>());
+  R Record{};
+  Integer Compteur = 0;
+  Remplir(InfoType<R>(), reinterpret_cast<Byte*>(&Record), Compteur);
+  const TBytes Octets = OctetsGeneriques(Record);
+  EXPECT_OCTETS(Octets, OctetsTypes(Record));
+  const std::optional<R> Relu = LuType<R>(Octets);
+  ASSERT_TRUE(Relu.has_value());
+  EXPECT_EQ(*Relu, Record);
+  // Every cut: both refuse, or both read the same record.
+  for (size_t Taille = 0; Taille < Octets.size(); ++Taille) {
+    const TBytes Coupe(Octets.begin(), Octets.begin() + static_cast<std::ptrdiff_t>(Taille));
+    const std::optional<R> Generique = LuGenerique<R>(Coupe), Type = LuType<R>(Coupe);
+    ASSERT_EQ(Generique.has_value(), Type.has_value()) << Taille << " bytes";
+    if (Generique) EXPECT_EQ(*Generique, *Type) << Taille << " bytes";
+  }
+  // A Boolean byte other than 0 or 1 reads as true, as the generic reader has it.
+  TBytes Abimes = Octets;
+  for (Byte& O : Abimes)
+    if (O == 1) O = 0x41;
+  const std::optional<R> Generique = LuGenerique<R>(Abimes), Type = LuType<R>(Abimes);
+  ASSERT_EQ(Generique.has_value(), Type.has_value());
+  if (Generique) EXPECT_EQ(*Generique, *Type);
+}
+
+TEST(RoutinesNetTypees, DonnentLesOctetsDuSerialiseurGeneriqueEtLisentDeMeme) {
+  VerifierLayout<TypeNetEleve>("current students' layout: nested records, indexed array");
+  VerifierLayout<TypeNetEleveAvant21>("students before 21");
+  VerifierLayout<TypeNetEleveKRTAvantDorvan>("older: groups, array of stored records, short strings");
+  VerifierLayout<TypeNetEleveVLTAvant11_0_0>("older, aligned");
+  VerifierLayout<TypeNetEssaiSchema>("test table");
+  VerifierLayout<TypeNetEssaiSchemaAvant20>("test table, older, short string");
+}
+
+// A record that the typed walk cannot give exactly (a dynamic array) keeps the generic path.
+#define QV_CHAMPS_TypeEssaiAvecVecteur(C) C(Cardinal, Ident) C(std::vector<Cardinal>, Valeurs)
+QV_ENREGISTREMENT(TypeEssaiAvecVecteur)
+template <class V>
+void VisiterChampsNet(const TypeEssaiAvecVecteur& R, V& AV) {
+  AV(R.Ident);
+  AV(R.Valeurs);
+}
+template <class V>
+void VisiterChampsNet(TypeEssaiAvecVecteur& R, V& AV) {
+  AV(R.Ident);
+  AV(R.Valeurs);
+}
+
+TEST(RoutinesNetTypees, UnRecordQueLaVisiteNeRendPasExactementGardeLeCheminGenerique) {
+  EXPECT_FALSE(RoutinesNetConformes<TypeEssaiAvecVecteur>());
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
