@@ -168,9 +168,17 @@ function(qv_schema CIBLE SCHEMA DOSSIER)
   # The schemas it imports (their records) are read too.
   file(STRINGS ${SCHEMA} IMPORTES REGEX "^[ \t]*importe[ \t]")
   list(TRANSFORM IMPORTES REPLACE "^[ \t]*importe[ \t]+([^ \t]+).*" "${PROJECT_SOURCE_DIR}/\\1")
+  # A table holding the record of another schema beside it is written again when that one changes.
+  file(STRINGS ${SCHEMA} DE REGEX "^[ \t]*enregistrement-de[ \t]")
+  set(AUTRES "")
+  foreach(L IN LISTS DE)
+    string(REGEX REPLACE "^[ \t]*enregistrement-de[ \t]+([A-Za-z0-9_]+).*" "\\1" AUTRE "${L}")
+    get_filename_component(DOSSIER_SCHEMA ${SCHEMA} DIRECTORY)
+    list(APPEND AUTRES ${DOSSIER_SCHEMA}/${AUTRE}.schema)
+  endforeach()
   add_custom_command(OUTPUT ${SORTIE}.schema.h ${SORTIE}.schema.cpp ${ENREGISTREMENT}
                      COMMAND qv-generer-schemas ${SCHEMA} ${MONTRE} ${ARGUMENTS}
-                     DEPENDS ${SCHEMA} ${IMPORTES} qv-generer-schemas
+                     DEPENDS ${SCHEMA} ${IMPORTES} ${AUTRES} qv-generer-schemas
                      COMMENT "Schema ${MONTRE}" VERBATIM)
   target_sources(${CIBLE} PRIVATE ${SORTIE}.schema.h ${ENREGISTREMENT})
   set(${CIBLE}_SOURCES_SCHEMAS ${${CIBLE}_SOURCES_SCHEMAS} ${SORTIE}.schema.cpp PARENT_SCOPE)

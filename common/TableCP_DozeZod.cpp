@@ -18,10 +18,7 @@ String LibelleEtatDozeZod(TypeEtatDozeZod AEtat) {
   }
 }
 
-QV_DEFINIR_CLASSE(TXiDozeZod_Base, TXiClientServeur<TypeDozeZod>)
 QV_DEFINIR_CLASSE(TXiDozeZod, TXiDozeZod_Base)
-
-TXiDozeZod_Base::TXiDozeZod_Base() { FIndexEtat = CreerIndex(false, {u"Etat"}); }
 
 void TXiDozeZod::InitialiserContenu(TypeDozeZod& AEnregistrement) {
   TXiDozeZod_Base::InitialiserContenu(AEnregistrement);

@@ -26,20 +26,26 @@ void TBaseXiUtilisateurs::CreerTables() {
       std::make_unique<TXiAffectationUtilisateur>(FTableGroupesUtilisateurs, FTableUtilisateurs, FTableProfilsServeur));
 }
 
+namespace {
+
+// AOperation on each table of ABase, in the order the base creates them.
+template <class TOperation>
+void PourChaqueTable(TBaseXiUtilisateurs& ABase, TOperation AOperation) {
+  AOperation(*ABase.TableDozeZod());
+  AOperation(*ABase.TableUtilisateurs());
+  AOperation(*ABase.TableGroupesUtilisateurs());
+  AOperation(*ABase.TableProfilsServeur());
+  AOperation(*ABase.TableAffectationsUtilisateurs());
+}
+
+}  // namespace
+
 void TBaseXiUtilisateurs::DesynchroniserTout() {
-  detail_uti::Desynchroniser(*FTableDozeZod);
-  FTableUtilisateurs->Desynchroniser();
-  FTableGroupesUtilisateurs->Desynchroniser();
-  FTableProfilsServeur->Desynchroniser();
-  FTableAffectationsUtilisateurs->Desynchroniser();
+  PourChaqueTable(*this, [](auto& ATable) { detail_uti::Desynchroniser(ATable); });
 }
 
 void TBaseXiUtilisateurs::SupprimerNonSynchronises() {
-  detail_uti::SupprimerNonSynchronises(*FTableDozeZod);
-  FTableUtilisateurs->SupprimerNonSynchronises();
-  FTableGroupesUtilisateurs->SupprimerNonSynchronises();
-  FTableProfilsServeur->SupprimerNonSynchronises();
-  FTableAffectationsUtilisateurs->SupprimerNonSynchronises();
+  PourChaqueTable(*this, [](auto& ATable) { detail_uti::SupprimerNonSynchronises(ATable); });
 }
 
 void TBaseXiUtilisateurs::FusionnerDepuis(const TBaseXiUtilisateurs& ASource) {

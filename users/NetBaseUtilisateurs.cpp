@@ -2,6 +2,7 @@
 
 #include "users/BaseXiUtilisateurs.h"
 #include "common/TableCP_DozeZod.h"
+#include "users/NetTableCP_DozeZod.h"
 #include "users/NetTableUTI_AffectationUtilisateur.h"
 #include "users/NetTableUTI_GroupeUtilisateurs.h"
 #include "users/NetTableUTI_ProfilServeur.h"

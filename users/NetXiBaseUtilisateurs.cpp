@@ -9,7 +9,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TNetXiBaseUtilisateurs, TNetXiMonoFichier)
 QV_DEFINIR_CLASSE(TNetXiProfilsServeur, TNetXiBaseUtilisateurs)
-QV_DEFINIR_CLASSE(TNetDozeZodUTI, TNetXiBaseUtilisateurs)
 
 // ---------------------------------------------------------------------------------------------
 // The stored table of the users base
@@ -49,33 +48,6 @@ IInterventionsBaseUtilisateurs* TNetXiBaseUtilisateurs::Interventions() const {
 TypeVersion TNetXiBaseUtilisateurs::VersionOrigine() const {
   IInfosNetBase* Infos = GetInfosNetBase();
   return Infos ? Infos->GetVersionOrigine() : TypeVersion{};
-}
-
-namespace {
-
-// The fields an account and its stored record share, from one to the other.
-template <class TSource, class TCible>
-void CopierChampsDozeZod(const TSource& ASource, TCible& ACible) {
-  ACible.Ident = ASource.Ident;
-  ACible.Email = ASource.Email;
-  ACible.MotDePasse = ASource.MotDePasse;
-  ACible.Guid = ASource.Guid;
-  ACible.Etat = ASource.Etat;
-  ACible.Details = ASource.Details;
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// DozeZod accounts
-
-void TNetDozeZodUTI::ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>&, Integer) {
-  CopierChampsDozeZod(ANet, AXi);
-  AXi.Synchronise = true;
-}
-
-void TNetDozeZodUTI::ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>&, Cardinal, Integer) {
-  CopierChampsDozeZod(AXi, ANet);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,10 +4,7 @@
 // the referenced article's ident. The layouts of the users base's own tables are declared by
 // their schemas (users/TableUTI_<Table>.schema) and converted in their stored units
 // (users/NetTableUTI_<Table>.h); the DozeZod accounts' layout, whose table is the products'
-// common one, is here:
-//
-//   TypeNetDozeZod (45)                 Ident u32, Email string, MotDePasse 28 raw bytes,
-//                                       Guid string, Etat 1 byte, Details string
+// common one, by common/TableCP_DozeZod.schema (users/NetTableCP_DozeZod.h).
 //
 // Every record read has Synchronise true. The profiles' state (loaded, in service, activation
 // time), which the file does not hold, travels in the users-base stream after the file's image:
@@ -38,15 +35,6 @@ inline constexpr char16_t CNomDonneeProfilServeur[] = u"ProfilServeur";
 inline constexpr char16_t CNomDonneeUtilisateur[] = u"Utilisateur";
 inline constexpr char16_t CNomDonneeGroupeUtilisateurs[] = u"GroupeUtilisateurs";
 inline constexpr char16_t CNomDonneeAffectationUtilisateur[] = u"AffectationUtilisateur";
-
-#define QV_CHAMPS_TypeNetDozeZod(C)   \
-  C(Cardinal, Ident)                  \
-  C(String, Email)                    \
-  C(TypeMotDePasseCrypte, MotDePasse) \
-  C(String, Guid)                     \
-  C(TypeEtatDozeZod, Etat)            \
-  C(String, Details)
-QV_ENREGISTREMENT_COMPACT(TypeNetDozeZod)
 
 // The stored table of every users-base table.
 class TNetXiBaseUtilisateurs : public TNetXiMonoFichier {
@@ -94,14 +82,6 @@ class TNetXiProfilsServeur : public TNetXiBaseUtilisateurs {
   using TNetXiBaseUtilisateurs::TNetXiBaseUtilisateurs;
   void EcrireEtat(IFormatter* AFormatter) override;
   void LireEtat(IFormatter* AFormatter) override;
-};
-
-class TNetDozeZodUTI : public TNetXiDorType<TypeDozeZod, TypeNetDozeZod, TNetXiBaseUtilisateurs> {
-  QV_CLASSE(TNetDozeZodUTI)
- public:
-  using TNetXiDorType::TNetXiDorType;
-  void ConvertirNetEnXi(const TypeNetDozeZod& ANet, TypeDozeZod& AXi, TRef<IErreur>& AErreur, Integer AFlag) override;
-  void ConvertirXiEnNet(const TypeDozeZod& AXi, TypeNetDozeZod& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) override;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "tables/EtatPropreXi.h"
 #include "tables/Xi.h"
@@ -95,4 +96,22 @@ void Fusionner(TTable& ACible, const TTable& ASource, TTraduire ATraduire) {
 }
 
 }  // namespace detail_uti
+
+// A users-base table whose built-in articles, once protected, can be neither changed nor deleted.
+// How a number enters the set, and whether a rollback or an emptying puts it back, is the
+// table's own rule.
+template <class TBase>
+class TXiAvecArticlesProteges : public TBase {
+ public:
+  using TBase::TBase;
+
+  // False for a protected number, else the engine's answer.
+  bool EstModifiable(Cardinal ANumero) override { return !EstArticleProtege(ANumero) && TBase::EstModifiable(ANumero); }
+  bool EstSupprimable(Cardinal ANumero) override { return !EstArticleProtege(ANumero) && TBase::EstSupprimable(ANumero); }
+  bool EstArticleProtege(Cardinal ANumero) const { return FArticlesProteges.Contient(ANumero); }
+
+ protected:
+  TypeEnsembleCardinal FArticlesProteges;
+};
+
 }  // namespace qv

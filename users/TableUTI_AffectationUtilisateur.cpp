@@ -73,8 +73,6 @@ bool TXiAffectationUtilisateur::EstAdministrateur(Cardinal ANumeroUtilisateur, C
          FTableGroupes->LireSiExiste(L.NumeroGroupeUtilisateurs, LGroupe) && LGroupe.Autorisations == GA_Admin;
 }
 
-void TXiAffectationUtilisateur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
-void TXiAffectationUtilisateur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
 void TXiAffectationUtilisateur::FusionnerDepuis(const TXiAffectationUtilisateur& ASource) {
   detail_uti::Fusionner(*this, ASource, [&](TypeAffectationUtilisateur& L) {
     L.NumeroProfilServeur = detail_uti::TraduireReference(ASource.FTableProfils, FTableProfils, L.NumeroProfilServeur);

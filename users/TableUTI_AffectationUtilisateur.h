@@ -46,8 +46,6 @@ class TXiAffectationUtilisateur : public TXiAffectationUtilisateur_Base {
   bool EstAdministrateur(Cardinal ANumeroUtilisateur, Cardinal ANumeroProfil) const;
 
   // The merge of a users base into another (users/BaseXiUtilisateurs.h).
-  void Desynchroniser();
-  void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiAffectationUtilisateur& ASource);
 };
 

@@ -14,14 +14,6 @@ void TXiGroupeUtilisateurs::InitialiserContenu(TypeGroupeUtilisateurs& AEnregist
   AEnregistrement.Synchronise = true;
 }
 
-bool TXiGroupeUtilisateurs::EstModifiable(Cardinal ANumero) {
-  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeGroupeUtilisateurs>::EstModifiable(ANumero);
-}
-
-bool TXiGroupeUtilisateurs::EstSupprimable(Cardinal ANumero) {
-  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeGroupeUtilisateurs>::EstSupprimable(ANumero);
-}
-
 void TXiGroupeUtilisateurs::Vider() {
   TXiClientServeur<TypeGroupeUtilisateurs>::Vider();
   FNumeroGroupeAdministration = 0;
@@ -51,8 +43,6 @@ void TXiGroupeUtilisateurs::SetNumeroGroupeAdministration(Cardinal ANumero) {
   detail_uti::ChangerEtat(*this, FNumeroGroupeAdministration, ANumero);
 }
 
-void TXiGroupeUtilisateurs::Desynchroniser() { detail_uti::Desynchroniser(*this); }
-void TXiGroupeUtilisateurs::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
 void TXiGroupeUtilisateurs::FusionnerDepuis(const TXiGroupeUtilisateurs& ASource) {
   detail_uti::Fusionner(*this, ASource, [&](TypeGroupeUtilisateurs& L) {
     L.NumeroDozeZod = detail_uti::TraduireReference(ASource.FTableDozeZod, FTableDozeZod, L.NumeroDozeZod);

@@ -13,16 +13,14 @@ namespace qv {
 
 class TXiDozeZod;
 
-class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
+class TXiGroupeUtilisateurs : public TXiAvecArticlesProteges<TXiGroupeUtilisateurs_Base> {
   QV_CLASSE(TXiGroupeUtilisateurs)
  public:
-  explicit TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod = nullptr) : TXiGroupeUtilisateurs_Base(ATableDozeZod) {}
+  explicit TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod = nullptr)
+      : TXiAvecArticlesProteges<TXiGroupeUtilisateurs_Base>(ATableDozeZod) {}
 
   // Zeroed, then GA_Modif, DelaiDeconnexion 900, Synchronise true.
   void InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) override;
-  // False for a protected number, else the engine's answer.
-  bool EstModifiable(Cardinal ANumero) override;
-  bool EstSupprimable(Cardinal ANumero) override;
   // Also the administration group's number; the protected set is kept.
   void Vider() override;
 
@@ -38,7 +36,6 @@ class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
 
   // Adds the number to the protected set; true when it was not there.
   bool AjouterArticleProtege(Cardinal ANumero);
-  bool EstArticleProtege(Cardinal ANumero) const { return FArticlesProteges.Contient(ANumero); }
 
   Cardinal NumeroGroupeAdministration() const noexcept { return FNumeroGroupeAdministration; }
   void SetNumeroGroupeAdministration(Cardinal ANumero);
@@ -46,8 +43,6 @@ class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
   TXiDozeZod* TableDozeZod() const noexcept { return FTableDozeZod; }
 
   // The merge of a users base into another (users/BaseXiUtilisateurs.h).
-  void Desynchroniser();
-  void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiGroupeUtilisateurs& ASource);
 
  private:
@@ -57,7 +52,6 @@ class TXiGroupeUtilisateurs : public TXiGroupeUtilisateurs_Base {
   using TEtat = detail_uti::TEtatTableUTI<TEtatPropre>;
 
   Cardinal FNumeroGroupeAdministration = 0;
-  TypeEnsembleCardinal FArticlesProteges;
 };
 
 }  // namespace qv

@@ -29,8 +29,6 @@ void TXiProfilServeur::SetNumeroProfilCourant(Cardinal ANumero) {
   detail_uti::ChangerEtat(*this, FNumeroProfilCourant, ANumero);
 }
 
-void TXiProfilServeur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
-void TXiProfilServeur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
 void TXiProfilServeur::FusionnerDepuis(const TXiProfilServeur& ASource) {
   detail_uti::Fusionner(*this, ASource, [](TypeProfilServeur&) {});
 }

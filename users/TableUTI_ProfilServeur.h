@@ -33,8 +33,6 @@ class TXiProfilServeur : public TXiProfilServeur_Base {
   void SetMonoProfil(bool AMonoProfil) noexcept { FMonoProfil = AMonoProfil; }
 
   // The merge of a users base into another (users/BaseXiUtilisateurs.h).
-  void Desynchroniser();
-  void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiProfilServeur& ASource);
 
  private:

@@ -23,14 +23,6 @@ void TXiUtilisateur::InitialiserContenuLu(TypeUtilisateur& AEnregistrement) {
   AEnregistrement.Synchronise = true;
 }
 
-bool TXiUtilisateur::EstModifiable(Cardinal ANumero) {
-  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeUtilisateur>::EstModifiable(ANumero);
-}
-
-bool TXiUtilisateur::EstSupprimable(Cardinal ANumero) {
-  return !EstArticleProtege(ANumero) && TXiClientServeur<TypeUtilisateur>::EstSupprimable(ANumero);
-}
-
 void TXiUtilisateur::Vider() {
   TXiClientServeur<TypeUtilisateur>::Vider();
   FNumeroSuperviseur = 0;
@@ -85,8 +77,6 @@ void TXiUtilisateur::SetNumeroSuperviseur(Cardinal ANumero) {
 }
 void TXiUtilisateur::SetNumeroInvite(Cardinal ANumero) { detail_uti::ChangerEtat(*this, FNumeroInvite, ANumero); }
 
-void TXiUtilisateur::Desynchroniser() { detail_uti::Desynchroniser(*this); }
-void TXiUtilisateur::SupprimerNonSynchronises() { detail_uti::SupprimerNonSynchronises(*this); }
 void TXiUtilisateur::FusionnerDepuis(const TXiUtilisateur& ASource) {
   detail_uti::Fusionner(*this, ASource, [&](TypeUtilisateur& L) {
     L.NumeroDozeZod = detail_uti::TraduireReference(ASource.FTableDozeZod, FTableDozeZod, L.NumeroDozeZod);

@@ -14,19 +14,17 @@ namespace qv {
 
 class TXiDozeZod;
 
-class TXiUtilisateur : public TXiUtilisateur_Base {
+class TXiUtilisateur : public TXiAvecArticlesProteges<TXiUtilisateur_Base> {
   QV_CLASSE(TXiUtilisateur)
  public:
-  explicit TXiUtilisateur(TXiDozeZod* ATableDozeZod = nullptr) : TXiUtilisateur_Base(ATableDozeZod) {}
+  explicit TXiUtilisateur(TXiDozeZod* ATableDozeZod = nullptr)
+      : TXiAvecArticlesProteges<TXiUtilisateur_Base>(ATableDozeZod) {}
 
   // Zeroed, then GU_Standard, the empty login and the empty password ciphered, MDPModifiable
   // false, AdminPotentiel true, Synchronise true.
   void InitialiserContenu(TypeUtilisateur& AEnregistrement) override;
   // The same defaults, the login and password empty under the process's prepared seed.
   void InitialiserContenuLu(TypeUtilisateur& AEnregistrement) override;
-  // False for a protected number, else the engine's answer.
-  bool EstModifiable(Cardinal ANumero) override;
-  bool EstSupprimable(Cardinal ANumero) override;
   // Also the supervisor's and guest's numbers and the protected set.
   void Vider() override;
 
@@ -46,7 +44,6 @@ class TXiUtilisateur : public TXiUtilisateur_Base {
 
   // Adds the number to the protected set; true when it was not there.
   bool AjouterArticleProtege(Cardinal ANumero);
-  bool EstArticleProtege(Cardinal ANumero) const { return FArticlesProteges.Contient(ANumero); }
 
   Cardinal NumeroSuperviseur() const noexcept { return FNumeroSuperviseur; }
   void SetNumeroSuperviseur(Cardinal ANumero);
@@ -59,8 +56,6 @@ class TXiUtilisateur : public TXiUtilisateur_Base {
   TXiDozeZod* TableDozeZod() const noexcept { return FTableDozeZod; }
 
   // The merge of a users base into another (users/BaseXiUtilisateurs.h).
-  void Desynchroniser();
-  void SupprimerNonSynchronises();
   void FusionnerDepuis(const TXiUtilisateur& ASource);
 
  private:
@@ -73,7 +68,6 @@ class TXiUtilisateur : public TXiUtilisateur_Base {
 
   Cardinal FNumeroSuperviseur = 0;
   Cardinal FNumeroInvite = 0;
-  TypeEnsembleCardinal FArticlesProteges;
 };
 
 }  // namespace qv

@@ -18,6 +18,11 @@
 //   table <Name> [sans-regles]         record Type<Name>, tables TXi<Name>_Base and TXi<Name>;
 //                                      sans-regles: TXi<Name> is written too (a table without
 //                                      rules of its own)
+//   enregistrement-de <Schema>         the table holds the record of the schema <Schema>.schema
+//                                      beside this one (its fields, records and enumerations),
+//                                      and declares none of its own
+//   ident non-unique | aucun           the ident index the table keeps: a non-unique one, none
+//                                      (a unique one otherwise)
 //   famille <TXiFamily> [<path>]      TXi<Name>_Base derives from TXiFamily<Type<Name>>, a table
 //                                      template shared by several tables, not from
 //                                      TXiClientServeur<Type<Name>>; its header is <path>, included
@@ -45,9 +50,10 @@
 //                                      ParametresDor_<X>.h beside the table unless given); with
 //                                      links, every reference names the link of its table and the
 //                                      base class declares the references
-//   champ <Field> <Type> [taille <n>] [memoire]
+//   champ <Field> <Type> [taille <n>] [memoire [lu <value>]]
 //                                      a field; taille: its stored size where the type is not a
-//                                      known one; memoire: never stored
+//                                      known one; memoire: never stored; lu: the value the
+//                                      written conversions give it on every record read
 //   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
@@ -126,6 +132,7 @@ struct TChamp {
   int Taille = -1;  // -1: from the type
   bool Memoire = false;
   int Ligne = 0;
+  std::string ValeurLue;  // memoire: the value every record read gets, if any
 };
 
 struct TReference {
@@ -163,6 +170,10 @@ struct TLayout {
   int Ligne = 0;
   bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
+
+struct TSchema;
+// The record the table holds: its own, or that of the schema it names.
+std::string TypeEnregistrement(const TSchema& S);
 
 struct TEnregistrement {
   std::string Nom;  // of the record Type<Nom>
@@ -204,6 +215,10 @@ struct TLien {
 struct TSchema {
   std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
   bool SansRegles = false;
+  // The schema whose record the table holds ('enregistrement-de'), and that record's name.
+  std::string EnregistrementDe, NomEnregistrement;
+  int LigneEnregistrementDe = 0;
+  int ModeIdent = 1;  // 0 no ident index, 1 a unique one, 2 a non-unique one
   std::vector<std::string> Inclusions, InclusionsNet;
   std::vector<TChamp> Champs;
   // The in-memory declarations ('a' alias, 'e' record, 'n' enumeration) and the older layouts' ones ('s' stored
@@ -342,6 +357,23 @@ TReference LireReferenceParGenre(const std::vector<std::string>& AMots, int ALig
   return R;
 }
 
+// 'enregistrement-de <Schema>' and 'ident non-unique | aucun'.
+void LireTable(TSchema& S, const std::vector<std::string>& M, int L) {
+  if (M.size() != 2) Erreur(L, "'" + M[0] + "' takes one word");
+  if (M[0] == "ident") {
+    if (M[1] != "non-unique" && M[1] != "aucun") Erreur(L, "'ident' takes 'non-unique' or 'aucun'");
+    S.ModeIdent = M[1] == "aucun" ? 0 : 2;
+    return;
+  }
+  if (!S.EnregistrementDe.empty()) Erreur(L, "a second 'enregistrement-de'");
+  if (!S.Champs.empty() || !S.OrdreXi.empty()) Erreur(L, "a table holding another schema's record declares no record of its own");
+  // A schema's file name beside this one, without its extension.
+  if (!std::all_of(M[1].begin(), M[1].end(), [](char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_' || C == '-'; }))
+    Erreur(L, "'enregistrement-de' takes the name of a schema beside this one");
+  S.EnregistrementDe = M[1];
+  S.LigneEnregistrementDe = L;
+}
+
 TSchema Lire(std::istream& AEntree) {
   TSchema S;
   TLayout* Layout = nullptr;
@@ -365,7 +397,8 @@ TSchema Lire(std::istream& AEntree) {
     static const std::set<std::string> MotsCles = {"table", "inclut", "alias", "enregistrement", "fin", "lien", "champ",
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
-                                                   "base-stockee", "famille", "enumeration", "importe"};
+                                                   "base-stockee", "famille", "enumeration", "importe",
+                                                   "enregistrement-de", "ident"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -446,6 +479,8 @@ TSchema Lire(std::istream& AEntree) {
       S.Nom = Identifiant(L, Au(1), "table name");
       if (M.size() > 3 || (M.size() == 3 && M[2] != "sans-regles")) Erreur(L, "'table' takes a name, then 'sans-regles' or nothing");
       S.SansRegles = M.size() == 3;
+    } else if (K == "enregistrement-de" || K == "ident") {
+      LireTable(S, M, L);
     } else if (K == "famille") {
       if (!S.Famille.empty()) Erreur(L, "a second 'famille'");
       if (M.size() != 2 && M.size() != 3) Erreur(L, "'famille' takes a table template, then its header or nothing");
@@ -464,10 +499,12 @@ TSchema Lire(std::istream& AEntree) {
       (K == "inclut" ? S.Inclusions : S.InclusionsNet).push_back(Chemin);
     } else if (K == "champ") {
       if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
+      if (!S.EnregistrementDe.empty()) Erreur(L, "the record is the one of " + S.EnregistrementDe);
       TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L};
       for (size_t I = 3; I < M.size(); ++I) {
         if (M[I] == "memoire") C.Memoire = true;
         else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
+        else if (M[I] == "lu" && C.Memoire) C.ValeurLue = Identifiant(L, Au(++I), "value read");
         else Erreur(L, "unknown word '" + M[I] + "' in a field");
       }
       std::vector<TChamp>& Champs = Enregistrement ? Enregistrement->Champs : S.Champs;
@@ -574,11 +611,36 @@ TSchema Lire(std::istream& AEntree) {
     }
   }
   if (S.Nom.empty()) Erreur(1, "empty schema: 'table <Name>' expected");
+  if (S.ModeIdent != 1 && !S.Famille.empty()) Erreur(1, "'ident' on a table of a family, which makes its ident index");
+  if (!S.EnregistrementDe.empty() && !S.OrdreXi.empty())
+    Erreur(S.LigneEnregistrementDe, "a table holding another schema's record declares no record of its own");
   if (Enregistrement || Stocke) Erreur(Enregistrement ? Enregistrement->Ligne : Stocke->Ligne, "a record without 'fin'");
   if (Groupe) Erreur(1, "a group without 'fin'");
   // Only the school base registers its tables through the written instantiator.
   if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
   return S;
+}
+
+std::string TypeEnregistrement(const TSchema& S) { return "Type" + (S.NomEnregistrement.empty() ? S.Nom : S.NomEnregistrement); }
+
+// The record of the schema 'enregistrement-de' names, beside ASchema: its fields, records,
+// enumerations and aliases become the table's, for the checks and the layouts.
+void AdopterEnregistrement(TSchema& S, const std::filesystem::path& ASchema) {
+  if (S.EnregistrementDe.empty()) return;
+  std::ifstream Entree(ASchema.parent_path() / (S.EnregistrementDe + ".schema"), std::ios::binary);
+  if (!Entree) Erreur(S.LigneEnregistrementDe, "no schema " + S.EnregistrementDe + ".schema beside this one");
+  TSchema Autre;
+  try {
+    Autre = Lire(Entree);
+  } catch (const TErreurSchema& E) {
+    Erreur(S.LigneEnregistrementDe, S.EnregistrementDe + ".schema:" + std::to_string(E.Ligne) + ": " + E.Message);
+  }
+  if (!Autre.EnregistrementDe.empty()) Erreur(S.LigneEnregistrementDe, S.EnregistrementDe + " holds another schema's record");
+  S.NomEnregistrement = Autre.Nom;
+  S.Champs = Autre.Champs;
+  S.Alias = Autre.Alias;
+  S.Enumerations = Autre.Enumerations;
+  S.Enregistrements = Autre.Enregistrements;
 }
 
 const TEnregistrement* EnregistrementDe(const TSchema& S, const std::string& AType) {
@@ -989,7 +1051,7 @@ std::string VisiteurChampsNet(const std::string& AType, const std::vector<std::s
 
 void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
               const std::string& AUnite, const std::string& AChemin) {
-  const std::string Type = "Type" + S.Nom, Base = "TXi" + S.Nom + "_Base";
+  const std::string Type = TypeEnregistrement(S), Base = "TXi" + S.Nom + "_Base";
   // The record apart, for the readers that need only its fields: they do not depend on the
   // table's rules.
   std::string E = Entete(AMontre) + "#pragma once\n\n#include \"core/objets/Enregistrement.h\"\n";
@@ -1016,7 +1078,12 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   }
   E += Enregistrement(Type, S.Champs);
   E.erase(E.size() - 1);
-  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E + "\n}  // namespace qv\n");
+  E += "\n}  // namespace qv\n";
+  // A table holding another schema's record: that record's header only.
+  if (!S.EnregistrementDe.empty())
+    E = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin.substr(0, AChemin.rfind('/') + 1) + S.EnregistrementDe +
+        ".enregistrement.h\"\n";
+  Ecrire(ADossier / (AUnite + ".enregistrement.h"), E);
 
   const std::string Parent = (S.Famille.empty() ? "TXiClientServeur" : S.Famille) + "<" + Type + ">";
   std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
@@ -1066,8 +1133,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   C += "QV_DEFINIR_CLASSE(" + Base + ", TXiClientServeur<" + Type + ">)\n";
   if (!ConstructeursFamille) {
     C += "\n" + Base + "::" + Base + "(" + Parametres + ")";
-    for (size_t I = 0; I < S.Liens.size(); ++I)
-      C += std::string(I ? ",\n    " : "\n    : ") + S.Liens[I].Membre + "(A" + S.Liens[I].Membre.substr(1) + ")";
+    std::vector<std::string> Initialisations;
+    if (S.ModeIdent != 1) Initialisations.push_back(Parent + "(" + std::to_string(S.ModeIdent) + ")");
+    for (const TLien& L : S.Liens) Initialisations.push_back(L.Membre + "(A" + L.Membre.substr(1) + ")");
+    for (size_t I = 0; I < Initialisations.size(); ++I) C += std::string(I ? ",\n    " : "\n    : ") + Initialisations[I];
     C += " {\n";
     for (const TIndex& X : S.Index) {
       std::string Champs;
@@ -1208,10 +1277,18 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
   return C;
 }
 
+// The in-memory fields that every record read sets ('memoire lu <value>').
+std::string ValeursLues(const TSchema& S) {
+  std::string C;
+  for (const TChamp& F : S.Champs)
+    if (!F.ValeurLue.empty()) C += "  AXi." + F.Nom + " = " + F.ValeurLue + ";\n";
+  return C;
+}
+
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
                const std::string& ABaseStockee, const std::string& ASchema) {
-  const std::string Type = "Type" + S.Nom, Xi = "TXi" + S.Nom;
+  const std::string Type = TypeEnregistrement(S), Xi = "TXi" + S.Nom;
   const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
@@ -1323,7 +1400,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
          "& AXi, TRef<IErreur>& AErreur, Integer) {\n";
     if (S.References.empty()) C += "  (void)AErreur;\n";
-    C += Conversion(S, Champs, true, "ANet", "AXi") + "}\n";
+    C += Conversion(S, Champs, true, "ANet", "AXi") + ValeursLues(S) + "}\n";
     if (!Y.Courant()) continue;
     C += "\nvoid " + Y.Classe + "::ConvertirXiEnNet(const " + Type + "& AXi, " + TN +
          "& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {\n";
@@ -1400,7 +1477,8 @@ int main(int argc, char** argv) {
   GRacine = std::filesystem::path(A[1]).parent_path();
   for (auto I = std::filesystem::path(A[2]).parent_path(); !I.empty(); I = I.parent_path()) GRacine = GRacine.parent_path();
   try {
-    const TSchema S = Lire(Entree);
+    TSchema S = Lire(Entree);
+    AdopterEnregistrement(S, A[1]);
     Verifier(S);
     const std::string Unite = std::filesystem::path(A[1]).stem().string();
     for (size_t I = 3; I < A.size();) {

@@ -3,6 +3,7 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/stored/people/GestionnairesAutorisations.h"
 #include "school/stored/core/NetBaseDor.h"
+#include "school/stored/people/NetTableDor_Authentifiant.h"
 #include "school/stored/people/NetTableDor_AutorisationPersonnel.h"
 #include "school/stored/people/NetTableDor_AutorisationProfesseur.h"
 #include "school/stored/people/NetTableDor_CopieUtilisateur.h"
@@ -81,7 +82,7 @@ TypeFormatAutorisationProfesseur FormatAutorisationProfesseur(TypeProduitQuorval
 }
 
 TNetXi* InstancierAuthentifiant(TNetBaseMonoFichier& ABase, TXiAuthentifiant* ATable) {
-  return ABase.InstancierTable<TNetXiDorType<TypeAuthentifiant>>(
+  return ABase.InstancierTable<TNetAuthentifiant>(
       ATable, VersionApparition(ABase.GetProduitOrigine(), {20, 0, 0}, {16, 0, 0}, {12, 0, 0}), u"AUTHENTIFIANT");
 }
 

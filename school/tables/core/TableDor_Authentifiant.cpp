@@ -6,12 +6,7 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiAuthentifiant, TXiClientServeur<TypeAuthentifiant>)
-
-TXiAuthentifiant::TXiAuthentifiant() {
-  FIndexLogin = CreerIndex(true, {u"Login", u"GenreAuthentifiant", u"GenreConnexion"});
-  FIndexGenres = CreerIndex(false, {u"GenreAuthentifiant", u"GenreConnexion"});
-}
+QV_DEFINIR_CLASSE(TXiAuthentifiant, TXiAuthentifiant_Base)
 
 void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
   InitialiserContenuLu(AEnregistrement);
@@ -20,7 +15,7 @@ void TXiAuthentifiant::InitialiserContenu(TypeAuthentifiant& AEnregistrement) {
 }
 
 void TXiAuthentifiant::InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) {
-  TXiClientServeur<TypeAuthentifiant>::InitialiserContenu(AEnregistrement);
+  TXiAuthentifiant_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.MasquerMDP = false;
   AEnregistrement.Login.SetVidePrepare();
   AEnregistrement.MotDePasse.SetVidePrepare();

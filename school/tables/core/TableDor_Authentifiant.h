@@ -1,36 +1,17 @@
 // The login records: every person of the school base who may log in points to one, a ciphered
-// login and password with the kind of authentication and the kind of connection.
+// login and password with the kind of authentication and the kind of connection. The record,
+// TXiAuthentifiant_Base and its indexes come from TableDor_Authentifiant.schema.
 #pragma once
 
 #include "core/base/Types.h"
-#include "core/objets/Enregistrement.h"
-#include "core/systeme/Type_LoginCrypte.h"
-#include "core/systeme/Type_MotDePasseCrypte.h"
-#include "tables/Xi.h"
+#include "school/tables/core/TableDor_Authentifiant.schema.h"
 
 namespace qv {
 
-// The base's own authentication, the digital workspace, a CAS server, the teacher edition.
-QV_ENUMERATION(TypeGenreAuthentifiant, GAut_Dorvan, GAut_ENT, GAut_CAS, GAut_Dastrel)
-QV_ENUMERATION(TypeGenreConnexion, GConnex_PersonnelProfs, GConnex_Resp, GConnex_Eleves, GConnex_MaitresStages,
-               GConnex_Academie)
-QV_ENUMERATION(TypeModificationMotDePasse, TMMDP_Initialisation, TMMDP_RecuperationKRT, TMMDP_Utilisateur)
-
-#define QV_CHAMPS_TypeAuthentifiant(C)                  \
-  C(Cardinal, Ident)                                    \
-  C(TypeGenreAuthentifiant, GenreAuthentifiant)         \
-  C(TypeGenreConnexion, GenreConnexion)                 \
-  C(TypeLoginCrypte, Login)                             \
-  C(TypeMotDePasseCrypte, MotDePasse)                   \
-  C(Boolean, MasquerMDP)                                \
-  C(TypeModificationMotDePasse, GenreModifMDP)          \
-  C(TDateTime, DateModifMDP)
-QV_ENREGISTREMENT(TypeAuthentifiant)
-
-class TXiAuthentifiant : public TXiClientServeur<TypeAuthentifiant> {
+class TXiAuthentifiant : public TXiAuthentifiant_Base {
   QV_CLASSE(TXiAuthentifiant)
  public:
-  TXiAuthentifiant();
+  using TXiAuthentifiant_Base::TXiAuthentifiant_Base;
 
   // Zeroed; the empty login and password ciphered, TMMDP_Initialisation, changed now (the
   // installed clock).
@@ -47,11 +28,6 @@ class TXiAuthentifiant : public TXiClientServeur<TypeAuthentifiant> {
   void InitialiserAuthentifiantENT(TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
     InitialiserAuthentifiant(GAut_ENT, AGenreConnexion, AEnregistrement);
   }
-
-  // Unique (Login, GenreAuthentifiant, GenreConnexion); non-unique (GenreAuthentifiant,
-  // GenreConnexion).
-  TIndexComparaison<TypeAuthentifiant>* FIndexLogin;
-  TIndexComparaison<TypeAuthentifiant>* FIndexGenres;
 };
 
 }  // namespace qv

@@ -3,30 +3,11 @@
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 #include "school/tables/core/ParametresDor_Contact.h"
-#include "school/tables/core/TableDor_Departement.h"
-#include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TXiCoordonnees_Base, TXiClientServeur<TypeCoordonnees>)
 QV_DEFINIR_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
-
-TXiCoordonnees_Base::TXiCoordonnees_Base(TParametresContact* AContact, TXiDepartement* ADepartements, TXiPays* APays,
-                                         TXiVille* AVilles)
-    : FContact(AContact), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {
-  FIndexCodePostal = CreerIndex(false, {u"CodePostal"});
-  FIndexDepartement = CreerIndex(false, {u"NumeroDepartement"});
-  FIndexPays = CreerIndex(false, {u"NumeroPays"});
-  FIndexVille = CreerIndex(false, {u"NumeroVille"});
-}
-
-void TXiCoordonnees_Base::DeclarerReferences() {
-  TXiClientServeur<TypeCoordonnees>::DeclarerReferences();
-  DeclarerReferencement(u"NumeroDepartement", FDepartements, true);
-  DeclarerReferencement(u"NumeroPays", FPays, true);
-  DeclarerReferencement(u"NumeroVille", FVilles, true);
-}
 
 void TXiCoordonnees::InitialiserContenu(TypeCoordonnees& AEnregistrement) {
   TXiCoordonnees_Base::InitialiserContenu(AEnregistrement);

@@ -231,6 +231,42 @@ TEST_F(NetBaseVlt, UneCopieDeLaBaseGardeSesTablesEtSesParametres) {
   EXPECT_NE(Relue.FNet->TrouverNetXi(u"AUTHENTIFIANT"), nullptr);
 }
 
+TEST_F(NetBaseVlt, UnLoginReluGardeSonLoginEtSonMotDePasseChiffresEtSesGenres) {
+  // The ciphered login and password travel as their whole buffers: the same bytes read back,
+  // and so the same texts; the other fields with them.
+  const String Nom = FDossier.Fichier("ecole.vlt");
+  TypeAuthentifiant Ecrit;
+  {
+    TBaseVltEssai Base;
+    TRef<IErreur> Erreur;
+    Base.FNet->Creer(Nom, {}, Erreur);
+    Base.Verifier(Erreur, u"Création");
+    TXiAuthentifiant& Logins = *Base.FXi->Table<TXiAuthentifiant>();
+    Logins.InitialiserAuthentifiant(GAut_ENT, GConnex_Resp, Ecrit);
+    Ecrit.Login.SetValeur(u"Dupont.Marie");
+    Ecrit.MotDePasse.SetValeur(u"Secret7");
+    Ecrit.MasquerMDP = true;
+    Ecrit.GenreModifMDP = TMMDP_Utilisateur;
+    Ecrit.DateModifMDP = EncodeDate(2026, 12, 14) + 0.5;
+    Ecrit = Logins.Lire(Logins.Creer(Ecrit));
+    Base.FNet->Ecrire(nullptr, nullptr, Erreur);
+    Base.Verifier(Erreur, u"Écriture");
+  }
+  TBaseVltEssai Relue;
+  TRef<IErreur> Erreur;
+  Relue.FNet->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+  Relue.Verifier(Erreur, u"Lecture");
+  TXiAuthentifiant& Logins = *Relue.FXi->Table<TXiAuthentifiant>();
+  TypeLoginCrypte Cle;
+  Cle.SetValeur(u"DUPONT.MARIE");
+  const Cardinal Numero = Logins.ChercherParLogin(Cle, GAut_ENT, GConnex_Resp);
+  ASSERT_NE(Numero, 0u);
+  const TypeAuthentifiant Lu = Logins.Lire(Numero);
+  EXPECT_EQ(Lu.Login.GetValeur(), u"DUPONT.MARIE");
+  EXPECT_EQ(Lu.MotDePasse.GetValeur(), u"Secret7");
+  EXPECT_TRUE(Lu == Ecrit);
+}
+
 TEST_F(NetBaseVlt, LaBaseDuProduitSeuleEstAcceptee) {
   class TBaseAutre : public TBaseXi {
    public:
