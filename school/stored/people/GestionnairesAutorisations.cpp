@@ -89,6 +89,7 @@ TypeAutorisationProfesseur ProfilProfesseurPredefini(TXiAutorisationProfesseur& 
   return P;
 }
 
+template <>
 void TGestionnaireArticlesInitiauxAutorisationPersonnel::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiAutorisationPersonnel& T = *FTable;
   const Cardinal LNumero =
@@ -103,6 +104,7 @@ void TGestionnaireArticlesInitiauxAutorisationPersonnel::InitialiserArticlesSyst
   T.SetNumeroProfilParDefaut(LNumero);
 }
 
+template <>
 void TGestionnaireArticlesInitiauxAutorisationProfesseur::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiAutorisationProfesseur& T = *FTable;
   for (TypeOrigineCreationAutorisationProfesseur O : {OCAPr_Pre_Profil1, OCAPr_Pre_Profil2}) {

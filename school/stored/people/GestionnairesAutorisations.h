@@ -16,23 +16,26 @@
 
 namespace qv {
 
-class TGestionnaireArticlesInitiauxAutorisationPersonnel : public TGestionnaireArticlesInitiaux {
+// The built-in articles of a rights table (staff or teachers): InitialiserArticlesSysteme is
+// written for each table in the unit.
+template <class TTable>
+class TGestionnaireArticlesInitiauxAutorisation : public TGestionnaireArticlesInitiaux {
  public:
-  explicit TGestionnaireArticlesInitiauxAutorisationPersonnel(TXiAutorisationPersonnel* ATable) : FTable(ATable) {}
+  explicit TGestionnaireArticlesInitiauxAutorisation(TTable* ATable) : FTable(ATable) {}
   void InitialiserArticlesSysteme(bool ALectureSeule) override;
 
  private:
-  TXiAutorisationPersonnel* FTable;
+  TTable* FTable;
 };
 
-class TGestionnaireArticlesInitiauxAutorisationProfesseur : public TGestionnaireArticlesInitiaux {
- public:
-  explicit TGestionnaireArticlesInitiauxAutorisationProfesseur(TXiAutorisationProfesseur* ATable) : FTable(ATable) {}
-  void InitialiserArticlesSysteme(bool ALectureSeule) override;
-
- private:
-  TXiAutorisationProfesseur* FTable;
-};
+using TGestionnaireArticlesInitiauxAutorisationPersonnel =
+    TGestionnaireArticlesInitiauxAutorisation<TXiAutorisationPersonnel>;
+using TGestionnaireArticlesInitiauxAutorisationProfesseur =
+    TGestionnaireArticlesInitiauxAutorisation<TXiAutorisationProfesseur>;
+template <>
+void TGestionnaireArticlesInitiauxAutorisationPersonnel::InitialiserArticlesSysteme(bool ALectureSeule);
+template <>
+void TGestionnaireArticlesInitiauxAutorisationProfesseur::InitialiserArticlesSysteme(bool ALectureSeule);
 
 // The built-in teacher profile of that origin (OCAPr_Pre_Profil1 or OCAPr_Pre_Profil2): the
 // table's defaults, its label, the default timetable rights, disconnection after 1800 s, no tab,

@@ -1,6 +1,7 @@
 #include "school/stored/people/NetParametresTachesAuto.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "core/base/Collation.h"
 #include "core/config/Registre.h"
@@ -54,12 +55,19 @@ void LireExportAncien(IFormatter* F, TypeParametresExportAutoVT& E) {
   E.PeriodeExport = TypeDuree::Creer(Periode);
 }
 
+// The backup record's fields in their stored order, each given to AChamp; the writer, the
+// reader and the reader of bases below 16 go through this one list.
+template <class TSauvegarde, class F>
+void ChampsSauvegarde(TSauvegarde& S, F&& AChamp) {
+  AChamp(S.SauvegardeActive);
+  AChamp(S.FrequenceSauvegarde);
+  AChamp(S.RepertoireSauvegarde);
+  AChamp(S.CompteurDerniereSauvegarde);
+  AChamp(S.DateDerniereSauvegarde);
+}
+
 void EcrireSauvegarde(IFormatter* F, const TypeParametresSauvegarde& S) {
-  Ecrire(F, S.SauvegardeActive);
-  Ecrire(F, S.FrequenceSauvegarde);
-  Ecrire(F, S.RepertoireSauvegarde);
-  Ecrire(F, S.CompteurDerniereSauvegarde);
-  Ecrire(F, S.DateDerniereSauvegarde);
+  ChampsSauvegarde(S, [F](const auto& AValeur) { Ecrire(F, AValeur); });
 }
 
 void EcrireArchivageKRT(IFormatter* F, const TypeArchivageAutomatiqueKRT& A) {
@@ -99,8 +107,8 @@ class TLectureVerifiee {
 };
 
 void LireSauvegardeAvant16(IFormatter* F, TypeParametresSauvegarde& S) {
-  TLectureVerifiee(F) >> S.SauvegardeActive >> S.FrequenceSauvegarde >> S.RepertoireSauvegarde >>
-      S.CompteurDerniereSauvegarde >> S.DateDerniereSauvegarde;
+  TLectureVerifiee L(F);
+  ChampsSauvegarde(S, [&L](auto& AValeur) { L >> AValeur; });
 }
 
 // The options are one raw byte.
@@ -135,11 +143,7 @@ void EcrireArchivage(IFormatter* F, const TypeParametresArchivageVeltrac& A) {
 
 TypeParametresSauvegarde LireSauvegarde(IFormatter* F) {
   TypeParametresSauvegarde S;
-  S.SauvegardeActive = fil::Lire<Boolean>(F);
-  S.FrequenceSauvegarde = fil::Lire<Integer>(F);
-  S.RepertoireSauvegarde = fil::Lire<String>(F);
-  S.CompteurDerniereSauvegarde = fil::Lire<Integer>(F);
-  S.DateDerniereSauvegarde = fil::Lire<Double>(F);
+  ChampsSauvegarde(S, [F](auto& AValeur) { AValeur = fil::Lire<std::remove_reference_t<decltype(AValeur)>>(F); });
   return S;
 }
 

@@ -81,6 +81,13 @@ void RejouerEnumeration(TParametresBase& AObjet, const TDictionnaireParametres& 
   (static_cast<TObjet&>(AObjet).*ASetter)(EnumerationVerifiee<E>(AParametres.GetCardinal(String())));
 }
 
+// The replay of a command of one unnamed Cardinal holding a set of TMethodes (CardinalEnEnsemble).
+template <class TMethodes, auto ASetter>
+void RejouerEnsemble(TParametresBase& AObjet, const TDictionnaireParametres& AParametres) {
+  using TObjet = typename detail::TClasseDuSetteur<decltype(ASetter)>::Type;
+  (static_cast<TObjet&>(AObjet).*ASetter)(TMethodes::CardinalEnEnsemble(AParametres.GetCardinal(String())));
+}
+
 // The parameter of a set of TMethodes (EnsembleEnCardinal): the Cardinal of its bits.
 template <class TMethodes>
 struct TCreerParametreEnsemble {

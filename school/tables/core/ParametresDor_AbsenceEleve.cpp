@@ -2,6 +2,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 
+#include "school/tables/core/AideParametresVlt.h"
 #include "tables/DictionnaireParametres.h"
 
 namespace qv {
@@ -18,13 +19,6 @@ constexpr TModeleCle cModelesCles[] = {{&TypeModelesDeMotifInconnu::LettreTypeAb
                                        {&TypeModelesDeMotifInconnu::LettreTypeRetard, u"LTR"},
                                        {&TypeModelesDeMotifInconnu::SMSTypeAbsence, u"STA"},
                                        {&TypeModelesDeMotifInconnu::SMSTypeRetard, u"STR"}};
-
-// One Boolean setter per operation, for the replay of the unnamed Boolean commands.
-using TSetteurBooleen = void (TParametresAbsenceEleve::*)(Boolean);
-template <TSetteurBooleen Setteur>
-void RejouerBooleen(TParametresBase& O, const TDictionnaireParametres& P) {
-  (static_cast<TParametresAbsenceEleve&>(O).*Setteur)(P.GetBoolean(u""));
-}
 }  // namespace
 
 void TParametresAbsenceEleve::InitialiserValeurs() {
@@ -74,9 +68,10 @@ void TParametresAbsenceEleve::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculD
 
 std::span<const TOperationParametresBase> TParametresAbsenceEleve::GetOperations() const {
   using P = TParametresAbsenceEleve;
+  using D = TDictionnaireParametres;
   static constexpr TOperationParametresBase cOperationsAbsence[] = {
-      {cOperationDemiJourneeBruteBulletin, &RejouerBooleen<&P::SetDemiJourneeBruteBulletin>},
-      {cOperationReglementAbsenceAuto, &RejouerBooleen<&P::SetReglementAbsenceAuto>},
+      {cOperationDemiJourneeBruteBulletin, &RejouerValeur<&P::SetDemiJourneeBruteBulletin, &D::GetBoolean>},
+      {cOperationReglementAbsenceAuto, &RejouerValeur<&P::SetReglementAbsenceAuto, &D::GetBoolean>},
       {cOperationModeles,
        [](TParametresBase& O, const TDictionnaireParametres& AParametres) {
          auto& LObjet = static_cast<P&>(O);
@@ -84,15 +79,12 @@ std::span<const TOperationParametresBase> TParametresAbsenceEleve::GetOperations
          for (const TModeleCle& M : cModelesCles) AParametres.TryGetCardinal(M.Cle, LModeles.*M.Champ);
          LObjet.SetModelesDeMotifInconnu(LModeles);
        }},
-      {cOperationPriseEnCompteCours, &RejouerBooleen<&P::SetPriseEnCompteCoursCalculDansDJ>},
-      {cOperationSaisieAbsOuverte, &RejouerBooleen<&P::SetSaisieAbsOuverteAutorisee>},
-      {cOperationDureeRetard,
-       [](TParametresBase& O, const TDictionnaireParametres& AParametres) {
-         static_cast<P&>(O).SetDureeRetardDefaut(AParametres.GetCardinal(u""));
-       }},
-      {cOperationAutorisationProf, &RejouerBooleen<&P::SetAutorisationProfASupprimerAbsenceVS>},
-      {cOperationSaisieElevesEnStage, &RejouerBooleen<&P::SetSaisieAbsDElevesEnStageAutorise>},
-      {cOperationAbsElevesEnStageDansDJ, &RejouerBooleen<&P::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ>}};
+      {cOperationPriseEnCompteCours, &RejouerValeur<&P::SetPriseEnCompteCoursCalculDansDJ, &D::GetBoolean>},
+      {cOperationSaisieAbsOuverte, &RejouerValeur<&P::SetSaisieAbsOuverteAutorisee, &D::GetBoolean>},
+      {cOperationDureeRetard, &RejouerValeur<&P::SetDureeRetardDefaut, &D::GetCardinal>},
+      {cOperationAutorisationProf, &RejouerValeur<&P::SetAutorisationProfASupprimerAbsenceVS, &D::GetBoolean>},
+      {cOperationSaisieElevesEnStage, &RejouerValeur<&P::SetSaisieAbsDElevesEnStageAutorise, &D::GetBoolean>},
+      {cOperationAbsElevesEnStageDansDJ, &RejouerValeur<&P::SetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ, &D::GetBoolean>}};
   return cOperationsAbsence;
 }
 

@@ -1,6 +1,7 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/AideParametresVlt.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 
 #include <algorithm>
@@ -220,7 +221,7 @@ TParametresAnnee& AnneeRejouee(TParametresBase& A) { return static_cast<TParamet
 
 const TOperationParametresBase cOperationsAnnee[] = {
     {TParametresAnnee::cOperationNombreSemaines,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { AnneeRejouee(A).SetNombreSemaines(P.GetCardinal(String())); }},
+     &RejouerValeur<&TParametresAnnee::SetNombreSemaines, &TDictionnaireParametres::GetCardinal>},
     {TParametresAnnee::cOperationDomaineFrequence,
      [](TParametresBase& A, const TDictionnaireParametres& P) {
        AnneeRejouee(A).SetDomaineFrequence(EnumerationVerifiee<TypeFrequencePlace>(P.GetCardinal(u"FP")),
@@ -239,11 +240,11 @@ const TOperationParametresBase cOperationsAnnee[] = {
        AnneeRejouee(A).SetPremiereEtDerniereDate(P.GetBoolean(u"PF"), P.GetDateTime(u"PD"), P.GetDateTime(u"PP"));
      }},
     {TParametresAnnee::cOperationDateNotationDebut,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { AnneeRejouee(A).SetDateNotationDebut(P.GetDateTime(String())); }},
+     &RejouerValeur<&TParametresAnnee::SetDateNotationDebut, &TDictionnaireParametres::GetDateTime>},
     {TParametresAnnee::cOperationDateNotationFin,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { AnneeRejouee(A).SetDateNotationFin(P.GetDateTime(String())); }},
+     &RejouerValeur<&TParametresAnnee::SetDateNotationFin, &TDictionnaireParametres::GetDateTime>},
     {TParametresAnnee::cOperationAnneeScolaire,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { AnneeRejouee(A).SetAnneeScolaire(P.GetChaine(String())); }},
+     &RejouerValeur<&TParametresAnnee::SetAnneeScolaire, &TDictionnaireParametres::GetChaine>},
     {TParametresAnnee::cOperationDateFinPeriodeNotationOfficielle,
      [](TParametresBase& A, const TDictionnaireParametres& P) {
        AnneeRejouee(A).SetDateFinPeriodeNotationOfficielle(

@@ -174,12 +174,8 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        P.TryGetInteger(u"PS", L.Pas);
        C.SetOptionMultiCalcul(Critere, L.Debut, L.Fin, L.Pas);
      }},
-    {cOperationRegrouper, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetRegrouperAutourDemiPension(P.GetBoolean(String()));
-     }},
-    {cOperationQuinzaines, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetOptionsCalculQuinzaines(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
+    {cOperationRegrouper, &RejouerValeur<&TParametresCalculateur::SetRegrouperAutourDemiPension, &TDictionnaireParametres::GetBoolean>},
+    {cOperationQuinzaines, &RejouerEnsemble<TMethodesOptionsCalculQuinzaines, &TParametresCalculateur::SetOptionsCalculQuinzaines>},
     {cOperationPoids, [](TParametresBase& A, const TDictionnaireParametres& P) {
        TParametresCalculateur& C = CalculateurRejoue(A);
        TypeInfosPoids L = C.GetInfosPoids();
@@ -189,18 +185,10 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        P.TryGetCardinal(u"AM", L.LimiteApMidi);
        C.SetInfosPoids(L);
      }},
-    {cOperationJournees, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetJourneesAIgnorer(TMethodesJoursSemaine::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
-    {cOperationRepartition, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetRepartitionServicesDP(P.GetBoolean(String()));
-     }},
-    {cOperationRencontres, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetRegroupementRencontres(TMethodesRegroupementRencontre::CardinalEnEnsemble(P.GetCardinal(String())));
-     }},
-    {cOperationMaxContraintes, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetMaxContraintesParRessource(P.GetCardinal(String()));
-     }},
+    {cOperationJournees, &RejouerEnsemble<TMethodesJoursSemaine, &TParametresCalculateur::SetJourneesAIgnorer>},
+    {cOperationRepartition, &RejouerValeur<&TParametresCalculateur::SetRepartitionServicesDP, &TDictionnaireParametres::GetBoolean>},
+    {cOperationRencontres, &RejouerEnsemble<TMethodesRegroupementRencontre, &TParametresCalculateur::SetRegroupementRencontres>},
+    {cOperationMaxContraintes, &RejouerValeur<&TParametresCalculateur::SetMaxContraintesParRessource, &TDictionnaireParametres::GetCardinal>},
     {cOperationIndisp, [](TParametresBase& A, const TDictionnaireParametres& P) {
        CalculateurRejoue(A).SetIndispANePasAppliquer(TMethodesDiagnosticsANePasAppliquer::Int64EnEnsemble(P.GetInt64(String())));
      }},
@@ -216,15 +204,9 @@ const TOperationParametresBase cOperationsCalculateur[] = {
        if (P.TryGetInteger(u"S2", Valeur)) L.Seuil2 = EntierBorne<ShortInt>(Valeur);
        C.SetAssouplissement(Genre, L);
      }},
-    {cOperationViolations, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetViolationsActives(P.GetBoolean(String()));
-     }},
-    {cOperationEtaler, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetEtalerCoursSurSemaine(P.GetBoolean(String()));
-     }},
-    {cOperationDepassement, [](TParametresBase& A, const TDictionnaireParametres& P) {
-       CalculateurRejoue(A).SetAutoriserDepassementSeuils(P.GetBoolean(String()));
-     }},
+    {cOperationViolations, &RejouerValeur<&TParametresCalculateur::SetViolationsActives, &TDictionnaireParametres::GetBoolean>},
+    {cOperationEtaler, &RejouerValeur<&TParametresCalculateur::SetEtalerCoursSurSemaine, &TDictionnaireParametres::GetBoolean>},
+    {cOperationDepassement, &RejouerValeur<&TParametresCalculateur::SetAutoriserDepassementSeuils, &TDictionnaireParametres::GetBoolean>},
     {cOperationPriorites, [](TParametresBase& A, const TDictionnaireParametres& P) {
        TParametresCalculateur& C = CalculateurRejoue(A);
        const Integer Type = P.GetInteger(u"GO");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "school/tables/core/AideParametresVlt.h"
+
 namespace qv {
 
 QV_DEFINIR_CLASSE(TParametresGrille, TParametresBase)
@@ -309,10 +311,10 @@ namespace {
 TParametresGrille& GrilleRejouee(TParametresBase& A) { return static_cast<TParametresGrille&>(A); }
 
 const TOperationParametresBase cOperationsGrille[] = {
-    {0, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetPlacesParSequence(P.GetCardinal(String())); }},
-    {1, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetSequencesParJour(P.GetCardinal(String())); }},
-    {2, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetDureeSequence(P.GetReal(String())); }},
-    {4, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetPremierJourSemaine(P.GetCardinal(String())); }},
+    {0, &RejouerValeur<&TParametresGrille::SetPlacesParSequence, &TDictionnaireParametres::GetCardinal>},
+    {1, &RejouerValeur<&TParametresGrille::SetSequencesParJour, &TDictionnaireParametres::GetCardinal>},
+    {2, &RejouerValeur<&TParametresGrille::SetDureeSequence, &TDictionnaireParametres::GetReal>},
+    {4, &RejouerValeur<&TParametresGrille::SetPremierJourSemaine, &TDictionnaireParametres::GetCardinal>},
     {9, [](TParametresBase& A, const TDictionnaireParametres& P) {
        GrilleRejouee(A).SetRemplissageServiceDemiPensionJour(P.GetCardinal(u"NS"), P.GetCardinal(u"SE"),
                                                              P.GetCardinal(u"JO"), P.GetCardinal(u"VA"));
@@ -335,7 +337,7 @@ const TOperationParametresBase cOperationsGrille[] = {
     {15, [](TParametresBase& A, const TDictionnaireParametres& P) {
        GrilleRejouee(A).SetDemiPensionActivations(P.GetBoolean(u"AC"), P.GetBoolean(u"AR"));
      }},
-    {16, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetJourneeContinue(P.GetBoolean(String())); }},
+    {16, &RejouerValeur<&TParametresGrille::SetJourneeContinue, &TDictionnaireParametres::GetBoolean>},
     {17, [](TParametresBase& A, const TDictionnaireParametres& P) {
        GrilleRejouee(A).SetJourConcerneDemiPension(P.GetCardinal(u"JO"), P.GetBoolean(u"VA"));
      }},
@@ -348,15 +350,15 @@ const TOperationParametresBase cOperationsGrille[] = {
     {20, [](TParametresBase& A, const TDictionnaireParametres& P) {
        GrilleRejouee(A).SetJourLibre(P.GetCardinal(u"ND"), P.GetCardinal(u"NJ"), P.GetBoolean(u"VA"));
      }},
-    {21, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetAvecHeuresPleinesApresMidi(P.GetBoolean(String())); }},
-    {22, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetGrilleImposeeParKRT(P.GetBoolean(String())); }},
+    {21, &RejouerValeur<&TParametresGrille::SetAvecHeuresPleinesApresMidi, &TDictionnaireParametres::GetBoolean>},
+    {22, &RejouerValeur<&TParametresGrille::SetGrilleImposeeParKRT, &TDictionnaireParametres::GetBoolean>},
     {23, [](TParametresBase& A, const TDictionnaireParametres& P) {
        TParametresGrille& G = GrilleRejouee(A);
        TypeJoursOuvres Jours = G.GetJoursOuvres();
        for (Integer I = 0; I < 7; ++I) P.TryGetBoolean(NomJourOuvreGrille(I), Jours[static_cast<size_t>(I)]);
        G.SetJoursOuvres(Jours);
      }},
-    {24, [](TParametresBase& A, const TDictionnaireParametres& P) { GrilleRejouee(A).SetPlaceDemiJourneeAbsence(P.GetCardinal(String())); }},
+    {24, &RejouerValeur<&TParametresGrille::SetPlaceDemiJourneeAbsence, &TDictionnaireParametres::GetCardinal>},
 };
 }  // namespace
 

@@ -267,21 +267,25 @@ void TParametresLibelle::NormaliserTexteHeure(String& ATexte) {
 namespace {
 TParametresLibelle& LibelleRejoue(TParametresBase& A) { return static_cast<TParametresLibelle&>(A); }
 
+// The hour label that a replayed command names: its position and its place.
+bool LireLibelleHoraire(const TDictionnaireParametres& P, Cardinal& APosition, Cardinal& APlace) {
+  return P.TryGetCardinal(u"HORAIREPOS", APosition) && P.TryGetCardinal(u"HORAIREPLACE", APlace);
+}
+
 const TOperationParametresBase cOperationsLibelle[] = {
-    {cOperationSemaineA, [](TParametresBase& A, const TDictionnaireParametres& P) { LibelleRejoue(A).SetLibelleSemaineA(P.GetChaine(String())); }},
-    {cOperationSemaineB, [](TParametresBase& A, const TDictionnaireParametres& P) { LibelleRejoue(A).SetLibelleSemaineB(P.GetChaine(String())); }},
+    {cOperationSemaineA, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineA, &TDictionnaireParametres::GetChaine>},
+    {cOperationSemaineB, &RejouerValeur<&TParametresLibelle::SetLibelleSemaineB, &TDictionnaireParametres::GetChaine>},
     {cOperationReinitialiser, [](TParametresBase& A, const TDictionnaireParametres&) { LibelleRejoue(A).ReinitialiserLibellesHoraires(); }},
     {cOperationHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
        Cardinal Position, Place;
        TDateTime Heure;
-       if (P.TryGetCardinal(u"HORAIREPOS", Position) && P.TryGetCardinal(u"HORAIREPLACE", Place) &&
-           P.TryGetDateTime(u"HORAIREHEURE", Heure))
+       if (LireLibelleHoraire(P, Position, Place) && P.TryGetDateTime(u"HORAIREHEURE", Heure))
          LibelleRejoue(A).SetHeureLibelleHoraire(Position, Place, Heure);
      }},
     {cOperationAfficherHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
        Cardinal Position, Place, Sortie;
        Boolean Visible;
-       if (P.TryGetCardinal(u"HORAIREPOS", Position) && P.TryGetCardinal(u"HORAIREPLACE", Place) &&
+       if (LireLibelleHoraire(P, Position, Place) &&
            P.TryGetCardinal(u"HORAIRESORTIE", Sortie) && P.TryGetBoolean(u"HORAIREVISIBLE", Visible))
          LibelleRejoue(A).SetAfficherHeureLibelleHoraire(Position, Place, Sortie, Visible);
      }},
@@ -289,7 +293,7 @@ const TOperationParametresBase cOperationsLibelle[] = {
        Cardinal Place, Position;
        Boolean Repercuter, DepuisSaisie;
        TDateTime Heure;
-       if (P.TryGetCardinal(u"HORAIREPLACE", Place) && P.TryGetCardinal(u"HORAIREPOS", Position) &&
+       if (LireLibelleHoraire(P, Position, Place) &&
            P.TryGetBoolean(u"HORAIREREPERCUTER", Repercuter) && P.TryGetBoolean(u"HORAIREDEPUISSAISIE", DepuisSaisie) &&
            P.TryGetDateTime(u"HORAIREHEURE", Heure))
          LibelleRejoue(A).RemplirLibelleHeures(Place, Position, Repercuter, DepuisSaisie, Heure);
@@ -297,8 +301,7 @@ const TOperationParametresBase cOperationsLibelle[] = {
     {cOperationStrHeure, [](TParametresBase& A, const TDictionnaireParametres& P) {
        Cardinal Position, Place;
        String Texte;
-       if (P.TryGetCardinal(u"HORAIREPOS", Position) && P.TryGetCardinal(u"HORAIREPLACE", Place) &&
-           P.TryGetChaine(u"HORAIRESTRHEURE", Texte))
+       if (LireLibelleHoraire(P, Position, Place) && P.TryGetChaine(u"HORAIRESTRHEURE", Texte))
          LibelleRejoue(A).SetStrLibelleHoraire(Position, Place, Texte);
      }},
     {cOperationStrSequence, [](TParametresBase& A, const TDictionnaireParametres& P) {

@@ -3,6 +3,7 @@
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 #include "core/base/Chaines.h"
+#include "school/tables/core/AideParametresVlt.h"
 #include "tables/DictionnaireParametres.h"
 #include "school/tables/core/Type_GenreNotation.h"
 
@@ -78,58 +79,34 @@ void TParametresNotation::SetAfficherAbbreviationNiveauDAcquisition(Boolean AVal
                  &CreerParametreBooleen);
 }
 
-namespace {
-TParametresNotation& NotationRejouee(TParametresBase& A) { return static_cast<TParametresNotation&>(A); }
-
-const TOperationParametresBase cOperationsNotation[] = {
-    {TParametresNotation::cOperationGenreHyperNoteParDefaut,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetGenreHyperNoteParDefaut(EnumerationVerifiee<TypeGenreQuillex>(P.GetCardinal(String())));
-     }},
-    {TParametresNotation::cOperationEcartHyperNoteHaut,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { NotationRejouee(A).SetEcartHyperNoteHaut(P.GetCardinal(String())); }},
-    {TParametresNotation::cOperationEcartHyperNoteBas,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { NotationRejouee(A).SetEcartHyperNoteBas(P.GetCardinal(String())); }},
-    {TParametresNotation::cOperationAfficherMoyenneGenerale,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetAfficherMoyenneGenerale(P.GetBoolean(String()));
-     }},
-    {TParametresNotation::cOperationResultatAfficherRegroupement,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetResultatAfficherRegroupement(P.GetBoolean(String()));
-     }},
-    {TParametresNotation::cOperationNotationParDefaut,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetNotationParDefaut(EnumerationVerifiee<TypeGenreNotation>(P.GetCardinal(String())));
-     }},
-    {TParametresNotation::cOperationBaremeServiceNotation,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetBaremeServiceNotation(P.GetCardinal(String()));
-     }},
-    {TParametresNotation::cOperationTailleMaxAppreciation,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       TParametresNotation& N = NotationRejouee(A);
-       TypeTaillesMaxAppreciation Tailles = N.GetTailleMaxAppreciation();
-       for (Integer I = 0; I < static_cast<Integer>(Tailles.FElements.size()); ++I)
-         P.TryGetCardinal(NomTailleAppreciation(I), Tailles[static_cast<TypeGenreAppreciation>(I)]);
-       N.SetTailleMaxAppreciation(Tailles);
-     }},
-    {TParametresNotation::cOperationAfficherMoyenneAnnuelleDesServices,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetAfficherMoyenneAnnuelleDesServices(P.GetBoolean(String()));
-     }},
-    {TParametresNotation::cOperationAfficherMoyenneGeneraleSuiviPluriannuel,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetAfficherMoyenneGeneraleSuiviPluriannuel(P.GetBoolean(String()));
-     }},
-    {TParametresNotation::cOperationAfficherAbbreviationNiveauDAcquisition,
-     [](TParametresBase& A, const TDictionnaireParametres& P) {
-       NotationRejouee(A).SetAfficherAbbreviationNiveauDAcquisition(P.GetBoolean(String()));
-     }},
-};
-}  // namespace
-
-std::span<const TOperationParametresBase> TParametresNotation::GetOperations() const { return cOperationsNotation; }
+std::span<const TOperationParametresBase> TParametresNotation::GetOperations() const {
+  using T = TParametresNotation;
+  using D = TDictionnaireParametres;
+  static constexpr TOperationParametresBase cOperationsNotation[] = {
+      {T::cOperationGenreHyperNoteParDefaut, &RejouerEnumeration<TypeGenreQuillex, &T::SetGenreHyperNoteParDefaut>},
+      {T::cOperationEcartHyperNoteHaut, &RejouerValeur<&T::SetEcartHyperNoteHaut, &D::GetCardinal>},
+      {T::cOperationEcartHyperNoteBas, &RejouerValeur<&T::SetEcartHyperNoteBas, &D::GetCardinal>},
+      {T::cOperationAfficherMoyenneGenerale, &RejouerValeur<&T::SetAfficherMoyenneGenerale, &D::GetBoolean>},
+      {T::cOperationResultatAfficherRegroupement, &RejouerValeur<&T::SetResultatAfficherRegroupement, &D::GetBoolean>},
+      {T::cOperationNotationParDefaut, &RejouerEnumeration<TypeGenreNotation, &T::SetNotationParDefaut>},
+      {T::cOperationBaremeServiceNotation, &RejouerValeur<&T::SetBaremeServiceNotation, &D::GetCardinal>},
+      {T::cOperationTailleMaxAppreciation,
+       [](TParametresBase& A, const D& P) {
+         T& N = static_cast<T&>(A);
+         TypeTaillesMaxAppreciation Tailles = N.GetTailleMaxAppreciation();
+         for (Integer I = 0; I < static_cast<Integer>(Tailles.FElements.size()); ++I)
+           P.TryGetCardinal(NomTailleAppreciation(I), Tailles[static_cast<TypeGenreAppreciation>(I)]);
+         N.SetTailleMaxAppreciation(Tailles);
+       }},
+      {T::cOperationAfficherMoyenneAnnuelleDesServices,
+       &RejouerValeur<&T::SetAfficherMoyenneAnnuelleDesServices, &D::GetBoolean>},
+      {T::cOperationAfficherMoyenneGeneraleSuiviPluriannuel,
+       &RejouerValeur<&T::SetAfficherMoyenneGeneraleSuiviPluriannuel, &D::GetBoolean>},
+      {T::cOperationAfficherAbbreviationNiveauDAcquisition,
+       &RejouerValeur<&T::SetAfficherAbbreviationNiveauDAcquisition, &D::GetBoolean>},
+  };
+  return cOperationsNotation;
+}
 
 QV_FABRIQUE_PARAMETRES_VLT(TParametresNotation)
 

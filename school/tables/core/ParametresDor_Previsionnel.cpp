@@ -1,6 +1,7 @@
 #include "school/tables/core/ParametresDor_Previsionnel.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/AideParametresVlt.h"
 
 #include "core/base/Exception.h"
 #include "tables/DictionnaireParametres.h"
@@ -86,12 +87,12 @@ const TOperationParametresBase cOperationsPrevisionnel[] = {
        P.TryGetDateTime(u"DATERECUP", L.DateRecup);
        PrevisionnelRejoue(A).SetPreferences(L);
      }},
-    {1, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetAffecterServicesSansDiscipline(P.GetBoolean(String())); }},
-    {2, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetTenirCompteIndisposRepartition(P.GetBoolean(String())); }},
-    {3, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetTotalDGH(P.GetReal(String())); }},
-    {4, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetTotalHS(P.GetReal(String())); }},
-    {5, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetNombreElevesParClasseParDefaut(P.GetCardinal(String())); }},
-    {6, [](TParametresBase& A, const TDictionnaireParametres& P) { PrevisionnelRejoue(A).SetNombreElevesParGroupeParDefaut(P.GetCardinal(String())); }},
+    {1, &RejouerValeur<&TParametresPrevisionnel::SetAffecterServicesSansDiscipline, &TDictionnaireParametres::GetBoolean>},
+    {2, &RejouerValeur<&TParametresPrevisionnel::SetTenirCompteIndisposRepartition, &TDictionnaireParametres::GetBoolean>},
+    {3, &RejouerValeur<&TParametresPrevisionnel::SetTotalDGH, &TDictionnaireParametres::GetReal>},
+    {4, &RejouerValeur<&TParametresPrevisionnel::SetTotalHS, &TDictionnaireParametres::GetReal>},
+    {5, &RejouerValeur<&TParametresPrevisionnel::SetNombreElevesParClasseParDefaut, &TDictionnaireParametres::GetCardinal>},
+    {6, &RejouerValeur<&TParametresPrevisionnel::SetNombreElevesParGroupeParDefaut, &TDictionnaireParametres::GetCardinal>},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "school/tables/core/ParametresDor_Ressources.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/AideParametresVlt.h"
 
 #include "core/base/Exception.h"
 #include "tables/DictionnaireParametres.h"
@@ -140,7 +141,7 @@ const TOperationParametresBase cOperationsRessources[] = {
        RessourcesRejouees(A).SetNommageGroupes(L);
      }},
     {TParametresRessources::cOperationQuotite,
-     [](TParametresBase& A, const TDictionnaireParametres& P) { RessourcesRejouees(A).SetQuotiteProfesseurParDefaut(P.GetReal(String())); }},
+     &RejouerValeur<&TParametresRessources::SetQuotiteProfesseurParDefaut, &TDictionnaireParametres::GetReal>},
 };
 }  // namespace
 

@@ -33,28 +33,30 @@ void TParametresSite::SetGenreActivation(TypeGenreActivation AValeur) {
   ModifierValeur(FGenreActivation, AValeur, cOperationGenre, &CreerParametreEnumeration<TypeGenreActivation>);
 }
 
+template <class T, class TCreer>
+void TParametresSite::ModifierSelonSelecteur(Integer AOperation, Cardinal ASelecteur, const char16_t* ACleSelecteur,
+                                             T& AChamp, T AValeur, TCreer ACreer, const char16_t* ACle) {
+  if (AChamp == AValeur) return;
+  const TParametresModification P{CreerParametreCardinal(ASelecteur, ACleSelecteur), ACreer(AValeur, ACle)};
+  ModifierGroupe(AOperation, P, 2, 1, [&] { AChamp = AValeur; });
+}
+
 void TParametresSite::SetActivationPause(Cardinal APause, Boolean AValeur) {
   if (!EstPause(APause)) return;
-  Boolean& Champ = FActivationPause[APause - cPremierePause];
-  if (Champ == AValeur) return;
-  const TParametresModification P{CreerParametreCardinal(APause, u"PAU"), CreerParametreBooleen(AValeur, u"ACT")};
-  ModifierGroupe(cOperationActivation, P, 2, 1, [&] { Champ = AValeur; });
+  ModifierSelonSelecteur(cOperationActivation, APause, u"PAU", FActivationPause[APause - cPremierePause], AValeur,
+                         &CreerParametreBooleen, u"ACT");
 }
 
 void TParametresSite::SetPositionPause(Cardinal APause, Cardinal AValeur) {
   if (!EstPause(APause)) return;
-  Cardinal& Champ = FPositionPause[APause - cPremierePause];
-  if (Champ == AValeur) return;
-  const TParametresModification P{CreerParametreCardinal(APause, u"PAU"), CreerParametreCardinal(AValeur, u"POS")};
-  ModifierGroupe(cOperationPosition, P, 2, 1, [&] { Champ = AValeur; });
+  ModifierSelonSelecteur(cOperationPosition, APause, u"PAU", FPositionPause[APause - cPremierePause], AValeur,
+                         &CreerParametreCardinal, u"POS");
 }
 
 void TParametresSite::SetMaxChangements(Cardinal AGenre, Cardinal AValeur) {
   if (AGenre != cGenreProfs && AGenre != cGenreEleves) return;
-  Cardinal& Champ = AGenre == cGenreProfs ? FMaxChangementsProfs : FMaxChangementsEleves;
-  if (Champ == AValeur) return;
-  const TParametresModification P{CreerParametreCardinal(AGenre, u"GRES"), CreerParametreCardinal(AValeur, u"MAX")};
-  ModifierGroupe(cOperationMax, P, 2, 1, [&] { Champ = AValeur; });
+  ModifierSelonSelecteur(cOperationMax, AGenre, u"GRES", AGenre == cGenreProfs ? FMaxChangementsProfs : FMaxChangementsEleves,
+                         AValeur, &CreerParametreCardinal, u"MAX");
 }
 
 std::span<const TOperationParametresBase> TParametresSite::GetOperations() const {

@@ -51,6 +51,12 @@ class TParametresSite : public TParametresBase {
   void SetMaxChangements(Cardinal AGenre, Cardinal AValeur);
 
  private:
+  // Records AOperation with the selector (ACleSelecteur) and the new value (ACle) and changes
+  // AChamp, when AValeur differs from it.
+  template <class T, class TCreer>
+  void ModifierSelonSelecteur(Integer AOperation, Cardinal ASelecteur, const char16_t* ACleSelecteur, T& AChamp,
+                              T AValeur, TCreer ACreer, const char16_t* ACle);
+
   TypeGenreActivation FGenreActivation = Aucune;
   std::array<Boolean, 3> FActivationPause{};
   std::array<Cardinal, 3> FPositionPause{};

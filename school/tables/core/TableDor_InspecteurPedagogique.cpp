@@ -25,28 +25,29 @@ void TXiInspecteurPedagogique::LireCoordonnees(Cardinal ANumero, TypeCoordonnees
   if (FCoordonnees) FCoordonnees->InitialiserContenu(ACoordonnees);
 }
 
+namespace {
+
+// A field of the supervisor's address record (see LireCoordonnees).
+template <class V>
+V ChampCoordonneesInspecteur(const TXiInspecteurPedagogique& ATable, Cardinal ANumero, V TypeCoordonnees::*AChamp) {
+  TypeCoordonnees L;
+  ATable.LireCoordonnees(ANumero, L);
+  return L.*AChamp;
+}
+
+}  // namespace
+
 Cardinal TXiInspecteurPedagogique::VilleDInspecteur(Cardinal ANumero) const {
-  TypeCoordonnees L;
-  LireCoordonnees(ANumero, L);
-  return L.NumeroVille;
+  return ChampCoordonneesInspecteur(*this, ANumero, &TypeCoordonnees::NumeroVille);
 }
-
 Boolean TXiInspecteurPedagogique::SMSAutoriseInspecteur(Cardinal ANumero) const {
-  TypeCoordonnees L;
-  LireCoordonnees(ANumero, L);
-  return L.SMSAutorise;
+  return ChampCoordonneesInspecteur(*this, ANumero, &TypeCoordonnees::SMSAutorise);
 }
-
 Boolean TXiInspecteurPedagogique::EmailAutoriseInspecteur(Cardinal ANumero) const {
-  TypeCoordonnees L;
-  LireCoordonnees(ANumero, L);
-  return L.EmailAutorise;
+  return ChampCoordonneesInspecteur(*this, ANumero, &TypeCoordonnees::EmailAutorise);
 }
-
 Boolean TXiInspecteurPedagogique::CourrierPapierAutoriseInspecteur(Cardinal ANumero) const {
-  TypeCoordonnees L;
-  LireCoordonnees(ANumero, L);
-  return L.CourrierPapierAutorise;
+  return ChampCoordonneesInspecteur(*this, ANumero, &TypeCoordonnees::CourrierPapierAutorise);
 }
 
 void TXiInspecteurPedagogique::InitialiserContenu(TypeInspecteurPedagogique& AEnregistrement) {
@@ -65,35 +66,19 @@ Cardinal TXiInspecteurPedagogique::ChercherParNomPrenomSansAccents(StringView AN
   });
 }
 
-namespace {
-
-// The supervisors whose field AChamp equals ANumero, through that field's index.
-TCardinalDynArray NumerosParChamp(const TXiInspecteurPedagogique& ATable,
-                                  TIndexComparaison<TypeInspecteurPedagogique>* AIndex,
-                                  Cardinal TypeInspecteurPedagogique::*AChamp, Cardinal ANumero) {
-  TypeInspecteurPedagogique LCle{};
-  LCle.*AChamp = ANumero;
-  return ATable.ListeNumerosDeCle(AIndex, LCle);
-}
-
-}  // namespace
-
 void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiant(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
-  ANumeros = NumerosParChamp(*this, FIndexAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, ANumero);
+  ANumeros = ListeNumerosDeChamp(FIndexAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, ANumero);
 }
-
 void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiantCAS(Cardinal ANumero,
                                                                    TCardinalDynArray& ANumeros) const {
-  ANumeros = NumerosParChamp(*this, FIndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, ANumero);
+  ANumeros = ListeNumerosDeChamp(FIndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, ANumero);
 }
-
 void TXiInspecteurPedagogique::NumerosInspecteursDAuthentifiantENT(Cardinal ANumero,
                                                                    TCardinalDynArray& ANumeros) const {
-  ANumeros = NumerosParChamp(*this, FIndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, ANumero);
+  ANumeros = ListeNumerosDeChamp(FIndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, ANumero);
 }
-
 void TXiInspecteurPedagogique::NumerosInspecteursDeCivilite(Cardinal ANumero, TCardinalDynArray& ANumeros) const {
-  ANumeros = NumerosParChamp(*this, FIndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ANumero);
+  ANumeros = ListeNumerosDeChamp(FIndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ANumero);
 }
 
 void TXiInspecteurPedagogique::NumerosInspecteursDeVille(Cardinal AVille, TCardinalDynArray& ANumeros) const {

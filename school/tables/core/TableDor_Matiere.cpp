@@ -18,14 +18,6 @@ Cardinal TXiMatiere::ChercherParLibelleCode(const String& ALibelle, const String
   return NumeroDeCle(FIndexLibelleCode, LCle);
 }
 
-TCardinalDynArray TXiMatiere::NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const {
-  return ListeNumerosDeChamp(FIndexMetaMatiere, &TypeMatiere::NumeroMetaMatiere, ANumeroMetaMatiere);
-}
-
-TCardinalDynArray TXiMatiere::NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const {
-  return ListeNumerosDeChamp(FIndexDiscipline, &TypeMatiere::NumeroDiscipline, ANumeroDiscipline);
-}
-
 void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
   TXiMatiere_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.CouleurMatiere = 12632256;  // red, green and blue 192: silver

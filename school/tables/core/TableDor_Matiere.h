@@ -30,8 +30,6 @@ class TXiMatiere : public TXiAvecNumeroPropre<TXiMatiere_Base> {
 
   // The subject with that label and code; 0 when none.
   Cardinal ChercherParLibelleCode(const String& ALibelle, const String& ACode) const;
-  TCardinalDynArray NumerosMatieresDeMetaMatiere(Cardinal ANumeroMetaMatiere) const;
-  TCardinalDynArray NumerosMatieresDeDiscipline(Cardinal ANumeroDiscipline) const;
   // Empty for a missing subject.
   String GetLibelle(Cardinal ANumero) const;
   // 0 for a missing subject.
