@@ -91,12 +91,6 @@ bool DestinatairePourTous(Cardinal ANumero, bool& APourTous, Boolean TypeRelatio
   return Avec > 0;
 }
 
-TypeCoordonnees CoordonneesDe(TXiResponsable& T, Cardinal ANumero) {
-  TypeCoordonnees C;
-  T.GetCoordonnees(ANumero, C);
-  return C;
-}
-
 // Sets the flag of one guardian as a table change; nothing when it already has it.
 void PoserExtrait(TXiResponsable& T, Cardinal ANumero, bool AExtraire) {
   TypeResponsable R;
