@@ -31,12 +31,6 @@ String LibelleDe(String TRecord::*AChamp, Cardinal ANumero) {
 template <class T>
 TIndexComparaison_* IndexLibelle(T& ATable) { return ATable.FIndexLibelleLong; }
 
-template <class T>
-bool ExisteParIdent(Cardinal AIdent) {
-  T* Table = TableCourante<T>();
-  return Table && AIdent != 0 && Table->NumeroDeIdent(AIdent) != 0;
-}
-
 template <class TChamp>
 bool PaysExact(TIndexComparaison_* (*AIndex)(TXiPays&), TChamp TypePays::*AChamp, const String& ATexte) {
   TXiPays* Table = TableCourante<TXiPays>();
@@ -64,8 +58,8 @@ TCardinalDynArray TPays::GetArticlesParDefaut() {
   return N == 0 ? TCardinalDynArray{} : TCardinalDynArray{N};
 }
 
-bool ExisteCiviliteParIdent(Cardinal AIdent) { return ExisteParIdent<TXiCivilite>(AIdent); }
-bool ExistePaysParIdent(Cardinal AIdent) { return ExisteParIdent<TXiPays>(AIdent); }
+bool ExisteCiviliteParIdent(Cardinal AIdent) { return AIdent != 0 && NumeroDeIdentCourant<TXiCivilite>(AIdent) != 0; }
+bool ExistePaysParIdent(Cardinal AIdent) { return AIdent != 0 && NumeroDeIdentCourant<TXiPays>(AIdent) != 0; }
 bool ExistePaysParNom(const String& ANom) { return PaysExact(&IndexNom, &TypePays::Nom, ANom); }
 bool ExistePaysParNationalite(const String& A) { return PaysExact(&IndexNationalite, &TypePays::Nationalite, A); }
 
