@@ -184,20 +184,33 @@ void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, voi
 
 namespace {
 
+// A value of the plan; a plain value that follows the previous one in the record too joins it
+// (the bytes of a fixed array of bytes are one copy).
+void AjouterValeur(TPlanNet& APlan, uint32_t ADecalage, uint32_t ATaille, TPlanNet::TGenre AGenre) {
+  if (AGenre == TPlanNet::gpBrut && !APlan.Valeurs.empty()) {
+    TPlanNet::TValeur& Derniere = APlan.Valeurs.back();
+    if (Derniere.Genre == TPlanNet::gpBrut && Derniere.Decalage + Derniere.Taille == ADecalage) {
+      Derniere.Taille += ATaille;
+      return;
+    }
+  }
+  APlan.Valeurs.push_back({ADecalage, ATaille, AGenre});
+}
+
 // The values of AInfo at ADecalage in the order EcrireSelonDescripteurNet gives them.
 void Planifier(const TInfoType* AInfo, uint32_t ADecalage, TPlanNet& APlan) {
   if (!APlan.Valide) return;
   if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
-    APlan.Valeurs.push_back({ADecalage, static_cast<uint32_t>(Brute),
-                             AInfo == InfoBooleen() ? TPlanNet::gpBooleen : TPlanNet::gpBrut});
+    AjouterValeur(APlan, ADecalage, static_cast<uint32_t>(Brute),
+                  AInfo == InfoBooleen() ? TPlanNet::gpBooleen : TPlanNet::gpBrut);
     return;
   }
   const auto Bloc = [&](Integer ATaille) {
-    if (ATaille > 0) APlan.Valeurs.push_back({ADecalage, static_cast<uint32_t>(ATaille), TPlanNet::gpBrut});
+    if (ATaille > 0) AjouterValeur(APlan, ADecalage, static_cast<uint32_t>(ATaille), TPlanNet::gpBrut);
   };
   switch (AInfo ? AInfo->FGenre : TGenreType::tkUnknown) {
     case TGenreType::tkUString:
-      APlan.Valeurs.push_back({ADecalage, 0, TPlanNet::gpChaine});
+      AjouterValeur(APlan, ADecalage, 0, TPlanNet::gpChaine);
       return;
     case TGenreType::tkArray: {
       if (!AInfo->FTypeElement) return Bloc(AInfo->FTaille);
@@ -213,8 +226,8 @@ void Planifier(const TInfoType* AInfo, uint32_t ADecalage, TPlanNet& APlan) {
         if (AType)
           Planifier(AType, ADecalage + static_cast<uint32_t>(AChamp), APlan);
         else if (ATaille > 0)
-          APlan.Valeurs.push_back({ADecalage + static_cast<uint32_t>(AChamp), static_cast<uint32_t>(ATaille),
-                                   TPlanNet::gpBrut});
+          AjouterValeur(APlan, ADecalage + static_cast<uint32_t>(AChamp), static_cast<uint32_t>(ATaille),
+                        TPlanNet::gpBrut);
       });
       return;
     default:
