@@ -8,6 +8,15 @@ namespace {
 
 const TInfoType* InfoBooleen() { return InfoTypeDe(static_cast<Boolean*>(nullptr)); }
 
+// A String read as the generic serialiser reads it: empty when the formatter refuses it.
+void LireChaineNet(IFormatter* AFormatter, String& AValeur) {
+  String Lue;
+  if (AFormatter->LireChaine(Lue) < 0)
+    AValeur.clear();
+  else
+    AValeur = std::move(Lue);
+}
+
 // Calls AFaire(field type or nil, offset, size) for each entry of the record's layout as
 // DecrireEnregistrement gives it; without a variant part, straight from the descriptor.
 template <class F>
@@ -144,15 +153,9 @@ void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, voi
     return;
   }
   switch (AInfo->FGenre) {
-    case TGenreType::tkUString: {
-      auto& Valeur = *static_cast<String*>(AValeur);
-      String Lue;
-      if (AFormatter->LireChaine(Lue) < 0)
-        Valeur.clear();
-      else
-        Valeur = std::move(Lue);
+    case TGenreType::tkUString:
+      LireChaineNet(AFormatter, *static_cast<String*>(AValeur));
       return;
-    }
     case TGenreType::tkArray: {
       if (!AInfo->FTypeElement) {
         LireBrutNet(AFormatter, Octets, AInfo->FTaille, false);
@@ -295,12 +298,7 @@ void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* AReco
   auto* Record = static_cast<Byte*>(ARecord);
   for (const TPlanNet::TSuite& S : APlan.Suites) {
     if (S.Nombre == 0) {
-      auto& Valeur = *reinterpret_cast<String*>(Record + S.Decalage);
-      String Lue;
-      if (AFormatter->LireChaine(Lue) < 0)
-        Valeur.clear();
-      else
-        Valeur = std::move(Lue);
+      LireChaineNet(AFormatter, *reinterpret_cast<String*>(Record + S.Decalage));
       continue;
     }
     TTamponSuite Tampon(S.Taille);
