@@ -94,7 +94,7 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -103,6 +103,8 @@
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-lecture: the unit defines ApresLectureArticle
+//     sinon: the bases of its conditions that no other older layout takes (tried after them;
+//     two such layouts must not overlap)
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -172,6 +174,7 @@ struct TLayout {
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
+  bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
@@ -606,10 +609,13 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "ancien") Y.Ancien = true;
+        else if (M[I] == "sinon") Y.Sinon = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
       if (Y.Liste && !Y.ConversionPropre && !Y.Ancien) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
+        Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
@@ -992,7 +998,7 @@ void Verifier(const TSchema& S) {
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
       if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && !S.Layouts[I].Ancien && !S.Layouts[J].Ancien &&
-          SeChevauchent(S.Layouts[I], S.Layouts[J]))
+          S.Layouts[I].Sinon == S.Layouts[J].Sinon && SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
@@ -1252,6 +1258,7 @@ std::string TexteCondition(const TLayout& Y) {
   if (Y.Depuis) R += ">= " + TexteVersion(*Y.Depuis) + " ";
   if (Y.Avant) R += "< " + TexteVersion(*Y.Avant) + " ";
   R.pop_back();
+  if (Y.Sinon) R += ", other bases";
   return R;
 }
 
@@ -1472,10 +1479,11 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
   C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
   const TLayout* Courant = nullptr;
-  for (const TLayout& Y : S.Layouts) {
-    if (Y.Courant()) Courant = &Y;
-    else C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
-  }
+  for (const bool Sinon : {false, true})
+    for (const TLayout& Y : S.Layouts) {
+      if (Y.Courant()) Courant = &Y;
+      else if (Y.Sinon == Sinon) C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+    }
   C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
   C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
   if (S.Apparitions.empty()) C += "  (void)AProduit;\n";
