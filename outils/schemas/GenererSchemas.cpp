@@ -88,6 +88,7 @@
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [ensuite]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -96,6 +97,8 @@
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-lecture: the unit defines ApresLectureArticle
+//     ensuite: chosen only when no conditioned layout above it is, so that it may take the
+//     bases they take too (a layout of every product before 20 after one of a product before 16)
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -165,6 +168,7 @@ struct TLayout {
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
+  bool Ensuite = false;  // chosen after the conditioned layouts above it, which it may overlap
   std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
@@ -588,6 +592,7 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "ancien") Y.Ancien = true;
+        else if (M[I] == "ensuite") Y.Ensuite = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
@@ -596,6 +601,9 @@ TSchema Lire(std::istream& AEntree) {
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
+      if (Y.Ensuite && (Y.Ancien || Y.Courant() ||
+                        std::none_of(S.Layouts.begin(), S.Layouts.end(), [](const TLayout& Z) { return !Z.Ancien && !Z.Courant(); })))
+        Erreur(L, "an 'ensuite' layout has conditions and follows a conditioned layout");
       for (const TLayout& Z : S.Layouts)
         if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
       S.Layouts.push_back(Y);
@@ -964,7 +972,7 @@ void Verifier(const TSchema& S) {
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
       if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && !S.Layouts[I].Ancien && !S.Layouts[J].Ancien &&
-          SeChevauchent(S.Layouts[I], S.Layouts[J]))
+          !S.Layouts[I].Ensuite && SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
@@ -1206,6 +1214,7 @@ std::string TexteCondition(const TLayout& Y) {
   if (Y.Dastrel >= 0) R += Y.Dastrel ? "teacher edition " : "not teacher edition ";
   if (Y.Depuis) R += ">= " + TexteVersion(*Y.Depuis) + " ";
   if (Y.Avant) R += "< " + TexteVersion(*Y.Avant) + " ";
+  if (Y.Ensuite) R += "(after the above) ";
   R.pop_back();
   return R;
 }
@@ -1270,7 +1279,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     else if (F.Reference)
       C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
     else if (ALire)
-      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+      C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
