@@ -89,6 +89,20 @@ TEST_F(GroupesInspecteursStockes, UnArticleCourantEstReecritALIdentique) {
   EXPECT_FALSE(Groupes.Lire(Groupes.NumeroDeIdent(12)).EstExtrait);
   const TXiInspecteurPedagogique& Inspecteurs = *Base.Xi().Table<TXiInspecteurPedagogique>();
   EXPECT_TRUE(Inspecteurs.Lire(Inspecteurs.NumeroDeIdent(13)).EstExtrait);
+
+  // A base of 20 holds the same group without its last field: no automatic update.
+  TBaseDorEssai Base20;
+  Base20.Charger(PQV_DORVAN, {20, 0, 0, 0});
+  TBytes Octets20 = Groupe.Octets();
+  Octets20.pop_back();
+  TRef<IErreur> Erreur;
+  LireArticles(StockeeDe(Base20, u"GROUPE"), Octets20, 1, Erreur);
+  EXPECT_FALSE(Erreur);
+  const TXiGroupe& Groupes20 = *Base20.Xi().Table<TXiGroupe>();
+  const TypeGroupe G = Groupes20.Lire(Groupes20.NumeroDeIdent(12));
+  EXPECT_EQ(G.NomVELTRAC, u"Groupe é");
+  EXPECT_EQ(G.NomGroupeGEP, u"GEP");
+  EXPECT_FALSE(G.MAJAutoDepuisKRT);
 }
 
 // The layout before 20 had no workspace login: each inspector read gets one, of kind GAut_ENT
