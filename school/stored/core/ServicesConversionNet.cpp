@@ -1,6 +1,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 
 #include "core/base/Chaines.h"
+#include "core/base/Exception.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/Codage.h"
 #include "school/tables/core/TableDor_Filiere.h"
@@ -19,10 +20,13 @@ TRef<IServicesConversionNet> GetServicesConversionNet() {
 
 namespace {
 
-// The table's checked creation of a new record that AFixer completes.
+// The table's checked creation of a new record that AFixer completes; raises when the base has
+// no such table.
 template <class TTable, class F>
 Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
-  TTable& Table = *ABase->ChercherTable<TTable>();
+  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  TTable& Table = *LTable;
   typename TTable::TEnregistrement Enregistrement;
   Table.InitialiserContenu(Enregistrement);
   AFixer(Enregistrement);

@@ -7,6 +7,11 @@
 #include "school/stored/people/NetTableDor_Groupe.h"
 #include "school/stored/people/NetTableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/core/TableDor_Grade.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 
@@ -269,6 +274,38 @@ TEST_F(GroupesInspecteursStockes, LeGroupeVideEstTrouveAdopteOuCree) {
     EXPECT_FALSE(Groupes.EstModifiable(Vide));
     if (C.Existant && String(C.Existant).empty()) EXPECT_EQ(Vide, Existant);
   }
+}
+
+// A new base file gets every built-in article of these tables; opened again (read only), it
+// finds them all and creates nothing.
+TEST_F(GroupesInspecteursStockes, UneBaseCreeeRetrouveSesArticlesPredefinis) {
+  const String Nom = FDossier.Fichier("predefinis.vlt");
+  TServicesConversionPublies Services;
+  auto Nombres = [](TBaseXiVlt& AXi) {
+    return std::vector<size_t>{AXi.Table<TXiFiliere>()->NombreArticles(), AXi.Table<TXiFonctionPersonnel>()->NombreArticles(),
+                               AXi.Table<TXiFonctionProf>()->NombreArticles(),
+                               AXi.Table<TXiGenreEtablissement>()->NombreArticles(), AXi.Table<TXiGrade>()->NombreArticles(),
+                               AXi.Table<TXiGroupe>()->NombreArticles()};
+  };
+  const std::vector<size_t> Attendus{40, 5, 6, 3, 3, 1};
+  Cardinal IdentVide = 0;
+  {
+    TBaseParametresDor Base;
+    Base.Creer(Nom);
+    EXPECT_EQ(Nombres(Base.Xi()), Attendus);
+    const TXiGroupe& Groupes = *Base.Xi().Table<TXiGroupe>();
+    ASSERT_NE(Groupes.NumeroGroupeVide(), 0u);
+    IdentVide = Groupes.IdentDeNumero(Groupes.NumeroGroupeVide());
+    Base.Enregistrer();
+  }
+  TBaseParametresDor Relue;
+  Relue.Ouvrir(Nom);
+  EXPECT_EQ(Nombres(Relue.Xi()), Attendus);
+  const TXiGroupe& Groupes = *Relue.Xi().Table<TXiGroupe>();
+  EXPECT_EQ(Groupes.IdentDeNumero(Groupes.NumeroGroupeVide()), IdentVide);
+  EXPECT_NE(Relue.Xi().Table<TXiGenreEtablissement>()->NumeroGenreParDefaut(), 0u);
+  EXPECT_NE(Relue.Xi().Table<TXiFonctionPersonnel>()->NumeroFonctionProfesseur(), 0u);
+  EXPECT_NE(Relue.Xi().Table<TXiFiliere>()->NumeroDOrigine(OCF_Pre_Pro_AutresPro), 0u);
 }
 
 }  // namespace
