@@ -4,6 +4,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"

@@ -1,6 +1,7 @@
 #include "school/stored/people/NetTableDor_InspecteurPedagogique.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "core/config/JournalEvenements.h"
 #include "school/stored/core/ServicesConversionNet.h"
