@@ -1322,7 +1322,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     else if (F.Reference)
       C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
     else if (ALire)
-      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+      C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
