@@ -4,6 +4,8 @@
 #include "core/base/Collation.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
+#include "school/helpers/VltEleve.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
@@ -291,6 +293,15 @@ bool ModifierEstExtraitProfesseur(Cardinal ANumero, bool AValeur) {
   TXiProfesseur* T = TableProfesseurs();
   if (!T || ANumero == 0 || !T->ArticleExiste(ANumero)) return false;
   return AvecCurseurSauve(*T, [&] { return T->Courant().Acceder(ANumero) && ModifierEstExtraitProfesseurCourant(AValeur); });
+}
+
+bool EstProfPrincipalDeLEleveCourant(Cardinal ANumeroProfesseur) {
+  TXiEleve* Eleves = TableCourante<TXiEleve>();
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  if (ANumeroProfesseur == 0 || !Eleves || !Classes) return false;
+  TypeClasse K;
+  if (!Classes->LireArticle(ClasseDeLElevePourLAnnee(Eleves->Courant().NumeroArticleCourant()), K)) return false;
+  return K.NumeroProfPrincipal == ANumeroProfesseur || K.NumeroProfPrincipal2 == ANumeroProfesseur;
 }
 
 bool EstProfesseurPrincipal(Cardinal ANumero) {

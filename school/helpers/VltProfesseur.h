@@ -46,6 +46,8 @@ class TProfesseur {
 bool ModifierEstExtraitProfesseurCourant(bool AValeur);
 // The same on one teacher (cursor saved and restored); false for 0 or an unknown teacher.
 bool ModifierEstExtraitProfesseur(Cardinal ANumero, bool AValeur);
+// First or second principal teacher of the current student's class over the school year.
+bool EstProfPrincipalDeLEleveCourant(Cardinal ANumeroProfesseur);
 // First or second principal teacher of some class.
 bool EstProfesseurPrincipal(Cardinal ANumero);
 // First or second principal teacher of a class of level 3e reached by the classes' walk.
