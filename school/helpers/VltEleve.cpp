@@ -316,6 +316,16 @@ void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBas
     });
   if (AParties & 2u)
     for (Cardinal N : Eleves) ModifierIdPrvEleve(N, cIdPrvNonAttribue);
+  // Below 12.0.0.1 or converting, each student gets his exam information of level P3. The
+  // exam information, the levels and the students' pillar relations are not held yet: no
+  // student has such a record, and the level and the relation are none (0).
+  if (AParties & 4u)
+    AvecCurseurSauve(*T, [&] {
+      for (Cardinal N : Eleves) {
+        Cardinal Cree = 0;
+        if (T->Courant().Acceder(N)) CreerInfosBrevetEleve(N, 0, 0, Cree);
+      }
+    });
   if ((AParties & 8u) && VersionInferieure(AVersionLue, CreerVersion({20})))
     SupprimerResponsablesApresChargement(ResponsablesDesElevesHistoriques(ABase),
                                          u"responsable d'élèves passés à l'historique, sans élève", AVersionLue, &ABase);

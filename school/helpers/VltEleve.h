@@ -80,9 +80,10 @@ String StrRegimeEleveCourant(bool ASansInternat, bool AEntreParentheses);
 Cardinal ClasseDeLElevePourLAnnee(Cardinal ANumero);
 
 // After a load (parts as the correction step gives them: bit 0 below 9.0.0.16, bit 1 below
-// 10.0.1.0, bit 3 converting): the post-bac export flags cleared, the IdPrv released, and for a
-// converting base below 20 the guardians of the students moved to history that are left
-// without students deleted (each journalled, the file as read copied first).
+// 10.0.1.0, bit 2 below 12.0.0.1 or converting, bit 3 converting): the post-bac export flags
+// cleared, the IdPrv released, the exam information of level P3 created through its service,
+// and for a converting base below 20 the guardians of the students moved to history that are
+// left without students deleted (each journalled, the file as read copied first).
 void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBase& ABase, Cardinal AParties);
 // Installs the students' share of the correction step ECC_ElevesEtHistorique.
 void InstallerTraitementApresChargementEleves();
