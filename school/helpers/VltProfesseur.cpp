@@ -1,10 +1,13 @@
 #include "school/helpers/VltProfesseur.h"
 
+#include <algorithm>
+
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltGroupe.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
@@ -126,6 +129,33 @@ TCardinalDynArray TProfesseur::GetListeProfesseurDeDiscipline(Cardinal ANumeroDi
     for (Cardinal N : T->ListeNumeros())
       if (T->Lire(N).NumeroDiscipline == ANumeroDiscipline) R.push_back(N);
   return R;
+}
+
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(Cardinal ANumeroProfesseur,
+                                                                      Cardinal ANumeroGroupe) {
+  return ANumeroProfesseur != 0 && ANumeroGroupe != 0 &&
+         Contient(TGroupe::GetTableauEquipePedagogiqueDeGroupe(ANumeroGroupe), ANumeroProfesseur);
+}
+
+bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(Cardinal ANumeroProfesseur,
+                                                                      Cardinal ANumeroClasse,
+                                                                      bool AAvecServicesParties) {
+  return ANumeroProfesseur != 0 && ANumeroClasse != 0 &&
+         Contient(TClasseVlt::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, AAvecServicesParties),
+                  ANumeroProfesseur);
+}
+
+TCardinalDynArray GetProfesseursDeClasse(Cardinal ANumeroClasse) {
+  TCardinalDynArray R = ProfesseursDesCoursDeRessource(Classe, ANumeroClasse);
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+Integer RemplirTableauProfesseursDeClasse(TCardinalDynArray& ATableau, Cardinal ANumeroClasse) {
+  ATableau.clear();
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  if (Classes && Classes->ArticleExiste(ANumeroClasse)) ATableau = GetProfesseursDeClasse(ANumeroClasse);
+  return static_cast<Integer>(ATableau.size());
 }
 
 bool AccederProfesseurParLogin(const TypeLoginCrypte& ALogin) {

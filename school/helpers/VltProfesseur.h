@@ -40,6 +40,10 @@ class TProfesseur {
   static TCardinalDynArray GetListeProfesseurs();
   static Cardinal GetNbrProfesseurs();
   static TCardinalDynArray GetListeProfesseurDeDiscipline(Cardinal ANumeroDiscipline);
+  // False when either number is 0; else whether he is in the group's or class's teaching team.
+  static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(Cardinal ANumeroProfesseur, Cardinal ANumeroGroupe);
+  static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(Cardinal ANumeroProfesseur, Cardinal ANumeroClasse,
+                                                                  bool AAvecServicesParties);
 };
 
 // The current teacher's flag written in a base transaction; true when the table accepted it.
@@ -52,6 +56,10 @@ bool EstProfPrincipalDeLEleveCourant(Cardinal ANumeroProfesseur);
 bool EstProfesseurPrincipal(Cardinal ANumero);
 // First or second principal teacher of a class of level 3e reached by the classes' walk.
 bool EstProfesseurPrincipalDe3eme(Cardinal ANumero);
+// The teachers of the class's courses (its teaching services hold none yet), ascending; the
+// same in the array given (emptied first; nothing for an unknown class), their count.
+TCardinalDynArray GetProfesseursDeClasse(Cardinal ANumeroClasse);
+Integer RemplirTableauProfesseursDeClasse(TCardinalDynArray& ATableau, Cardinal ANumeroClasse);
 // The teacher of GetArticleNumeroParLogin made current; false when none.
 bool AccederProfesseurParLogin(const TypeLoginCrypte& ALogin);
 // A teacher with this ident exists, made current.
