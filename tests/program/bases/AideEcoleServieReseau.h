@@ -54,7 +54,8 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
 }
 
 // A test over the served school base "Ecole.vlt" of a temporary folder, created and opened as the
-// server opens it, with the server (no UDP) and its users base; the clock on 2026-12-14 noon.
+// server opens it, with the server (answering UDP when FAvecUdp is set before SetUp) and its users
+// base; the clock on 2026-12-14 noon.
 class EcoleServieTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -64,7 +65,7 @@ class EcoleServieTest : public ::testing::Test {
                                                        TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
     FNom = FDossier.Fichier("Ecole.vlt");
     FEnv = std::make_unique<TEnvironnementServeurEssai>(FDossier.Fichier("Vlt2011.profils"),
-                                                        TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
+                                                        TRef<TCustomInstanciateurBase>(FInstanciateur.get()), FAvecUdp,
                                                         [this](TNetBase& ABase) { CreerEcoleServie(ABase, FNom); });
   }
   void TearDown() override {
@@ -79,6 +80,7 @@ class EcoleServieTest : public ::testing::Test {
   TRef<TInstanciateurEcoleServieEssai> FInstanciateur = Creer<TInstanciateurEcoleServieEssai>();
   std::unique_ptr<TEnvironnementServeurEssai> FEnv;
   String FNom;
+  bool FAvecUdp = false;
 };
 
 }  // namespace qv::essai
