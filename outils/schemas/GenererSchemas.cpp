@@ -72,6 +72,13 @@
 //                                      in this place; liste: the base class's query
 //                                      TCardinalDynArray <Query>(value) const, the articles whose
 //                                      first field has that value, in the index's order
+//   origines <Field> <User> <First> <Last>
+//                                      the built-in articles are those whose <Field> (an
+//                                      enumeration) lies in <First>..<Last>; the base class
+//                                      defines EstArticlePredefini, the filter
+//                                      FiltreIndexOrigine (built-in articles unique, the others
+//                                      left out) and InitialiserContenu (a zeroed record of
+//                                      origin <User>)
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
@@ -87,7 +94,7 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -96,6 +103,8 @@
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-lecture: the unit defines ApresLectureArticle
+//     sinon: the bases of its conditions that no other older layout takes (tried after them;
+//     two such layouts must not overlap)
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -165,6 +174,7 @@ struct TLayout {
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
+  bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
@@ -233,6 +243,9 @@ struct TSchema {
   std::map<std::string, std::vector<TChampLayout>> Groupes;
   std::vector<TReference> References;
   std::vector<TIndex> Index;
+  // 'origines': the origin field, the user's value, the first and last built-in values.
+  std::string ChampOrigine, OrigineUtilisateur, PremiereOrigine, DerniereOrigine;
+  int LigneOrigines = 0;
   std::string NomStocke, Extension;
   std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
@@ -398,7 +411,7 @@ TSchema Lire(std::istream& AEntree) {
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                                    "base-stockee", "famille", "enumeration", "importe",
-                                                   "enregistrement-de", "ident"};
+                                                   "enregistrement-de", "ident", "origines"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -541,6 +554,14 @@ TSchema Lire(std::istream& AEntree) {
       if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
         Erreur(L, "'liste' needs an index of the table on a plain first field");
       S.Index.push_back(X);
+    } else if (K == "origines") {
+      if (S.LigneOrigines) Erreur(L, "a second 'origines'");
+      if (M.size() != 5) Erreur(L, "'origines' takes a field, the user's value, the first and the last built-in values");
+      S.ChampOrigine = Identifiant(L, M[1], "field name");
+      S.OrigineUtilisateur = Identifiant(L, M[2], "value");
+      S.PremiereOrigine = Identifiant(L, M[3], "value");
+      S.DerniereOrigine = Identifiant(L, M[4], "value");
+      S.LigneOrigines = L;
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
       S.NomStocke = Identifiant(L, Au(1), "stored name");
@@ -588,10 +609,13 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "ancien") Y.Ancien = true;
+        else if (M[I] == "sinon") Y.Sinon = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
       if (Y.Liste && !Y.ConversionPropre && !Y.Ancien) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
+        Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
@@ -943,6 +967,16 @@ void Verifier(const TSchema& S) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
       if (!ChampDe(S, Champ) && !ElementDeTableau(S, Champ, X)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
     }
+  if (S.LigneOrigines) {
+    const TChamp* C = ChampDe(S, S.ChampOrigine);
+    if (!C) Erreur(S.LigneOrigines, "origins in '" + S.ChampOrigine + "', which the record lacks");
+    // Where the schema declares the field's enumeration, the three values are among its own.
+    for (const TEnumeration& E : S.Enumerations)
+      if (E.Nom == C->Type)
+        for (const std::string& V : {S.OrigineUtilisateur, S.PremiereOrigine, S.DerniereOrigine})
+          if (std::find(E.Valeurs.begin(), E.Valeurs.end(), V) == E.Valeurs.end())
+            Erreur(S.LigneOrigines, "origin '" + V + "' is not a value of " + E.Nom);
+  }
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     int Taille = 0;
     Decalages(ChampsEnregistrementStocke(S, E), E.Aligne, Taille);
@@ -964,7 +998,7 @@ void Verifier(const TSchema& S) {
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
       if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && !S.Layouts[I].Ancien && !S.Layouts[J].Ancien &&
-          SeChevauchent(S.Layouts[I], S.Layouts[J]))
+          S.Layouts[I].Sinon == S.Layouts[J].Sinon && SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
@@ -1112,6 +1146,14 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
   }
   H += RequetesListe(S);
+  if (S.LigneOrigines) {
+    Filtres.erase("FiltreIndexOrigine");
+    H += "\n  // The built-in articles: " + S.ChampOrigine + " from " + S.PremiereOrigine + " to " + S.DerniereOrigine +
+         "; the others are the user's.\n  static bool EstArticlePredefini(const " + Type + "& AArticle) noexcept;\n"
+         "  // The built-in articles, uniquely; the others left out.\n  TypeModeIndexation FiltreIndexOrigine(const " + Type +
+         "& AArticle) const;\n  // Zeroed, of origin " + S.OrigineUtilisateur + ".\n  void InitialiserContenu(" + Type +
+         "& AArticle) override;\n";
+  }
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
@@ -1161,6 +1203,15 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     }
     C += "}\n";
   }
+  if (S.LigneOrigines) {
+    const std::string Champ = "AArticle." + S.ChampOrigine;
+    C += "\nbool " + Base + "::EstArticlePredefini(const " + Type + "& AArticle) noexcept {\n  return " + Champ + " >= " +
+         S.PremiereOrigine + " && " + Champ + " <= " + S.DerniereOrigine + ";\n}\n";
+    C += "\nTypeModeIndexation " + Base + "::FiltreIndexOrigine(const " + Type +
+         "& AArticle) const {\n  return EstArticlePredefini(AArticle) ? modeUnique : modeNonIndexe;\n}\n";
+    C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n  " +
+         Champ + " = " + S.OrigineUtilisateur + ";\n}\n";
+  }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
   C += "\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".schema.h"), H);
@@ -1207,6 +1258,7 @@ std::string TexteCondition(const TLayout& Y) {
   if (Y.Depuis) R += ">= " + TexteVersion(*Y.Depuis) + " ";
   if (Y.Avant) R += "< " + TexteVersion(*Y.Avant) + " ";
   R.pop_back();
+  if (Y.Sinon) R += ", other bases";
   return R;
 }
 
@@ -1427,10 +1479,11 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
   C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
   const TLayout* Courant = nullptr;
-  for (const TLayout& Y : S.Layouts) {
-    if (Y.Courant()) Courant = &Y;
-    else C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
-  }
+  for (const bool Sinon : {false, true})
+    for (const TLayout& Y : S.Layouts) {
+      if (Y.Courant()) Courant = &Y;
+      else if (Y.Sinon == Sinon) C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+    }
   C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
   C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
   if (S.Apparitions.empty()) C += "  (void)AProduit;\n";

@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
 
@@ -52,6 +53,18 @@ void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardin
     Service->Supprimer(ANumero);
   else
     Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
+}
+
+Cardinal TServicesConversionNetServices::CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre,
+                                                             Int64 ATaille, const String& AChecksum) {
+  TXiFichierExterne* Table = ABase ? ABase->ChercherTable<TXiFichierExterne>() : nullptr;
+  if (!Table) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFichierExterne")}));
+  TypeFichierExterne Fichier{};
+  Fichier.Genre = AGenre;
+  Fichier.CheminRelatif = ACheminRelatif;
+  Fichier.Taille = ATaille;
+  Fichier.Checksum = AChecksum;
+  return Table->Creer(Fichier);
 }
 
 Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {

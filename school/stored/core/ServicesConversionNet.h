@@ -40,6 +40,10 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
   virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
   virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
+  // IServiceFichierExterne.CreerEnregistrement (path relative to the genre's root, genre, size,
+  // checksum).
+  virtual Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
+                                       const String& AChecksum) = 0;
 };
 
 // The published services; nil when none is published.

@@ -383,10 +383,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
        }},
-      // An address record cannot travel while the addresses have no stored form: these calls
-      // are refused when the server reads them, before the operation (not built) is reached.
-      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonnees", {P, P, P}, {}},
-      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonneesEtAuthentifiants", {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},

@@ -9,6 +9,7 @@
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/SqueletteNetFichier.h"
@@ -156,12 +157,18 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
       E.NumeroAuthentifiant = Logins[0];
       E.NumeroAuthentifiantENT = Logins[1];
       E.ScolariteActive.NumeroRegimeSortie = NumeroRegime;
+      TypeCoordonnees Adresse{};
+      Adresse.Ident = 200 + I;
+      Adresse.Adresse1 = IntToStr(I) + u" rue Haute";
+      Adresse.TelephonePortable.Numero = u"0600000" + IntToStr(I);
+      E.NumeroCoordonnees = Base.FXi->Table<TXiCoordonnees>()->CreerArticleSansControle(Adresse);
       ASSERT_NE(Base.FXi->Table<TXiEleve>()->CreerArticleSansControle(E), 0u);
       Eleves.emplace_back(E.Nom, E.Ident);
     }
     // Articles created with their idents leave the tables' counters where a read puts them.
     for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
-             Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiEleve>()})
+             Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiCoordonnees>(),
+             Base.FXi->Table<TXiEleve>()})
       T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
     Base.FNet->Ecrire(nullptr, nullptr, Erreur);
     Base.Verifier(Erreur, u"Écriture");
@@ -190,6 +197,12 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
       Lus.emplace_back(E.Nom, E.Ident);
       EXPECT_NE(E.NumeroAuthentifiant, 0u);
       EXPECT_NE(E.ScolariteActive.NumeroRegimeSortie, 0u);
+      // Each student's address, in its own stored table.
+      ASSERT_NE(E.NumeroCoordonnees, 0u);
+      const TypeCoordonnees Adresse = Relue.FXi->Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
+      EXPECT_EQ(Adresse.Ident, E.Ident + 190);
+      EXPECT_EQ(Adresse.Adresse1, IntToStr(E.Ident - 10) + u" rue Haute");
+      EXPECT_EQ(Adresse.TelephonePortable.Numero, u"0600000" + IntToStr(E.Ident - 10));
     }
     EXPECT_EQ(Lus, Eleves);
     EXPECT_EQ(Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles(), 6);

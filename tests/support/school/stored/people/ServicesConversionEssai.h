@@ -13,6 +13,7 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -66,6 +67,13 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
   }
 
+  Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
+                               const String& AChecksum) override {
+    TypeFichierExterne Fichier{0, AGenre, ACheminRelatif, ATaille, AChecksum};
+    FFichiersExternes.push_back(Fichier);
+    return ABase->ChercherTable<TXiFichierExterne>()->Creer(Fichier);
+  }
+
   struct THistorique {
     String Nom, Prenom;
     TDateTime Date;
@@ -78,6 +86,7 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeRelationEleveResponsable> FRelations;
   std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
   std::vector<String> FSuppressions;
+  std::vector<TypeFichierExterne> FFichiersExternes;
 };
 
 class TServicesConversionPublies {
