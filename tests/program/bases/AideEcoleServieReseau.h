@@ -5,10 +5,19 @@
 // client steps' header).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/InformationApplication.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
@@ -43,5 +52,35 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   ABase.Ouvrir(AFichier, {GOF_LectureEcritureExclusive}, Erreur);
   Verifier(Erreur);
 }
+
+// A test over the served school base "Ecole.vlt" of a temporary folder, created and opened as the
+// server opens it, with the server (answering UDP when FAvecUdp is set before SetUp) and its users
+// base; the clock on 2026-12-14 noon.
+class EcoleServieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    FNom = FDossier.Fichier("Ecole.vlt");
+    FEnv = std::make_unique<TEnvironnementServeurEssai>(FDossier.Fichier("Vlt2011.profils"),
+                                                        TRef<TCustomInstanciateurBase>(FInstanciateur.get()), FAvecUdp,
+                                                        [this](TNetBase& ABase) { CreerEcoleServie(ABase, FNom); });
+  }
+  void TearDown() override {
+    FEnv.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+
+  DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<TInstanciateurEcoleServieEssai> FInstanciateur = Creer<TInstanciateurEcoleServieEssai>();
+  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
+  String FNom;
+  bool FAvecUdp = false;
+};
 
 }  // namespace qv::essai

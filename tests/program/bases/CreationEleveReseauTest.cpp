@@ -30,31 +30,12 @@ using essai::TEnvironnementServeurEssai;
 using test::LireOctetsFichier;
 using test::MessagesErreur;
 
-class CreationEleveReseau : public ::testing::Test {
+class CreationEleveReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
-    InitialiserSchoolStore();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    // The program's version, which the base writes and reads.
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    FNom = FDossier.Fichier("Ecole.vlt");
-    FEnv = std::make_unique<TEnvironnementServeurEssai>(
-        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()),
-        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom); });
+    FAvecUdp = true;
+    EcoleServieTest::SetUp();
   }
-  void TearDown() override {
-    FEnv.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    DefinirHorloge(FHorloge);
-  }
-  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
-
-  DossierTemporaire FDossier;
-  THorloge FHorloge;
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
-  String FNom;
 };
 
 TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClients) {
