@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/Type_EtablissementBase.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -40,6 +41,10 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
   virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
   virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
+  // IServiceEtablissementBase.Creer (rank, name, national number): the establishment of that
+  // name and number, then the base's establishment of that rank tied to it.
+  virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                          const String& ANumeroRNE) = 0;
 };
 
 // The published services; nil when none is published.
