@@ -74,9 +74,10 @@ void TNetEtablissementBase::ConvertirXiEnNet(const TypeEtablissementBase& AXi, T
 void TGestionnaireArticlesInitiauxEtablissementBase::CompleterArticlesInitiaux(Integer ANombreArticles) {
   auto* Table = BaseXiDor().Table<TXiEtablissementBase>();
   if (ANombreArticles != 0 || !Table || Table->GetNumeroEtablissementPrincipal() != 0) return;
+  // Without the services published (a base used without them), nothing can be created.
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  if (!Services) return;
   try {
-    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-    if (!Services) throw Exception(u"IServicesConversionNet");
     Services->CreerEtablissementBase(&BaseXiDor(), Et_Principal, Texte(SNomEtablissementPrincipal), String());
   } catch (const std::exception&) {
     JournaliserExceptionIgnoree(u"TGestionnaireArticlesInitiauxEtablissementBase.CompleterArticlesInitiaux");

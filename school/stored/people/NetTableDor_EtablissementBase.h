@@ -27,7 +27,8 @@ namespace qv {
 
 // The main establishment: when the table was empty before the built-in articles' initialisation
 // (and the base is not read only), the one of rank Et_Principal if any, else "QUORVALE" created
-// through the base establishments' creation; a refused creation is journalled and leaves none.
+// through the base establishments' creation; a refused creation is journalled and leaves none
+// (nothing is tried while the services that create it are not published).
 class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;

@@ -2,8 +2,6 @@
 // program that wrote the base file (same three numbers), never from a stream nor without the
 // service; the rollback information dropped after a save-as, not without services.
 #include "ServicesClientServeurEssai.h"
-#include "app/InformationApplication.h"
-#include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableCP_FichierExterne.h"
 #include "store/NetBase.h"
@@ -15,17 +13,10 @@ namespace {
 
 class FichiersExternesRollBack : public StoreTest {
  protected:
+  // The test base's program is 21.0.0.15.
   void SetUp() override {
     StoreTest::SetUp();
     InitialiserSchoolStore();
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IInformationApplication::IID,
-        TRef<IInterface>(Construire<TInformationApplication>(true, 0, CreerVersion({21, 0, 2, 7}), u"P", u"T", u"A",
-                                                             u"G", u"Y", u"R", u"RA")));
-  }
-  void TearDown() override {
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    StoreTest::TearDown();
   }
   TServicesClientServeurPublies FServices;
 };
@@ -36,10 +27,10 @@ TEST_F(FichiersExternesRollBack, LeRetourArriereSuitLaVersionLeFluxEtLeService) 
     bool Flux, Service, RetourArriere;
   };
   const TCas Cas[] = {
-      {{21, 0, 2, 1}, false, true, true},    // same three numbers, a later build
+      {{21, 0, 0, 3}, false, true, true},    // same three numbers, another build
       {{21, 0, 1}, false, true, false},      // another version
-      {{21, 0, 2, 1}, true, true, false},    // read whole from one stream
-      {{21, 0, 2, 1}, false, false, false},  // no external-file service
+      {{21, 0, 0, 3}, true, true, false},    // read whole from one stream
+      {{21, 0, 0, 3}, false, false, false},  // no external-file service
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(testing::Message() << C.Flux << C.Service);

@@ -90,21 +90,21 @@ TEST_F(TablesStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
   };
   const TCas Cas[] = {
       {u"ELEVEGEP", PQV_VELTRAC, {19, 9}, nullptr},
-      {u"ELEVEGEP", PQV_VELTRAC, {20}, u"TNetEleveGEP"},
+      {u"ELEVEGEP", PQV_VELTRAC, {20, 0, 0, 0}, u"TNetEleveGEP"},
       {u"ELEVEGEP", PQV_KRT, {15, 9}, u"TNetEleveGEPKRTAvant1600"},
       {u"ELEVEGEP", PQV_KRT, {16}, u"TNetEleveGEPKRTAvantDorvan"},
       {u"GROUPEGEP", PQV_VELTRAC, {11, 9}, nullptr},
-      {u"GROUPEGEP", PQV_VELTRAC, {12}, u"TNetGroupeGEPDorAvant2000"},
+      {u"GROUPEGEP", PQV_VELTRAC, {12, 0, 0, 0}, u"TNetGroupeGEPDorAvant2000"},
       {u"GROUPEGEP", PQV_KRT, {15}, u"TNetGroupeGEPKRTAvant1600"},
       {u"GROUPEGEP", PQV_KRT, {19}, u"TNetGroupeGEPDorAvant2000"},
-      {u"GROUPEGEP", PQV_DORVAN, {20}, u"TNetGroupeGEP"},
+      {u"GROUPEGEP", PQV_DORVAN, {20, 0, 0, 0}, u"TNetGroupeGEP"},
       {u"HISTORIQUE", PQV_VELTRAC, {10, 9}, u"TNetHistoriqueVLTAvant11_0_0"},
       {u"HISTORIQUE", PQV_VELTRAC, {11, 5}, u"TNetHistoriqueVLTAvant12_0_0"},
       {u"HISTORIQUE", PQV_VELTRAC, {19}, u"TNetHistoriqueVLTAvantDorvan"},
       {u"HISTORIQUE", PQV_VELTRAC, {20}, u"TNetHistorique"},
       {u"HISTORIQUE", PQV_KRT, {19}, nullptr},
       {u"ETABLISSEMENT", PQV_VELTRAC, {11, 9}, nullptr},
-      {u"ETABLISSEMENT", PQV_KRT, {16}, u"TNetEtablissement"},
+      {u"ETABLISSEMENT", PQV_KRT, {16, 0, 0, 0}, u"TNetEtablissement"},
       {u"ETABLISSEMENTBASE", PQV_KRT, {16, 0, 1}, u"TNetEtablissementBaseAvantKRT1602VLT2000"},
       {u"ETABLISSEMENTBASE", PQV_KRT, {16, 0, 2}, u"TNetEtablissementBaseAvantKRT2000"},
       {u"ETABLISSEMENTBASE", PQV_KRT, {20}, u"TNetEtablissementBase"},
@@ -261,8 +261,11 @@ TEST_F(TablesStockees, UneLigneAncienneTrouveSesRessourcesParteesEnHistorique) {
   N.IdentEleve = 12;
   N.IdentProfesseur = 20;
   N.IdentClasse = 33;
+  // The students' older layouts tell the students' converter where each went.
+  ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(Table->GetConvertisseurs(), u"SeparationEleveHistoriqueVLT")
+      ->ModifierTranslationHistorique(12, 12, false);
   TRef<IErreur> Erreur;
-  // Without converters each ident stays in the current table.
+  // Without their converters the teacher and the class stay in the current tables.
   TypeHistorique X = Convertir<TypeHistorique>(*Table, N, Erreur);
   EXPECT_EQ(X.GenreEleveHistorique, EH_Eleve);
   EXPECT_EQ(X.NumeroEleve, Eleve);
@@ -389,6 +392,7 @@ TEST_F(TablesStockees, UneBaseInscriptibleVideRecoitSonEtablissementPrincipal) {
     SCOPED_TRACE(testing::Message() << C.LectureSeule << C.SecondaireExistant << C.Refus);
     TBaseDorEssai Base;
     Base.Charger(PQV_DORVAN, {21});
+    Base.Xi().Table<TXiEntete>()->SetNumeroEntetePrincipal(Creer<TXiEntete>(Base, 3));
     if (C.SecondaireExistant) Creer<TXiEtablissementBase>(Base, 6, [](auto& E) { E.Rang = Et_Secondaire; });
     Services->FRefuserEtablissements = C.Refus;
     Base.Xi().InitialiserArticlesInitiaux(&TXiEtablissementBase::Classe(), C.LectureSeule);
