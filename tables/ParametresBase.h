@@ -144,6 +144,13 @@ class TParametresBase : public TObjetInterfacable {
   TPublisherParametresBase* FPublisher = nullptr;
 };
 
+// Opens the public part of a parameter class: its class identity (QV_CLASSE) and the two
+// members every parameter class defines, InitialiserValeurs and GetOperations.
+#define QV_PARAMETRES(TNom)            \
+  QV_CLASSE(TNom)                      \
+  void InitialiserValeurs() override;  \
+  std::span<const ::qv::TOperationParametresBase> GetOperations() const override;
+
 // ERangeError when AValeur is outside AMin..AMax (an index or an enumeration given to a setter
 // or read from a command, a file or a peer): the caller stores nothing.
 inline void VerifierBorneParametre(Int64 AValeur, Int64 AMin, Int64 AMax) {

@@ -73,6 +73,13 @@
 //                                      in this place; liste: the base class's query
 //                                      TCardinalDynArray <Query>(value) const, the articles whose
 //                                      first field has that value, in the index's order
+//   origines <Field> <User> <First> <Last>
+//                                      the built-in articles are those whose <Field> (an
+//                                      enumeration) lies in <First>..<Last>; the base class
+//                                      defines EstArticlePredefini, the filter
+//                                      FiltreIndexOrigine (built-in articles unique, the others
+//                                      left out) and InitialiserContenu (a zeroed record of
+//                                      origin <User>)
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
@@ -235,6 +242,9 @@ struct TSchema {
   std::map<std::string, std::vector<TChampLayout>> Groupes;
   std::vector<TReference> References;
   std::vector<TIndex> Index;
+  // 'origines': the origin field, the user's value, the first and last built-in values.
+  std::string ChampOrigine, OrigineUtilisateur, PremiereOrigine, DerniereOrigine;
+  int LigneOrigines = 0;
   std::string NomStocke, Extension;
   std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
@@ -401,7 +411,7 @@ TSchema Lire(std::istream& AEntree) {
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                                    "base-stockee", "famille", "enumeration", "importe",
-                                                   "enregistrement-de", "ident"};
+                                                   "enregistrement-de", "ident", "origines"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -544,6 +554,14 @@ TSchema Lire(std::istream& AEntree) {
       if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
         Erreur(L, "'liste' needs an index of the table on a plain first field");
       S.Index.push_back(X);
+    } else if (K == "origines") {
+      if (S.LigneOrigines) Erreur(L, "a second 'origines'");
+      if (M.size() != 5) Erreur(L, "'origines' takes a field, the user's value, the first and the last built-in values");
+      S.ChampOrigine = Identifiant(L, M[1], "field name");
+      S.OrigineUtilisateur = Identifiant(L, M[2], "value");
+      S.PremiereOrigine = Identifiant(L, M[3], "value");
+      S.DerniereOrigine = Identifiant(L, M[4], "value");
+      S.LigneOrigines = L;
     } else if (K == "stocke") {
       if (!S.NomStocke.empty()) Erreur(L, "a second 'stocke'");
       S.NomStocke = Identifiant(L, Au(1), "stored name");
@@ -946,6 +964,16 @@ void Verifier(const TSchema& S) {
       if (!Champ.empty() && (Champ[0] == '!' || Champ[0] == '-')) Champ.erase(0, 1);
       if (!ChampDe(S, Champ) && !ElementDeTableau(S, Champ, X)) Erreur(X.Ligne, "index " + X.Nom + " on '" + Champ + "', which the record lacks");
     }
+  if (S.LigneOrigines) {
+    const TChamp* C = ChampDe(S, S.ChampOrigine);
+    if (!C) Erreur(S.LigneOrigines, "origins in '" + S.ChampOrigine + "', which the record lacks");
+    // Where the schema declares the field's enumeration, the three values are among its own.
+    for (const TEnumeration& E : S.Enumerations)
+      if (E.Nom == C->Type)
+        for (const std::string& V : {S.OrigineUtilisateur, S.PremiereOrigine, S.DerniereOrigine})
+          if (std::find(E.Valeurs.begin(), E.Valeurs.end(), V) == E.Valeurs.end())
+            Erreur(S.LigneOrigines, "origin '" + V + "' is not a value of " + E.Nom);
+  }
   for (const TEnregistrementStocke& E : S.EnregistrementsStockes) {
     int Taille = 0;
     Decalages(ChampsEnregistrementStocke(S, E), E.Aligne, Taille);
@@ -1115,6 +1143,14 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     if (!X.Filtre.empty()) Filtres.insert(X.Filtre);
   }
   H += RequetesListe(S);
+  if (S.LigneOrigines) {
+    Filtres.erase("FiltreIndexOrigine");
+    H += "\n  // The built-in articles: " + S.ChampOrigine + " from " + S.PremiereOrigine + " to " + S.DerniereOrigine +
+         "; the others are the user's.\n  static bool EstArticlePredefini(const " + Type + "& AArticle) noexcept;\n"
+         "  // The built-in articles, uniquely; the others left out.\n  TypeModeIndexation FiltreIndexOrigine(const " + Type +
+         "& AArticle) const;\n  // Zeroed, of origin " + S.OrigineUtilisateur + ".\n  void InitialiserContenu(" + Type +
+         "& AArticle) override;\n";
+  }
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
@@ -1163,6 +1199,15 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
     }
     C += "}\n";
+  }
+  if (S.LigneOrigines) {
+    const std::string Champ = "AArticle." + S.ChampOrigine;
+    C += "\nbool " + Base + "::EstArticlePredefini(const " + Type + "& AArticle) noexcept {\n  return " + Champ + " >= " +
+         S.PremiereOrigine + " && " + Champ + " <= " + S.DerniereOrigine + ";\n}\n";
+    C += "\nTypeModeIndexation " + Base + "::FiltreIndexOrigine(const " + Type +
+         "& AArticle) const {\n  return EstArticlePredefini(AArticle) ? modeUnique : modeNonIndexe;\n}\n";
+    C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n  " +
+         Champ + " = " + S.OrigineUtilisateur + ";\n}\n";
   }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
   C += "\n}  // namespace qv\n";

@@ -71,22 +71,34 @@ std::unique_ptr<TBase> ConstruireVlt(const TObjetsListeVlt& AObjets, std::index_
   return std::unique_ptr<TBase>(new T(TArgumentListeVlt{&AObjets, static_cast<Integer>(I)}...));
 }
 
-// The constructor that takes as many objects as the slot lists.
-inline constexpr std::size_t cObjetsListeMaxVlt = 24;
-template <class T, class TBase, std::size_t N = 0>
-std::unique_ptr<TBase> FabriquerVlt(const TObjetsListeVlt& AObjets) {
-  if constexpr (N > cObjetsListeMaxVlt) {
-    AObjets.ErreurNombre();
-    return nullptr;
-  } else {
-    if (static_cast<std::size_t>(AObjets.Nombre()) == N) {
-      if constexpr (ConstructibleVlt<T>(std::make_index_sequence<N>{}))
-        return ConstruireVlt<T, TBase>(AObjets, std::make_index_sequence<N>{});
-      else
-        AObjets.ErreurNombre();
-    }
-    return FabriquerVlt<T, TBase, N + 1>(AObjets);
+// The construction from N objects, or nullptr when no constructor of T takes N objects: only the
+// constructors that exist are compiled, each once, whatever the number of counts tried.
+template <class T, class TBase, std::size_t N, bool = ConstructibleVlt<T>(std::make_index_sequence<N>{})>
+struct TConstructionVlt {
+  static constexpr std::unique_ptr<TBase> (*Fonction)(const TObjetsListeVlt&) = nullptr;
+};
+template <class T, class TBase, std::size_t N>
+struct TConstructionVlt<T, TBase, N, true> {
+  static std::unique_ptr<TBase> Construire(const TObjetsListeVlt& AObjets) {
+    return ConstruireVlt<T, TBase>(AObjets, std::make_index_sequence<N>{});
   }
+  static constexpr std::unique_ptr<TBase> (*Fonction)(const TObjetsListeVlt&) = &Construire;
+};
+
+template <class T, class TBase, std::size_t... N>
+std::unique_ptr<TBase> FabriquerParNombreVlt(const TObjetsListeVlt& AObjets, std::index_sequence<N...>) {
+  static constexpr std::unique_ptr<TBase> (*cConstructions[])(const TObjetsListeVlt&) = {
+      TConstructionVlt<T, TBase, N>::Fonction...};
+  const auto LNombre = static_cast<std::size_t>(AObjets.Nombre());
+  if (LNombre >= sizeof...(N) || !cConstructions[LNombre]) AObjets.ErreurNombre();
+  return cConstructions[LNombre](AObjets);
+}
+
+// The constructor that takes as many objects as the slot lists (at most cObjetsListeMaxVlt).
+inline constexpr std::size_t cObjetsListeMaxVlt = 24;
+template <class T, class TBase>
+std::unique_ptr<TBase> FabriquerVlt(const TObjetsListeVlt& AObjets) {
+  return FabriquerParNombreVlt<T, TBase>(AObjets, std::make_index_sequence<cObjetsListeMaxVlt + 1>{});
 }
 
 }  // namespace detail_vlt

@@ -18,8 +18,8 @@ struct TypeModelesDeMotifInconnu {
 };
 
 class TParametresAbsenceEleve : public TParametresBase {
-  QV_CLASSE(TParametresAbsenceEleve)
- public:
+  QV_PARAMETRES(TParametresAbsenceEleve)
+
   // Operation codes: one unnamed value each, but 2 (the templates that changed, under "LTA",
   // "LTR", "STA", "STR").
   static constexpr Integer cOperationDemiJourneeBruteBulletin = 0;
@@ -31,11 +31,6 @@ class TParametresAbsenceEleve : public TParametresBase {
   static constexpr Integer cOperationAutorisationProf = 6;
   static constexpr Integer cOperationSaisieElevesEnStage = 7;
   static constexpr Integer cOperationAbsElevesEnStageDansDJ = 8;
-
-  TParametresAbsenceEleve() = default;
-
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   Boolean GetDemiJourneeBruteBulletin() const noexcept { return FDemiJourneeBruteBulletin; }
   void SetDemiJourneeBruteBulletin(Boolean AValeur);

@@ -56,8 +56,15 @@ struct TypeDatesAnneeScolaireParametres {
 };
 
 class TParametresAnnee : public TParametresBase {
-  QV_CLASSE(TParametresAnnee)
- public:
+  // InitialiserValeurs: the defaults of a new base. The dates: for the French edition, the school
+  // year of zone A that "vacances.xml" gives for 1 September of the clock's year; otherwise (or
+  // when it gives none) 1 September of the clock's year and 363 days later, both moved forward to
+  // the grid's first day of the week. Then the weeks, the country's number of weeks, no frequency
+  // weeks, the fortnight's colours (3718890, 16763289, 0, 0) and activity, the official periods
+  // (the year cut in quarters and halves, whole days), the notation dates on the year's and the
+  // label of the year ("2026-2027").
+  QV_PARAMETRES(TParametresAnnee)
+
   static constexpr Integer cOperationNombreSemaines = 1;
   static constexpr Integer cOperationDomaineFrequence = 2;
   static constexpr Integer cOperationCouleurFrequence = 3;
@@ -73,16 +80,6 @@ class TParametresAnnee : public TParametresBase {
 
   // The grid gives the weeks' first day; it lives as long as this object.
   explicit TParametresAnnee(TParametresGrille* AGrille);
-
-  // The defaults of a new base. The dates: for the French edition, the school year of zone A
-  // that "vacances.xml" gives for 1 September of the clock's year; otherwise (or when it gives
-  // none) 1 September of the clock's year and 363 days later, both moved forward to the grid's
-  // first day of the week. Then the weeks, the country's number of weeks, no frequency weeks,
-  // the fortnight's colours (3718890, 16763289, 0, 0) and activity, the official periods (the
-  // year cut in quarters and halves, whole days), the notation dates on the year's and the
-  // label of the year ("2026-2027").
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   TParametresGrille* GetGrille() const noexcept { return FGrille; }
   Cardinal GetNombreSemaines() const noexcept { return FNombreSemaines; }

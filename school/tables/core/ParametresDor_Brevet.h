@@ -15,8 +15,8 @@ QV_ENUMERATION(TypeArrondi, PasDArrondi, DemiPointSuperieur, PointSuperieur, Dix
 QV_ENUMERATION(TypeGenreAffectationAuto, Aff_Auto_MaitriseA2, Aff_Auto_Avis)
 
 class TParametresBrevet : public TParametresBase {
-  QV_CLASSE(TParametresBrevet)
- public:
+  QV_PARAMETRES(TParametresBrevet)
+
   // SetArrondiGeneral: one unnamed Cardinal; SetSeuilAffectationMaitrise: "GSAM" (the kind)
   // and "SAM" (the threshold); SetMasquerMatiereHistoireDesArts: one unnamed Boolean.
   static constexpr Integer cOperationArrondi = 0;
@@ -25,11 +25,6 @@ class TParametresBrevet : public TParametresBase {
   // The thresholds' defaults, in the fixed-point form of marks: 10.00 and 110.00.
   static constexpr Cardinal cSeuilMaitriseA2ParDefaut = 0x0A00;
   static constexpr Cardinal cSeuilAvisParDefaut = 0x6E00;
-
-  TParametresBrevet() = default;
-
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   TypeArrondi GetArrondiGeneral() const noexcept { return FArrondiGeneral; }
   // A value outside the enumeration raises ERangeError and changes nothing.

@@ -78,12 +78,9 @@ using TypeListePrioOptim = std::array<TypeChoixOptim, 3>;
 using TypePrioritesOptimisation = std::array<TypeListePrioOptim, 2>;
 
 class TParametresCalculateur : public TParametresBase {
-  QV_CLASSE(TParametresCalculateur)
- public:
-  explicit TParametresCalculateur(TParametresGrille* AGrille) : FGrille(AGrille) {}
+  QV_PARAMETRES(TParametresCalculateur)
 
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  explicit TParametresCalculateur(TParametresGrille* AGrille) : FGrille(AGrille) {}
 
   const TypeOptions& GetOptionsCalcul() const { return FOptionsCalcul; }
   const TypeOptionsMultiCalcul& GetOptionsMultiCalcul() const { return FOptionsMultiCalcul; }

@@ -63,13 +63,10 @@ struct TypeDeconnexionAutomatique {
 };
 
 class TParametresConfiguration : public TParametresBase {
-  QV_CLASSE(TParametresConfiguration)
- public:
+  QV_PARAMETRES(TParametresConfiguration)
+
   // The year gives the weeks that automatic closing locks; it outlives this object.
   explicit TParametresConfiguration(TParametresAnnee* AAnnee) : FAnnee(AAnnee) {}
-
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   Boolean GetGestionParEleves() const { return FGestionParEleves; }
   TypeGenreAffichageRessourceEleve GetGenreAffichageRessourceEleve() const { return FGenreAffichageRessourceEleve; }

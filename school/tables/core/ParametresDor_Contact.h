@@ -9,17 +9,13 @@
 namespace qv {
 
 class TParametresContact : public TParametresBase {
-  QV_CLASSE(TParametresContact)
- public:
+  QV_PARAMETRES(TParametresContact)
+
   // The operation of SetIndicatifTelephonique (one string of empty name).
   static constexpr Integer cOperationIndicatif = 0;
 
-  TParametresContact() = default;
-
-  void InitialiserValeurs() override;
   const String& GetIndicatifTelephonique() const noexcept { return FIndicatifTelephonique; }
   void SetIndicatifTelephonique(const String& AValeur);
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
  private:
   String FIndicatifTelephonique;

@@ -9,12 +9,8 @@
 namespace qv {
 
 class TParametresDEP : public TParametresBase {
-  QV_CLASSE(TParametresDEP)
- public:
-  TParametresDEP() = default;
-  // Two hours, no closing day, no open half-day.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  // InitialiserValeurs: two hours, no closing day, no open half-day.
+  QV_PARAMETRES(TParametresDEP)
 
   Double GetSeuilDEP() const { return FSeuilDEP; }
   const TArrayDemiJourOfTDateTime& GetJoursFermeture() const { return FJoursFermeture; }

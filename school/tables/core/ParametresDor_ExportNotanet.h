@@ -10,11 +10,7 @@ namespace qv {
 QV_ENUMERATION(TypeOptionExportMMNonCalculees, PasDExport, ExportObligatoire, ExportSouple)
 
 class TParametresExportNotanet : public TParametresBase {
-  QV_CLASSE(TParametresExportNotanet)
- public:
-  TParametresExportNotanet() = default;
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  QV_PARAMETRES(TParametresExportNotanet)
 
   TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const { return FOptionExportMMNonCalculees; }
   Boolean GetOptionExportMMFacultative() const { return FOptionExportMMFacultative; }

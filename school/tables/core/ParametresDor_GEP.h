@@ -10,12 +10,8 @@ namespace qv {
 QV_ENUMERATION(TypeVersionImportGEP, GEP5, GEP6, GEP7, GEP8, GEP8NGM, GEP9, PROSEC, GEP13)
 
 class TParametresGEP : public TParametresBase {
-  QV_CLASSE(TParametresGEP)
- public:
-  TParametresGEP() = default;
-  // Everything off, service 0, the current version GEP13.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  // InitialiserValeurs: everything off, service 0, the current version GEP13.
+  QV_PARAMETRES(TParametresGEP)
 
   Boolean GetConformiteMEFSDepuisGEP() const { return FConformiteMEFSDepuisGEP; }
   Cardinal GetNumeroServiceGEPAGenerer() const { return FNumeroServiceGEPAGenerer; }

@@ -101,16 +101,13 @@ struct TypeValeursGrille {
 };
 
 class TParametresGrille : public TParametresBase {
-  QV_CLASSE(TParametresGrille)
+  QV_PARAMETRES(TParametresGrille)
 
- public:
-  void InitialiserValeurs() override;
   // ValeursParDefautGrille then Initialiser.
   void InitialiserParDefaut();
   static void ValeursParDefautGrille(TypeValeursGrille& AValeurs);
   // Sets the whole object from AValeurs; records nothing.
   void Initialiser(const TypeValeursGrille& AValeurs);
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   // The half-board record (the older stored layouts read and write it whole).
   const TypeParametresGrille& GetParametresGrille() const { return FParametresGrille; }

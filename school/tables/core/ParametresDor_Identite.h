@@ -29,15 +29,13 @@ class TBitmap {
 };
 
 class TParametresIdentite : public TParametresBase {
-  QV_CLASSE(TParametresIdentite)
- public:
+  // InitialiserValeurs: the three images emptied.
+  QV_PARAMETRES(TParametresIdentite)
+
   static constexpr Integer cOperationSignature = 15, cOperationSignatureAdj = 16, cOperationCachet = 17;
 
   // Declares the classes in which an image travels.
   TParametresIdentite();
-  // The three images emptied.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   const TBitmap& GetBitmapSignature() const { return FBitmapSignature; }
   const TBitmap& GetBitmapSignatureAdj() const { return FBitmapSignatureAdj; }

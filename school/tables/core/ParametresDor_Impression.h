@@ -29,11 +29,7 @@ using TypeParamImpServicesReleve = TypeParamImpService<TypeOptionsImpressionServ
 using TypeParamImpBulletin = TypeParamImpService<TypeOptionsImpressionServiceBulletin>;
 
 class TParametresImpression : public TParametresBase {
-  QV_CLASSE(TParametresImpression)
- public:
-  TParametresImpression() = default;
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  QV_PARAMETRES(TParametresImpression)
 
   Boolean GetImprimerMoyenneGenerale() const { return FImprimerMoyenneGenerale; }
   Boolean GetImpressionAlarmeSurNombrePages() const { return FImpressionAlarmeSurNombrePages; }

@@ -37,13 +37,10 @@ struct TypeSequence {
 using TSequenceDynArray = std::vector<TypeSequence>;
 
 class TParametresLibelle : public TParametresBase {
-  QV_CLASSE(TParametresLibelle)
- public:
-  explicit TParametresLibelle(TParametresGrille* AGrille) : FGrille(AGrille) {}
+  // InitialiserValeurs: "Q1", "Q2", the labels from 08:00 and the sequences "1", "2"...
+  QV_PARAMETRES(TParametresLibelle)
 
-  // "Q1", "Q2", the labels from 08:00 and the sequences "1", "2"...
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  explicit TParametresLibelle(TParametresGrille* AGrille) : FGrille(AGrille) {}
 
   const String& GetLibelleSemaineA() const { return FLibelleSemaineA; }
   const String& GetLibelleSemaineB() const { return FLibelleSemaineB; }

@@ -26,8 +26,12 @@ QV_ENUMERATION(TypeGenreAppreciation, GA_Bulletin_Professeur, GA_Bulletin_Genera
 using TypeTaillesMaxAppreciation = TTableauIndexe<TypeGenreAppreciation, Cardinal>;
 
 class TParametresNotation : public TParametresBase {
-  QV_CLASSE(TParametresNotation)
- public:
+  // InitialiserValeurs: SurLEtablissement, deviations 2 and 2, general average shown, groupings'
+  // results hidden, Trimestrielle, scale 5120 (20.00 as a mark), 255 characters for every
+  // appraisal, annual averages of the services hidden, multi-year general average shown,
+  // acquisition levels' abbreviations hidden.
+  QV_PARAMETRES(TParametresNotation)
+
   static constexpr Integer cOperationGenreHyperNoteParDefaut = 0;
   static constexpr Integer cOperationEcartHyperNoteHaut = 1;
   static constexpr Integer cOperationEcartHyperNoteBas = 2;
@@ -39,15 +43,6 @@ class TParametresNotation : public TParametresBase {
   static constexpr Integer cOperationAfficherMoyenneAnnuelleDesServices = 8;
   static constexpr Integer cOperationAfficherMoyenneGeneraleSuiviPluriannuel = 9;
   static constexpr Integer cOperationAfficherAbbreviationNiveauDAcquisition = 10;
-
-  TParametresNotation() = default;
-
-  // SurLEtablissement, deviations 2 and 2, general average shown, groupings' results hidden,
-  // Trimestrielle, scale 5120 (20.00 as a mark), 255 characters for every appraisal, annual
-  // averages of the services hidden, multi-year general average shown, acquisition levels'
-  // abbreviations hidden.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   TypeGenreQuillex GetGenreHyperNoteParDefaut() const noexcept { return FGenreHyperNoteParDefaut; }
   Cardinal GetEcartHyperNoteHaut() const noexcept { return FEcartHyperNoteHaut; }

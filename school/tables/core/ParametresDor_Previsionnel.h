@@ -38,16 +38,11 @@ struct TypePreferencesPrevisionnel {
 };
 
 class TParametresPrevisionnel : public TParametresBase {
-  QV_CLASSE(TParametresPrevisionnel)
- public:
+  // InitialiserValeurs: empty preferences, the distribution takes unavailabilities into account,
+  // no envelopes, 30 students per class and 15 per group.
+  QV_PARAMETRES(TParametresPrevisionnel)
+
   static constexpr Integer cOperationPreferences = 0;
-
-  TParametresPrevisionnel() = default;
-
-  // Empty preferences, the distribution takes unavailabilities into account, no envelopes,
-  // 30 students per class and 15 per group.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   const TypePreferencesPrevisionnel& GetPreferences() const noexcept { return FPreferences; }
   Boolean GetAffecterServicesSansDiscipline() const noexcept { return FAffecterServicesSansDiscipline; }

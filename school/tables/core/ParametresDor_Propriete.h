@@ -30,8 +30,8 @@ struct TypeInfosOrigineClientServeur {
 };
 
 class TParametresPropriete : public TParametresBase {
-  QV_CLASSE(TParametresPropriete)
- public:
+  QV_PARAMETRES(TParametresPropriete)
+
   static constexpr Integer cOperationIdentificateurBase = 0;
   static constexpr Integer cOperationIdentProprietaire = 1;
   static constexpr Integer cOperationNomBase = 3;
@@ -52,9 +52,6 @@ class TParametresPropriete : public TParametresBase {
   ~TParametresPropriete() override;
   TParametresPropriete(const TParametresPropriete&) = delete;
   TParametresPropriete& operator=(const TParametresPropriete&) = delete;
-
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   // A random identifier from 0 to 65534 that no other live property object holds.
   Cardinal NouvelIdentificateur() const;

@@ -22,17 +22,12 @@
 namespace qv {
 
 class TParametresRessources : public TParametresBase {
-  QV_CLASSE(TParametresRessources)
- public:
+  // InitialiserValeurs: the default namings and the current country's teacher quota.
+  QV_PARAMETRES(TParametresRessources)
+
   static constexpr Integer cOperationNommageParties = 1;
   static constexpr Integer cOperationNommageGroupes = 2;
   static constexpr Integer cOperationQuotite = 3;
-
-  TParametresRessources() = default;
-
-  // The default namings and the current country's teacher quota.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   const TypeNommagePartie& GetNommageParties() const noexcept { return FNommageParties; }
   const TypeNommageGroupe& GetNommageGroupes() const noexcept { return FNommageGroupes; }

@@ -13,17 +13,14 @@ namespace qv {
 QV_ENUMERATION(TypeGenreActivation, Aucune, ToutMoment, SurPauses)
 
 class TParametresSite : public TParametresBase {
-  QV_CLASSE(TParametresSite)
- public:
+  // InitialiserValeurs: InitialiserSelonPlaces(0).
+  QV_PARAMETRES(TParametresSite)
+
   // The pause numbers of the commands.
   static constexpr Cardinal cPremierePause = 1, cDernierePause = 3;
   // The kinds of resource of the maximum's command ("GRES").
   static constexpr Cardinal cGenreProfs = 0, cGenreEleves = 1;
 
-  TParametresSite() = default;
-  // InitialiserSelonPlaces(0).
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
   // Nothing active; the pauses spread over a day of APlacesParJour places and the maxima.
   void InitialiserSelonPlaces(Cardinal APlacesParJour);
 

@@ -8,12 +8,8 @@
 namespace qv {
 
 class TParametresStatistiques : public TParametresBase {
-  QV_CLASSE(TParametresStatistiques)
- public:
-  TParametresStatistiques() = default;
-  // The country's defaults.
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
+  // InitialiserValeurs: the country's defaults.
+  QV_PARAMETRES(TParametresStatistiques)
 
   Boolean GetCompterTrousAutourDPProf() const { return FCompterTrousAutourDPProf; }
   Boolean GetCompterTrousAutourDPClasse() const { return FCompterTrousAutourDPClasse; }

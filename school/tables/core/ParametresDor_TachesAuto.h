@@ -32,8 +32,8 @@ struct IGestionnaireRepertoire : virtual IInterface {
 };
 
 class TParametresTachesAuto : public TParametresBase {
-  QV_CLASSE(TParametresTachesAuto)
- public:
+  QV_PARAMETRES(TParametresTachesAuto)
+
   static constexpr Integer cOperationExportVT = 0;
   static constexpr Integer cOperationSauvegardeKRT = 1;
   static constexpr Integer cOperationCompteurSauvegardeKRT = 3;
@@ -49,11 +49,6 @@ class TParametresTachesAuto : public TParametresBase {
   using TChangementSauvegardeInterdit = std::function<bool()>;
   static void DefinirChangementSauvegardeInterdit(TChangementSauvegardeInterdit ALecture);
   static bool ChangementSauvegardeInterdit();
-
-  TParametresTachesAuto() = default;
-
-  void InitialiserValeurs() override;
-  std::span<const TOperationParametresBase> GetOperations() const override;
 
   const TypeParametresExportAutoVT& GetParametresExportVT(Boolean ACS) const { return FExportVT[ACS]; }
   const TypeParametresSauvegarde& GetParametresSauvegardeKRT(Boolean ACS) const { return FSauvegardeKRT[ACS]; }

@@ -1,18 +1,11 @@
 #include "school/tables/core/TableCP_Entete.h"
 
-#include "school/tables/core/OriginesPredefinies.h"
-
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiEnteteCP, TXiEnteteCP_Base)
 
-TypeModeIndexation TXiEnteteCP::FiltreIndexOrigine(const TypeEnteteCP& AEnregistrement) const {
-  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCE_Pre_Principal, OCE_Pre_Principal);
-}
-
 void TXiEnteteCP::InitialiserContenu(TypeEnteteCP& AEnregistrement) {
   TXiEnteteCP_Base::InitialiserContenu(AEnregistrement);
-  AEnregistrement.OrigineCreation = OCE_Utilisateur;
   AEnregistrement.AfficherLeLogo = true;
   AEnregistrement.TailleR = 84;
   AEnregistrement.TailleB = 84;

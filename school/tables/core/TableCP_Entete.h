@@ -15,7 +15,6 @@ class TXiEnteteCP : public TXiAvecNumeroPropre<TXiEnteteCP_Base> {
  public:
   TXiEnteteCP() = default;
 
-  TypeModeIndexation FiltreIndexOrigine(const TypeEnteteCP& AEnregistrement) const override;
   // Zeroed; a user's header showing its logo (84 by 84, proportions kept, on the right, framed)
   // and its five text lines (sizes 9, 9, 8, 8, 8; styles 2, 2, 0, 1, 0), aligned left.
   void InitialiserContenu(TypeEnteteCP& AEnregistrement) override;

@@ -2,25 +2,13 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OriginesPredefinies.h"
-
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiGenreEtablissement, TXiGenreEtablissement_Base)
 
-TypeModeIndexation TXiGenreEtablissement::FiltreIndexOrigine(const TypeGenreEtablissement& AEnregistrement) const {
-  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
-}
-
-void TXiGenreEtablissement::InitialiserContenu(TypeGenreEtablissement& AEnregistrement) {
-  TXiGenreEtablissement_Base::InitialiserContenu(AEnregistrement);
-  AEnregistrement.OrigineCreation = OCGE_Utilisateur;
-}
-
 bool TXiGenreEtablissement::EstPredefini(Cardinal ANumero) const {
   const TArticle<TypeGenreEtablissement>* LArticle;
-  return ChercherArticle(ANumero, LArticle) &&
-         OriginePredefinie(LArticle->FContenu.OrigineCreation, OCGE_Vide, OCGE_Pre_Lycee);
+  return ChercherArticle(ANumero, LArticle) && EstArticlePredefini(LArticle->FContenu);
 }
 
 bool TXiGenreEtablissement::EstModifiable(Cardinal ANumero) { return !EstPredefini(ANumero); }

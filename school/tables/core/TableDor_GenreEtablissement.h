@@ -14,9 +14,6 @@ class TXiGenreEtablissement : public TXiAvecNumeroPropre<TXiGenreEtablissement_B
  public:
   TXiGenreEtablissement() = default;
 
-  TypeModeIndexation FiltreIndexOrigine(const TypeGenreEtablissement& AEnregistrement) const override;
-  // Zeroed: a user's kind.
-  void InitialiserContenu(TypeGenreEtablissement& AEnregistrement) override;
   // The kind exists and is built in.
   bool EstPredefini(Cardinal ANumero) const;
   // Every kind but the built-in ones.

@@ -2,7 +2,6 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 
-#include "school/tables/core/OriginesPredefinies.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 #include "school/tables/core/TableDor_PilierDeCompetence.h"
 
@@ -25,13 +24,8 @@ TCardinalDynArray TXiMetaMatiere::NumerosMetaMatieresDePilier(Cardinal ANumeroPi
   return ListeNumerosDeChamp(FIndexPilier, &TypeMetaMatiere::NumeroPilierDeCompetence, ANumeroPilier);
 }
 
-TypeModeIndexation TXiMetaMatiere::FiltreIndex1(const TypeMetaMatiere& AEnregistrement) const {
-  return ModeIndexOrigine(AEnregistrement.OrigineCreation, OCMM_Pre_Francais, OCMM_Pre_HistoireDesArts);
-}
-
 void TXiMetaMatiere::InitialiserContenu(TypeMetaMatiere& AEnregistrement) {
   TXiMetaMatiere_Base::InitialiserContenu(AEnregistrement);
-  AEnregistrement.OrigineCreation = OCMM_Utilisateur;
   AEnregistrement.CouleurMeta = 65535;  // red 255, green 255, blue 0: yellow
   AEnregistrement.Ordre = 0xFFFFFFFFu;
   AEnregistrement.EstAffichee = true;

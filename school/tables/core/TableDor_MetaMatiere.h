@@ -13,7 +13,6 @@ class TXiMetaMatiere : public TXiMetaMatiere_Base {
  public:
   using TXiMetaMatiere_Base::TXiMetaMatiere_Base;
 
-  TypeModeIndexation FiltreIndex1(const TypeMetaMatiere& AEnregistrement) const override;
   // A user's meta-subject, yellow, last in order, shown.
   void InitialiserContenu(TypeMetaMatiere& AEnregistrement) override;
   // True only for an existing meta-subject of a user.

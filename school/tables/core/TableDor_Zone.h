@@ -12,9 +12,6 @@ class TXiZone : public TXiZone_Base {
  public:
   TXiZone() = default;
 
-  TypeModeIndexation FiltreIndexOrigine(const TypeZone& AEnregistrement) const override;
-  // Zeroed: a user's zone.
-  void InitialiserContenu(TypeZone& AEnregistrement) override;
   // A user's zone that exists (neither a built-in zone nor a missing one).
   bool EstModifiable(Cardinal ANumero) override;
   bool EstSupprimable(Cardinal ANumero) override;
