@@ -1,6 +1,6 @@
 // What the stored layouts of every table read their older fields with: a short text cut at its
-// capacity, an enumeration's ordinal checked against the enumeration (EnumerationStockee,
-// store/SchemaNet.h).
+// capacity, an enumeration's ordinal and a one-byte set checked against the enumeration
+// (EnumerationStockee, store/SchemaNet.h).
 #pragma once
 
 #include <algorithm>
@@ -32,6 +32,29 @@ inline Integer RangDeLibelle(StringView ALibelle, std::initializer_list<const ch
     if (TextesEgaux(ALibelle, L, STX_SansCasse)) return Rang;
   }
   return 0;
+}
+
+// A one-byte set of an enumeration of at most 8 values from a stored record (bit i for value i):
+// a bit outside the enumeration is reported (the first failure of the record is kept) and the
+// set reads empty.
+template <class E>
+TEnsemble<E> EnsembleStocke(Byte AOctet, TRef<IErreur>& AErreur) {
+  static_assert(TEnsemble<E>::Minimum == 0 && TEnsemble<E>::Maximum < 8, "a set of one byte");
+  TEnsemble<E> Ensemble;
+  for (Integer I = 0; I <= TEnsemble<E>::Maximum; ++I)
+    if ((AOctet >> I) & 1) Ensemble.Inclure(static_cast<E>(I));
+  if ((AOctet >> (TEnsemble<E>::Maximum + 1)) == 0) return Ensemble;
+  constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  if (!AErreur) AErreur = NouvelleErreur(Texte(SValeurHorsEnumeration, {String(LBornes.Nom), static_cast<Cardinal>(AOctet)}));
+  return {};
+}
+// The byte of such a set.
+template <class E>
+Byte OctetEnsemble(const TEnsemble<E>& AEnsemble) {
+  Byte Octet = 0;
+  for (Integer I = 0; I <= TEnsemble<E>::Maximum; ++I)
+    if (AEnsemble.Contient(static_cast<E>(I))) Octet |= static_cast<Byte>(1 << I);
+  return Octet;
 }
 
 }  // namespace qv

@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/Type_EtablissementBase.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -63,6 +64,10 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerGrade(TBaseXi* ABase, const String& ALibelle);
   // IServiceGroupe.Creer (name, created by the timetabling product, updated from it).
   virtual Cardinal CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT, bool AMAJAutoDepuisKRT);
+  // IServiceEtablissementBase.Creer (rank, name, national number): the establishment of that
+  // name and number, then the base's establishment of that rank tied to it.
+  virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                          const String& ANumeroRNE) = 0;
 };
 
 // The published services; nil when none is published.

@@ -21,6 +21,8 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/store/AideStore.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {
 namespace {
@@ -90,6 +92,12 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   EXPECT_EQ(Eleve.Nom, u"Dupont");
   EXPECT_EQ(Eleve.Prenom, u"Marie");
   EXPECT_EQ(Eleve.InfoNaissance.Date, Naissance);
+  // His establishment, the base's main one, was kept with him.
+  const TXiEtablissementBase& EtablissementsBase = *Xi().Table<TXiEtablissementBase>();
+  ASSERT_NE(Eleve.NumeroDefautEtablissementBase, 0u);
+  EXPECT_EQ(Eleve.NumeroDefautEtablissementBase, EtablissementsBase.GetNumeroEtablissementPrincipal());
+  EXPECT_EQ(Xi().Table<TXiEtablissement>()->Lire(EtablissementsBase.Lire(Eleve.NumeroDefautEtablissementBase).NumeroEtablissement).Nom,
+            u"QUORVALE");
 }
 
 }  // namespace
