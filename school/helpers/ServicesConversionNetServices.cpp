@@ -7,7 +7,9 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
 
 namespace qv {
 
@@ -85,6 +87,28 @@ Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* 
 void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,
                                                                         bool ADestinataire) {
   Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
+}
+
+void TServicesConversionNetServices::ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,
+                                                                     TypeOrigineCreationCivilite AOrigine) {
+  ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+}
+
+Cardinal TServicesConversionNetServices::CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) {
+  return CreerCiviliteTable(ABase, ACivilite);
+}
+
+Cardinal TServicesConversionNetServices::CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) {
+  const TRef<IServiceClasse> Service = ServiceDeLaBase<IServiceClasse>(ABase);
+  if (!Service) return CreerClasseTable(ABase, ANom, ACreationClasseParDefaut);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ACreationClasseParDefaut, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerClasseHistorique(TBaseXi* ABase, const String& ANom,
+                                                               Cardinal ANumeroNiveau) {
+  return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

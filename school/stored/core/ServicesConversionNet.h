@@ -13,6 +13,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "tables/BaseXi.h"
@@ -40,6 +41,16 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
   virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
   virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
+
+  // The civilities, the classes and the history classes (their built-in articles and the older
+  // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,
+  // IServiceClasse.Creer (name, the built-in empty class) and IServiceClasseHistorique.Creer
+  // (name, level).
+  virtual void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,
+                                               TypeOrigineCreationCivilite AOrigine) = 0;
+  virtual Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) = 0;
+  virtual Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) = 0;
+  virtual Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) = 0;
 };
 
 // The published services; nil when none is published.

@@ -11,6 +11,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -66,6 +67,24 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
   }
 
+  // The civilities, classes and history classes through the real tables, each call recorded.
+  void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) override {
+    FCivilites.push_back(u"Origine " + IntToStr(ANumero));
+    ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+  }
+  Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override {
+    FCivilites.push_back(u"Creer " + ACivilite.Nom);
+    return CreerCiviliteTable(ABase, ACivilite);
+  }
+  Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override {
+    FClasses.push_back(ANom);
+    return CreerClasseTable(ABase, ANom, ACreationClasseParDefaut);
+  }
+  Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override {
+    FClassesHistoriques.push_back({ANom, ANumeroNiveau});
+    return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
+  }
+
   struct THistorique {
     String Nom, Prenom;
     TDateTime Date;
@@ -78,6 +97,9 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeRelationEleveResponsable> FRelations;
   std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
   std::vector<String> FSuppressions;
+  std::vector<String> FCivilites;
+  std::vector<String> FClasses;
+  std::vector<std::pair<String, Cardinal>> FClassesHistoriques;
 };
 
 class TServicesConversionPublies {
