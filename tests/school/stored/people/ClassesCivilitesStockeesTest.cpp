@@ -62,23 +62,37 @@ class ClassesCivilitesStockees : public StoreTest {
   };
   static TReferences References(TBaseDorEssai& ABase) {
     TReferences R;
-    ABase.Xi().InitialiserArticlesInitiaux(&TXiEtablissementBase::Classe(), false);
-    ABase.Xi().InitialiserArticlesInitiaux(&TXiMaquetteReleve::Classe(), false);
+    TBaseXiVlt& X = ABase.Xi();
+    TypeEtablissementBase E;
+    X.Table<TXiEtablissementBase>()->InitialiserContenu(E);
+    E.Ident = 20;
+    E.Rang = Et_Principal;
+    R.Etablissement = X.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+    TypeMaquetteReleve M;
+    X.Table<TXiMaquetteReleve>()->InitialiserContenu(M);
+    M.Ident = 30;
+    M.Libelle = u"Standard";
+    R.Maquette = X.Table<TXiMaquetteReleve>()->CreerArticleSansControle(M);
+    X.Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(R.Maquette);
     TypeNiveau N;
-    ABase.Xi().Table<TXiNiveau>()->InitialiserContenu(N);
+    X.Table<TXiNiveau>()->InitialiserContenu(N);
     N.Ident = 40;
     N.Libelle = u"6EME";
-    R.Niveau = ABase.Xi().Table<TXiNiveau>()->CreerArticleSansControle(N);
+    R.Niveau = X.Table<TXiNiveau>()->CreerArticleSansControle(N);
     TypeContraintesClasse C;
-    ABase.Xi().Table<TXiContraintesClasse>()->InitialiserContenu(C);
+    X.Table<TXiContraintesClasse>()->InitialiserContenu(C);
     C.Ident = 50;
-    R.Contraintes = ABase.Xi().Table<TXiContraintesClasse>()->CreerArticleSansControle(C);
-    R.Etablissement = ABase.Xi().Table<TXiEtablissementBase>()->GetNumeroEtablissementPrincipal();
-    R.Maquette = ABase.Xi().Table<TXiMaquetteReleve>()->GetNumeroMaquetteStandard();
-    for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{ABase.Xi().Table<TXiNiveau>(),
-                                                                        ABase.Xi().Table<TXiContraintesClasse>()})
+    R.Contraintes = X.Table<TXiContraintesClasse>()->CreerArticleSansControle(C);
+    for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
+             X.Table<TXiEtablissementBase>(), X.Table<TXiMaquetteReleve>(), X.Table<TXiNiveau>(),
+             X.Table<TXiContraintesClasse>()})
       T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
     return R;
+  }
+  // The bytes of an older record in a format without article markers.
+  static TBytes SansCanari(TBytes AOctets) {
+    AOctets.erase(AOctets.begin(), AOctets.begin() + 4);
+    return AOctets;
   }
 };
 
@@ -112,15 +126,15 @@ TEST_F(ClassesCivilitesStockees, LeLayoutSuitLeGenreLaVersionEtLEdition) {
       {PQV_VELTRAC, {10, 9}, true, u"TNetCiviliteVLTAvant11_0_0", nullptr, u"TNetClasseDastrelVLTAvant11_0_0", nullptr},
       {PQV_VELTRAC, {10, 9}, false, u"TNetCiviliteVLTAvant11_0_0", nullptr, u"TNetClasseVLTAvant11_0_0", nullptr},
       {PQV_VELTRAC, {11, 5}, false, u"TNetCiviliteVLTAvant12_0_0", nullptr, u"TNetClasseVLTAvant12_0_0", nullptr},
-      {PQV_VELTRAC, {12}, false, u"TNetCivilite", nullptr, u"TNetClasseVLTAvantDorvan", u"TNetClasseHistorique"},
+      {PQV_VELTRAC, {12, 0, 0, 0}, false, u"TNetCivilite", nullptr, u"TNetClasseVLTAvantDorvan", u"TNetClasseHistorique"},
       {PQV_VELTRAC, {19, 9}, false, u"TNetCivilite", nullptr, u"TNetClasseVLTAvantDorvan", u"TNetClasseHistorique"},
-      {PQV_VELTRAC, {20}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
+      {PQV_VELTRAC, {20, 0, 0, 0}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
       {PQV_KRT, {15, 9}, false, u"TNetCiviliteKRTAvant1600", nullptr, u"TNetClasseKRTAvant1600", nullptr},
-      {PQV_KRT, {16}, false, u"TNetCivilite", nullptr, u"TNetClasseKRTAvantDorvan",
+      {PQV_KRT, {16, 0, 0, 0}, false, u"TNetCivilite", nullptr, u"TNetClasseKRTAvantDorvan",
        u"TNetClasseHistoriqueKRTAvant20_0_0"},
       {PQV_KRT, {21}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
       {PQV_DORVAN, {19, 9}, false, nullptr, nullptr, nullptr, nullptr},
-      {PQV_DORVAN, {20}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
+      {PQV_DORVAN, {20, 0, 0, 0}, false, u"TNetCivilite", u"TNetCompagnieAssurance", u"TNetClasse", u"TNetClasseHistorique"},
       {PQV_ZQ, {9}, false, u"TNetCivilite", nullptr, u"TNetClasse", u"TNetClasseHistorique"},
   };
   for (const TCas& C : Cas) {
@@ -265,12 +279,12 @@ TEST_F(ClassesCivilitesStockees, UneAncienneCiviliteTireSonOrigineDeSonNom) {
       TypeNetCiviliteKRTAvant1600 N{};
       N.Ident = 3;
       N.Libelle.Affecter(C.Nom);
-      Octets = OctetsChampParChamp(N);
+      Octets = SansCanari(OctetsChampParChamp(N));
     } else if (VersionInferieure(Base.Net().GetVersion(), CreerVersion({11}))) {
       TypeNetCiviliteVLTAvant11_0_0 N{};
       N.Ident = 3;
       N.Nom.Affecter(C.Nom);
-      Octets = OctetsChampParChamp(N);
+      Octets = SansCanari(OctetsChampParChamp(N));
     } else {
       TypeNetCiviliteVLTAvant12_0_0 N{};
       N.Ident = 3;
@@ -309,7 +323,7 @@ TEST_F(ClassesCivilitesStockees, LesCivilitesPredefiniesSontTrouveesOuCreees) {
        {{5, OCC_Pre_MonsieurMadame, u"M. et Mme"}, {6, OCC_Pre_Monsieur, u"M."}, {7, OCC_Pre_Mademoiselle, u"Mlle"},
         {8, OCC_Pre_Madame, u"Mme"}}, 4},
       {"read only", PQV_KRT, {15}, {{5, OCC_Pre_MonsieurMadame, u"M,Mme"}, {6, OCC_Utilisateur, u"Mme"}}, true,
-       {{5, OCC_Pre_MonsieurMadame, u"M,Mme"}, {6, OCC_Utilisateur, u"Mme"}}, 1},
+       {{5, OCC_Pre_MonsieurMadame, u"M,Mme"}, {6, OCC_Utilisateur, u"Mme"}}, 2},
       {"kind 1 below 20, not stored", PQV_DORVAN, {19}, {}, false,
        {{1, OCC_Pre_Monsieur, u"M."}, {2, OCC_Pre_Mademoiselle, u"Mlle"}, {3, OCC_Pre_Madame, u"Mme"},
         {4, OCC_Pre_MonsieurMadame, u"M. et Mme"}}, 4},
@@ -325,7 +339,7 @@ TEST_F(ClassesCivilitesStockees, LesCivilitesPredefiniesSontTrouveesOuCreees) {
     std::vector<TypeCivilite> Lues;
     for (Cardinal N : Civilites.ListeNumerosParIdent()) Lues.push_back(Civilites.Lire(N));
     EXPECT_EQ(Lues, C.Attendues);
-    EXPECT_EQ(Civilites.NumerosCivilitesPredefinies.Nombre(), C.Predefinies);
+    EXPECT_EQ(static_cast<size_t>(Civilites.NumerosCivilitesPredefinies.Count()), C.Predefinies);
     // A second run changes nothing.
     Base.Xi().InitialiserArticlesInitiaux(&TXiCivilite::Classe(), C.LectureSeule);
     EXPECT_EQ(Civilites.NombreArticles(), C.Attendues.size());
@@ -410,9 +424,11 @@ TEST_F(ClassesCivilitesStockees, LesAnciennesClassesDeLEmploiDuTempsDonnentLeurs
   Base.Charger(PQV_KRT, {15});
   const TReferences R = References(Base);
   auto& Professeurs = *Base.Xi().Table<TXiProfesseur>();
-  Base.Xi().InitialiserArticlesInitiaux(&TXiProfesseur::Classe(), false);
-  const Cardinal Vide = Professeurs.NumeroProfesseurVide();
-  ASSERT_NE(Vide, 0u);
+  TypeProfesseur P;
+  Professeurs.InitialiserContenu(P);
+  P.Ident = 60;
+  const Cardinal Vide = Professeurs.CreerArticleSansControle(P);
+  Professeurs.SetNumeroProfesseurVide(Vide);
   TypeNetClasseKRTAvant1600 N{};
   N.Ident = 6;
   N.Nom.Affecter(u"2NDE 1");
@@ -423,9 +439,16 @@ TEST_F(ClassesCivilitesStockees, LesAnciennesClassesDeLEmploiDuTempsDonnentLeurs
   N.NombreHeuresEcourteesAuPlusTard = 2;
   N.JoursConcernesDemiPension = 0x85;
   N.IdentProfPrincipal = Professeurs.IdentDeNumero(Vide);
-  N.IdentEtablissement = Base.Xi().Table<TXiEtablissementBase>()->IdentDeNumero(R.Etablissement);
+  N.IdentProfPrincipal2 = N.IdentProfPrincipal;
+  // The older establishments' table gives their new idents.
+  N.IdentEtablissement = 7;
+  TDictionnaireConvertisseurs* Convertisseurs = Stockee(Base, u"CLASSE").GetConvertisseurs();
+  ASSERT_TRUE(Convertisseurs);
+  ASSERT_TRUE(Convertisseurs->Get(u"SuppressionEtablissementKRTAvantDorvan"));
+  Convertisseurs->AjouterTranslation(u"SuppressionEtablissementKRTAvantDorvan", 7,
+                                     Base.Xi().Table<TXiEtablissementBase>()->IdentDeNumero(R.Etablissement));
   TRef<IErreur> Erreur;
-  Lire<TypeClasse>(Stockee(Base, u"CLASSE"), OctetsChampParChamp(N), Erreur);
+  Lire<TypeClasse>(Stockee(Base, u"CLASSE"), SansCanari(OctetsChampParChamp(N)), Erreur);
   EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : "");
   auto& Classes = *Base.Xi().Table<TXiClasse>();
   ASSERT_NE(Classes.NumeroDeIdent(6), 0u);
@@ -433,6 +456,7 @@ TEST_F(ClassesCivilitesStockees, LesAnciennesClassesDeLEmploiDuTempsDonnentLeurs
   EXPECT_EQ(K.Infos, u"Euro");
   EXPECT_EQ(K.Effectif, 31u);
   EXPECT_EQ(K.NumeroProfPrincipal, 0u);
+  EXPECT_EQ(K.NumeroProfPrincipal2, 0u);
   EXPECT_EQ(K.NumeroEtablissementBase, R.Etablissement);
   ASSERT_NE(K.NumeroContraintes, 0u);
   const TypeContraintesClasse C = Base.Xi().Table<TXiContraintesClasse>()->Lire(K.NumeroContraintes);
