@@ -30,6 +30,7 @@
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -37,6 +38,11 @@
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -92,6 +98,16 @@ class InstanciateurBaseServeur : public ::testing::Test {
   TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
   static void Verifier(const TRef<IErreur>& AErreur) {
     if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
+  }
+  // The served base written, its direct writes flushed, unloaded and opened again from ANom.
+  static void EcrireEtRouvrir(TVltNetBaseServeur* AServie, const String& ANom) {
+    TRef<IErreur> Erreur;
+    AServie->Ecrire(nullptr, nullptr, Erreur);
+    Verifier(Erreur);
+    AServie->GetHookEcritureDirecte()();
+    AServie->Decharger();
+    AServie->Ouvrir(ANom, {GOF_LectureEcriture}, Erreur);
+    Verifier(Erreur);
   }
   // The GUIDs of the proxies the list offers to that client kind, through its proxy-management
   // service, with their masks.
@@ -279,12 +295,7 @@ TEST_F(InstanciateurBaseServeur, ChaqueChargementRafraichitLeCatalogueDesColonne
   CatalogueColonnes()->Modifier(CatalogueColonnes()->Courant().NumeroArticleCourant(), C);
   ModifierAttributColonne(ListeImpressionEleve, u"ColEleveEmail", false, {ColAutorise});
   Servie->GetBaseXiVlt()->Parametres<TParametresConfiguration>()->SetGestionENTActive(true);
-  Servie->Ecrire(nullptr, nullptr, Erreur);
-  Verifier(Erreur);
-  Servie->GetHookEcritureDirecte()();
-  Servie->Decharger();
-  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-  Verifier(Erreur);
+  EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(CatalogueColonnes()->NombreArticles(), 1114u);
   EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, u"Nom");
   EXPECT_TRUE(Colonne(ListeAffichageProf, u"ColProfLoginENT").Attributs.Contient(ColAutorise));
@@ -333,6 +344,70 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
   EXPECT_EQ(Listes["<!-- services offerts aux programmes clients -->"], Type2);
   EXPECT_EQ(Listes["<!-- services offerts en plus au genre 8 -->"], Type8);
   Servie->Decharger();
+}
+
+// With the services layer's conversion extension, the served base's first load makes the four
+// built-in civilities and the empty class; once written, opening it again makes nothing, and a
+// class and a student with a civility come back as they were written.
+TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargementSeulement) {
+  PublierServicesConversionNet();
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Predefinis.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* BaseXi = Servie->GetBaseXiVlt();
+  auto* Civilites = BaseXi->Table<TXiCivilite>();
+  auto* Classes = BaseXi->Table<TXiClasse>();
+  ASSERT_EQ(Civilites->NombreArticles(), 4);
+  EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
+  ASSERT_EQ(Classes->NombreArticles(), 1);
+  ASSERT_NE(Classes->NumeroClasseVide(), 0u);
+  const Cardinal Madame = Civilites->ChercherParNom(u"Mme");
+  ASSERT_NE(Madame, 0u);
+
+  // A class and a student of that civility.
+  TypeClasse K = Classes->Lire(Classes->NumeroClasseVide());
+  K.Ident = 0;
+  K.Nom = u"6A";
+  K.OrigineCreation = OCCL_Utilisateur;
+  TypeNiveau N;
+  BaseXi->Table<TXiNiveau>()->InitialiserContenu(N);
+  N.Libelle = u"Sixième";
+  K.NumeroNiveau = BaseXi->Table<TXiNiveau>()->Creer(N);
+  TypeContraintesClasse C;
+  BaseXi->Table<TXiContraintesClasse>()->InitialiserContenu(C);
+  K.NumeroContraintes = BaseXi->Table<TXiContraintesClasse>()->Creer(C);
+  const Cardinal Classe = Classes->Creer(K);
+  ASSERT_NE(Classe, 0u);
+  TypeEleve E;
+  BaseXi->Table<TXiEleve>()->InitialiserContenu(E);
+  E.Nom = u"Martin";
+  E.NumeroCivilite = Madame;
+  ASSERT_NE(BaseXi->Table<TXiEleve>()->Creer(E), 0u);
+  std::vector<Cardinal> Compteurs;
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Civilites, Classes})
+    Compteurs.push_back(T->CompteurIdent());
+  EcrireEtRouvrir(Servie, Nom);
+  BaseXi = Servie->GetBaseXiVlt();
+  Civilites = BaseXi->Table<TXiCivilite>();
+  Classes = BaseXi->Table<TXiClasse>();
+  EXPECT_EQ(Civilites->NombreArticles(), 4);
+  EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
+  EXPECT_EQ(Classes->NombreArticles(), 2);
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).OrigineCreation, OCCL_Vide);
+  EXPECT_EQ((std::vector<Cardinal>{Civilites->CompteurIdent(), Classes->CompteurIdent()}), Compteurs);
+  const Cardinal Relue = Classes->ChercherParNomExact(u"6A");
+  ASSERT_NE(Relue, 0u);
+  EXPECT_NE(Classes->Lire(Relue).NumeroNiveau, 0u);
+  auto* Eleves = BaseXi->Table<TXiEleve>();
+  ASSERT_EQ(Eleves->NombreArticles(), 1);
+  const TypeEleve Lu = Eleves->Lire(Eleves->ListeNumerosParIdent().front());
+  EXPECT_EQ(Lu.Nom, u"Martin");
+  EXPECT_EQ(Civilites->Lire(Lu.NumeroCivilite).Nom, u"Mme");
+  Servie->Decharger();
+  RetirerServicesConversionNet();
 }
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
