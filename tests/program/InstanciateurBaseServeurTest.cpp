@@ -40,9 +40,6 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
-#include "school/tables/core/TableDor_Eleve.h"
-#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -347,8 +344,8 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
 }
 
 // With the services layer's conversion extension, the served base's first load makes the four
-// built-in civilities and the empty class; once written, opening it again makes nothing, and a
-// class and a student with a civility come back as they were written.
+// built-in civilities; once written, opening it again makes nothing. The empty class waits for
+// the base's main establishment and standard report template, which no base has yet.
 TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargementSeulement) {
   PublierServicesConversionNet();
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
@@ -357,58 +354,21 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
   TRef<IErreur> Erreur;
   Servie->Creer(Nom, {}, Erreur);
   Verifier(Erreur);
-  TBaseXiVlt* BaseXi = Servie->GetBaseXiVlt();
-  auto* Civilites = BaseXi->Table<TXiCivilite>();
-  auto* Classes = BaseXi->Table<TXiClasse>();
+  auto* Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
   ASSERT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
-  ASSERT_EQ(Classes->NombreArticles(), 1);
-  ASSERT_NE(Classes->NumeroClasseVide(), 0u);
-  const Cardinal Madame = Civilites->ChercherParNom(u"Mme");
-  ASSERT_NE(Madame, 0u);
-
-  // A class and a student of that civility.
-  TypeClasse K = Classes->Lire(Classes->NumeroClasseVide());
-  K.Ident = 0;
-  K.Nom = u"6A";
-  K.OrigineCreation = OCCL_Utilisateur;
-  TypeNiveau N;
-  BaseXi->Table<TXiNiveau>()->InitialiserContenu(N);
-  N.Libelle = u"Sixième";
-  K.NumeroNiveau = BaseXi->Table<TXiNiveau>()->Creer(N);
-  TypeContraintesClasse C;
-  BaseXi->Table<TXiContraintesClasse>()->InitialiserContenu(C);
-  K.NumeroContraintes = BaseXi->Table<TXiContraintesClasse>()->Creer(C);
-  const Cardinal Classe = Classes->Creer(K);
-  ASSERT_NE(Classe, 0u);
-  TypeEleve E;
-  BaseXi->Table<TXiEleve>()->InitialiserContenu(E);
-  E.Nom = u"Martin";
-  E.NumeroCivilite = Madame;
-  ASSERT_NE(BaseXi->Table<TXiEleve>()->Creer(E), 0u);
-  std::vector<Cardinal> Compteurs;
-  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Civilites, Classes})
-    Compteurs.push_back(T->CompteurIdent());
+  EXPECT_NE(Civilites->ChercherParNom(u"M. et Mme"), 0u);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
+  const Cardinal Compteur = Civilites->CompteurIdent();
   EcrireEtRouvrir(Servie, Nom);
-  BaseXi = Servie->GetBaseXiVlt();
-  Civilites = BaseXi->Table<TXiCivilite>();
-  Classes = BaseXi->Table<TXiClasse>();
+  Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
   EXPECT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
-  EXPECT_EQ(Classes->NombreArticles(), 2);
-  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).OrigineCreation, OCCL_Vide);
-  EXPECT_EQ((std::vector<Cardinal>{Civilites->CompteurIdent(), Classes->CompteurIdent()}), Compteurs);
-  const Cardinal Relue = Classes->ChercherParNomExact(u"6A");
-  ASSERT_NE(Relue, 0u);
-  EXPECT_NE(Classes->Lire(Relue).NumeroNiveau, 0u);
-  auto* Eleves = BaseXi->Table<TXiEleve>();
-  ASSERT_EQ(Eleves->NombreArticles(), 1);
-  const TypeEleve Lu = Eleves->Lire(Eleves->ListeNumerosParIdent().front());
-  EXPECT_EQ(Lu.Nom, u"Martin");
-  EXPECT_EQ(Civilites->Lire(Lu.NumeroCivilite).Nom, u"Mme");
+  EXPECT_EQ(Civilites->CompteurIdent(), Compteur);
   Servie->Decharger();
   RetirerServicesConversionNet();
 }
+
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // A base file written by the served base, which is then unloaded.

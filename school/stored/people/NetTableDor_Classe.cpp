@@ -325,7 +325,12 @@ void TGestionnaireArticlesInitiauxClasse::InitialiserArticlesSysteme(bool ALectu
   try {
     if (Numero == 0) {
       Numero = Table->ChercherParNomExact(String());
-      if (Numero == 0 && !ALectureSeule) {
+      // A class requires the base's main establishment and standard report template, which a
+      // new class takes by default: without them no class can be made yet.
+      TypeClasse Defauts;
+      Table->InitialiserContenu(Defauts);
+      const bool Creable = Defauts.NumeroEtablissementBase != 0 && Defauts.NumeroMaquetteReleve != 0;
+      if (Numero == 0 && !ALectureSeule && Creable) {
         const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
         Numero = Services ? Services->CreerClasse(&BaseXiDor(), String(), true)
                           : CreerClasseTable(&BaseXiDor(), String(), true);

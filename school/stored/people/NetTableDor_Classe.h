@@ -71,8 +71,9 @@ class TConvertisseurClasseVLTDateConseils : public TObjetInterfacable, public vi
 
 // The built-in empty class: found by its origin, else by its empty name (which then takes the
 // origin, not on a read-only base), else created (not on a read-only base) with its
-// constraints record; its number (0 when none) becomes the classes table's empty class. A
-// failure is journalled.
+// constraints record, once the base has the main establishment and the standard report
+// template that every class requires; its number (0 when none) becomes the classes table's
+// empty class. A failure is journalled.
 class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
