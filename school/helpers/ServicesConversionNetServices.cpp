@@ -7,10 +7,12 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
 
 namespace qv {
 
@@ -117,6 +119,28 @@ Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, 
   EtablissementBase.Rang = ARang;
   EtablissementBase.NumeroEtablissement = NumeroEtablissement;
   return EtablissementsBase->Creer(EtablissementBase);
+}
+
+void TServicesConversionNetServices::ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,
+                                                                     TypeOrigineCreationCivilite AOrigine) {
+  ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+}
+
+Cardinal TServicesConversionNetServices::CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) {
+  return CreerCiviliteTable(ABase, ACivilite);
+}
+
+Cardinal TServicesConversionNetServices::CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) {
+  const TRef<IServiceClasse> Service = ServiceDeLaBase<IServiceClasse>(ABase);
+  if (!Service) return CreerClasseTable(ABase, ANom, ACreationClasseParDefaut);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ACreationClasseParDefaut, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerClasseHistorique(TBaseXi* ABase, const String& ANom,
+                                                               Cardinal ANumeroNiveau) {
+  return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -36,6 +36,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // establishments' checked creations.
   Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                   const String& ANumeroRNE) override;
+  // The civilities' and history classes' services are not built yet: their operations act on
+  // the real tables (school/stored/people/OperationsTablesProvisoires.h); a class is created by
+  // the base's class service when its list holds one, else on the table likewise.
+  void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) override;
+  Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override;
+  Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override;
+  Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

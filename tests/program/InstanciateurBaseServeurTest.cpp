@@ -30,6 +30,7 @@
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -37,6 +38,8 @@
 #include "school/tables/core/ParametresDor_Configuration.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -92,6 +95,16 @@ class InstanciateurBaseServeur : public ::testing::Test {
   TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
   static void Verifier(const TRef<IErreur>& AErreur) {
     if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
+  }
+  // The served base written, its direct writes flushed, unloaded and opened again from ANom.
+  static void EcrireEtRouvrir(TVltNetBaseServeur* AServie, const String& ANom) {
+    TRef<IErreur> Erreur;
+    AServie->Ecrire(nullptr, nullptr, Erreur);
+    Verifier(Erreur);
+    AServie->GetHookEcritureDirecte()();
+    AServie->Decharger();
+    AServie->Ouvrir(ANom, {GOF_LectureEcriture}, Erreur);
+    Verifier(Erreur);
   }
   // The GUIDs of the proxies the list offers to that client kind, through its proxy-management
   // service, with their masks.
@@ -279,12 +292,7 @@ TEST_F(InstanciateurBaseServeur, ChaqueChargementRafraichitLeCatalogueDesColonne
   CatalogueColonnes()->Modifier(CatalogueColonnes()->Courant().NumeroArticleCourant(), C);
   ModifierAttributColonne(ListeImpressionEleve, u"ColEleveEmail", false, {ColAutorise});
   Servie->GetBaseXiVlt()->Parametres<TParametresConfiguration>()->SetGestionENTActive(true);
-  Servie->Ecrire(nullptr, nullptr, Erreur);
-  Verifier(Erreur);
-  Servie->GetHookEcritureDirecte()();
-  Servie->Decharger();
-  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-  Verifier(Erreur);
+  EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(CatalogueColonnes()->NombreArticles(), 1114u);
   EXPECT_EQ(Colonne(ListeAffichageEleve, u"ColEleveNom").LibelleCourt, u"Nom");
   EXPECT_TRUE(Colonne(ListeAffichageProf, u"ColProfLoginENT").Attributs.Contient(ColAutorise));
@@ -334,6 +342,33 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
   EXPECT_EQ(Listes["<!-- services offerts en plus au genre 8 -->"], Type8);
   Servie->Decharger();
 }
+
+// With the services layer's conversion extension, the served base's first load makes the four
+// built-in civilities; once written, opening it again makes nothing. The empty class waits for
+// the base's main establishment and standard report template, which no base has yet.
+TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargementSeulement) {
+  PublierServicesConversionNet();
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Predefinis.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  auto* Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  ASSERT_EQ(Civilites->NombreArticles(), 4);
+  EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
+  EXPECT_NE(Civilites->ChercherParNom(u"M. et Mme"), 0u);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
+  const Cardinal Compteur = Civilites->CompteurIdent();
+  EcrireEtRouvrir(Servie, Nom);
+  Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  EXPECT_EQ(Civilites->NombreArticles(), 4);
+  EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
+  EXPECT_EQ(Civilites->CompteurIdent(), Compteur);
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
+
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // A base file written by the served base, which is then unloaded.

@@ -1,8 +1,8 @@
 #include "school/services/people/ServicesClassesProvisoires.h"
 
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/core/TableDor_Classe.h"
-#include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "tables/BaseXi.h"
 
@@ -23,17 +23,8 @@ TServiceClasseProvisoire::TServiceClasseProvisoire(TListeProxiesServicesInvocabl
   Recenser<IServiceClasse>(cMasqueServiceServeurSeul);
 }
 
-void TServiceClasseProvisoire::Creer(const String& ANom, Boolean, Cardinal& ANumeroCree) {
-  DansTransaction(this, [&] {
-    TXiContraintesClasse& Contraintes = *TableDeBase<TXiContraintesClasse>(BaseXi());
-    TypeContraintesClasse C;
-    Contraintes.InitialiserContenu(C);
-    TypeClasse K;
-    FTable->InitialiserContenu(K);
-    K.Nom = ANom;
-    K.NumeroContraintes = Contraintes.Creer(C);
-    ANumeroCree = FTable->Creer(K);
-  });
+void TServiceClasseProvisoire::Creer(const String& ANom, Boolean ACreationClasseParDefaut, Cardinal& ANumeroCree) {
+  DansTransaction(this, [&] { ANumeroCree = CreerClasseTable(BaseXi(), ANom, ACreationClasseParDefaut); });
 }
 
 void TServiceClasseProvisoire::ModifierNiveau(Cardinal N, Cardinal ANumeroNiveau, Boolean) {

@@ -16,6 +16,7 @@
 
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
@@ -68,6 +69,16 @@ struct IServicesConversionNet : virtual IInterface {
   // name and number, then the base's establishment of that rank tied to it.
   virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                           const String& ANumeroRNE) = 0;
+
+  // The civilities, the classes and the history classes (their built-in articles and the older
+  // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,
+  // IServiceClasse.Creer (name, the built-in empty class) and IServiceClasseHistorique.Creer
+  // (name, level).
+  virtual void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,
+                                               TypeOrigineCreationCivilite AOrigine) = 0;
+  virtual Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) = 0;
+  virtual Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) = 0;
+  virtual Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) = 0;
 };
 
 // The published services; nil when none is published.

@@ -1,5 +1,7 @@
 #include "school/stored/people/NetTableDor_Eleve.h"
 
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+
 #include <algorithm>
 
 #include "core/base/Chaines.h"

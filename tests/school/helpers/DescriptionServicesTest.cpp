@@ -142,11 +142,12 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
     }
   EXPECT_GT(Articles, 300);
   // Those whose table has no layout yet among them, named as the base stores them.
-  const TDescriptionMethode* Modifier = Offert(IServiceEleve::IID)->ChercherMethode(u"ModifierCivilite");
-  auto* Civilite = dynamic_cast<TSerialisateurNumeroArticle*>(Modifier->FParametres->ChercherParametre(u"ANumeroCivilite")->Serialisateur());
-  ASSERT_TRUE(Civilite);
-  EXPECT_FALSE(Civilite->Table()->GetPersistance());
-  EXPECT_EQ(NomDonneeTable(Civilite->Table()), u"CIVILITE");
+  const TDescriptionMethode* Modifier = Offert(IServiceEleve::IID)->ChercherMethode(u"ModifierMotifDeSortie");
+  auto* Motif = dynamic_cast<TSerialisateurNumeroArticle*>(
+      Modifier->FParametres->ChercherParametre(u"ANumeroMotifDeSortie")->Serialisateur());
+  ASSERT_TRUE(Motif);
+  EXPECT_FALSE(Motif->Table()->GetPersistance());
+  EXPECT_EQ(NomDonneeTable(Motif->Table()), u"MOTIFDESORTIE");
 }
 
 TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistrement) {

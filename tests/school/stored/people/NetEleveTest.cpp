@@ -18,6 +18,7 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
@@ -606,21 +607,21 @@ TEST_F(NetEleve, BasesVLTDe11A19ChampParChamp) {
   EXPECT_EQ(E.IdPrv, 555u);
 }
 
+// The classes' instantiator registers the history classes' converter for these bases: the old
+// ident designates the class of its new ident, or the history class it became.
 TEST_F(NetEleve, LaClasseDeLAnneePrecedenteEstCelleQueDesigneAujourdhuiSonAncienIdent) {
   struct TCas {
     const char* Cas;
     std::initializer_list<Byte> Version;
-    bool Convertisseur;
     Cardinal Nouveau;  // the converter's translation of 77 (none when 0)
     bool Historique;
     const char16_t* Nom;
   };
   const TCas Cas[] = {
-      {"no converter: the class of the same ident", {11, 5}, false, 0, false, u"3e B"},
-      {"below 11", {10, 9}, false, 0, false, u"3e B"},
-      {"the class of its new ident", {11, 5}, true, 78, false, u"4e A"},
-      {"gone to the history classes, whose names are not kept yet", {11, 5}, true, 78, true, u""},
-      {"unknown to the converter", {11, 5}, true, 0, false, u""},
+      {"below 11", {10, 9}, 77, false, u"3e B"},
+      {"the class of its new ident", {11, 5}, 78, false, u"4e A"},
+      {"gone to the history classes", {11, 5}, 78, true, u"3e B 2009"},
+      {"unknown to the converter", {11, 5}, 0, false, u""},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Cas);
@@ -634,12 +635,13 @@ TEST_F(NetEleve, LaClasseDeLAnneePrecedenteEstCelleQueDesigneAujourdhuiSonAncien
       Classe.Nom = Nom;
       ASSERT_NE(Classes.CreerArticleSansControle(Classe), 0u);
     }
-    if (C.Convertisseur) {
-      auto Separation = qv::Creer<TConvertisseurClasseHistorique>();
-      if (C.Nouveau) Separation->ModifierTranslationHistorique(77, C.Nouveau, C.Historique);
-      Eleves(Base).GetConvertisseurs()->AjouterTranslateur(u"SeparationClasseHistoriqueVLT",
-                                                           TRef<IInterface>(Separation.get()));
-    }
+    ASSERT_NE(Base.Xi().Table<TXiClasseHistorique>()->CreerArticleSansControle(
+                  TypeClasseHistorique{78, u"3e B 2009", 0}),
+              0u);
+    auto* Separation = ConvertisseurAvantDorvan<TConvertisseurClasseHistorique>(Eleves(Base).GetConvertisseurs(),
+                                                                               CNomConvertisseurClasseHistorique);
+    ASSERT_TRUE(Separation);
+    if (C.Nouveau) Separation->ModifierTranslationHistorique(77, C.Nouveau, C.Historique);
     TRef<IErreur> Erreur;
     const Cardinal Numero =
         Lire(Base, *C.Version.begin() < 11 ? EleveVLTAvant11(0, 0, 0, 77) : EleveVLTAvant12(0, 77), Erreur);

@@ -19,9 +19,11 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
@@ -264,8 +266,11 @@ TEST_F(TablesStockees, UneLigneAncienneTrouveSesRessourcesParteesEnHistorique) {
   // The students' older layouts tell the students' converter where each went.
   ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(Table->GetConvertisseurs(), u"SeparationEleveHistoriqueVLT")
       ->ModifierTranslationHistorique(12, 12, false);
+  // The classes' older layouts likewise (their converter is registered below 12).
+  ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(Table->GetConvertisseurs(), u"SeparationClasseHistoriqueVLT")
+      ->ModifierTranslationHistorique(33, 33, false);
   TRef<IErreur> Erreur;
-  // Without their converters the teacher and the class stay in the current tables.
+  // Without its converter the teacher stays in the current table.
   TypeHistorique X = Convertir<TypeHistorique>(*Table, N, Erreur);
   EXPECT_EQ(X.GenreEleveHistorique, EH_Eleve);
   EXPECT_EQ(X.NumeroEleve, Eleve);

@@ -11,6 +11,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
@@ -89,6 +90,23 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     B.NumeroEtablissement = ABase->ChercherTable<TXiEtablissement>()->Creer(E);
     return ABase->ChercherTable<TXiEtablissementBase>()->Creer(B);
   }
+  // The civilities, classes and history classes through the real tables, each call recorded.
+  void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) override {
+    FCivilites.push_back(u"Origine " + IntToStr(ANumero));
+    ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+  }
+  Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override {
+    FCivilites.push_back(u"Creer " + ACivilite.Nom);
+    return CreerCiviliteTable(ABase, ACivilite);
+  }
+  Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override {
+    FClasses.push_back(ANom);
+    return CreerClasseTable(ABase, ANom, ACreationClasseParDefaut);
+  }
+  Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override {
+    FClassesHistoriques.push_back({ANom, ANumeroNiveau});
+    return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
+  }
 
   struct THistorique {
     String Nom, Prenom;
@@ -105,6 +123,9 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeFichierExterne> FFichiersExternes;
   std::vector<String> FEtablissementsBase;
   bool FRefuserEtablissements = false;
+  std::vector<String> FCivilites;
+  std::vector<String> FClasses;
+  std::vector<std::pair<String, Cardinal>> FClassesHistoriques;
 };
 
 class TServicesConversionPublies {

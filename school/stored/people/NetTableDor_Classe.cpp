@@ -1,0 +1,370 @@
+#include "school/stored/people/NetTableDor_Classe.h"
+
+#include <type_traits>
+
+#include "core/config/JournalEvenements.h"
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/Type_JoursSemaine.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SClasseHistoriqueNonCreee, u"Classe historique non créée : %s")
+QV_RESOURCESTRING(SContraintesClasseNonCreees, u"Contraintes de la classe non créées : %s")
+
+void PreparerLectureClassesVLT(TBaseXi* ABase) {
+  if (ABase) ABase->InitialiserArticlesInitiaux(&TXiEtablissementBase::Classe(), false);
+}
+
+void PreparerLectureClassesKRT(TBaseXi* ABase) {
+  if (ABase) ABase->InitialiserArticlesInitiaux(&TXiMaquetteReleve::Classe(), false);
+}
+
+namespace {
+
+// A new constraints record of the table's defaults, changed by AModifier, created through the
+// table's checked creation; 0 (the failure reported in AErreur) when it fails.
+template <class F>
+Cardinal CreerContraintes(TNetXiDor& T, const String& ANomClasse, TRef<IErreur>& AErreur, F&& AModifier) {
+  auto* Contraintes = T.TableDeBase<TXiContraintesClasse>();
+  if (!Contraintes) return 0;
+  try {
+    TypeContraintesClasse C;
+    Contraintes->InitialiserContenu(C);
+    AModifier(C);
+    return Contraintes->Creer(C);
+  } catch (const Exception& E) {
+    T.AjouterErreurDeserialisation(AErreur, Texte(SContraintesClasseNonCreees, {ANomClasse}) + u" - " + E.Message());
+    return 0;
+  }
+}
+
+// The record the classes' table gives a new article.
+void NouvelleClasse(const TNetXiDor& T, TypeClasse& AXi) {
+  if (auto* Classes = T.TableDeBase<TXiClasse>()) Classes->InitialiserContenu(AXi);
+}
+
+// A principal teacher that is the teachers' built-in empty teacher is no principal teacher.
+Cardinal SansProfesseurVide(const TNetXiDor& T, Cardinal ANumero) {
+  auto* Professeurs = T.TableDeBase<TXiProfesseur>();
+  return Professeurs && ANumero != 0 && ANumero == Professeurs->NumeroProfesseurVide() ? 0 : ANumero;
+}
+
+// This product's four older layouts.
+template <class TNet>
+void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur>& E, Integer AOperation) {
+  constexpr bool Dorvan = std::is_same_v<TNet, TypeNetClasseVLTAvantDorvan>;
+  constexpr bool Dastrel = std::is_same_v<TNet, TypeNetClasseDastrelVLTAvant11_0_0>;
+  if (AOperation == 2) return;
+  NouvelleClasse(T, X);
+  X.Ident = N.Ident;
+  X.Nom = String(N.Nom.TexteBorne());
+  X.GenreNotation = EnumerationStockee<TypeGenreNotation>(N.GenreNotation, E);
+  X.BulletinPersonnalise = N.BulletinPersonnalise;
+  X.RelevePersonnalise = N.RelevePersonnalise;
+  X.DatesSaisieOrientations = N.DatesSaisieOrientations;
+  X.PublierSaisieOrientations = N.PublierSaisieOrientations;
+  X.NumeroExamenScolaire = T.IdentVersNumero<TXiExamenScolaire>(N.IdentExamenScolaire, false, E);
+  X.NumeroFiliere = T.IdentVersNumero<TXiFiliere>(N.IdentFiliere, false, E);
+  X.Visible = true;
+  if constexpr (Dastrel) {
+    X.EstExtrait = N.EstExtrait;
+    X.Visible = N.Visible;
+  }
+  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, AOperation != 0, E);
+  if (auto* Niveaux = T.TableDeBase<TXiNiveau>(); Niveaux && X.NumeroNiveau != 0 &&
+                                                  X.NumeroNiveau == Niveaux->GetNiveauSansLibelle())
+    X.NumeroNiveau = 0;
+  X.NumeroProfPrincipal = T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, false, E);
+  X.NumeroProfPrincipal2 = T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, false, E);
+  X.NumeroMaquetteReleve = T.IdentVersNumero<TXiMaquetteReleve>(N.IdentMaquetteReleve, AOperation != 0, E);
+  if constexpr (Dorvan) {
+    X.PublierBrevet = N.PublierBrevet;
+    X.DatePublierBrevet = N.DatePublierBrevet;
+    X.PublierCompetence = N.PublierCompetence;
+    X.DatePublierCompetence = N.DatePublierCompetence;
+  } else {
+    X.PublierBrevet = true;
+    X.PublierCompetence = true;
+    X.DatePublierCompetence = 0;
+  }
+  if (AOperation == 0) {
+    X.EstExtrait = true;
+    X.EstExtraitPostBac = false;
+  }
+
+  bool Historique = false;
+  if constexpr (!Dorvan) Historique = N.Historique;
+  if (!Historique) {
+    X.NumeroContraintes = CreerContraintes(T, X.Nom, E, [](TypeContraintesClasse&) {});
+    if (auto* Dates = ConvertisseurAvantDorvan<TConvertisseurClasseVLTDateConseils>(
+            T.GetConvertisseurs(), CNomConvertisseurClasseDateConseils))
+      Dates->Ajouter(N.Ident, X.GenreNotation, {N.DatesConseil[0], N.DatesConseil[1], N.DatesConseil[2]});
+  }
+  if constexpr (Dorvan) return;
+
+  // A class that had left becomes a history class and is not read into the classes. The old
+  // ident is kept against the class's own, or the history class's, with the class's level.
+  Cardinal IdentGarde = N.Ident;
+  if (Historique) {
+    Cardinal NumeroHistorique = 0;
+    try {
+      if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet())
+        NumeroHistorique = Services->CreerClasseHistorique(T.GetBaseXi(), X.Nom, X.NumeroNiveau);
+    } catch (const Exception& Ex) {
+      T.AjouterErreurDeserialisation(E, Ex.Message());
+    }
+    auto* Historiques = T.TableDeBase<TXiClasseHistorique>();
+    if (NumeroHistorique != 0 && Historiques) {
+      IdentGarde = Historiques->IdentDeNumero(NumeroHistorique);
+      E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
+    } else {
+      Historique = false;
+      if (!E) T.AjouterErreurDeserialisation(E, Texte(SClasseHistoriqueNonCreee, {X.Nom}));
+    }
+  }
+  if (auto* Separation = ConvertisseurAvantDorvan<TConvertisseurClasseHistorique>(T.GetConvertisseurs(),
+                                                                                 CNomConvertisseurClasseHistorique)) {
+    Separation->ModifierTranslationHistorique(N.Ident, IdentGarde, Historique);
+    TypeInfosResurrectionClasse Infos;
+    Infos.NumeroNiveau = X.NumeroNiveau;
+    Separation->AjouterInfosResurrection(N.Ident, Infos);
+  }
+}
+
+// The timetabling product's two layouts.
+template <class TNet>
+void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur>& E) {
+  constexpr bool Avant16 = std::is_same_v<TNet, TypeNetClasseKRTAvant1600>;
+  NouvelleClasse(T, X);
+  X.Ident = N.Ident;
+  X.Nom = String(N.Nom.TexteBorne());
+  X.Infos = String(N.Infos.TexteBorne());
+  X.NomDivisionGEP = String(N.NomDivisionGEP.TexteBorne());
+  X.Effectif = N.Effectif;
+  X.NumeroCalendrier = T.IdentVersNumero<TXiCalendrier>(N.IdentCalendrier, false, E);
+  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, false, E);
+  X.NumeroDivisionGEP = T.IdentVersNumero<TXiDivisionGEP>(N.IdentDivisionGEP, false, E);
+  X.NumeroProfPrincipal = SansProfesseurVide(T, T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, true, E));
+  X.NumeroProfPrincipal2 = SansProfesseurVide(T, T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, true, E));
+  Cardinal Etablissement = N.IdentEtablissement;
+  if constexpr (Avant16) {
+    if (const TDictionnaireConvertisseurs* C = T.GetConvertisseurs())
+      Etablissement = C->Translater(u"SuppressionEtablissementKRTAvantDorvan", Etablissement);
+  }
+  X.NumeroEtablissementBase = T.IdentVersNumero<TXiEtablissementBase>(Etablissement, true, E);
+  if constexpr (Avant16) {
+    X.NumeroContraintes = CreerContraintes(T, X.Nom, E, [&](TypeContraintesClasse& C) {
+      C.TravailEnDemiJournee = N.TravailEnDemiJournee;
+      C.MaxHeuresParJour = N.MaxHeuresParJour;
+      C.MaxHeuresMatin = N.MaxHeuresMatin;
+      C.MaxHeuresApresMidi = N.MaxHeuresApresMidi;
+      C.MaxMatinsTravailles = N.MaxMatinsTravailles;
+      C.MaxApresMidisTravailles = N.MaxApresMidisTravailles;
+      C.JoursEcourtesAuPlusTotGarantis = N.JoursEcourtesAuPlusTotGarantis;
+      C.NombreHeuresEcourteesAuPlusTot = N.NombreHeuresEcourteesAuPlusTot;
+      C.JoursEcourtesAuPlusTardGarantis = N.JoursEcourtesAuPlusTardGarantis;
+      C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
+      C.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(N.JoursConcernesDemiPension);
+    });
+  } else {
+    X.Couleur = N.Couleur;
+    X.NumeroContraintes = T.IdentVersNumero<TXiContraintesClasse>(N.IdentContraintes, true, E);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Layout classes
+
+void TNetClasse::ConvertirNetEnXi(const TypeNetClasse& N, TypeClasse& X, TRef<IErreur>& E, Integer AOperation) {
+  if (AOperation == 2) return;
+  const bool Modification = AOperation != 0;
+  X.Ident = N.Ident;
+  X.OrigineCreation = EnumerationStockee<TypeOrigineCreationClasse>(N.OrigineCreation, E);
+  X.Nom = N.Nom;
+  X.NumeroCalendrier = IdentVersNumero<TXiCalendrier>(N.IdentCalendrier, false, E, u"IdentCalendrier", N.Ident);
+  X.GenreNotation = EnumerationStockee<TypeGenreNotation>(N.GenreNotation, E);
+  X.NumeroNiveau = IdentVersNumero<TXiNiveau>(N.IdentNiveau, Modification, E, u"IdentNiveau", N.Ident);
+  X.NumeroProfPrincipal = IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, false, E, u"IdentProfPrincipal", N.Ident);
+  X.NumeroProfPrincipal2 =
+      IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, false, E, u"IdentProfPrincipal2", N.Ident);
+  X.BulletinPersonnalise = N.BulletinPersonnalise;
+  X.RelevePersonnalise = N.RelevePersonnalise;
+  X.NumeroExamenScolaire =
+      IdentVersNumero<TXiExamenScolaire>(N.IdentExamenScolaire, false, E, u"IdentExamenScolaire", N.Ident);
+  X.NumeroFiliere = IdentVersNumero<TXiFiliere>(N.IdentFiliere, false, E, u"IdentFiliere", N.Ident);
+  X.Infos = N.Infos;
+  X.Effectif = N.Effectif;
+  X.NumeroDivisionGEP = IdentVersNumero<TXiDivisionGEP>(N.IdentDivisionGEP, false, E, u"IdentDivisionGEP", N.Ident);
+  X.NomDivisionGEP = N.NomDivisionGEP;
+  X.NumeroEtablissementBase =
+      IdentVersNumero<TXiEtablissementBase>(N.IdentEtablissementBase, true, E, u"IdentEtablissementBase", N.Ident);
+  X.Couleur = N.Couleur;
+  X.NumeroContraintes = IdentVersNumero<TXiContraintesClasse>(N.IdentContraintes, true, E, u"IdentContraintes", N.Ident);
+  X.DatesSaisieOrientations = N.DatesSaisieOrientations;
+  X.PublierSaisieOrientations = N.PublierSaisieOrientations;
+  X.PublierBrevet = N.PublierBrevet;
+  X.DatePublierBrevet = N.DatePublierBrevet;
+  X.PublierCompetence = N.PublierCompetence;
+  X.DatePublierCompetence = N.DatePublierCompetence;
+  X.NumeroMaquetteReleve =
+      IdentVersNumero<TXiMaquetteReleve>(N.IdentMaquetteReleve, Modification, E, u"IdentMaquetteReleve", N.Ident);
+  X.SuffixePourGroupe = N.SuffixePourGroupe;
+  X.Visible = true;
+  if (AOperation == 0) X.EstExtraitPostBac = false;
+}
+
+void TNetClasse::ConvertirXiEnNet(const TypeClasse& X, TypeNetClasse& N, TRef<IErreur>& E, Cardinal, Integer) {
+  // The empty class alone may be saved without a level or a report template.
+  const bool Obligatoire = X.OrigineCreation != OCCL_Vide;
+  N.Ident = X.Ident;
+  N.OrigineCreation = X.OrigineCreation;
+  N.Nom = X.Nom;
+  N.IdentCalendrier = NumeroVersIdent<TXiCalendrier>(X.NumeroCalendrier, false, E);
+  N.GenreNotation = X.GenreNotation;
+  N.IdentNiveau = NumeroVersIdent<TXiNiveau>(X.NumeroNiveau, Obligatoire, E);
+  N.IdentProfPrincipal = NumeroVersIdent<TXiProfesseur>(X.NumeroProfPrincipal, false, E);
+  N.IdentProfPrincipal2 = NumeroVersIdent<TXiProfesseur>(X.NumeroProfPrincipal2, false, E);
+  N.BulletinPersonnalise = X.BulletinPersonnalise;
+  N.RelevePersonnalise = X.RelevePersonnalise;
+  N.IdentExamenScolaire = NumeroVersIdent<TXiExamenScolaire>(X.NumeroExamenScolaire, false, E);
+  N.IdentFiliere = NumeroVersIdent<TXiFiliere>(X.NumeroFiliere, false, E);
+  N.Infos = X.Infos;
+  N.Effectif = X.Effectif;
+  N.IdentDivisionGEP = NumeroVersIdent<TXiDivisionGEP>(X.NumeroDivisionGEP, false, E);
+  N.NomDivisionGEP = X.NomDivisionGEP;
+  N.IdentEtablissementBase = NumeroVersIdent<TXiEtablissementBase>(X.NumeroEtablissementBase, true, E);
+  N.Couleur = X.Couleur;
+  N.IdentContraintes = NumeroVersIdent<TXiContraintesClasse>(X.NumeroContraintes, true, E);
+  N.DatesSaisieOrientations = X.DatesSaisieOrientations;
+  N.PublierSaisieOrientations = X.PublierSaisieOrientations;
+  N.PublierBrevet = X.PublierBrevet;
+  N.DatePublierBrevet = X.DatePublierBrevet;
+  N.PublierCompetence = X.PublierCompetence;
+  N.DatePublierCompetence = X.DatePublierCompetence;
+  N.IdentMaquetteReleve = NumeroVersIdent<TXiMaquetteReleve>(X.NumeroMaquetteReleve, Obligatoire, E);
+  N.SuffixePourGroupe = X.SuffixePourGroupe;
+}
+
+void TNetClasseVLTAvantDorvan::ConvertirNetEnXi(const TypeNetClasseVLTAvantDorvan& ANet, TypeClasse& AXi,
+                                                TRef<IErreur>& AErreur, Integer AFlag) {
+  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
+}
+
+void TNetClasseVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetClasseVLTAvant12_0_0& ANet, TypeClasse& AXi,
+                                                TRef<IErreur>& AErreur, Integer AFlag) {
+  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
+}
+
+void TNetClasseVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetClasseVLTAvant11_0_0& ANet, TypeClasse& AXi,
+                                                TRef<IErreur>& AErreur, Integer AFlag) {
+  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
+}
+
+void TNetClasseDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetClasseDastrelVLTAvant11_0_0& ANet, TypeClasse& AXi,
+                                                       TRef<IErreur>& AErreur, Integer AFlag) {
+  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
+}
+
+void TNetClasseKRTAvantDorvan::ConvertirNetEnXi(const TypeNetClasseKRTAvantDorvan& ANet, TypeClasse& AXi,
+                                                TRef<IErreur>& AErreur, Integer) {
+  ConvertirClasseKRT(*this, ANet, AXi, AErreur);
+}
+
+void TNetClasseKRTAvant1600::ConvertirNetEnXi(const TypeNetClasseKRTAvant1600& ANet, TypeClasse& AXi,
+                                              TRef<IErreur>& AErreur, Integer) {
+  ConvertirClasseKRT(*this, ANet, AXi, AErreur);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Converter, manager and instantiator
+
+void TConvertisseurClasseVLTDateConseils::Ajouter(Cardinal AIdentClasse, TypeGenreNotation AGenre,
+                                                  const std::array<TDateTime, 3>& ADates) {
+  const auto Entree = [&](Integer ARang, TDateTime ADate) { FEntrees.push_back({AIdentClasse, ARang, ADate}); };
+  switch (AGenre) {
+    case Trimestrielle:
+      Entree(0, ADates[1]);
+      Entree(1, ADates[2]);
+      Entree(2, ADates[0]);
+      break;
+    case Semestrielle:
+      Entree(3, ADates[1]);
+      Entree(4, ADates[2]);
+      break;
+    case Annuelle: Entree(5, ADates[0]); break;
+    default: break;
+  }
+}
+
+void TConvertisseurClasseVLTDateConseils::TraiterPostLecture() {
+  // The grading periods and the classes' relations to them are not held by the base yet: no
+  // entry finds its period, and each is skipped as one whose period is missing.
+  (void)FBase;
+}
+
+void TGestionnaireArticlesInitiauxClasse::InitialiserArticlesSysteme(bool ALectureSeule) {
+  TXiClasse* Table = BaseXiDor().Table<TXiClasse>();
+  if (!Table) return;
+  Cardinal Numero = Table->NumeroDeChamp(Table->FIndexVide, &TypeClasse::OrigineCreation, OCCL_Vide);
+  try {
+    if (Numero == 0) {
+      Numero = Table->ChercherParNomExact(String());
+      // A class requires the base's main establishment and standard report template, which a
+      // new class takes by default: without them no class can be made yet.
+      TypeClasse Defauts;
+      Table->InitialiserContenu(Defauts);
+      const bool Creable = Defauts.NumeroEtablissementBase != 0 && Defauts.NumeroMaquetteReleve != 0;
+      if (Numero == 0 && !ALectureSeule && Creable) {
+        const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+        Numero = Services ? Services->CreerClasse(&BaseXiDor(), String(), true)
+                          : CreerClasseTable(&BaseXiDor(), String(), true);
+      } else if (Numero != 0 && !ALectureSeule) {
+        TypeClasse K = Table->Lire(Numero);
+        K.OrigineCreation = OCCL_Vide;
+        Table->Modifier(Numero, K);
+      }
+    }
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"TGestionnaireArticlesInitiauxClasse.InitialiserArticlesSysteme");
+  }
+  Table->SetNumeroClasseVide(Numero);
+}
+
+TNetXi* TInstanciateurClasse::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  TDictionnaireConvertisseurs* C = Table ? Table->GetConvertisseurs() : nullptr;
+  if (C && ANetBase->GetProduitOrigine() == PQV_VELTRAC) {
+    const TypeVersion Version = ANetBase->GetVersion();
+    if (VersionInferieure(Version, CreerVersion({12})) && !C->Get(CNomConvertisseurClasseHistorique))
+      C->AjouterTranslateur(CNomConvertisseurClasseHistorique,
+                            TRef<IInterface>(qv::Creer<TConvertisseurClasseHistorique>().get()));
+    if (VersionInferieure(Version, CreerVersion({20})) && !C->Get(CNomConvertisseurClasseDateConseils))
+      C->AjouterTranslateur(CNomConvertisseurClasseDateConseils,
+                            TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                Construire<TConvertisseurClasseVLTDateConseils>(ANetBase->GetBaseXi()))));
+  }
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiClasse::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxClasse>(Base).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(CLASSE, &TInstanciateurClasse::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+// The insurance companies' stored layout (stored name "COMPAGNIEASSURANCE", table
+// TXiCompagnieAssurance, always in the single file, from 20.0.0.0 whatever product wrote the
+// base) and its instantiator, written by the build from
+// school/tables/core/TableDor_CompagnieAssurance.schema: 0 Ident  4 Nom, packed, 8 bytes.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_CompagnieAssurance.h"
+#include "school/stored/people/NetTableDor_CompagnieAssurance.schema.h"

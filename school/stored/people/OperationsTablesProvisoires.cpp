@@ -1,0 +1,57 @@
+#include "school/stored/people/OperationsTablesProvisoires.h"
+
+#include "core/base/Exception.h"
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+namespace {
+
+template <class T>
+T& TableDe(TBaseXi* ABase) {
+  T* Table = ABase ? ABase->ChercherTable<T>() : nullptr;
+  if (!Table) throw Exception(u"Table absente : " + String(T::Classe().NomClasse()));
+  return *Table;
+}
+
+}  // namespace
+
+void ModifierOrigineCreationCiviliteTable(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) {
+  TXiCivilite& Table = TableDe<TXiCivilite>(ABase);
+  TypeCivilite C = Table.Lire(ANumero);
+  C.OrigineCreation = AOrigine;
+  Table.Modifier(ANumero, C);
+}
+
+Cardinal CreerCiviliteTable(TBaseXi* ABase, const TypeCivilite& ACivilite) {
+  return TableDe<TXiCivilite>(ABase).Creer(ACivilite);
+}
+
+Cardinal CreerClasseTable(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) {
+  TXiClasse& Classes = TableDe<TXiClasse>(ABase);
+  TXiContraintesClasse& Contraintes = TableDe<TXiContraintesClasse>(ABase);
+  TypeContraintesClasse C;
+  Contraintes.InitialiserContenu(C);
+  TypeClasse K;
+  Classes.InitialiserContenu(K);
+  K.Nom = ANom;
+  if (ACreationClasseParDefaut) {
+    K.OrigineCreation = OCCL_Vide;
+    K.NumeroNiveau = 0;
+  }
+  K.NumeroContraintes = Contraintes.Creer(C);
+  return Classes.Creer(K);
+}
+
+Cardinal CreerClasseHistoriqueTable(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) {
+  TypeClasseHistorique H{};
+  H.Nom = ANom;
+  H.NumeroNiveau = ANumeroNiveau;
+  return TableDe<TXiClasseHistorique>(ABase).Creer(H);
+}
+
+}  // namespace qv
