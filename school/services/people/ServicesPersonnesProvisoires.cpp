@@ -10,6 +10,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -24,7 +25,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServicePersonnelProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
@@ -40,9 +40,6 @@ TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListe
 }
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
-}
-TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePersonnel>(AListe);
 }
 
 namespace {
@@ -119,10 +116,6 @@ const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
 const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
     &TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
     &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr};
-const TChampsAuthentifiants<TypePersonnel> CChampsPersonnel = {&TypePersonnel::NumeroAuthentifiant,
-                                                               &TypePersonnel::NumeroAuthentifiantENT,
-                                                               &TypePersonnel::NumeroAuthentifiantCAS, nullptr};
-
 }  // namespace
 
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -185,36 +178,6 @@ void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero,
   ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
 }
 
-TServicePersonnelProvisoire::TServicePersonnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPersonnel>(ABase)) {
-  Recenser<IServicePersonnel>(cMasqueServiceServeurSeul);
-}
-
-void TServicePersonnelProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroPersonnel,
-                                                                       TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial(this, FTable, ANumeroPersonnel, AGenre, GConnex_PersonnelProfs, CChampsPersonnel);
-}
-
-void TServicePersonnelProvisoire::ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) {
-  ModifierAutorisationPersonne(FTable, ANumeroPersonnel, ANumeroAutorisation);
-}
-
-void TServicePersonnelProvisoire::ModifierReferenceCoordonnees(Cardinal ANumeroPersonnel, Cardinal ANumeroCoordonnees,
-                                                               Boolean AAvecSuppression) {
-  ModifierCoordonneesPersonne(this, FTable, ANumeroPersonnel, ANumeroCoordonnees, AAvecSuppression);
-}
-
-void TServicePersonnelProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                        Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsPersonnel, A, AActualiserDate);
-}
-void TServicePersonnelProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                           Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsPersonnel, A, AActualiserDate);
-}
-void TServicePersonnelProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsPersonnel, ALogin);
-}
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
@@ -348,7 +311,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
   Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
-  Creer<TServicePersonnelProvisoire>(AListe, ABase);
+  CreerServicesPersonnel(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);
