@@ -10,6 +10,7 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
@@ -24,7 +25,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
@@ -34,9 +34,6 @@ QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceProfesseur>(AListe);
-}
-TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceInspecteurPedagogique>(AListe);
 }
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
@@ -113,9 +110,6 @@ void ModifierAutorisationPersonne(TTable* ATable, Cardinal ANumero, Cardinal ANu
 const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
     &TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
     &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel};
-const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
-    &TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
-    &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr};
 }  // namespace
 
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -155,28 +149,6 @@ void TServiceProfesseurProvisoire::ModifierNumeroCoordonnees(Cardinal ANumeroPro
   ModifierCoordonneesPersonne(this, FTable, ANumeroProfesseur, ANumeroCoordonnees, AAvecSuppression);
 }
 
-TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInspecteurPedagogique>(ABase)) {
-  Recenser<IServiceInspecteurPedagogique>(cMasqueServiceServeurSeul);
-}
-
-void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique,
-                                                                                   TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial(this, FTable, ANumeroInspecteurPedagogique, AGenre, GConnex_Academie, CChampsInspecteur);
-}
-
-void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                                    Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsInspecteur, A, AActualiserDate);
-}
-void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                                       Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsInspecteur, A, AActualiserDate);
-}
-void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
-}
 
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -310,7 +282,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
-  Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
+  Creer<TServiceInspecteurPedagogique>(AListe, ABase);
   CreerServicesPersonnel(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);

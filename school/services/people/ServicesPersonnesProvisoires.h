@@ -42,23 +42,6 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
   TXiProfesseur* FTable;
 };
 
-class TServiceInspecteurPedagogiqueProvisoire : public TServicesBaseTransactionnel,
-                                                public virtual IServiceInspecteurPedagogique {
-  QV_CLASSE(TServiceInspecteurPedagogiqueProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique)
- public:
-  TServiceInspecteurPedagogiqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenre) override;
-  void ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
-                             Boolean AActualiserDate) override;
-  void ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
-                                Boolean AActualiserDate) override;
-  void ModifierLoginENT(Cardinal ANumeroInspecteurPedagogique, const String& ALogin) override;
-
- private:
-  TXiInspecteurPedagogique* FTable;
-};
-
 class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
   QV_CLASSE(TServicePrecisionDroitProvisoire)
   QV_INTERFACES(TServicesBaseTransactionnel, IServicePrecisionDroit)

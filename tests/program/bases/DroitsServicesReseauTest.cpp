@@ -406,6 +406,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The staff service's council and deletion operations and its address's e-mail and mobile
       // are not built yet.
       {E, IServicePersonnel::IID, nullptr, {N, N, N}, {}},
+      {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
+      // The inspectors' disciplines and deletion are not built yet.
+      {E, IServiceInspecteurPedagogique::IID, nullptr, {N, N, N}, {}},
       {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
@@ -419,7 +423,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // own code (the stand-ins whose operations are not at their interfaces' positions):
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
@@ -451,6 +454,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierAvecSMSTableau", "ModifierAccepteEmail", "ModifierAccepteEmailTableau", "ModifierAccepteCourrier",
            "ModifierAccepteCourrierTableau", "ModifierPays", "ModifierPaysTableau", "ModifierLienUtilisateur",
            "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau"});
+  Passent(IServiceInspecteurPedagogique::IID,
+          {"CreerSurModele", "CreerSurModeleAvecCoordonnees", "ModifierCivilite", "ModifierCiviliteTableau", "ModifierNom",
+           "ModifierPrenom", "ModifierCoordonnees", "ModifierAuthentifiant", "ModifierAuthentifiantCAS", "ModifierLoginENT",
+           "ModifierLoginCAS", "AffecterAuthentifiantInitialDeGenre", "ModifierLoginSelonModeTableau",
+           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau"});
   Passent(IServiceFonctionPersonnel::IID,
           {"CreerSurModele", "ModifierTousLesChamps", "ModifierNom", "ModifierGenre", "Supprimer", "SupprimerTableau"});
   Passent(IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});

@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
+#include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
@@ -319,6 +320,37 @@ TEST_F(ServicePersonnel, LesLiensAuxRessourcesEtLesFonctions) {
   Service()->ModifierFonction(N, 0);
   F->Supprimer(Libre);
   EXPECT_FALSE(FBase->Table<TXiFonctionPersonnel>()->ArticleExiste(Libre));
+}
+
+TEST_F(ServicePersonnel, LesInspecteursEtLeursIdentifiants) {
+  const TRef<IServiceInspecteurPedagogique> S = GetServiceInspecteurPedagogique(Liste());
+  auto& Inspecteurs = *FBase->Table<TXiInspecteurPedagogique>();
+  Cardinal I = 0;
+  S->Creer(u"Morel", u"Eve", I);
+  const TypeInspecteurPedagogique R = Inspecteurs.Lire(I);
+  EXPECT_TRUE(R.EstExtrait);
+  EXPECT_EQ(LoginDe(R.NumeroAuthentifiant).GenreConnexion, GConnex_Academie);
+  EXPECT_EQ(LoginDe(R.NumeroAuthentifiant).MotDePasse.GetValeur().size(), 6u);
+  EXPECT_EQ(LoginDe(R.NumeroAuthentifiantENT).GenreAuthentifiant, GAut_ENT);
+  EXPECT_EQ(R.NumeroAuthentifiantCAS, 0u);
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"SSOI");
+  S->ModifierLoginCAS(I, Login.EnHexa());
+  EXPECT_EQ(LoginDe(Inspecteurs.Lire(I).NumeroAuthentifiantCAS).GenreConnexion, GConnex_Academie);
+  // A model naming a staff member's address or login record: refused, nothing made.
+  const Cardinal M = Cree(u"Faure");
+  Service()->ModifierAvecSMS(M, true);
+  const Cardinal Avant = Inspecteurs.NombreArticles();
+  for (Cardinal TypeInspecteurPedagogique::*Champ :
+       {&TypeInspecteurPedagogique::NumeroCoordonnees, &TypeInspecteurPedagogique::NumeroAuthentifiant}) {
+    TypeInspecteurPedagogique Modele;
+    Inspecteurs.InitialiserContenu(Modele);
+    Modele.Nom = u"Autre";
+    Modele.*Champ = Champ == &TypeInspecteurPedagogique::NumeroCoordonnees ? Personnels().Lire(M).NumeroCoordonnees
+                                                                          : Personnels().Lire(M).NumeroAuthentifiant;
+    AttendreRefus([&] { S->CreerSurModele(Modele, I); }, u"Modification impossible");
+  }
+  EXPECT_EQ(Inspecteurs.NombreArticles(), Avant);
 }
 
 }  // namespace
