@@ -33,7 +33,8 @@
 //   importe <path>                     another table's schema (from the top of the tree), whose
 //                                      records ('enregistrement') the fields may hold: the
 //                                      references and indexes reach their fields, the schema
-//                                      does not write them ('inclut' their header)
+//                                      does not write them ('inclut' their header), nor their
+//                                      stored records ('inclut-stocke' that schema's stored unit)
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
 //                                      in order from 0
@@ -189,6 +190,7 @@ struct TEnregistrement {
   std::string Nom;  // of the record Type<Nom>
   std::vector<TChamp> Champs;
   int Ligne = 0;
+  bool Importe = false;  // declared by an imported schema, whose stored unit writes its TypeNet<Nom>
 };
 
 struct TAlias {
@@ -357,6 +359,7 @@ void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
     for (const TEnregistrement& D : S.Enregistrements)
       if (D.Nom == E.Nom) Erreur(ALigne, "record " + E.Nom + " declared twice");
     S.Enregistrements.push_back(E);
+    S.Enregistrements.back().Importe = true;
   }
 }
 
@@ -1322,7 +1325,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     else if (F.Reference)
       C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
     else if (ALire)
-      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+      C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
@@ -1382,12 +1385,13 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "\nnamespace qv {\n";
 
-  // The stored records of the records the table holds, their references as idents.
+  // The stored records of the records the table holds, their references as idents (an imported
+  // schema's are written by its own stored unit, whose header 'inclut-stocke' gives).
   std::set<std::string> Ecrits;
   for (const TLayout& Y : S.Layouts) {
     if (Y.Liste) continue;
     for (const TChampStocke& F : ChampsStockes(S, Y)) {
-      if (!F.Imbrique || !Ecrits.insert(F.Type).second) continue;
+      if (!F.Imbrique || F.Imbrique->Importe || !Ecrits.insert(F.Type).second) continue;
       H += EnregistrementNet(F.Type, ChampsImbriques(S, F), false, F.Taille);
     }
   }

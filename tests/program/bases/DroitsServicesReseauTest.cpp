@@ -184,17 +184,10 @@ struct TypeAppel {
 
 #define QV_NOM_SETTER_(M, Nom) #Nom,
 
-class DroitsServicesReseau : public ::testing::Test {
+class DroitsServicesReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
-    InitialiserSchoolStore();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    const String Nom = FDossier.Fichier("Ecole.vlt");
-    FEnv = std::make_unique<TEnvironnementServeurEssai>(
-        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-        [Nom](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Nom); });
+    EcoleServieTest::SetUp();
     // MARTIN administers the current profile; DUPONT is a standard user. Both may change their
     // own passwords, as the supervisor may his.
     TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
@@ -215,11 +208,6 @@ class DroitsServicesReseau : public ::testing::Test {
       L.MDPModifiable = true;
       GetTableUtilisateurs()->Modifier(U, L);
     }
-  }
-  void TearDown() override {
-    FEnv.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    DefinirHorloge(FHorloge);
   }
   TXiProfilServeur& Profils() const { return *FEnv->FGestionBase->GetBaseXi()->TableProfilsServeur(); }
   TXiGroupeUtilisateurs& Groupes() const { return *FEnv->FGestionBase->GetBaseXi()->TableGroupesUtilisateurs(); }
@@ -258,10 +246,6 @@ class DroitsServicesReseau : public ::testing::Test {
   // row; ASansLigne receives each operation without a row and each row without an operation.
   std::vector<TypeAppel> Appels(const std::vector<TypeLigne>& ALignes, std::vector<std::string>& ASansLigne);
 
-  test::DossierTemporaire FDossier;
-  THorloge FHorloge;
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
   Cardinal FDupont = 0;
   int FCompteur = 0;
 };
