@@ -82,12 +82,14 @@ void TServicesBaseClientServeurServices::ModifierAuthentifiantPersonne(TBaseXi* 
     }
   } else if (&ATable == &TXiInspecteurPedagogique::Classe()) {
     const TRef<IServiceInspecteurPedagogique> S = ServiceDe<IServiceInspecteurPedagogique>(ABase, u"IServiceInspecteurPedagogique");
-    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, A, false);
-    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, A, false);
+    TypeAuthentifiant Copie = A;
+    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, Copie, false);
+    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, Copie, false);
   } else if (&ATable == &TXiPersonnel::Classe()) {
     const TRef<IServicePersonnel> S = ServiceDe<IServicePersonnel>(ABase, u"IServicePersonnel");
-    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, A, false);
-    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, A, false);
+    TypeAuthentifiant Copie = A;
+    if (AGenre == GAut_Dorvan) return S->ModifierAuthentifiant(ANumero, Copie, false);
+    if (AGenre == GAut_CAS) return S->ModifierAuthentifiantCAS(ANumero, Copie, false);
   }
   NonRecense(ATable.NomClasse());
 }

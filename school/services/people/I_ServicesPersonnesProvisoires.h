@@ -45,6 +45,8 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/services/people/I_ServiceInspecteurPedagogique.h"
+#include "school/services/people/I_ServicePersonnel.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -114,24 +116,6 @@ class TListeProxiesServicesInvocables;
     (Valeur, Boolean, AAvecSuppression))
 QV_INTERFACE_SERVICE(IServiceProfesseur, "{EC6B8085-A288-4704-8259-1B63EF9B8D09}")
 
-#define QV_METHODES_IServiceInspecteurPedagogique(M)                                      \
-  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroInspecteurPedagogique)                              \
-  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroInspecteurPedagogique)       \
-  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroInspecteurPedagogique)    \
-  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroInspecteurPedagogique)
-QV_INTERFACE_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4416ACB46E9}")
-
-// The staff members' service: a login record of each kind, the rights profile, the address (after
-// the address service's FaireSurChangement) and the login duplicator's changes.
-#define QV_METHODES_IServicePersonnel(M)                                                              \
-  QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroPersonnel)                                                       \
-  M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroPersonnel), (Valeur, Cardinal, ANumeroAutorisation)) \
-  M(void, ModifierReferenceCoordonnees, (Valeur, Cardinal, ANumeroPersonnel), (Valeur, Cardinal, ANumeroCoordonnees), \
-    (Valeur, Boolean, AAvecSuppression))                                                                 \
-  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroPersonnel)                                \
-  QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiantCAS, ANumeroPersonnel)                             \
-  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroPersonnel)
-QV_INTERFACE_SERVICE(IServicePersonnel, "{E6592149-5F80-40D7-B140-92A19E16BE52}")
 
 #define QV_METHODES_IServicePrecisionDroit(M)                                      \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
@@ -173,8 +157,6 @@ QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}
 
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe);
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);
-TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

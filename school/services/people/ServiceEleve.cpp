@@ -9,6 +9,7 @@
 #include "core/systeme/Codage.h"
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"
+#include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
@@ -56,20 +57,6 @@ TRef<IServiceEleveHistorique> GetServiceEleveHistorique(const TListeProxiesServi
 
 namespace {
 
-// Six characters from the cryptographic source, upper-cased, for the own login; the empty
-// password for the other kinds.
-TypeMotDePasseCrypte MotDePasseInitial(TypeGenreAuthentifiant AGenre) {
-  TypeMotDePasseCrypte MotDePasse;
-  String Clair;
-  if (AGenre == GAut_Dorvan) {
-    Clair = TCustomCodage::GetRandomString(6, false, true, false);
-    for (char16_t& C : Clair)
-      if (C >= u'a' && C <= u'z') C = static_cast<char16_t>(C - u'a' + u'A');
-  }
-  MotDePasse.SetValeur(Clair);
-  return MotDePasse;
-}
-
 // The field of a student's record that holds his login record of AGenre (none for GAut_Dastrel).
 Cardinal TypeEleve::*ChampAuthentifiant(TypeGenreAuthentifiant AGenre) {
   switch (AGenre) {
@@ -98,7 +85,7 @@ void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthen
   TypeAuthentifiant A;
   Logins->InitialiserAuthentifiant(AGenre, GConnex_Eleves, A);
   A.Login = GenererLoginSelonGenre(*Logins, AEleve.Nom, AEleve.Prenom, AGenre, GConnex_Eleves);
-  A.MotDePasse = MotDePasseInitial(AGenre);
+  A.MotDePasse = MotDePasseInitialDeGenre(AGenre);
   Cardinal Numero = 0;
   ServiceRecense<IServiceAuthentifiant>(ListeProxies())->Creer(A, Numero);
   AEleve.*Champ = Numero;

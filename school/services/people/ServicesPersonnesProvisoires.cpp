@@ -10,6 +10,8 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/services/people/ServiceInspecteurPedagogique.h"
+#include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -24,8 +26,6 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceProfesseurProvisoire, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceInspecteurPedagogiqueProvisoire, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServicePersonnelProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
@@ -36,14 +36,8 @@ QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceProfesseur>(AListe);
 }
-TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceInspecteurPedagogique>(AListe);
-}
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
-}
-TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePersonnel>(AListe);
 }
 
 namespace {
@@ -125,13 +119,6 @@ void ModifierAutorisationPersonne(TTable* ATable, Cardinal ANumero, Cardinal ANu
 const TChampsAuthentifiants<TypeProfesseur> CChampsProfesseur = {
     &TypeProfesseur::NumeroAuthentifiant, &TypeProfesseur::NumeroAuthentifiantENT,
     &TypeProfesseur::NumeroAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantDastrel};
-const TChampsAuthentifiants<TypeInspecteurPedagogique> CChampsInspecteur = {
-    &TypeInspecteurPedagogique::NumeroAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
-    &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, nullptr};
-const TChampsAuthentifiants<TypePersonnel> CChampsPersonnel = {&TypePersonnel::NumeroAuthentifiant,
-                                                               &TypePersonnel::NumeroAuthentifiantENT,
-                                                               &TypePersonnel::NumeroAuthentifiantCAS, nullptr};
-
 }  // namespace
 
 TServiceProfesseurProvisoire::TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -320,59 +307,6 @@ void TServiceProfesseurProvisoire::ModifierMotDePasseDastrel(Cardinal N, const S
   ModifierMotDePasseDeGenre(N, GAut_Dastrel, AMotDePasse, AMasquerLeMot);
 }
 
-TServiceInspecteurPedagogiqueProvisoire::TServiceInspecteurPedagogiqueProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInspecteurPedagogique>(ABase)) {
-  Recenser<IServiceInspecteurPedagogique>(cMasqueServiceServeurSeul);
-}
-
-void TServiceInspecteurPedagogiqueProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique,
-                                                                                   TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial(this, FTable, ANumeroInspecteurPedagogique, AGenre, GConnex_Academie, CChampsInspecteur);
-}
-
-void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                                    Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsInspecteur, A, AActualiserDate);
-}
-void TServiceInspecteurPedagogiqueProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                                       Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsInspecteur, A, AActualiserDate);
-}
-void TServiceInspecteurPedagogiqueProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsInspecteur, ALogin);
-}
-
-TServicePersonnelProvisoire::TServicePersonnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPersonnel>(ABase)) {
-  Recenser<IServicePersonnel>(cMasqueServiceServeurSeul);
-}
-
-void TServicePersonnelProvisoire::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroPersonnel,
-                                                                       TypeGenreAuthentifiant AGenre) {
-  AffecterAuthentifiantInitial(this, FTable, ANumeroPersonnel, AGenre, GConnex_PersonnelProfs, CChampsPersonnel);
-}
-
-void TServicePersonnelProvisoire::ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) {
-  ModifierAutorisationPersonne(FTable, ANumeroPersonnel, ANumeroAutorisation);
-}
-
-void TServicePersonnelProvisoire::ModifierReferenceCoordonnees(Cardinal ANumeroPersonnel, Cardinal ANumeroCoordonnees,
-                                                               Boolean AAvecSuppression) {
-  ModifierCoordonneesPersonne(this, FTable, ANumeroPersonnel, ANumeroCoordonnees, AAvecSuppression);
-}
-
-void TServicePersonnelProvisoire::ModifierAuthentifiant(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                        Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_Dorvan, CChampsPersonnel, A, AActualiserDate);
-}
-void TServicePersonnelProvisoire::ModifierAuthentifiantCAS(Cardinal ANumero, const TypeAuthentifiant& A,
-                                                           Boolean AActualiserDate) {
-  ModifierAuthentifiantDeGenre(this, FTable, ANumero, GAut_CAS, CChampsPersonnel, A, AActualiserDate);
-}
-void TServicePersonnelProvisoire::ModifierLoginENT(Cardinal ANumero, const String& ALogin) {
-  ModifierLoginDeGenre(this, FTable, ANumero, GAut_ENT, CChampsPersonnel, ALogin);
-}
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
@@ -505,8 +439,8 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
-  Creer<TServiceInspecteurPedagogiqueProvisoire>(AListe, ABase);
-  Creer<TServicePersonnelProvisoire>(AListe, ABase);
+  Creer<TServiceInspecteurPedagogique>(AListe, ABase);
+  CreerServicesPersonnel(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);

@@ -93,44 +93,6 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
   TXiProfesseur* FTable;
 };
 
-class TServiceInspecteurPedagogiqueProvisoire : public TServicesBaseTransactionnel,
-                                                public virtual IServiceInspecteurPedagogique {
-  QV_CLASSE(TServiceInspecteurPedagogiqueProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique)
- public:
-  TServiceInspecteurPedagogiqueProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroInspecteurPedagogique, TypeGenreAuthentifiant AGenre) override;
-  void ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
-                             Boolean AActualiserDate) override;
-  void ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique, const TypeAuthentifiant& AAuthentifiant,
-                                Boolean AActualiserDate) override;
-  void ModifierLoginENT(Cardinal ANumeroInspecteurPedagogique, const String& ALogin) override;
-
- private:
-  TXiInspecteurPedagogique* FTable;
-};
-
-class TServicePersonnelProvisoire : public TServicesBaseTransactionnel, public virtual IServicePersonnel {
-  QV_CLASSE(TServicePersonnelProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServicePersonnel)
- public:
-  TServicePersonnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroPersonnel, TypeGenreAuthentifiant AGenre) override;
-  // The staff table refuses a profile that does not exist.
-  void ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) override;
-  // In one transaction: the address service's FaireSurChangement, then the member's number.
-  void ModifierReferenceCoordonnees(Cardinal ANumeroPersonnel, Cardinal ANumeroCoordonnees,
-                                    Boolean AAvecSuppression) override;
-  void ModifierAuthentifiant(Cardinal ANumeroPersonnel, const TypeAuthentifiant& AAuthentifiant,
-                             Boolean AActualiserDate) override;
-  void ModifierAuthentifiantCAS(Cardinal ANumeroPersonnel, const TypeAuthentifiant& AAuthentifiant,
-                                Boolean AActualiserDate) override;
-  void ModifierLoginENT(Cardinal ANumeroPersonnel, const String& ALogin) override;
-
- private:
-  TXiPersonnel* FTable;
-};
-
 class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
   QV_CLASSE(TServicePrecisionDroitProvisoire)
   QV_INTERFACES(TServicesBaseTransactionnel, IServicePrecisionDroit)

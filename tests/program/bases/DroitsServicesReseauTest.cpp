@@ -385,6 +385,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
        }},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
+      {E, IServicePersonnel::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
+      // The staff service's council and deletion operations and its address's e-mail and mobile
+      // are not built yet.
+      {E, IServicePersonnel::IID, nullptr, {N, N, N}, {}},
+      {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
+      // The inspectors' disciplines and deletion are not built yet.
+      {E, IServiceInspecteurPedagogique::IID, nullptr, {N, N, N}, {}},
+      {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
       {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F},
@@ -396,8 +407,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // own code (the stand-ins whose operations are not at their interfaces' positions):
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
-      {E, IServicePersonnel::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
@@ -417,6 +426,26 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
                                "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
+  Passent(IServicePersonnel::IID,
+          {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",
+           "ModifierNom", "ModifierPrenom", "ModifierFonction", "ModifierFonctionTableau", "ModifierAutorisation",
+           "ModifierAutorisationTableau", "ModifierAutoriseSanction", "ModifierAutoriseSanctionTableau",
+           "ModifierPresidentConseil", "ModifierCoordonnees", "ModifierReferenceCoordonnees", "ModifierAuthentifiant",
+           "ModifierLoginInternet", "ModifierMotDePasseInternet", "ModifierAuthentifiantCAS", "ModifierLoginENT",
+           "ModifierLoginCAS", "AffecterAuthentifiantInitialDeGenre", "ModifierLoginENTTableau",
+           "ModifierDestinataireInfosGenerales", "ModifierDestinataireInfosGeneralesTableau",
+           "ModifierDestinataireInfosParent", "ModifierDestinataireInfosParentTableau", "ModifierAvecSMS",
+           "ModifierAvecSMSTableau", "ModifierAccepteEmail", "ModifierAccepteEmailTableau", "ModifierAccepteCourrier",
+           "ModifierAccepteCourrierTableau", "ModifierPays", "ModifierPaysTableau", "ModifierLienUtilisateur",
+           "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau"});
+  Passent(IServiceInspecteurPedagogique::IID,
+          {"CreerSurModele", "CreerSurModeleAvecCoordonnees", "ModifierCivilite", "ModifierCiviliteTableau", "ModifierNom",
+           "ModifierPrenom", "ModifierCoordonnees", "ModifierAuthentifiant", "ModifierAuthentifiantCAS", "ModifierLoginENT",
+           "ModifierLoginCAS", "AffecterAuthentifiantInitialDeGenre", "ModifierLoginSelonModeTableau",
+           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau"});
+  Passent(IServiceFonctionPersonnel::IID,
+          {"CreerSurModele", "ModifierTousLesChamps", "ModifierNom", "ModifierGenre", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});
   Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
                                        "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",
                                        "Supprimer", "SupprimerTableau"});

@@ -116,7 +116,7 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
          const Cardinal I = Inspecteur(L, Login(u"ENT4", GAut_ENT, GConnex_Academie));
          return std::function<Cardinal()>([=] { return Inspecteurs->Lire(I).NumeroAuthentifiant; });
        },
-       u"PROUX", 8},
+       u"PROUX", 6},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);

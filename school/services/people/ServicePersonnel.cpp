@@ -1,0 +1,375 @@
+#include "school/services/people/ServicePersonnel.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/base/Exception.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_AutorisationPersonnel.h"
+#include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServicePersonnel, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceFonctionPersonnel, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRelationPersonnelRessource, TServicesBaseTransactionnel)
+
+TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServicePersonnel>(AListe);
+}
+TRef<IServiceFonctionPersonnel> GetServiceFonctionPersonnel(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceFonctionPersonnel>(AListe);
+}
+TRef<IServiceRelationPersonnelRessource> GetServiceRelationPersonnelRessource(
+    const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationPersonnelRessource>(AListe);
+}
+
+TServicePersonnel::TServicePersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicePersonnelNonConstruit(AListeProxies, ABase),
+      FTable(TableDeBase<TXiPersonnel>(ABase)),
+      FAuthentifiants(this, FTable, GConnex_PersonnelProfs) {
+  FAuthentifiants.FModifierAuthentifiant = [this](Cardinal N, TypeAuthentifiant& A, Boolean D) {
+    ModifierAuthentifiant(N, A, D);
+  };
+  Recenser<IServicePersonnel>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServicePersonnel, AListeProxies, ABase);
+}
+
+TRef<IResultat> TServicePersonnel::CreerMembre(TypePersonnel& AP, Cardinal& ANumeroCree) {
+  ANumeroCree = 0;
+  DansTransaction(this, [&] {
+    FAuthentifiants.Completer(AP);
+    const Cardinal Numero = FTable->Creer(AP);
+    auto* Classes = TableDeBase<TXiClasse>(BaseXi());
+    TCardinalDynArray Toutes = Classes->ListeNumerosParIdent();
+    std::ranges::sort(Toutes);
+    ServiceRecense<IServiceRelationPersonnelRessource>(ListeProxies())
+        ->AffecterLesResourcesAuPersonnel(Toutes, TypeGenreRessource::Classe, Numero, OOT_AnnulerSiErreur);
+    ANumeroCree = Numero;
+  });
+  return {};
+}
+
+TRef<IResultat> TServicePersonnel::Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) {
+  TypePersonnel P;
+  FTable->InitialiserContenu(P);
+  P.Nom = ANom;
+  P.Prenom = APrenom;
+  return CreerMembre(P, ANumeroCree);
+}
+
+TRef<IResultat> TServicePersonnel::CreerPresident(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) {
+  TypePersonnel P;
+  FTable->InitialiserContenu(P);
+  P.Nom = ANom;
+  P.Prenom = APrenom;
+  P.PresidentConseil = true;
+  return CreerMembre(P, ANumeroCree);
+}
+
+TRef<IResultat> TServicePersonnel::CreerEntierement(
+    TypeOrigineCreationPersonnel AOrigineCreation, const String& ANom, const String& APrenom, Cardinal ANumeroCivilite,
+    Cardinal ANumeroFonction, Cardinal ANumeroAuthentifiant, Cardinal ANumeroAuthentifiantCAS,
+    Cardinal ANumeroCoordonnees, Cardinal ANumeroAutorisation, Boolean AAutoriseSanction, Boolean APresidentConseil,
+    Boolean ADestinataireInfosGenerales, Boolean ADestinataireInfosParent, Cardinal& ANumeroCree) {
+  ANumeroCree = 0;
+  // The client names an address and login records: one that another record already holds
+  // would be shared, so it is refused.
+  if (ANumeroCoordonnees && TableDeBase<TXiCoordonnees>(BaseXi())->EstReference(ANumeroCoordonnees))
+    LeverModificationImpossible(FTable);
+  for (Cardinal A : {ANumeroAuthentifiant, ANumeroAuthentifiantCAS})
+    if (FAuthentifiants.Existe(A) && FAuthentifiants.Logins()->EstReference(A)) LeverModificationImpossible(FTable);
+  TypePersonnel P;
+  FTable->InitialiserContenu(P);
+  P.OrigineCreation = AOrigineCreation;
+  P.Nom = ANom;
+  P.Prenom = APrenom;
+  P.NumeroCivilite = ANumeroCivilite;
+  P.NumeroFonction = ANumeroFonction;
+  P.NumeroAuthentifiant = ANumeroAuthentifiant;
+  P.NumeroAuthentifiantCAS = ANumeroAuthentifiantCAS;
+  P.NumeroCoordonnees = ANumeroCoordonnees;
+  P.NumeroAutorisation = ANumeroAutorisation;
+  P.AutoriseSanction = AAutoriseSanction;
+  P.PresidentConseil = APresidentConseil;
+  P.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+  P.DestinataireInfosParent = ADestinataireInfosParent;
+  return CreerMembre(P, ANumeroCree);
+}
+
+TRef<IResultat> TServicePersonnel::ModifierSurModele(Cardinal ANumeroPersonnel, TypePersonnel& APersonnel) {
+  DansTransaction(this, [&] {
+    TypePersonnel Stocke;
+    FTable->LireArticleExistant(ANumeroPersonnel, Stocke);
+    ServiceRecense<IServiceCoordonnees>(ListeProxies())
+        ->FaireSurChangement(Stocke.NumeroCoordonnees, APersonnel.NumeroCoordonnees, true);
+    const TRef<IServiceAuthentifiant> Logins = FAuthentifiants.Service();
+    for (Cardinal TypePersonnel::*Champ : {&TypePersonnel::NumeroAuthentifiant, &TypePersonnel::NumeroAuthentifiantCAS}) {
+      if (FAuthentifiants.Existe(APersonnel.*Champ) || !FAuthentifiants.Existe(Stocke.*Champ))
+        Logins->FaireSurChangement(Stocke.*Champ, APersonnel.*Champ);
+      else
+        APersonnel.*Champ = Stocke.*Champ;
+    }
+    // The workspace record as the model gives it, unless another record already holds it.
+    if (APersonnel.NumeroAuthentifiantENT != Stocke.NumeroAuthentifiantENT &&
+        FAuthentifiants.Existe(APersonnel.NumeroAuthentifiantENT) &&
+        FAuthentifiants.Logins()->EstReference(APersonnel.NumeroAuthentifiantENT))
+      LeverModificationImpossible(FTable);
+    APersonnel.Ident = Stocke.Ident;
+    FTable->Modifier(ANumeroPersonnel, APersonnel);
+  });
+  return {};
+}
+
+#define QV_TABLEAU_(Operation, Valeur)                                                                          \
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,             \
+                          [&](Cardinal N) { Operation(N, Valeur); })
+
+void TServicePersonnel::ModifierCivilite(Cardinal N, Cardinal ANumeroCivilite) {
+  Changer(N, [&](TypePersonnel& P) { P.NumeroCivilite = ANumeroCivilite; });
+}
+TRef<IResultat> TServicePersonnel::ModifierCiviliteTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
+                                                           TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierCivilite, AValeur);
+}
+void TServicePersonnel::ModifierNom(Cardinal N, const String& ANom) {
+  Changer(N, [&](TypePersonnel& P) { P.Nom = ANom; });
+}
+void TServicePersonnel::ModifierPrenom(Cardinal N, const String& APrenom) {
+  Changer(N, [&](TypePersonnel& P) { P.Prenom = APrenom; });
+}
+void TServicePersonnel::ModifierFonction(Cardinal N, Cardinal ANumeroFonction) {
+  Changer(N, [&](TypePersonnel& P) { P.NumeroFonction = ANumeroFonction; });
+  auto* Fonctions = TableDeBase<TXiFonctionPersonnel>(BaseXi());
+  if (Fonctions->EstFonctionDeDirection(ANumeroFonction)) ModifierAutoriseSanction(N, true);
+  if (!Fonctions->EstFonctionHorsEncadrement(ANumeroFonction)) ModifierDestinataireInfosParent(N, false);
+}
+TRef<IResultat> TServicePersonnel::ModifierFonctionTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
+                                                           TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierFonction, AValeur);
+}
+void TServicePersonnel::ModifierAutorisation(Cardinal N, Cardinal ANumeroAutorisation) {
+  Changer(N, [&](TypePersonnel& P) { P.NumeroAutorisation = ANumeroAutorisation; });
+}
+TRef<IResultat> TServicePersonnel::ModifierAutorisationTableau(const TCardinalDynArray& ATableau, Cardinal AValeur,
+                                                               TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierAutorisation, AValeur);
+}
+void TServicePersonnel::ModifierAutoriseSanction(Cardinal N, Boolean AValeur) {
+  Changer(N, [&](TypePersonnel& P) { P.AutoriseSanction = AValeur; });
+}
+TRef<IResultat> TServicePersonnel::ModifierAutoriseSanctionTableau(const TCardinalDynArray& ATableau, Boolean AValeur,
+                                                                   TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierAutoriseSanction, AValeur);
+}
+void TServicePersonnel::ModifierPresidentConseil(Cardinal N, Boolean AValeur) {
+  Changer(N, [&](TypePersonnel& P) { P.PresidentConseil = AValeur; });
+}
+void TServicePersonnel::ModifierDestinataireInfosGenerales(Cardinal N, Boolean AValeur) {
+  Changer(N, [&](TypePersonnel& P) { P.DestinataireInfosGenerales = AValeur; });
+}
+TRef<IResultat> TServicePersonnel::ModifierDestinataireInfosGeneralesTableau(const TCardinalDynArray& ATableau,
+                                                                             Boolean AValeur,
+                                                                             TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierDestinataireInfosGenerales, AValeur);
+}
+void TServicePersonnel::ModifierDestinataireInfosParent(Cardinal N, Boolean AValeur) {
+  Changer(N, [&](TypePersonnel& P) { P.DestinataireInfosParent = AValeur; });
+}
+TRef<IResultat> TServicePersonnel::ModifierDestinataireInfosParentTableau(const TCardinalDynArray& ATableau,
+                                                                          Boolean AValeur,
+                                                                          TypeOptionOperationTableau AOption) {
+  QV_TABLEAU_(ModifierDestinataireInfosParent, AValeur);
+}
+void TServicePersonnel::ModifierLienUtilisateur(Cardinal N, Cardinal ANumeroUtilisateur) {
+  Changer(N, [&](TypePersonnel& P) {
+    P.NumeroCopieUtilisateur = ANumeroUtilisateur;
+    P.EtatLienUtilisateur = ANumeroUtilisateur ? ELU_Etabli : ELU_Aucun;
+  });
+}
+
+void TServicePersonnel::ModifierCoordonnees(Cardinal N, TypeCoordonnees& ACoordonnees) {
+  DansTransaction(this, [&] {
+    TypePersonnel P;
+    FTable->LireArticleExistant(N, P);
+    const TRef<IServiceCoordonnees> Adresses = ServiceRecense<IServiceCoordonnees>(ListeProxies());
+    if (P.NumeroCoordonnees && TableDeBase<TXiCoordonnees>(BaseXi())->ArticleExiste(P.NumeroCoordonnees)) {
+      Adresses->ModifierSurModele(P.NumeroCoordonnees, ACoordonnees);
+      return;
+    }
+    Adresses->CreerSurModele(ACoordonnees, P.NumeroCoordonnees);
+    FTable->Modifier(N, P);
+  });
+}
+
+void TServicePersonnel::ModifierReferenceCoordonnees(Cardinal N, Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  ModifierCoordonneesPersonne(this, FTable, N, ANumeroCoordonnees, AAvecSuppression);
+}
+
+void TServicePersonnel::ChangerAdresse(Cardinal N, const std::function<void(Cardinal)>& AChanger,
+                                       const std::function<void(TypeCoordonnees&)>& AInitialiser) {
+  TypePersonnel P;
+  FTable->LireArticleExistant(N, P);
+  auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
+  if (P.NumeroCoordonnees && Adresses->ArticleExiste(P.NumeroCoordonnees)) {
+    AChanger(P.NumeroCoordonnees);
+    return;
+  }
+  DansTransaction(this, [&] {
+    TypeCoordonnees C;
+    Adresses->InitialiserContenu(C);
+    AInitialiser(C);
+    ServiceRecense<IServiceCoordonnees>(ListeProxies())->CreerSurModele(C, P.NumeroCoordonnees);
+    FTable->Modifier(N, P);
+  });
+}
+
+#define QV_CHAMP_ADRESSE_(Operation, OperationAdresse, Champ)                                                      \
+  void TServicePersonnel::Operation(Cardinal N, decltype(TypeCoordonnees::Champ) AValeur) {                       \
+    ChangerAdresse(                                                                                              \
+        N, [&](Cardinal A) { ServiceRecense<IServiceCoordonnees>(ListeProxies())->OperationAdresse(A, AValeur); }, \
+        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                                         \
+  }                                                                                                              \
+  TRef<IResultat> TServicePersonnel::Operation##Tableau(const TCardinalDynArray& ATableau,                        \
+                                                        decltype(TypeCoordonnees::Champ) AValeur,                \
+                                                        TypeOptionOperationTableau AOption) {                    \
+    return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,               \
+                            [&](Cardinal N) { Operation(N, AValeur); }, false);                                  \
+  }
+QV_CHAMP_ADRESSE_(ModifierAvecSMS, ModifierSMSAutorise, SMSAutorise)
+QV_CHAMP_ADRESSE_(ModifierAccepteEmail, ModifierEmailAutorise, EmailAutorise)
+QV_CHAMP_ADRESSE_(ModifierAccepteCourrier, ModifierCourrierPapierAutorise, CourrierPapierAutorise)
+QV_CHAMP_ADRESSE_(ModifierPays, ModifierNumeroPays, NumeroPays)
+
+void TServicePersonnel::ModifierAuthentifiant(Cardinal N, TypeAuthentifiant& A, Boolean AActualiserDate) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  FAuthentifiants.ModifierAuthentifiant(N, A, AActualiserDate);
+}
+void TServicePersonnel::ModifierLoginInternet(Cardinal N, const String& ALogin) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  FAuthentifiants.Service()->ModifierLoginEnHexa(FAuthentifiants.Propre(N), ALogin);
+}
+void TServicePersonnel::ModifierMotDePasseInternet(Cardinal N, const String& AMotDePasse, Boolean AMasquerLeMot) {
+  TypePersonnel P;
+  FTable->LireArticleExistant(N, P);
+  DansTransaction(this, [&] {
+    const Cardinal Propre = FAuthentifiants.Propre(N);
+    FAuthentifiants.Service()->ModifierMotDePasseEnHexa(Propre, AMotDePasse);
+    FAuthentifiants.Service()->ModifierMasquerMotDePasse(Propre, AMasquerLeMot);
+  });
+}
+void TServicePersonnel::ModifierAuthentifiantCAS(Cardinal N, TypeAuthentifiant& A, Boolean AActualiserDate) {
+  FAuthentifiants.ModifierAuthentifiantCAS(N, A, AActualiserDate);
+}
+void TServicePersonnel::ModifierLoginENT(Cardinal N, const String& ALoginENT) { FAuthentifiants.ModifierLoginENT(N, ALoginENT); }
+void TServicePersonnel::ModifierLoginCAS(Cardinal N, const String& ALoginCAS) { FAuthentifiants.ModifierLoginCAS(N, ALoginCAS); }
+void TServicePersonnel::AffecterAuthentifiantInitialDeGenre(Cardinal N, TypeGenreAuthentifiant AGenre) {
+  FAuthentifiants.AffecterInitialDeGenre(N, AGenre);
+}
+TRef<IResultat> TServicePersonnel::ModifierLoginENTTableau(const TCardinalDynArray& ATableau,
+                                                           TypeOptionOperationTableau AOption) {
+  return FAuthentifiants.ModifierLoginENTTableau(ATableau, AOption);
+}
+TRef<IResultat> TServicePersonnel::ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableau,
+                                                                 TypeModeCalculLogin AMode,
+                                                                 TypeOptionOperationTableau AOption) {
+  return FAuthentifiants.ModifierLoginSelonModeTableau(ATableau, static_cast<Byte>(AMode), AOption);
+}
+TRef<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(const TCardinalDynArray& ATableau,
+                                                                      TypeOptionOperationTableau AOption) {
+  return FAuthentifiants.AffecterMotDePasseAleatoireTableau(ATableau, AOption);
+}
+
+TServiceFonctionPersonnel::TServiceFonctionPersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiFonctionPersonnel>(ABase)) {
+  Recenser<IServiceFonctionPersonnel>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceFonctionPersonnel, AListeProxies, ABase);
+}
+void TServiceFonctionPersonnel::CreerSurModele(TypeFonctionPersonnel& AFonction, Cardinal& ANumeroCree) {
+  ANumeroCree = FTable->Creer(AFonction);
+}
+void TServiceFonctionPersonnel::Creer(const String& ANom, TypeGenreFonctionPersonnel AGenre, Cardinal& ANumeroCree) {
+  TypeFonctionPersonnel F;
+  FTable->InitialiserContenu(F);
+  F.Nom = ANom;
+  F.GenreFonction = AGenre;
+  CreerSurModele(F, ANumeroCree);
+}
+void TServiceFonctionPersonnel::ModifierTousLesChamps(Cardinal N, TypeOrigineCreationFonctionPersonnel AOrigine,
+                                                      const String& ANom, TypeGenreFonctionPersonnel AGenre) {
+  ModifierArticleVerifie(FTable, N, [&](TypeFonctionPersonnel& F) {
+    F.OrigineCreation = AOrigine;
+    F.Nom = ANom;
+    F.GenreFonction = AGenre;
+  });
+}
+void TServiceFonctionPersonnel::ModifierNom(Cardinal N, const String& ANom) {
+  ModifierArticleVerifie(FTable, N, [&](TypeFonctionPersonnel& F) { F.Nom = ANom; });
+}
+void TServiceFonctionPersonnel::ModifierGenre(Cardinal N, TypeGenreFonctionPersonnel AGenre) {
+  ModifierArticleVerifie(FTable, N, [&](TypeFonctionPersonnel& F) { F.GenreFonction = AGenre; });
+}
+void TServiceFonctionPersonnel::Supprimer(Cardinal N) { SupprimerArticleVerifie(FTable, N); }
+TRef<IResultat> TServiceFonctionPersonnel::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                            TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+TServiceRelationPersonnelRessource::TServiceRelationPersonnelRessource(TListeProxiesServicesInvocables* AListeProxies,
+                                                                       TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationPersonnelRessource>(ABase)) {
+  Recenser<IServiceRelationPersonnelRessource>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationPersonnelRessource, AListeProxies, ABase);
+}
+void TServiceRelationPersonnelRessource::Creer(Cardinal ANumeroPersonnel, TypeGenreRessource AGenre,
+                                               Cardinal ANumeroRessource, Cardinal& ANumeroCree) {
+  TypeRelationPersonnelRessource R;
+  FTable->InitialiserContenu(R);
+  R.NumeroPersonnel = ANumeroPersonnel;
+  R.GenreRessource = AGenre;
+  R.NumeroRessource = ANumeroRessource;
+  ANumeroCree = FTable->Creer(R);
+}
+TRef<IResultat> TServiceRelationPersonnelRessource::AffecterLesResourcesAuPersonnel(
+    const TCardinalDynArray& ATableauRessources, TypeGenreRessource AGenre, Cardinal ANumeroPersonnel,
+    TypeOptionOperationTableau AOption) {
+  const TCardinalDynArray Liees = FTable->RessourcesDePersonnel(ANumeroPersonnel, AGenre);
+  const std::set<Cardinal> Existantes(Liees.begin(), Liees.end());
+  const std::set<Cardinal> Donnees(ATableauRessources.begin(), ATableauRessources.end());
+  std::vector<Cardinal> AAjouter, AEnlever;
+  std::ranges::set_difference(Donnees, Existantes, std::back_inserter(AAjouter));
+  std::ranges::set_difference(Existantes, Donnees, std::back_inserter(AEnlever));
+  // One partial result over both steps: the additions report the resources, the removals the
+  // links.
+  TRef<IResultat> Ajouts = OperationTableau(this, FTable, TGenreOperationTableau::Modification, AAjouter, AOption,
+                                            [&](Cardinal R) {
+                                              Cardinal N = 0;
+                                              Creer(ANumeroPersonnel, AGenre, R, N);
+                                            });
+  TRef<IResultat> Retraits = OperationTableau(this, FTable, TGenreOperationTableau::Modification, AEnlever, AOption,
+                                              [&](Cardinal R) {
+                                                Supprimer(FTable->NumeroDeRelation(ANumeroPersonnel, AGenre, R));
+                                              });
+  return Ajouts ? Ajouts : Retraits;
+}
+void TServiceRelationPersonnelRessource::Supprimer(Cardinal N) { SupprimerArticleVerifie(FTable, N); }
+TRef<IResultat> TServiceRelationPersonnelRessource::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                     TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+void CreerServicesPersonnel(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TServiceFonctionPersonnel>(AListe, ABase);
+  Creer<TServiceRelationPersonnelRessource>(AListe, ABase);
+  Creer<TServicePersonnel>(AListe, ABase);
+}
+
+}  // namespace qv
