@@ -69,6 +69,26 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void ModifierASSR2(Cardinal ANumeroEleve, TypeEtatAttestation AASSR2) override;
   void ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) override;
 
+  // The setters of one field: each reads the record (raising when the student does not exist),
+  // checks the value's reference (0 allowed) and writes the record back, without a transaction
+  // of its own; the array forms run them with the modification's partial result.
+#define QV_DECLARER_SETTER_ELEVE_(Operation, TypeValeur) void Operation(Cardinal ANumeroEleve, TypeValeur AValeur) override;
+#define QV_DECLARER_TABLEAU_ELEVE_(Operation, TypeValeur)                                                 \
+  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauEleves, TypeValeur AValeur,         \
+                                     TypeOptionOperationTableau AOption) override;
+  QV_SETTERS_ELEVE_(QV_DECLARER_SETTER_ELEVE_)
+  QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_DECLARER_SETTER_ELEVE_)
+  QV_SETTERS_ELEVE_(QV_DECLARER_TABLEAU_ELEVE_)
+  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR1, TypeEtatAttestation)
+  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR2, TypeEtatAttestation)
+#undef QV_DECLARER_SETTER_ELEVE_
+#undef QV_DECLARER_TABLEAU_ELEVE_
+  // In a transaction of their own: the trimmed names (the birth date as given), then the former
+  // student of the identity now recorded gives his history back.
+  void ModifierNom(Cardinal ANumeroEleve, const String& ANom) override;
+  void ModifierPrenom(Cardinal ANumeroEleve, const String& APrenom) override;
+  void ModifierDateNaissance(Cardinal ANumeroEleve, TDateTime ADateNaissance) override;
+
  private:
   // The initial login record of AGenre created into AEleve (not written).
   void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
@@ -78,6 +98,14 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // The student's record, read; "Modification impossible" when the login record it names in
   // AChamp does not exist.
   Cardinal AuthentifiantExistant(const TypeEleve& AEleve, Cardinal TypeEleve::*AChamp) const;
+
+  // The student's record read, changed by AChanger and written back.
+  void ModifierEleve(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger);
+  // AModifier over the students with the modification's partial result.
+  TRef<IResultat> ModifierTableau(const TCardinalDynArray& ATableauEleves, TypeOptionOperationTableau AOption,
+                                  const std::function<void(Cardinal)>& AModifier, bool ACompterSucces = true);
+  // The record read, ANom, APrenom or ADate set, written, and the former student given back.
+  void ModifierIdentite(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger);
 
   TXiEleve* FTable;
 };

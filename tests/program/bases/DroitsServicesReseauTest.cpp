@@ -435,7 +435,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv"});
+                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv",
+                               "ModifierASSR1Tableau", "ModifierASSR2Tableau", "ModifierNom", "ModifierPrenom",
+                               "ModifierDateNaissance"});
+  // The students' setters of one field and their array forms.
+#define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
+#define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
+  Passent(IServiceEleve::IID, {QV_SETTERS_ELEVE_(QV_NOM_SETTER_ELEVE_) QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_NOM_SETTER_ELEVE_)
+                                   QV_SETTERS_ELEVE_(QV_NOM_TABLEAU_ELEVE_)});
+#undef QV_NOM_SETTER_ELEVE_
+#undef QV_NOM_TABLEAU_ELEVE_
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServiceAuthentifiant::IID, {"Creer", "Modifier", "ModifierLoginEnHexa", "ModifierMotDePasseEnHexa",
                                        "ModifierMasquerMotDePasse", "ModifierDateModifMDP", "FaireSurChangement",
