@@ -216,16 +216,21 @@ Cardinal TServiceEleve::AuthentifiantExistant(const TypeEleve& AEleve, Cardinal 
   return Numero;
 }
 
+void TServiceEleve::VerifierLoginDisponible(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenre,
+                                            Cardinal APropre) const {
+  const Cardinal Porteur = TableDeBase<TXiAuthentifiant>(BaseXi())->ChercherParLogin(ALogin, AGenre, GConnex_Eleves);
+  if (Porteur && Porteur != APropre) {
+    const TRef<IResultat> Refus(Construire<TResultatBaseLoginDejaUtilise>(true));
+    Refus->Lever();
+  }
+}
+
 void TServiceEleve::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
   TypeLoginCrypte Login;
   Login.DepuisHexa(ALogin);
   TypeEleve E;
   FTable->LireArticleExistant(ANumeroEleve, E);
-  const Cardinal Porteur = TableDeBase<TXiAuthentifiant>(BaseXi())->ChercherParLogin(Login, GAut_Dorvan, GConnex_Eleves);
-  if (Porteur && Porteur != E.NumeroAuthentifiant) {
-    const TRef<IResultat> Refus(Construire<TResultatBaseLoginDejaUtilise>(true));
-    Refus->Lever();
-  }
+  VerifierLoginDisponible(Login, GAut_Dorvan, E.NumeroAuthentifiant);
   ServiceRecense<IServiceAuthentifiant>(ListeProxies())
       ->ModifierLoginEnHexa(AuthentifiantExistant(E, &TypeEleve::NumeroAuthentifiant), Login.EnHexa());
 }
@@ -452,14 +457,191 @@ QV_TABLEAU_COMPTE_(ModifierASSR2, TypeEtatAttestation)
 #undef QV_TABLEAU_ELEVE_
 
 void TServiceEleve::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) {
+  TypeLoginCrypte Login;
+  Login.DepuisHexa(ALoginENT);
   DansTransaction(this, [&] {
     TypeEleve E;
     FTable->LireArticleExistant(ANumeroEleve, E);
     const Cardinal ENT = AuthentifiantExistant(E, &TypeEleve::NumeroAuthentifiantENT);
+    VerifierLoginDisponible(Login, GAut_ENT, ENT);
     const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
     if (E.NumeroAuthentifiantCAS && TableDeBase<TXiAuthentifiant>(BaseXi())->ArticleExiste(E.NumeroAuthentifiantCAS))
       Logins->Supprimer(E.NumeroAuthentifiantCAS);
     Logins->ModifierLoginEnHexa(ENT, ALoginENT);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierLoginENTTableau(const TCardinalDynArray& ATableauEleves,
+                                                      TypeOptionOperationTableau AOption) {
+  auto* Logins = TableDeBase<TXiAuthentifiant>(BaseXi());
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) {
+    ModifierLoginENT(N, GenererLoginAleatoire(*Logins, GAut_ENT, GConnex_Eleves).EnHexa());
+  });
+}
+
+TRef<IResultat> TServiceEleve::SupprimerLoginCASTableau(const TCardinalDynArray& ATableauEleves,
+                                                       TypeOptionOperationTableau) {
+  DansTransaction(this, [&] {
+    const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
+    for (const Cardinal N : ATableauEleves) {
+      TypeEleve E;
+      if (!FTable->ArticleExiste(N)) continue;
+      FTable->LireArticleExistant(N, E);
+      if (E.NumeroAuthentifiantCAS) Logins->Supprimer(E.NumeroAuthentifiantCAS);
+    }
+  });
+  return {};
+}
+
+void TServiceEleve::ModifierAdresseSurDemande(Cardinal ANumeroEleve,
+                                              const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
+                                              const std::function<void(TypeCoordonnees&)>& ANouvelle,
+                                              const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
+  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(ListeProxies());
+  if (E.NumeroCoordonnees && Adresses->ArticleExiste(E.NumeroCoordonnees)) {
+    ASiExiste(*Service, E.NumeroCoordonnees);
+    return;
+  }
+  DansTransaction(this, [&] {
+    TypeCoordonnees C;
+    Adresses->InitialiserContenu(C);
+    ANouvelle(C);
+    Service->CreerSurModele(C, E.NumeroCoordonnees);
+    if (AApresCreation) AApresCreation(*Service, E.NumeroCoordonnees);
+    FTable->Modifier(ANumeroEleve, E);
+  });
+}
+
+#define QV_ADRESSE_ELEVE_(Operation, TypeValeur, Verification, Setter, Champ)                   \
+  void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {                   \
+    Verification;                                                                             \
+    ModifierAdresseSurDemande(                                                                \
+        ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.Setter(C, AValeur); },       \
+        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                       \
+  }
+QV_ADRESSE_ELEVE_(ModifierCodePostal, const String&, (void)0, ModifierCodePostal, CodePostal)
+QV_ADRESSE_ELEVE_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
+QV_ADRESSE_ELEVE_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)
+QV_ADRESSE_ELEVE_(ModifierAdresse3, const String&, (void)0, ModifierAdresse3, Adresse3)
+QV_ADRESSE_ELEVE_(ModifierAdresse4, const String&, (void)0, ModifierAdresse4, Adresse4)
+QV_ADRESSE_ELEVE_(ModifierVille, Cardinal, VerifierReference<TXiVille>(BaseXi(), AValeur), ModifierNumeroVille,
+                  NumeroVille)
+QV_ADRESSE_ELEVE_(ModifierPays, Cardinal, VerifierReference<TXiPays>(BaseXi(), AValeur), ModifierNumeroPays, NumeroPays)
+QV_ADRESSE_ELEVE_(ModifierEmailAutorise, Boolean, (void)0, ModifierEmailAutorise, EmailAutorise)
+QV_ADRESSE_ELEVE_(ModifierSMSAutorise, Boolean, (void)0, ModifierSMSAutorise, SMSAutorise)
+#undef QV_ADRESSE_ELEVE_
+
+TRef<IResultat> TServiceEleve::ModifierPaysTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroPays,
+                                                  TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierPays(N, ANumeroPays); });
+}
+TRef<IResultat> TServiceEleve::ModifierEmailAutoriseTableau(const TCardinalDynArray& ATableauEleves,
+                                                           Boolean AEmailAutorise, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierEmailAutorise(N, AEmailAutorise); });
+}
+TRef<IResultat> TServiceEleve::ModifierSMSAutoriseTableau(const TCardinalDynArray& ATableauEleves, Boolean ASMSAutorise,
+                                                         TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierSMSAutorise(N, ASMSAutorise); });
+}
+
+void TServiceEleve::ModifierTelephonePortable(Cardinal ANumeroEleve, const String& ATelephonePortable) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeCoordonnees A;
+        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
+        A.TelephonePortable.Numero = ATelephonePortable;
+        S.ModifierTelephonePortable(C, A.TelephonePortable);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
+}
+
+void TServiceEleve::ModifierIndicatifTelephonique(Cardinal ANumeroEleve, const String& AIndicatif) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeCoordonnees A;
+        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
+        A.TelephonePortable.Indicatif = AIndicatif;
+        S.ModifierTelephonePortable(C, A.TelephonePortable);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AIndicatif; });
+}
+
+void TServiceEleve::ModifierEmail(Cardinal ANumeroEleve, const String& AEmail, Boolean ACorrDefautEmailAutorise) {
+  const auto Modifier = [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); };
+  ModifierAdresseSurDemande(ANumeroEleve, Modifier, [](TypeCoordonnees&) {}, Modifier);
+}
+
+void TServiceEleve::ModifierAccepteCourrier(Cardinal ANumeroEleve, Boolean AAccepteCourrier) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierCourrierPapierAutorise(C, AAccepteCourrier); },
+      [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = AAccepteCourrier; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauEleves,
+                                                             Boolean AAccepteCourrier, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierAccepteCourrier(N, AAccepteCourrier); },
+                         false);
+}
+
+void TServiceEleve::RemplacerAdresse(const TypeEleve& AStocke, TypeEleve& AModele, const TypeCoordonnees& ACoordonnees) {
+  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(ListeProxies());
+  if (AStocke.NumeroCoordonnees && TableDeBase<TXiCoordonnees>(BaseXi())->ArticleExiste(AStocke.NumeroCoordonnees)) {
+    Service->ModifierSurModele(AStocke.NumeroCoordonnees, ACoordonnees);
+    AModele.NumeroCoordonnees = AStocke.NumeroCoordonnees;
+    return;
+  }
+  TypeCoordonnees C = ACoordonnees;
+  Service->CreerSurModele(C, AModele.NumeroCoordonnees);
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonnees(Cardinal ANumeroEleve, const TypeEleve& AEleve,
+                                                     const TypeCoordonnees& ACoordonnees, Boolean ATenterDeRestaurer,
+                                                     Boolean AGererSortieEtablissement) {
+  DansTransaction(this, [&] {
+    TypeEleve Stocke;
+    FTable->LireArticleExistant(ANumeroEleve, Stocke);
+    TypeEleve Modele = AEleve;
+    RemplacerAdresse(Stocke, Modele, ACoordonnees);
+    ModifierSurModele(ANumeroEleve, Modele, ATenterDeRestaurer, AGererSortieEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+    Cardinal ANumeroEleve, const TypeEleve& AEleve, const TypeCoordonnees& ACoordonnees,
+    const TypeAuthentifiant& AAuthentifiant, const TypeAuthentifiant& AAuthentifiantCAS,
+    const TypeAuthentifiant& AAuthentifiantENT, Boolean AActualiserDateAuthentifiant, Boolean ATenterDeRestaurer,
+    Boolean AGererSortieEtablissement) {
+  DansTransaction(this, [&] {
+    TypeEleve Stocke;
+    FTable->LireArticleExistant(ANumeroEleve, Stocke);
+    TypeEleve Modele = AEleve;
+    RemplacerAdresse(Stocke, Modele, ACoordonnees);
+    const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
+    const Cardinal Propre = AuthentifiantExistant(Stocke, &TypeEleve::NumeroAuthentifiant);
+    Logins->Modifier(Propre, AAuthentifiant, AActualiserDateAuthentifiant);
+    Modele.NumeroAuthentifiant = Propre;
+    const Cardinal CAS = Stocke.NumeroAuthentifiantCAS;
+    DansTransaction(this, [&] {
+      const Cardinal ENT = AuthentifiantExistant(Stocke, &TypeEleve::NumeroAuthentifiantENT);
+      if (CAS && TableDeBase<TXiAuthentifiant>(BaseXi())->ArticleExiste(CAS)) Logins->Supprimer(CAS);
+      Logins->Modifier(ENT, AAuthentifiantENT, AActualiserDateAuthentifiant);
+      Modele.NumeroAuthentifiantENT = ENT;
+    });
+    // The workspace record's change has just deleted the CAS record: a student who held one
+    // finds none to change, and the whole call is refused.
+    if (CAS) {
+      TypeEleve Relu;
+      FTable->LireArticleExistant(ANumeroEleve, Relu);
+      Logins->Modifier(AuthentifiantExistant(Relu, &TypeEleve::NumeroAuthentifiantCAS), AAuthentifiantCAS,
+                       AActualiserDateAuthentifiant);
+    }
+    Modele.NumeroAuthentifiantCAS = CAS;
+    ModifierSurModele(ANumeroEleve, Modele, ATenterDeRestaurer, AGererSortieEtablissement);
   });
 }
 

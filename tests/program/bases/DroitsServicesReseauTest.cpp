@@ -437,7 +437,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
                                "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv",
                                "ModifierASSR1Tableau", "ModifierASSR2Tableau", "ModifierNom", "ModifierPrenom",
-                               "ModifierDateNaissance"});
+                               "ModifierDateNaissance", "ModifierCodePostal", "ModifierAdresse1", "ModifierAdresse2",
+                               "ModifierAdresse3", "ModifierAdresse4", "ModifierVille", "ModifierPays",
+                               "ModifierPaysTableau", "ModifierEmailAutorise", "ModifierEmailAutoriseTableau",
+                               "ModifierSMSAutorise", "ModifierSMSAutoriseTableau", "ModifierTelephonePortable",
+                               "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
+                               "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau"});
   // The students' setters of one field and their array forms.
 #define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
