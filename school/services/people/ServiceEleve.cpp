@@ -15,6 +15,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServiceRelationEleveResponsable.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -717,6 +718,7 @@ void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase
   Creer<TServiceCoordonneesMemoire>(AListe, ABase);
   Creer<TServiceEleveHistorique>(AListe, ABase);
   Creer<TServiceEleve>(AListe, ABase);
+  Creer<TServiceRelationEleveResponsable>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -403,6 +403,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // are refused when the server reads them, before the operation (not built) is reached.
       {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonnees", {P, P, P}, {}},
       {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonneesEtAuthentifiants", {P, P, P}, {}},
+      // The guardian links: no right restricts them; a whole link cannot travel while the links
+      // have no stored form, and the empty inputs name no link.
+      {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
@@ -424,7 +427,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationEleveResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
   };
