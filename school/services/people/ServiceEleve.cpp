@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceRelationEleveResponsable.h"
+#include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -719,6 +720,7 @@ void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase
   Creer<TServiceEleveHistorique>(AListe, ABase);
   Creer<TServiceEleve>(AListe, ABase);
   Creer<TServiceRelationEleveResponsable>(AListe, ABase);
+  Creer<TServiceRelationProfessionSituation>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -191,7 +191,8 @@ class TServiceEleveHistorique : public TServicesBaseTransactionnel, public virtu
   TXiEleveHistorique* FTable;
 };
 
-// The services of the students, their addresses, their guardian links and the former students, registered in AListe
+// The services of the students, their addresses, their guardian links, the former students and
+// the guardians' profession-situation links, registered in AListe
 // over ABase (a school base).
 void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 

@@ -34,6 +34,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -406,6 +408,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The guardian links: no right restricts them; a whole link cannot travel while the links
       // have no stored form, and the empty inputs name no link.
       {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
