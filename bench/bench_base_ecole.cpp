@@ -1,6 +1,8 @@
 // The product's stored school base (TNetBaseVlt over TBaseXiVlt, its 344 stored tables and its
 // parameter blocks) against SQLite on the same disk, on the same data, in one run: a base of
-// 2,000 students and 4,000 login records (two per student) is
+// 2,000 students, each with its address, and 4,000 login records (two per student), 60,000
+// history lines (30 per student) and 2,000 national-import staging students (one base
+// establishment) is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -35,6 +37,7 @@
 
 #include "bench/AideBanc.h"
 #include "bench/AideBancStore.h"
+#include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/PagesDeCode.h"
 #include "core/ordres/Initialisation.h"
@@ -43,8 +46,14 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
@@ -59,6 +68,7 @@ using namespace banc;
 namespace fs = std::filesystem;
 
 constexpr int KEleves = 2000;
+constexpr int KLignesHistoriqueParEleve = 30;
 
 // Time spent building the stored tables, over the whole run.
 double GTempsInstanciation = 0;
@@ -102,7 +112,8 @@ struct TBaseBanc {
   std::unique_ptr<TNetBaseVltBanc> FNet;
 };
 
-// What the store is given: a login record and an ENT login record per student, one exit regime.
+// What the store is given: a login record, an ENT login record and an address per student, one
+// exit regime.
 struct TLignes {
   explicit TLignes(const std::vector<TypeEleveBanc>& AEleves) {
     TXiAuthentifiant Modele;
@@ -114,10 +125,19 @@ struct TLignes {
         A.Login.SetValeur(u"ELEVE" + Utf8VersString(std::to_string(A.Ident)));
         Authentifiants.push_back(A);
       }
+      TypeCoordonnees C{};
+      C.Ident = E.Ident;
+      C.Adresse1 = Utf8VersString(std::to_string(E.Ident % 97 + 1)) + u" rue des Écoles";
+      C.CodePostal = u"75005";
+      C.TelephonePortable.Numero = u"06" + Utf8VersString(std::to_string(10000000 + E.Ident));
+      C.Email = E.Prenom + u"." + E.Nom + u"@ecole.fr";
+      C.EmailAutorise = true;
+      Coordonnees.push_back(C);
       Eleves.push_back(E);
     }
   }
   std::vector<TypeAuthentifiant> Authentifiants;
+  std::vector<TypeCoordonnees> Coordonnees;
   std::vector<TypeEleveBanc> Eleves;
 };
 
@@ -137,10 +157,11 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   auto* Authentifiants = ABase.Table<TXiAuthentifiant>();
   auto* Regimes = ABase.Table<TXiRegimeSortie>();
   auto* Eleves = ABase.Table<TXiEleve>();
+  auto* Coordonnees = ABase.Table<TXiCoordonnees>();
   TypeRegimeSortie Regime{};
   Regime.Ident = 1;
   const Cardinal NumeroRegime = Regimes->CreerArticleSansControle(Regime);
-  std::vector<Cardinal> Logins;
+  std::vector<Cardinal> Logins, NumerosEleves;
   for (const TypeAuthentifiant& A : ALignes.Authentifiants) Logins.push_back(Authentifiants->CreerArticleSansControle(A));
   TypeEleve E;
   for (size_t I = 0; I < ALignes.Eleves.size(); ++I) {
@@ -153,9 +174,52 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     E.NumeroAuthentifiant = Logins[2 * I];
     E.NumeroAuthentifiantENT = Logins[2 * I + 1];
     E.ScolariteActive.NumeroRegimeSortie = NumeroRegime;
-    Eleves->CreerArticleSansControle(E);
+    E.NumeroCoordonnees = Coordonnees->CreerArticleSansControle(ALignes.Coordonnees[I]);
+    NumerosEleves.push_back(Eleves->CreerArticleSansControle(E));
   }
-  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{Authentifiants, Regimes, Eleves})
+  // One base establishment (its establishment and print header), which every staging student
+  // requires.
+  TypeEtablissement Etablissement{};
+  Etablissement.Ident = 1;
+  Etablissement.Nom = u"QUORVALE";
+  typename TXiEntete::TEnregistrement Entete{};
+  Entete.Ident = 1;
+  TypeEtablissementBase EtablissementBase{};
+  EtablissementBase.Ident = 1;
+  EtablissementBase.NumeroEtablissement = ABase.Table<TXiEtablissement>()->CreerArticleSansControle(Etablissement);
+  EtablissementBase.NumeroEnteteParDefaut = ABase.Table<TXiEntete>()->CreerArticleSansControle(Entete);
+  const Cardinal NumeroEtablissementBase = ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(EtablissementBase);
+  auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
+  auto* Historiques = ABase.Table<TXiHistorique>();
+  Cardinal IdentHistorique = 0;
+  for (size_t I = 0; I < ALignes.Eleves.size(); ++I) {
+    const TypeEleveBanc& L = ALignes.Eleves[I];
+    TypeEleveGEP G{};
+    G.Ident = L.Ident;
+    G.Nom = L.Nom;
+    G.Prenom = L.Prenom;
+    G.NumeroNational = u"GEP" + IntToStr(L.Ident);
+    G.InfoNaissance.Date = L.DateNaissance;
+    G.InfoAnneeEnCours.NumeroRegimeSortie = NumeroRegime;
+    G.InfoAnneePrecedente.NomClasse = u"3E A";
+    G.NumeroEtablissementBase = NumeroEtablissementBase;
+    ElevesGEP->CreerArticleSansControle(G);
+    for (int J = 0; J < KLignesHistoriqueParEleve; ++J) {
+      TypeHistorique H{};
+      H.Ident = ++IdentHistorique;
+      H.EstPere = J % 10 == 0;
+      H.Annee = 2015 + static_cast<Cardinal>(J / 10);
+      H.NumeroEleve = NumerosEleves[I];
+      H.GenreEleveHistorique = EH_Eleve;
+      H.Occurrence = static_cast<Cardinal>(J);
+      H.MoyenneEleve = static_cast<TypeNote>(0x0A00 + J);
+      H.MoyenneClasse = 0x0C00;
+      Historiques->CreerArticleSansControle(H);
+    }
+  }
+  for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
+           Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
+           ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -373,7 +437,10 @@ TBlocs Blocs(TNetBase& ANetBase) {
 struct TContenu {
   std::vector<std::pair<Cardinal, TypeAuthentifiant>> Authentifiants;
   std::vector<std::pair<Cardinal, TypeRegimeSortie>> Regimes;
+  std::vector<std::pair<Cardinal, TypeCoordonnees>> Coordonnees;
   std::vector<std::pair<Cardinal, TypeEleve>> Eleves;
+  std::vector<std::pair<Cardinal, TypeEleveGEP>> ElevesGEP;
+  std::vector<std::pair<Cardinal, TypeHistorique>> Historiques;
   TBlocs Blocs;
 };
 
@@ -381,7 +448,10 @@ struct TContenu {
 struct TSchemaSqlite {
   TTableSqlite Authentifiants{"authentifiant", InfoTypeDe(static_cast<TypeAuthentifiant*>(nullptr))};
   TTableSqlite Regimes{"regimesortie", InfoTypeDe(static_cast<TypeRegimeSortie*>(nullptr))};
+  TTableSqlite Coordonnees{"coordonnees", InfoTypeDe(static_cast<TypeCoordonnees*>(nullptr))};
   TTableSqlite Eleves{"eleve", InfoTypeDe(static_cast<TypeEleve*>(nullptr))};
+  TTableSqlite ElevesGEP{"elevegep", InfoTypeDe(static_cast<TypeEleveGEP*>(nullptr))};
+  TTableSqlite Historiques{"historique", InfoTypeDe(static_cast<TypeHistorique*>(nullptr))};
   std::vector<std::string> Index;
 };
 const TSchemaSqlite* GSchema = nullptr;
@@ -394,13 +464,14 @@ uint64_t Empreinte(const TContenu& AContenu, const TBlocs& ABlocs) {
     for (const auto& [Numero, Article] : ALignes) R += ATable.Empreinte(Numero, &Article);
     return R;
   };
-  uint64_t R[4] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
-                   Table(GSchema->Eleves, AContenu.Eleves), 0};
+  uint64_t R[7] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
+                   Table(GSchema->Coordonnees, AContenu.Coordonnees), Table(GSchema->Eleves, AContenu.Eleves),
+                   Table(GSchema->ElevesGEP, AContenu.ElevesGEP), Table(GSchema->Historiques, AContenu.Historiques), 0};
   for (const auto& [Nom, Octets] : ABlocs) {
     TEmpreinte H;
     H.Ajouter(Nom.data(), Nom.size() * 2);
     H.Ajouter(Octets.data(), Octets.size());
-    R[3] = R[3] * 31 + H.Valeur;
+    R[6] = R[6] * 31 + H.Valeur;
   }
   TEmpreinte H;
   H.Ajouter(R, sizeof R);
@@ -416,7 +487,9 @@ const TContenu* GDonnees = nullptr;
 TContenu ContenuStocke(TBaseBanc& ABase) {
   return {Articles<TypeAuthentifiant>(*ABase.FXi->Table<TXiAuthentifiant>()),
           Articles<TypeRegimeSortie>(*ABase.FXi->Table<TXiRegimeSortie>()),
-          Articles<TypeEleve>(*ABase.FXi->Table<TXiEleve>()), Blocs(*ABase.FNet)};
+          Articles<TypeCoordonnees>(*ABase.FXi->Table<TXiCoordonnees>()), Articles<TypeEleve>(*ABase.FXi->Table<TXiEleve>()),
+          Articles<TypeEleveGEP>(*ABase.FXi->Table<TXiEleveGEP>()), Articles<TypeHistorique>(*ABase.FXi->Table<TXiHistorique>()),
+          Blocs(*ABase.FNet)};
 }
 
 void CreerStore(TBaseBanc& ABase, const String& ANom, TRef<IErreur>& AErreur) {
@@ -499,11 +572,15 @@ void CycleSqlite(TTemps& ATemps) {
   auto Debut = TChrono::now();
   sqlite3* Base = OuvrirSqlite(Fichier);
   Executer(Base, "BEGIN");
-  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Eleves}) Executer(Base, T->Creation().c_str());
+  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Coordonnees, &S.Eleves, &S.ElevesGEP, &S.Historiques})
+    Executer(Base, T->Creation().c_str());
   Executer(Base, "CREATE TABLE parametres(Rang INTEGER PRIMARY KEY, Nom TEXT, Octets BLOB)");
   Inserer(Base, S.Authentifiants, D.Authentifiants);
   Inserer(Base, S.Regimes, D.Regimes);
+  Inserer(Base, S.Coordonnees, D.Coordonnees);
   Inserer(Base, S.Eleves, D.Eleves);
+  Inserer(Base, S.ElevesGEP, D.ElevesGEP);
+  Inserer(Base, S.Historiques, D.Historiques);
   sqlite3_stmt* Bloc = Preparer(Base, "INSERT INTO parametres(Nom, Octets) VALUES (?, ?)");
   for (const auto& [Nom, Octets] : D.Blocs) {
     sqlite3_bind_text16(Bloc, 1, Nom.data(), static_cast<int>(Nom.size() * 2), SQLITE_STATIC);
@@ -527,7 +604,10 @@ void CycleSqlite(TTemps& ATemps) {
   TContenu Lu;
   Lire(Base, S.Authentifiants, Lu.Authentifiants);
   Lire(Base, S.Regimes, Lu.Regimes);
+  Lire(Base, S.Coordonnees, Lu.Coordonnees);
   Lire(Base, S.Eleves, Lu.Eleves);
+  Lire(Base, S.ElevesGEP, Lu.ElevesGEP);
+  Lire(Base, S.Historiques, Lu.Historiques);
   sqlite3_stmt* Lecture = Preparer(Base, "SELECT Nom, Octets FROM parametres ORDER BY Rang");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {
     const auto* Nom = static_cast<const char16_t*>(sqlite3_column_text16(Lecture, 0));
@@ -587,11 +667,14 @@ int main(int argc, char** argv) {
     };
     Index(Schema.Authentifiants, *Base.FXi->Table<TXiAuthentifiant>(), {});
     Index(Schema.Regimes, *Base.FXi->Table<TXiRegimeSortie>(), {});
+    Index(Schema.Coordonnees, *Base.FXi->Table<TXiCoordonnees>(), {});
     // The students' two filtered indexes: unique among the non-empty national identifiers and
     // among the CAS login records other than 0.
     Index(Schema.Eleves, *Base.FXi->Table<TXiEleve>(),
           {{u"NumeroNational", "\"NumeroNational\" <> ''"},
            {u"NumeroAuthentifiantCAS", "\"NumeroAuthentifiantCAS\" <> 0"}});
+    Index(Schema.ElevesGEP, *Base.FXi->Table<TXiEleveGEP>(), {});
+    Index(Schema.Historiques, *Base.FXi->Table<TXiHistorique>(), {});
   }
   GDonnees = &Donnees;
 
@@ -612,16 +695,19 @@ int main(int argc, char** argv) {
 
   const TTemps& S = GTemps["store"];
   const TTemps& Q = GTemps["sqlite"];
-  std::printf("\n2,000 students and 4,000 login records, best of 3 (seconds)\n");
+  std::printf("\n2,000 students with their addresses, 4,000 login records, 60,000 history lines and 2,000 staging\n"
+              "students, best of 3 (seconds)\n");
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
   Ligne("(2) write whole again / VACUUM + checkpoint", S.Ecriture, Q.Ecriture);
   Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
   Ligne("total", S.Total(), Q.Total());
-  std::printf("SQLite: %zu columns a student, %zu a login record, %zu indexes, %zu parameter blocks as BLOB rows;\n"
+  std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
+              "student, %zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
-              Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Index.size(),
+              Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
+              Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Index.size(),
               Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);

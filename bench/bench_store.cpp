@@ -7,7 +7,8 @@
 //       the load of a shared machine and disk falls on all of them alike;
 //   (b) opening a base of 200,000 articles: the base detects and reads its file into the
 //       in-memory table; SQLite opens its file and reads every row into the same records; the
-//       two take turns three times and the best time of each is kept;
+//       two take turns seven times and the best time of each is kept (a shared machine's load
+//       comes and goes within a turn: the best of seven is where both sides meet it least);
 //   (c) compacting that base: the base file written whole (the write the compaction task
 //       uses: a temporary file forced to disk, then renamed over the old one); SQLite runs
 //       VACUUM then checkpoints its WAL into the database file, so that both end with the
@@ -104,7 +105,7 @@ namespace {
 constexpr int KTransactions = 10000;
 constexpr int KBloc = 500;  // transactions per turn in (a)
 constexpr int KArticles = 200000;
-constexpr int KOuvertures = 3;  // turns in (b)
+constexpr int KOuvertures = 7;  // turns in (b)
 
 void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
   if (AErreur) Echec(std::string(AEtape) + " : " + StringVersUtf8(AErreur->GetMessage()));
@@ -399,7 +400,7 @@ int main(int argc, char** argv) {
   };
   Ligne("(a) 10,000 transactions of one article, each flushed: SQLite", Commits.Store, Commits.Sqlite);
   Ligne("(a) the same: raw append + fdatasync of the same bytes", Commits.Store, Commits.Brut);
-  Ligne("(b) opening a base of 200,000 articles (best of 3): SQLite", Store.Ouverture, Sql.Ouverture);
+  Ligne("(b) opening a base of 200,000 articles (best of 7): SQLite", Store.Ouverture, Sql.Ouverture);
   Ligne("(c) compacting that base (whole write / VACUUM): SQLite", Store.Compactage, Sql.Compactage);
   std::printf("file of 200,000 articles after (c): store %.1f MB, SQLite %.1f MB\n", Store.TailleCompactee / 1e6,
               Sql.TailleCompactee / 1e6);

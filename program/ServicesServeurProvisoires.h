@@ -4,12 +4,13 @@
 // data-entry service), so that the list holds every service it must.
 //
 // The web data-entry service is offered to client kind 8, as the hosting service is: declaring
-// no operation, it answers no call. The external-files stand-in, whose one operation is not at
-// the real interface's position, is registered for the server's own code only; it deletes
-// nothing.
+// no operation, it answers no call. The external-files stand-in, whose operations are not at the
+// real interface's positions, is registered for the server's own code only; it records its calls
+// and deletes nothing.
 #pragma once
 
 #include "core/ordres/InterfaceService.h"
+#include "school/services/people/I_ServiceFichierExterneProvisoire.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
 namespace qv {
@@ -23,8 +24,6 @@ inline constexpr Integer CMasqueServiceBrennix = 8;
 #define QV_METHODES_IServiceBrennix(M)
 QV_INTERFACE_SERVICE(IServiceBrennix, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
 
-#define QV_METHODES_IServiceFichierExterne(M) M(void, SupprimerFichiersObsoletes)
-QV_INTERFACE_SERVICE(IServiceFichierExterne, "{44463C4F-FEC3-44CD-BB37-4CEAABCFACB1}")
 
 // What the server's stand-ins keep besides the school base: the stored base they serve.
 class TServiceServeurProvisoire : public TServiceEnregistreur {
@@ -51,6 +50,8 @@ class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire, publi
   TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                    TBaseXiVlt* ABaseXi);
   void SupprimerFichiersObsoletes() override { Enregistrer(u"SupprimerFichiersObsoletes", {}); }
+  void RollBack() override { Enregistrer(u"RollBack", {}); }
+  void SupprimerRollBackInformations() override { Enregistrer(u"SupprimerRollBackInformations", {}); }
 };
 
 }  // namespace qv

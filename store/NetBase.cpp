@@ -206,7 +206,9 @@ void TNetBase::AvantLectureFichiers(TRef<IErreur>& AErreur) { AErreur.Vider(); }
 
 void TNetBase::ApresLectureFichiers(IProgression*, TRef<IErreur>& AErreur) { AErreur.Vider(); }
 
-void TNetBase::ApresEnregistrerSous(const String&, IProgression*) {}
+void TNetBase::ApresEnregistrerSous(const String&, IProgression*) {
+  for (auto& [Nom, Donnee] : FNetDonnees) Donnee->ApresEnregistrementSous();
+}
 
 void TNetBase::InstancierNetDonnees() { InstancierParametres(); }
 

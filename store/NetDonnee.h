@@ -82,6 +82,9 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   virtual void GetNomClasse(String& ANom);
   // Replays a modification command on the datum; nothing here.
   virtual void AppliquerCommande(TCommandeModification* ACommande, TRef<IErreur>& AErreur);
+  // Told by its base once the whole base was written to new files (a save-as that changed
+  // them); nothing here.
+  virtual void ApresEnregistrementSous() {}
 
  private:
   TMulticastEvent<TOnDeleteCustomNetDonnee> FEvenementSuppression;

@@ -7,7 +7,8 @@
 //   the written layouts specialise it and DecalageStockeNet<T>(i) for their stored records, and
 //   check every size and offset the schema states with static_assert.
 // - ChampNetEnXi / ChampXiEnNet: one field copied between a stored record and the in-memory
-//   record, by name: the same type is copied; a short text becomes a string (its length cut at
+//   record, by name: the same type is copied (on reading, a declared enumeration's ordinal
+//   outside the enumeration is an error of the record and reads as its first value); a short text becomes a string (its length cut at
 //   its room, so that a damaged length reads no further) and a string a short text (cut at its
 //   capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
@@ -22,6 +23,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/base/ResourceString.h"
+#include "core/objets/InfoType.h"
+#include "core/serial/Erreur.h"
 #include "store/NetXiDor.h"
 #include "store/SerialisationNetTypee.h"
 #include "store/Type_ChaineCourte.h"
@@ -81,9 +85,29 @@ constexpr Integer DecalageDansSommeNet(size_t AChamp) {
   return Decalage;
 }
 
+QV_RESOURCESTRING(SValeurHorsEnumeration, u"%0:s : valeur %1:d hors de l'énumération")
+
+// An enumeration's ordinal from a stored record: outside the enumeration it is reported (the
+// first failure of the record is kept) and reads as the first value.
+template <class E>
+E EnumerationStockee(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
+  constexpr TBornesEnumeration LBornes = QvBornesEnumeration(static_cast<E*>(nullptr));
+  if (AOrdinal <= static_cast<Cardinal>(LBornes.Maximum)) return static_cast<E>(AOrdinal);
+  if (!AErreur) AErreur = NouvelleErreur(Texte(SValeurHorsEnumeration, {String(LBornes.Nom), AOrdinal}));
+  return static_cast<E>(0);
+}
+
 template <class V>
 void ChampNetEnXi(const V& ANet, V& AXi) {
   AXi = ANet;
+}
+// The written conversions read every plain field through this form.
+template <class VNet, class VXi>
+void ChampNetEnXi(const VNet& ANet, VXi& AXi, TRef<IErreur>& AErreur) {
+  if constexpr (std::is_same_v<VNet, VXi> && EnumerationDeclaree<VXi>)
+    AXi = EnumerationStockee<VXi>(static_cast<Cardinal>(ANet), AErreur);
+  else
+    (void)AErreur, ChampNetEnXi(ANet, AXi);
 }
 template <size_t N>
 void ChampNetEnXi(const TypeChaineCourte<N>& ANet, String& AXi) {

@@ -1,10 +1,21 @@
 #include "store/SerialisationNetTypee.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 const TInfoType* InfoBooleen() { return InfoTypeDe(static_cast<Boolean*>(nullptr)); }
+
+// A String read as the generic serialiser reads it: empty when the formatter refuses it.
+void LireChaineNet(IFormatter* AFormatter, String& AValeur) {
+  String Lue;
+  if (AFormatter->LireChaine(Lue) < 0)
+    AValeur.clear();
+  else
+    AValeur = std::move(Lue);
+}
 
 // Calls AFaire(field type or nil, offset, size) for each entry of the record's layout as
 // DecrireEnregistrement gives it; without a variant part, straight from the descriptor.
@@ -142,15 +153,9 @@ void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, voi
     return;
   }
   switch (AInfo->FGenre) {
-    case TGenreType::tkUString: {
-      auto& Valeur = *static_cast<String*>(AValeur);
-      String Lue;
-      if (AFormatter->LireChaine(Lue) < 0)
-        Valeur.clear();
-      else
-        Valeur = std::move(Lue);
+    case TGenreType::tkUString:
+      LireChaineNet(AFormatter, *static_cast<String*>(AValeur));
       return;
-    }
     case TGenreType::tkArray: {
       if (!AInfo->FTypeElement) {
         LireBrutNet(AFormatter, Octets, AInfo->FTaille, false);
@@ -177,6 +182,136 @@ void LireSelonDescripteurNet(IFormatter* AFormatter, const TInfoType* AInfo, voi
     }
     default:
       return;  // never met: RoutinesNetConformes refuses such a type
+  }
+}
+
+namespace {
+
+// A value of the plan; a plain value that follows the previous one in the record too joins it
+// (the bytes of a fixed array of bytes are one copy).
+void AjouterValeur(TPlanNet& APlan, uint32_t ADecalage, uint32_t ATaille, TPlanNet::TGenre AGenre) {
+  if (AGenre == TPlanNet::gpBrut && !APlan.Valeurs.empty()) {
+    TPlanNet::TValeur& Derniere = APlan.Valeurs.back();
+    if (Derniere.Genre == TPlanNet::gpBrut && Derniere.Decalage + Derniere.Taille == ADecalage) {
+      Derniere.Taille += ATaille;
+      return;
+    }
+  }
+  APlan.Valeurs.push_back({ADecalage, ATaille, AGenre});
+}
+
+// The values of AInfo at ADecalage in the order EcrireSelonDescripteurNet gives them.
+void Planifier(const TInfoType* AInfo, uint32_t ADecalage, TPlanNet& APlan) {
+  if (!APlan.Valide) return;
+  if (const Integer Brute = TailleBruteNet(AInfo); Brute >= 0) {
+    AjouterValeur(APlan, ADecalage, static_cast<uint32_t>(Brute),
+                  AInfo == InfoBooleen() ? TPlanNet::gpBooleen : TPlanNet::gpBrut);
+    return;
+  }
+  const auto Bloc = [&](Integer ATaille) {
+    if (ATaille > 0) AjouterValeur(APlan, ADecalage, static_cast<uint32_t>(ATaille), TPlanNet::gpBrut);
+  };
+  switch (AInfo ? AInfo->FGenre : TGenreType::tkUnknown) {
+    case TGenreType::tkUString:
+      AjouterValeur(APlan, ADecalage, 0, TPlanNet::gpChaine);
+      return;
+    case TGenreType::tkArray: {
+      if (!AInfo->FTypeElement) return Bloc(AInfo->FTaille);
+      Integer Pas = 0;
+      if (!DescripteurNetType(AInfo->FTypeElement, Pas)) break;
+      for (Integer I = 0; I < AInfo->FNombre; ++I)
+        Planifier(AInfo->FTypeElement, ADecalage + static_cast<uint32_t>(I * Pas), APlan);
+      return;
+    }
+    case TGenreType::tkRecord:
+      if (!AInfo->FChamps) return Bloc(AInfo->FTaille);
+      ParcourirChamps(AInfo, [&](const TInfoType* AType, Integer AChamp, Integer ATaille) {
+        if (AType)
+          Planifier(AType, ADecalage + static_cast<uint32_t>(AChamp), APlan);
+        else if (ATaille > 0)
+          AjouterValeur(APlan, ADecalage + static_cast<uint32_t>(AChamp), static_cast<uint32_t>(ATaille),
+                        TPlanNet::gpBrut);
+      });
+      return;
+    default:
+      break;
+  }
+  APlan.Valide = false;
+}
+
+// The bytes of a run: on the stack unless the run is long.
+class TTamponSuite {
+ public:
+  explicit TTamponSuite(uint32_t ATaille) {
+    if (ATaille > sizeof FLocal) {
+      FGrand.resize(ATaille);
+      FOctets = FGrand.data();
+    }
+  }
+  Byte* Octets() { return FOctets; }
+
+ private:
+  Byte FLocal[512];
+  std::vector<Byte> FGrand;
+  Byte* FOctets = FLocal;
+};
+
+}  // namespace
+
+TPlanNet PlanifierNet(const TInfoType* AInfo) {
+  TPlanNet Plan;
+  Planifier(AInfo, 0, Plan);
+  if (!Plan.Valide) return Plan;
+  for (uint32_t I = 0; I < Plan.Valeurs.size(); ++I) {
+    const TPlanNet::TValeur& V = Plan.Valeurs[I];
+    if (V.Genre == TPlanNet::gpChaine) {
+      Plan.Suites.push_back({I, 0, 0, V.Decalage});
+      continue;
+    }
+    if (Plan.Suites.empty() || Plan.Suites.back().Nombre == 0)
+      Plan.Suites.push_back({I, 0, 0, 0});
+    ++Plan.Suites.back().Nombre;
+    Plan.Suites.back().Taille += V.Taille;
+  }
+  return Plan;
+}
+
+void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const void* ARecord) {
+  const auto* Record = static_cast<const Byte*>(ARecord);
+  for (const TPlanNet::TSuite& S : APlan.Suites) {
+    if (S.Nombre == 0) {
+      AFormatter->EcrireChaine(*reinterpret_cast<const String*>(Record + S.Decalage));
+      continue;
+    }
+    TTamponSuite Tampon(S.Taille);
+    Byte* P = Tampon.Octets();
+    for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
+      const TPlanNet::TValeur& V = APlan.Valeurs[I];
+      std::memcpy(P, Record + V.Decalage, V.Taille);
+      P += V.Taille;
+    }
+    AFormatter->EcrireTampon(Tampon.Octets(), static_cast<Integer>(S.Taille));
+  }
+}
+
+void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* ARecord) {
+  auto* Record = static_cast<Byte*>(ARecord);
+  for (const TPlanNet::TSuite& S : APlan.Suites) {
+    if (S.Nombre == 0) {
+      LireChaineNet(AFormatter, *reinterpret_cast<String*>(Record + S.Decalage));
+      continue;
+    }
+    TTamponSuite Tampon(S.Taille);
+    Byte* P = Tampon.Octets();
+    // What was read, from zero bytes, whatever the formatter answers.
+    std::fill_n(P, S.Taille, Byte{0});
+    AFormatter->LireTampon(P, static_cast<Integer>(S.Taille));
+    for (uint32_t I = S.Premier; I < S.Premier + S.Nombre; ++I) {
+      const TPlanNet::TValeur& V = APlan.Valeurs[I];
+      if (V.Genre == TPlanNet::gpBooleen) P[0] = P[0] != 0 ? 1 : 0;
+      std::memcpy(Record + V.Decalage, P, V.Taille);
+      P += V.Taille;
+    }
   }
 }
 

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -209,14 +210,62 @@ bool RoutinesNetConformes() {
   return Conformes;
 }
 
+// The values of a record in the order both walks give them, the plain ones that follow each
+// other gathered in runs: for a formatter whose raw transfers add nothing (TamponsContigus), a
+// run goes in one transfer, the same bytes as one transfer per value. Built once per record
+// from its descriptor, which RoutinesNetConformes found equal to the typed walk.
+struct TPlanNet {
+  enum TGenre : Byte { gpBrut, gpBooleen, gpChaine };
+  struct TValeur {
+    uint32_t Decalage;
+    uint32_t Taille;
+    TGenre Genre;
+  };
+  // A run of plain values (Valeurs[Premier .. Premier + Nombre), Taille bytes in all) or one
+  // String (Nombre 0, at Decalage).
+  struct TSuite {
+    uint32_t Premier;
+    uint32_t Nombre;
+    uint32_t Taille;
+    uint32_t Decalage;
+  };
+  std::vector<TValeur> Valeurs;
+  std::vector<TSuite> Suites;
+  // False for a kind the plan does not know: the typed walk is kept.
+  bool Valide = true;
+};
+TPlanNet PlanifierNet(const TInfoType* AInfo);
+// One transfer per run, one string call per String; a run read starts from zero bytes and a
+// Boolean read is 0 or 1, as one transfer per value gives.
+void EcrireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, const void* ARecord);
+void LireSelonPlanNet(IFormatter* AFormatter, const TPlanNet& APlan, void* ARecord);
+
+template <class R>
+const TPlanNet& PlanNetDe() {
+  static const TPlanNet Plan = PlanifierNet(InfoTypeDe(static_cast<R*>(nullptr)));
+  return Plan;
+}
+
 template <class R>
 void EcrireNetType(IFormatter* AFormatter, const R& ARecord) {
+  if (AFormatter->TamponsContigus()) {
+    if (const TPlanNet& Plan = PlanNetDe<R>(); Plan.Valide) {
+      EcrireSelonPlanNet(AFormatter, Plan, &ARecord);
+      return;
+    }
+  }
   TEcritureNetTypee Ecriture{AFormatter};
   Ecriture(ARecord);
 }
 
 template <class R>
 void LireNetType(IFormatter* AFormatter, R& ARecord) {
+  if (AFormatter->TamponsContigus()) {
+    if (const TPlanNet& Plan = PlanNetDe<R>(); Plan.Valide) {
+      LireSelonPlanNet(AFormatter, Plan, &ARecord);
+      return;
+    }
+  }
   TLectureNetTypee Lecture{AFormatter};
   Lecture(ARecord);
 }

@@ -59,6 +59,9 @@ struct IFormatterTypesSimples : virtual IInterface {
   virtual Integer LireGuid(TGUID& AValeur) = 0;
   virtual Integer EcrireTampon(const void* ATampon, Integer ATaille) = 0;
   virtual Integer LireTampon(void* ATampon, Integer ATaille) = 0;
+  // True when EcrireTampon and LireTampon move exactly the bytes given, nothing before, after
+  // or between them: the raw transfers of several values in a row may then go as one.
+  virtual bool TamponsContigus() { return false; }
   // A value known by its type information.
   virtual Integer Ecrire(const void* AValeur, const TInfoType* AInfo) = 0;
   virtual Integer Lire(void* AValeur, const TInfoType* AInfo) = 0;

@@ -103,6 +103,7 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   // One raw transfer.
   Integer EcrireTampon(const void* ATampon, Integer ATaille) override { return EcrireBrut(ATampon, ATaille); }
   Integer LireTampon(void* ATampon, Integer ATaille) override { return LireBrut(ATampon, ATaille); }
+  bool TamponsContigus() override { return true; }
   // Adds enumerations, sets and dynamic arrays to the kinds of TCustomFormatter.
   Integer Ecrire(const void* AValeur, const TInfoType* AInfo) override;
   Integer Lire(void* AValeur, const TInfoType* AInfo) override;
@@ -155,6 +156,8 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   // A size that is not ATaille: the read error when raising; otherwise the value is skipped
   // and -1 returned, the target unchanged.
   Integer LireTampon(void* ATampon, Integer ATaille) override;
+  // Each value has its size before it.
+  bool TamponsContigus() override { return false; }
   // Every write until the matching end goes into a block, written at its end as its size and
   // content. Names are ignored.
   Integer DebutEcritureBloc(const String& ANom) override;

@@ -27,6 +27,7 @@ class TStructureChamp {
   virtual void SetValeur(const String&) {}
   virtual void SetValeur(Cardinal) {}
   virtual void SetValeur(Integer) {}
+  virtual void SetValeur(Int64) {}
   virtual void SetValeur(TDateTime) {}
   virtual void SetValeur(bool) {}
   virtual void SetValeur(const TypeDomaine&) {}
@@ -83,13 +84,15 @@ class TStructureChampInteger : public TStructureChamp {
   using TStructureChamp::TStructureChamp;
   String GetValeur() const override;
   void SetValeur(Integer AValeur) override { FValeur = AValeur; }
+  // A file's size and other 64-bit counts.
+  void SetValeur(Int64 AValeur) override { FValeur = AValeur; }
   using TStructureChamp::SetValeur;
 
  protected:
   String GetDeclarationType() const override { return u"INTEGER"; }
 
  private:
-  Integer FValeur = 0;
+  Int64 FValeur = 0;
 };
 
 // The fields are those of the same description (not owned).

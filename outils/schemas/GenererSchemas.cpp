@@ -33,7 +33,8 @@
 //   importe <path>                     another table's schema (from the top of the tree), whose
 //                                      records ('enregistrement') the fields may hold: the
 //                                      references and indexes reach their fields, the schema
-//                                      does not write them ('inclut' their header)
+//                                      does not write them ('inclut' their header), nor their
+//                                      stored records ('inclut-stocke' that schema's stored unit)
 //   inclut-stocke <path>               a header the stored layouts' field types need
 //   enumeration <Type> <value>...      an enumeration of the record (one byte stored), its values
 //                                      in order from 0
@@ -94,7 +95,7 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -103,6 +104,8 @@
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
 //     read; apres-lecture: the unit defines ApresLectureArticle
+//     sinon: the bases of its conditions that no other older layout takes (tried after them;
+//     two such layouts must not overlap)
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -172,6 +175,7 @@ struct TLayout {
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
+  bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
@@ -186,6 +190,7 @@ struct TEnregistrement {
   std::string Nom;  // of the record Type<Nom>
   std::vector<TChamp> Champs;
   int Ligne = 0;
+  bool Importe = false;  // declared by an imported schema, whose stored unit writes its TypeNet<Nom>
 };
 
 struct TAlias {
@@ -354,6 +359,7 @@ void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
     for (const TEnregistrement& D : S.Enregistrements)
       if (D.Nom == E.Nom) Erreur(ALigne, "record " + E.Nom + " declared twice");
     S.Enregistrements.push_back(E);
+    S.Enregistrements.back().Importe = true;
   }
 }
 
@@ -606,10 +612,13 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "ancien") Y.Ancien = true;
+        else if (M[I] == "sinon") Y.Sinon = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
       if (Y.Liste && !Y.ConversionPropre && !Y.Ancien) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
+        Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
@@ -992,7 +1001,7 @@ void Verifier(const TSchema& S) {
   for (size_t I = 0; I < S.Layouts.size(); ++I)
     for (size_t J = 0; J < I; ++J)
       if (!S.Layouts[I].Courant() && !S.Layouts[J].Courant() && !S.Layouts[I].Ancien && !S.Layouts[J].Ancien &&
-          SeChevauchent(S.Layouts[I], S.Layouts[J]))
+          S.Layouts[I].Sinon == S.Layouts[J].Sinon && SeChevauchent(S.Layouts[I], S.Layouts[J]))
         Erreur(S.Layouts[I].Ligne, "layout " + S.Layouts[I].Classe + " overlaps " + S.Layouts[J].Classe +
                                        " (line " + std::to_string(S.Layouts[J].Ligne) + ")");
 }
@@ -1252,6 +1261,7 @@ std::string TexteCondition(const TLayout& Y) {
   if (Y.Depuis) R += ">= " + TexteVersion(*Y.Depuis) + " ";
   if (Y.Avant) R += "< " + TexteVersion(*Y.Avant) + " ";
   R.pop_back();
+  if (Y.Sinon) R += ", other bases";
   return R;
 }
 
@@ -1315,7 +1325,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
     else if (F.Reference)
       C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
     else if (ALire)
-      C += "  ChampNetEnXi(" + N + ", " + X + ");\n";
+      C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
@@ -1375,12 +1385,13 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   for (const std::string& E : Entetes) C += "#include \"" + E + "\"\n";
   C += "\nnamespace qv {\n";
 
-  // The stored records of the records the table holds, their references as idents.
+  // The stored records of the records the table holds, their references as idents (an imported
+  // schema's are written by its own stored unit, whose header 'inclut-stocke' gives).
   std::set<std::string> Ecrits;
   for (const TLayout& Y : S.Layouts) {
     if (Y.Liste) continue;
     for (const TChampStocke& F : ChampsStockes(S, Y)) {
-      if (!F.Imbrique || !Ecrits.insert(F.Type).second) continue;
+      if (!F.Imbrique || F.Imbrique->Importe || !Ecrits.insert(F.Type).second) continue;
       H += EnregistrementNet(F.Type, ChampsImbriques(S, F), false, F.Taille);
     }
   }
@@ -1472,10 +1483,11 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   C += "\nTFabriqueNetXi " + Instanciateur + "::ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel) {\n";
   C += "  (void)AProduit, (void)AVersion, (void)ADastrel;\n";
   const TLayout* Courant = nullptr;
-  for (const TLayout& Y : S.Layouts) {
-    if (Y.Courant()) Courant = &Y;
-    else C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
-  }
+  for (const bool Sinon : {false, true})
+    for (const TLayout& Y : S.Layouts) {
+      if (Y.Courant()) Courant = &Y;
+      else if (Y.Sinon == Sinon) C += "  if (" + ConditionVersion(Y) + ") return &FabriqueNetXi<" + Y.Classe + ">;\n";
+    }
   C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
   C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
   if (S.Apparitions.empty()) C += "  (void)AProduit;\n";

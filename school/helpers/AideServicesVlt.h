@@ -3,6 +3,7 @@
 // base transaction.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -49,6 +50,11 @@ bool AppelServiceVlt(F&& AAppel) {
   } catch (const Exception&) {
     return false;
   }
+}
+
+// The number is in the array.
+inline bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
+  return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
 // ATravail in one base transaction of ABase: committed, or rolled back and passed on.

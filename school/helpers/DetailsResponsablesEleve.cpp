@@ -11,8 +11,6 @@ namespace qv {
 
 namespace {
 
-bool Contient(const TCardinalDynArray& L, Cardinal A) { return std::find(L.begin(), L.end(), A) != L.end(); }
-
 Cardinal Premier(const TCardinalDynArray& L, size_t I = 0) { return I < L.size() ? L[I] : 0; }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceFichierExterneProvisoire.h"
+#include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
@@ -139,9 +141,29 @@ void TServicesBaseClientServeurServices::ModifierEmailAutoriseEleve(TBaseXi*, Ca
   NonRecense(u"IServiceEleve.ModifierEmailAutorise");
 }
 
-bool TServicesBaseClientServeurServices::OffreServiceFichierExterne(TBaseXi*) { return false; }
+namespace {
 
-void TServicesBaseClientServeurServices::SupprimerFichiersObsoletes(TBaseXi*) { NonRecense(u"IServiceFichierExterne"); }
+TRef<IServiceFichierExterne> ServiceFichierExterne(TBaseXi* ABase) {
+  TRef<IServiceFichierExterne> Service = ServiceDeListe<IServiceFichierExterne>(ABase ? ABase->Services() : nullptr);
+  if (!Service) NonRecense(u"IServiceFichierExterne");
+  return Service;
+}
+
+}  // namespace
+
+bool TServicesBaseClientServeurServices::OffreServiceFichierExterne(TBaseXi* ABase) {
+  return ServiceDeListe<IServiceFichierExterne>(ABase ? ABase->Services() : nullptr) != nullptr;
+}
+
+void TServicesBaseClientServeurServices::SupprimerFichiersObsoletes(TBaseXi* ABase) {
+  ServiceFichierExterne(ABase)->SupprimerFichiersObsoletes();
+}
+
+void TServicesBaseClientServeurServices::RollBackFichiersExternes(TBaseXi* ABase) { ServiceFichierExterne(ABase)->RollBack(); }
+
+void TServicesBaseClientServeurServices::SupprimerRollBackInformationsFichiersExternes(TBaseXi* ABase) {
+  ServiceFichierExterne(ABase)->SupprimerRollBackInformations();
+}
 
 void PublierServicesBaseClientServeur() {
   const TRef<TServicesBaseClientServeurServices> Services{Construire<TServicesBaseClientServeurServices>()};

@@ -2,7 +2,7 @@
 // (school/stored/people/ServicesBaseClientServeur.h), published by the services layer: each operation
 // takes its service from the base's proxy list at the call, and raises "Service non recensé"
 // when the list has none (the services of addresses, student relations, civilities, levels,
-// meta-subjects and external files, the students' e-mail permission, and
+// meta-subjects, the students' e-mail permission, and
 // those of the guardians', staff members' and tutors' tables, are not built yet; the steps that
 // call them skip each record so refused).
 #pragma once
@@ -37,8 +37,12 @@ class TServicesBaseClientServeurServices : public TObjetInterfacable, public vir
   void SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) override;
   void ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilier) override;
   void ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve, bool AEmailAutorise) override;
+  // The external-file service registered under its GUID in the base's list (the server's
+  // stand-in until the service is built).
   bool OffreServiceFichierExterne(TBaseXi* ABase) override;
   void SupprimerFichiersObsoletes(TBaseXi* ABase) override;
+  void RollBackFichiersExternes(TBaseXi* ABase) override;
+  void SupprimerRollBackInformationsFichiersExternes(TBaseXi* ABase) override;
 };
 
 // Publishes a TServicesBaseClientServeurServices as the extension IServicesBaseClientServeur

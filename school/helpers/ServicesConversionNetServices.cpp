@@ -9,6 +9,9 @@
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {
 
@@ -55,6 +58,18 @@ void TServicesConversionNetServices::SupprimerCoordonnees(TBaseXi* ABase, Cardin
     Autres(u"IServiceCoordonnees").SupprimerCoordonnees(ABase, ANumero);
 }
 
+Cardinal TServicesConversionNetServices::CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre,
+                                                             Int64 ATaille, const String& AChecksum) {
+  TXiFichierExterne* Table = ABase ? ABase->ChercherTable<TXiFichierExterne>() : nullptr;
+  if (!Table) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFichierExterne")}));
+  TypeFichierExterne Fichier{};
+  Fichier.Genre = AGenre;
+  Fichier.CheminRelatif = ACheminRelatif;
+  Fichier.Taille = ATaille;
+  Fichier.Checksum = AChecksum;
+  return Table->Creer(Fichier);
+}
+
 Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {
   const TRef<IServiceCoordonnees> Service = ServiceDeLaBase<IServiceCoordonnees>(ABase);
   if (!Service) return Autres(u"IServiceCoordonnees").CreerCoordonnees(ABase, ACoordonnees);
@@ -90,6 +105,23 @@ Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* 
 void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,
                                                                         bool ADestinataire) {
   Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
+}
+
+Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
+                                                                const String& ANom, const String& ANumeroRNE) {
+  auto* Etablissements = ABase ? ABase->ChercherTable<TXiEtablissement>() : nullptr;
+  auto* EtablissementsBase = ABase ? ABase->ChercherTable<TXiEtablissementBase>() : nullptr;
+  if (!Etablissements || !EtablissementsBase) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtablissementBase")}));
+  TypeEtablissement Etablissement{};
+  Etablissements->InitialiserContenu(Etablissement);
+  Etablissement.Nom = ANom;
+  Etablissement.NumeroRNE = ANumeroRNE;
+  const Cardinal NumeroEtablissement = Etablissements->Creer(Etablissement);
+  TypeEtablissementBase EtablissementBase{};
+  EtablissementsBase->InitialiserContenu(EtablissementBase);
+  EtablissementBase.Rang = ARang;
+  EtablissementBase.NumeroEtablissement = NumeroEtablissement;
+  return EtablissementsBase->Creer(EtablissementBase);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -29,6 +29,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's login-record service, with its cascade.
   void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override;
   void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override;
+  // The external files' service has no creation yet: the table's checked creation.
+  Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
+                               const String& AChecksum) override;
+  // Until the base establishments' service exists: the establishments' and the base
+  // establishments' checked creations.
+  Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                  const String& ANumeroRNE) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

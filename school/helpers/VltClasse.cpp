@@ -1,5 +1,7 @@
 #include "school/helpers/VltClasse.h"
 
+#include <algorithm>
+
 #include "core/base/Chaines.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltEleve.h"
@@ -13,8 +15,23 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {
+
+TCardinalDynArray ProfesseursDesCoursDeRessource(TypeGenreRessource AGenre, Cardinal ANumero) {
+  TXiRelationCoursRessource* Relations = TableCourante<TXiRelationCoursRessource>();
+  TCardinalDynArray R;
+  if (!Relations || ANumero == 0) return R;
+  for (Cardinal Cours : Relations->CoursDeRessource(ANumero, AGenre))
+    for (Cardinal P : Relations->ProfesseursDeCours(Cours))
+      if (std::find(R.begin(), R.end(), P) == R.end()) R.push_back(P);
+  return R;
+}
+
+TCardinalDynArray TClasseVlt::GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool) {
+  return ProfesseursDesCoursDeRessource(Classe, ANumeroClasse);
+}
 
 namespace {
 

@@ -12,9 +12,14 @@
 
 #include "core/base/Types.h"
 #include "core/objets/Version.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/core/Type_GenreNotation.h"
 
 namespace qv {
+
+// The teachers of the courses of that class or group (genre Classe or Groupe), without
+// duplicates, in the order of the courses' relations; empty for 0.
+TCardinalDynArray ProfesseursDesCoursDeRessource(TypeGenreRessource AGenre, Cardinal ANumero);
 
 class TBaseXiDor;
 class TNetBase;
@@ -41,6 +46,10 @@ class TClasseVlt {
   static String StrGenreNotation(Cardinal ANumero);
   // The principal teachers' texts (name format 4) joined by ", "; empty for an unknown class.
   static String StrProfesseursPrincipal(Cardinal ANumero);
+  // The class's teaching team: the teachers of its courses, without duplicates, in the order of
+  // the courses' relations (empty for class 0). The teaching services hold none yet, with or
+  // without the services of its parts.
+  static TCardinalDynArray GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool AAvecServicesParties);
   // The first class of that stream in number order; 0 when none.
   static Cardinal GetPremiereClasseDeFiliereNumero(Cardinal ANumero);
 };

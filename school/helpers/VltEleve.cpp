@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Chaines.h"
+#include "core/base/Collation.h"
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
@@ -12,7 +13,14 @@
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
 
@@ -34,7 +42,72 @@ bool ModifierDrapeauEleveCourant(Boolean TypeEleve::*AChamp, bool AValeur) {
   return ModifierChampCourant(TableEleves(), AChamp, Boolean(AValeur));
 }
 
+TRequetesEleveVlt* RequetesEleve() {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  return B ? B->Requetes<TRequetesEleveVlt>() : nullptr;
+}
+
+Cardinal EleveCourant() {
+  TXiEleve* T = TableEleves();
+  return T ? T->Courant().NumeroArticleCourant() : 0;
+}
+
+// The current student's class at the date; 0 without base, student or class.
+Cardinal ClasseEleveCourantALaDate(TDateTime ADate) {
+  TRequetesEleveVlt* R = RequetesEleve();
+  const Cardinal E = EleveCourant();
+  return R && E != 0 ? R->GetClasseDeLEleveALaDate(E, ADate) : 0;
+}
+
 }  // namespace
+
+Cardinal ClasseDeLElevePourLAnnee(Cardinal ANumero) {
+  TRequetesEleveVlt* R = RequetesEleve();
+  TParametresAnnee* Annee = BaseXiDorHelpers() ? BaseXiDorHelpers()->Parametres<TParametresAnnee>() : nullptr;
+  return R && Annee && ANumero != 0 ? R->GetClasseDeLElevePourLaPeriode(ANumero, Annee->GetPremiereDate(), Annee->GetDerniereDate())
+                                    : 0;
+}
+
+String StrClasseEleveCourantALaDate(TDateTime ADate) {
+  TXiClasse* Classes = TableCourante<TXiClasse>();
+  TypeClasse K;
+  return Classes && Classes->LireArticle(ClasseEleveCourantALaDate(ADate), K) ? K.Nom : String();
+}
+
+String StrGroupesEleveCourantALaDate(const String& ASeparateur, TDateTime ADate) {
+  const Cardinal Classe = ClasseEleveCourantALaDate(ADate);
+  TXiRelationRessourceEleve* Relations = TableCourante<TXiRelationRessourceEleve>();
+  TXiGroupe* Groupes = TableCourante<TXiGroupe>();
+  TParametresAnnee* Annee = BaseXiDorHelpers()->Parametres<TParametresAnnee>();
+  if (Classe == 0 || !Relations || !Groupes || !Annee) return {};
+  const Cardinal E = EleveCourant();
+  // His membership of the class at the date, bounded by the school year.
+  const TypeRelationRessourceEleve L =
+      Relations->Lire(Relations->DerniereRelationDeRessourceEtEleveSurPeriode(E, qv::Classe, Classe, ADate, ADate));
+  const TDateTime Debut = std::max(L.DateDebut, Annee->GetPremiereDate()), Fin = std::min(L.DateFin, Annee->GetDerniereDate());
+  TRequetesEleveVlt* R = RequetesEleve();
+  String Texte;
+  const TypeEnsembleCardinal Ensemble = Relations->RessourcesDElevePourGenreSurPeriode(qv::Groupe, E, Debut, Fin);
+  for (Integer I = 0; I < Ensemble.Count(); ++I) {
+    const Cardinal G = Ensemble.GetElement(I);
+    if (!R->EstEleveDuGroupeALaDate(E, G, ADate)) continue;
+    if (!Texte.empty()) Texte += ASeparateur;
+    Texte += Groupes->Lire(G).NomVELTRAC;
+  }
+  return Texte;
+}
+
+String StrRegimeEleveCourant(bool ASansInternat, bool AEntreParentheses) {
+  TXiEleve* T = TableEleves();
+  TXiRegimeEleve* Regimes = TableCourante<TXiRegimeEleve>();
+  TypeRegimeEleve Regime;
+  if (!T || !Regimes || EleveCourant() == 0 ||
+      !Regimes->LireArticle(T->Courant().Contenu.ScolariteActive.NumeroRegimeEleve, Regime))
+    return {};
+  String Libelle = Regime.LibelleLong;
+  if (ASansInternat && MajusculesFr(StringView(Libelle).substr(0, 7)) == u"INTERNE") Libelle.clear();
+  return AEntreParentheses && !Libelle.empty() ? u"(" + Libelle + u")" : Libelle;
+}
 
 // --- TEleve
 
@@ -243,6 +316,16 @@ void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBas
     });
   if (AParties & 2u)
     for (Cardinal N : Eleves) ModifierIdPrvEleve(N, cIdPrvNonAttribue);
+  // Below 12.0.0.1 or converting, each student gets his exam information of level P3. The
+  // exam information, the levels and the students' pillar relations are not held yet: no
+  // student has such a record, and the level and the relation are none (0).
+  if (AParties & 4u)
+    AvecCurseurSauve(*T, [&] {
+      for (Cardinal N : Eleves) {
+        Cardinal Cree = 0;
+        if (T->Courant().Acceder(N)) CreerInfosBrevetEleve(N, 0, 0, Cree);
+      }
+    });
   if ((AParties & 8u) && VersionInferieure(AVersionLue, CreerVersion({20})))
     SupprimerResponsablesApresChargement(ResponsablesDesElevesHistoriques(ABase),
                                          u"responsable d'élèves passés à l'historique, sans élève", AVersionLue, &ABase);

@@ -67,10 +67,23 @@ bool CreerInfosBrevetEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardin
                            Cardinal& ANumeroCree);
 bool ModifierIdPrvEleve(Cardinal ANumero, Cardinal AIdPrv);
 
+// The current student's class at the date: its name (empty when none).
+String StrClasseEleveCourantALaDate(TDateTime ADate);
+// The names of the groups the current student is in at the date, among those he has during his
+// membership of his class at the date (bounded by the school year), joined by the separator;
+// empty without a class at the date.
+String StrGroupesEleveCourantALaDate(const String& ASeparateur, TDateTime ADate);
+// The current student's regime label; empty for a boarding regime ("INTERNE...") with
+// ASansInternat; between parentheses when asked and not empty.
+String StrRegimeEleveCourant(bool ASansInternat, bool AEntreParentheses);
+// His class over the school year (the relation that ends latest); 0 when none.
+Cardinal ClasseDeLElevePourLAnnee(Cardinal ANumero);
+
 // After a load (parts as the correction step gives them: bit 0 below 9.0.0.16, bit 1 below
-// 10.0.1.0, bit 3 converting): the post-bac export flags cleared, the IdPrv released, and for a
-// converting base below 20 the guardians of the students moved to history that are left
-// without students deleted (each journalled, the file as read copied first).
+// 10.0.1.0, bit 2 below 12.0.0.1 or converting, bit 3 converting): the post-bac export flags
+// cleared, the IdPrv released, the exam information of level P3 created through its service,
+// and for a converting base below 20 the guardians of the students moved to history that are
+// left without students deleted (each journalled, the file as read copied first).
 void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBase& ABase, Cardinal AParties);
 // Installs the students' share of the correction step ECC_ElevesEtHistorique.
 void InstallerTraitementApresChargementEleves();

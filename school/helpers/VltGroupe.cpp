@@ -3,6 +3,7 @@
 #include <set>
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/helpers/VltClasse.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -10,6 +11,10 @@
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
+
+TCardinalDynArray TGroupe::GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroGroupe) {
+  return ProfesseursDesCoursDeRessource(Groupe, ANumeroGroupe);
+}
 
 namespace {
 

@@ -17,6 +17,9 @@ class TGroupe {
  public:
   static TypeGenreNotation LeGroupeEstDeGenreNotation(Cardinal ANumero);
   static String StrGenreNotation(Cardinal ANumero);
+  // The group's teaching team: the teachers of its courses, without duplicates (empty for group
+  // 0). The teaching services hold none yet.
+  static TCardinalDynArray GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroGroupe);
 };
 
 // The wrappers of the groups' service of the current base.

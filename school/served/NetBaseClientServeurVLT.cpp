@@ -1,5 +1,7 @@
 #include "school/served/NetBaseClientServeurVLT.h"
 
+#include <utility>
+
 #include <array>
 #include <type_traits>
 
@@ -424,7 +426,8 @@ void TNetBaseClientServeurVLT::ApresLectureFichiers(IProgression* AProgression, 
 }
 
 void TNetBaseClientServeurVLT::CorrectionsApresLecture(const TypeVersion& AVersion) {
-  if (!AEtat(EB_Conversion)) return;
+  FConversionALaLecture = AEtat(EB_Conversion);
+  if (!FConversionALaLecture) return;
   ExecuterEtapes(AVersion, *this, false);
 }
 
@@ -433,6 +436,7 @@ void TNetBaseClientServeurVLT::MiseAJourVersion(const TypeVersion& AVersion) { E
 bool TNetBaseClientServeurVLT::TraiterApresChargement(const TypeVersion& AVersionOrigine, bool ADrapeau,
                                                       IProgression* AProgression) {
   TNetBaseVlt::TraiterApresChargement(AVersionOrigine, ADrapeau, AProgression);
+  if (std::exchange(FConversionALaLecture, false)) ForcerCorrectionsAuProchainChargement();
   if (ControleApresChargement())
     ControleApresChargement()(AVersionOrigine, *this, AProgression);
   else

@@ -198,6 +198,9 @@ class TNetBaseClientServeurVLT : public TNetBaseVlt {
  private:
   void Desabonner();
   bool FAbonne = false;
+  // The base was converting when its files had been read: bringing it to the program version
+  // clears that state before the load's corrections, which take it from here.
+  bool FConversionALaLecture = false;
   TRef<INetBaseDastrel> FDastrel;
 };
 

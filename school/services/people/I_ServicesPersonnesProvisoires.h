@@ -22,6 +22,16 @@
 //   IServiceHistorique.ModifierNumeroEleve and Supprimer   record the call and change nothing
 //       (their tables hold no records yet; the exam information created is 0)
 //
+//   IServiceProfesseur.Creer(names, out number)   a teacher with new own, workspace and
+//       teacher-edition login records and a constraints record;
+//       Supprimer deletes him, then his login records; ModifierSurModele writes the record given
+//       (his own ident and login records kept); ModifierPrenom... change one field of his record,
+//       ModifierAdresse1..., ModifierPays, ModifierVille, ModifierAccepte... one of his address
+//       record (none: refused) through the address service;
+//       ModifierDateDerniereModificationMotDePasseInternet the date of his own login record;
+//       ModifierLogin... and ModifierMotDePasse... take the ciphered login or password in
+//       hexadecimal, never its clear text
+//
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
 // guardians' and tutors' tables hold no login record yet: no stand-in is needed for them.
@@ -31,6 +41,8 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "tables/ResultatOperationTableau.h"
@@ -49,7 +61,49 @@ class TListeProxiesServicesInvocables;
   M(void, Nom, (Valeur, Cardinal, ANumero), (Const, TypeAuthentifiant, AAuthentifiant), \
     (Valeur, Boolean, AActualiserDate))
 
+#define QV_MODIFIER_PROFESSEUR_(M, Nom, Mode, Type) \
+  M(void, Nom, (Valeur, Cardinal, ANumeroProfesseur), (Mode, Type, AValeur))
+
 #define QV_METHODES_IServiceProfesseur(M)            \
+  M(void, Creer, (Const, String, ANom), (Const, String, APrenom), (Out, Cardinal, ANumeroCree)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroProfesseur))                                      \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroProfesseur), (Const, TypeProfesseur, AProfesseur), \
+    (Valeur, Boolean, ATenterDeRestaurer))                                                      \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierPrenom, Const, String)                                     \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierNomJeuneFille, Const, String)                              \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierNumeroInsee, Const, String)                                \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierNUMEN, Const, String)                                      \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAdresse1, Const, String)                                   \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAdresse2, Const, String)                                   \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAdresse3, Const, String)                                   \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAdresse4, Const, String)                                   \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierCodePostal, Const, String)                                 \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierTelephoneFixe, Const, String)                              \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierTelephonePortable, Const, String)                          \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierIndicatif, Const, String)                                  \
+  M(void, ModifierEmail, (Valeur, Cardinal, ANumeroProfesseur), (Const, String, AValeur),       \
+    (Valeur, Boolean, ACorrDefautEmailAutorise))                                                \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierCivilite, Valeur, Cardinal)                                \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierDiscipline, Valeur, Cardinal)                              \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierVilleNaissance, Valeur, Cardinal)                          \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierPays, Valeur, Cardinal)                                    \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierVille, Valeur, Cardinal)                                   \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierInspecteur, Valeur, Cardinal)                              \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAccepteSMS, Valeur, Boolean)                               \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAccepteEmail, Valeur, Boolean)                             \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierAccepteCourrier, Valeur, Boolean)                          \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierDestinataireInfosGenerales, Valeur, Boolean)               \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierDestinataireInfosParent, Valeur, Boolean)                  \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierDateNaissance, Valeur, TDateTime)                          \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierDateDerniereModificationMotDePasseInternet, Valeur, TDateTime) \
+  QV_MODIFIER_PROFESSEUR_(M, ModifierCoordonnees, Const, TypeCoordonnees)                       \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginInternet, ANumeroProfesseur)                               \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginCAS, ANumeroProfesseur)                                    \
+  QV_MODIFIER_LOGIN_(M, ModifierLoginENT, ANumeroProfesseur)                                    \
+  M(void, ModifierMotDePasseInternet, (Valeur, Cardinal, ANumeroProfesseur), (Const, String, AMotDePasse), \
+    (Valeur, Boolean, AMasquerLeMot))                                                           \
+  M(void, ModifierMotDePasseDastrel, (Valeur, Cardinal, ANumeroProfesseur), (Const, String, AMotDePasse), \
+    (Valeur, Boolean, AMasquerLeMot))                                                           \
   QV_AFFECTER_AUTHENTIFIANT_(M, ANumeroProfesseur)   \
   M(void, ModifierAutorisation, (Valeur, Cardinal, ANumeroProfesseur), (Valeur, Cardinal, ANumeroAutorisation)) \
   QV_MODIFIER_AUTHENTIFIANT_(M, ModifierAuthentifiant, ANumeroProfesseur)                                     \

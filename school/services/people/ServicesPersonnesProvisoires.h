@@ -23,6 +23,48 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceProfesseur)
  public:
   TServiceProfesseurProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The teacher with the table's defaults and those names, his new own, workspace and
+  // teacher-edition login records and constraints record.
+  void Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
+  // The teacher (refused while another article refers to him), then his login records and his
+  // constraints record.
+  void Supprimer(Cardinal ANumeroProfesseur) override;
+  void ModifierSurModele(Cardinal ANumeroProfesseur, const TypeProfesseur& AProfesseur,
+                         Boolean ATenterDeRestaurer) override;
+  void ModifierPrenom(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierNomJeuneFille(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierNumeroInsee(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierNUMEN(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierAdresse1(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierAdresse2(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierAdresse3(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierAdresse4(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierCodePostal(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierTelephoneFixe(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierTelephonePortable(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  void ModifierIndicatif(Cardinal ANumeroProfesseur, const String& AValeur) override;
+  // With ACorrDefautEmailAutorise, an address given allows e-mail and an empty one forbids it.
+  void ModifierEmail(Cardinal ANumeroProfesseur, const String& AValeur, Boolean ACorrDefautEmailAutorise) override;
+  void ModifierCivilite(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierDiscipline(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierVilleNaissance(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierPays(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierVille(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierInspecteur(Cardinal ANumeroProfesseur, Cardinal AValeur) override;
+  void ModifierAccepteSMS(Cardinal ANumeroProfesseur, Boolean AValeur) override;
+  void ModifierAccepteEmail(Cardinal ANumeroProfesseur, Boolean AValeur) override;
+  void ModifierAccepteCourrier(Cardinal ANumeroProfesseur, Boolean AValeur) override;
+  void ModifierDestinataireInfosGenerales(Cardinal ANumeroProfesseur, Boolean AValeur) override;
+  void ModifierDestinataireInfosParent(Cardinal ANumeroProfesseur, Boolean AValeur) override;
+  void ModifierDateNaissance(Cardinal ANumeroProfesseur, TDateTime AValeur) override;
+  void ModifierDateDerniereModificationMotDePasseInternet(Cardinal ANumeroProfesseur, TDateTime AValeur) override;
+  // The teacher's address record takes the content given (a new one when he has none).
+  void ModifierCoordonnees(Cardinal ANumeroProfesseur, const TypeCoordonnees& AValeur) override;
+  void ModifierLoginInternet(Cardinal ANumeroProfesseur, const String& ALogin) override;
+  void ModifierLoginCAS(Cardinal ANumeroProfesseur, const String& ALogin) override;
+  void ModifierLoginENT(Cardinal ANumeroProfesseur, const String& ALogin) override;
+  void ModifierMotDePasseInternet(Cardinal ANumeroProfesseur, const String& AMotDePasse, Boolean AMasquerLeMot) override;
+  void ModifierMotDePasseDastrel(Cardinal ANumeroProfesseur, const String& AMotDePasse, Boolean AMasquerLeMot) override;
   void AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur, TypeGenreAuthentifiant AGenre) override;
   // The teacher table refuses a profile that does not exist, and 0.
   void ModifierAutorisation(Cardinal ANumeroProfesseur, Cardinal ANumeroAutorisation) override;
@@ -39,6 +81,15 @@ class TServiceProfesseurProvisoire : public TServicesBaseTransactionnel, public 
                                  Boolean AAvecSuppression) override;
 
  private:
+  // One field of the teacher's record; of his address record, through the address service.
+  template <class TChanger>
+  void ModifierChamp(Cardinal ANumero, TChanger&& AChanger);
+  template <class TChanger>
+  void ModifierChampAdresse(Cardinal ANumero, TChanger&& AChanger);
+  // The ciphered password of his login record of that kind, and whether it is hidden.
+  void ModifierMotDePasseDeGenre(Cardinal ANumero, TypeGenreAuthentifiant AGenre, const String& AMotDePasse,
+                                 Boolean AMasquerLeMot);
+
   TXiProfesseur* FTable;
 };
 

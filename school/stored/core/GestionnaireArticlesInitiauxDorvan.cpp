@@ -10,4 +10,6 @@ TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan(TBaseXi
   if (!FBaseXiDor) LeverTranstypageIncorrect();
 }
 
+TBaseXi* TGestionnaireArticlesInitiauxDorvan::BaseXi() const { return FBaseXiDor; }
+
 }  // namespace qv

@@ -3,6 +3,11 @@
 // instantiator registers with the school base for the table's class (the base then owns it).
 #pragma once
 
+#include <exception>
+#include <stdexcept>
+
+#include "core/config/JournalEvenements.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "tables/BaseXi.h"
 #include "tables/I_GestionnaireArticlesInitiaux.h"
 
@@ -16,6 +21,48 @@ class TGestionnaireArticlesInitiauxDorvan : public TGestionnaireArticlesInitiaux
   explicit TGestionnaireArticlesInitiauxDorvan(TBaseXi* ABase);
 
   TBaseXiDor& BaseXiDor() const { return *FBaseXiDor; }
+
+ protected:
+  // A built-in article created through the published services (ACreer(services, base)): its
+  // number, or 0 when none are published or the creation raises, which is journalled under
+  // ALieu.
+  template <class F>
+  Cardinal CreerParServices(const char16_t* ALieu, F ACreer) const {
+    try {
+      const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+      if (!Services) throw std::runtime_error("IServicesConversionNet");
+      return ACreer(*Services, BaseXi());
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(ALieu);
+      return 0;
+    }
+  }
+  // A user's article adopted as a built-in one: its origin set through the table's checked
+  // change; a refusal is journalled under ALieu.
+  template <class TTable, class TOrigine>
+  static void AdopterOrigine(TTable& ATable, Cardinal ANumero, TOrigine AOrigine, const char16_t* ALieu) {
+    try {
+      auto Article = ATable.Lire(ANumero);
+      Article.OrigineCreation = AOrigine;
+      ATable.Modifier(ANumero, Article);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(ALieu);
+    }
+  }
+  // One built-in row: the article ADOrigine() finds by its origin, else the one AParLibelle()
+  // finds, else, unless ALectureSeule, the one ACreer(services, base) creates; an article found
+  // by its label or created takes the row's origin when AAdopter, unless ALectureSeule. 0: none.
+  template <class TTable, class TOrigine, class FOrigine, class FLibelle, class FCreer>
+  Cardinal TrouverOuCreer(TTable& ATable, TOrigine AOrigine, FOrigine ADOrigine, FLibelle AParLibelle, FCreer ACreer,
+                          bool AAdopter, bool ALectureSeule, const char16_t* ALieu) const {
+    if (const Cardinal Existant = ADOrigine()) return Existant;
+    Cardinal Numero = AParLibelle();
+    if (ALectureSeule) return Numero;
+    if (Numero == 0) Numero = CreerParServices(ALieu, ACreer);
+    if (Numero != 0 && AAdopter) AdopterOrigine(ATable, Numero, AOrigine, ALieu);
+    return Numero;
+  }
+  TBaseXi* BaseXi() const;
 
  private:
   TBaseXiDor* FBaseXiDor;

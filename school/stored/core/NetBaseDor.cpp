@@ -4,6 +4,7 @@
 
 #include "core/base/Collation.h"
 #include "core/objets/Version.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "tables/PersistanceBidonPourIdentsAuto.h"
 
 namespace qv {
@@ -30,11 +31,6 @@ std::vector<TInstanciateurNet> InstanciateursDeLaListe() {
 std::vector<TInstanciateurNet>& Instanciateurs() {
   static std::vector<TInstanciateurNet> LListe = InstanciateursDeLaListe();
   return LListe;
-}
-
-THookCheminBase& HookCheminBase() {
-  static THookCheminBase LHook = nullptr;
-  return LHook;
 }
 
 TInstanciateursParametresDor& InstanciateursParametres() {
@@ -83,8 +79,6 @@ void RecenserInstanciateurNet(const String& ACle, TInstanciateurNet AInstanciate
 }
 
 void RetablirInstanciateursNetDor() { Instanciateurs() = InstanciateursDeLaListe(); }
-
-void RecenserHookCheminBase(THookCheminBase AHook) { HookCheminBase() = AHook; }
 
 void TNetBaseDor::SetBaseXi(TBaseXi* ABaseXi) {
   if (ABaseXi && !dynamic_cast<TBaseXiDor*>(ABaseXi)) throw EInvalidCast(u"TBaseXiDor");
@@ -167,9 +161,11 @@ TNetBaseDor::~TNetBaseDor() {
   GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(TEvenementNetBase(this, &TNetBaseDor::SurEvenementNetBase));
 }
 
+// The external files, kept beside the base file, follow it when it is renamed or moved: their
+// built-in step, which gives their table the base file's name, runs again (creating nothing).
 void TNetBaseDor::SurEvenementNetBase(TNetBase*, TypeEvenementNetBase AEvenement) {
-  if (AEvenement != evt_NomBaseChange || AEtat(EB_SansServices) || !HookCheminBase()) return;
-  HookCheminBase()(GetBaseXiDor(), GetNomFichier());
+  if (AEvenement != evt_NomBaseChange || AEtat(EB_SansServices) || !GetBaseXi()) return;
+  GetBaseXi()->InitialiserArticlesInitiaux(&TXiFichierExterne::Classe(), true);
 }
 
 }  // namespace qv

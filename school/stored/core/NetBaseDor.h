@@ -94,11 +94,6 @@ class TNetXiAttente : public TNetXiDorType<TypeIdentAttente> {
   using TNetXiDorType::TNetXiDorType;
 };
 
-// Told the base file's new path when the base file is renamed or moved (the external files'
-// table keeps its files beside the base); nothing when none is set.
-using THookCheminBase = void (*)(TBaseXiDor* ABaseXi, const String& AChemin);
-void RecenserHookCheminBase(THookCheminBase AHook);
-
 // The stored forms of the school base's parameters, which the layer of the parameter blocks
 // registers at its start-up: the datum "PARAMBASE" registered in the base file with its blocks,
 // and the teacher-edition block added to that datum.
@@ -161,8 +156,8 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
   // the files of a kind-3 base of version 10.0 ordered (OrdonnerFichiersAnciens); last,
   // SurEvenementNetBase subscribed to the base's events.
   void InstancierNetDonnees() override;
-  // On evt_NomBaseChange, unless the base runs without services (EB_SansServices): the
-  // registered path hook, given the base file's new path.
+  // On evt_NomBaseChange, unless the base runs without services (EB_SansServices): the external
+  // files' built-in step again, read only, which gives their table the base file's new name.
   void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement);
   // The datum "PARAMBASE" with its blocks, by the registered instantiator; a teacher-edition
   // base also gets "DASTREL", made by whichever object answers INetBaseDastrel for it.

@@ -5,12 +5,74 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/Codage.h"
+#include "school/tables/core/TableDor_Filiere.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "tables/TableDor.h"
 
 namespace qv {
 
 TRef<IServicesConversionNet> GetServicesConversionNet() {
   return Supports<IServicesConversionNet>(TSingletonDictionnaireExtensions::GetExtension(IServicesConversionNet::IID));
+}
+
+namespace {
+
+// The table's checked creation of a new record that AFixer completes; raises when the base has
+// no such table.
+template <class TTable, class F>
+Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
+  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  TTable& Table = *LTable;
+  typename TTable::TEnregistrement Enregistrement;
+  Table.InitialiserContenu(Enregistrement);
+  AFixer(Enregistrement);
+  return Table.Creer(Enregistrement);
+}
+
+}  // namespace
+
+Cardinal IServicesConversionNet::CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre, const String& ALibelleCourt,
+                                              const String& ALibelleLong) {
+  return CreerDansTable<TXiFiliere>(ABase, [&](TypeFiliere& F) {
+    F.Genre = AGenre;
+    F.LibelleCourt = ALibelleCourt;
+    F.LibelleLong = ALibelleLong;
+  });
+}
+
+Cardinal IServicesConversionNet::CreerFonctionPersonnel(TBaseXi* ABase, const TypeFonctionPersonnel& AFonction) {
+  return CreerDansTable<TXiFonctionPersonnel>(ABase, [&](TypeFonctionPersonnel& F) { F = AFonction; });
+}
+
+Cardinal IServicesConversionNet::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine,
+                                                   const String& ALibelle) {
+  return CreerDansTable<TXiFonctionProf>(ABase, [&](TypeFonctionProf& F) {
+    F.OrigineCreation = AOrigine;
+    F.Libelle = ALibelle;
+  });
+}
+
+Cardinal IServicesConversionNet::CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiGenreEtablissement>(ABase, [&](TypeGenreEtablissement& G) { G.Libelle = ALibelle; });
+}
+
+Cardinal IServicesConversionNet::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiGrade>(ABase, [&](TypeGrade& G) { G.Libelle = ALibelle; });
+}
+
+Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
+                                             bool AMAJAutoDepuisKRT) {
+  return CreerDansTable<TXiGroupe>(ABase, [&](TypeGroupe& G) {
+    G.NomKRT = ANom;
+    G.NomVELTRAC = ANom;
+    G.CreeDansKRT = ACreeParKRT;
+    G.MAJAutoDepuisKRT = AMAJAutoDepuisKRT;
+  });
 }
 
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")

@@ -1,7 +1,10 @@
 // The remote services that the older stored layouts call while an older base is read (an
 // address, a history student, a login record made from what the older record held inline, a
-// town, a link to a guardian and its general-information flag), and those the corrections after
-// a load call (the deletion of a login record or of an address).
+// town, a link to a guardian and its general-information flag), those the corrections after
+// a load call (the deletion of a login record or of an address), and the creations of the
+// built-in articles' managers (streams, staff and teacher functions, establishment kinds,
+// grades, the empty group), which act on the table's checked creation until their services
+// exist.
 //
 // Those services belong to a higher layer, which publishes this interface as an extension at
 // start-up (calling them through the base's list of service proxies, each in its own base
@@ -16,7 +19,11 @@
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Filiere.enregistrement.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
+#include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/Type_EtablissementBase.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -42,6 +49,27 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceAuthentifiant.Supprimer and IServiceCoordonnees.Supprimer.
   virtual void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) = 0;
   virtual void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) = 0;
+  // IServiceFichierExterne.CreerEnregistrement (path relative to the genre's root, genre, size,
+  // checksum).
+  virtual Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
+                                       const String& AChecksum) = 0;
+
+  // IServiceFiliere.Creer (genre, short label, long label).
+  virtual Cardinal CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre, const String& ALibelleCourt,
+                                const String& ALibelleLong);
+  // IServiceFonctionPersonnel.CreerSurModele.
+  virtual Cardinal CreerFonctionPersonnel(TBaseXi* ABase, const TypeFonctionPersonnel& AFonction);
+  // IServiceFonctionProf.Creer (origin, label).
+  virtual Cardinal CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine, const String& ALibelle);
+  // IServiceGenreEtablissement.Creer and IServiceGrade.Creer (label).
+  virtual Cardinal CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerGrade(TBaseXi* ABase, const String& ALibelle);
+  // IServiceGroupe.Creer (name, created by the timetabling product, updated from it).
+  virtual Cardinal CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT, bool AMAJAutoDepuisKRT);
+  // IServiceEtablissementBase.Creer (rank, name, national number): the establishment of that
+  // name and number, then the base's establishment of that rank tied to it.
+  virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                          const String& ANumeroRNE) = 0;
 };
 
 // The published services; nil when none is published.

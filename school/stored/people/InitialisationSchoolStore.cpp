@@ -13,10 +13,6 @@ void InitialiserSchoolStore() {
   RetablirInstanciateursNetDor();
   RecenserInstanciateursAnciensDor();
   InitialiserParametresBaseDor();
-  // The external files follow the base file when it is renamed or moved.
-  RecenserHookCheminBase([](TBaseXiDor* ABaseXi, const String& AChemin) {
-    if (auto* Fichiers = ABaseXi ? ABaseXi->ChercherTable<TXiFichierExterne>() : nullptr) Fichiers->SetCheminBase(AChemin);
-  });
   TResultatFichierExterne::DeclarerClasse();
   // The catalogue of list columns is built once for the process.
   if (!CatalogueColonnes()) ConstruireCatalogueColonnes();

@@ -1,6 +1,46 @@
-// The stored layouts of the establishments held by the school base: the older ones, read only,
-// which the older bases' members pick; their conversions (the ranks and origins checked, the
-// establishment's ident resolved) are with the other older layouts' in NetXiDorTypesAnciens.cpp.
+// The stored layouts of the establishments held by the school base (stored name
+// "ETABLISSEMENTBASE", table TXiEtablissementBase, always in the single file), written by the
+// build from school/tables/core/TableDor_EtablissementBase.schema, the instantiator that picks
+// one, and the manager of the main establishment:
+//
+//   PQV_KRT below 16.0.2, PQV_VELTRAC below 20   TNetEtablissementBaseAvantKRT1602VLT2000  41  read only
+//   PQV_KRT below 20                             TNetEtablissementBaseAvantKRT2000         45  read only
+//   otherwise                                    TNetEtablissementBase                     49
+//
+// TypeNetEtablissementBase (49 bytes, packed; a string counts 4 bytes): 0 Ident  4 Rang (4-byte
+// ordinal)  8 Sensible  9 DateFichiersSconet  17 NumeroRNESconet  21 AnneeScolaireSconet
+// 25 OrigineConstruction (4-byte ordinal)  29 CheminExportationVeltrac  33 NumeroHebergement
+// 37 IdentEtablissement (required)  41 CheminExportationSocleEnt  45 IdentEnteteParDefaut
+// (required). The older layouts stop after IdentEtablissement or CheminExportationSocleEnt; their
+// conversions (the ranks and origins checked, the establishment's ident resolved) are with the
+// other older layouts' in NetXiDorTypesAnciens.cpp, and every establishment they load takes the
+// headers' main header. The table appears at 20.0.0.0 in PQV_DORVAN bases, 16.0.0.0 in PQV_KRT
+// bases, 12.0.0.0 in PQV_VELTRAC bases.
 #pragma once
 
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_EtablissementBase.enregistrement.h"
 #include "school/stored/people/NetTableDor_EtablissementBase.schema.h"
+
+namespace qv {
+
+// The main establishment: when the table was empty before the built-in articles' initialisation
+// (and the base is not read only), the one of rank Et_Principal if any, else "QUORVALE" created
+// through the base establishments' creation; a refused creation is journalled and leaves none
+// (nothing is tried while the services that create it are not published).
+class TGestionnaireArticlesInitiauxEtablissementBase : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void CompleterArticlesInitiaux(Integer ANombreArticles) override;
+};
+
+class TInstanciateurEtablissementBase : public TClasseNonInstanciable {
+ public:
+  // The layout for a base of that product and version (see above).
+  static TFabriqueNetXi ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion);
+  // Registers "ETABLISSEMENTBASE" in the single file, and the main establishment's manager.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

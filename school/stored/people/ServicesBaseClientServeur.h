@@ -57,9 +57,12 @@ struct IServicesBaseClientServeur : virtual IInterface {
   virtual void SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) = 0;
   virtual void ModifierPilierDeCompetenceMetaMatiere(TBaseXi* ABase, Cardinal ANumeroMetaMatiere, Cardinal ANumeroPilier) = 0;
   virtual void ModifierEmailAutoriseEleve(TBaseXi* ABase, Cardinal ANumeroEleve, bool AEmailAutorise) = 0;
-  // Whether the base offers IServiceFichierExterne; then its SupprimerFichiersObsoletes.
+  // Whether the base's service list holds IServiceFichierExterne; then its
+  // SupprimerFichiersObsoletes, RollBack and SupprimerRollBackInformations.
   virtual bool OffreServiceFichierExterne(TBaseXi* ABase) = 0;
   virtual void SupprimerFichiersObsoletes(TBaseXi* ABase) = 0;
+  virtual void RollBackFichiersExternes(TBaseXi* ABase) = 0;
+  virtual void SupprimerRollBackInformationsFichiersExternes(TBaseXi* ABase) = 0;
 };
 
 // The published services; nil when none is published.

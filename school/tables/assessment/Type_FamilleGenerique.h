@@ -6,7 +6,7 @@
 
 namespace qv {
 
-enum class TypeGenreFamilleGenerique : Byte {};
-QV_BORNES_ENUMERATION(TypeGenreFamilleGenerique, 0, 255)
+QV_ENUMERATION(TypeGenreFamilleGenerique, Comportement, Progression, Conseil, Assiduite, Autonomie, Globale, Demande, Avis,
+               Decision, CPE, FG_Annuelle)
 
 }  // namespace qv

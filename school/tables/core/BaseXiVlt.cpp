@@ -9,6 +9,7 @@
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 
@@ -107,6 +108,7 @@ class TObjetsEmplacementVlt final : public TObjetsListeVlt {
 #define QV_REQUETES_VLT_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #define QV_REQUETES_VISU_DOR_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #define QV_REQUETES_VISU_VLT_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
+#define QV_REQUETES_ELEVE_VLT(C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 
 template <>
@@ -176,7 +178,7 @@ void TBaseXiVlt::CreerRequetesVisu() {
 }
 
 TRequetesXi* TBaseXiVlt::CreerRequetesEleve() {
-#define QV_REQUETES_ELEVE_VLT(C, ...) return CreerRequetesVlt<C>();
+#define QV_REQUETES_ELEVE_VLT(C, ...) return CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 }
 

@@ -66,6 +66,16 @@ TypeOrigineCreationFiliere OrigineFiliereDeLibelle(StringView ALibelle) {
   return OCF_Utilisateur;
 }
 
+String LibelleFiliereDeOrigine(TypeOrigineCreationFiliere AOrigine) {
+  const size_t Origine = static_cast<size_t>(AOrigine);
+  return Origine >= 1 && Origine <= std::size(cLibellesFilieres) ? String(cLibellesFilieres[Origine - 1]) : String();
+}
+
+TypeGenreFiliere GenreFiliereDeOrigine(TypeOrigineCreationFiliere AOrigine) {
+  if (AOrigine <= OCF_Pre_College_Segpa) return College;
+  return AOrigine <= OCF_Pre_Lycee_AutresTerTechno ? Lycee : Professionnel;
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiFiliere)
 
 }  // namespace qv

@@ -11,5 +11,9 @@ namespace qv {
 // The built-in origin whose statistics label equals ALibelle trimmed, ignoring case; 0
 // (OCF_Utilisateur) when none.
 TypeOrigineCreationFiliere OrigineFiliereDeLibelle(StringView ALibelle);
+// The statistics label and the genre of the built-in stream of origin AOrigine (1 to 40); an
+// empty label for the user's origin.
+String LibelleFiliereDeOrigine(TypeOrigineCreationFiliere AOrigine);
+TypeGenreFiliere GenreFiliereDeOrigine(TypeOrigineCreationFiliere AOrigine);
 
 }  // namespace qv

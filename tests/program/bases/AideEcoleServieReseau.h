@@ -5,10 +5,20 @@
 // client steps' header).
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "app/InformationApplication.h"
+#include "core/base/DateHeure.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "school/helpers/ServicesConversionNetServices.h"
 #include "core/base/OctetsLE.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
@@ -18,22 +28,28 @@ namespace qv::essai {
 
 // The server's instantiator of bases (base 0 the served TVltNetBaseServeur with the server's
 // service list, published at every emptying of its tables), and what a student requires that the
-// stored base does not keep yet (the exit regimes and the establishments have no stored layout)
-// made after each emptying, before any read, so that a student's command read again finds them.
+// stored base does not make itself (the contact parameters and the exit regime of ident 1) made
+// after each emptying, before any read, so that a student's command read again finds them. The
+// base makes and keeps its main establishment.
 class TInstanciateurEcoleServieEssai : public TInstanciateurBaseServeur {
  public:
   void SurVidage(TNetBase* ANetBase) override {
     TInstanciateurBaseServeur::SurVidage(ANetBase);
-    test::PreparerEleves(*static_cast<TBaseXiVlt*>(ANetBase->GetBaseXi()));
+    test::PreparerEleves(*static_cast<TBaseXiVlt*>(ANetBase->GetBaseXi()), false);
   }
 };
 
-// The school base created on AFichier, written, then opened again exclusively as the server
+// The school base created on AFichier (its built-in articles made through the services the
+// stored layouts call, published meanwhile), written, then opened again exclusively as the server
 // opens it (and published again by the instantiator). Raises on an error.
 inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   const auto Verifier = [](const TRef<IErreur>& AErreur) {
     if (AErreur) throw std::runtime_error(StringVersUtf8(AErreur->GetMessage()));
   };
+  PublierServicesConversionNet();
+  struct TRetrait {
+    ~TRetrait() { RetirerServicesConversionNet(); }
+  } Retrait;
   TRef<IErreur> Erreur;
   ABase.Creer(AFichier, {}, Erreur);
   Verifier(Erreur);
@@ -43,5 +59,35 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   ABase.Ouvrir(AFichier, {GOF_LectureEcritureExclusive}, Erreur);
   Verifier(Erreur);
 }
+
+// A test over the served school base "Ecole.vlt" of a temporary folder, created and opened as the
+// server opens it, with the server (answering UDP when FAvecUdp is set before SetUp) and its users
+// base; the clock on 2026-12-14 noon.
+class EcoleServieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiserSchoolStore();
+    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
+    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+    FNom = FDossier.Fichier("Ecole.vlt");
+    FEnv = std::make_unique<TEnvironnementServeurEssai>(FDossier.Fichier("Vlt2011.profils"),
+                                                        TRef<TCustomInstanciateurBase>(FInstanciateur.get()), FAvecUdp,
+                                                        [this](TNetBase& ABase) { CreerEcoleServie(ABase, FNom); });
+  }
+  void TearDown() override {
+    FEnv.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+    DefinirHorloge(FHorloge);
+  }
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+
+  DossierTemporaire FDossier;
+  THorloge FHorloge;
+  TRef<TInstanciateurEcoleServieEssai> FInstanciateur = Creer<TInstanciateurEcoleServieEssai>();
+  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
+  String FNom;
+  bool FAvecUdp = false;
+};
 
 }  // namespace qv::essai

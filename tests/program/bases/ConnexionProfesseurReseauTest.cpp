@@ -25,26 +25,14 @@ namespace {
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
-class ConnexionProfesseurReseau : public ::testing::Test {
+class ConnexionProfesseurReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
-    InitialiserSchoolStore();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    FEnv = std::make_unique<TEnvironnementServeurEssai>(
-        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-        [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FDossier.Fichier("Ecole.vlt")); });
+    EcoleServieTest::SetUp();
     test::PreparerProfesseurs(Xi());
     FAvecDroit = Profil(u"Principaux", true);
     FSansDroit = Profil(u"Autres", false);
   }
-  void TearDown() override {
-    FEnv.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    DefinirHorloge(FHorloge);
-  }
-  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
 
   // A teacher rights profile that lets its teachers print the reports as principal teachers, or
   // not.
@@ -86,10 +74,6 @@ class ConnexionProfesseurReseau : public ::testing::Test {
     return {};
   }
 
-  DossierTemporaire FDossier;
-  THorloge FHorloge;
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
   Cardinal FAvecDroit = 0, FSansDroit = 0;
 };
 

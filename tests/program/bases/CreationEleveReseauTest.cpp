@@ -21,6 +21,8 @@
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "tests/support/store/AideStore.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 
 namespace qv {
 namespace {
@@ -30,31 +32,12 @@ using essai::TEnvironnementServeurEssai;
 using test::LireOctetsFichier;
 using test::MessagesErreur;
 
-class CreationEleveReseau : public ::testing::Test {
+class CreationEleveReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
-    InitialiserSchoolStore();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    // The program's version, which the base writes and reads.
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    FNom = FDossier.Fichier("Ecole.vlt");
-    FEnv = std::make_unique<TEnvironnementServeurEssai>(
-        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()),
-        true, [this](TNetBase& ABase) { essai::CreerEcoleServie(ABase, FNom); });
+    FAvecUdp = true;
+    EcoleServieTest::SetUp();
   }
-  void TearDown() override {
-    FEnv.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    DefinirHorloge(FHorloge);
-  }
-  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
-
-  DossierTemporaire FDossier;
-  THorloge FHorloge;
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
-  String FNom;
 };
 
 TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClients) {
@@ -109,6 +92,12 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
   EXPECT_EQ(Eleve.Nom, u"Dupont");
   EXPECT_EQ(Eleve.Prenom, u"Marie");
   EXPECT_EQ(Eleve.InfoNaissance.Date, Naissance);
+  // His establishment, the base's main one, was kept with him.
+  const TXiEtablissementBase& EtablissementsBase = *Xi().Table<TXiEtablissementBase>();
+  ASSERT_NE(Eleve.NumeroDefautEtablissementBase, 0u);
+  EXPECT_EQ(Eleve.NumeroDefautEtablissementBase, EtablissementsBase.GetNumeroEtablissementPrincipal());
+  EXPECT_EQ(Xi().Table<TXiEtablissement>()->Lire(EtablissementsBase.Lire(Eleve.NumeroDefautEtablissementBase).NumeroEtablissement).Nom,
+            u"QUORVALE");
 }
 
 // A setter reached by its wire index on the served base's list: the change is stored, and the

@@ -186,17 +186,10 @@ struct TypeAppel {
 
 #define QV_NOM_SETTER_(M, Nom) #Nom,
 
-class DroitsServicesReseau : public ::testing::Test {
+class DroitsServicesReseau : public essai::EcoleServieTest {
  protected:
   void SetUp() override {
-    InitialiserSchoolStore();
-    FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                       TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    const String Nom = FDossier.Fichier("Ecole.vlt");
-    FEnv = std::make_unique<TEnvironnementServeurEssai>(
-        FDossier.Fichier("Vlt2011.profils"), TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
-        [Nom](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Nom); });
+    EcoleServieTest::SetUp();
     // MARTIN administers the current profile; DUPONT is a standard user. Both may change their
     // own passwords, as the supervisor may his.
     TBaseXiUtilisateurs& Base = *FEnv->FGestionBase->GetBaseXi();
@@ -217,11 +210,6 @@ class DroitsServicesReseau : public ::testing::Test {
       L.MDPModifiable = true;
       GetTableUtilisateurs()->Modifier(U, L);
     }
-  }
-  void TearDown() override {
-    FEnv.reset();
-    TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
-    DefinirHorloge(FHorloge);
   }
   TXiProfilServeur& Profils() const { return *FEnv->FGestionBase->GetBaseXi()->TableProfilsServeur(); }
   TXiGroupeUtilisateurs& Groupes() const { return *FEnv->FGestionBase->GetBaseXi()->TableGroupesUtilisateurs(); }
@@ -260,10 +248,6 @@ class DroitsServicesReseau : public ::testing::Test {
   // row; ASansLigne receives each operation without a row and each row without an operation.
   std::vector<TypeAppel> Appels(const std::vector<TypeLigne>& ALignes, std::vector<std::string>& ASansLigne);
 
-  test::DossierTemporaire FDossier;
-  THorloge FHorloge;
-  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-  std::unique_ptr<TEnvironnementServeurEssai> FEnv;
   Cardinal FDupont = 0;
   int FCompteur = 0;
 };
@@ -401,10 +385,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
        }},
-      // An address record cannot travel while the addresses have no stored form: these calls
-      // are refused when the server reads them, before the operation (not built) is reached.
-      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonnees", {P, P, P}, {}},
-      {E, IServiceEleve::IID, "ModifierSurModeleAvecCoordonneesEtAuthentifiants", {P, P, P}, {}},
       // The guardian links: no right restricts them; a whole link cannot travel while the links
       // have no stored form, and the empty inputs name no link.
       {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
@@ -447,7 +427,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "ModifierPaysTableau", "ModifierEmailAutorise", "ModifierEmailAutoriseTableau",
                                "ModifierSMSAutorise", "ModifierSMSAutoriseTableau", "ModifierTelephonePortable",
                                "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
-                               "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau"});
+                               "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau",
+                               "ModifierSurModeleAvecCoordonnees", "ModifierSurModeleAvecCoordonneesEtAuthentifiants"});
   // The students' setters of one field and their array forms.
 #define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",

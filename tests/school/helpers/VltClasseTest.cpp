@@ -3,7 +3,10 @@
 // of a principal teacher's 3e classes and the post-bac flags that the students follow.
 #include "tests/school/helpers/AideBaseCourante.h"
 
+#include <tuple>
+
 #include "school/helpers/VltClasse.h"
+#include "school/helpers/VltGroupe.h"
 #include "school/helpers/VltProfesseur.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -11,7 +14,9 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 
 namespace qv {
 namespace test {
@@ -169,6 +174,46 @@ TEST_F(VltClasse, ExportPostBacSuiviParLesEleves) {
   TraitementApresChargementBaseClasses(8u);
   EXPECT_TRUE(Eleves.Lire(Dehors).EstExportePostBac);
   EXPECT_FALSE(Eleves.Lire(Dedans).EstExportePostBac);
+}
+
+// The teaching teams, from the courses' teachers: each teacher once, in the courses' order;
+// the class's teachers ascending; a teacher of a group's course is not in the class's team.
+TEST_F(VltClasse, EquipesPedagogiques) {
+  const Cardinal K = Classe(u"5A"), P1 = Professeur(u"Un", u"A"), P2 = Professeur(u"Deux", u"B"),
+                 P3 = Professeur(u"Trois", u"C");
+  TypeGroupe Gr{};
+  Gr.Ident = 77;
+  Gr.NomVELTRAC = u"Latin";
+  const Cardinal G = FBase->Table<TXiGroupe>()->CreerArticleSansControle(Gr);
+  TXiRelationCoursRessource& Relations = *FBase->Table<TXiRelationCoursRessource>();
+  const auto Lier = [&](Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource) {
+    TypeRelationCoursRessource R{};
+    R.Ident = 300 + Relations.NombreArticles();
+    R.NumeroCours = ACours;
+    R.GenreRessource = AGenre;
+    R.NumeroRessource = ARessource;
+    Relations.CreerArticleSansControle(R);
+  };
+  for (auto [Cours, Genre, Ressource] : {std::tuple{1u, qv::Classe, K}, std::tuple{1u, qv::Professeur, P2},
+                                         std::tuple{2u, qv::Professeur, P1}, std::tuple{2u, qv::Classe, K},
+                                         std::tuple{2u, qv::Professeur, P2}, std::tuple{3u, qv::Groupe, G},
+                                         std::tuple{3u, qv::Professeur, P3}})
+    Lier(Cours, Genre, Ressource);
+
+  EXPECT_EQ(TClasseVlt::GetTableauEquipePedagogiqueDeClasse(K, true), (TCardinalDynArray{P2, P1}));
+  EXPECT_TRUE(TClasseVlt::GetTableauEquipePedagogiqueDeClasse(0, true).empty());
+  EXPECT_EQ(TGroupe::GetTableauEquipePedagogiqueDeGroupe(G), TCardinalDynArray{P3});
+  EXPECT_EQ(GetProfesseursDeClasse(K), (TCardinalDynArray{std::min(P1, P2), std::max(P1, P2)}));
+  TCardinalDynArray Tableau{42};
+  EXPECT_EQ(RemplirTableauProfesseursDeClasse(Tableau, 9999), 0);
+  EXPECT_TRUE(Tableau.empty());
+  EXPECT_EQ(RemplirTableauProfesseursDeClasse(Tableau, K), 2);
+
+  EXPECT_TRUE(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(P1, K, false));
+  EXPECT_FALSE(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(P3, K, true));
+  EXPECT_FALSE(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(0, K, true));
+  EXPECT_TRUE(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(P3, G));
+  EXPECT_FALSE(TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(P3, 0));
 }
 
 }  // namespace

@@ -114,18 +114,23 @@ TEST_F(VltEleve, EtapesApresChargement) {
   struct TCas {
     TypeVersion Version;
     bool Conversion;
-    bool ExportEfface, IdPrvLibere;
+    bool ExportEfface, IdPrvLibere, InfosBrevet;
   };
   const TCas Cas[] = {
-      {CreerVersion({9, 0, 0, 15}), false, true, true},
-      {CreerVersion({9, 0, 0, 16}), false, false, true},
-      {CreerVersion({10, 0, 1, 0}), false, false, false},
-      {CreerVersion({11, 0, 0, 0}), true, false, false},
-      {CreerVersion({21, 0, 0, 1}), false, false, false},
+      {CreerVersion({9, 0, 0, 15}), false, true, true, true},
+      {CreerVersion({9, 0, 0, 16}), false, false, true, true},
+      {CreerVersion({10, 0, 1, 0}), false, false, false, true},
+      {CreerVersion({11, 0, 0, 0}), true, false, false, true},
+      {CreerVersion({12, 0, 0, 1}), false, false, false, false},
+      {CreerVersion({21, 0, 0, 1}), false, false, false, false},
+      {CreerVersion({21, 0, 0, 1}), true, false, false, true},
   };
   TXiEleve& Eleves = *FBase->Table<TXiEleve>();
   const Cardinal N = Eleve(u"Alpha");
+  auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
+      *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
   for (const TCas& C : Cas) {
+    const size_t Appels = InfosBrevet.Appels().size();
     TypeEleve E = Eleves.Lire(N);
     E.EstExportePostBac = true;
     E.IdPrv = 5;
@@ -138,6 +143,9 @@ TEST_F(VltEleve, EtapesApresChargement) {
     E = Eleves.Lire(N);
     EXPECT_EQ(E.EstExportePostBac, !C.ExportEfface) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? cIdPrvNonAttribue : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+    // One creation for the one student, of his number.
+    ASSERT_EQ(InfosBrevet.Appels().size(), Appels + (C.InfosBrevet ? 1 : 0)) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
+    if (C.InfosBrevet) EXPECT_EQ(InfosBrevet.Appels().back().Arguments.front(), static_cast<double>(N));
   }
 }
 

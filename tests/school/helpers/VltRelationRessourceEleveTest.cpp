@@ -4,8 +4,13 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 
 #include <functional>
+#include <tuple>
 
+#include "school/helpers/VltEleve.h"
+#include "school/helpers/VltProfesseur.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -141,6 +146,56 @@ TEST_F(VltRelationRessourceEleve, RelationClasseCourante) {
   EXPECT_TRUE(AccederDerniereRelationClasseSurPeriode(Debut - 50, Debut + 30));
   EXPECT_EQ(Relations().Courant().NumeroArticleCourant(), Ouverte);
   EXPECT_NE(Veille, 0u);
+}
+
+// The student queries and the texts built on them: his class at a date and over the year (the
+// relation that ends latest), his groups at a date within his class membership, his regime, and
+// his principal teachers.
+TEST_F(VltRelationRessourceEleve, ClasseEtGroupesDeLEleveCourant) {
+  FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, 45300, 45000);
+  const TDateTime Debut = FBase->Parametres<TParametresAnnee>()->GetPremiereDate();
+  const Cardinal E = Eleve(u"Alpha"), K1 = Ressource(Classe), K2 = Ressource(Classe);
+  const Cardinal G1 = Ressource(Groupe), G2 = Ressource(Groupe), G3 = Ressource(Groupe);
+  Relation(Classe, K1, E, Debut, Debut + 30);
+  Relation(Classe, K2, E, Debut + 31, Debut + 200);
+  Relation(Groupe, G1, E, Debut, Debut + 100);
+  Relation(Groupe, G2, E, Debut + 50, Debut + 100);  // not yet on the date
+  Relation(Groupe, G3, E, Debut + 5, Debut + 10);
+  TRequetesEleveVlt& Requetes = *FBase->Requetes<TRequetesEleveVlt>();
+  EXPECT_EQ(Requetes.GetClasseDeLEleveALaDate(E, Debut + 40), K2);
+  EXPECT_EQ(Requetes.GetClasseDeLEleveALaDate(E, Debut - 1), 0u);
+  EXPECT_EQ(Requetes.GetClasseDeLElevePourLaPeriode(E, Debut, Debut + 365), K2);
+  EXPECT_EQ(Requetes.GetClasseDeLElevePourLaPeriode(E, Debut, Debut + 10), K1);
+  EXPECT_TRUE(Requetes.EstEleveDuGroupeALaDate(E, G1, Debut + 100));
+  EXPECT_FALSE(Requetes.EstEleveDuGroupeALaDate(E, G2, Debut + 40));
+
+  FBase->Table<TXiEleve>()->Courant().Acceder(E);
+  const String N1 = FBase->Table<TXiGroupe>()->Lire(G1).NomVELTRAC, N3 = FBase->Table<TXiGroupe>()->Lire(G3).NomVELTRAC;
+  EXPECT_EQ(StrClasseEleveCourantALaDate(Debut + 40), FBase->Table<TXiClasse>()->Lire(K2).Nom);
+  EXPECT_EQ(StrGroupesEleveCourantALaDate(u", ", Debut + 6), N1 + u", " + N3);
+  EXPECT_EQ(StrGroupesEleveCourantALaDate(u", ", Debut + 40), N1);
+  EXPECT_EQ(StrGroupesEleveCourantALaDate(u", ", Debut - 1), u"");
+
+  // Principal teacher of his class of the year, the one that ends latest.
+  TypeClasse C = FBase->Table<TXiClasse>()->Lire(K2);
+  C.NumeroProfPrincipal2 = 3;
+  FBase->Table<TXiClasse>()->ModifierArticleSansControle(K2, C);
+  EXPECT_TRUE(EstProfPrincipalDeLEleveCourant(3));
+  EXPECT_FALSE(EstProfPrincipalDeLEleveCourant(0));
+
+  // The regime's label; a boarding one left out on demand, whatever its case.
+  for (auto [Libelle, SansInternat, Attendu] :
+       {std::tuple{u"interne", true, u""}, std::tuple{u"Interne-externé", false, u"(Interne-externé)"},
+        std::tuple{u"Demi-pensionnaire", true, u"(Demi-pensionnaire)"}}) {
+    TypeRegimeEleve R{};
+    R.Ident = 800 + FBase->Table<TXiRegimeEleve>()->NombreArticles();
+    R.LibelleLong = Libelle;
+    TypeEleve L = FBase->Table<TXiEleve>()->Lire(E);
+    L.ScolariteActive.NumeroRegimeEleve = FBase->Table<TXiRegimeEleve>()->CreerArticleSansControle(R);
+    FBase->Table<TXiEleve>()->ModifierArticleSansControle(E, L);
+    FBase->Table<TXiEleve>()->Courant().Acceder(E);
+    EXPECT_EQ(StrRegimeEleveCourant(SansInternat, true), Attendu) << StringVersUtf8(Libelle);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // refuses, with the product's messages; the developer's report of a read error; the served base
 // with commands and notifier; the auxiliary base opened read-only, without either.
 #include "school/served/NetBaseClientServeurVLT.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,25 @@ TEST_F(NetBaseClientServeurVLT, ApresChargementLeControlePuisLesMisesAJourEtLaCo
                                  u"EMV_CodesCompetences", u"EMV_MetaMatieresParDefaut", u"EMV_IndicatifsPortables",
                                  u"EMV_EtiquetteChangementSalle"}));
   EXPECT_FALSE(FNet->AEtat(EB_Conversion));
+}
+
+// Bringing an older base to the program version clears its converting state before the load's
+// corrections: the state seen once its files were read still gives them their converting parts.
+TEST_F(NetBaseClientServeurVLT, LesCorrectionsVoientLaConversionDeLaLecture) {
+  Cardinal Parties = 0;
+  DefinirEtapeCorrection(ECC_ElevesEtHistorique, [&](const TypeVersion&, TNetBase&, Cardinal AParties) { Parties = AParties; });
+  FNet->AjouterEtat(EB_Conversion);
+  FNet->CorrectionsApresLecture(CreerVersion({20, 0, 0, 1}));
+  FNet->RetirerEtat(EB_Conversion);  // as the version brought to the program's does
+  EXPECT_TRUE(FNet->TraiterApresChargement(CreerVersion({20, 0, 0, 1}), false, nullptr));
+  EXPECT_EQ(Parties & 8u, 8u);
+
+  // Not converting when read: the version's parts only, the next load included.
+  Parties = 0;
+  FNet->CorrectionsApresLecture(CreerVersion({20, 0, 0, 1}));
+  EXPECT_TRUE(FNet->TraiterApresChargement(CreerVersion({20, 0, 0, 1}), false, nullptr));
+  EXPECT_EQ(Parties, 0u);
+  DefinirEtapeCorrection(ECC_ElevesEtHistorique, {});
 }
 
 TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {

@@ -99,10 +99,15 @@ class TServicesClientServeurEssai : public TObjetInterfacable, public virtual IS
     Noter(u"ModifierPilierDeCompetence " + IntToStr(N), APilier);
   }
   void ModifierEmailAutoriseEleve(TBaseXi*, Cardinal N, bool) override { Noter(u"ModifierEmailAutorise", N); }
-  bool OffreServiceFichierExterne(TBaseXi*) override { return true; }
+  bool OffreServiceFichierExterne(TBaseXi*) override { return FOffreFichiersExternes; }
   void SupprimerFichiersObsoletes(TBaseXi*) override { FAppels.push_back(u"SupprimerFichiersObsoletes"); }
+  void RollBackFichiersExternes(TBaseXi*) override { FAppels.push_back(u"RollBack"); }
+  void SupprimerRollBackInformationsFichiersExternes(TBaseXi*) override {
+    FAppels.push_back(u"SupprimerRollBackInformations");
+  }
 
   std::vector<String> FAppels;
+  bool FOffreFichiersExternes = true;
   bool FRefuserLogins = false;
   std::set<Cardinal> FRefusCoordonnees;
 

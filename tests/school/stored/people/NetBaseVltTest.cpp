@@ -8,7 +8,9 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/NetParametresBaseDor.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/SqueletteNetFichier.h"
@@ -156,12 +158,18 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
       E.NumeroAuthentifiant = Logins[0];
       E.NumeroAuthentifiantENT = Logins[1];
       E.ScolariteActive.NumeroRegimeSortie = NumeroRegime;
+      TypeCoordonnees Adresse{};
+      Adresse.Ident = 200 + I;
+      Adresse.Adresse1 = IntToStr(I) + u" rue Haute";
+      Adresse.TelephonePortable.Numero = u"0600000" + IntToStr(I);
+      E.NumeroCoordonnees = Base.FXi->Table<TXiCoordonnees>()->CreerArticleSansControle(Adresse);
       ASSERT_NE(Base.FXi->Table<TXiEleve>()->CreerArticleSansControle(E), 0u);
       Eleves.emplace_back(E.Nom, E.Ident);
     }
     // Articles created with their idents leave the tables' counters where a read puts them.
     for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
-             Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiEleve>()})
+             Authentifiants, Base.FXi->Table<TXiRegimeSortie>(), Base.FXi->Table<TXiCoordonnees>(),
+             Base.FXi->Table<TXiEleve>()})
       T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
     Base.FNet->Ecrire(nullptr, nullptr, Erreur);
     Base.Verifier(Erreur, u"Écriture");
@@ -190,6 +198,12 @@ TEST_F(NetBaseVlt, UneBaseEcriteEntierePuisRelueGardeLOrdreDeLaListeEtLeContenu)
       Lus.emplace_back(E.Nom, E.Ident);
       EXPECT_NE(E.NumeroAuthentifiant, 0u);
       EXPECT_NE(E.ScolariteActive.NumeroRegimeSortie, 0u);
+      // Each student's address, in its own stored table.
+      ASSERT_NE(E.NumeroCoordonnees, 0u);
+      const TypeCoordonnees Adresse = Relue.FXi->Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
+      EXPECT_EQ(Adresse.Ident, E.Ident + 190);
+      EXPECT_EQ(Adresse.Adresse1, IntToStr(E.Ident - 10) + u" rue Haute");
+      EXPECT_EQ(Adresse.TelephonePortable.Numero, u"0600000" + IntToStr(E.Ident - 10));
     }
     EXPECT_EQ(Lus, Eleves);
     EXPECT_EQ(Relue.FXi->Table<TXiAuthentifiant>()->NombreArticles(), 6);
@@ -280,26 +294,44 @@ TEST_F(NetBaseVlt, LaBaseDuProduitSeuleEstAcceptee) {
   EXPECT_EQ(Base.FNet->GetBaseXiVlt(), Base.FXi.get());
 }
 
-// The path hook: told the new path of a renamed base, not when the base runs without services.
-TEST_F(NetBaseVlt, LeCheminDeLaBaseVaAuCrochetSaufSansServices) {
-  static std::vector<std::pair<TBaseXiDor*, String>> LAppels;
-  LAppels.clear();
-  RecenserHookCheminBase([](TBaseXiDor* ABase, const String& AChemin) { LAppels.emplace_back(ABase, AChemin); });
+// The external files' table: given the base file's name at its built-in step, and the new one
+// when the base is renamed, not when the base runs without services.
+std::vector<String>& NomsConfigures() {
+  static std::vector<String> LNoms;
+  return LNoms;
+}
+class TConfigurationNotee : public TConfigurationFichierExterne {
+ public:
+  void Initialiser(const String& ANomFichierBase) override { NomsConfigures().push_back(ANomFichierBase); }
+};
+class TInstanciateurConfigurationNotee : public TObjetInterfacable, public virtual IInstanciateurConfigurationFichierExterne {
+  QV_INTERFACES(TObjetInterfacable, IInstanciateurConfigurationFichierExterne)
+ public:
+  TInstanciateurConfigurationNotee() : TObjetInterfacable(true) {}
+  TRef<IConfigurationFichierExterne> Instancier() override {
+    return TRef<IConfigurationFichierExterne>(Construire<TConfigurationNotee>());
+  }
+};
+
+TEST_F(NetBaseVlt, LesFichiersExternesSuiventLeFichierDeLaBaseSaufSansServices) {
+  NomsConfigures().clear();
   TBaseVltEssai Base;
+  Base.FXi->Table<TXiFichierExterne>()->SetInstanciateurConfiguration(
+      TRef<IInstanciateurConfigurationFichierExterne>(Construire<TInstanciateurConfigurationNotee>()));
   TRef<IErreur> Erreur;
   Base.FNet->Creer(FDossier.Fichier("a.vlt"), {}, Erreur);
   Base.Verifier(Erreur, u"Création");
-  LAppels.clear();
+  ASSERT_FALSE(NomsConfigures().empty());
+  EXPECT_EQ(NomsConfigures().back(), Base.FNet->GetNomFichier());
+  NomsConfigures().clear();
   Base.FNet->SetNomFichier(FDossier.Fichier("b.vlt"), false);
-  ASSERT_EQ(LAppels.size(), 1u);
-  EXPECT_EQ(LAppels[0].first, Base.FXi.get());
-  EXPECT_EQ(LAppels[0].second, Base.FNet->GetNomFichier());
+  ASSERT_EQ(NomsConfigures().size(), 1u);
+  EXPECT_EQ(NomsConfigures()[0], Base.FNet->GetNomFichier());
   Base.FNet->AjouterEtat(EB_SansServices);
   Base.FNet->SetNomFichier(FDossier.Fichier("c.vlt"), false);
-  EXPECT_EQ(LAppels.size(), 1u);
+  EXPECT_EQ(NomsConfigures().size(), 1u);
   // Taken off before the base ends, which detaches its stored data only with services.
   Base.FNet->RetirerEtat(EB_SansServices);
-  RecenserHookCheminBase(nullptr);
 }
 
 // A base created in one write holds, on disk and in its tables, exactly what the creation that

@@ -5,6 +5,8 @@
 // form, and a test table's layouts.
 #include <functional>
 #include <optional>
+#include <string>
+#include <type_traits>
 
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "tests/school/stored/people/NetTableDor_EssaiSchema.schema.h"
@@ -58,27 +60,27 @@ struct TGenerique {
   R& Valeur() { return *static_cast<R*>(Conteneur->FAdresseValeur); }
 };
 
-template <class R>
+template <class TF, class R>
 TBytes OctetsGeneriques(const R& ARecord) {
   TGenerique<R> G;
   G.Valeur() = ARecord;
-  auto F = essai::Ecrivain();
+  auto F = essai::Ecrivain<TF>();
   G.Serialiseur->EcrireValeur(G.Conteneur.get(), F.get(), false);
   return essai::Ecrits(*F);
 }
 
-template <class R>
+template <class TF, class R>
 TBytes OctetsTypes(const R& ARecord) {
-  auto F = essai::Ecrivain();
+  auto F = essai::Ecrivain<TF>();
   EcrireNetType(F.get(), ARecord);
   return essai::Ecrits(*F);
 }
 
 // What a read of these bytes gives: the record, or nothing when the read raised.
-template <class R>
-std::optional<R> LuGenerique(const TBytes& AOctets) {
+template <class R, class TF>
+std::optional<R> LuGenerique(const TBytes& AOctets, bool AAvecExceptions) {
   TGenerique<R> G;
-  auto F = essai::Lecteur(AOctets);
+  auto F = essai::Lecteur<TF>(AOctets, AAvecExceptions);
   try {
     G.Serialiseur->LireValeur(G.Conteneur.get(), F.get(), false);
   } catch (const std::exception&) {
@@ -86,10 +88,10 @@ std::optional<R> LuGenerique(const TBytes& AOctets) {
   }
   return G.Valeur();
 }
-template <class R>
-std::optional<R> LuType(const TBytes& AOctets) {
+template <class R, class TF>
+std::optional<R> LuType(const TBytes& AOctets, bool AAvecExceptions) {
   R Lu{};
-  auto F = essai::Lecteur(AOctets);
+  auto F = essai::Lecteur<TF>(AOctets, AAvecExceptions);
   try {
     LireNetType(F.get(), Lu);
   } catch (const std::exception&) {
@@ -98,22 +100,26 @@ std::optional<R> LuType(const TBytes& AOctets) {
   return Lu;
 }
 
-template <class R>
-void VerifierLayout(const char* ANom) {
-  SCOPED_TRACE(ANom);
+// With the plain binary formatter (runs of plain values in one transfer) and the one that sizes
+// each value (one transfer per value); a cut record read raising or reading on.
+template <class R, class TF>
+void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
+  SCOPED_TRACE(std::string(ANom) + (AAvecExceptions ? "" : ", no exceptions") +
+               (std::is_same_v<TF, TBinaryFormatter> ? "" : ", sized values"));
   ASSERT_TRUE(RoutinesNetConformes<R>());
   R Record{};
   Integer Compteur = 0;
   Remplir(InfoType<R>(), reinterpret_cast<Byte*>(&Record), Compteur);
-  const TBytes Octets = OctetsGeneriques(Record);
-  EXPECT_OCTETS(Octets, OctetsTypes(Record));
-  const std::optional<R> Relu = LuType<R>(Octets);
+  const TBytes Octets = OctetsGeneriques<TF>(Record);
+  EXPECT_OCTETS(Octets, OctetsTypes<TF>(Record));
+  const std::optional<R> Relu = LuType<R, TF>(Octets, AAvecExceptions);
   ASSERT_TRUE(Relu.has_value());
   EXPECT_EQ(*Relu, Record);
   // Every cut: both refuse, or both read the same record.
   for (size_t Taille = 0; Taille < Octets.size(); ++Taille) {
     const TBytes Coupe(Octets.begin(), Octets.begin() + static_cast<std::ptrdiff_t>(Taille));
-    const std::optional<R> Generique = LuGenerique<R>(Coupe), Type = LuType<R>(Coupe);
+    const std::optional<R> Generique = LuGenerique<R, TF>(Coupe, AAvecExceptions),
+                           Type = LuType<R, TF>(Coupe, AAvecExceptions);
     ASSERT_EQ(Generique.has_value(), Type.has_value()) << Taille << " bytes";
     if (Generique) EXPECT_EQ(*Generique, *Type) << Taille << " bytes";
   }
@@ -121,9 +127,17 @@ void VerifierLayout(const char* ANom) {
   TBytes Abimes = Octets;
   for (Byte& O : Abimes)
     if (O == 1) O = 0x41;
-  const std::optional<R> Generique = LuGenerique<R>(Abimes), Type = LuType<R>(Abimes);
+  const std::optional<R> Generique = LuGenerique<R, TF>(Abimes, AAvecExceptions),
+                         Type = LuType<R, TF>(Abimes, AAvecExceptions);
   ASSERT_EQ(Generique.has_value(), Type.has_value());
   if (Generique) EXPECT_EQ(*Generique, *Type);
+}
+
+template <class R>
+void VerifierLayout(const char* ANom) {
+  VerifierLayoutAvec<R, TBinaryFormatter>(ANom, true);
+  VerifierLayoutAvec<R, TBinaryFormatter>(ANom, false);
+  VerifierLayoutAvec<R, TBinaryFormatterWithSize>(ANom, true);
 }
 
 TEST(RoutinesNetTypees, DonnentLesOctetsDuSerialiseurGeneriqueEtLisentDeMeme) {

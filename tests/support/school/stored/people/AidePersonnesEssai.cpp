@@ -7,11 +7,12 @@
 namespace qv {
 namespace test {
 
-void PreparerEleves(TBaseXiVlt& ABase) {
+void PreparerEleves(TBaseXiVlt& ABase, bool AEtablissement) {
   ABase.Parametres<TParametresContact>()->InitialiserValeurs();
   TypeRegimeSortie R{};
   R.Ident = 1;
   ABase.Table<TXiRegimeSortie>()->SetNumeroRegimeSortieParDefaut(ABase.Table<TXiRegimeSortie>()->CreerArticleSansControle(R));
+  if (!AEtablissement) return;
   TypeEtablissementBase E{};
   E.Ident = 1;
   ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);

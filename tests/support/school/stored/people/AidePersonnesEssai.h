@@ -12,10 +12,11 @@
 namespace qv {
 namespace test {
 
-// Students: the contact parameters, a default exit regime and the establishment, both of ident 1
-// (a stored base made again with them finds its students' references under the same idents).
-// Defined apart, so that the tests that use these helpers do not include those tables' headers.
-void PreparerEleves(TBaseXiVlt& ABase);
+// Students: the contact parameters, a default exit regime and, unless AEtablissement is false
+// (a stored base keeps its own), the main establishment, both of ident 1 (a stored base made
+// again with them finds its students' references under the same idents). Defined apart, so that
+// the tests that use these helpers do not include those tables' headers.
+void PreparerEleves(TBaseXiVlt& ABase, bool AEtablissement = true);
 
 // Teachers: a definitive status and the empty subject.
 inline void PreparerProfesseurs(TBaseXiVlt& ABase) {

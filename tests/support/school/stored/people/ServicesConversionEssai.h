@@ -13,9 +13,12 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -66,6 +69,27 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
   }
 
+  Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
+                               const String& AChecksum) override {
+    TypeFichierExterne Fichier{0, AGenre, ACheminRelatif, ATaille, AChecksum};
+    FFichiersExternes.push_back(Fichier);
+    return ABase->ChercherTable<TXiFichierExterne>()->Creer(Fichier);
+  }
+  // Through the real tables; refused (raising) while FRefuserEtablissements is set.
+  Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                  const String& ANumeroRNE) override {
+    FEtablissementsBase.push_back(ANom);
+    if (FRefuserEtablissements) throw EExceptionCreationImpossible(ABase->ChercherTable<TXiEtablissementBase>());
+    TypeEtablissement E{};
+    E.Nom = ANom;
+    E.NumeroRNE = ANumeroRNE;
+    TypeEtablissementBase B{};
+    ABase->ChercherTable<TXiEtablissementBase>()->InitialiserContenu(B);
+    B.Rang = ARang;
+    B.NumeroEtablissement = ABase->ChercherTable<TXiEtablissement>()->Creer(E);
+    return ABase->ChercherTable<TXiEtablissementBase>()->Creer(B);
+  }
+
   struct THistorique {
     String Nom, Prenom;
     TDateTime Date;
@@ -78,6 +102,9 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<TypeRelationEleveResponsable> FRelations;
   std::vector<std::pair<Cardinal, bool>> FDestinatairesInfosGenerales;
   std::vector<String> FSuppressions;
+  std::vector<TypeFichierExterne> FFichiersExternes;
+  std::vector<String> FEtablissementsBase;
+  bool FRefuserEtablissements = false;
 };
 
 class TServicesConversionPublies {

@@ -1,0 +1,19 @@
+// The teacher-edition bases' stored layouts (stored name "BASESPROFESSEURS", table
+// TXiBasesProfesseurs, in a file ".BAP" of its own in this product's bases below 11) and their
+// instantiator, written by the build from school/tables/core/TableDor_BasesProfesseurs.schema:
+//
+//   PQV_VELTRAC < 11        TNetBasesProfesseursVLTAvant11_0_0   128 bytes (aligned)  read only
+//   PQV_VELTRAC >= 11 < 20  TNetBasesProfesseursVLTAvantDorvan   185 bytes            read only
+//   otherwise               TNetBasesProfesseurs                  69 bytes
+//
+// TypeNetBasesProfesseurs (packed): 0 Ident  4 IdentProfesseur (required both ways)
+//   8 NoGeneration  12 Vecteur  13 InfosRecuperees: two counts of 28 bytes (0 NbDevoirs
+//   4 NbNotes  8 NbAppreciations  12 NbOrientationsEleve  16 Date  24 NomExecuteur).
+// The older ones hold the name as a short string (TypeChaineCourte30, 86-byte counts; ANSI and
+// aligned below 11, 56-byte counts from 16). A route byte outside the enumeration is an error
+// of the record, which reads as VBP_Aucun.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_BasesProfesseurs.enregistrement.h"
+#include "school/stored/people/NetTableDor_BasesProfesseurs.schema.h"

@@ -1,0 +1,65 @@
+#include "school/stored/people/NetTableDor_DivisionGEP.h"
+
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
+
+namespace qv {
+
+namespace {
+
+// Every field but the establishment, which the caller resolves; the contract may be 0.
+template <class TNet, class TTable>
+void ConvertirDivisionGEP(const TTable& ATable, const TNet& ANet, TypeDivisionGEP& AXi, TRef<IErreur>& AErreur) {
+  AXi.Ident = ANet.Ident;
+  ChampNetEnXi(ANet.Nom, AXi.Nom);
+  AXi.Effectif = ANet.Effectif;
+  AXi.Partie = ANet.Partie;
+  AXi.NumeroProfPrincipal =
+      ATable.template IdentVersNumero<TXiProfesseurGEP>(ANet.IdentProfPrincipal, false, AErreur, u"IdentProfPrincipal", ANet.Ident);
+  AXi.Traite = ANet.Traite;
+  ChampNetEnXi(ANet.ANFF, AXi.ANFF);
+  AXi.NumeroContrat = ATable.template IdentVersNumero<TXiContrat>(ANet.IdentContrat, false, AErreur, u"IdentContrat", ANet.Ident);
+}
+
+}  // namespace
+
+void TNetDivisionGEP::ConvertirNetEnXi(const TypeNetDivisionGEP& ANet, TypeDivisionGEP& AXi, TRef<IErreur>& AErreur, Integer) {
+  ConvertirDivisionGEP(*this, ANet, AXi, AErreur);
+  AXi.NumeroEtablissementBase = IdentVersNumero<TXiEtablissementBase>(ANet.IdentEtablissementBase, true, AErreur,
+                                                                      u"IdentEtablissementBase", ANet.Ident);
+}
+
+void TNetDivisionGEP::ConvertirXiEnNet(const TypeDivisionGEP& AXi, TypeNetDivisionGEP& ANet, TRef<IErreur>& AErreur, Cardinal,
+                                       Integer) {
+  ANet.Ident = AXi.Ident;
+  ChampXiEnNet(AXi.Nom, ANet.Nom);
+  ANet.Effectif = AXi.Effectif;
+  ANet.Partie = AXi.Partie;
+  ANet.IdentProfPrincipal = NumeroVersIdent<TXiProfesseurGEP>(AXi.NumeroProfPrincipal, false, AErreur);
+  ANet.Traite = AXi.Traite;
+  ChampXiEnNet(AXi.ANFF, ANet.ANFF);
+  ANet.IdentEtablissementBase = NumeroVersIdent<TXiEtablissementBase>(AXi.NumeroEtablissementBase, true, AErreur);
+  ANet.IdentContrat = NumeroVersIdent<TXiContrat>(AXi.NumeroContrat, true, AErreur);
+}
+
+void TNetDivisionGEPDorAvant2000::ConvertirNetEnXi(const TypeNetDivisionGEPDorAvant2000& ANet, TypeDivisionGEP& AXi,
+                                                   TRef<IErreur>& AErreur, Integer) {
+  ConvertirDivisionGEP(*this, ANet, AXi, AErreur);
+  AXi.NumeroEtablissementBase = IdentVersNumero<TXiEtablissementBase>(ANet.IdentEtablissementBase, true, AErreur,
+                                                                      u"IdentEtablissementBase", ANet.Ident);
+}
+
+void TNetDivisionGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetDivisionGEPKRTAvant1600& ANet, TypeDivisionGEP& AXi,
+                                                   TRef<IErreur>& AErreur, Integer) {
+  ConvertirDivisionGEP(*this, ANet, AXi, AErreur);
+  const TDictionnaireConvertisseurs* C = GetConvertisseurs();
+  const Cardinal Ident = C ? C->Translater(u"SuppressionEtablissementKRTAvantDorvan", ANet.IdentEtablissement) : 0;
+  AXi.NumeroEtablissementBase =
+      IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);
+}
+
+QV_INSTANCIATEUR_NET_DOR(DIVISIONGEP, &TInstanciateurDivisionGEP::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,34 @@
+// The teachers' attached documents' stored layouts (stored name "DOCUMENTJOINT", table
+// TXiDocumentJoint, in a file ".DOJ" of its own in this product's bases below 11) and their
+// instantiator, written by the build from school/tables/core/TableDor_DocumentJoint.schema:
+//
+//   PQV_VELTRAC < 11        TNetDocumentJointVLTAvant11_0_0   584 bytes (aligned)  read only
+//   PQV_VELTRAC >= 11 < 12  TNetDocumentJointVLTAvant12_0_0  1037 bytes           read only
+//   otherwise               TNetDocumentJoint                  22 bytes
+//
+// TypeNetDocumentJoint (packed): 0 Ident  4 IdentProfesseur (required)  8 LienExterne
+//   (TypeNetLienExterne, 14 bytes: 0 NatureDocument on two bytes  2 LibellePublie
+//   6 AdressePhysique  10 IdentFichierExterne, may be 0).
+// TypeNetDocumentJointVLTAvant12_0_0: 0 Ident  4 NatureDocument  5 LibellePublie and
+//   517 AdressePhysique (TypeChaineCourte255)  1029 IdentProfesseur  1033 IdentFichierExterne.
+// TypeNetDocumentJointVLTAvant11_0_0 (aligned): 0 Ident  4 NatureDocument  5 LibellePublie and
+//   261 AdressePhysique (ANSI, 255)  520 IdentProfesseur  528 DateDernierModif  536 TailleDisque
+//   544 Checksum (ANSI, 32). It has no external file: once a file document is created, its
+//   label takes the extension of its physical address and an external file of genre 1 is made
+//   under the teacher's folder with the stored size and checksum. A relative name that would
+//   leave the genre's root gets no file (journalled); any failure leaves the document as read.
+// A kind outside the enumeration is an error of the record, which reads as a URL. A physical
+// address read from a base is a label only: nothing here opens it.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_DocumentJoint.enregistrement.h"
+#include "school/stored/people/NetTableDor_DocumentJoint.schema.h"
+
+namespace qv {
+
+// The extension of a physical address: from its last "." that follows any "\" or ":", the dot
+// included; empty when there is none.
+String ExtensionAdressePhysique(StringView AAdresse);
+
+}  // namespace qv

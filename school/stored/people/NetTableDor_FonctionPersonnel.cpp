@@ -1,0 +1,78 @@
+#include "school/stored/people/NetTableDor_FonctionPersonnel.h"
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+
+namespace qv {
+
+TypeGenreFonctionPersonnel GenreFonctionPersonnelDeAvant21(TypeGenreFonctionPersonnelAvant21 AGenre) {
+  switch (AGenre) {
+    case FPAvant21_Direction: return FP_Direction;
+    case FPAvant21_VieScolaire: return FP_VieScolaire;
+    case FPAvant21_Encadrement: return FP_Encadrement;
+    case FPAvant21_Autre: return FP_Autre;
+    case FPAvant21_Administratif: return FP_Administratif;
+    default: return FP_Aucune;
+  }
+}
+
+namespace {
+
+// Both layouts before 21, the name already turned into a string.
+template <class TNet>
+void ConvertirFonctionAvant21(const TNet& ANet, TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur) {
+  AXi.Ident = ANet.Ident;
+  AXi.OrigineCreation =
+      EnumerationStockee<TypeOrigineCreationFonctionPersonnel>(static_cast<Cardinal>(ANet.OrigineCreation), AErreur);
+  AXi.GenreFonction = GenreFonctionPersonnelDeAvant21(
+      EnumerationStockee<TypeGenreFonctionPersonnelAvant21>(static_cast<Cardinal>(ANet.GenreFonction), AErreur));
+  if (AXi.OrigineCreation == TypeOrigineCreationFonctionPersonnel::OCFP_AssistanteSociale) AXi.GenreFonction = FP_Autre;
+}
+
+// The built-in functions' names, by origin (1 to 5).
+constexpr const char16_t* cNomsFonctions[] = {u"Professeur", u"Assistante sociale", u"Proviseur", u"Surveillant", u"CPE"};
+
+}  // namespace
+
+void TNetFonctionPersonnelDorAvant2100::ConvertirNetEnXi(const TypeNetFonctionPersonnelDorAvant2100& ANet,
+                                                        TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur, Integer) {
+  AXi.Nom = ANet.Nom;
+  ConvertirFonctionAvant21(ANet, AXi, AErreur);
+}
+
+void TNetFonctionPersonnelDorAvant2000::ConvertirNetEnXi(const TypeNetFonctionPersonnelDorAvant2000& ANet,
+                                                        TypeFonctionPersonnel& AXi, TRef<IErreur>& AErreur, Integer) {
+  ChampNetEnXi(ANet.Nom, AXi.Nom);
+  ConvertirFonctionAvant21(ANet, AXi, AErreur);
+}
+
+void TGestionnaireArticlesInitiauxFonctionPersonnel::InitialiserArticlesPredefinis(bool ALectureSeule) {
+  TXiFonctionPersonnel* Table = BaseXiDor().Table<TXiFonctionPersonnel>();
+  if (!Table) return;
+  for (Integer I = 1; I <= static_cast<Integer>(std::size(cNomsFonctions)); ++I) {
+    const auto Origine = static_cast<TypeOrigineCreationFonctionPersonnel>(I);
+    TypeFonctionPersonnel Fonction{};
+    Fonction.OrigineCreation = Origine;
+    Fonction.Nom = cNomsFonctions[I - 1];
+    Fonction.GenreFonction = TXiFonctionPersonnel::GenreDeOrigine(Origine);
+    const Cardinal Numero = TrouverOuCreer(
+        *Table, Origine, [&] { return Table->NumeroDeOrigine(Origine); }, [&] { return Table->NumeroDeNom(Fonction.Nom); },
+        [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerFonctionPersonnel(B, Fonction); }, false, ALectureSeule,
+        u"TGestionnaireArticlesInitiauxFonctionPersonnel");
+    if (Numero != 0) Table->ProtegerArticle(Numero);
+  }
+}
+
+TNetXi* TInstanciateurFonctionPersonnel::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiFonctionPersonnel::Classe(),
+        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFonctionPersonnel>(Base).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(FONCTIONPERSONNEL, &TInstanciateurFonctionPersonnel::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The staff functions' stored layouts (stored name "FONCTIONPERSONNEL", table
+// TXiFonctionPersonnel, always in the single file), their instantiator and the manager of the
+// five built-in functions. The layouts and their choice are written by the build from
+// school/tables/core/TableDor_FonctionPersonnel.schema:
+//
+//   V < 20          TNetFonctionPersonnelDorAvant2000   68 bytes   read only
+//   20 <= V < 21    TNetFonctionPersonnelDorAvant2100   10 bytes   read only
+//   otherwise       TNetFonctionPersonnel               10 bytes
+//
+// TypeNetFonctionPersonnel (10 bytes): 0 Ident  4 OrigineCreation  5 Nom  9 GenreFonction
+// TypeNetFonctionPersonnelDorAvant2100: the same, GenreFonction in the numbering before 21
+// TypeNetFonctionPersonnelDorAvant2000 (68 bytes): 0 Ident  4 OrigineCreation  5 Nom
+//   (TypeChaineCourte30)  67 GenreFonction (numbering before 21)
+// The layouts before 21 renumber the kind, and give the social worker's function FP_Autre.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
+#include "school/stored/people/NetTableDor_FonctionPersonnel.schema.h"
+
+namespace qv {
+
+// The kind of function of a layout before 21, renumbered.
+TypeGenreFonctionPersonnel GenreFonctionPersonnelDeAvant21(TypeGenreFonctionPersonnelAvant21 AGenre);
+
+// The five built-in functions (teacher, social worker, head, supervisor, CPE): each is the
+// function of its origin, else the one of its name (kept as it is), else (not on a read-only
+// base) a new one created through the staff functions' service; each found is protected by the
+// table, the teacher's remembered as such. A failed creation is journalled.
+class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
+};
+
+class TInstanciateurFonctionPersonnel : public TInstanciateurFonctionPersonnel_Base {
+ public:
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+#include "school/stored/people/NetTableDor_FonctionProf.h"
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/OrigineCreation.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+
+namespace qv {
+
+namespace {
+
+// The built-in labels, by origin (1 to 6).
+const std::initializer_list<const char16_t*> cLibellesFonctionsProf = {u"ENSEIGNT", u"DIRECTION", u"SURVEILL.",
+                                                                      u"EDUCATION", u"DOCUMENT", u"ASSIST ETR"};
+
+}  // namespace
+
+void TNetFonctionProfKRTAvant1600::ConvertirNetEnXi(const TypeNetFonctionProfKRTAvant1600& ANet, TypeFonctionProf& AXi,
+                                                   TRef<IErreur>&, Integer) {
+  AXi.Ident = ANet.Ident;
+  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  AXi.OrigineCreation = static_cast<TypeOrigineCreationFonctionProf>(RangDeLibelle(AXi.Libelle, cLibellesFonctionsProf));
+}
+
+void TGestionnaireArticlesInitiauxFonctionProf::InitialiserArticlesPredefinis(bool ALectureSeule) {
+  TXiFonctionProf* Table = BaseXiDor().Table<TXiFonctionProf>();
+  if (!Table) return;
+  Integer Rang = 0;
+  for (const char16_t* Libelle : cLibellesFonctionsProf) {
+    const auto Origine = static_cast<TypeOrigineCreationFonctionProf>(++Rang);
+    const Cardinal Numero = TrouverOuCreer(
+        *Table, Origine, [&] { return ArticleDOrigine(*Table, Table->FIndexOrigine, Origine); }, [] { return Cardinal{0}; },
+        [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerFonctionProf(B, Origine, Libelle); }, false,
+        ALectureSeule, u"TGestionnaireArticlesInitiauxFonctionProf");
+    if (Numero != 0) Table->AjouterFonctionPredefinie(Numero);
+  }
+}
+
+TNetXi* TInstanciateurFonctionProf::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiFonctionProf::Classe(),
+        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFonctionProf>(Base).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(FONCTIONPROF, &TInstanciateurFonctionProf::Instancier)
+
+}  // namespace qv

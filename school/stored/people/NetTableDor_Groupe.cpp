@@ -1,0 +1,124 @@
+#include "school/stored/people/NetTableDor_Groupe.h"
+
+#include "core/base/Chaines.h"
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_Niveau.h"
+
+namespace qv {
+
+namespace {
+
+const TXiGroupe* TableGroupes(TNetXi& ATable) { return dynamic_cast<const TXiGroupe*>(ATable.GetTable()); }
+
+// This product's older layouts: the one name is NomVELTRAC, made unique as NomKRT.
+void NommerGroupeVLT(const TXiGroupe* ATable, const String& ANom, TypeGroupe& AXi) {
+  AXi.OrigineCreation = TXiGroupe::EstNomVide(ANom) ? OCGr_Vide : OCGr_Utilisateur;
+  AXi.NomVELTRAC = ANom;
+  AXi.NomKRT = ATable ? ATable->CalculerNomKRTUnique(ANom, 0) : ANom;
+  AXi.CreeDansKRT = false;
+  AXi.MAJAutoDepuisKRT = false;
+}
+
+}  // namespace
+
+void TNetGroupeKRTAvantDorvan::ConvertirNetEnXi(const TypeNetGroupeKRTAvantDorvan& ANet, TypeGroupe& AXi,
+                                               TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  const String Nom = TexteCourtBorne(ANet.Nom);
+  AXi.OrigineCreation = TXiGroupe::EstNomVide(Nom) ? OCGr_Vide : OCGr_Utilisateur;
+  AXi.NomKRT = Nom;
+  String NomVELTRAC = TexteCourtBorne(ANet.NomVELTRAC);
+  if (Trim(NomVELTRAC).empty()) NomVELTRAC = Nom;
+  const TXiGroupe* Table = TableGroupes(*this);
+  AXi.NomVELTRAC = Table ? Table->CalculerNomVELTRACUnique(NomVELTRAC, 0) : NomVELTRAC;
+  AXi.CreeDansKRT = true;
+  AXi.Effectif = ANet.Effectif;
+  AXi.CreeParRepartition = ANet.CreeParRepartition;
+  AXi.NomGroupeGEP = TexteCourtBorne(ANet.NomGroupeGEP);
+  AXi.MAJAutoDepuisKRT = false;
+  AXi.Visible = true;
+  AXi.NumeroNiveau = IdentVersNumero<TXiNiveau>(ANet.IdentNiveau, false, AErreur, u"IdentNiveau", ANet.Ident);
+  AXi.NumeroGroupeGEP = IdentVersNumero<TXiGroupeGEP>(ANet.IdentGroupeGEP, false, AErreur, u"IdentGroupeGEP", ANet.Ident);
+  AXi.NumeroContrat = IdentVersNumero<TXiContrat>(ANet.IdentContrat, false, AErreur, u"IdentContrat", ANet.Ident);
+}
+
+void TNetGroupeVLTAvantDorvan::ConvertirNetEnXi(const TypeNetGroupeVLTAvantDorvan& ANet, TypeGroupe& AXi,
+                                               TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  NommerGroupeVLT(TableGroupes(*this), TexteCourtBorne(ANet.Nom), AXi);
+  AXi.NomGroupeGEP = TexteCourtBorne(ANet.NomSCONET);
+  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
+  AXi.Visible = true;
+}
+
+void TNetGroupeVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetGroupeVLTAvant12_0_0& ANet, TypeGroupe& AXi,
+                                               TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  NommerGroupeVLT(TableGroupes(*this), TexteCourtBorne(ANet.Nom), AXi);
+  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
+  AXi.Visible = true;
+}
+
+void TNetGroupeVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetGroupeVLTAvant11_0_0& ANet, TypeGroupe& AXi,
+                                               TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  String Nom;
+  ChampNetEnXi(ANet.Nom, Nom);
+  NommerGroupeVLT(TableGroupes(*this), Nom, AXi);
+  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
+  AXi.Visible = true;
+}
+
+void TNetGroupeDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetGroupeDastrelVLTAvant11_0_0& ANet, TypeGroupe& AXi,
+                                                      TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
+  AXi.Ident = ANet.Ident;
+  String Nom;
+  ChampNetEnXi(ANet.Nom, Nom);
+  NommerGroupeVLT(TableGroupes(*this), Nom, AXi);
+  AXi.GenreNotation = EnumerationStockee<TypeGenreNotation>(static_cast<Cardinal>(ANet.GenreNotation), AErreur);
+  AXi.EstExtrait = AFlag == 0 || ANet.EstExtrait;
+  AXi.Visible = ANet.Visible;
+}
+
+void TGestionnaireArticlesInitiauxGroupe::InitialiserArticlesSysteme(bool ALectureSeule) {
+  TXiGroupe* Table = BaseXiDor().Table<TXiGroupe>();
+  if (!Table) return;
+  Cardinal Numero = Table->ChercherParOrigine(OCGr_Vide);
+  if (Numero == 0) {
+    Numero = Table->ChercherParNomKRT(String());
+    if (Numero == 0) Numero = Table->ChercherParNom(String());
+    if (Numero == 0 && !ALectureSeule)
+      Numero = CreerParServices(u"TGestionnaireArticlesInitiauxGroupe.Creer", [](IServicesConversionNet& S, TBaseXi* B) {
+        return S.CreerGroupe(B, String(), false, false);
+      });
+    if (Numero != 0 && !ALectureSeule) {
+      try {
+        TypeGroupe Groupe = Table->Lire(Numero);
+        Groupe.OrigineCreation = OCGr_Vide;
+        Groupe.NomKRT.clear();
+        Groupe.NomVELTRAC.clear();
+        Table->Modifier(Numero, Groupe);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TGestionnaireArticlesInitiauxGroupe.Modifier");
+      }
+    }
+  }
+  Table->SetNumeroGroupeVide(Numero);
+}
+
+TNetXi* TInstanciateurGroupe::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiGroupe::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxGroupe>(Base).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(GROUPE, &TInstanciateurGroupe::Instancier)
+
+}  // namespace qv

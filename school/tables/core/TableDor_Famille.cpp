@@ -1,0 +1,13 @@
+#include "school/tables/core/TableDor_Famille.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiFamille, TXiFamille_Base)
+
+Cardinal TXiFamille::ChercherParNom(const String& ANom) const { return NumeroDeChamp(FIndexNom, &TypeFamille::Nom, ANom); }
+
+QV_FABRIQUE_TABLE_VLT(TXiFamille)
+
+}  // namespace qv

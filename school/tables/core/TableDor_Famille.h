@@ -1,0 +1,18 @@
+// The families: named groupings that apply to some kinds of resources, no two of the same name.
+// The record, TXiFamille_Base and its index come from TableDor_Famille.schema.
+#pragma once
+
+#include "core/base/Types.h"
+#include "school/tables/core/TableDor_Famille.schema.h"
+
+namespace qv {
+
+class TXiFamille : public TXiFamille_Base {
+  QV_CLASSE(TXiFamille)
+ public:
+  using TXiFamille_Base::TXiFamille_Base;
+  // The family of exactly that name, 0 when none.
+  Cardinal ChercherParNom(const String& ANom) const;
+};
+
+}  // namespace qv

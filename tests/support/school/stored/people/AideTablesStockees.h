@@ -1,0 +1,57 @@
+// What the tests of one stored table's layouts share: its stored table in a test base, one
+// article read from hand-built bytes and written back, and the bytes of the older short texts.
+//
+//   TNetXi& T = StockeeDe(Base, u"GRADE");
+//   LireArticles(T, Octets, 1, Erreur);
+//   EXPECT_EQ(EcrireArticle(T, Numero), Octets);
+#pragma once
+
+#include "tests/support/school/stored/core/AideBaseDor.h"
+#include "tests/support/school/stored/people/AideParametresBaseDor.h"
+#include "tests/support/core/serial/AideSerialisation.h"
+
+namespace qv {
+namespace test {
+
+inline TNetXi& StockeeDe(TBaseDorEssai& ABase, const String& ANom) {
+  TNetXi* Table = ABase.Net().TrouverNetXi(ANom);
+  if (!Table) throw Exception(u"no stored table " + ANom);
+  return *Table;
+}
+
+// Reads ANombre articles from AOctets through the table's read loop; the errors gathered.
+inline void LireArticles(TNetXi& ATable, const TBytes& AOctets, Integer ANombre, TRef<IErreur>& AErreur) {
+  const auto Lecteur = essai::Lecteur(AOctets);
+  ATable.SetNombreArticlesLus(ANombre);
+  ATable.DeserialiserContenu(Lecteur.get(), AErreur);
+}
+
+// The bytes the table writes for article ANumero.
+inline TBytes EcrireArticle(TNetXi& ATable, Cardinal ANumero) {
+  struct TNetXiEcriture : TNetXi {
+    using TNetXi::EcrireArticle;
+  };
+  auto Ecrivain = essai::Ecrivain();
+  TRef<IErreur> Erreur;
+  (ATable.*&TNetXiEcriture::EcrireArticle)(Ecrivain.get(), ANumero, Erreur);
+  if (Erreur) throw Exception(u"écriture : " + MessagesErreur(Erreur.get()));
+  return essai::Ecrits(*Ecrivain);
+}
+
+// A TypeChaineCourte<N>: the length in a Word, then N UTF-16 units.
+template <size_t N>
+TOctetsBloc& ChaineCourte(TOctetsBloc& AOctets, const String& ATexte) {
+  AOctets.W(static_cast<Word>(ATexte.size()));
+  for (size_t I = 0; I < N; ++I) AOctets.W(I < ATexte.size() ? static_cast<Word>(ATexte[I]) : 0);
+  return AOctets;
+}
+// A TypeChaineCourteAnsi<N> of a Latin-1 text: the length byte, then N bytes.
+template <size_t N>
+TOctetsBloc& ChaineCourteAnsi(TOctetsBloc& AOctets, const String& ATexte) {
+  AOctets.Octet(static_cast<Byte>(ATexte.size()));
+  for (size_t I = 0; I < N; ++I) AOctets.Octet(I < ATexte.size() ? static_cast<Byte>(ATexte[I]) : 0);
+  return AOctets;
+}
+
+}  // namespace test
+}  // namespace qv
