@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -96,7 +97,11 @@ Cardinal TServicesConversionNetServices::CreerVille(TBaseXi* ABase, const TypeVi
 
 Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* ABase,
                                                                        const TypeRelationEleveResponsable& ARelation) {
-  return Autres(u"IServiceRelationEleveResponsable").CreerRelationEleveResponsable(ABase, ARelation);
+  const TRef<IServiceRelationEleveResponsable> Service = ServiceDeLaBase<IServiceRelationEleveResponsable>(ABase);
+  if (!Service) return Autres(u"IServiceRelationEleveResponsable").CreerRelationEleveResponsable(ABase, ARelation);
+  Cardinal Numero = 0;
+  Service->CreerSurModele(ARelation, Numero);
+  return Numero;
 }
 
 void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,

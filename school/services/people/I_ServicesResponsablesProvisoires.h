@@ -1,5 +1,4 @@
-// Stand-ins of the guardians' service and of the student-guardian links' service, under the
-// GUIDs of the services they stand for, holding only the operations the server's own code calls
+// A stand-in of the guardians' service, under the GUID of the service it stands for, holding only the operations the server's own code calls
 // (the domain helpers over guardians, the login duplicator, the login records' and addresses'
 // deletions):
 //
@@ -13,8 +12,8 @@
 //         one field; ModifierLoginENT the workspace login (ciphered, in hexadecimal);
 //         ModifierAutorisationCourrierPapier the flag of his address record (none: refused)
 //     Supprimer, SupprimerTableau   the guardian, then his login records and address record
-//   IServiceRelationEleveResponsable
-//     Creer(student, guardian, legal rank, out number), the Modifier... of one field, Supprimer
+//     ModifierDestinataireInfosGeneralesTableau, ModifierAutorisationCourrierPapierTableau
+//         the array forms of those two (a partial result of modification)
 //
 // Their operations are not at the positions of the full interfaces: they are registered for the
 // server's own code only (cMasqueServiceServeurSeul).
@@ -25,6 +24,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -55,32 +55,19 @@ class TListeProxiesServicesInvocables;
   QV_MODIFIER_RESPONSABLE_(M, ModifierNbEnfantsEtablissement, Valeur, Cardinal)                                  \
   QV_MODIFIER_RESPONSABLE_(M, ModifierDestinataireInfosGenerales, Valeur, Boolean)                               \
   QV_MODIFIER_RESPONSABLE_(M, ModifierAutorisationCourrierPapier, Valeur, Boolean)                               \
+  M(TRef<IResultat>, ModifierDestinataireInfosGeneralesTableau, (Const, TCardinalDynArray, ATableauArticles),     \
+    (Valeur, Boolean, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                                   \
+  M(TRef<IResultat>, ModifierAutorisationCourrierPapierTableau, (Const, TCardinalDynArray, ATableauArticles),     \
+    (Valeur, Boolean, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroResponsable))                                                     \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                             \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}")
 
-#define QV_MODIFIER_RELATION_(M, Nom, Type) M(void, Nom, (Valeur, Cardinal, ANumeroRelation), (Valeur, Type, AValeur))
-
-#define QV_METHODES_IServiceRelationEleveResponsable(M)                                                         \
-  M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroResponsable),                     \
-    (Valeur, Cardinal, AResponsableLegal), (Out, Cardinal, ANumeroCree))                                       \
-  QV_MODIFIER_RELATION_(M, ModifierDestinataireBulletin, Boolean)                                              \
-  QV_MODIFIER_RELATION_(M, ModifierDestinataireInfosEleve, Boolean)                                            \
-  QV_MODIFIER_RELATION_(M, ModifierDestinataireInfosProfesseur, Boolean)                                       \
-  QV_MODIFIER_RELATION_(M, ModifierDestinataireInfosRencontre, Boolean)                                        \
-  QV_MODIFIER_RELATION_(M, ModifierAccesEspaceParents, Boolean)                                                \
-  QV_MODIFIER_RELATION_(M, ModifierLienParente, Cardinal)                                                      \
-  QV_MODIFIER_RELATION_(M, ModifierResponsableLegal, Cardinal)                                                 \
-  QV_MODIFIER_RELATION_(M, ModifierResponsable, Cardinal)                                                      \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelation))
-QV_INTERFACE_SERVICE(IServiceRelationEleveResponsable, "{818193B3-50F0-4141-971D-FFF3E24E146F}")
-
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceResponsable> GetServiceResponsable(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceRelationEleveResponsable> GetServiceRelationEleveResponsable(const TListeProxiesServicesInvocables* AListe);
 
-// The two stand-ins, registered in AListe over ABase (a school base).
+// The stand-in, registered in AListe over ABase (a school base).
 void CreerServicesResponsablesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "school/services/people/ServiceEleve.h"
 
 #include <cwctype>
+#include <string_view>
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
@@ -15,6 +16,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServiceRelationEleveResponsable.h"
+#include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -40,6 +43,7 @@
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
 
 namespace qv {
 
@@ -201,16 +205,21 @@ Cardinal TServiceEleve::AuthentifiantExistant(const TypeEleve& AEleve, Cardinal 
   return Numero;
 }
 
+void TServiceEleve::VerifierLoginDisponible(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenre,
+                                            Cardinal APropre) const {
+  const Cardinal Porteur = TableDeBase<TXiAuthentifiant>(BaseXi())->ChercherParLogin(ALogin, AGenre, GConnex_Eleves);
+  if (Porteur && Porteur != APropre) {
+    const TRef<IResultat> Refus(Construire<TResultatBaseLoginDejaUtilise>(true));
+    Refus->Lever();
+  }
+}
+
 void TServiceEleve::ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) {
   TypeLoginCrypte Login;
   Login.DepuisHexa(ALogin);
   TypeEleve E;
   FTable->LireArticleExistant(ANumeroEleve, E);
-  const Cardinal Porteur = TableDeBase<TXiAuthentifiant>(BaseXi())->ChercherParLogin(Login, GAut_Dorvan, GConnex_Eleves);
-  if (Porteur && Porteur != E.NumeroAuthentifiant) {
-    const TRef<IResultat> Refus(Construire<TResultatBaseLoginDejaUtilise>(true));
-    Refus->Lever();
-  }
+  VerifierLoginDisponible(Login, GAut_Dorvan, E.NumeroAuthentifiant);
   ServiceRecense<IServiceAuthentifiant>(ListeProxies())
       ->ModifierLoginEnHexa(AuthentifiantExistant(E, &TypeEleve::NumeroAuthentifiant), Login.EnHexa());
 }
@@ -246,15 +255,382 @@ void TServiceEleve::ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) {
   FTable->Modifier(ANumeroEleve, E);
 }
 
+void TServiceEleve::ModifierEleve(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  AChanger(E);
+  FTable->Modifier(ANumeroEleve, E);
+}
+
+TRef<IResultat> TServiceEleve::ModifierTableau(const TCardinalDynArray& ATableauEleves, TypeOptionOperationTableau AOption,
+                                               const std::function<void(Cardinal)>& AModifier, bool ACompterSucces) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauEleves, AOption, AModifier,
+                          ACompterSucces);
+}
+
+namespace {
+
+// A reference to a record of T, 0 allowed, checked before the student is read.
+template <class T>
+void VerifierReference(TBaseXi* ABase, Cardinal ANumero) {
+  TXi_::VerifierArticle(TableDeBase<T>(ABase), ANumero, true);
+}
+
+}  // namespace
+
+#define QV_SETTER_ELEVE_(Operation, TypeValeur, Verification, Corps)            \
+  void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {     \
+    Verification;                                                               \
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { Corps; });                  \
+  }
+#define QV_SANS_VERIFICATION_ (void)0
+#define QV_MODIFIABLE_ VerifierArticleModifiable(FTable, ANumeroEleve)
+#define QV_REFERENCE_(T) VerifierReference<T>(BaseXi(), AValeur)
+
+QV_SETTER_ELEVE_(ModifierAppel, Boolean, QV_SANS_VERIFICATION_, E.Appel = AValeur)
+QV_SETTER_ELEVE_(ModifierAPS, TypeEtatAttestation, QV_MODIFIABLE_, E.APS = AValeur)
+QV_SETTER_ELEVE_(ModifierCivilite, Cardinal, QV_SANS_VERIFICATION_, E.NumeroCivilite = AValeur)
+QV_SETTER_ELEVE_(ModifierNomClasseScolaritePrecedente, const String&, QV_SANS_VERIFICATION_,
+                 E.ScolaritePrecedente.NomClasse = AValeur)
+QV_SETTER_ELEVE_(ModifierDateAPS, TDateTime, QV_MODIFIABLE_, E.DateAPS = AValeur)
+QV_SETTER_ELEVE_(ModifierDateASSR1, TDateTime, QV_SANS_VERIFICATION_, E.DateASSR1 = AValeur)
+QV_SETTER_ELEVE_(ModifierDateASSR2, TDateTime, QV_SANS_VERIFICATION_, E.DateASSR2 = AValeur)
+QV_SETTER_ELEVE_(ModifierDateAPER, TDateTime, QV_MODIFIABLE_, E.DateAPER = AValeur)
+QV_SETTER_ELEVE_(ModifierAPER, TypeEtatAttestation, QV_MODIFIABLE_, E.APER = AValeur)
+QV_SETTER_ELEVE_(ModifierDatePSC1, TDateTime, QV_SANS_VERIFICATION_, E.DatePSC1 = AValeur)
+QV_SETTER_ELEVE_(ModifierPSC1, TypeEtatAttestation, QV_SANS_VERIFICATION_, PoserAttestation(E.PSC1, E.DatePSC1, AValeur))
+QV_SETTER_ELEVE_(ModifierDernierEtablissement, Cardinal, QV_REFERENCE_(TXiEtablissement),
+                 E.NumeroDernierEtablissement = AValeur)
+QV_SETTER_ELEVE_(ModifierDossierMedical, Cardinal, QV_REFERENCE_(TXiDossierMedical), E.NumeroDossierMedical = AValeur)
+QV_SETTER_ELEVE_(ModifierEleveGEP, Cardinal, QV_REFERENCE_(TXiEleveGEP), E.NumeroEleveGEP = AValeur)
+QV_SETTER_ELEVE_(ModifierEstDelegue, Boolean, QV_SANS_VERIFICATION_, E.EstDelegue = AValeur)
+QV_SETTER_ELEVE_(ModifierIdentSconet, Cardinal, QV_SANS_VERIFICATION_, E.IdentSconet = AValeur)
+QV_SETTER_ELEVE_(ModifierMEFScolariteActive, Cardinal, QV_REFERENCE_(TXiMEF), E.ScolariteActive.NumeroMEF = AValeur)
+QV_SETTER_ELEVE_(ModifierMotifDeSortie, Cardinal, QV_REFERENCE_(TXiMotifDeSortie), E.NumeroMotifDeSortie = AValeur)
+QV_SETTER_ELEVE_(ModifierCompagnieAssurance, Cardinal, QV_MODIFIABLE_, E.NumeroCompagnieAssurance = AValeur)
+QV_SETTER_ELEVE_(ModifierPoliceAssurance, const String&, QV_MODIFIABLE_, E.PoliceAssurance = AValeur)
+QV_SETTER_ELEVE_(ModifierPaysNationalite, Cardinal, QV_REFERENCE_(TXiPays), E.InfoNaissance.NumeroPaysNat = AValeur)
+QV_SETTER_ELEVE_(ModifierNumeroDansEtablissement, const String&, QV_SANS_VERIFICATION_,
+                 E.NumeroDansEtablissement = AValeur)
+QV_SETTER_ELEVE_(ModifierNumeroNational, const String&, QV_SANS_VERIFICATION_, E.NumeroNational = AValeur)
+QV_SETTER_ELEVE_(ModifierPaysNaissance, Cardinal, QV_REFERENCE_(TXiPays), E.InfoNaissance.NumeroPaysNaissance = AValeur)
+QV_SETTER_ELEVE_(ModifierPrenom2, const String&, QV_SANS_VERIFICATION_, E.Prenom2 = String(Trim(AValeur)))
+QV_SETTER_ELEVE_(ModifierPrenom3, const String&, QV_SANS_VERIFICATION_, E.Prenom3 = String(Trim(AValeur)))
+QV_SETTER_ELEVE_(ModifierProvenance, Cardinal, QV_REFERENCE_(TXiProvenance), E.NumeroProvenance = AValeur)
+QV_SETTER_ELEVE_(ModifierRedoublant, Boolean, QV_SANS_VERIFICATION_, E.ScolariteActive.Redoublant = AValeur)
+QV_SETTER_ELEVE_(ModifierRegimeSortie, Cardinal, QV_REFERENCE_(TXiRegimeSortie),
+                 E.ScolariteActive.NumeroRegimeSortie = AValeur)
+QV_SETTER_ELEVE_(ModifierRencontresSepareesDesResponsables, Boolean, QV_SANS_VERIFICATION_,
+                 E.RencontresSepareesDesResponsables = AValeur)
+QV_SETTER_ELEVE_(ModifierSexe, Boolean, QV_SANS_VERIFICATION_, E.InfoNaissance.Sexe = AValeur)
+QV_SETTER_ELEVE_(ModifierStatutEleveScolariteActive, Cardinal, QV_REFERENCE_(TXiStatutEleve),
+                 E.ScolariteActive.NumeroStatutEleve = AValeur)
+QV_SETTER_ELEVE_(ModifierStatutEleveScolaritePrecedente, Cardinal, QV_REFERENCE_(TXiStatutEleve),
+                 E.ScolaritePrecedente.NumeroStatutEleve = AValeur)
+QV_SETTER_ELEVE_(ModifierVilleNaissance, Cardinal, QV_REFERENCE_(TXiVille),
+                 E.InfoNaissance.NumeroVilleNaissance = AValeur)
+QV_SETTER_ELEVE_(ModifierAdhesionTransport, Boolean, QV_SANS_VERIFICATION_, E.AdhesionTransport = AValeur)
+QV_SETTER_ELEVE_(ModifierDateEntreeEtablissement, TDateTime, QV_SANS_VERIFICATION_,
+                 E.DateEntreeEtablissement = AValeur)
+QV_SETTER_ELEVE_(ModifierDateDebutScolariteActive, TDateTime, QV_SANS_VERIFICATION_,
+                 E.ScolariteActive.DateDebutScolarite = AValeur)
+QV_SETTER_ELEVE_(ModifierDateDebutScolaritePrecedente, TDateTime, QV_SANS_VERIFICATION_,
+                 E.ScolaritePrecedente.DateDebutScolarite = AValeur)
+QV_SETTER_ELEVE_(ModifierDateFinScolariteActive, TDateTime, QV_SANS_VERIFICATION_,
+                 E.ScolariteActive.DateFinScolarite = AValeur)
+QV_SETTER_ELEVE_(ModifierDateFinScolaritePrecedente, TDateTime, QV_SANS_VERIFICATION_,
+                 E.ScolaritePrecedente.DateFinScolarite = AValeur)
+// Both road-safety attestations from the level; their dates stay as they are.
+QV_SETTER_ELEVE_(ModifierNiveauASSR, TypeNiveauASSR, QV_SANS_VERIFICATION_,
+                 E.ASSR1 = (AValeur == ASSR_Niveau1 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli;
+                 E.ASSR2 = (AValeur == ASSR_Niveau2 || AValeur == ASSR_Tous) ? ATT_Delivree : ATT_NonRempli)
+
+#undef QV_SETTER_ELEVE_
+#undef QV_SANS_VERIFICATION_
+#undef QV_MODIFIABLE_
+#undef QV_REFERENCE_
+
+// The record is written only when the value changes (no command for the same value).
+void TServiceEleve::ModifierEtablissementAnneePrecedente(Cardinal ANumeroEleve, Cardinal AValeur) {
+  VerifierReference<TXiEtablissement>(BaseXi(), AValeur);
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  if (E.ScolaritePrecedente.NumeroEtablissement == AValeur) return;
+  E.ScolaritePrecedente.NumeroEtablissement = AValeur;
+  FTable->Modifier(ANumeroEleve, E);
+}
+
+void TServiceEleve::ModifierMEFScolaritePrecedente(Cardinal ANumeroEleve, Cardinal AValeur) {
+  VerifierReference<TXiMEF>(BaseXi(), AValeur);
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  if (E.ScolaritePrecedente.NumeroMEF == AValeur) return;
+  E.ScolaritePrecedente.NumeroMEF = AValeur;
+  FTable->Modifier(ANumeroEleve, E);
+}
+
+void TServiceEleve::ModifierNumeroDefautEtablissementBase(Cardinal ANumeroEleve, Cardinal AValeur) {
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) {
+    VerifierReference<TXiEtablissementBase>(BaseXi(), AValeur);
+    E.NumeroDefautEtablissementBase = AValeur;
+  });
+}
+
+// A non-empty name must be a whole national-import division's; the empty name is accepted.
+void TServiceEleve::ModifierNomDivisionGEP(Cardinal ANumeroEleve, const String& AValeur) {
+  if (!AValeur.empty()) {
+    auto* Divisions = TableDeBase<TXiDivisionGEP>(BaseXi());
+    if (!Divisions->ChercherParNomEtPartie(AValeur, false)) throw EExceptionArticleInexistant(Divisions, 0);
+  }
+  ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.NomDivisionGEP = AValeur; });
+}
+
+// Only a student entered for a school exam takes the option; for another nothing changes.
+void TServiceEleve::ModifierOptionHistoireDesArts(Cardinal ANumeroEleve, Boolean AValeur) {
+  DansTransaction(this, [&] {
+    TypeEleve E;
+    FTable->LireArticleExistant(ANumeroEleve, E);
+    if (!E.NumeroExamenScolaire) return;
+    E.OptionHistoireDesArts = AValeur;
+    FTable->Modifier(ANumeroEleve, E);
+  });
+}
+
+void TServiceEleve::ModifierIdentite(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger) {
+  DansTransaction(this, [&] {
+    TypeEleve E;
+    FTable->LireArticleExistant(ANumeroEleve, E);
+    AChanger(E);
+    RestaurerEleveHistorique(ANumeroEleve, E.Nom, E.Prenom, E.InfoNaissance.Date);
+    FTable->Modifier(ANumeroEleve, E);
+  });
+}
+
+void TServiceEleve::ModifierNom(Cardinal ANumeroEleve, const String& ANom) {
+  ModifierIdentite(ANumeroEleve, [&](TypeEleve& E) { E.Nom = String(Trim(ANom)); });
+}
+
+void TServiceEleve::ModifierPrenom(Cardinal ANumeroEleve, const String& APrenom) {
+  ModifierIdentite(ANumeroEleve, [&](TypeEleve& E) { E.Prenom = String(Trim(APrenom)); });
+}
+
+void TServiceEleve::ModifierDateNaissance(Cardinal ANumeroEleve, TDateTime ADateNaissance) {
+  ModifierIdentite(ANumeroEleve, [&](TypeEleve& E) { E.InfoNaissance.Date = ADateNaissance; });
+}
+
+// The array forms; those of the delegate flag, the national-import data, the nationality, the
+// exit regime, the separate meetings and the schooling dates count no success.
+#define QV_TABLEAU_ELEVE_(Operation, TypeValeur, Compter)                                                    \
+  TRef<IResultat> TServiceEleve::Operation##Tableau(const TCardinalDynArray& ATableauEleves, TypeValeur AValeur, \
+                                                    TypeOptionOperationTableau AOption) {                     \
+    return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { Operation(N, AValeur); }, Compter);       \
+  }
+namespace {
+
+constexpr bool CompteSesSucces(std::string_view AOperation) {
+  for (std::string_view SansCompte :
+       {"ModifierEleveGEP", "ModifierEstDelegue", "ModifierNomDivisionGEP", "ModifierPaysNationalite",
+        "ModifierRegimeSortie", "ModifierRencontresSepareesDesResponsables", "ModifierDateDebutScolariteActive",
+        "ModifierDateDebutScolaritePrecedente", "ModifierDateFinScolariteActive", "ModifierDateFinScolaritePrecedente"})
+    if (AOperation == SansCompte) return false;
+  return true;
+}
+
+}  // namespace
+
+#define QV_TABLEAU_COMPTE_(Operation, TypeValeur) QV_TABLEAU_ELEVE_(Operation, TypeValeur, CompteSesSucces(#Operation))
+QV_SETTERS_ELEVE_(QV_TABLEAU_COMPTE_)
+QV_TABLEAU_COMPTE_(ModifierASSR1, TypeEtatAttestation)
+QV_TABLEAU_COMPTE_(ModifierASSR2, TypeEtatAttestation)
+#undef QV_TABLEAU_COMPTE_
+#undef QV_TABLEAU_ELEVE_
+
 void TServiceEleve::ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) {
+  TypeLoginCrypte Login;
+  Login.DepuisHexa(ALoginENT);
   DansTransaction(this, [&] {
     TypeEleve E;
     FTable->LireArticleExistant(ANumeroEleve, E);
     const Cardinal ENT = AuthentifiantExistant(E, &TypeEleve::NumeroAuthentifiantENT);
+    VerifierLoginDisponible(Login, GAut_ENT, ENT);
     const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
     if (E.NumeroAuthentifiantCAS && TableDeBase<TXiAuthentifiant>(BaseXi())->ArticleExiste(E.NumeroAuthentifiantCAS))
       Logins->Supprimer(E.NumeroAuthentifiantCAS);
     Logins->ModifierLoginEnHexa(ENT, ALoginENT);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierLoginENTTableau(const TCardinalDynArray& ATableauEleves,
+                                                      TypeOptionOperationTableau AOption) {
+  auto* Logins = TableDeBase<TXiAuthentifiant>(BaseXi());
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) {
+    ModifierLoginENT(N, GenererLoginAleatoire(*Logins, GAut_ENT, GConnex_Eleves).EnHexa());
+  });
+}
+
+TRef<IResultat> TServiceEleve::SupprimerLoginCASTableau(const TCardinalDynArray& ATableauEleves,
+                                                       TypeOptionOperationTableau) {
+  DansTransaction(this, [&] {
+    const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
+    for (const Cardinal N : ATableauEleves) {
+      TypeEleve E;
+      if (!FTable->ArticleExiste(N)) continue;
+      FTable->LireArticleExistant(N, E);
+      if (E.NumeroAuthentifiantCAS) Logins->Supprimer(E.NumeroAuthentifiantCAS);
+    }
+  });
+  return {};
+}
+
+void TServiceEleve::ModifierAdresseSurDemande(Cardinal ANumeroEleve,
+                                              const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
+                                              const std::function<void(TypeCoordonnees&)>& ANouvelle,
+                                              const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
+  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(ListeProxies());
+  if (E.NumeroCoordonnees && Adresses->ArticleExiste(E.NumeroCoordonnees)) {
+    ASiExiste(*Service, E.NumeroCoordonnees);
+    return;
+  }
+  DansTransaction(this, [&] {
+    TypeCoordonnees C;
+    Adresses->InitialiserContenu(C);
+    ANouvelle(C);
+    Service->CreerSurModele(C, E.NumeroCoordonnees);
+    if (AApresCreation) AApresCreation(*Service, E.NumeroCoordonnees);
+    FTable->Modifier(ANumeroEleve, E);
+  });
+}
+
+#define QV_ADRESSE_ELEVE_(Operation, TypeValeur, Verification, Setter, Champ)                   \
+  void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {                   \
+    Verification;                                                                             \
+    ModifierAdresseSurDemande(                                                                \
+        ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.Setter(C, AValeur); },       \
+        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                       \
+  }
+QV_ADRESSE_ELEVE_(ModifierCodePostal, const String&, (void)0, ModifierCodePostal, CodePostal)
+QV_ADRESSE_ELEVE_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
+QV_ADRESSE_ELEVE_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)
+QV_ADRESSE_ELEVE_(ModifierAdresse3, const String&, (void)0, ModifierAdresse3, Adresse3)
+QV_ADRESSE_ELEVE_(ModifierAdresse4, const String&, (void)0, ModifierAdresse4, Adresse4)
+QV_ADRESSE_ELEVE_(ModifierVille, Cardinal, VerifierReference<TXiVille>(BaseXi(), AValeur), ModifierNumeroVille,
+                  NumeroVille)
+QV_ADRESSE_ELEVE_(ModifierPays, Cardinal, VerifierReference<TXiPays>(BaseXi(), AValeur), ModifierNumeroPays, NumeroPays)
+QV_ADRESSE_ELEVE_(ModifierEmailAutorise, Boolean, (void)0, ModifierEmailAutorise, EmailAutorise)
+QV_ADRESSE_ELEVE_(ModifierSMSAutorise, Boolean, (void)0, ModifierSMSAutorise, SMSAutorise)
+#undef QV_ADRESSE_ELEVE_
+
+TRef<IResultat> TServiceEleve::ModifierPaysTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroPays,
+                                                  TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierPays(N, ANumeroPays); });
+}
+TRef<IResultat> TServiceEleve::ModifierEmailAutoriseTableau(const TCardinalDynArray& ATableauEleves,
+                                                           Boolean AEmailAutorise, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierEmailAutorise(N, AEmailAutorise); });
+}
+TRef<IResultat> TServiceEleve::ModifierSMSAutoriseTableau(const TCardinalDynArray& ATableauEleves, Boolean ASMSAutorise,
+                                                         TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierSMSAutorise(N, ASMSAutorise); });
+}
+
+void TServiceEleve::ModifierTelephonePortable(Cardinal ANumeroEleve, const String& ATelephonePortable) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeCoordonnees A;
+        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
+        A.TelephonePortable.Numero = ATelephonePortable;
+        S.ModifierTelephonePortable(C, A.TelephonePortable);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
+}
+
+void TServiceEleve::ModifierIndicatifTelephonique(Cardinal ANumeroEleve, const String& AIndicatif) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeCoordonnees A;
+        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
+        A.TelephonePortable.Indicatif = AIndicatif;
+        S.ModifierTelephonePortable(C, A.TelephonePortable);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AIndicatif; });
+}
+
+void TServiceEleve::ModifierEmail(Cardinal ANumeroEleve, const String& AEmail, Boolean ACorrDefautEmailAutorise) {
+  const auto Modifier = [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); };
+  ModifierAdresseSurDemande(ANumeroEleve, Modifier, [](TypeCoordonnees&) {}, Modifier);
+}
+
+void TServiceEleve::ModifierAccepteCourrier(Cardinal ANumeroEleve, Boolean AAccepteCourrier) {
+  ModifierAdresseSurDemande(
+      ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierCourrierPapierAutorise(C, AAccepteCourrier); },
+      [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = AAccepteCourrier; });
+}
+
+TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauEleves,
+                                                             Boolean AAccepteCourrier, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierAccepteCourrier(N, AAccepteCourrier); },
+                         false);
+}
+
+void TServiceEleve::RemplacerAdresse(const TypeEleve& AStocke, TypeEleve& AModele, const TypeCoordonnees& ACoordonnees) {
+  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(ListeProxies());
+  if (AStocke.NumeroCoordonnees && TableDeBase<TXiCoordonnees>(BaseXi())->ArticleExiste(AStocke.NumeroCoordonnees)) {
+    Service->ModifierSurModele(AStocke.NumeroCoordonnees, ACoordonnees);
+    AModele.NumeroCoordonnees = AStocke.NumeroCoordonnees;
+    return;
+  }
+  TypeCoordonnees C = ACoordonnees;
+  Service->CreerSurModele(C, AModele.NumeroCoordonnees);
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonnees(Cardinal ANumeroEleve, const TypeEleve& AEleve,
+                                                     const TypeCoordonnees& ACoordonnees, Boolean ATenterDeRestaurer,
+                                                     Boolean AGererSortieEtablissement) {
+  DansTransaction(this, [&] {
+    TypeEleve Stocke;
+    FTable->LireArticleExistant(ANumeroEleve, Stocke);
+    TypeEleve Modele = AEleve;
+    RemplacerAdresse(Stocke, Modele, ACoordonnees);
+    ModifierSurModele(ANumeroEleve, Modele, ATenterDeRestaurer, AGererSortieEtablissement);
+  });
+}
+
+void TServiceEleve::ModifierSurModeleAvecCoordonneesEtAuthentifiants(
+    Cardinal ANumeroEleve, const TypeEleve& AEleve, const TypeCoordonnees& ACoordonnees,
+    const TypeAuthentifiant& AAuthentifiant, const TypeAuthentifiant& AAuthentifiantCAS,
+    const TypeAuthentifiant& AAuthentifiantENT, Boolean AActualiserDateAuthentifiant, Boolean ATenterDeRestaurer,
+    Boolean AGererSortieEtablissement) {
+  DansTransaction(this, [&] {
+    TypeEleve Stocke;
+    FTable->LireArticleExistant(ANumeroEleve, Stocke);
+    TypeEleve Modele = AEleve;
+    RemplacerAdresse(Stocke, Modele, ACoordonnees);
+    const TRef<IServiceAuthentifiant> Logins = ServiceRecense<IServiceAuthentifiant>(ListeProxies());
+    const Cardinal Propre = AuthentifiantExistant(Stocke, &TypeEleve::NumeroAuthentifiant);
+    Logins->Modifier(Propre, AAuthentifiant, AActualiserDateAuthentifiant);
+    Modele.NumeroAuthentifiant = Propre;
+    const Cardinal CAS = Stocke.NumeroAuthentifiantCAS;
+    DansTransaction(this, [&] {
+      const Cardinal ENT = AuthentifiantExistant(Stocke, &TypeEleve::NumeroAuthentifiantENT);
+      if (CAS && TableDeBase<TXiAuthentifiant>(BaseXi())->ArticleExiste(CAS)) Logins->Supprimer(CAS);
+      Logins->Modifier(ENT, AAuthentifiantENT, AActualiserDateAuthentifiant);
+      Modele.NumeroAuthentifiantENT = ENT;
+    });
+    // The workspace record's change has just deleted the CAS record: a student who held one
+    // finds none to change, and the whole call is refused.
+    if (CAS) {
+      TypeEleve Relu;
+      FTable->LireArticleExistant(ANumeroEleve, Relu);
+      Logins->Modifier(AuthentifiantExistant(Relu, &TypeEleve::NumeroAuthentifiantCAS), AAuthentifiantCAS,
+                       AActualiserDateAuthentifiant);
+    }
+    Modele.NumeroAuthentifiantCAS = CAS;
+    ModifierSurModele(ANumeroEleve, Modele, ATenterDeRestaurer, AGererSortieEtablissement);
   });
 }
 
@@ -330,6 +706,8 @@ void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase
   Creer<TServiceCoordonneesMemoire>(AListe, ABase);
   Creer<TServiceEleveHistorique>(AListe, ABase);
   Creer<TServiceEleve>(AListe, ABase);
+  Creer<TServiceRelationEleveResponsable>(AListe, ABase);
+  Creer<TServiceRelationProfessionSituation>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 
 #include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -57,6 +58,8 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // ALogin is the hexadecimal text of a ciphered login, refused ("Cet identifiant est déjà
   // utilisé !") when another student's own record holds it.
   void ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) override;
+  // ALoginENT is refused as ModifierLogin's login is, among the workspace records; the CAS
+  // record is deleted.
   void ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) override;
   void ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALoginCAS) override;
   void ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, Boolean AMasquerLeMot) override;
@@ -69,6 +72,74 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void ModifierASSR2(Cardinal ANumeroEleve, TypeEtatAttestation AASSR2) override;
   void ModifierIdPrv(Cardinal ANumeroEleve, Cardinal AIdPrv) override;
 
+  // The setters of one field: each reads the record (raising when the student does not exist),
+  // checks the value's reference (0 allowed) and writes the record back, without a transaction
+  // of its own; the array forms run them with the modification's partial result.
+#define QV_DECLARER_SETTER_ELEVE_(Operation, TypeValeur) void Operation(Cardinal ANumeroEleve, TypeValeur AValeur) override;
+#define QV_DECLARER_TABLEAU_ELEVE_(Operation, TypeValeur)                                                 \
+  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauEleves, TypeValeur AValeur,         \
+                                     TypeOptionOperationTableau AOption) override;
+  QV_SETTERS_ELEVE_(QV_DECLARER_SETTER_ELEVE_)
+  QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_DECLARER_SETTER_ELEVE_)
+  QV_SETTERS_ELEVE_(QV_DECLARER_TABLEAU_ELEVE_)
+  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR1, TypeEtatAttestation)
+  QV_DECLARER_TABLEAU_ELEVE_(ModifierASSR2, TypeEtatAttestation)
+#undef QV_DECLARER_SETTER_ELEVE_
+#undef QV_DECLARER_TABLEAU_ELEVE_
+  // The address fields set on demand: on the student's address when he has one, else on a new
+  // address (the table's default record with that field) created and linked in one transaction.
+  // A town or country is checked first (0 allowed); a phone keeps the other half of the mobile.
+  void ModifierCodePostal(Cardinal ANumeroEleve, const String& ACodePostal) override;
+  void ModifierAdresse1(Cardinal ANumeroEleve, const String& AAdresse1) override;
+  void ModifierAdresse2(Cardinal ANumeroEleve, const String& AAdresse2) override;
+  void ModifierAdresse3(Cardinal ANumeroEleve, const String& AAdresse3) override;
+  void ModifierAdresse4(Cardinal ANumeroEleve, const String& AAdresse4) override;
+  void ModifierVille(Cardinal ANumeroEleve, Cardinal ANumeroVille) override;
+  void ModifierPays(Cardinal ANumeroEleve, Cardinal ANumeroPays) override;
+  TRef<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroPays,
+                                      TypeOptionOperationTableau AOption) override;
+  void ModifierEmailAutorise(Cardinal ANumeroEleve, Boolean AEmailAutorise) override;
+  TRef<IResultat> ModifierEmailAutoriseTableau(const TCardinalDynArray& ATableauEleves, Boolean AEmailAutorise,
+                                               TypeOptionOperationTableau AOption) override;
+  void ModifierSMSAutorise(Cardinal ANumeroEleve, Boolean ASMSAutorise) override;
+  TRef<IResultat> ModifierSMSAutoriseTableau(const TCardinalDynArray& ATableauEleves, Boolean ASMSAutorise,
+                                             TypeOptionOperationTableau AOption) override;
+  void ModifierTelephonePortable(Cardinal ANumeroEleve, const String& ATelephonePortable) override;
+  void ModifierIndicatifTelephonique(Cardinal ANumeroEleve, const String& AIndicatif) override;
+  // The address service's ModifierEmail, on a new address first when the student has none.
+  void ModifierEmail(Cardinal ANumeroEleve, const String& AEmail, Boolean ACorrDefautEmailAutorise) override;
+  // The array form counts no success.
+  void ModifierAccepteCourrier(Cardinal ANumeroEleve, Boolean AAccepteCourrier) override;
+  TRef<IResultat> ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauEleves, Boolean AAccepteCourrier,
+                                                 TypeOptionOperationTableau AOption) override;
+  // In one transaction: the student's address replaced by ACoordonnees (a new one when he has
+  // none), then ModifierSurModele.
+  void ModifierSurModeleAvecCoordonnees(Cardinal ANumeroEleve, const TypeEleve& AEleve,
+                                        const TypeCoordonnees& ACoordonnees, Boolean ATenterDeRestaurer,
+                                        Boolean AGererSortieEtablissement) override;
+  // The same with the three login records replaced by the models (their idents kept). The
+  // workspace record's change deletes the CAS record, so a student who holds one is refused
+  // ("Modification impossible") and nothing changes.
+  void ModifierSurModeleAvecCoordonneesEtAuthentifiants(Cardinal ANumeroEleve, const TypeEleve& AEleve,
+                                                        const TypeCoordonnees& ACoordonnees,
+                                                        const TypeAuthentifiant& AAuthentifiant,
+                                                        const TypeAuthentifiant& AAuthentifiantCAS,
+                                                        const TypeAuthentifiant& AAuthentifiantENT,
+                                                        Boolean AActualiserDateAuthentifiant, Boolean ATenterDeRestaurer,
+                                                        Boolean AGererSortieEtablissement) override;
+  // Each student gets a new workspace login of 16 characters from the cryptographic source.
+  TRef<IResultat> ModifierLoginENTTableau(const TCardinalDynArray& ATableauEleves,
+                                          TypeOptionOperationTableau AOption) override;
+  // In one transaction, the CAS records of the students that exist and hold one are deleted;
+  // the others are skipped. No result.
+  TRef<IResultat> SupprimerLoginCASTableau(const TCardinalDynArray& ATableauEleves,
+                                           TypeOptionOperationTableau AOption) override;
+  // In a transaction of their own: the trimmed names (the birth date as given), then the former
+  // student of the identity now recorded gives his history back.
+  void ModifierNom(Cardinal ANumeroEleve, const String& ANom) override;
+  void ModifierPrenom(Cardinal ANumeroEleve, const String& APrenom) override;
+  void ModifierDateNaissance(Cardinal ANumeroEleve, TDateTime ADateNaissance) override;
+
  private:
   // The initial login record of AGenre created into AEleve (not written).
   void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
@@ -78,6 +149,26 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   // The student's record, read; "Modification impossible" when the login record it names in
   // AChamp does not exist.
   Cardinal AuthentifiantExistant(const TypeEleve& AEleve, Cardinal TypeEleve::*AChamp) const;
+
+  // "Cet identifiant est déjà utilisé !" when a student's record of AGenre other than APropre
+  // holds ALogin.
+  void VerifierLoginDisponible(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenre, Cardinal APropre) const;
+  // The student's address changed by ASiExiste when he has one; otherwise, in one transaction, the
+  // table's default record changed by ANouvelle, created through the address service, given
+  // to ApresCreation (may be empty) and linked to the student.
+  void ModifierAdresseSurDemande(Cardinal ANumeroEleve,
+                                 const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
+                                 const std::function<void(TypeCoordonnees&)>& ANouvelle,
+                                 const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation = nullptr);
+  // The model's address replaced by ACoordonnees on the stored student's (created when none).
+  void RemplacerAdresse(const TypeEleve& AStocke, TypeEleve& AModele, const TypeCoordonnees& ACoordonnees);
+  // The student's record read, changed by AChanger and written back.
+  void ModifierEleve(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger);
+  // AModifier over the students with the modification's partial result.
+  TRef<IResultat> ModifierTableau(const TCardinalDynArray& ATableauEleves, TypeOptionOperationTableau AOption,
+                                  const std::function<void(Cardinal)>& AModifier, bool ACompterSucces = true);
+  // The record read, ANom, APrenom or ADate set, written, and the former student given back.
+  void ModifierIdentite(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger);
 
   TXiEleve* FTable;
 };
@@ -100,7 +191,8 @@ class TServiceEleveHistorique : public TServicesBaseTransactionnel, public virtu
   TXiEleveHistorique* FTable;
 };
 
-// The services of the students, their addresses and the former students, registered in AListe
+// The services of the students, their addresses, their guardian links, the former students and
+// the guardians' profession-situation links, registered in AListe
 // over ABase (a school base).
 void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 

@@ -14,13 +14,9 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceResponsableProvisoire, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceRelationEleveResponsableProvisoire, TServicesBaseTransactionnel)
 
 TRef<IServiceResponsable> GetServiceResponsable(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceResponsable>(AListe);
-}
-TRef<IServiceRelationEleveResponsable> GetServiceRelationEleveResponsable(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationEleveResponsable>(AListe);
 }
 
 namespace {
@@ -175,64 +171,25 @@ void TServiceResponsableProvisoire::Supprimer(Cardinal ANumeroResponsable) {
   });
 }
 
+TRef<IResultat> TServiceResponsableProvisoire::ModifierDestinataireInfosGeneralesTableau(
+    const TCardinalDynArray& ATableauArticles, Boolean AValeur, TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption,
+                          [&](Cardinal N) { ModifierDestinataireInfosGenerales(N, AValeur); });
+}
+
+TRef<IResultat> TServiceResponsableProvisoire::ModifierAutorisationCourrierPapierTableau(
+    const TCardinalDynArray& ATableauArticles, Boolean AValeur, TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption,
+                          [&](Cardinal N) { ModifierAutorisationCourrierPapier(N, AValeur); });
+}
+
 TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                 TypeOptionOperationTableau AOption) {
   return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) { Supprimer(N); });
 }
 
-TServiceRelationEleveResponsableProvisoire::TServiceRelationEleveResponsableProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationEleveResponsable>(ABase)) {
-  Recenser<IServiceRelationEleveResponsable>(cMasqueServiceServeurSeul);
-}
-
-void TServiceRelationEleveResponsableProvisoire::Creer(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
-                                                       Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
-  TypeRelationEleveResponsable R;
-  FTable->InitialiserContenu(R);
-  R.NumeroEleve = ANumeroEleve;
-  R.NumeroResponsable = ANumeroResponsable;
-  R.ResponsableLegal = AResponsableLegal;
-  ANumeroCree = FTable->Creer(R);
-}
-
-template <class TChanger>
-void TServiceRelationEleveResponsableProvisoire::ModifierChamp(Cardinal ANumero, TChanger&& AChanger) {
-  ModifierArticleVerifie(FTable, ANumero, AChanger);
-}
-
-void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireBulletin(Cardinal N, Boolean V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireBulletin = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosEleve(Cardinal N, Boolean V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosEleve = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosProfesseur(Cardinal N, Boolean V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosProfesseur = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierDestinataireInfosRencontre(Cardinal N, Boolean V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.DestinataireInfosRencontre = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierAccesEspaceParents(Cardinal N, Boolean V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.AccesEspaceParents = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierLienParente(Cardinal N, Cardinal V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.NumeroLienParente = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierResponsableLegal(Cardinal N, Cardinal V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.ResponsableLegal = V; });
-}
-void TServiceRelationEleveResponsableProvisoire::ModifierResponsable(Cardinal N, Cardinal V) {
-  ModifierChamp(N, [&](TypeRelationEleveResponsable& R) { R.NumeroResponsable = V; });
-}
-
-void TServiceRelationEleveResponsableProvisoire::Supprimer(Cardinal ANumeroRelation) {
-  SupprimerArticleVerifie(FTable, ANumeroRelation);
-}
-
 void CreerServicesResponsablesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   Creer<TServiceResponsableProvisoire>(AListe, ABase);
-  Creer<TServiceRelationEleveResponsableProvisoire>(AListe, ABase);
 }
 
 }  // namespace qv

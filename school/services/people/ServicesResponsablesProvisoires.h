@@ -38,6 +38,10 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
   void ModifierAutorisationCourrierPapier(Cardinal ANumeroResponsable, Boolean AValeur) override;
   // The guardian (the links refuse it while he has students), then his login records and his
   // address record.
+  TRef<IResultat> ModifierDestinataireInfosGeneralesTableau(const TCardinalDynArray& ATableauArticles, Boolean AValeur,
+                                                            TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierAutorisationCourrierPapierTableau(const TCardinalDynArray& ATableauArticles, Boolean AValeur,
+                                                            TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroResponsable) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 
@@ -50,31 +54,6 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
   void ModifierChamp(Cardinal ANumero, TChanger&& AChanger);
 
   TXiResponsable* FTable;
-};
-
-class TServiceRelationEleveResponsableProvisoire : public TServicesBaseTransactionnel,
-                                                   public virtual IServiceRelationEleveResponsable {
-  QV_CLASSE(TServiceRelationEleveResponsableProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationEleveResponsable)
- public:
-  TServiceRelationEleveResponsableProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Creer(Cardinal ANumeroEleve, Cardinal ANumeroResponsable, Cardinal AResponsableLegal,
-             Cardinal& ANumeroCree) override;
-  void ModifierDestinataireBulletin(Cardinal ANumeroRelation, Boolean AValeur) override;
-  void ModifierDestinataireInfosEleve(Cardinal ANumeroRelation, Boolean AValeur) override;
-  void ModifierDestinataireInfosProfesseur(Cardinal ANumeroRelation, Boolean AValeur) override;
-  void ModifierDestinataireInfosRencontre(Cardinal ANumeroRelation, Boolean AValeur) override;
-  void ModifierAccesEspaceParents(Cardinal ANumeroRelation, Boolean AValeur) override;
-  void ModifierLienParente(Cardinal ANumeroRelation, Cardinal AValeur) override;
-  void ModifierResponsableLegal(Cardinal ANumeroRelation, Cardinal AValeur) override;
-  void ModifierResponsable(Cardinal ANumeroRelation, Cardinal AValeur) override;
-  void Supprimer(Cardinal ANumeroRelation) override;
-
- private:
-  template <class TChanger>
-  void ModifierChamp(Cardinal ANumero, TChanger&& AChanger);
-
-  TXiRelationEleveResponsable* FTable;
 };
 
 }  // namespace qv

@@ -14,6 +14,8 @@
 //   if (TRef<IServicesConversionNet> S = GetServicesConversionNet()) Numero = S->CreerCoordonnees(Base, C);
 #pragma once
 
+#include <functional>
+
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
@@ -85,12 +87,20 @@ struct IServicesConversionNet : virtual IInterface {
 TRef<IServicesConversionNet> GetServicesConversionNet();
 
 // A login for a kind of authentication that no login record of that kind and connection kind
-// (students by default) holds: the first letter of the first name and the name, letters and
+// (students by default) holds; for the digital workspace GenererLoginAleatoire's; for the other
+// kinds the first letter of the first name and the name, letters and
 // digits only, without accents, upper case, cut so that a number can follow; then the same
 // followed by 2, 3 ... until it is free.
 TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
                                        TypeGenreAuthentifiant AGenre,
                                        TypeGenreConnexion AGenreConnexion = GConnex_Eleves);
+// A digital-workspace login that no login record of that kind and connection kind holds:
+// 16 characters drawn by ATirage (by default from the cryptographic source: letters of both
+// cases and digits), drawn again while taken, at most 1000 draws; then "Impossible de générer
+// un identifiant unique.".
+TypeLoginCrypte GenererLoginAleatoire(const TXiAuthentifiant& ATable, TypeGenreAuthentifiant AGenre,
+                                      TypeGenreConnexion AGenreConnexion,
+                                      const std::function<String()>& ATirage = nullptr);
 // A password of 8 characters from the cryptographic generator (letters of both cases and
 // digits, none of those easily confused).
 TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);

@@ -100,5 +100,46 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
             u"QUORVALE");
 }
 
+// A setter reached by its wire index on the served base's list: the change is stored, and the
+// other logged-in client receives it.
+TEST_F(CreationEleveReseau, UnSetterAppeleParSonIndiceVaAuxAutresClients) {
+  const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  const TInfosInterfaceService& Infos = IServiceEleve::InfosService();
+  Integer Indice = -1;
+  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+    if (String(Infos.Methode(N)->FNom) == u"ModifierNumeroNational") Indice = N;
+  ASSERT_GE(Indice, 0);
+  const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(
+      ListeBase, IServiceEleve::IID, essai::CIndicePremiereMethode, essai::EntreeCreerEleve("Durand", "Paul", 42000));
+  TBytes Reponse, Modification;
+  TypeOrdreDecode Notification;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur A, B;
+    A.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(A);
+    B.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(B);
+    Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
+    B.Attendre(CM_ENVOYER_OrdreReseau);
+    // (ident, string): the ident is the creation's answer.
+    TBytes Entree = TEnvironnementServeurEssai::SortieAppel(Reponse);
+    const TBytes Texte = essai::ChaineFormatter("NAT-0042");
+    Entree.insert(Entree.end(), Texte.begin(), Texte.end());
+    Modification = A.Requete(u"TOrdreInvocationService",
+                             TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID,
+                                                                      cPremiereMethodeService + Indice, Entree),
+                             CGenreInterlocuteurProgrammes);
+    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  EXPECT_FALSE(essai::ReponseException(Modification));
+  TXiEleve& Eleves = *Xi().Table<TXiEleve>();
+  const Cardinal Numero = Eleves.NumeroDeIdent(LireCardinalLE(TEnvironnementServeurEssai::SortieAppel(Reponse).data()));
+  ASSERT_NE(Numero, 0u);
+  EXPECT_EQ(Eleves.Lire(Numero).NumeroNational, u"NAT-0042");
+  const TBytes Attendu = essai::ChaineFormatter("NAT-0042");
+  EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Attendu.begin(), Attendu.end()),
+            Notification.Donnees.end());
+}
+
 }  // namespace
 }  // namespace qv

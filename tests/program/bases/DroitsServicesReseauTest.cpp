@@ -34,6 +34,8 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -383,6 +385,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
          return std::vector<TValeur>{V("ANom", Unique(u"Eleve")), V("APrenom", String(u"Paul")),
                                      V("ADateNaissance", TDateTime(EncodeDate(2015, 4, 1)))};
        }},
+      // The guardian links: no right restricts them; a whole link cannot travel while the links
+      // have no stored form, and the empty inputs name no link.
+      {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
@@ -413,7 +419,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationEleveResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
   };
@@ -424,7 +429,22 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   };
   Passent(IServiceEleve::IID, {"CreerDelegue", "CreerSurModeleAvecCoordonnees", "ModifierSurModele", "ModifierCoordonnees",
                                "ModifierLogin", "ModifierLoginENT", "ModifierLoginCAS", "ModifierMotDePasse",
-                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv"});
+                               "AffecterAuthentifiantInitialDeGenre", "ModifierASSR1", "ModifierASSR2", "ModifierIdPrv",
+                               "ModifierASSR1Tableau", "ModifierASSR2Tableau", "ModifierNom", "ModifierPrenom",
+                               "ModifierDateNaissance", "ModifierCodePostal", "ModifierAdresse1", "ModifierAdresse2",
+                               "ModifierAdresse3", "ModifierAdresse4", "ModifierVille", "ModifierPays",
+                               "ModifierPaysTableau", "ModifierEmailAutorise", "ModifierEmailAutoriseTableau",
+                               "ModifierSMSAutorise", "ModifierSMSAutoriseTableau", "ModifierTelephonePortable",
+                               "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
+                               "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau",
+                               "ModifierSurModeleAvecCoordonnees", "ModifierSurModeleAvecCoordonneesEtAuthentifiants"});
+  // The students' setters of one field and their array forms.
+#define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
+#define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
+  Passent(IServiceEleve::IID, {QV_SETTERS_ELEVE_(QV_NOM_SETTER_ELEVE_) QV_SETTERS_ELEVE_SANS_TABLEAU_(QV_NOM_SETTER_ELEVE_)
+                                   QV_SETTERS_ELEVE_(QV_NOM_TABLEAU_ELEVE_)});
+#undef QV_NOM_SETTER_ELEVE_
+#undef QV_NOM_TABLEAU_ELEVE_
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServicePersonnel::IID,
           {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",

@@ -87,7 +87,7 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
     TypeGenreConnexion Connexion;
     // Makes a holder of the record in its field of that kind; gives back how to read the field.
     std::function<std::function<Cardinal()>(Cardinal)> Detenteur;
-    String LoginAttendu;  // empty: the holder gets no new record (a student's CAS login)
+    String LoginAttendu;  // empty: the holder gets no new record (a student's CAS login); "?": 16 characters drawn
     size_t LongueurMotDePasse;
   };
   auto* Eleves = FBase->Table<TXiEleve>();
@@ -104,7 +104,7 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
          const Cardinal E = Eleve(u"Dupont", u"Éric", Login(u"P2"), L);
          return std::function<Cardinal()>([=] { return Eleves->Lire(E).NumeroAuthentifiantENT; });
        },
-       u"EDUPONT", 0},
+       u"?", 0},
       {"le login CAS d'un élève", GAut_CAS, GConnex_Eleves,
        [&](Cardinal L) {
          const Cardinal E = Eleve(u"Petit", u"Jean", Login(u"P3"), Login(u"ENT3", GAut_ENT), L);
@@ -132,9 +132,13 @@ TEST_F(ServiceAuthentifiant, SupprimerDonneDAbordAuDetenteurUnNouvelAuthentifian
       continue;
     }
     EXPECT_EQ(FLogins.NombreArticles(), Avant);  // one deleted, one made
-    // The holder's field names the new record: the same kinds, a login from the names, a password.
+    // The holder's field names the new record: the same kinds, a login from the names (drawn for
+    // the workspace), a password.
     const TypeAuthentifiant Nouveau = Lire(Champ());
-    EXPECT_EQ(Nouveau.Login.GetValeur(), C.LoginAttendu);
+    if (C.LoginAttendu == u"?")
+      EXPECT_EQ(Nouveau.Login.GetValeur().size(), 16u);
+    else
+      EXPECT_EQ(Nouveau.Login.GetValeur(), C.LoginAttendu);
     EXPECT_EQ(Nouveau.GenreAuthentifiant, C.Genre);
     EXPECT_EQ(Nouveau.GenreConnexion, C.Connexion);
     EXPECT_EQ(Nouveau.MotDePasse.GetValeur().size(), C.LongueurMotDePasse);

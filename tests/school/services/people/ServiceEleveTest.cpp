@@ -75,15 +75,9 @@ TEST_F(ServiceEleve, UnIdentInconnuEstRefuseAuDecodageAvantLOperation) {
                                              static_cast<int>(AIdent >> 16 & 0xFF), 0, 1}),
                               {}, Sortie);
   };
-  // A known ident reaches the operation, which is not built and says so.
-  try {
-    Appeler(Ident);
-    FAIL();
-  } catch (const EExceptionArticleInexistant&) {
-    FAIL();
-  } catch (const Exception& E) {
-    EXPECT_EQ(E.Message(), u"Opération non construite : IServiceEleve.ModifierAppel");
-  }
+  // A known ident reaches the operation as the student's number.
+  Appeler(Ident);
+  EXPECT_TRUE(LireEleve(N).Appel);
   EXPECT_THROW(Appeler(Ident + 1000), EExceptionArticleInexistant);
 }
 

@@ -375,7 +375,7 @@ TEST_F(NetEleve, BasesKRT) {
     EXPECT_EQ(Propre.GenreAuthentifiant, GAut_Dorvan);
     EXPECT_EQ(Propre.GenreConnexion, GConnex_Eleves);
     EXPECT_EQ(Propre.MotDePasse.GetValeur().size(), 8u);
-    EXPECT_EQ(ENT.Login.GetValeur(), u"LDURAND");
+    EXPECT_EQ(ENT.Login.GetValeur().size(), 16u);  // the workspace login is drawn
     EXPECT_EQ(ENT.GenreAuthentifiant, GAut_ENT);
     EXPECT_FALSE(Eleves(Base).Format().Canaris);
     EXPECT_FALSE(Eleves(Base).Format().ChampParChamp);

@@ -1,0 +1,293 @@
+#include "school/services/people/ServiceRelationEleveResponsable.h"
+
+#include <set>
+
+#include "core/base/Exception.h"
+#include "core/config/JournalEvenements.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceRelationEleveResponsable, TServicesBaseTransactionnel)
+
+TRef<IServiceRelationEleveResponsable> GetServiceRelationEleveResponsable(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationEleveResponsable>(AListe);
+}
+
+namespace {
+
+using TEnsembleNumeros = std::set<Cardinal>;
+
+TCardinalDynArray Tableau(const TEnsembleNumeros& AEnsemble) { return TCardinalDynArray(AEnsemble.begin(), AEnsemble.end()); }
+
+// The elements of AEnsemble that AGarder holds.
+TEnsembleNumeros Intersection(const TEnsembleNumeros& AEnsemble, const TEnsembleNumeros& AGarder) {
+  TEnsembleNumeros R;
+  for (const Cardinal N : AEnsemble)
+    if (AGarder.contains(N)) R.insert(N);
+  return R;
+}
+
+// A recomputation's step goes on past its failures; they are journalled, never returned.
+void JournaliserEchecs(const TRef<IResultat>& AResultat, const char16_t* AOperation) {
+  const TRef<IResultatOperationTableau> R = AResultat ? Supports<IResultatOperationTableau>(AResultat) : nullptr;
+  if (!R || R->NbErreurs() == 0) return;
+  TCardinalDynArray EnErreur;
+  R->GetNumerosEnErreur(EnErreur);
+  String Numeros;
+  for (const Cardinal N : EnErreur) Numeros += (Numeros.empty() ? u"" : u", ") + IntToStr(N);
+  AjouterEvenementSiPublie(u"Base", u"Anomalie",
+                           String(u"Recalcul des destinataires des responsables : ") + AOperation + u" en échec",
+                           Numeros, 1);
+}
+
+}  // namespace
+
+TServiceRelationEleveResponsable::TServiceRelationEleveResponsable(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationEleveResponsable>(ABase)) {
+  Recenser<IServiceRelationEleveResponsable>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationEleveResponsable, AListeProxies, ABase);
+}
+
+void TServiceRelationEleveResponsable::CreerSurModele(const TypeRelationEleveResponsable& ARelationEleveResponsable,
+                                                      Cardinal& ANumeroCree) {
+  TypeRelationEleveResponsable R = ARelationEleveResponsable;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationEleveResponsable::Creer(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
+                                             Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
+  TXi_::VerifierArticle(TableDeBase<TXiEleve>(BaseXi()), ANumeroEleve, false);
+  TXi_::VerifierArticle(TableDeBase<TXiResponsable>(BaseXi()), ANumeroResponsable, false);
+  TypeRelationEleveResponsable R;
+  FTable->InitialiserContenu(R);
+  R.NumeroEleve = ANumeroEleve;
+  R.NumeroResponsable = ANumeroResponsable;
+  R.ResponsableLegal = AResponsableLegal;
+  R.AccesEspaceParents = AResponsableLegal == 1 || AResponsableLegal == 2;
+  if (AResponsableLegal == 1) {
+    R.DestinataireBulletin = true;
+    R.DestinataireInfosEleve = true;
+    R.DestinataireInfosProfesseur = false;
+  }
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationEleveResponsable::CreerAvecInfosComplet(Cardinal ANumeroEleve, Cardinal ANumeroResponsable,
+                                                             Cardinal ANumeroLienParente, Boolean ADestinataireBulletin,
+                                                             Boolean ADestinataireInfosEleve,
+                                                             Boolean ADestinataireInfosProfesseur,
+                                                             Boolean ADestinataireInfosRencontre,
+                                                             Cardinal AResponsableLegal, Cardinal& ANumeroCree) {
+  TypeRelationEleveResponsable R;
+  FTable->InitialiserContenu(R);
+  R.NumeroEleve = ANumeroEleve;
+  R.NumeroResponsable = ANumeroResponsable;
+  R.NumeroLienParente = ANumeroLienParente;
+  R.DestinataireBulletin = ADestinataireBulletin;
+  R.DestinataireInfosEleve = ADestinataireInfosEleve;
+  R.DestinataireInfosProfesseur = ADestinataireInfosProfesseur;
+  R.DestinataireInfosRencontre = ADestinataireInfosRencontre;
+  R.ResponsableLegal = AResponsableLegal;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationEleveResponsable::ModifierSurModele(Cardinal ANumeroRelationEleveResponsable,
+                                                         const TypeRelationEleveResponsable& ARelationEleveResponsable) {
+  TypeRelationEleveResponsable Stocke;
+  FTable->LireArticleExistant(ANumeroRelationEleveResponsable, Stocke);
+  TypeRelationEleveResponsable R = ARelationEleveResponsable;
+  R.Ident = Stocke.Ident;
+  FTable->Modifier(ANumeroRelationEleveResponsable, R);
+}
+
+void TServiceRelationEleveResponsable::ModifierChamp(
+    Cardinal ANumero, const std::function<void(TypeRelationEleveResponsable&)>& AChanger) {
+  TypeRelationEleveResponsable R;
+  FTable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  FTable->Modifier(ANumero, R);
+}
+
+TRef<IResultat> TServiceRelationEleveResponsable::ModifierTableau(const TCardinalDynArray& ANumeros,
+                                                                  TypeOptionOperationTableau AOption,
+                                                                  const std::function<void(Cardinal)>& AModifier) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ANumeros, AOption, AModifier);
+}
+
+#define QV_SETTER_RELATION_(Nom, Type, Verification, Champ)                                                     \
+  void TServiceRelationEleveResponsable::Nom(Cardinal ANumeroRelationEleveResponsable, Type AValeur) {          \
+    Verification;                                                                                              \
+    ModifierChamp(ANumeroRelationEleveResponsable, [&](TypeRelationEleveResponsable& R) { R.Champ = AValeur; }); \
+  }                                                                                                            \
+  TRef<IResultat> TServiceRelationEleveResponsable::Nom##Tableau(const TCardinalDynArray& ATableau, Type AValeur, \
+                                                                 TypeOptionOperationTableau AOption) {          \
+    return ModifierTableau(ATableau, AOption, [&](Cardinal N) { Nom(N, AValeur); });                           \
+  }
+QV_SETTER_RELATION_(ModifierDestinataireBulletin, Boolean, (void)0, DestinataireBulletin)
+QV_SETTER_RELATION_(ModifierDestinataireInfosEleve, Boolean, (void)0, DestinataireInfosEleve)
+QV_SETTER_RELATION_(ModifierDestinataireInfosProfesseur, Boolean, (void)0, DestinataireInfosProfesseur)
+QV_SETTER_RELATION_(ModifierDestinataireInfosRencontre, Boolean, (void)0, DestinataireInfosRencontre)
+QV_SETTER_RELATION_(ModifierLienParente, Cardinal,
+                    TXi_::VerifierArticle(TableDeBase<TXiLienParente>(BaseXi()), AValeur, true), NumeroLienParente)
+QV_SETTER_RELATION_(ModifierResponsableLegal, Cardinal, (void)0, ResponsableLegal)
+QV_SETTER_RELATION_(ModifierAccesEspaceParents, Boolean, (void)0, AccesEspaceParents)
+#undef QV_SETTER_RELATION_
+
+void TServiceRelationEleveResponsable::ModifierResponsable(Cardinal ANumeroRelationEleveResponsable,
+                                                           Cardinal ANumeroResponsable) {
+  ModifierChamp(ANumeroRelationEleveResponsable,
+                [&](TypeRelationEleveResponsable& R) { R.NumeroResponsable = ANumeroResponsable; });
+}
+
+bool TServiceRelationEleveResponsable::RangDeuxCommeRangUn(const TypeRelationEleveResponsable& ARelation) const {
+  const Cardinal Premier = FTable->GetNumeroResponsableLegal1(ARelation.NumeroEleve);
+  return !Premier || TableDeBase<TXiResponsable>(BaseXi())->AdresseDifferente(Premier, ARelation.NumeroResponsable);
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinataires(const TCardinalDynArray& ARelations) {
+  auto* Responsables = TableDeBase<TXiResponsable>(BaseXi());
+  auto* Eleves = TableDeBase<TXiEleve>(BaseXi());
+  TEnsembleNumeros Destinataires, NonDestinataires, Rencontres, NonRencontres;
+  TEnsembleNumeros ResponsablesDestinataires, ResponsablesNonDestinataires, CourrierAAutoriser;
+  for (const Cardinal N : FTable->ListeNumeros()) {
+    TypeRelationEleveResponsable R;
+    FTable->LireArticleExistant(N, R);
+    if (R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(R))) {
+      Destinataires.insert(N);
+      Rencontres.insert(N);
+      ResponsablesDestinataires.insert(R.NumeroResponsable);
+    } else if (R.ResponsableLegal == 2) {
+      NonDestinataires.insert(N);
+      TypeEleve E;
+      Eleves->LireArticleExistant(R.NumeroEleve, E);
+      (E.RencontresSepareesDesResponsables ? Rencontres : NonRencontres).insert(N);
+    }
+    if ((Destinataires.contains(N) || Rencontres.contains(N)) && !Responsables->CourrierPapierAutorise(R.NumeroResponsable))
+      CourrierAAutoriser.insert(R.NumeroResponsable);
+  }
+  for (const Cardinal G : Responsables->ListeNumeros())
+    if (!ResponsablesDestinataires.contains(G)) ResponsablesNonDestinataires.insert(G);
+  if (!ARelations.empty()) {
+    const TEnsembleNumeros Liens(ARelations.begin(), ARelations.end());
+    TEnsembleNumeros DeCesLiens;
+    for (const Cardinal N : Liens)
+      if (FTable->ArticleExiste(N)) DeCesLiens.insert(FTable->Lire(N).NumeroResponsable);
+    Destinataires = Intersection(Destinataires, Liens);
+    NonDestinataires = Intersection(NonDestinataires, Liens);
+    Rencontres = Intersection(Rencontres, Liens);
+    NonRencontres = Intersection(NonRencontres, Liens);
+    ResponsablesDestinataires = Intersection(ResponsablesDestinataires, DeCesLiens);
+    ResponsablesNonDestinataires = Intersection(ResponsablesNonDestinataires, DeCesLiens);
+    CourrierAAutoriser = Intersection(CourrierAAutoriser, DeCesLiens);
+  }
+  const TRef<IServiceResponsable> ServiceResponsables = ServiceRecense<IServiceResponsable>(ListeProxies());
+  constexpr auto Continuer = OOT_ContinuerSiErreur;
+  if (!Destinataires.empty()) {
+    JournaliserEchecs(ModifierDestinataireBulletinTableau(Tableau(Destinataires), true, Continuer), u"DestinataireBulletin");
+    JournaliserEchecs(ModifierDestinataireInfosEleveTableau(Tableau(Destinataires), true, Continuer),
+                      u"DestinataireInfosEleve");
+    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(Tableau(ResponsablesDestinataires),
+                                                                                     true, Continuer),
+                      u"DestinataireInfosGenerales");
+  }
+  if (!Rencontres.empty())
+    JournaliserEchecs(ModifierDestinataireInfosRencontreTableau(Tableau(Rencontres), true, Continuer),
+                      u"DestinataireInfosRencontre");
+  if (!CourrierAAutoriser.empty())
+    JournaliserEchecs(
+        ServiceResponsables->ModifierAutorisationCourrierPapierTableau(Tableau(CourrierAAutoriser), true, Continuer),
+        u"AutorisationCourrierPapier");
+  if (!NonDestinataires.empty()) {
+    JournaliserEchecs(ModifierDestinataireBulletinTableau(Tableau(NonDestinataires), false, Continuer),
+                      u"DestinataireBulletin");
+    JournaliserEchecs(ModifierDestinataireInfosEleveTableau(Tableau(NonDestinataires), false, Continuer),
+                      u"DestinataireInfosEleve");
+    JournaliserEchecs(ServiceResponsables->ModifierDestinataireInfosGeneralesTableau(
+                          Tableau(ResponsablesNonDestinataires), false, Continuer),
+                      u"DestinataireInfosGenerales");
+  }
+  if (!NonRencontres.empty())
+    JournaliserEchecs(ModifierDestinataireInfosRencontreTableau(Tableau(NonRencontres), false, Continuer),
+                      u"DestinataireInfosRencontre");
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosEleve() {
+  ReinitialiserDestinataires({});
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsablesDEleves(
+    const TCardinalDynArray& ATableauEleves) {
+  TEnsembleNumeros Liens;
+  for (const Cardinal E : ATableauEleves)
+    for (const Cardinal N : FTable->GetListeRelationsResponsablesLegaux(E)) Liens.insert(N);
+  ReinitialiserDestinataires(Tableau(Liens));
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserDestinatairesBulletinRencontresEtInfosElevePourResponsables(
+    const TCardinalDynArray& ATableauResponsables) {
+  TEnsembleNumeros Liens;
+  for (const Cardinal G : ATableauResponsables)
+    for (const Cardinal N : FTable->GetListeRelationsDeResponsable(G)) Liens.insert(N);
+  ReinitialiserDestinataires(Tableau(Liens));
+}
+
+void TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
+  TEnsembleNumeros Accordes, Refuses;
+  for (const Cardinal N : FTable->ListeNumeros()) {
+    TypeRelationEleveResponsable R;
+    FTable->LireArticleExistant(N, R);
+    const bool Accorde = R.ResponsableLegal == 1 || (R.ResponsableLegal == 2 && RangDeuxCommeRangUn(R));
+    (Accorde ? Accordes : Refuses).insert(N);
+  }
+  if (!Accordes.empty())
+    JournaliserEchecs(ModifierAccesEspaceParentsTableau(Tableau(Accordes), true, OOT_ContinuerSiErreur),
+                      u"AccesEspaceParents");
+  if (!Refuses.empty())
+    JournaliserEchecs(ModifierAccesEspaceParentsTableau(Tableau(Refuses), false, OOT_ContinuerSiErreur),
+                      u"AccesEspaceParents");
+}
+
+void TServiceRelationEleveResponsable::Supprimer(Cardinal ANumeroRelationEleveResponsable) {
+  SupprimerArticleVerifie(FTable, ANumeroRelationEleveResponsable);
+}
+
+TRef<IResultat> TServiceRelationEleveResponsable::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [this](Cardinal N) { Supprimer(N); });
+}
+
+void TServiceRelationEleveResponsable::PermuterResponsablesLegaux(Cardinal ANumeroEleve, Cardinal AResponsableLegal1,
+                                                                  Cardinal AResponsableLegal2) {
+  const Cardinal N1 = FTable->GetNumeroRelationParRang(ANumeroEleve, AResponsableLegal1);
+  const Cardinal N2 = FTable->GetNumeroRelationParRang(ANumeroEleve, AResponsableLegal2);
+  TypeRelationEleveResponsable R1, R2;
+  FTable->LireArticleExistant(N1, R1);
+  FTable->LireArticleExistant(N2, R2);
+  R1.ResponsableLegal = AResponsableLegal2;
+  R2.ResponsableLegal = AResponsableLegal1;
+  DansTransaction(this, [&] {
+    FTable->Supprimer(N1);
+    FTable->Supprimer(N2);
+    FTable->Creer(R1);
+    FTable->Creer(R2);
+  });
+}
+
+TRef<IResultat> TServiceRelationEleveResponsable::PermuterResponsablesLegauxDesEleves(
+    const TCardinalDynArray& ANumerosEleves, Cardinal AResponsableLegal1, Cardinal AResponsableLegal2,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      this, TableDeBase<TXiEleve>(BaseXi()), TGenreOperationTableau::Modification, ANumerosEleves, AOption,
+      [&](Cardinal N) { PermuterResponsablesLegaux(N, AResponsableLegal1, AResponsableLegal2); }, false);
+}
+
+}  // namespace qv

@@ -1,0 +1,46 @@
+#include "school/services/people/ServiceRelationProfessionSituation.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+#include "school/tables/contacts/TableDor_Situation.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceRelationProfessionSituation, TServicesBaseTransactionnel)
+
+TRef<IServiceRelationProfessionSituation> GetServiceRelationProfessionSituation(
+    const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationProfessionSituation>(AListe);
+}
+
+TServiceRelationProfessionSituation::TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies,
+                                                                         TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationProfessionSituation>(ABase)) {
+  Recenser<IServiceRelationProfessionSituation>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationProfessionSituation, AListeProxies, ABase);
+}
+
+void TServiceRelationProfessionSituation::Creer(Cardinal ANumeroSituation, Cardinal ANumeroProfession,
+                                                Cardinal& ANumeroCree) {
+  TXi_::VerifierArticle(TableDeBase<TXiSituation>(BaseXi()), ANumeroSituation, false);
+  TXi_::VerifierArticle(TableDeBase<TXiProfession>(BaseXi()), ANumeroProfession, false);
+  TypeRelationProfessionSituation R;
+  FTable->InitialiserContenu(R);
+  R.NumeroSituation = ANumeroSituation;
+  R.NumeroProfession = ANumeroProfession;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationProfessionSituation::Supprimer(Cardinal ANumeroRelationProfessionSituation) {
+  SupprimerArticleVerifie(FTable, ANumeroRelationProfessionSituation);
+}
+
+TRef<IResultat> TServiceRelationProfessionSituation::SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                                                      TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauRelations, AOption, [this](Cardinal N) { Supprimer(N); });
+}
+
+}  // namespace qv

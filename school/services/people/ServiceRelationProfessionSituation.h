@@ -1,0 +1,31 @@
+// The profession-situation links' service over the school base's links table: a link is created
+// (situation and profession both required) or deleted, never changed.
+#pragma once
+
+#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "services/ServicesBase.h"
+
+namespace qv {
+
+class TXiRelationProfessionSituation;
+
+class TServiceRelationProfessionSituation : public TServicesBaseTransactionnel,
+                                            public virtual IServiceRelationProfessionSituation {
+  QV_CLASSE(TServiceRelationProfessionSituation)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationProfessionSituation)
+ public:
+  // Registers itself in the list (mask 10) with its conversions.
+  TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+
+  // Both must exist (0 refused); the table refuses a second link of the same pair.
+  void Creer(Cardinal ANumeroSituation, Cardinal ANumeroProfession, Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroRelationProfessionSituation) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
+                                   TypeOptionOperationTableau AOption) override;
+
+ private:
+  TXiRelationProfessionSituation* FTable;
+};
+
+}  // namespace qv
