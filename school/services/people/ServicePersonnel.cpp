@@ -248,6 +248,7 @@ QV_CHAMP_ADRESSE_(ModifierAvecSMS, ModifierSMSAutorise, SMSAutorise)
 QV_CHAMP_ADRESSE_(ModifierAccepteEmail, ModifierEmailAutorise, EmailAutorise)
 QV_CHAMP_ADRESSE_(ModifierAccepteCourrier, ModifierCourrierPapierAutorise, CourrierPapierAutorise)
 QV_CHAMP_ADRESSE_(ModifierPays, ModifierNumeroPays, NumeroPays)
+#undef QV_CHAMP_ADRESSE_
 
 void TServicePersonnel::ModifierAuthentifiant(Cardinal N, TypeAuthentifiant& A, Boolean AActualiserDate) {
   TServicesBase::VerifierArticleModifiable(FTable, N);
