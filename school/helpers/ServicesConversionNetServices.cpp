@@ -11,8 +11,6 @@
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
-#include "school/tables/core/TableDor_Etablissement.h"
-#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 
 namespace qv {
@@ -107,23 +105,6 @@ Cardinal TServicesConversionNetServices::CreerRelationEleveResponsable(TBaseXi* 
 void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi* ABase, Cardinal AResponsable,
                                                                         bool ADestinataire) {
   Autres(u"IServiceResponsable").ModifierDestinataireInfosGenerales(ABase, AResponsable, ADestinataire);
-}
-
-Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
-                                                                const String& ANom, const String& ANumeroRNE) {
-  auto* Etablissements = ABase ? ABase->ChercherTable<TXiEtablissement>() : nullptr;
-  auto* EtablissementsBase = ABase ? ABase->ChercherTable<TXiEtablissementBase>() : nullptr;
-  if (!Etablissements || !EtablissementsBase) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtablissementBase")}));
-  TypeEtablissement Etablissement{};
-  Etablissements->InitialiserContenu(Etablissement);
-  Etablissement.Nom = ANom;
-  Etablissement.NumeroRNE = ANumeroRNE;
-  const Cardinal NumeroEtablissement = Etablissements->Creer(Etablissement);
-  TypeEtablissementBase EtablissementBase{};
-  EtablissementsBase->InitialiserContenu(EtablissementBase);
-  EtablissementBase.Rang = ARang;
-  EtablissementBase.NumeroEtablissement = NumeroEtablissement;
-  return EtablissementsBase->Creer(EtablissementBase);
 }
 
 void TServicesConversionNetServices::ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,

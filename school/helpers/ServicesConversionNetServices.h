@@ -32,10 +32,6 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The external files' service has no creation yet: the table's checked creation.
   Cardinal CreerFichierExterne(TBaseXi* ABase, const String& ACheminRelatif, Cardinal AGenre, Int64 ATaille,
                                const String& AChecksum) override;
-  // Until the base establishments' service exists: the establishments' and the base
-  // establishments' checked creations.
-  Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
-                                  const String& ANumeroRNE) override;
   // The civilities' and history classes' services are not built yet: their operations act on
   // the real tables (school/stored/people/OperationsTablesProvisoires.h); a class is created by
   // the base's class service when its list holds one, else on the table likewise.

@@ -5,6 +5,8 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/Codage.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_FonctionProf.h"
@@ -59,6 +61,18 @@ Cardinal IServicesConversionNet::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCr
 
 Cardinal IServicesConversionNet::CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiGenreEtablissement>(ABase, [&](TypeGenreEtablissement& G) { G.Libelle = ALibelle; });
+}
+
+Cardinal IServicesConversionNet::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
+                                                        const String& ANom, const String& ANumeroRNE) {
+  const Cardinal NumeroEtablissement = CreerDansTable<TXiEtablissement>(ABase, [&](TypeEtablissement& E) {
+    E.Nom = ANom;
+    E.NumeroRNE = ANumeroRNE;
+  });
+  return CreerDansTable<TXiEtablissementBase>(ABase, [&](TypeEtablissementBase& B) {
+    B.Rang = ARang;
+    B.NumeroEtablissement = NumeroEtablissement;
+  });
 }
 
 Cardinal IServicesConversionNet::CreerGrade(TBaseXi* ABase, const String& ALibelle) {

@@ -70,7 +70,7 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceEtablissementBase.Creer (rank, name, national number): the establishment of that
   // name and number, then the base's establishment of that rank tied to it.
   virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
-                                          const String& ANumeroRNE) = 0;
+                                          const String& ANumeroRNE);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -81,14 +81,7 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
                                   const String& ANumeroRNE) override {
     FEtablissementsBase.push_back(ANom);
     if (FRefuserEtablissements) throw EExceptionCreationImpossible(ABase->ChercherTable<TXiEtablissementBase>());
-    TypeEtablissement E{};
-    E.Nom = ANom;
-    E.NumeroRNE = ANumeroRNE;
-    TypeEtablissementBase B{};
-    ABase->ChercherTable<TXiEtablissementBase>()->InitialiserContenu(B);
-    B.Rang = ARang;
-    B.NumeroEtablissement = ABase->ChercherTable<TXiEtablissement>()->Creer(E);
-    return ABase->ChercherTable<TXiEtablissementBase>()->Creer(B);
+    return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE);
   }
   // The civilities, classes and history classes through the real tables, each call recorded.
   void ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero, TypeOrigineCreationCivilite AOrigine) override {
