@@ -84,9 +84,7 @@ void TResultatOperationTableau::Serialiser(IFormatter* AFormatter, const TCustom
   EcrireNumeros(AFormatter, FNumerosAnnules);
 }
 
-namespace {
-// The in-memory table of the datum the context knows under that name; none when unknown.
-TXiClientServeur_* TableDeDonnee(IFormatter* AFormatter, const String& ANom) {
+TXiClientServeur_* TableDeDonneeDuContexte(IFormatter* AFormatter, const String& ANom) {
   TRef<IContexteSerialisation> Contexte = Supports<IContexteSerialisation>(AFormatter->GetContexte());
   if (!Contexte) return nullptr;
   TRef<IInterface> Donnee = Contexte->GetObjet(ANom);
@@ -95,13 +93,12 @@ TXiClientServeur_* TableDeDonnee(IFormatter* AFormatter, const String& ANom) {
   if (TRef<IXiClientServeur> X = Supports<IXiClientServeur>(Donnee)) return dynamic_cast<TXiClientServeur_*>(X.get());
   return nullptr;
 }
-}  // namespace
 
 void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, const TCustomFormatSerialisation* AFormat) {
   TResultat::Deserialiser(AFormatter, AFormat);
   String Nom;
   AFormatter->LireChaine(Nom);
-  FTable = TableDeDonnee(AFormatter, Nom);
+  FTable = TableDeDonneeDuContexte(AFormatter, Nom);
   // Idents cannot become record numbers without the table.
   if (!FTable) throw EReadError(Format(Texte(SResultatPartielTableInconnue), {Nom}));
   LongInt NbSucces = 0;

@@ -79,6 +79,10 @@ struct IDonneeXiClientServeur : virtual IInterface {
   virtual TXiClientServeur_* GetXiClientServeur() = 0;
 };
 
+// The in-memory table of the datum that the formatter's serialisation context knows under that
+// name; none when unknown: how a result naming articles by ident finds their table on reading.
+TXiClientServeur_* TableDeDonneeDuContexte(IFormatter* AFormatter, const String& ANom);
+
 // Self-destroying, like every result. Derived classes give the message.
 class TResultatOperationTableau : public TResultat,
                                   public virtual IResultatOperationTableau,

@@ -150,6 +150,14 @@ TNoeudXml TNoeudXml::CreerTexte(StringView ATexte) const {
   return TNoeudXml(N);
 }
 
+TNoeudXml TNoeudXml::CreerCDATA(StringView ATexte) const {
+  VerifierCaracteres(ATexte);
+  const std::string T = StringVersUtf8(ATexte);
+  xmlNode* N = xmlNewCDataBlock(FNoeud->doc, X(T), static_cast<int>(T.size()));
+  if (!N) throw std::bad_alloc();
+  return TNoeudXml(N);
+}
+
 TNoeudXml TNoeudXml::CreerCommentaire(StringView ATexte) const {
   VerifierCaracteres(ATexte);
   xmlNode* N = xmlNewDocComment(FNoeud->doc, X(StringVersUtf8(ATexte)));
@@ -202,6 +210,13 @@ String TNoeudXml::Nom() const {
 
 bool TNoeudXml::AttributPresent(StringView ANom) const {
   return FNoeud && xmlHasProp(FNoeud, X(StringVersUtf8(ANom))) != nullptr;
+}
+
+std::vector<String> TNoeudXml::NomsAttributs() const {
+  std::vector<String> Noms;
+  if (!FNoeud || FNoeud->type != XML_ELEMENT_NODE) return Noms;
+  for (xmlAttr* A = FNoeud->properties; A; A = A->next) Noms.push_back(DepuisXml(A->name));
+  return Noms;
 }
 
 String TNoeudXml::Attribut(StringView ANom) const {

@@ -63,6 +63,7 @@ class TNoeudXml {
   TNoeudXml CreerElement(StringView ANom) const;
   TNoeudXml CreerTexte(StringView ATexte) const;
   TNoeudXml CreerCommentaire(StringView ATexte) const;
+  TNoeudXml CreerCDATA(StringView ATexte) const;
   // A deep copy of this node for ADocumentDe's document, not yet placed.
   TNoeudXml CopieProfonde(const TNoeudXml& ADocumentDe) const;
   // Moves ANoeud (taken out of where it was) to the end of this node's children, or before
@@ -76,6 +77,8 @@ class TNoeudXml {
   String Nom() const;
 
   bool AttributPresent(StringView ANom) const;
+  // The names of the element's attributes, in document order.
+  std::vector<String> NomsAttributs() const;
   // Empty when absent.
   String Attribut(StringView ANom) const;
   void DefinirAttribut(StringView ANom, StringView AValeur);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
 #include "core/base/Format.h"
 #include "school/tables/core/BaseXiVlt.h"
 
@@ -32,6 +34,21 @@ String TRequetesVisuCalculMoyenne::ChaineDeNote(TypeNote ANote, bool ADeuxChiffr
   const Double Reel = ReelDeNote(ANote);
   if (SigneNote(ANote) > 0 && PartieEntiereNote(ANote) >= 100) return FormaterAvecZeros(Reel, 3, 1);
   return FormaterAvecZeros(Reel, ADeuxChiffres ? 2 : 1, 2);
+}
+
+TypeNote TRequetesVisuCalculMoyenne::ChaineEnNote(StringView ATexte) const {
+  std::size_t Debut = 0, Fin = ATexte.size();
+  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
+  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
+  const StringView Texte = ATexte.substr(Debut, Fin - Debut);
+  if (Texte.empty()) return cNoteNonRenseignee;
+  for (const auto* Textes : {&FTextesLongs, &FTextesCourts})
+    for (std::size_t I = 0; I < Textes->size(); ++I)
+      if (Texte == (*Textes)[I]) return static_cast<TypeNote>(cNoteAbsent - I);
+  Double Reel = 0;
+  if (!EssayerReelDecimal(Texte, FormatSettings().DecimalSeparator, Reel) || !std::isfinite(Reel))
+    throw EConvertError(u"'" + String(Texte) + u"' n'est pas une note valide");
+  return NoteDeReel(Reel);
 }
 
 // The school base's texts of marks.

@@ -17,6 +17,10 @@ class TRequetesVisuCalculMoyenne : public TRequetesVisu {
   // otherwise the signed value with the program's number settings, "000.0" for a positive mark
   // of 100 or more, else "00.00" with ADeuxChiffres, else "0.00".
   String ChaineDeNote(TypeNote ANote, bool ADeuxChiffres = false, bool ACourt = false) const;
+  // The reverse: the trimmed text is a special mark's long or short text (the long ones first),
+  // or a signed real with the program's decimal separator; an empty text gives -2. Any other
+  // text raises EConvertError, a value out of a mark's range ERangeError.
+  TypeNote ChaineEnNote(StringView ATexte) const;
 
  private:
   // Long and short texts of -3 to -7.

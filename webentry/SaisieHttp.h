@@ -1,0 +1,77 @@
+// The base class of the web-entry handlers: one object per kind of entry, shared by every
+// request of that kind and keeping nothing between them. LancerSaisie reads what every request
+// carries (the web space, the signature with the user, the member and the tab), refuses a
+// request whose space, signature, user or member is missing or not allowed, and hands the rest
+// to the kind's TraiterSaisie.
+//
+// What every request carries, under the root element:
+//   Espace       G: the web space, 0..13                  required
+//   _Signature_  holds the three below                    required
+//     Utilisateur  N: the user's ident in the space's user table (spaces 1 to 8 and 13: required,
+//                  and it must name an article)
+//     Membre       G: a resource kind, N: its ident       spaces 2, 4, 5, 7, unless the kind may
+//                                                         run without a member
+//     Onglet       G: the tab, 0..75                      optional (0)
+//
+// The member must be the user's own: in the parents' spaces (2, 7) a pupil linked to the
+// guardian; in the companies' space (4) a pupil whose internship the supervisor follows; in the
+// inspectors' space (5) a teacher of one of the inspector's disciplines. While the table of such
+// a link is a placeholder, every member of its space is refused. A member of 0 (N missing or 0)
+// is no member and passes. The checks run in the order space, signature, user, member, tab; each
+// refusal is a critical result raised (TResultat::Lever).
+#pragma once
+
+#include "core/serial/Resultat.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "webentry/TypesSaisieHttp.h"
+#include "webentry/XmlUtilitaire.h"
+
+namespace qv {
+
+class TBaseXiVlt;
+class TDictionnaireFlux;
+class TXmlDonnee;
+
+struct TypeParametresHttpSaisie {
+  // The root element of the request; the handler reads its own elements under it.
+  TNoeudXml NoeudParametres;
+  TypeGenreEspace GenreEspace = Espace_Commun;
+  TypeGenreOngletInternet Onglet = Onglet_General_Racine;
+  // The user's article in the space's user table (0 in the spaces without users) and its kind.
+  Cardinal NumeroUtilisateur = 0;
+  TypeHttpRessource GenreUtilisateur = HttpRessource_Aucune;
+  // The member's article (0 when none) and its kind; the user in the spaces without member.
+  Cardinal NumeroMembre = 0;
+  TypeHttpRessource GenreMembre = HttpRessource_Aucune;
+  // Not owned; may be null.
+  TDictionnaireFlux* DictionnaireFlux = nullptr;
+};
+
+class TSaisieHttp {
+ public:
+  // Neither is owned; both outlive the handler.
+  TSaisieHttp(TBaseXiVlt* ABaseXi, TXmlDonnee* AXmlDonnee) : FBaseXi(ABaseXi), FXmlDonnee(AXmlDonnee) {}
+  TSaisieHttp(const TSaisieHttp&) = delete;
+  TSaisieHttp& operator=(const TSaisieHttp&) = delete;
+  virtual ~TSaisieHttp() = default;
+
+  // The checks above, then TraiterSaisie with the place of the call's result.
+  void LancerSaisie(const TNoeudXml& ANoeudParametres, TDictionnaireFlux* ADictionnaireFlux,
+                    Boolean ASaisieSansMembre, TRef<IResultat>& AResultat);
+  // Raises TErreurCritiqueXmlSaisieHttp with the message ("Erreur xml" when empty) unless
+  // the condition holds.
+  static void VerifierXml(Boolean ACondition, StringView AMessage = {});
+
+ protected:
+  // The kind's own work: it may set the result, raise a result, or let any exception go.
+  virtual void TraiterSaisie(const TypeParametresHttpSaisie& AParametres, TRef<IResultat>& AResultat) = 0;
+
+  TBaseXiVlt* const FBaseXi;
+  TXmlDonnee* const FXmlDonnee;
+
+ private:
+  // Whether the member is the user's own in the space.
+  bool MembreAutorise(const TypeParametresHttpSaisie& AParametres) const;
+};
+
+}  // namespace qv

@@ -1,0 +1,259 @@
+#include "webentry/XmlDonnee.h"
+
+#include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/RequetesVisu_Civilite.h"
+#include "school/tables/core/RequetesVisu_Individu.h"
+#include "school/tables/core/RequetesVisu_Professeur.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_DossierProgression.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_FonctionPersonnel.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Progression.h"
+#include "school/tables/core/TableDor_TravailAFaire.h"
+#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/core/Type_ModeNomEtPrenom.h"
+#include "tables/IndexXi.h"
+#include "tables/XiCS.h"
+
+namespace qv {
+
+TXmlUtilitaireXiVlt::TXmlUtilitaireXiVlt(TBaseXiVlt* ABaseXi, TXiClientServeur_* AXi, TIndexXi* AIndex,
+                                         TXmlUtilitaireProduit* AUtilitaire, TLibelle ALibelle)
+    : TXmlUtilitaireXi(ABaseXi, AXi, AIndex), FBaseXiVlt(ABaseXi), FUtilitaire(AUtilitaire), FLibelle(ALibelle) {}
+
+String TXmlUtilitaireXiVlt::StrLibelle(Cardinal ANumero) const {
+  if (!FLibelle || ANumero == 0 || !FXi->ArticleExiste(ANumero)) return {};
+  return FLibelle(FBaseXiVlt, ANumero);
+}
+
+Boolean TXmlUtilitaireXiPeriodeNotation::GetNumeroEtGenre(Cardinal& ANumero, TypeChoixNotation& AGenre,
+                                                          const TNoeudXml& ANoeud, StringView ANom) const {
+  AGenre = TousLesDevoirs;
+  if (FUtilitaire) FUtilitaire->GetGenreEnum(AGenre, ANoeud, ANom);
+  return GetNumeroNoeud(ANumero, ANoeud, ANom);
+}
+
+Boolean TXmlUtilitaireXiClasseGroupe::GetNumeroEtGenre(Cardinal& ANumero, TypeHttpRessource& AGenre, StringView ANom,
+                                                       const TNoeudXml& ANoeud) const {
+  ANumero = 0;
+  TypeHttpRessource Genre = HttpRessource_Aucune;
+  GetGenreEnum(Genre, ANoeud, ANom);
+  AGenre = HttpRessource_Aucune;
+  TXmlUtilitaireXiVlt* Lecteur = Genre == HttpRessource_Classe ? FClasse : Genre == HttpRessource_Groupe ? FGroupe : nullptr;
+  if (!Lecteur) return false;
+  AGenre = Genre;
+  return Lecteur->GetNumeroNoeud(ANumero, ANoeud, ANom);
+}
+
+TXmlUtilitaireXiVlt* TXmlUtilitaireXiUtilisateur::LecteurDeEspace(TypeGenreEspace AEspace,
+                                                                 TypeHttpRessource& AGenre) const {
+  switch (AEspace) {
+    case Espace_Professeur:
+    case Mobile_Professeur: AGenre = HttpRessource_Enseignant; return FProfesseur;
+    case Espace_Parent:
+    case Mobile_Parent: AGenre = HttpRessource_Responsable; return FResponsable;
+    case Espace_Eleve:
+    case Mobile_Eleve: AGenre = HttpRessource_Eleve; return FEleve;
+    case Espace_Entreprise: AGenre = HttpRessource_MaitreDeStage; return FMaitreDeStage;
+    case Espace_Academie: AGenre = HttpRessource_InspecteurPedagogique; return FInspecteurPedagogique;
+    case Espace_Etablissement: AGenre = HttpRessource_Personnel; return FPersonnel;
+    default: AGenre = HttpRessource_Aucune; return nullptr;
+  }
+}
+
+Boolean TXmlUtilitaireXiUtilisateur::GetNumeroEtGenre(Cardinal& ANumero, TypeHttpRessource& AGenre, StringView ANom,
+                                                      const TNoeudXml& ANoeud, TypeGenreEspace AEspace) const {
+  ANumero = 0;
+  TXmlUtilitaireXiVlt* Lecteur = LecteurDeEspace(AEspace, AGenre);
+  if (Lecteur) Lecteur->GetNumeroNoeud(ANumero, ANoeud, ANom);
+  return ANumero != 0;
+}
+
+Boolean TXmlUtilitaireXiMembre::GetNumeroEtGenre(Cardinal& ANumero, TypeHttpRessource& AGenre, StringView ANom,
+                                                 const TNoeudXml& ANoeud, TypeGenreEspace AEspace) const {
+  ANumero = 0;
+  TXmlUtilitaireXiVlt* Lecteur = nullptr;
+  switch (AEspace) {
+    case Espace_Professeur:
+    case Espace_Academie:
+    case Mobile_Professeur: AGenre = HttpRessource_Enseignant; Lecteur = FProfesseur; break;
+    case Espace_Parent:
+    case Espace_Eleve:
+    case Espace_Entreprise:
+    case Mobile_Eleve:
+    case Mobile_Parent: AGenre = HttpRessource_Eleve; Lecteur = FEleve; break;
+    case Espace_Etablissement: AGenre = HttpRessource_Personnel; Lecteur = FPersonnel; break;
+    default: AGenre = HttpRessource_Aucune; break;
+  }
+  if (Lecteur) Lecteur->GetNumeroNoeud(ANumero, ANoeud, ANom);
+  return ANumero != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Labels and position indexes of the table readers.
+
+namespace {
+
+constexpr TXmlUtilitaireXiVlt::TLibelle SansLibelle = nullptr;
+TIndexXi* SansIndex(TBaseXiVlt*) { return nullptr; }
+
+// A field of the article's record.
+template <class TTable, auto Champ>
+String LibelleChamp(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* Article = ABase->Table<TTable>()->GetArticle(ANumero, gaNil);
+  return Article ? String(Article->FContenu.*Champ) : String();
+}
+// A person's name through the table's display queries (none while they are placeholders).
+template <class TRequetes>
+String NomIndividu(TBaseXiVlt* ABase, Cardinal ANumero, TypeModeNomEtPrenom AFormat) {
+  const auto* R = ABase->Requetes<TRequetes>();
+  return R ? R->GetNomIndividu(ANumero, AFormat) : String();
+}
+
+const auto LibelleCategorieCahierDeTexte = &LibelleChamp<TXiCategorieCahierDeTexte, &TypeCategorieCahierDeTexte::Libelle>;
+const auto LibelleClasseHistorique = &LibelleChamp<TXiClasseHistorique, &TypeClasseHistorique::Nom>;
+const auto LibelleContenuDeCours = &LibelleChamp<TXiContenuDeCours, &TypeContenuDeCours::Titre>;
+const auto LibelleDossierProgression = &LibelleChamp<TXiDossierProgression, &TypeDossierProgression::Titre>;
+const auto LibelleEtablissement = &LibelleChamp<TXiEtablissement, &TypeEtablissement::Nom>;
+const auto LibelleFamilleGenerique = &LibelleChamp<TXiFamilleGenerique, &TypeFamilleGenerique::Libelle>;
+const auto LibelleFonctionPersonnel = &LibelleChamp<TXiFonctionPersonnel, &TypeFonctionPersonnel::Nom>;
+const auto LibelleModeleTravailAFaire = &LibelleChamp<TXiModeleTravailAFaire, &TypeModeleTravailAFaire::Libelle>;
+const auto LibelleNiveau = &LibelleChamp<TXiNiveau, &TypeNiveau::Libelle>;
+const auto LibelleProgression = &LibelleChamp<TXiProgression, &TypeProgression::Titre>;
+const auto LibelleTravailAFaire = &LibelleChamp<TXiTravailAFaire, &TypeTravailAFaire::Titre>;
+const auto LibelleZone = &LibelleChamp<TXiZone, &TypeZone::Libelle>;
+
+String LibelleDiscipline(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* A = ABase->Table<TXiDiscipline>()->GetArticle(ANumero, gaNil);
+  if (!A) return {};
+  return A->FContenu.Libelle.empty() ? A->FContenu.Nom : A->FContenu.Libelle;
+}
+String LibelleMetaMatiere(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* A = ABase->Table<TXiMetaMatiere>()->GetArticle(ANumero, gaNil);
+  return A ? A->FContenu.Libelle + u"-" + A->FContenu.LibelleLong : String();
+}
+String LibelleMatiere(TBaseXiVlt* ABase, Cardinal ANumero) { return ABase->Table<TXiMatiere>()->GetLibelle(ANumero); }
+String LibelleCivilite(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* R = ABase->Requetes<TRequetesVisuCivilite>();
+  return R ? R->GetLibelleCivilite(ANumero) : String();
+}
+String LibelleProfesseur(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* R = ABase->Requetes<TRequetesVisuProfesseur>();
+  return R ? R->StrProfesseurNumero(ANumero, MNP_Nom_IPrenom) : String();
+}
+String LibelleInspecteurPedagogique(TBaseXiVlt* ABase, Cardinal ANumero) {
+  return NomIndividu<TRequetesVisuInspecteurPedagogique>(ABase, ANumero, MNP_Civ_Nom_Prenom);
+}
+String LibellePersonnel(TBaseXiVlt* ABase, Cardinal ANumero) {
+  return NomIndividu<TRequetesVisuPersonnel>(ABase, ANumero, MNP_Nom_Prenom);
+}
+
+TIndexXi* IndexEleve(TBaseXiVlt* ABase) { return ABase->Table<TXiEleve>()->FIndexNomPrenomNaissance; }
+TIndexXi* IndexProfesseur(TBaseXiVlt* ABase) { return ABase->Table<TXiProfesseur>()->FIndexNomPrenom; }
+TIndexXi* IndexPersonnel(TBaseXiVlt* ABase) { return ABase->Table<TXiPersonnel>()->FIndexNomPrenom; }
+TIndexXi* IndexResponsable(TBaseXiVlt* ABase) { return ABase->Table<TXiResponsable>()->FIndexNom; }
+TIndexXi* IndexMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiMatiere>()->FIndexLibelleCode; }
+TIndexXi* IndexDiscipline(TBaseXiVlt* ABase) { return ABase->Table<TXiDiscipline>()->FIndexNom; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+TXmlDonnee::TXmlDonnee(TBaseXiVlt* ABaseXiVlt) : FBaseXiVlt(ABaseXiVlt) {
+  CreerUtilitaires();
+  DeclarerRessources();
+}
+
+TXmlDonnee::~TXmlDonnee() = default;
+
+void TXmlDonnee::CreerUtilitaires() {
+  FUtilitaire = std::make_unique<TXmlUtilitaireVlt>(FBaseXiVlt);
+  auto Creer = [this]<class TClasse>(TClasse*& AChamp, const char* ATable, TXmlUtilitaireXiVlt::TLibelle ALibelle,
+                                     TIndexXi* AIndex, TXmlUtilitaireProduit* AUtilitaire) {
+    TXiClientServeur_* Table = FBaseXiVlt->TableNommee(ATable);
+    if (!Table) throw EInvalidCast(String(u"Table absente de la base : ") + String(ATable, ATable + strlen(ATable)));
+    auto Lecteur = std::make_unique<TClasse>(FBaseXiVlt, Table, AIndex, AUtilitaire, ALibelle);
+    AChamp = Lecteur.get();
+    FLecteurs.push_back(std::move(Lecteur));
+  };
+#define QV_CREER_LECTEUR_(Champ, Classe, Table, Libelle, Index)                                   \
+  Creer(Champ, #Table, Libelle, Index(FBaseXiVlt),                                                 \
+        std::is_same_v<Classe, TXmlUtilitaireXiPeriodeNotation> ? FUtilitaire.get() : nullptr);
+  QV_LECTEURS_XML_DONNEE(QV_CREER_LECTEUR_)
+#undef QV_CREER_LECTEUR_
+  FClasseGroupe = std::make_unique<TXmlUtilitaireXiClasseGroupe>(FBaseXiVlt, FClasse, FGroupe);
+  FUtilisateur = std::make_unique<TXmlUtilitaireXiUtilisateur>(FBaseXiVlt, FProfesseur, FResponsable, FEleve,
+                                                               FMaitreDeStage, FInspecteurPedagogique, FPersonnel);
+  FMembre = std::make_unique<TXmlUtilitaireXiMembre>(FBaseXiVlt, FProfesseur, FEleve, FPersonnel);
+}
+
+void TXmlDonnee::AjouterRessource(TXmlUtilitaireXiVlt* ALecteur, TypeHttpRessource AGenre) {
+  FDictionnaireRessources[AGenre] = ALecteur;
+}
+
+void TXmlDonnee::DeclarerRessources() {
+  AjouterRessource(FAbsenceEleve, HttpRessource_Absence);
+  AjouterRessource(FAbsenceRepas, HttpRessource_AbsenceRepas);
+  AjouterRessource(FAbsenceInternat, HttpRessource_AbsenceInternat);
+  AjouterRessource(FClasse, HttpRessource_Classe);
+  AjouterRessource(FCommunication, HttpRessource_Communication);
+  AjouterRessource(FCompetence, HttpRessource_Competence);
+  AjouterRessource(FContenuDeCours, HttpRessource_ContenuDeCours);
+  AjouterRessource(FDispense, HttpRessource_Dispense);
+  AjouterRessource(FDossierProgression, HttpRessource_DossierProgression);
+  AjouterRessource(FElementPilierDeCompetence, HttpRessource_ElementPilier);
+  AjouterRessource(FEleve, HttpRessource_Eleve);
+  AjouterRessource(FEvaluation, HttpRessource_Evaluation);
+  AjouterRessource(FEvaluationHistorique, HttpRessource_EvaluationHistorique);
+  AjouterRessource(FGroupe, HttpRessource_Groupe);
+  AjouterRessource(FInspecteurPedagogique, HttpRessource_InspecteurPedagogique);
+  AjouterRessource(FMaitreDeStage, HttpRessource_MaitreDeStage);
+  AjouterRessource(FPersonnel, HttpRessource_Personnel);
+  AjouterRessource(FPilierDeCompetence, HttpRessource_PilierDeCompetence);
+  AjouterRessource(FProfesseur, HttpRessource_Enseignant);
+  AjouterRessource(FPunition, HttpRessource_Punition);
+  AjouterRessource(FResponsable, HttpRessource_Responsable);
+  AjouterRessource(FRetard, HttpRessource_Retard);
+  AjouterRessource(FSanction, HttpRessource_Sanction);
+  AjouterRessource(FSousItem, HttpRessource_SousItem);
+  AjouterRessource(FTravailAFaire, HttpRessource_TravailAFaire);
+}
+
+TXmlUtilitaireXiVlt* TXmlDonnee::LecteurDeRessource(TypeHttpRessource AGenre) const {
+  const auto I = FDictionnaireRessources.find(AGenre);
+  return I == FDictionnaireRessources.end() ? nullptr : I->second;
+}
+
+Boolean TXmlDonnee::GetNumeroEtGenre(Cardinal& ANumero, TypeHttpRessource& AGenreRessource, StringView ANom,
+                                     const TNoeudXml& ANoeud) const {
+  ANumero = 0;
+  AGenreRessource = HttpRessource_Aucune;
+  TypeHttpRessource Genre = HttpRessource_Aucune;
+  if (!FUtilitaire->GetGenreEnum(Genre, ANoeud, ANom) && FUtilitaire->Existe(ANoeud, ANom)) return false;
+  TXmlUtilitaireXiVlt* Lecteur = LecteurDeRessource(Genre);
+  if (!Lecteur) return false;
+  AGenreRessource = Genre;
+  return Lecteur->GetNumeroNoeud(ANumero, ANoeud, ANom);
+}
+
+TNoeudXml TXmlDonnee::CreerNoeudParGenre(TNoeudXml ANoeud, StringView ANom, Cardinal ANumero,
+                                         TypeHttpRessource AGenreRessource, StringView ALibelle, Boolean AAvecIndex,
+                                         Boolean AAvecDoublon) const {
+  TXmlUtilitaireXiVlt* Lecteur = LecteurDeRessource(AGenreRessource);
+  if (!Lecteur) return {};
+  return Lecteur->CreerNoeud(ANoeud, ANom, ANumero, static_cast<Integer>(AGenreRessource), ALibelle, AAvecIndex,
+                             AAvecDoublon);
+}
+
+}  // namespace qv
