@@ -1,0 +1,201 @@
+// Typed values, the table-bound access to article elements and the readers of the school
+// tables, over a school base.
+#include <gtest/gtest.h>
+
+#include "core/base/Format.h"
+#include "core/base/Unicode.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tests/webentry/AideSaisieHttp.h"
+#include "webentry/XmlDonnee.h"
+
+namespace qv {
+namespace {
+
+class XmlDonnee : public test::BaseSaisieHttp {
+ protected:
+  TNoeudXml Racine(const String& ATexte) {
+    FDocument = std::make_unique<TXmlUtilitaireDonnee>(ATexte);
+    TNoeudXml R;
+    EXPECT_TRUE(FDocument->GetRacine(R));
+    return R;
+  }
+  TXmlDonnee FDonnee{FBase.get()};
+  std::unique_ptr<TXmlUtilitaireDonnee> FDocument;
+};
+
+TEST_F(XmlDonnee, ValeursTypees) {
+  const TXmlUtilitaireVlt& U = *FDonnee.FUtilitaire;
+  const TNoeudXml R = Racine(
+      u"<R><B1 T='2'>True</B1><B2 T='2'>yes</B2><B3 T='3'>true</B3><C T='1'>12</C>"
+      u"<N1 T='10'>12,5</N1><N2 T='10'>1,5,2</N2><N3 T='10'>Abs</N3><N4 T='10'></N4><A T='14'>4</A><A2 T='14'>9</A2>"
+      u"<Espace G='14'/><Espace2 G='13'/></R>");
+  Boolean B = true;
+  EXPECT_TRUE(U.GetBoolean(B, R, u"B1"));
+  EXPECT_TRUE(B);
+  EXPECT_TRUE(U.GetBoolean(B, R, u"B2"));
+  EXPECT_FALSE(B);
+  B = true;
+  EXPECT_TRUE(U.GetBoolean(B, R, u"B3"));  // another type: read as nothing
+  EXPECT_FALSE(B);
+  Cardinal C = 5;
+  EXPECT_FALSE(U.GetCardinal(C, R, u"Absent"));
+  EXPECT_EQ(C, 0u);
+  EXPECT_TRUE(U.GetCardinal(C, R, u"C"));
+  EXPECT_EQ(C, 12u);
+
+  // A mark's comma whatever the program's separator; only the first comma is replaced.
+  for (char16_t Separateur : {u',', u'.'}) {
+    const char16_t Avant = FormatSettings().DecimalSeparator;
+    FormatSettings().DecimalSeparator = Separateur;
+    TypeNote N = 0;
+    EXPECT_TRUE(U.GetNote(N, R, u"N1"));
+    EXPECT_EQ(N, ComposerNote(12, 50));
+    N = 7;
+    EXPECT_TRUE(U.GetNote(N, R, u"N2"));  // "1?5,2" is no mark: left as it was
+    EXPECT_EQ(N, 7);
+    FormatSettings().DecimalSeparator = Avant;
+  }
+  TypeNote N = 0;
+  EXPECT_TRUE(U.GetNote(N, R, u"N3"));
+  EXPECT_EQ(N, cNoteAbsent);
+  EXPECT_TRUE(U.GetNote(N, R, u"N4"));
+  EXPECT_EQ(N, cNoteNonRenseignee);
+  TypeArrondi A = PasDArrondi;
+  EXPECT_TRUE(U.GetArrondi(A, R, u"A"));
+  EXPECT_EQ(A, DemiPointLePlusProche);
+  EXPECT_TRUE(U.GetArrondi(A, R, u"A2"));
+  EXPECT_EQ(A, PasDArrondi);
+
+  TypeGenreEspace E = Espace_Parent;
+  EXPECT_FALSE(U.GetGenreEnum(E, R, u"Espace"));
+  EXPECT_EQ(E, Espace_Commun);
+  EXPECT_TRUE(U.GetGenreEnum(E, R, u"Espace2"));
+  EXPECT_EQ(E, Espace_Etablissement);
+}
+
+TEST_F(XmlDonnee, EcrituresTypees) {
+  const TXmlUtilitaireVlt& U = *FDonnee.FUtilitaire;
+  TNoeudXml R = Racine(u"<R/>");
+  EXPECT_EQ(U.CreerDateTime(R, u"D", 0, false), R);
+  EXPECT_FALSE(U.Existe(R, u"D"));
+  U.CreerLongNote(R, u"L", ComposerNoteLongue(0, 50));
+  U.CreerLongNote(R, u"L2", ComposerNoteLongue(300, 5));
+  U.CreerNote(R, u"N", ComposerNote(12, 50));
+  U.CreerBoolean(R, u"B", true);
+  U.CreerNoeud(R, u"K", -1, u"");
+  EXPECT_FALSE(U.SetActif(R, u"K", true));
+  EXPECT_TRUE(U.SetActif(R, u"K", false));
+  EXPECT_EQ(R.VersOctets(), "<R><L T=\"12\">,50</L><L2 T=\"12\">300,05</L2><N T=\"10\">12,50</N>"
+                            "<B T=\"2\">true</B><K A=\"1\"/></R>");
+}
+
+TEST_F(XmlDonnee, ElementsDArticles) {
+  const Cardinal Jean = Eleve(500, u"Jean");
+  const TXmlUtilitaireXiVlt& X = *FDonnee.FEleve;
+  const TNoeudXml R = Racine(
+      u"<R><Zero N='0'/><Eleve N='500' E='4'/><Inconnu N='77'/><Etat E='9'/>"
+      u"<Liste><E N='500' E='1'/><E N='501'/><E N='0' E='1'/><E N='502' E='1'/></Liste>"
+      u"<Label L='a&#13;&#10;b'/></R>");
+  Cardinal Numero = 9;
+  EXPECT_TRUE(X.GetNumeroNoeud(Numero, R, u"Zero"));
+  EXPECT_EQ(Numero, 0u);
+  EXPECT_FALSE(X.GetNumeroNoeud(Numero, R, u"Absent"));
+  EXPECT_TRUE(X.GetNumeroNoeud(Numero, R, u"Eleve"));
+  EXPECT_EQ(Numero, Jean);
+  EXPECT_FALSE(X.GetNumeroNoeud(Numero, R, u"Inconnu"));
+  TypeXmlEtatNoeud Etat = XmlEtatNoeud_Creation;
+  EXPECT_TRUE(X.GetEtat(Etat, R, u"Eleve"));
+  EXPECT_EQ(Etat, XmlEtatNoeud_Aucun);
+  Etat = XmlEtatNoeud_Creation;
+  EXPECT_TRUE(X.GetEtat(Etat, R, u"Etat"));
+  EXPECT_EQ(Etat, XmlEtatNoeud_Aucun);
+  TNoeudXml Liste = X.GetCategorie(R, u"Liste");
+  EXPECT_EQ(X.GetListeIdents(Liste, u"E", {XmlEtatNoeud_Creation}), (TCardinalDynArray{500, 502}));
+  EXPECT_EQ(X.GetListeIdents(Liste, u""), (TCardinalDynArray{500, 501, 502}));
+  TCardinalDynArray Numeros;
+  X.GetListeNumeroNoeud(Numeros, Liste, u"E");
+  EXPECT_EQ(Numeros, (TCardinalDynArray{Jean}));
+  String L;
+  EXPECT_TRUE(X.GetLibelle(L, R, u"Label"));
+  EXPECT_EQ(L, u"a\r\r\nb");
+
+  TNoeudXml Pere = X.GetCategorie(R, u"Liste");
+  const TNoeudXml Premier = X.CreerNoeud(Pere, u"Nouveau", Jean);
+  EXPECT_EQ(X.CreerNoeud(Pere, u"Nouveau", Jean), Premier);
+  EXPECT_NE(X.CreerNoeud(Pere, u"Nouveau", Jean, -1, u"", false, true), Premier);
+  EXPECT_EQ(X.GetNbrNoeuds(Pere, u"Nouveau"), 2u);
+  EXPECT_EQ(Premier.Attribut(u"N"), u"500");
+  // The position in the pupils' name order.
+  EXPECT_EQ(X.CreerNoeud(Pere, u"AvecPosition", Jean, 4, u"x", true).VersOctets(),
+            "<AvecPosition G=\"4\" N=\"500\" P=\"1\" L=\"x\"/>");
+}
+
+TEST_F(XmlDonnee, NumerosVirtuelsRemplaces) {
+  const Cardinal Jean = Eleve(500, u"Jean");
+  const TXmlUtilitaireXiVlt& X = *FDonnee.FEleve;
+  TNoeudXml R = Racine(
+      u"<R><Cree N='-3'/><A N='-3'><B><C N='-3'/><D N='-4'/></B></A><Positif N='5'/></R>");
+  EXPECT_FALSE(X.RemplacerNumerosVirtuelsDeNumeroDeNoeud(R, Jean, R, u"Positif"));
+  EXPECT_TRUE(X.RemplacerNumerosVirtuelsDeNumeroDeNoeud(R, Jean, R, u"Cree"));
+  EXPECT_EQ(R.VersOctets(), "<R><Cree N=\"500\"/><A N=\"500\"><B><C N=\"500\"/><D N=\"-4\"/></B></A><Positif N=\"5\"/></R>");
+}
+
+TEST_F(XmlDonnee, Libelles) {
+  const Cardinal Meta = Article<TXiMetaMatiere>(10, [](TypeMetaMatiere& M) { M.Libelle = u"FR"; });
+  const Cardinal Disc = Article<TXiDiscipline>(11, [](TypeDiscipline& D) { D.Nom = u"L0201"; });
+  const Cardinal Prof = Professeur(12, u"MARTIN");
+  EXPECT_EQ(FDonnee.FMetaMatiere->StrLibelle(Meta), u"FR-");
+  EXPECT_EQ(FDonnee.FDiscipline->StrLibelle(Disc), u"L0201");
+  EXPECT_EQ(FDonnee.FProfesseur->StrLibelle(Prof), u"MARTIN J.");
+  // A number that names no article has no label, whatever the reader.
+  for (TXmlUtilitaireXiVlt* Lecteur : {FDonnee.FMetaMatiere, FDonnee.FDiscipline, FDonnee.FProfesseur,
+                                       FDonnee.FEleve, FDonnee.FCivilite, FDonnee.FMatiere, FDonnee.FNiveau})
+    EXPECT_EQ(Lecteur->StrLibelle(999), u"");
+}
+
+TEST_F(XmlDonnee, RessourcesEtComposes) {
+  // The 25 kinds with a reader; kind 17 (rooms) has none.
+  EXPECT_EQ(FDonnee.Ressources().size(), 25u);
+  const std::pair<TypeHttpRessource, TXmlUtilitaireXiVlt*> Attendus[] = {
+      {HttpRessource_Absence, FDonnee.FAbsenceEleve},   {HttpRessource_Enseignant, FDonnee.FProfesseur},
+      {HttpRessource_Eleve, FDonnee.FEleve},            {HttpRessource_Responsable, FDonnee.FResponsable},
+      {HttpRessource_ElementPilier, FDonnee.FElementPilierDeCompetence},
+      {HttpRessource_Personnel, FDonnee.FPersonnel},   {HttpRessource_TravailAFaire, FDonnee.FTravailAFaire},
+      {HttpRessource_Salle, nullptr},                   {HttpRessource_Niveau, nullptr}};
+  for (const auto& [Genre, Lecteur] : Attendus) EXPECT_EQ(FDonnee.LecteurDeRessource(Genre), Lecteur) << int(Genre);
+  TNoeudXml R = Racine(u"<R><M G='4' N='500'/><N G='6' N='500'/><O N='500'/><P G='45' N='500'/><Q G='4' N='9'/></R>");
+  EXPECT_TRUE(FDonnee.CreerNoeudParGenre(R, u"S", 1, HttpRessource_Salle, u"", false, false).EstNul());
+  EXPECT_EQ(FDonnee.FUtilitaire->GetNbrNoeuds(R, u"S"), 0u);
+  // One teacher reader for kind 3 and for the teachers' space.
+  TypeHttpRessource Genre = HttpRessource_Aucune;
+  EXPECT_EQ(FDonnee.FUtilisateur->LecteurDeEspace(Espace_Professeur, Genre), FDonnee.LecteurDeRessource(HttpRessource_Enseignant));
+  EXPECT_EQ(Genre, HttpRessource_Enseignant);
+
+  const Cardinal Jean = Eleve(500, u"Jean");
+  struct Cas {
+    const char16_t* Element;
+    Boolean Reponse;
+    Cardinal Numero;
+    TypeHttpRessource Genre;
+  };
+  for (const Cas& C : {Cas{u"M", true, Jean, HttpRessource_Eleve}, Cas{u"N", false, 0, HttpRessource_Aucune},
+                       Cas{u"O", false, 0, HttpRessource_Aucune}, Cas{u"P", false, 0, HttpRessource_Aucune},
+                       Cas{u"Q", false, 0, HttpRessource_Eleve}, Cas{u"Absent", false, 0, HttpRessource_Aucune}}) {
+    Cardinal N = 7;
+    TypeHttpRessource G = HttpRessource_Classe;
+    EXPECT_EQ(FDonnee.GetNumeroEtGenre(N, G, C.Element, R), C.Reponse) << StringVersUtf8(C.Element);
+    EXPECT_EQ(N, C.Numero) << StringVersUtf8(C.Element);
+    EXPECT_EQ(G, C.Genre) << StringVersUtf8(C.Element);
+  }
+  Cardinal N = 7;
+  EXPECT_FALSE(FDonnee.FClasseGroupe->GetNumeroEtGenre(N, Genre, u"M", R));
+  EXPECT_EQ(N, 0u);
+  EXPECT_EQ(Genre, HttpRessource_Aucune);
+  EXPECT_TRUE(FDonnee.FMembre->GetNumeroEtGenre(N, Genre, u"O", R, Espace_Parent));
+  EXPECT_EQ(N, Jean);
+  EXPECT_EQ(Genre, HttpRessource_Eleve);
+}
+
+}  // namespace
+}  // namespace qv
