@@ -121,7 +121,7 @@ String MasquerRequeteSaisieHttp(const String& AXMSaisies) {
         for (const String& Nom : N.NomsAttributs())
           if (Nom != u"N" && Nom != u"G" && Nom != u"E") N.DefinirAttribut(Nom, u"***");
         for (TNoeudXml E = N.PremierEnfant(); !E.EstNul(); E = E.Suivant()) Pile.push_back(E);
-      } else if (N.EstTexte()) {
+      } else if (N.EstTexte() || N.EstCommentaire()) {
         N.DefinirValeur(u"***");
       }
     }
