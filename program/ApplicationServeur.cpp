@@ -1,3 +1,4 @@
+#include "webentry/OptionsSaisieHttp.h"
 #include "program/ApplicationServeur.h"
 
 #include "core/base/Verification.h"
@@ -452,6 +453,8 @@ void TApplicationServeur::CreerModuleServeur() {
   Fournisseurs->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FParametresSecurite.get())));
   Publier(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Fournisseurs.get()));
   FJournalSaisieHttp = CreerJournalSaisieHttp(RepertoireDonneesApplication());
+  // The bounds of the web entries, from their option file.
+  InitialiserOptionsSaisieHttp();
 }
 
 void TApplicationServeur::ConstruireInterlocuteurs() {

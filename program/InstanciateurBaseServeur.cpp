@@ -5,6 +5,7 @@
 #include "app/GestionSqueletteNetBase.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "program/ServicesServeurProvisoires.h"
+#include "webentry/ServiceBrennix.h"
 #include "core/base/Exception.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "services/GestionDonneesAnnexesBaseXi.h"
@@ -22,7 +23,7 @@ TProxiesServicesLocauxServeurVLT::TProxiesServicesLocauxServeurVLT(TBaseXiVlt* A
   SetGestionDonneesAnnexes(TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesBaseXi>(true, ABaseXiVLT).get()));
   Creer<TServiceGestionProxies>(this)->Recenser<IServiceGestionProxies>(cMasqueServiceServeurSeul);
   Creer<TServiceFichiersHebergement>(this, ANetBaseVLT, ABaseXiVLT);
-  Creer<TServiceBrennixProvisoire>(this, ANetBaseVLT, ABaseXiVLT);
+  Creer<TServiceBrennix>(this, ANetBaseVLT, ABaseXiVLT);
 }
 
 TInstanciateurBaseServeur::TInstanciateurBaseServeur(TMulticastEventsManager* AEvenements)

@@ -6,18 +6,11 @@
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceServeurProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceBrennixProvisoire, TServiceServeurProvisoire)
 QV_DEFINIR_CLASSE(TServiceFichierExterneProvisoire, TServiceServeurProvisoire)
 
 TServiceServeurProvisoire::TServiceServeurProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                      TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
     : TServiceEnregistreur(AListeProxies, ABaseXi), FNetBase(ANetBase) {}
-
-TServiceBrennixProvisoire::TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                     TNetBase* ANetBase, TBaseXiVlt* ABaseXi)
-    : TServiceServeurProvisoire(AListeProxies, ANetBase, ABaseXi) {
-  Recenser<IServiceBrennix>(CMasqueServiceBrennix);
-}
 
 TServiceFichierExterneProvisoire::TServiceFichierExterneProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TNetBase* ANetBase, TBaseXiVlt* ABaseXi)

@@ -1,12 +1,10 @@
 // Stand-ins of the services of the base lists that are not built yet, on the recording stand-ins'
 // base (school/services/people/ServicesPersonnesProvisoires.h). Each is registered under its real
-// interface's GUID and declares only the operations this program calls (none for the web
-// data-entry service), so that the list holds every service it must.
+// interface's GUID and declares only the operations this program calls, so that the list holds
+// every service it must.
 //
-// The web data-entry service is offered to client kind 8, as the hosting service is: declaring
-// no operation, it answers no call. The external-files stand-in, whose operations are not at the
-// real interface's positions, is registered for the server's own code only; it records its calls
-// and deletes nothing.
+// The external-files stand-in, whose operations are not at the real interface's positions, is
+// registered for the server's own code only; it records its calls and deletes nothing.
 #pragma once
 
 #include "core/ordres/InterfaceService.h"
@@ -18,12 +16,6 @@ namespace qv {
 class TBaseXiVlt;
 class TNetBase;
 
-// The client kind of the web data-entry tools.
-inline constexpr Integer CMasqueServiceBrennix = 8;
-
-#define QV_METHODES_IServiceBrennix(M)
-QV_INTERFACE_SERVICE(IServiceBrennix, "{68671271-8CDE-40F5-AE28-FCF74AC2642C}")
-
 
 // What the server's stand-ins keep besides the school base: the stored base they serve.
 class TServiceServeurProvisoire : public TServiceEnregistreur {
@@ -34,13 +26,6 @@ class TServiceServeurProvisoire : public TServiceEnregistreur {
 
  private:
   TNetBase* FNetBase;
-};
-
-class TServiceBrennixProvisoire : public TServiceServeurProvisoire, public virtual IServiceBrennix {
-  QV_CLASSE(TServiceBrennixProvisoire)
-  QV_INTERFACES(TServiceServeurProvisoire, IServiceBrennix)
- public:
-  TServiceBrennixProvisoire(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXi);
 };
 
 class TServiceFichierExterneProvisoire : public TServiceServeurProvisoire, public virtual IServiceFichierExterne {

@@ -17,6 +17,7 @@
 #include "program/InstanciateurBaseServeur.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "program/ServicesServeurProvisoires.h"
+#include "webentry/ServiceBrennix.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
@@ -191,7 +192,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
     EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
   }
   // The list's services act on the served base.
-  const auto Brennix = dynamic_cast<TServiceBrennixProvisoire*>(
+  const auto Brennix = dynamic_cast<TServiceBrennix*>(
       static_cast<IServiceBrennix*>(Supports<IServiceBrennix>(Liste->GetService(IServiceBrennix::IID)).get()));
   ASSERT_NE(Brennix, nullptr);
   EXPECT_EQ(Brennix->NetBase(), Servie);

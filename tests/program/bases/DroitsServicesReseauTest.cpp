@@ -23,6 +23,7 @@
 #include "app/InformationApplication.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "program/ServicesServeurProvisoires.h"
+#include "webentry/I_ServiceBrennix.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
@@ -409,8 +410,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The hosting tool's service (kind 8) is offered to no other kind, but no right keeps the
       // other logged-in clients from calling it.
       {E, IServiceFichiersHebergementServeur::IID, "FabriquerZipPreparationAnneeSuivante", {F, F, F}, {}},
-      // The web data-entry stand-in declares no operation. The services kept for the server's
-      // own code (the stand-ins whose operations are not at their interfaces' positions):
+      // The web front end's service (kind 8) likewise; its empty request is refused by the
+      // service itself, critical, whoever calls. The services kept for the server's own code (the
+      // stand-ins whose operations are not at their interfaces' positions):
+      {E, IServiceBrennix::IID, "TraiterSaisiesNet", {P, P, P}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
