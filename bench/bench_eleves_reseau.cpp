@@ -35,6 +35,7 @@
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
 #include "bench/AideBancEleves.h"
+#include "bench/AideBancReseau.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -85,39 +86,14 @@ double TourServeur(int AClients, int ANombre) {
     for (int N = 0; N < ANombre; ++N)
       R.push_back(TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceEleve::IID, essai::CIndicePremiereMethode,
                                                            essai::EntreeCreerEleve(NomSuivant(), "Marie", 40000 + N)));
-  std::atomic<int> Prets{0}, Finis{0};
-  std::atomic<bool> Go{false};
-  std::vector<std::thread> Fils;
-  for (const auto& R : Requetes)
-    Fils.emplace_back([&] {
-      try {
-        TClientEssaiServeur Client;
-        Client.Connecter(GEnv->FPort);
-        TEnvironnementServeurEssai::Loguer(Client);
-        ++Prets;
-        while (!Go) std::this_thread::yield();
-        for (const TBytes& Requete : R) {
-          const TBytes Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurProgrammes);
-          TypeEnteteReponseOrdreReseau Entete;
-          if (Reponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echec("answer of Creer");
-          Entete.LireOctets(Reponse.data());
-          // The output ends the answer: its count 4, then the new student's ident.
-          if (Entete.NomClasse.EnChaine() != u"TORDREINVOCATIONSERVICE" || LireCardinalLE(Reponse.data() + Reponse.size() - 8) != 4)
-            Echec("answer of Creer: " + StringVersUtf8(Entete.NomClasse.EnChaine()));
-        }
-      } catch (const std::exception& E) {
-        Echec(E.what());
-      }
-      ++Finis;
-    });
-  while (Prets < AClients) Application().HandleMessage();
-  const auto Debut = banc::TChrono::now();
-  Go = true;
-  while (Finis < AClients) Application().HandleMessage();
-  const double Secondes = banc::Secondes(Debut);
-  for (auto& F : Fils) F.join();
-  for (int I = 0; I < 200; ++I) Application().ProcessMessages();
-  return Secondes;
+  return banc::TourClientsReseau(*GEnv, Requetes, [](const TBytes& AReponse) {
+    TypeEnteteReponseOrdreReseau Entete;
+    if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echec("answer of Creer");
+    Entete.LireOctets(AReponse.data());
+    // The output ends the answer: its count 4, then the new student's ident.
+    if (Entete.NomClasse.EnChaine() != u"TORDREINVOCATIONSERVICE" || LireCardinalLE(AReponse.data() + AReponse.size() - 8) != 4)
+      Echec("answer of Creer: " + StringVersUtf8(Entete.NomClasse.EnChaine()));
+  });
 }
 
 // A student's rows for SQLite: his two login records and his name.
