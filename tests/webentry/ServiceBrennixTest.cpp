@@ -188,12 +188,12 @@ TEST_F(ServiceBrennix, EspaceSignatureUtilisateurMembre) {
     const char16_t* Espace;
     const char16_t* Signature;
     const char16_t* Refus;  // nullptr: accepted
-    TypeGenreEspace EspaceLu;
-    Cardinal Utilisateur;
-    TypeHttpRessource GenreUtilisateur;
-    Cardinal Membre;
-    TypeHttpRessource GenreMembre;
-    TypeGenreOngletInternet Onglet;
+    TypeGenreEspace EspaceLu = Espace_Commun;
+    Cardinal Utilisateur = 0;
+    TypeHttpRessource GenreUtilisateur = HttpRessource_Aucune;
+    Cardinal Membre = 0;
+    TypeHttpRessource GenreMembre = HttpRessource_Aucune;
+    TypeGenreOngletInternet Onglet = Onglet_General_Racine;
   };
   const auto A = HttpRessource_Aucune;
   const Cas Table[] = {
