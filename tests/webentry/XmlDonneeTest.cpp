@@ -157,12 +157,22 @@ TEST_F(XmlDonnee, Libelles) {
 TEST_F(XmlDonnee, RessourcesEtComposes) {
   // The 25 kinds with a reader; kind 17 (rooms) has none.
   EXPECT_EQ(FDonnee.Ressources().size(), 25u);
+  const TXmlDonnee& D = FDonnee;
   const std::pair<TypeHttpRessource, TXmlUtilitaireXiVlt*> Attendus[] = {
-      {HttpRessource_Absence, FDonnee.FAbsenceEleve},   {HttpRessource_Enseignant, FDonnee.FProfesseur},
-      {HttpRessource_Eleve, FDonnee.FEleve},            {HttpRessource_Responsable, FDonnee.FResponsable},
-      {HttpRessource_ElementPilier, FDonnee.FElementPilierDeCompetence},
-      {HttpRessource_Personnel, FDonnee.FPersonnel},   {HttpRessource_TravailAFaire, FDonnee.FTravailAFaire},
-      {HttpRessource_Salle, nullptr},                   {HttpRessource_Niveau, nullptr}};
+      {HttpRessource_Absence, D.FAbsenceEleve}, {HttpRessource_AbsenceRepas, D.FAbsenceRepas},
+      {HttpRessource_AbsenceInternat, D.FAbsenceInternat}, {HttpRessource_Classe, D.FClasse},
+      {HttpRessource_Communication, D.FCommunication}, {HttpRessource_Competence, D.FCompetence},
+      {HttpRessource_ContenuDeCours, D.FContenuDeCours}, {HttpRessource_Dispense, D.FDispense},
+      {HttpRessource_DossierProgression, D.FDossierProgression},
+      {HttpRessource_ElementPilier, D.FElementPilierDeCompetence}, {HttpRessource_Eleve, D.FEleve},
+      {HttpRessource_Evaluation, D.FEvaluation}, {HttpRessource_EvaluationHistorique, D.FEvaluationHistorique},
+      {HttpRessource_Groupe, D.FGroupe}, {HttpRessource_InspecteurPedagogique, D.FInspecteurPedagogique},
+      {HttpRessource_MaitreDeStage, D.FMaitreDeStage}, {HttpRessource_Personnel, D.FPersonnel},
+      {HttpRessource_PilierDeCompetence, D.FPilierDeCompetence}, {HttpRessource_Enseignant, D.FProfesseur},
+      {HttpRessource_Punition, D.FPunition}, {HttpRessource_Responsable, D.FResponsable},
+      {HttpRessource_Retard, D.FRetard}, {HttpRessource_Sanction, D.FSanction}, {HttpRessource_SousItem, D.FSousItem},
+      {HttpRessource_TravailAFaire, D.FTravailAFaire}, {HttpRessource_Aucune, nullptr}, {HttpRessource_Salle, nullptr},
+      {HttpRessource_Niveau, nullptr}};
   for (const auto& [Genre, Lecteur] : Attendus) EXPECT_EQ(FDonnee.LecteurDeRessource(Genre), Lecteur) << int(Genre);
   TNoeudXml R = Racine(u"<R><M G='4' N='500'/><N G='6' N='500'/><O N='500'/><P G='45' N='500'/><Q G='4' N='9'/></R>");
   EXPECT_TRUE(FDonnee.CreerNoeudParGenre(R, u"S", 1, HttpRessource_Salle, u"", false, false).EstNul());
