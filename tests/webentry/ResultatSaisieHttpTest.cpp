@@ -187,7 +187,8 @@ TEST_F(ResultatSaisieHttpSerialise, ArticleParTableEtIdent) {
                                              essai::Chaine("e"), essai::Octets({3, 0, 0, 0}),
                                              essai::Chaine("TXiArticlesSaisieEssai_tmp"), essai::Octets({41, 0, 0, 0})});
   EXPECT_OCTETS(Attendus, Octets);
-  auto* Lu = dynamic_cast<TResultatArticleSaisieHttp_*>(Lire(Octets).get());
+  const TRef<IResultat> Relu = Lire(Octets);
+  auto* Lu = dynamic_cast<TResultatArticleSaisieHttp_*>(Relu.get());
   ASSERT_NE(Lu, nullptr);
   EXPECT_EQ(Lu->GetTable(), &FTable);
   EXPECT_EQ(Lu->GetNumero(), FNumero);

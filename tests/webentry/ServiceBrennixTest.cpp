@@ -104,7 +104,7 @@ TEST_F(ServiceBrennix, GenresEtLignes) {
     FJournal.FLignes.clear();
     TDictionnaireFlux Vide;
     EXPECT_EQ(Appeler(C.Texte, C.AvecFlux ? &Vide : nullptr), C.Reponse) << StringVersUtf8(C.Texte);
-    if (!C.Lignes.empty()) EXPECT_EQ(FJournal.FLignes, C.Lignes) << StringVersUtf8(C.Texte);
+    if (!C.Lignes.empty()) { EXPECT_EQ(FJournal.FLignes, C.Lignes) << StringVersUtf8(C.Texte); }
   }
   EXPECT_EQ(Zero->FAppels.size(), 2u);
   // Kind 1: no timing line, the error line with the first part of it.
@@ -145,7 +145,7 @@ TEST_F(ServiceBrennix, TransactionEtResultats) {
     EXPECT_EQ(Appeler(Requete(u"<Saisie G='2'/>"), &Flux), C.Reponse);
     EXPECT_EQ(NomEleve(FJean), C.Nom) << StringVersUtf8(C.Reponse);
     EXPECT_EQ(FJournal.FLignes.size(), C.Lignes) << StringVersUtf8(C.Reponse);
-    if (!FJournal.FLignes.empty()) EXPECT_TRUE(FJournal.FLignes[0].starts_with(u"Genre: 2; NomRequete: R; Taille: 42; Duree: "));
+    if (!FJournal.FLignes.empty()) { EXPECT_TRUE(FJournal.FLignes[0].starts_with(u"Genre: 2; NomRequete: R; Taille: 42; Duree: ")); }
     if (NomEleve(FJean) != u"Jean") {
       TypeEleve E = FBase->Table<TXiEleve>()->Lire(FJean);
       E.Nom = u"Jean";

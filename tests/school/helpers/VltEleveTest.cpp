@@ -145,7 +145,7 @@ TEST_F(VltEleve, EtapesApresChargement) {
     EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? cIdPrvNonAttribue : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     // One creation for the one student, of his number.
     ASSERT_EQ(InfosBrevet.Appels().size(), Appels + (C.InfosBrevet ? 1 : 0)) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
-    if (C.InfosBrevet) EXPECT_EQ(InfosBrevet.Appels().back().Arguments.front(), static_cast<double>(N));
+    if (C.InfosBrevet) { EXPECT_EQ(InfosBrevet.Appels().back().Arguments.front(), static_cast<double>(N)); }
   }
 }
 
