@@ -547,7 +547,7 @@ TSchema Lire(std::istream& AEntree) {
     } else if (K == "champ") {
       if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
       if (!S.EnregistrementDe.empty()) Erreur(L, "the record is the one of " + S.EnregistrementDe);
-      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L, ""};
+      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L, "", ""};
       for (size_t I = 3; I < M.size(); ++I) {
         if (M[I] == "memoire") C.Memoire = true;
         else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
@@ -576,7 +576,7 @@ TSchema Lire(std::istream& AEntree) {
       }
       S.References.push_back(R);
     } else if (K == "index") {
-      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L, ""};
+      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L, "", ""};
       for (size_t I = 2; I < M.size(); ++I) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
