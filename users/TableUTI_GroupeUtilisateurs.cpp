@@ -6,14 +6,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiGroupeUtilisateurs, TXiGroupeUtilisateurs_Base)
 
-void TXiGroupeUtilisateurs::InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) {
-  TXiClientServeur<TypeGroupeUtilisateurs>::InitialiserContenu(AEnregistrement);
-  AEnregistrement.Autorisations = GA_Modif;
-  AEnregistrement.DeconnexionAuto = false;
-  AEnregistrement.DelaiDeconnexion = 900;
-  AEnregistrement.Synchronise = true;
-}
-
 void TXiGroupeUtilisateurs::Vider() {
   TXiClientServeur<TypeGroupeUtilisateurs>::Vider();
   FNumeroGroupeAdministration = 0;

@@ -19,8 +19,6 @@ class TXiGroupeUtilisateurs : public TXiAvecArticlesProteges<TXiGroupeUtilisateu
   explicit TXiGroupeUtilisateurs(TXiDozeZod* ATableDozeZod = nullptr)
       : TXiAvecArticlesProteges<TXiGroupeUtilisateurs_Base>(ATableDozeZod) {}
 
-  // Zeroed, then GA_Modif, DelaiDeconnexion 900, Synchronise true.
-  void InitialiserContenu(TypeGroupeUtilisateurs& AEnregistrement) override;
   // Also the administration group's number; the protected set is kept.
   void Vider() override;
 

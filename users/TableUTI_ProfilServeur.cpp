@@ -4,13 +4,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiProfilServeur, TXiProfilServeur_Base)
 
-void TXiProfilServeur::InitialiserContenu(TypeProfilServeur& AEnregistrement) {
-  TXiClientServeur<TypeProfilServeur>::InitialiserContenu(AEnregistrement);
-  AEnregistrement.Synchronise = true;
-  AEnregistrement.Iconifier = false;
-  AEnregistrement.DemarrerEnService = false;
-}
-
 void TXiProfilServeur::Vider() {
   TXiClientServeur<TypeProfilServeur>::Vider();
   FNumeroProfilCourant = 0;

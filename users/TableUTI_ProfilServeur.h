@@ -15,8 +15,6 @@ class TXiProfilServeur : public TXiProfilServeur_Base {
  public:
   TXiProfilServeur() = default;
 
-  // Zeroed, then Synchronise true (Iconifier and DemarrerEnService false).
-  void InitialiserContenu(TypeProfilServeur& AEnregistrement) override;
   // Also the current profile's number.
   void Vider() override;
 

@@ -51,10 +51,13 @@
 //                                      ParametresDor_<X>.h beside the table unless given); with
 //                                      links, every reference names the link of its table and the
 //                                      base class declares the references
-//   champ <Field> <Type> [taille <n>] [memoire [lu <value>]]
+//   champ <Field> <Type> [taille <n>] [memoire [lu <value>]] [defaut <value>]
 //                                      a field; taille: its stored size where the type is not a
 //                                      known one; memoire: never stored; lu: the value the
-//                                      written conversions give it on every record read
+//                                      written conversions give it on every record read;
+//                                      defaut: the value (a name or a whole number) a new
+//                                      article starts with, set by the base class's
+//                                      InitialiserContenu (not in a record held in a field)
 //   reference <Field> <TXiTarget> [obligatoire] [entete <path>]
 //                                      a reference to an article of the target table, stored as
 //                                      its ident (Numero<X> stored as Ident<X>); <Field> may be
@@ -64,7 +67,7 @@
 //                                      a reference to an article of the table that the base's
 //                                      genre map gives the value of GenreField (an enumeration
 //                                      field of the record); not stored by the layouts
-//   index <FIndex> [unique] [filtre <Operation>] [par <Function>] <field>...
+//   index <FIndex> [unique] [filtre <Operation>] [par <Function>] [liste <Query>] [cherche <Query>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field", an array's element "Array[Value].Field",
 //                                      the value of its indexing enumeration or a place below its
@@ -72,7 +75,10 @@
 //                                      par: an index of the family, which <Function>() creates
 //                                      in this place; liste: the base class's query
 //                                      TCardinalDynArray <Query>(value) const, the articles whose
-//                                      first field has that value, in the index's order
+//                                      first field has that value, in the index's order;
+//                                      cherche (a unique index on plain fields): the base class's
+//                                      query Cardinal <Query>(one value a field) const, the
+//                                      article of that key, 0 when none
 //   origines <Field> <User> <First> <Last>
 //                                      the built-in articles are those whose <Field> (an
 //                                      enumeration) lies in <First>..<Last>; the base class
@@ -82,6 +88,12 @@
 //                                      origin <User>)
 //   stocke <NAME> [fichier <.EXT>] [instanciateur propre | sans-instanciateur]
 //                                      sans-instanciateur: the unit registers the layout itself
+//   gestionnaire systeme|predefinis... | propre
+//                                      the built-in articles' manager TGestionnaireArticlesInitiaux<Name>,
+//                                      which the written instantiator registers with the school
+//                                      base: declared with the steps it overrides (the unit
+//                                      defines them), or by the unit ('propre'); not with
+//                                      'instanciateur propre' or 'sans-instanciateur'
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
 //                                      for a table of another stored base than the school's
 //                                      (TNetXiDor); such a table is registered by its base
@@ -95,7 +107,7 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [sinon] [conversion propre] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre | conversion par <Function>] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -106,6 +118,9 @@
 //     read; apres-lecture: the unit defines ApresLectureArticle
 //     sinon: the bases of its conditions that no other older layout takes (tried after them;
 //     two such layouts must not overlap)
+//     conversion par: (an older layout) its conversion calls the unit's Function(layout, stored
+//     record, record, error, flag), a template over the stored records several layouts share;
+//     the unit expands QV_CONVERSIONS_<Name> once, after the function, to define them
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -143,6 +158,7 @@ struct TChamp {
   bool Memoire = false;
   int Ligne = 0;
   std::string ValeurLue;  // memoire: the value every record read gets, if any
+  std::string Defaut;     // the value a new article starts with, if not zero
 };
 
 struct TReference {
@@ -158,6 +174,7 @@ struct TIndex {
   std::vector<std::string> Champs;
   int Ligne = 0;
   std::string Liste;  // the query listing the articles of one value of the first field
+  std::string Cherche;  // the query finding the article of one key (a unique index)
 };
 
 struct TChampLayout {
@@ -177,6 +194,7 @@ struct TLayout {
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
   bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
+  std::string ConversionPar;  // the unit's function the conversion calls, the layout's own record type aside
   std::vector<TChampLayout> Differences;
   int Ligne = 0;
   bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
@@ -251,6 +269,10 @@ struct TSchema {
   std::string NomStocke, Extension;
   std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
+  // 'gestionnaire': the built-in articles' steps its manager overrides (systeme, predefinis), or
+  // propre (the stored unit declares the manager).
+  std::set<std::string> Gestionnaire;
+  int LigneGestionnaire = 0;
   std::vector<std::pair<std::string, TVersion>> Apparitions;
   std::vector<TLayout> Layouts;
 };
@@ -269,6 +291,15 @@ bool EstIdentifiant(const std::string& A) {
 
 std::string Identifiant(int ALigne, const std::string& A, const char* AQuoi) {
   if (!EstIdentifiant(A)) Erreur(ALigne, std::string(AQuoi) + " '" + A + "' is not an identifier");
+  return A;
+}
+
+// A field's default: a name (an enumeration's value, true, false) or a whole number.
+std::string ValeurLitterale(int ALigne, const std::string& A) {
+  const size_t Debut = !A.empty() && A[0] == '-' ? 1 : 0;
+  const bool Entier = A.size() > Debut && std::all_of(A.begin() + static_cast<std::ptrdiff_t>(Debut), A.end(),
+                                                      [](char C) { return std::isdigit(static_cast<unsigned char>(C)); });
+  if (!Entier && !EstIdentifiant(A)) Erreur(ALigne, "default '" + A + "' is neither a name nor a whole number");
   return A;
 }
 
@@ -516,11 +547,12 @@ TSchema Lire(std::istream& AEntree) {
     } else if (K == "champ") {
       if (!S.Layouts.empty()) Erreur(L, "fields come before the layouts");
       if (!S.EnregistrementDe.empty()) Erreur(L, "the record is the one of " + S.EnregistrementDe);
-      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L, ""};
+      TChamp C{Identifiant(L, Au(1), "field name"), Au(2), -1, false, L, "", ""};
       for (size_t I = 3; I < M.size(); ++I) {
         if (M[I] == "memoire") C.Memoire = true;
         else if (M[I] == "taille") C.Taille = Nombre(L, Au(++I));
         else if (M[I] == "lu" && C.Memoire) C.ValeurLue = Identifiant(L, Au(++I), "value read");
+        else if (M[I] == "defaut") C.Defaut = ValeurLitterale(L, Au(++I));
         else Erreur(L, "unknown word '" + M[I] + "' in a field");
       }
       std::vector<TChamp>& Champs = Enregistrement ? Enregistrement->Champs : S.Champs;
@@ -544,18 +576,22 @@ TSchema Lire(std::istream& AEntree) {
       }
       S.References.push_back(R);
     } else if (K == "index") {
-      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L, ""};
+      TIndex X{Identifiant(L, Au(1), "index name"), "", "", false, {}, L, "", ""};
       for (size_t I = 2; I < M.size(); ++I) {
         if (M[I] == "unique") X.Unique = true;
         else if (M[I] == "filtre") X.Filtre = Identifiant(L, Au(++I), "filter");
         else if (M[I] == "par") X.Par = Identifiant(L, Au(++I), "function");
         else if (M[I] == "liste") X.Liste = Identifiant(L, Au(++I), "query");
+        else if (M[I] == "cherche") X.Cherche = Identifiant(L, Au(++I), "query");
         else X.Champs.push_back(M[I]);
       }
       if (X.Champs.empty()) Erreur(L, "index '" + X.Nom + "' without fields");
       if (!X.Par.empty() && (X.Unique || !X.Filtre.empty())) Erreur(L, "an index made 'par' a function takes neither 'unique' nor 'filtre'");
       if (!X.Liste.empty() && (!X.Par.empty() || !EstIdentifiant(X.Champs.front())))
         Erreur(L, "'liste' needs an index of the table on a plain first field");
+      if (!X.Cherche.empty() && (!X.Unique || !X.Par.empty() || !X.Filtre.empty() ||
+                                 !std::all_of(X.Champs.begin(), X.Champs.end(), EstIdentifiant)))
+        Erreur(L, "'cherche' needs a unique index of the table, not filtered, on plain fields");
       S.Index.push_back(X);
     } else if (K == "origines") {
       if (S.LigneOrigines) Erreur(L, "a second 'origines'");
@@ -582,6 +618,17 @@ TSchema Lire(std::istream& AEntree) {
           Erreur(L, "unknown word '" + M[I] + "' after 'stocke'");
         }
       }
+    } else if (K == "gestionnaire") {
+      if (S.LigneGestionnaire) Erreur(L, "a second 'gestionnaire'");
+      if (M.size() < 2) Erreur(L, "'gestionnaire' takes systeme, predefinis or propre");
+      for (size_t I = 1; I < M.size(); ++I) {
+        if (M[I] != "systeme" && M[I] != "predefinis" && M[I] != "propre")
+          Erreur(L, "unknown word '" + M[I] + "' after 'gestionnaire'");
+        if (!S.Gestionnaire.insert(M[I]).second) Erreur(L, "'" + M[I] + "' twice");
+      }
+      if (S.Gestionnaire.count("propre") && S.Gestionnaire.size() > 1)
+        Erreur(L, "'gestionnaire propre': the stored unit declares the manager, with its own steps");
+      S.LigneGestionnaire = L;
     } else if (K == "base-stockee") {
       if (!S.EnteteBaseStockee.empty()) Erreur(L, "a second 'base-stockee'");
       if (M.size() != 3) Erreur(L, "'base-stockee' takes a stored table class and its header");
@@ -608,6 +655,7 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "depuis") Y.Depuis = Version(L, Au(++I));
         else if (M[I] == "avant") Y.Avant = Version(L, Au(++I));
         else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
+        else if (M[I] == "conversion" && Au(I + 1) == "par") Y.ConversionPar = Identifiant(L, Au(I + 2), "function"), I += 2;
         else if (M[I] == "liste") Y.Liste = true;
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
@@ -616,7 +664,9 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
         else Erreur(L, "unknown word '" + M[I] + "' in a layout");
       }
-      if (Y.Liste && !Y.ConversionPropre && !Y.Ancien) Erreur(L, "a layout with its own field list needs 'conversion propre'");
+      if (!Y.ConversionPar.empty() && (Y.ConversionPropre || Y.Ancien || Y.Courant()))
+        Erreur(L, "'conversion par' takes an older layout, without 'conversion propre' or 'ancien'");
+      if (Y.Liste && !Y.ConversionPropre && !Y.Ancien && Y.ConversionPar.empty()) Erreur(L, "a layout with its own field list needs 'conversion propre'");
       if (Y.Sinon && (Y.Ancien || (Y.Produit.empty() && Y.Dastrel < 0 && !Y.Depuis && !Y.Avant)))
         Erreur(L, "'sinon' takes a layout with conditions, not 'ancien'");
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
@@ -645,6 +695,9 @@ TSchema Lire(std::istream& AEntree) {
   if (Groupe) Erreur(1, "a group without 'fin'");
   // Only the school base registers its tables through the written instantiator.
   if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
+  if (S.LigneGestionnaire && (S.NomStocke.empty() || S.InstanciateurPropre || S.SansInstanciateur))
+    Erreur(S.LigneGestionnaire, "the written instantiator registers the manager: 'gestionnaire' needs 'stocke' without "
+                                "'instanciateur propre' or 'sans-instanciateur'");
   return S;
 }
 
@@ -949,6 +1002,7 @@ void Verifier(const TSchema& S) {
   for (const TEnregistrement& E : S.Enregistrements)
     for (const TChamp& C : E.Champs)
       if (C.Memoire) Erreur(C.Ligne, "a record's field cannot be 'memoire'");
+      else if (!C.Defaut.empty()) Erreur(C.Ligne, "a record's field takes no 'defaut': the table's fields do");
   for (const TReference& R : S.References) {
     const TChamp* C = ChampDe(S, R.Champ);
     if (!C) Erreur(R.Ligne, "reference on '" + R.Champ + "', which the record lacks");
@@ -1061,6 +1115,25 @@ std::string DeclarationReferenceParGenre(const TSchema& S, const TReference& R) 
 }
 
 // The indexes' 'liste' queries, written in the base class.
+// The fields' defaults ('champ ... defaut <value>'), which a new article starts with.
+bool AvecDefauts(const TSchema& S) {
+  return std::any_of(S.Champs.begin(), S.Champs.end(), [](const TChamp& F) { return !F.Defaut.empty(); });
+}
+std::string TexteDefauts(const TSchema& S) {
+  std::string T;
+  for (const TChamp& F : S.Champs)
+    if (!F.Defaut.empty()) T += (T.empty() ? " " : ", ") + F.Nom + " " + F.Defaut;
+  return T;
+}
+// One line a field of the table that has a value in AValeur: "<ACible>.<Field> = <value>;".
+std::string Affectations(const TSchema& S, std::string TChamp::*AValeur, const std::string& ACible) {
+  std::string C;
+  for (const TChamp& F : S.Champs)
+    if (!(F.*AValeur).empty()) C += "  " + ACible + "." + F.Nom + " = " + F.*AValeur + ";\n";
+  return C;
+}
+std::string Defauts(const TSchema& S) { return Affectations(S, &TChamp::Defaut, "AArticle"); }
+
 std::string RequetesListe(const TSchema& S) {
   std::string H;
   for (const TIndex& X : S.Index) {
@@ -1071,7 +1144,23 @@ std::string RequetesListe(const TSchema& S) {
          " AValeur) const {  // by " + X.Nom + "\n    return this->ListeNumerosDeChamp(" + X.Nom + ", &Type" + S.Nom +
          "::" + Champ + ", AValeur);\n  }\n";
   }
-  return H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
+  H = H.empty() ? H : "\n  // The articles whose first field of the index has that value, in the index's order.\n" + H;
+  std::string T;
+  for (const TIndex& X : S.Index) {
+    if (X.Cherche.empty()) continue;
+    std::string Parametres, Cle;
+    for (const std::string& Champ : X.Champs) {
+      const std::string& Type = ChampDe(S, Champ)->Type;
+      const bool ParValeur = (TailleConnue(Type) >= 0 && Type != "String" && Type != "TCardinalDynArray") ||
+                             std::any_of(S.Enumerations.begin(), S.Enumerations.end(),
+                                         [&](const TEnumeration& E) { return E.Nom == Type; });
+      Parametres += (Parametres.empty() ? "" : ", ") + (ParValeur ? Type : "const " + Type + "&") + " A" + Champ;
+      Cle += "    LCle." + Champ + " = A" + Champ + ";\n";
+    }
+    T += "  Cardinal " + X.Cherche + "(" + Parametres + ") const {  // by " + X.Nom + "\n    Type" + S.Nom + " LCle{};\n" + Cle +
+         "    return this->NumeroDeCle(" + X.Nom + ", LCle);\n  }\n";
+  }
+  return T.empty() ? H : H + "\n  // The article of that key, 0 when none.\n" + T;
 }
 
 // The typed routines' field list of a record (store/SerialisationNetTypee.h): the same visit of
@@ -1157,6 +1246,8 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
          "& AArticle) const;\n  // Zeroed, of origin " + S.OrigineUtilisateur + ".\n  void InitialiserContenu(" + Type +
          "& AArticle) override;\n";
   }
+  if (!S.LigneOrigines && AvecDefauts(S))
+    H += "\n  // Zeroed, then the fields' defaults:" + TexteDefauts(S) + ".\n  void InitialiserContenu(" + Type + "& AArticle) override;\n";
   if (!Filtres.empty()) H += "\n  // The filters of the indexes: modeUnique keeps an article in the index, modeNonIndexe leaves it out.\n";
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
@@ -1213,7 +1304,10 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     C += "\nTypeModeIndexation " + Base + "::FiltreIndexOrigine(const " + Type +
          "& AArticle) const {\n  return EstArticlePredefini(AArticle) ? modeUnique : modeNonIndexe;\n}\n";
     C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n  " +
-         Champ + " = " + S.OrigineUtilisateur + ";\n}\n";
+         Champ + " = " + S.OrigineUtilisateur + ";\n" + Defauts(S) + "}\n";
+  } else if (AvecDefauts(S)) {
+    C += "\nvoid " + Base + "::InitialiserContenu(" + Type + "& AArticle) {\n  " + Parent + "::InitialiserContenu(AArticle);\n" +
+         Defauts(S) + "}\n";
   }
   if (S.SansRegles) C += "\nQV_DEFINIR_CLASSE(TXi" + S.Nom + ", " + Base + ")\n";
   C += "\n}  // namespace qv\n";
@@ -1333,12 +1427,7 @@ std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamp
 }
 
 // The in-memory fields that every record read sets ('memoire lu <value>').
-std::string ValeursLues(const TSchema& S) {
-  std::string C;
-  for (const TChamp& F : S.Champs)
-    if (!F.ValeurLue.empty()) C += "  AXi." + F.Nom + " = " + F.ValeurLue + ";\n";
-  return C;
-}
+std::string ValeursLues(const TSchema& S) { return Affectations(S, &TChamp::ValeurLue, "AXi"); }
 
 void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesystem::path& ADossier,
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
@@ -1379,6 +1468,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   H += "#pragma once\n\n#include <array>\n#include <vector>\n\n#include \"" + EnteteBase + "\"\n#include \"" + Enregistrement +
        "\"\n#include \"store/SchemaNet.h\"\n";
   for (const std::string& E : S.InclusionsNet) H += "#include \"" + E + "\"\n";
+  // The built-in articles' manager: its base, and the unit's header where the unit declares it.
+  if (S.LigneGestionnaire) {
+    const std::string EnteteGestionnaires = EnteteBase.substr(0, EnteteBase.rfind('/') + 1) + "GestionnaireArticlesInitiauxDorvan.h";
+    if (!S.Gestionnaire.count("propre")) H += "#include \"" + EnteteGestionnaires + "\"\n";
+    Entetes.insert(S.Gestionnaire.count("propre") ? AChemin + ".h" : EnteteGestionnaires);
+  }
   H += "\nnamespace qv {\n";
   Entetes.insert(ATable);
   std::string C = Entete(AMontre) + "#include \"" + AChemin + ".schema.h\"\n\n";
@@ -1413,6 +1508,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
       H += "\n// Called before a layout that names it is read (the unit defines it).\nvoid " + Y.AvantLecture +
            "(TBaseXi* ABase);\n";
 
+  std::string ConversionsPar;
   for (const TLayout& Y : S.Layouts) {
     const std::vector<TChampStocke> Champs = ChampsStockes(S, Y);
     const std::string TN = TypeNet(Y);
@@ -1447,6 +1543,12 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
 
     C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
     if (Y.ConversionPropre) continue;
+    if (!Y.ConversionPar.empty()) {
+      ConversionsPar += " \\\n  void " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
+                        "& AXi, TRef<IErreur>& AErreur, Integer AFlag) { \\\n    " + Y.ConversionPar +
+                        "(*this, ANet, AXi, AErreur, AFlag); \\\n  }";
+      continue;
+    }
     if (Y.Ancien) {
       C += "\nvoid " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
            "& AXi, TRef<IErreur>& AErreur, Integer AFlag) {\n  qv::ConvertirNetEnXi(ANet, AXi, AErreur, "
@@ -1465,13 +1567,30 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   }
 
 
+  // The older layouts converted by a function of the unit, one template over their stored records:
+  // the unit expands this once, after the function.
+  if (!ConversionsPar.empty())
+    H += "\n// The conversions of the layouts declared 'conversion par': each calls the unit's function with\n"
+         "// (layout, stored record, record, error, flag); the unit writes this once, after its functions.\n"
+         "#define QV_CONVERSIONS_" + S.Nom + ConversionsPar + "\n";
+
   // The instantiator.
   if (S.SansInstanciateur) {
     Ecrire(ADossier / (AUnite + ".schema.h"), H + "\n}  // namespace qv\n");
     Ecrire(ADossier / (AUnite + ".schema.cpp"), C + "\n}  // namespace qv\n");
     return;
   }
-  H += "\n// Registers \"" + S.NomStocke + "\" in the layout of the base's product, version and edition.\nclass " +
+  const std::string Gestionnaire = "TGestionnaireArticlesInitiaux" + S.Nom;
+  if (S.LigneGestionnaire && !S.Gestionnaire.count("propre")) {
+    H += "\n// The built-in articles' manager, which the instantiator registers with the school base; the unit\n"
+         "// defines its steps.\nclass " + Gestionnaire + " : public TGestionnaireArticlesInitiauxDorvan {\n public:\n"
+         "  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;\n";
+    if (S.Gestionnaire.count("systeme")) H += "  void InitialiserArticlesSysteme(bool ALectureSeule) override;\n";
+    if (S.Gestionnaire.count("predefinis")) H += "  void InitialiserArticlesPredefinis(bool ALectureSeule) override;\n";
+    H += "};\n";
+  }
+  H += "\n// Registers \"" + S.NomStocke + "\" in the layout of the base's product, version and edition" +
+       (S.LigneGestionnaire ? ",\n// and its built-in articles' manager with the school base" : "") + ".\nclass " +
        Instanciateur + " : public TClasseNonInstanciable {\n public:\n";
   H += "  static TFabriqueNetXi ChoisirLayout(TypeProduitQuorvale AProduit, const TypeVersion& AVersion, bool ADastrel);\n";
   H += "  // The first version holding the table in a base of AProduit; empty: every version.\n";
@@ -1501,12 +1620,16 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   C += "  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();\n";
   C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), ") +
        (AvecDastrel ? "ANetBase->EstBaseDastrel()" : "false") + ");\n";
+  const std::string Retour = S.LigneGestionnaire ? "  TNetXi* Table = " : "  return ";
   if (S.Extension.empty())
-    C += "  return ANetBase->DeclarerTableNetMonoFichier(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.NomStocke +
+    C += Retour + "ANetBase->DeclarerTableNetMonoFichier(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.NomStocke +
          "\");\n";
   else
-    C += "  return ANetBase->DeclarerTableNet(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.Extension + "\", u\"" +
+    C += Retour + "ANetBase->DeclarerTableNet(Layout, " + Xi + "::Classe(), Apparition(Produit), u\"" + S.Extension + "\", u\"" +
          S.NomStocke + "\");\n";
+  if (S.LigneGestionnaire)
+    C += "  if (TBaseXi* Base = ANetBase->GetBaseXi())\n    Base->DeclarerGestionnaireArticlesInitiaux(\n        " + Xi +
+         "::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<" + Gestionnaire + ">(Base).get()));\n  return Table;\n";
   C += "}\n";
   C += "\n}  // namespace qv\n";
   Ecrire(ADossier / (AUnite + ".schema.h"), H);

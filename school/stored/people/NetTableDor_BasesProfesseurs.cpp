@@ -8,7 +8,8 @@ namespace qv {
 namespace {
 
 template <class TNet, class TTable>
-void ConvertirBasesProfesseurs(const TTable& ATable, const TNet& ANet, TypeBasesProfesseurs& AXi, TRef<IErreur>& AErreur) {
+void ConvertirBasesProfesseurs(const TTable& ATable, const TNet& ANet, TypeBasesProfesseurs& AXi, TRef<IErreur>& AErreur,
+                               Integer = 0) {
   AXi.Ident = ANet.Ident;
   AXi.NumeroProfesseur =
       ATable.template IdentVersNumero<TXiProfesseur>(ANet.IdentProfesseur, true, AErreur, u"IdentProfesseur", ANet.Ident);
@@ -51,15 +52,7 @@ void TNetBasesProfesseurs::ConvertirXiEnNet(const TypeBasesProfesseurs& AXi, Typ
   }
 }
 
-void TNetBasesProfesseursVLTAvantDorvan::ConvertirNetEnXi(const TypeNetBasesProfesseursVLTAvantDorvan& ANet,
-                                                          TypeBasesProfesseurs& AXi, TRef<IErreur>& AErreur, Integer) {
-  ConvertirBasesProfesseurs(*this, ANet, AXi, AErreur);
-}
-
-void TNetBasesProfesseursVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetBasesProfesseursVLTAvant11_0_0& ANet,
-                                                          TypeBasesProfesseurs& AXi, TRef<IErreur>& AErreur, Integer) {
-  ConvertirBasesProfesseurs(*this, ANet, AXi, AErreur);
-}
+QV_CONVERSIONS_BasesProfesseurs
 
 QV_INSTANCIATEUR_NET_DOR(BASESPROFESSEURS, &TInstanciateurBasesProfesseurs::Instancier)
 

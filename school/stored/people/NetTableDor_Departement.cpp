@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirDepartementVlt(const TNet& ANet, TypeDepartement& AXi) {
+void ConvertirDepartementVlt(const TNetXiDor&, const TNet& ANet, TypeDepartement& AXi, TRef<IErreur>&, Integer) {
   AXi.Ident = ANet.Ident;
   String Numero;
   ChampNetEnXi(ANet.Numero, Numero);
@@ -17,15 +17,7 @@ void ConvertirDepartementVlt(const TNet& ANet, TypeDepartement& AXi) {
 
 }  // namespace
 
-void TNetDepartementVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetDepartementVLTAvant11_0_0& ANet, TypeDepartement& AXi,
-                                                     TRef<IErreur>&, Integer) {
-  ConvertirDepartementVlt(ANet, AXi);
-}
-
-void TNetDepartementVLTAvantDorvan::ConvertirNetEnXi(const TypeNetDepartementVLTAvantDorvan& ANet, TypeDepartement& AXi,
-                                                     TRef<IErreur>&, Integer) {
-  ConvertirDepartementVlt(ANet, AXi);
-}
+QV_CONVERSIONS_Departement
 
 QV_INSTANCIATEUR_NET_DOR(DEPARTEMENT, &TInstanciateurDepartement::Instancier)
 

@@ -5,7 +5,7 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirDisciplineVlt(const TNet& ANet, TypeDiscipline& AXi) {
+void ConvertirDisciplineVlt(const TNetXiDor&, const TNet& ANet, TypeDiscipline& AXi, TRef<IErreur>&, Integer) {
   AXi.Ident = ANet.Ident;
   ChampNetEnXi(ANet.Code, AXi.Nom);
   ChampNetEnXi(ANet.Libelle, AXi.Libelle);
@@ -14,15 +14,7 @@ void ConvertirDisciplineVlt(const TNet& ANet, TypeDiscipline& AXi) {
 
 }  // namespace
 
-void TNetDisciplineVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetDisciplineVLTAvant11_0_0& ANet, TypeDiscipline& AXi,
-                                                    TRef<IErreur>&, Integer) {
-  ConvertirDisciplineVlt(ANet, AXi);
-}
-
-void TNetDisciplineVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetDisciplineVLTAvant12_0_0& ANet, TypeDiscipline& AXi,
-                                                    TRef<IErreur>&, Integer) {
-  ConvertirDisciplineVlt(ANet, AXi);
-}
+QV_CONVERSIONS_Discipline
 
 QV_INSTANCIATEUR_NET_DOR(DISCIPLINE, &TInstanciateurDiscipline::Instancier)
 

@@ -140,7 +140,7 @@ bool CoordonneesRenseignees(const TypeCoordonnees& C, bool AAutre) {
 // Both timetabling-product layouts: names, birth, the two year blocks (0 the current year),
 // the plain fields and the base establishment (of the 1600 layout through its translator).
 template <class TNet>
-void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>& E) {
+void ConvertirEleveKRT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>& E, Integer) {
   NouvelEleve(T, X);
   X.Ident = N.Ident;
   X.Nom = Texte(N.Nom);
@@ -475,30 +475,7 @@ void ConvertirEleveVLT(TNetXiDor& T, const TNet& N, TypeEleve& X, TRef<IErreur>&
 // ---------------------------------------------------------------------------------------------
 // Layout classes
 
-void TNetEleveKRTAvantDorvan::ConvertirNetEnXi(const TypeNetEleveKRTAvantDorvan& ANet, TypeEleve& AXi,
-                                               TRef<IErreur>& AErreur, Integer) {
-  ConvertirEleveKRT(*this, ANet, AXi, AErreur);
-}
-
-void TNetEleveKRTAvant1600::ConvertirNetEnXi(const TypeNetEleveKRTAvant1600& ANet, TypeEleve& AXi,
-                                             TRef<IErreur>& AErreur, Integer) {
-  ConvertirEleveKRT(*this, ANet, AXi, AErreur);
-}
-
-void TNetEleveVLTAvantDorvan::ConvertirNetEnXi(const TypeNetEleveVLTAvantDorvan& ANet, TypeEleve& AXi,
-                                               TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirEleveVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetEleveVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetEleveVLTAvant12_0_0& ANet, TypeEleve& AXi,
-                                               TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirEleveVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetEleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveVLTAvant11_0_0& ANet, TypeEleve& AXi,
-                                               TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirEleveVLT(*this, ANet, AXi, AErreur, AFlag);
-}
+QV_CONVERSIONS_Eleve
 
 void TNetEleveVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
                                                   const void* AXi) {
@@ -532,11 +509,6 @@ void TNetEleveVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANu
       }
     }
   }
-}
-
-void TNetEleveDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetEleveDastrelVLTAvant11_0_0& ANet, TypeEleve& AXi,
-                                                      TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirEleveVLT(*this, ANet, AXi, AErreur, AFlag);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,7 +19,7 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirEleveGEPKRT(TNetXiDor& T, const TNet& N, TypeEleveGEP& X, TRef<IErreur>& E) {
+void ConvertirEleveGEPKRT(TNetXiDor& T, const TNet& N, TypeEleveGEP& X, TRef<IErreur>& E, Integer) {
   X.Ident = N.Ident;
   X.Nom = TexteCourtBorne(N.Nom);
   X.Prenom = TexteCourtBorne(N.Prenom);
@@ -74,15 +74,7 @@ void ConvertirEleveGEPKRT(TNetXiDor& T, const TNet& N, TypeEleveGEP& X, TRef<IEr
 
 }  // namespace
 
-void TNetEleveGEPKRTAvantDorvan::ConvertirNetEnXi(const TypeNetEleveGEPKRTAvantDorvan& ANet, TypeEleveGEP& AXi,
-                                                  TRef<IErreur>& AErreur, Integer) {
-  ConvertirEleveGEPKRT(*this, ANet, AXi, AErreur);
-}
-
-void TNetEleveGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetEleveGEPKRTAvant1600& ANet, TypeEleveGEP& AXi,
-                                                TRef<IErreur>& AErreur, Integer) {
-  ConvertirEleveGEPKRT(*this, ANet, AXi, AErreur);
-}
+QV_CONVERSIONS_EleveGEP
 
 QV_INSTANCIATEUR_NET_DOR(ELEVEGEP, &TInstanciateurEleveGEP::Instancier)
 

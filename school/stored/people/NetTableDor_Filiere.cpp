@@ -8,36 +8,31 @@ namespace qv {
 
 namespace {
 
-// The fields both older layouts hold, the labels already turned into strings. A built-in origin
+// The fields both older layouts hold, the labels turned into strings. A built-in origin
 // that a stream already read holds (two genres of one label) leaves the second a user's stream,
 // which the origins' unique index would otherwise refuse, losing it.
 template <class TNet>
-void ConvertirFiliereAncienne(const TNet& ANet, TypeFiliere& AXi, TRef<IErreur>& AErreur, const TXiFiliere* ATable) {
+void ConvertirFiliereAncienne(const TNetXiDor& ALayout, const TNet& ANet, TypeFiliere& AXi, TRef<IErreur>& AErreur, Integer) {
+  const auto* Table = dynamic_cast<const TXiFiliere*>(ALayout.GetTable());
+  ChampNetEnXi(ANet.LibelleCourt, AXi.LibelleCourt);
+  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
   AXi.Ident = ANet.Ident;
   AXi.Genre = EnumerationStockee<TypeGenreFiliere>(static_cast<Cardinal>(ANet.Genre), AErreur);
   AXi.Visible = ANet.Visible;
   AXi.OrigineCreation = OrigineFiliereDeLibelle(AXi.LibelleCourt);
-  if (!ATable || AXi.OrigineCreation == OCF_Utilisateur) return;
-  const Cardinal Existant = ATable->NumeroDOrigine(AXi.OrigineCreation);
-  if (Existant != 0 && ATable->IdentDeNumero(Existant) != AXi.Ident) AXi.OrigineCreation = OCF_Utilisateur;
+  if (!Table || AXi.OrigineCreation == OCF_Utilisateur) return;
+  const Cardinal Existant = Table->NumeroDOrigine(AXi.OrigineCreation);
+  if (Existant != 0 && Table->IdentDeNumero(Existant) != AXi.Ident) AXi.OrigineCreation = OCF_Utilisateur;
 }
 
 }  // namespace
 
-void TNetFiliereVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetFiliereVLTAvant11_0_0& ANet, TypeFiliere& AXi,
-                                                TRef<IErreur>& AErreur, Integer) {
-  ChampNetEnXi(ANet.LibelleCourt, AXi.LibelleCourt);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  ConvertirFiliereAncienne(ANet, AXi, AErreur, dynamic_cast<const TXiFiliere*>(GetTable()));
-}
+QV_CONVERSIONS_Filiere
 
-void TNetFiliereVLTAvantDorvan::ConvertirNetEnXi(const TypeNetFiliereVLTAvantDorvan& ANet, TypeFiliere& AXi,
-                                                TRef<IErreur>& AErreur, Integer) {
-  ChampNetEnXi(ANet.LibelleCourt, AXi.LibelleCourt);
-  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
-  ConvertirFiliereAncienne(ANet, AXi, AErreur, dynamic_cast<const TXiFiliere*>(GetTable()));
-}
-
+// The forty built-in streams, in the order of their origins: each is the stream of its origin,
+// else the stream of its genre and short label (whose origin is then set), else (not on a
+// read-only base) a new one created through the streams' service; a failure is journalled and
+// leaves that origin without stream until the next load.
 void TGestionnaireArticlesInitiauxFiliere::InitialiserArticlesPredefinis(bool ALectureSeule) {
   TXiFiliere* Table = BaseXiDor().Table<TXiFiliere>();
   if (!Table) return;
@@ -52,14 +47,6 @@ void TGestionnaireArticlesInitiauxFiliere::InitialiserArticlesPredefinis(bool AL
         [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerFiliere(B, Cle.Genre, Cle.LibelleCourt, String()); },
         true, ALectureSeule, u"TGestionnaireArticlesInitiauxFiliere");
   }
-}
-
-TNetXi* TInstanciateurFiliere::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiFiliere::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFiliere>(Base).get()));
-  return Table;
 }
 
 QV_INSTANCIATEUR_NET_DOR(FILIERE, &TInstanciateurFiliere::Instancier)

@@ -17,28 +17,6 @@
 // count) with the built-in labels, gives it.
 #pragma once
 
-#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
 #include "school/stored/people/NetTableDor_Filiere.schema.h"
-
-namespace qv {
-
-// The forty built-in streams, in the order of their origins: each is the stream of its origin,
-// else the stream of its genre and short label (whose origin is then set), else (not on a
-// read-only base) a new one created through the streams' service; a failure is journalled and
-// leaves that origin without stream until the next load.
-class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiauxDorvan {
- public:
-  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
-  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
-};
-
-class TInstanciateurFiliere : public TInstanciateurFiliere_Base {
- public:
-  // Registers "FILIERE" in the layout of the base's product and version, and the built-in
-  // streams' manager with the school base.
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
-}  // namespace qv

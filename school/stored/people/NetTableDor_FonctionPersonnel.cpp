@@ -47,6 +47,10 @@ void TNetFonctionPersonnelDorAvant2000::ConvertirNetEnXi(const TypeNetFonctionPe
   ConvertirFonctionAvant21(ANet, AXi, AErreur);
 }
 
+// The five built-in functions (teacher, social worker, head, supervisor, CPE): each is the
+// function of its origin, else the one of its name (kept as it is), else (not on a read-only
+// base) a new one created through the staff functions' service; each found is protected by the
+// table, the teacher's remembered as such. A failed creation is journalled.
 void TGestionnaireArticlesInitiauxFonctionPersonnel::InitialiserArticlesPredefinis(bool ALectureSeule) {
   TXiFonctionPersonnel* Table = BaseXiDor().Table<TXiFonctionPersonnel>();
   if (!Table) return;
@@ -62,15 +66,6 @@ void TGestionnaireArticlesInitiauxFonctionPersonnel::InitialiserArticlesPredefin
         u"TGestionnaireArticlesInitiauxFonctionPersonnel");
     if (Numero != 0) Table->ProtegerArticle(Numero);
   }
-}
-
-TNetXi* TInstanciateurFonctionPersonnel::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiFonctionPersonnel::Classe(),
-        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFonctionPersonnel>(Base).get()));
-  return Table;
 }
 
 QV_INSTANCIATEUR_NET_DOR(FONCTIONPERSONNEL, &TInstanciateurFonctionPersonnel::Instancier)

@@ -14,7 +14,6 @@
 // The layouts before 21 renumber the kind, and give the social worker's function FP_Autre.
 #pragma once
 
-#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/stored/people/NetTableDor_FonctionPersonnel.schema.h"
@@ -23,20 +22,5 @@ namespace qv {
 
 // The kind of function of a layout before 21, renumbered.
 TypeGenreFonctionPersonnel GenreFonctionPersonnelDeAvant21(TypeGenreFonctionPersonnelAvant21 AGenre);
-
-// The five built-in functions (teacher, social worker, head, supervisor, CPE): each is the
-// function of its origin, else the one of its name (kept as it is), else (not on a read-only
-// base) a new one created through the staff functions' service; each found is protected by the
-// table, the teacher's remembered as such. A failed creation is journalled.
-class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxDorvan {
- public:
-  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
-  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
-};
-
-class TInstanciateurFonctionPersonnel : public TInstanciateurFonctionPersonnel_Base {
- public:
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
 
 }  // namespace qv

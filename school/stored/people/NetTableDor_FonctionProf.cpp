@@ -22,6 +22,9 @@ void TNetFonctionProfKRTAvant1600::ConvertirNetEnXi(const TypeNetFonctionProfKRT
   AXi.OrigineCreation = static_cast<TypeOrigineCreationFonctionProf>(RangDeLibelle(AXi.Libelle, cLibellesFonctionsProf));
 }
 
+// The six built-in functions: each is the function of its origin, else (not on a read-only
+// base) a new one created through the teachers' functions' service; each is added to the
+// table's built-in set. A failed creation is journalled.
 void TGestionnaireArticlesInitiauxFonctionProf::InitialiserArticlesPredefinis(bool ALectureSeule) {
   TXiFonctionProf* Table = BaseXiDor().Table<TXiFonctionProf>();
   if (!Table) return;
@@ -34,15 +37,6 @@ void TGestionnaireArticlesInitiauxFonctionProf::InitialiserArticlesPredefinis(bo
         ALectureSeule, u"TGestionnaireArticlesInitiauxFonctionProf");
     if (Numero != 0) Table->AjouterFonctionPredefinie(Numero);
   }
-}
-
-TNetXi* TInstanciateurFonctionProf::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiFonctionProf::Classe(),
-        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxFonctionProf>(Base).get()));
-  return Table;
 }
 
 QV_INSTANCIATEUR_NET_DOR(FONCTIONPROF, &TInstanciateurFonctionProf::Instancier)

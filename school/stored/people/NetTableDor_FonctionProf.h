@@ -13,25 +13,6 @@
 //   from the label, compared ignoring case with the built-in labels.
 #pragma once
 
-#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/stored/people/NetTableDor_FonctionProf.schema.h"
-
-namespace qv {
-
-// The six built-in functions: each is the function of its origin, else (not on a read-only
-// base) a new one created through the teachers' functions' service; each is added to the
-// table's built-in set. A failed creation is journalled.
-class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxDorvan {
- public:
-  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
-  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
-};
-
-class TInstanciateurFonctionProf : public TInstanciateurFonctionProf_Base {
- public:
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
-}  // namespace qv

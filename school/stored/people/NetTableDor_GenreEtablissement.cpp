@@ -47,15 +47,6 @@ void TGestionnaireArticlesInitiauxGenreEtablissement::InitialiserArticlesPredefi
   TrouverOuCreerGenre(OCGE_Pre_Lycee, ALectureSeule);
 }
 
-TNetXi* TInstanciateurGenreEtablissement::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiGenreEtablissement::Classe(),
-        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxGenreEtablissement>(Base).get()));
-  return Table;
-}
-
 QV_INSTANCIATEUR_NET_DOR(GENREETABLISSEMENT, &TInstanciateurGenreEtablissement::Instancier)
 
 }  // namespace qv

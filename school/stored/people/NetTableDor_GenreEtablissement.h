@@ -34,9 +34,4 @@ class TGestionnaireArticlesInitiauxGenreEtablissement : public TGestionnaireArti
   Cardinal TrouverOuCreerGenre(TypeOrigineCreationGenreEtablissement AOrigine, bool ALectureSeule);
 };
 
-class TInstanciateurGenreEtablissement : public TInstanciateurGenreEtablissement_Base {
- public:
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
 }  // namespace qv

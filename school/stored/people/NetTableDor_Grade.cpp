@@ -21,6 +21,10 @@ void TNetGradeKRTAvant1600::ConvertirNetEnXi(const TypeNetGradeKRTAvant1600& ANe
   AXi.OrigineCreation = static_cast<TypeOrigineCreationGrade>(RangDeLibelle(AXi.Libelle, cLibellesGrades));
 }
 
+// The three built-in grades (PEGC, AGREGE, AE): each is the article of its origin,
+// else the one of its label, else (not on a read-only base) a new one created through the
+// list's service; one found by its label or created takes the row's origin (not on a read-only
+// base). A failure is journalled.
 void TGestionnaireArticlesInitiauxGrade::InitialiserArticlesPredefinis(bool ALectureSeule) {
   TXiGrade* Table = BaseXiDor().Table<TXiGrade>();
   if (!Table) return;
@@ -33,14 +37,6 @@ void TGestionnaireArticlesInitiauxGrade::InitialiserArticlesPredefinis(bool ALec
         [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerGrade(B, Libelle); }, true, ALectureSeule,
         u"TGestionnaireArticlesInitiauxGrade");
   }
-}
-
-TNetXi* TInstanciateurGrade::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiGrade::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxGrade>(Base).get()));
-  return Table;
 }
 
 QV_INSTANCIATEUR_NET_DOR(GRADE, &TInstanciateurGrade::Instancier)

@@ -12,26 +12,6 @@
 //   the label, compared ignoring case (accents count) with the built-in labels.
 #pragma once
 
-#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Grade.enregistrement.h"
 #include "school/stored/people/NetTableDor_Grade.schema.h"
-
-namespace qv {
-
-// The three built-in grades (PEGC, AGREGE, AE): each is the article of its origin,
-// else the one of its label, else (not on a read-only base) a new one created through the
-// list's service; one found by its label or created takes the row's origin (not on a read-only
-// base). A failure is journalled.
-class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiauxDorvan {
- public:
-  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
-  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
-};
-
-class TInstanciateurGrade : public TInstanciateurGrade_Base {
- public:
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
-}  // namespace qv

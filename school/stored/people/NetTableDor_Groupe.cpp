@@ -85,6 +85,11 @@ void TNetGroupeDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetGroupeDastre
   AXi.Visible = ANet.Visible;
 }
 
+// The built-in empty group, in the preparation step: the group of its origin, else one whose
+// NomKRT, else whose NomVELTRAC is empty, else (not on a read-only base) a new one created
+// through the groups' service; one found by name or created takes the empty group's origin and
+// empty names (not on a read-only base). Its number (0 when none) becomes the table's empty
+// group. A failure is journalled.
 void TGestionnaireArticlesInitiauxGroupe::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiGroupe* Table = BaseXiDor().Table<TXiGroupe>();
   if (!Table) return;
@@ -109,14 +114,6 @@ void TGestionnaireArticlesInitiauxGroupe::InitialiserArticlesSysteme(bool ALectu
     }
   }
   Table->SetNumeroGroupeVide(Numero);
-}
-
-TNetXi* TInstanciateurGroupe::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiGroupe::Classe(), TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxGroupe>(Base).get()));
-  return Table;
 }
 
 QV_INSTANCIATEUR_NET_DOR(GROUPE, &TInstanciateurGroupe::Instancier)

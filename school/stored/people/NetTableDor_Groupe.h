@@ -32,27 +32,6 @@
 // make it unique as NomKRT. An empty name is the empty group's.
 #pragma once
 
-#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Groupe.enregistrement.h"
 #include "school/stored/people/NetTableDor_Groupe.schema.h"
-
-namespace qv {
-
-// The built-in empty group, in the preparation step: the group of its origin, else one whose
-// NomKRT, else whose NomVELTRAC is empty, else (not on a read-only base) a new one created
-// through the groups' service; one found by name or created takes the empty group's origin and
-// empty names (not on a read-only base). Its number (0 when none) becomes the table's empty
-// group. A failure is journalled.
-class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiauxDorvan {
- public:
-  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
-  void InitialiserArticlesSysteme(bool ALectureSeule) override;
-};
-
-class TInstanciateurGroupe : public TInstanciateurGroupe_Base {
- public:
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
-}  // namespace qv

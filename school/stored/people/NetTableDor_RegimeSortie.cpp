@@ -27,15 +27,6 @@ void TGestionnaireArticlesInitiauxRegimeSortie::InitialiserArticlesSysteme(bool 
   if (TXiRegimeSortie* Table = BaseXiDor().Table<TXiRegimeSortie>()) Table->SetNumeroRegimeSortieParDefaut(ParDefaut);
 }
 
-TNetXi* TInstanciateurRegimeSortie::Instancier(TNetBaseDor* ANetBase) {
-  TNetXi* Table = Declarer(ANetBase);
-  if (TBaseXi* Base = ANetBase->GetBaseXi())
-    Base->DeclarerGestionnaireArticlesInitiaux(
-        TXiRegimeSortie::Classe(),
-        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxRegimeSortie>(Base).get()));
-  return Table;
-}
-
 QV_INSTANCIATEUR_NET_DOR(REGIMESORTIE, &TInstanciateurRegimeSortie::Instancier)
 
 }  // namespace qv

@@ -29,11 +29,4 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
   Cardinal ChercherOuCreerRegimeParDefaut(bool ALectureSeule);
 };
 
-class TInstanciateurRegimeSortie : public TInstanciateurRegimeSortie_Base {
- public:
-  // Registers "REGIMESORTIE" in the single file in the layout of the base's version, and the
-  // default regime's manager with the school base.
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
-
 }  // namespace qv

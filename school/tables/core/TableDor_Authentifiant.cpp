@@ -23,15 +23,6 @@ void TXiAuthentifiant::InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) 
   AEnregistrement.DateModifMDP = Now();
 }
 
-Cardinal TXiAuthentifiant::ChercherParLogin(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,
-                                            TypeGenreConnexion AGenreConnexion) const {
-  TypeAuthentifiant LCle{};
-  LCle.Login = ALogin;
-  LCle.GenreAuthentifiant = AGenreAuthentifiant;
-  LCle.GenreConnexion = AGenreConnexion;
-  return NumeroDeCle(FIndexLogin, LCle);
-}
-
 void TXiAuthentifiant::InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant,
                                                 TypeGenreConnexion AGenreConnexion, TypeAuthentifiant& AEnregistrement) {
   InitialiserContenu(AEnregistrement);

@@ -19,9 +19,6 @@ class TXiAuthentifiant : public TXiAuthentifiant_Base {
   // The same defaults, the login and password empty under the process's prepared seed.
   void InitialiserContenuLu(TypeAuthentifiant& AEnregistrement) override;
 
-  // Exact lookup on the unique key (the logins compared deciphered); 0 when none.
-  Cardinal ChercherParLogin(const TypeLoginCrypte& ALogin, TypeGenreAuthentifiant AGenreAuthentifiant,
-                            TypeGenreConnexion AGenreConnexion) const;
   // The new-record defaults, then both kinds.
   void InitialiserAuthentifiant(TypeGenreAuthentifiant AGenreAuthentifiant, TypeGenreConnexion AGenreConnexion,
                                 TypeAuthentifiant& AEnregistrement);

@@ -55,12 +55,6 @@ void TXiCivilite::Vider() {
   NumerosCivilitesPredefinies.Vider();
 }
 
-Cardinal TXiCivilite::ChercherParNom(const String& ANom) const {
-  TypeCivilite LCle{};
-  LCle.Nom = ANom;
-  return NumeroDeCle(FIndexNom, LCle);
-}
-
 Cardinal TXiCivilite::ChercherParNomSansAccents(StringView ANom, bool ASansAccents) const {
   if (!ASansAccents) return ChercherParNom(String(ANom));
   return ChercherTexteSansCasseNiAccents(FIndexNom, &TypeCivilite::Nom, ANom);

@@ -31,7 +31,6 @@ class TXiCivilite : public TXiCivilite_Base {
   // Filled by the built-in-articles manager.
   void AjouterCivilitePredefinie(Cardinal ANumero) { NumerosCivilitesPredefinies.Ajouter(ANumero); }
 
-  Cardinal ChercherParNom(const String& ANom) const;
   // Without ASansAccents the exact lookup; with it, the first civility at the name reduced to
   // ASCII, when its trimmed name equals the trimmed ANom ignoring case and accents; else 0.
   Cardinal ChercherParNomSansAccents(StringView ANom, bool ASansAccents) const;

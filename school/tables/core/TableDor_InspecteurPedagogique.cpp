@@ -11,13 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiInspecteurPedagogique, TXiInspecteurPedagogique_Base)
 
-Cardinal TXiInspecteurPedagogique::ChercherParNomPrenom(const String& ANom, const String& APrenom) const {
-  TypeInspecteurPedagogique LCle{};
-  LCle.Nom = ANom;
-  LCle.Prenom = APrenom;
-  return NumeroDeCle(FIndexNomPrenom, LCle);
-}
-
 void TXiInspecteurPedagogique::LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const {
   TypeInspecteurPedagogique L{};
   if (LireArticle(ANumero, L) && FCoordonnees && FCoordonnees->LireArticle(L.NumeroCoordonnees, ACoordonnees)) return;

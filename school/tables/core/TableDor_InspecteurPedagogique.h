@@ -17,8 +17,6 @@ class TXiInspecteurPedagogique : public TXiInspecteurPedagogique_Base {
   // Zeroed, extracted.
   void InitialiserContenu(TypeInspecteurPedagogique& AEnregistrement) override;
 
-  // Exact lookup on (Nom, Prenom); 0 when none.
-  Cardinal ChercherParNomPrenom(const String& ANom, const String& APrenom) const;
   // The supervisor's address record; the addresses table's new record when the supervisor or
   // the record does not exist.
   void LireCoordonnees(Cardinal ANumero, TypeCoordonnees& ACoordonnees) const;

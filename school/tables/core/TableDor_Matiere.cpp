@@ -11,13 +11,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiMatiere, TXiMatiere_Base)
 
-Cardinal TXiMatiere::ChercherParLibelleCode(const String& ALibelle, const String& ACode) const {
-  TypeMatiere LCle{};
-  LCle.Libelle = ALibelle;
-  LCle.Code = ACode;
-  return NumeroDeCle(FIndexLibelleCode, LCle);
-}
-
 void TXiMatiere::InitialiserContenu(TypeMatiere& AEnregistrement) {
   TXiMatiere_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.CouleurMatiere = 12632256;  // red, green and blue 192: silver

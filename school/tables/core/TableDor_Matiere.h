@@ -28,8 +28,6 @@ class TXiMatiere : public TXiAvecNumeroPropre<TXiMatiere_Base> {
   // The subjects less the empty one.
   Cardinal NombreMatieresUtilisateur() const;
 
-  // The subject with that label and code; 0 when none.
-  Cardinal ChercherParLibelleCode(const String& ALibelle, const String& ACode) const;
   // Empty for a missing subject.
   String GetLibelle(Cardinal ANumero) const;
   // 0 for a missing subject.

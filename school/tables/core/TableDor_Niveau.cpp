@@ -57,12 +57,6 @@ Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
   return NumeroPropre(static_cast<size_t>(LOrigine) - 1);
 }
 
-Cardinal TXiNiveau::ChercherParLibelle(const String& ALibelle) const {
-  TypeNiveau LCle{};
-  LCle.Libelle = ALibelle;
-  return NumeroDeCle(FIndexLibelle, LCle);
-}
-
 Cardinal TXiNiveau::ChercherParLibelleNonVide(const String& ALibelle) const {
   return ALibelle.empty() ? 0 : ChercherParLibelle(ALibelle);
 }

@@ -30,8 +30,6 @@ class TXiNiveau : public TXiAvecNumerosPropres<TXiNiveau_Base, TXiNiveau_Base::c
   // begins with "SEC" in any case; else 0.
   Cardinal NiveauPredefiniDeLibelle(StringView ATexte) const;
 
-  // Exact lookup by Libelle (the empty label finds the level without label).
-  Cardinal ChercherParLibelle(const String& ALibelle) const;
   Cardinal GetNiveauSansLibelle() const { return ChercherParLibelle(String()); }
   // 0 for an empty label, else ChercherParLibelle.
   Cardinal ChercherParLibelleNonVide(const String& ALibelle) const;

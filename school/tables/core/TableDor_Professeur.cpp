@@ -45,13 +45,6 @@ void TXiProfesseur::Vider() {
   FPredefinis = {};
 }
 
-Cardinal TXiProfesseur::ChercherParNomPrenom(const String& ANom, const String& APrenom) const {
-  TypeProfesseur LCle{};
-  LCle.Nom = ANom;
-  LCle.Prenom = APrenom;
-  return NumeroDeCle(FIndexNomPrenom, LCle);
-}
-
 Cardinal TXiProfesseur::ChercherParIdentite(const String& ANom, const String& APrenom,
                                             bool ASansCasseNiAccents) const {
   if (!ASansCasseNiAccents) return ChercherParNomPrenom(ANom, APrenom);

@@ -45,8 +45,6 @@ class TXiProfesseur : public TXiProfesseur_Base {
   bool EstModifiable(Cardinal ANumero) override { return EstProfesseurUtilisateur(ANumero); }
   bool EstSupprimable(Cardinal ANumero) override { return EstProfesseurUtilisateur(ANumero); }
 
-  // The teacher of exactly that surname and first name; 0 when none.
-  Cardinal ChercherParNomPrenom(const String& ANom, const String& APrenom) const;
   // Without the flag ChercherParNomPrenom; with it, the first teacher at or after the names
   // reduced to 7-bit ASCII, when both names equal the arguments ignoring case and accents.
   Cardinal ChercherParIdentite(const String& ANom, const String& APrenom, bool ASansCasseNiAccents) const;

@@ -9,13 +9,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiProfesseurGEP, TXiProfesseurGEP_Base)
 
-Cardinal TXiProfesseurGEP::ChercherParIndividu(Cardinal AEtablissementBase, const String& ANumeroIndividu) const {
-  TypeProfesseurGEP LCle{};
-  LCle.NumeroEtablissementBase = AEtablissementBase;
-  LCle.NumeroIndividu = ANumeroIndividu;
-  return NumeroDeCle(FIndexEtablissementIndividu, LCle);
-}
-
 void TXiProfesseurGEP::InitialiserContenu(TypeProfesseurGEP& AEnregistrement) {
   TXiProfesseurGEP_Base::InitialiserContenu(AEnregistrement);
   AEnregistrement.NumeroDiscipline = 0;

@@ -17,8 +17,6 @@ class TXiProfesseurGEP : public TXiProfesseurGEP_Base {
   // Zeroed; in the base's main establishment, from the national system.
   void InitialiserContenu(TypeProfesseurGEP& AEnregistrement) override;
 
-  // The teacher of that national number in that establishment; 0 when none.
-  Cardinal ChercherParIndividu(Cardinal AEtablissementBase, const String& ANumeroIndividu) const;
 };
 
 }  // namespace qv

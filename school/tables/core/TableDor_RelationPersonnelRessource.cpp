@@ -17,15 +17,6 @@ void TXiRelationPersonnelRessource::DeclarerReferences() {
   DeclarerReferenceParGenreRessource(*this, u"NumeroRessource", u"GenreRessource", false);
 }
 
-Cardinal TXiRelationPersonnelRessource::NumeroDeRelation(Cardinal ANumeroPersonnel, TypeGenreRessource AGenre,
-                                                         Cardinal ANumeroRessource) const {
-  TypeRelationPersonnelRessource LCle{};
-  LCle.NumeroPersonnel = ANumeroPersonnel;
-  LCle.GenreRessource = AGenre;
-  LCle.NumeroRessource = ANumeroRessource;
-  return NumeroDeCle(FIndexRelation, LCle);
-}
-
 TCardinalDynArray TXiRelationPersonnelRessource::ListeDeRessource(Cardinal ANumeroRessource,
                                                                   TypeGenreRessource AGenre) const {
   TypeRelationPersonnelRessource LCle{};

@@ -16,8 +16,6 @@ class TXiRelationPersonnelRessource : public TXiRelationPersonnelRessource_Base 
   // The member, then the resource in the table its genre chooses; neither may be 0.
   void DeclarerReferences() override;
 
-  // 0 when none.
-  Cardinal NumeroDeRelation(Cardinal ANumeroPersonnel, TypeGenreRessource AGenre, Cardinal ANumeroRessource) const;
   bool EstPersonnelDeClasse(Cardinal ANumeroPersonnel, Cardinal ANumeroClasse) const {
     return NumeroDeRelation(ANumeroPersonnel, TypeGenreRessource::Classe, ANumeroClasse) != 0;
   }
