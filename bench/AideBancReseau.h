@@ -9,13 +9,16 @@
 
 #include "bench/AideBanc.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 
 namespace qv::banc {
 
 // One thread per list of requests (each a TOrdreInvocationService request to the programs'
-// interlocutor); AVerifier checks each answer. The seconds from the moment every client is
-// logged in to the last answer.
-inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const std::vector<std::vector<TBytes>>& ARequetes,
+// interlocutor); AVerifier checks each answer. Each client, once logged in, first declares its
+// type by ADeclaration (a proxy-management call, untimed). The seconds from the moment every
+// client is ready to the last answer.
+inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const TBytes& ADeclaration,
+                                const std::vector<std::vector<TBytes>>& ARequetes,
                                 const std::function<void(const TBytes&)>& AVerifier) {
   const int Clients = static_cast<int>(ARequetes.size());
   std::atomic<int> Prets{0}, Finis{0};
@@ -27,6 +30,8 @@ inline double TourClientsReseau(essai::TEnvironnementServeurEssai& AEnv, const s
         essai::TClientEssaiServeur Client;
         Client.Connecter(AEnv.FPort);
         essai::TEnvironnementServeurEssai::Loguer(Client);
+        if (essai::ReponseException(Client.Requete(u"TOrdreInvocationService", ADeclaration, CGenreInterlocuteurProgrammes)))
+          Echec("declaration refused");
         ++Prets;
         while (!Go) std::this_thread::yield();
         for (const TBytes& Requete : R)

@@ -86,7 +86,8 @@ double TourServeur(int AClients, int ANombre) {
     for (int N = 0; N < ANombre; ++N)
       R.push_back(TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceEleve::IID, essai::CIndicePremiereMethode,
                                                            essai::EntreeCreerEleve(NomSuivant(), "Marie", 40000 + N)));
-  return banc::TourClientsReseau(*GEnv, Requetes, [](const TBytes& AReponse) {
+  return banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 2), Requetes,
+                                 [](const TBytes& AReponse) {
     TypeEnteteReponseOrdreReseau Entete;
     if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets + 8) Echec("answer of Creer");
     Entete.LireOctets(AReponse.data());

@@ -151,7 +151,9 @@ double Tour(int AClients, int ANombre, bool ASaisie) {
                           : TEnvironnementServeurEssai::RequeteAppel(Liste, IServiceSaisieBanc::IID,
                                                                     essai::CIndicePremiereMethode, EntreeSimple(Nom)));
     }
-  return banc::TourClientsReseau(*GEnv, Requetes, [](const TBytes& AReponse) {
+  // Both services are the web front end's (type 8).
+  return banc::TourClientsReseau(*GEnv, TEnvironnementServeurEssai::RequeteProxies(Liste, 8), Requetes,
+                                 [](const TBytes& AReponse) {
     if (essai::ReponseException(AReponse)) Echec("call refused");
   });
 }

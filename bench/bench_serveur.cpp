@@ -176,6 +176,8 @@ void Loguer(TClientBanc& C, std::vector<TTrameBanc>* ACapture) {
 // The request of the call, written once on the main thread (the client threads only frame,
 // cipher, send, read and check bytes).
 TBytes GRequeteAppel;
+// The call by which a client declares its type (1, the type the called service is offered to).
+TBytes GDeclaration;
 
 void Appeler(TClientBanc& C, std::vector<TTrameBanc>* ACapture) {
   std::vector<TBytes> Octets;
@@ -225,6 +227,7 @@ void Echo(TClientBanc& C) {
 double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
   GRequeteAppel = TEnvironnementServeurEssai::RequeteAppel(GEnv->FBase->GetListeProxies()->IdentifiantReseau(),
                                                           IServiceAppelantEssai::IID, essai::CIndicePremiereMethode);
+  GDeclaration = TEnvironnementServeurEssai::RequeteProxies(TGUID{}, 1);
   std::vector<std::unique_ptr<TClientBanc>> Clients;
   GCles.assign(static_cast<size_t>(AClients), String());
   for (int I = 0; I < AClients; ++I) {
@@ -243,6 +246,7 @@ double Tour(TOperation AOperation, TEcho AEcho, int AClients, int ANombre) {
         Loguer(*C, &C->Trames);
       } else {
         TEnvironnementServeurEssai::Loguer(C->Client);
+        C->Client.Requete(u"TOrdreInvocationService", GDeclaration, CGenreInterlocuteurProgrammes);
         Appeler(*C, &C->Trames);
       }
       if (AEcho == TEcho::MemesOctets) C->Socket = essai::ConnecterBouclage(GEcho->Port());

@@ -9,6 +9,7 @@
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/base/OctetsLE.h"
 #include "core/ordres/OrdreDeclencherException.h"
+#include "core/ordres/OrdreInvocationService.h"
 #include "store/ExceptionsNet.h"
 
 namespace qv {
@@ -53,6 +54,23 @@ String NomClasseOrdre(const Byte* AOrdre, size_t ATaille) {
   LireEnteteRequete(AOrdre, ATaille, Nom, Synchrone);
   return Nom;
 }
+
+// The connection an order came from, for the dispatch of its service calls: a TCP connection
+// keeps the client types it declares in its record; a UDP peer keeps none and so reaches only
+// the services offered to every kind of client.
+class TConnexionAppelanteIp final : public IConnexionAppelante {
+ public:
+  TConnexionAppelanteIp(TCommunicationTcpServeur* ATcp, Integer AIdentConnexion)
+      : FTcp(ATcp), FIdentConnexion(AIdentConnexion) {}
+  Cardinal GetTypesClientDeclares() override { return FTcp ? FTcp->TypesClientDeclares(FIdentConnexion) : 0; }
+  void AjouterTypesClientDeclares(Cardinal ATypes) override {
+    if (FTcp) FTcp->AjouterTypesClientDeclares(FIdentConnexion, ATypes);
+  }
+
+ private:
+  TCommunicationTcpServeur* FTcp;
+  Integer FIdentConnexion;
+};
 
 }  // namespace
 
@@ -300,6 +318,8 @@ void TQvClientServeur::ReceptionOrdre(Byte AProtocole, const TypeInfosEchange& A
         Exception(Format(Texte(SClasseOrdreIncoherente), {NomLu, NomEntete})), Interlocuteur));
     Reponse = TTransportOrdresReseau::RepondreOrdre(dynamic_cast<TOrdreReseau*>(Objet.get()));
   } else {
+    TConnexionAppelanteIp Connexion(AProtocole == CTransportTCP ? FTcp.get() : nullptr, AInfos.IdentConnexion);
+    const TConnexionAppelanteEnCours EnCours(&Connexion);
     Repondre = TTransportOrdresReseau::ReceptionOrdre(AEntete.GenreInterlocuteur, AOrdre, ATaille,
                                                       static_cast<Cardinal>(AInfos.IdentConnexion), Reponse, &Arret);
   }

@@ -748,6 +748,20 @@ bool TCommunicationTcpServeur::ModifierClient(Cardinal ANumero, const TypeClient
   return true;
 }
 
+Cardinal TCommunicationTcpServeur::TypesClientDeclares(Integer AIdentConnexion) const {
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AIdentConnexion) : nullptr;
+  return Client ? Client->TypesClientDeclares : 0;
+}
+
+bool TCommunicationTcpServeur::AjouterTypesClientDeclares(Integer AIdentConnexion, Cardinal ATypes) {
+  TypeClientIP Client;
+  const Cardinal Numero = ChercherClient(AIdentConnexion, Client);
+  if (!Numero) return false;
+  if ((Client.TypesClientDeclares | ATypes) == Client.TypesClientDeclares) return true;
+  Client.TypesClientDeclares |= ATypes;
+  return ModifierClient(Numero, Client, false);
+}
+
 bool TCommunicationTcpServeur::ModifierBaseDemandee(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre,
                                                     const String& ATexte) {
   TypeClientIP Client;

@@ -224,6 +224,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   Integer ChercherConnexionRacine(Integer AIdentConnexion) const;
   bool ModifierClient(Cardinal ANumero, const TypeClientIP& AClient, bool ANotifier);
   bool ModifierBaseDemandee(Integer AIdentConnexion, TypeGenreBaseDemandee AGenre, const String& ATexte);
+  // The client types the connection declared (TypeClientIP.TypesClientDeclares); 0 for an
+  // unknown connection.
+  Cardinal TypesClientDeclares(Integer AIdentConnexion) const;
+  // Adds ATypes to them, unnotified; false for an unknown connection.
+  bool AjouterTypesClientDeclares(Integer AIdentConnexion, Cardinal ATypes);
   // Whether a connection of that user has one of the statuses (a set of TypeStatutConnection
   // bits, 1 << status).
   bool UtilisateurConnecte(Byte AGenreUtilisateur, Cardinal AIdentUtilisateur, Cardinal AStatuts) const;

@@ -246,6 +246,9 @@ struct TypeClientIP {
   Integer NbRequetesHttpEnCours = 0;
   Integer NbReponsesHttpEnAttente = 0;
   bool PointsBlackListageConnexionARecuperer = false;
+  // The client types the connection declared when it asked for its proxies (their union): the
+  // services it may call are those whose client-type mask shares a bit with them.
+  Cardinal TypesClientDeclares = 0;
   friend bool operator==(const TypeClientIP&, const TypeClientIP&) = default;
 };
 

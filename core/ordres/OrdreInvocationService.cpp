@@ -9,6 +9,19 @@ QV_RESOURCESTRING(SInvocationListeProxiesNonRecensee, u"Liste proxies non recens
 
 QV_DEFINIR_CLASSE(TOrdreInvocationService, TRequeteReseau)
 
+namespace {
+thread_local IConnexionAppelante* GConnexionAppelante = nullptr;
+}  // namespace
+
+IConnexionAppelante* GetConnexionAppelante() { return GConnexionAppelante; }
+
+TConnexionAppelanteEnCours::TConnexionAppelanteEnCours(IConnexionAppelante* AConnexion)
+    : FPrecedente(GConnexionAppelante) {
+  GConnexionAppelante = AConnexion;
+}
+
+TConnexionAppelanteEnCours::~TConnexionAppelanteEnCours() { GConnexionAppelante = FPrecedente; }
+
 void TOrdreInvocationService::EcrireOctets(IFormatter* AFormatter, const TBytes& AOctets) {
   const Integer Nombre = static_cast<Integer>(AOctets.size());
   AFormatter->EcrireInteger(Nombre);
@@ -61,8 +74,13 @@ void TOrdreInvocationService::Traiter(TRef<IResultat>& AResultat) {
   if (!Liste) throw Exception(Texte(SInvocationListeProxiesNonRecensee, {IdentifiantListe.VersChaine()}));
   // A service kept for the server's own code is never reached from a client, except the one
   // through which clients ask for their proxies.
-  if (Liste->GetProxy(Service)->GetMasqueTypeClient() == cMasqueServiceServeurSeul && Service != cGuidServiceGestionProxies)
-    LeverInvocationADistanceInterdite();
+  const Integer Masque = Liste->GetProxy(Service)->GetMasqueTypeClient();
+  if (Masque == cMasqueServiceServeurSeul && Service != cGuidServiceGestionProxies) LeverInvocationADistanceInterdite();
+  // A connection reaches only the services offered to the client types it declared.
+  if (IConnexionAppelante* Connexion = GetConnexionAppelante())
+    if (Service != cGuidServiceGestionProxies && Masque != cMasqueTousTypesClient &&
+        (static_cast<Cardinal>(Masque) & Connexion->GetTypesClientDeclares()) == 0)
+      LeverInvocationADistanceInterdite();
   const TRef<IContexteSerialisation> Contexte = Interlocuteur->GetContexteSerialisation();
   TBytes Sortie;
   Liste->InvoquerViaProxy(Service, IndiceMethode, Contexte.get(), ParametresEntree, Annexes, Sortie);

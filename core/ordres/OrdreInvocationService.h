@@ -17,6 +17,36 @@ namespace qv {
 // are refused, except those of the proxy-management service, which clients call by its GUID.
 inline constexpr Integer cMasqueServiceServeurSeul = static_cast<Integer>(0x80000000u);
 inline constexpr TGUID cGuidServiceGestionProxies = GUID("{0EC02013-FAA4-4916-BCD2-556B43D6F34E}");
+// The client-type mask of a service offered to every kind of client.
+inline constexpr Integer cMasqueTousTypesClient = -1;
+
+// The connection whose network order this thread is processing, as the transport that received
+// the order keeps it: the client types the connection declared when it asked for its proxies
+// (the union of the types it gave). The transport makes it current for the time of one order
+// (TConnexionAppelanteEnCours); there is none while the server's own code calls its services.
+class IConnexionAppelante {
+ public:
+  virtual ~IConnexionAppelante() = default;
+  virtual Cardinal GetTypesClientDeclares() = 0;
+  // Adds ATypes to the types the connection declared (a connection that keeps nothing ignores it).
+  virtual void AjouterTypesClientDeclares(Cardinal ATypes) = 0;
+};
+
+// The current connection of this thread; nil outside an order received from a connection.
+IConnexionAppelante* GetConnexionAppelante();
+
+// Makes a connection current for its lifetime, then gives back the one it replaced (an order
+// received while another is processed, the event loop being run from inside it, nests).
+class TConnexionAppelanteEnCours {
+ public:
+  explicit TConnexionAppelanteEnCours(IConnexionAppelante* AConnexion);
+  ~TConnexionAppelanteEnCours();
+  TConnexionAppelanteEnCours(const TConnexionAppelanteEnCours&) = delete;
+  TConnexionAppelanteEnCours& operator=(const TConnexionAppelanteEnCours&) = delete;
+
+ private:
+  IConnexionAppelante* FPrecedente;
+};
 
 #define QV_PROPRIETES_TOrdreInvocationService(P)
 
@@ -44,6 +74,10 @@ class TOrdreInvocationService : public TRequeteReseau {
   // interlocutor's serialisation context; the result is nil, the output bytes are kept.
   // Raises, the list untouched, for an unknown list, an unknown service, a server-only
   // service (mask cMasqueServiceServeurSeul) and an unknown method number (0 to 2 included).
+  // A call from a connection (GetConnexionAppelante) is refused as well when the service's mask
+  // shares no bit with the client types the connection declared, except for the
+  // proxy-management service, through which it declares them, and for the services offered to
+  // every kind of client, which it may call before declaring.
   void Traiter(TRef<IResultat>& AResultat) override;
 };
 

@@ -549,8 +549,10 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
     A.Connecter(Tcp);
     Loguer(A);
     const TBytes Sauvee = LireOctets(Base);
-    EXPECT_TRUE(essai::ReponseException(
-        A.Requete(u"TOrdreInvocationService", Requetes(A).Creer, CGenreInterlocuteurProgrammes)));
+    // A new connection declares its type again.
+    const essai::TRequetesCreationEleve Memes = Requetes(A);
+    EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Memes.Proxies, CGenreInterlocuteurProgrammes)));
+    EXPECT_TRUE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Memes.Creer, CGenreInterlocuteurProgrammes)));
     EXPECT_EQ(LireOctets(Base), Sauvee);
     const TBytes Autre = RequetesSurLaBasePubliee(A, essai::EntreeCreerEleve("Durand", "Paul", EncodeDate(2015, 5, 2))).Creer;
     EXPECT_FALSE(essai::ReponseException(A.Requete(u"TOrdreInvocationService", Autre, CGenreInterlocuteurProgrammes)));

@@ -53,10 +53,11 @@ TEST_F(RouteServeur, ConnexionPuisAppelsChiffres) {
   TBytes Entree(4, 0);
   EcrireCardinalLE(Entree.data(), 1);
   const TBytes Requetes[] = {
+      // The client declares its kind first: the proxies offered to kind 1, through the own list
+      // of kind 1.
+      TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceGestionProxies::IID, CIndicePremiereMethode, Entree),
       TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode),
-      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode + 1),
-      // The proxies offered to the client programs, through the own list of kind 1.
-      TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceGestionProxies::IID, CIndicePremiereMethode, Entree)};
+      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode + 1)};
   std::vector<TBytes> Reponses;
   String Cle;
   FEnv->AvecClient([&] {
@@ -84,9 +85,9 @@ TEST_F(RouteServeur, ConnexionPuisAppelsChiffres) {
     EXPECT_FALSE(Cle.empty());
   });
   ASSERT_EQ(Reponses.size(), 3u);
-  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses[0]);
-  const TBytes SortieStatut = TEnvironnementServeurEssai::SortieAppel(Reponses[1]);
-  const TBytes Proxies = TEnvironnementServeurEssai::SortieAppel(Reponses[2]);
+  const TBytes Proxies = TEnvironnementServeurEssai::SortieAppel(Reponses[0]);
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses[1]);
+  const TBytes SortieStatut = TEnvironnementServeurEssai::SortieAppel(Reponses[2]);
   ASSERT_EQ(Sortie.size(), 4u);
   ASSERT_EQ(SortieStatut.size(), 4u);
   // During the call the connected user was the caller; afterwards the identity is back.
@@ -269,6 +270,8 @@ TEST_F(RouteServeur, UnUtilisateurCreeParLeServiceVaAuxAutresClientsEtAuFichier)
     TClientEssaiServeur Autre, Client;
     Connecter(Autre);
     Connecter(Client);
+    Client.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeUTI, 16),
+                   CGenreInterlocuteurBaseUtilisateurs);
     Reponse = Client.Requete(u"TOrdreInvocationService", Requete, CGenreInterlocuteurBaseUtilisateurs);
     Recu = Autre.Attendre(CM_ENVOYER_OrdreReseau);
   });
@@ -309,17 +312,23 @@ TEST_F(RouteServeur, UnUtilisateurLogueNeDevientPasLeSuperviseur) {
   const TBytes Renommer =
       TEnvironnementServeurEssai::RequeteAppel(ListeUTI, IServiceUtilisateur::IID, CIndicePremiereMethode + 1, Entree);
   const TBytes Appelant = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceAppelantEssai::IID, CIndicePremiereMethode);
+  // The client reaches both services' kinds (16 and 1), so that only his rights refuse.
+  const TBytes Declarations[] = {TEnvironnementServeurEssai::RequeteProxies(ListeUTI, 16),
+                                 TEnvironnementServeurEssai::RequeteProxies(TGUID{}, 1)};
   Byte Reidentification = 0;
   TBytes Refus, Qui;
   FEnv->AvecClient([&] {
     TClientEssaiServeur Client;
     Connecter(Client);
+    Client.Requete(u"TOrdreInvocationService", Declarations[0], CGenreInterlocuteurBaseUtilisateurs);
+    Client.Requete(u"TOrdreInvocationService", Declarations[1], CGenreInterlocuteurProgrammes);
     Reidentification = Client.Identifier(u"SPR", u"");
     Refus = Client.Requete(u"TOrdreInvocationService", Renommer, CGenreInterlocuteurBaseUtilisateurs);
     Qui = Client.Requete(u"TOrdreInvocationService", Appelant, CGenreInterlocuteurProgrammes);
   });
   EXPECT_EQ(Reidentification, 4);
   EXPECT_TRUE(essai::ReponseException(Refus));
+  EXPECT_FALSE(essai::ReponseContient(Refus, "pour ce type de service"));
   TypeUtilisateur U;
   GetTableUtilisateurs()->LireArticleExistant(FEnv->FProf, U);
   EXPECT_EQ(U.NomUtilisateur, u"Martin");

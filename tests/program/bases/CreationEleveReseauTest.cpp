@@ -119,6 +119,8 @@ TEST_F(CreationEleveReseau, UnSetterAppeleParSonIndiceVaAuxAutresClients) {
     TEnvironnementServeurEssai::Loguer(A);
     B.Connecter(FEnv->FPort);
     TEnvironnementServeurEssai::Loguer(B);
+    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+              CGenreInterlocuteurProgrammes);
     Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
     B.Attendre(CM_ENVOYER_OrdreReseau);
     // (ident, string): the ident is the creation's answer.

@@ -5,7 +5,8 @@
 //
 // The identities that log in: the supervisor, an administrator of the current profile and a
 // standard user. The guest, the teachers and the staff log in through the extended
-// identification, which the server does not offer yet: their columns come with it.
+// identification, which the server does not offer yet: their columns come with it. Each client
+// first declares its types as a client program of the school that also manages the users base.
 //
 // A row's input is built from the method's own parameter descriptions, as a client builds it:
 // every input parameter at its empty value (zero, empty string, nil, empty array; an article
@@ -23,6 +24,7 @@
 #include "app/InformationApplication.h"
 #include "program/ServiceFichiersHebergement.h"
 #include "program/ServicesServeurProvisoires.h"
+#include "server/ServiceBasePubliee.h"
 #include "webentry/I_ServiceBrennix.h"
 #include "core/base/DateHeure.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -66,7 +68,8 @@ enum TypeIdentiteEssai { ieSuperviseur, ieAdministrateur, ieStandard, ieNombre }
 //                value refused), never with a refusal of rights;
 //   Reserve      refused to a non-administrator ("... réservée aux administrateurs");
 //   MotDePasse   a password that only the supervisor or its owner may change, refused;
-//   Interdit     a service kept for the server's own code, refused to every client;
+//   Interdit     a service kept for the server's own code, or one offered to no type the client
+//                declared, refused;
 //   NonConstruite  an operation not built yet, answering so to everyone.
 enum class TypeIssue { Fait, Passe, Reserve, MotDePasse, Interdit, NonConstruite };
 
@@ -75,13 +78,7 @@ constexpr const char* CRefusReserve = "aux administrateurs";
 constexpr const char* CRefusMotDePasse = "Autorisation de modification du mot de passe";
 constexpr const char* CRefusInterdit = "pour ce type de service";
 
-// The answer's bytes hold that text (ASCII), in UTF-8 or in UTF-16.
-bool Contient(const TBytes& AOctets, const std::string& ATexte) {
-  std::string Large;
-  for (char C : ATexte) Large += {C, '\0'};
-  return std::search(AOctets.begin(), AOctets.end(), ATexte.begin(), ATexte.end()) != AOctets.end() ||
-         std::search(AOctets.begin(), AOctets.end(), Large.begin(), Large.end()) != AOctets.end();
-}
+using essai::ReponseContient;
 
 // A value a row gives one input parameter, by its name; the type must be the parameter's.
 struct TValeur {
@@ -407,13 +404,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
       {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ALibelle", Unique(u"Profil personnel "))}; }},
-      // The hosting tool's service (kind 8) is offered to no other kind, but no right keeps the
-      // other logged-in clients from calling it.
-      {E, IServiceFichiersHebergementServeur::IID, "FabriquerZipPreparationAnneeSuivante", {F, F, F}, {}},
-      // The web front end's service (kind 8) likewise; its empty request is refused by the
-      // service itself, critical, whoever calls. The services kept for the server's own code (the
+      // The hosting tool's service and the web front end's (mask 8) are refused to the school
+      // client program these clients are (ChaqueConnexionAtteintLesServicesDesTypesDeclares
+      // calls them as a client of type 8). The services kept for the server's own code (the
       // stand-ins whose operations are not at their interfaces' positions):
-      {E, IServiceBrennix::IID, "TraiterSaisiesNet", {P, P, P}, {}},
+      {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
       {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
@@ -487,8 +483,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierSMSAutorise", "ModifierAutreTelephone", "ModifierEmail", "ModifierEmailAutorise",
            "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
            "FaireSurChangement", "Supprimer", "SupprimerTableau"});
-  Passent(IServiceFichiersHebergementServeur::IID,
-          {"RecupererFichier", "RecupererFichierParMorceaux", "TelechargerArchiveBase", "TelechargerZipPreparationAnneeSuivante"});
   return L;
 }
 
@@ -553,47 +547,151 @@ TEST_F(DroitsServicesReseau, ChaqueOperationSelonLIdentiteConnectee) {
       Requetes.push_back(TEnvironnementServeurEssai::RequeteAppel(
           Liste(L.Liste).IdentifiantReseau(), L.Service, A.Numero, EntreeAppel(*A.Proxy->Methode(A.Numero), Valeurs)));
     }
+    // The client declares its types first, as a client program of the school (2) that also
+    // manages the users base (16).
+    const std::vector<std::pair<TBytes, Integer>> Declarations = {
+        {TEnvironnementServeurEssai::RequeteProxies(Liste(TypeListe::Ecole).IdentifiantReseau(), 2),
+         CGenreInterlocuteurProgrammes},
+        {TEnvironnementServeurEssai::RequeteProxies(Liste(TypeListe::Utilisateurs).IdentifiantReseau(), 16),
+         CGenreInterlocuteurBaseUtilisateurs}};
+    std::vector<TBytes> Declarees;
     std::vector<TBytes> Reponses;
     FEnv->AvecClient([&] {
       TClientEssaiServeur Client;
       Client.Connecter(FEnv->FPort);
       TEnvironnementServeurEssai::Loguer(Client, Comptes[static_cast<size_t>(E)].first,
                                          Comptes[static_cast<size_t>(E)].second);
+      for (const auto& [Requete, Genre] : Declarations)
+        Declarees.push_back(Client.Requete(u"TOrdreInvocationService", Requete, Genre));
       for (size_t N = 0; N < Appels.size(); ++N)
         Reponses.push_back(Client.Requete(u"TOrdreInvocationService", Requetes[N],
                                           Appels[N].Ligne->Liste == TypeListe::Utilisateurs
                                               ? CGenreInterlocuteurBaseUtilisateurs
                                               : CGenreInterlocuteurProgrammes));
     });
+    for (const TBytes& D : Declarees) EXPECT_FALSE(essai::ReponseException(D));
     ASSERT_EQ(Reponses.size(), Appels.size());
     for (size_t N = 0; N < Appels.size(); ++N) {
       SCOPED_TRACE(Appels[N].Nom + " par " + Suffixes[static_cast<size_t>(E)]);
       const TBytes& Reponse = Reponses[N];
       const bool Refus = essai::ReponseException(Reponse);
-      const bool RefusDeDroits =
-          Contient(Reponse, CRefusReserve) || Contient(Reponse, CRefusMotDePasse) || Contient(Reponse, CRefusInterdit);
+      const bool RefusDeDroits = ReponseContient(Reponse, CRefusReserve) || ReponseContient(Reponse, CRefusMotDePasse) ||
+                                 ReponseContient(Reponse, CRefusInterdit);
       const std::string NonConstruite = "non construite : " + Appels[N].Nom;
       switch (Appels[N].Ligne->Issues[static_cast<size_t>(E)]) {
         case TypeIssue::Fait:
           EXPECT_FALSE(Refus);
           break;
         case TypeIssue::Passe:
-          EXPECT_FALSE(Refus && (RefusDeDroits || Contient(Reponse, "non construite")));
+          EXPECT_FALSE(Refus && (RefusDeDroits || ReponseContient(Reponse, "non construite")));
           break;
         case TypeIssue::Reserve:
-          EXPECT_TRUE(Refus && Contient(Reponse, CRefusReserve));
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusReserve));
           break;
         case TypeIssue::MotDePasse:
-          EXPECT_TRUE(Refus && Contient(Reponse, CRefusMotDePasse));
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusMotDePasse));
           break;
         case TypeIssue::Interdit:
-          EXPECT_TRUE(Refus && Contient(Reponse, CRefusInterdit));
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, CRefusInterdit));
           break;
         case TypeIssue::NonConstruite:
-          EXPECT_TRUE(Refus && Contient(Reponse, NonConstruite));
+          EXPECT_TRUE(Refus && ReponseContient(Reponse, NonConstruite));
           break;
       }
     }
+  }
+}
+
+// The client types a connection declares through the proxy-management service (the union of its
+// declarations, on any list) decide the services it reaches; a refused call runs nothing. Each
+// case is its own connection, logged in as the supervisor, the one that declared nothing last.
+TEST_F(DroitsServicesReseau, ChaqueConnexionAtteintLesServicesDesTypesDeclares) {
+  // The calls, by mask: a school service (10), the web front end's entry (8), a users-base
+  // service (16) and the published base's service (every kind), on the programs' own list.
+  enum TypeCible { tcEcole, tcSaisieWeb, tcUtilisateurs, tcBasePubliee, tcNombre };
+  struct TypeCas {
+    const char* Nom;
+    std::vector<std::pair<TypeListe, Cardinal>> Declarations;
+    std::array<bool, tcNombre> Atteint;
+  };
+  constexpr auto E = TypeListe::Ecole;
+  constexpr auto U = TypeListe::Utilisateurs;
+  const std::vector<TypeCas> Cas = {
+      {"programme scolaire (2)", {{E, 2}}, {true, false, false, true}},
+      {"frontal web (8)", {{E, 8}}, {true, true, false, true}},
+      {"base des utilisateurs (16)", {{U, 16}}, {false, false, true, true}},
+      {"2 puis 8 sur la même liste", {{E, 2}, {E, 8}}, {true, true, false, true}},
+      {"2 puis 16 sur l'autre liste", {{E, 2}, {U, 16}}, {true, false, true, true}},
+      {"aucun type déclaré", {}, {false, false, false, true}},
+  };
+  const auto Requete = [this](TypeListe AListe, const TGUID& AService, const char* AOperation,
+                              const std::vector<TValeur>& AValeurs) {
+    auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(Liste(AListe).GetProxy(AService).get());
+    if (!Proxy) throw std::runtime_error("no proxy");
+    for (Integer N = cPremiereMethodeService; N < Proxy->NombreMethodes(); ++N)
+      if (StringVersUtf8(Proxy->Methode(N)->FNom) == AOperation)
+        return TEnvironnementServeurEssai::RequeteAppel(Liste(AListe).IdentifiantReseau(), AService, N,
+                                                        EntreeAppel(*Proxy->Methode(N), AValeurs));
+    throw std::runtime_error(AOperation);
+  };
+  struct TypeRequetes {
+    std::vector<TBytes> Declarations;
+    std::array<TBytes, tcNombre> Appels;
+  };
+  std::vector<TypeRequetes> Requetes;
+  for (size_t C = 0; C < Cas.size(); ++C) {
+    TypeRequetes R;
+    for (const auto& [L, Type] : Cas[C].Declarations)
+      R.Declarations.push_back(TEnvironnementServeurEssai::RequeteProxies(Liste(L).IdentifiantReseau(), Type));
+    const String Nom = u"TYPE" + Utf8VersString(std::to_string(C));
+    R.Appels[tcEcole] = Requete(E, IServiceFonctionPersonnel::IID, "Creer", {V("ANom", Nom)});
+    R.Appels[tcSaisieWeb] = Requete(E, IServiceBrennix::IID, "TraiterSaisiesNet", {});
+    R.Appels[tcUtilisateurs] = Requete(U, IServiceUtilisateur::IID, "Creer",
+                                       {V("aNom", Nom), V("aLogin", Crypte<TypeLoginCrypte>(Nom)), V("aGenre", GU_Standard)});
+    R.Appels[tcBasePubliee] =
+        TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, essai::CIndicePremiereMethode);
+    Requetes.push_back(std::move(R));
+  }
+  const auto Genre = [](size_t ACible) {
+    return ACible == tcUtilisateurs ? CGenreInterlocuteurBaseUtilisateurs : CGenreInterlocuteurProgrammes;
+  };
+  std::vector<std::vector<TBytes>> Declarees(Cas.size());
+  std::vector<std::array<TBytes, tcNombre>> Reponses(Cas.size());
+  FEnv->AvecClient([&] {
+    for (size_t C = 0; C < Cas.size(); ++C) {
+      TClientEssaiServeur Client;
+      Client.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(Client, u"SPR", u"Spr!");
+      for (size_t D = 0; D < Requetes[C].Declarations.size(); ++D)
+        Declarees[C].push_back(Client.Requete(u"TOrdreInvocationService", Requetes[C].Declarations[D],
+                                              Cas[C].Declarations[D].first == U ? CGenreInterlocuteurBaseUtilisateurs
+                                                                                : CGenreInterlocuteurProgrammes));
+      for (size_t A = 0; A < tcNombre; ++A)
+        Reponses[C][A] = Client.Requete(u"TOrdreInvocationService", Requetes[C].Appels[A], Genre(A));
+    }
+  });
+  const std::array<const char*, tcNombre> Cibles = {"service scolaire", "saisie web", "service des utilisateurs",
+                                                    "base publiée"};
+  for (size_t C = 0; C < Cas.size(); ++C)
+    for (size_t A = 0; A < tcNombre; ++A) {
+      SCOPED_TRACE(std::string(Cas[C].Nom) + ", " + Cibles[A]);
+      for (const TBytes& D : Declarees[C]) EXPECT_FALSE(essai::ReponseException(D));
+      const TBytes& R = Reponses[C][A];
+      const bool Refus = essai::ReponseException(R);
+      if (!Cas[C].Atteint[A]) {
+        EXPECT_TRUE(Refus && ReponseContient(R, CRefusInterdit));
+      } else if (A == tcSaisieWeb) {
+        // Its empty request is refused by the entry itself.
+        EXPECT_FALSE(ReponseContient(R, CRefusInterdit));
+      } else {
+        EXPECT_FALSE(Refus);
+      }
+    }
+  // A refused creation made nothing.
+  for (size_t C = 0; C < Cas.size(); ++C) {
+    SCOPED_TRACE(Cas[C].Nom);
+    const String Nom = u"TYPE" + Utf8VersString(std::to_string(C));
+    EXPECT_EQ(GetTableUtilisateurs()->ChercherParLoginEnClair(Nom) != 0, Cas[C].Atteint[tcUtilisateurs]);
   }
 }
 

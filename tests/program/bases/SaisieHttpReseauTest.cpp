@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/OctetsLE.h"
 #include "core/base/Unicode.h"
 #include "core/config/Journal.h"
-#include "services/ServiceGestionProxies.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/serial/AideSerialisation.h"
@@ -88,13 +86,8 @@ TEST_F(SaisieHttpReseau, UneSaisieDuFrontalWebModifieLaBaseEtSeJournalise) {
   const TGUID ListeBase = Liste.IdentifiantReseau();
   const TBytes Appel = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceBrennix::IID,
                                                                essai::CIndicePremiereMethode, essai::Ecrits(*Entree));
-  const auto Proxies = [&](Cardinal AType) {
-    TBytes Type(4, 0);
-    EcrireCardinalLE(Type.data(), AType);
-    return TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceGestionProxies::IID, essai::CIndicePremiereMethode,
-                                                    Type);
-  };
-  const TBytes Proxies2 = Proxies(2), Proxies8 = Proxies(8);
+  const TBytes Proxies2 = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+               Proxies8 = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 8);
 
   TBytes Reponse, ReponseAvantLogin, Offerts2, Offerts8;
   TypeOrdreDecode Notification;

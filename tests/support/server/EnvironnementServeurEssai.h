@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/base/ApplicationPlateforme.h"
+#include "core/base/OctetsLE.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/I_GestionnaireInterlocuteurs.h"
 #include "core/ordres/Initialisation.h"
@@ -220,6 +221,13 @@ class TEnvironnementServeurEssai {
     Ordre->ParametresEntree = AEntree;
     Ordre->SetSynchrone(true);
     return TTransportOrdresReseau::EcrireRequete(Ordre);
+  }
+  // The request bytes of the proxy-management call of the list AListe by which a client declares
+  // its type ATypeDeClient and receives the proxies offered to it (main thread).
+  static TBytes RequeteProxies(const TGUID& AListe, Cardinal ATypeDeClient) {
+    TBytes Type(4, 0);
+    EcrireCardinalLE(Type.data(), ATypeDeClient);
+    return RequeteAppel(AListe, cGuidServiceGestionProxies, CIndicePremiereMethode, Type);
   }
   // The output bytes of a call's answer (the data of 0x70004); an exception order raises (main
   // thread).

@@ -88,9 +88,7 @@ struct TRequetesCreationEleve {
   TBytes Proxies, Creer;
 };
 inline TRequetesCreationEleve RequetesCreationEleve(const TGUID& AListe, const TBytes& AEntree) {
-  TBytes Type2(4, 0);
-  EcrireCardinalLE(Type2.data(), 2);
-  return {TEnvironnementServeurEssai::RequeteAppel(AListe, IServiceGestionProxies::IID, CIndicePremiereMethode, Type2),
+  return {TEnvironnementServeurEssai::RequeteProxies(AListe, 2),
           TEnvironnementServeurEssai::RequeteAppel(AListe, CGuidServiceEleve, CIndicePremiereMethode, AEntree)};
 }
 
@@ -145,6 +143,14 @@ inline bool ReponseException(const TBytes& AReponse) {
   if (AReponse.size() < TypeEnteteReponseOrdreReseau::TailleOctets) return false;
   Entete.LireOctets(AReponse.data());
   return Entete.NomClasse.EnChaine() == u"TORDREDECLENCHEREXCEPTION";
+}
+
+// An answer's bytes hold that text (ASCII), in UTF-8 or in UTF-16 (a refusal's message).
+inline bool ReponseContient(const TBytes& AOctets, const std::string& ATexte) {
+  std::string Large;
+  for (char C : ATexte) Large += {C, '\0'};
+  return std::search(AOctets.begin(), AOctets.end(), ATexte.begin(), ATexte.end()) != AOctets.end() ||
+         std::search(AOctets.begin(), AOctets.end(), Large.begin(), Large.end()) != AOctets.end();
 }
 
 }  // namespace qv::essai
