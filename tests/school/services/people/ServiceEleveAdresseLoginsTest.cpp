@@ -25,15 +25,6 @@ class ServiceEleveAdresseLogins : public ServicesEleves {
     ServiceDesEleves()->ModifierLoginCAS(AEleve, Hexa(ALogin));
     return LireEleve(AEleve).NumeroAuthentifiantCAS;
   }
-  template <class TAppel>
-  String Message(TAppel&& AAppel) {
-    try {
-      AAppel();
-    } catch (const Exception& E) {
-      return E.Message();
-    }
-    return u"(rien)";
-  }
 };
 
 TEST_F(ServiceEleveAdresseLogins, LAdresseEstCreeeAuPremierChangementPuisModifiee) {
