@@ -17,6 +17,11 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceRelationEleveResponsable.h"
+#include "school/services/people/ServiceDossierMedical.h"
+#include "school/services/people/ServicePassageInfirmerie.h"
+#include "school/services/people/ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/ServiceRelationMatiereEleve.h"
+#include "school/services/people/ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -708,6 +713,11 @@ void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase
   Creer<TServiceEleve>(AListe, ABase);
   Creer<TServiceRelationEleveResponsable>(AListe, ABase);
   Creer<TServiceRelationProfessionSituation>(AListe, ABase);
+  Creer<TServiceRelationMatiereEleve>(AListe, ABase);
+  Creer<TServiceRelationMetaMatiereEleve>(AListe, ABase);
+  Creer<TServiceDossierMedical>(AListe, ABase);
+  Creer<TServiceRelationDossierInfoMedical>(AListe, ABase);
+  Creer<TServicePassageInfirmerie>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -93,12 +93,19 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
                                  TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
                                  bool ACompterSucces) {
+  return OperationTableau(AService,
+                          AGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
+                          : AGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
+                                                                           : CreerResultatBaseSuppressionTableauPartielle(true),
+                          ATable, ANumeros, AOption, AOperation, ACompterSucces);
+}
+
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
+                                 const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
+                                 const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces) {
   if (AOption > OOT_ContinuerSiErreurRetourSucces) throw ERangeError(u"TypeOptionOperationTableau");
-  const TRef<IEditionResultatOperationTableau> Partiel =
-      AGenre == TGenreOperationTableau::Creation       ? CreerResultatBaseCreationTableauPartielle(true)
-      : AGenre == TGenreOperationTableau::Modification ? CreerResultatBaseModificationTableauPartielle(true)
-                                                       : CreerResultatBaseSuppressionTableauPartielle(true);
-  Partiel->SetTable(ATable);
+  APartiel->SetTable(ATable);
   DansTransaction(AService, [&] {
     for (const Cardinal Numero : ANumeros) {
       try {
@@ -106,14 +113,14 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
         DansTransaction(AService, [&] { AOperation(Numero); });
       } catch (Exception& E) {
         // Raises the partial result itself when the option stops at the first error.
-        Partiel->AjouterException(E, Numero, AOption);
+        APartiel->AjouterException(E, Numero, AOption);
         continue;
       }
-      if (ACompterSucces) Partiel->AjouterSucces();
+      if (ACompterSucces) APartiel->AjouterSucces();
     }
   });
   TRef<IResultat> Resultat;
-  Partiel->DonnerResultat(Resultat, AOption);
+  APartiel->DonnerResultat(Resultat, AOption);
   return Resultat;
 }
 

@@ -82,6 +82,11 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
                                  TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
                                  bool ACompterSucces = true);
+// The same gathering into APartiel, a partial result of the caller's own kind (bound to ATable).
+TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
+                                 const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
+                                 const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true);
 
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,

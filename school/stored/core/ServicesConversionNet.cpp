@@ -91,11 +91,17 @@ Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom,
 
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")
 
+namespace {
+
+// The most logins tried before a unique one is given up, drawn or numbered.
+constexpr Cardinal CEssaisLoginMax = 1000;
+
+}  // namespace
+
 TypeLoginCrypte GenererLoginAleatoire(const TXiAuthentifiant& ATable, TypeGenreAuthentifiant AGenre,
                                       TypeGenreConnexion AGenreConnexion, const std::function<String()>& ATirage) {
   constexpr Integer CLongueur = 16;
-  constexpr int CTiragesMax = 1000;
-  for (int Tirage = 0; Tirage < CTiragesMax; ++Tirage) {
+  for (Cardinal Tirage = 0; Tirage < CEssaisLoginMax; ++Tirage) {
     TypeLoginCrypte Login;
     Login.SetValeur(ATirage ? ATirage() : TCustomCodage::GetRandomString(CLongueur, false, true, true));
     if (ATable.ChercherParLogin(Login, AGenre, AGenreConnexion) == 0) return Login;
@@ -112,12 +118,13 @@ TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const Str
       Base += static_cast<char16_t>(C >= u'a' && C <= u'z' ? C - u'a' + u'A' : C);
   if (Base.empty()) Base = u"ELEVE";
   constexpr size_t CLongueurMax = TypeLoginCrypte::NombreCaracteres;
-  for (Cardinal Suffixe = 1;; ++Suffixe) {
+  for (Cardinal Suffixe = 1; Suffixe <= CEssaisLoginMax; ++Suffixe) {
     const String Numero = Suffixe == 1 ? String() : IntToStr(Suffixe);
     TypeLoginCrypte Login;
     Login.SetValeur(Base.substr(0, CLongueurMax - Numero.size()) + Numero);
     if (ATable.ChercherParLogin(Login, AGenre, AGenreConnexion) == 0) return Login;
   }
+  throw Exception(Texte(SImpossibleGenererIdentifiantUnique));
 }
 
 TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant) {

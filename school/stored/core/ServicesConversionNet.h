@@ -90,7 +90,8 @@ TRef<IServicesConversionNet> GetServicesConversionNet();
 // (students by default) holds; for the digital workspace GenererLoginAleatoire's; for the other
 // kinds the first letter of the first name and the name, letters and
 // digits only, without accents, upper case, cut so that a number can follow; then the same
-// followed by 2, 3 ... until it is free.
+// followed by 2, 3 ... up to 1000 while taken, then "Impossible de générer un identifiant
+// unique.".
 TypeLoginCrypte GenererLoginSelonGenre(const TXiAuthentifiant& ATable, const String& ANom, const String& APrenom,
                                        TypeGenreAuthentifiant AGenre,
                                        TypeGenreConnexion AGenreConnexion = GConnex_Eleves);

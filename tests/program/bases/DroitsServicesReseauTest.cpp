@@ -35,9 +35,14 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
@@ -387,6 +392,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // have no stored form, and the empty inputs name no link.
       {E, IServiceRelationEleveResponsable::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfessionSituation::IID, nullptr, {P, P, P}, {}},
+      // The subject and meta-subject links, the medical files with their information links and
+      // the infirmary visits: no right restricts them either; the empty inputs name no record,
+      // and a whole record of these tables cannot travel while they have no stored form.
+      {E, IServiceRelationMatiereEleve::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationMetaMatiereEleve::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceDossierMedical::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePassageInfirmerie::IID, nullptr, {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},

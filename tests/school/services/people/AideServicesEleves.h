@@ -56,6 +56,17 @@ class ServicesEleves : public ::testing::Test {
   // The student gets that address.
   void DonnerAdresse(Cardinal AEleve, Cardinal AAdresse) { ServiceDesEleves()->ModifierCoordonnees(AEleve, AAdresse, false); }
 
+  // The message of what the call raises; "(rien)" when it raises nothing.
+  template <class TAppel>
+  String Message(TAppel&& AAppel) {
+    try {
+      AAppel();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return u"(rien)";
+  }
+
   TXiEleve& Eleves() { return *FBase->Table<TXiEleve>(); }
   TXiCoordonnees& Adresses() { return *FBase->Table<TXiCoordonnees>(); }
   TXiAuthentifiant& Logins() { return *FBase->Table<TXiAuthentifiant>(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AideServicesEleves.h"
+#include "core/base/Chaines.h"
 #include "services/ExceptionsServices.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Pays.h"
@@ -10,6 +11,7 @@
 namespace qv {
 namespace {
 
+using test::CreerAuthentifiant;
 using test::ServicesEleves;
 
 class ServiceEleveAdresseLogins : public ServicesEleves {
@@ -24,15 +26,6 @@ class ServiceEleveAdresseLogins : public ServicesEleves {
   Cardinal AvecCAS(Cardinal AEleve, const String& ALogin) {
     ServiceDesEleves()->ModifierLoginCAS(AEleve, Hexa(ALogin));
     return LireEleve(AEleve).NumeroAuthentifiantCAS;
-  }
-  template <class TAppel>
-  String Message(TAppel&& AAppel) {
-    try {
-      AAppel();
-    } catch (const Exception& E) {
-      return E.Message();
-    }
-    return u"(rien)";
   }
 };
 
@@ -124,6 +117,19 @@ TEST_F(ServiceEleveAdresseLogins, LesLoginsENTTiresSontNeufsEtLeTirageSArreteApr
   EXPECT_EQ(Tirages, 1000);
   // A new student's workspace login is drawn the same way, not made from his names.
   EXPECT_EQ(Login(LireEleve(Eleve(u"Zola")).NumeroAuthentifiantENT).size(), 16u);
+}
+
+// The own login made from the names is numbered 2, 3 ... while taken, and given up at the
+// thousandth try.
+TEST_F(ServiceEleveAdresseLogins, LeLoginTireDesNomsSArreteApresMilleEssais) {
+  CreerAuthentifiant(*FBase, u"MDUPONT", GAut_Dorvan, GConnex_Eleves);
+  for (int N = 2; N < 1000; ++N) CreerAuthentifiant(*FBase, u"MDUPONT" + IntToStr(N), GAut_Dorvan, GConnex_Eleves);
+  EXPECT_EQ(GenererLoginSelonGenre(Logins(), u"Dupont", u"Marie", GAut_Dorvan).GetValeur(), u"MDUPONT1000");
+  // Another connection kind does not take it.
+  EXPECT_EQ(GenererLoginSelonGenre(Logins(), u"Dupont", u"Marie", GAut_Dorvan, GConnex_Resp).GetValeur(), u"MDUPONT");
+  CreerAuthentifiant(*FBase, u"MDUPONT1000", GAut_Dorvan, GConnex_Eleves);
+  EXPECT_EQ(Message([&] { GenererLoginSelonGenre(Logins(), u"Dupont", u"Marie", GAut_Dorvan); }),
+            u"Impossible de générer un identifiant unique.");
 }
 
 TEST_F(ServiceEleveAdresseLogins, SupprimerLesLoginsCASSauteLesElevesSansEtNeRendRien) {

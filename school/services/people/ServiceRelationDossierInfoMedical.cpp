@@ -1,0 +1,68 @@
+#include "school/services/people/ServiceRelationDossierInfoMedical.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceRelationDossierInfoMedical, TServicesBaseTransactionnel)
+
+TRef<IServiceRelationDossierInfoMedical> GetServiceRelationDossierInfoMedical(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationDossierInfoMedical>(AListe);
+}
+
+TServiceRelationDossierInfoMedical::TServiceRelationDossierInfoMedical(TListeProxiesServicesInvocables* AListeProxies,
+                                                                       TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationDossierInfoMedical>(ABase)) {
+  Recenser<IServiceRelationDossierInfoMedical>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationDossierInfoMedical, AListeProxies, ABase);
+}
+
+void TServiceRelationDossierInfoMedical::CreerSurModele(const TypeRelationDossierInfoMedical& ARelationDossierInfoMedical,
+                                                        Cardinal& ANumeroCree) {
+  TypeRelationDossierInfoMedical R = ARelationDossierInfoMedical;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationDossierInfoMedical::Creer(Cardinal ANumeroDossierMedical, Cardinal ANumeroInfoMedicale,
+                                               Cardinal& ANumeroCree) {
+  TXi_::VerifierArticle(TableDeBase<TXiDossierMedical>(BaseXi()), ANumeroDossierMedical, false);
+  TXi_::VerifierArticle(TableDeBase<TXiInfoMedicale>(BaseXi()), ANumeroInfoMedicale, false);
+  TypeRelationDossierInfoMedical R;
+  FTable->InitialiserContenu(R);
+  R.NumeroDossierMedical = ANumeroDossierMedical;
+  R.NumeroInfoMedicale = ANumeroInfoMedicale;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationDossierInfoMedical::ModifierDateRappel(Cardinal ANumeroRelationDossierInfoMedical,
+                                                            TDateTime ADateRappel) {
+  ModifierArticleVerifie(FTable, ANumeroRelationDossierInfoMedical,
+                         [&](TypeRelationDossierInfoMedical& R) { R.DateRappel = ADateRappel; });
+}
+
+TRef<IResultat> TServiceRelationDossierInfoMedical::CreerTableau(Cardinal ANumeroDossierMedical,
+                                                                 const TCardinalDynArray& ATableauInfoMedicale,
+                                                                 TypeOptionOperationTableau AOption) {
+  TXi_::VerifierArticle(TableDeBase<TXiDossierMedical>(BaseXi()), ANumeroDossierMedical, false);
+  return OperationTableau(this, TableDeBase<TXiInfoMedicale>(BaseXi()), TGenreOperationTableau::Creation,
+                          ATableauInfoMedicale, AOption, [&](Cardinal NumeroInfo) {
+                            Cardinal N = 0;
+                            Creer(ANumeroDossierMedical, NumeroInfo, N);
+                          });
+}
+
+void TServiceRelationDossierInfoMedical::Supprimer(Cardinal ANumeroRelationDossierInfoMedical) {
+  SupprimerArticleVerifie(FTable, ANumeroRelationDossierInfoMedical);
+}
+
+TRef<IResultat> TServiceRelationDossierInfoMedical::SupprimerTableau(
+    const TCardinalDynArray& ATableauRelationsDossierInfoMedical, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauRelationsDossierInfoMedical, AOption,
+                                  [&](Cardinal N) { Supprimer(N); });
+}
+
+}  // namespace qv

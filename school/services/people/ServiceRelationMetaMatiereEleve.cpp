@@ -1,0 +1,80 @@
+#include "school/services/people/ServiceRelationMetaMatiereEleve.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceRelationMetaMatiereEleve, TServicesBaseTransactionnel)
+
+TRef<IServiceRelationMetaMatiereEleve> GetServiceRelationMetaMatiereEleve(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationMetaMatiereEleve>(AListe);
+}
+
+TServiceRelationMetaMatiereEleve::TServiceRelationMetaMatiereEleve(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationMetaMatiereEleve>(ABase)) {
+  Recenser<IServiceRelationMetaMatiereEleve>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationMetaMatiereEleve, AListeProxies, ABase);
+}
+
+void TServiceRelationMetaMatiereEleve::Creer(Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, Cardinal ANumeroMatiere,
+                                             Cardinal& ANumeroCree) {
+  TXi_::VerifierArticle(TableDeBase<TXiMetaMatiere>(BaseXi()), ANumeroMetaMatiere, false);
+  TXi_::VerifierArticle(TableDeBase<TXiEleve>(BaseXi()), ANumeroEleve, false);
+  TXi_::VerifierArticle(TableDeBase<TXiMatiere>(BaseXi()), ANumeroMatiere, true);
+  TypeRelationMetaMatiereEleve R;
+  FTable->InitialiserContenu(R);
+  R.NumeroMetaMatiere = ANumeroMetaMatiere;
+  R.NumeroEleve = ANumeroEleve;
+  R.NumeroMatiere = ANumeroMatiere;
+  ANumeroCree = FTable->Creer(R);
+}
+
+TRef<IResultat> TServiceRelationMetaMatiereEleve::CreerTableauPourTableauEleve(const TCardinalDynArray& ATableauEleves,
+                                                                               Cardinal ANumeroMetaMatiere,
+                                                                               Cardinal ANumeroMatiere,
+                                                                               TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, TableDeBase<TXiEleve>(BaseXi()), TGenreOperationTableau::Creation, ATableauEleves, AOption,
+                          [&](Cardinal NumeroEleve) {
+                            Cardinal N = 0;
+                            Creer(ANumeroMetaMatiere, NumeroEleve, ANumeroMatiere, N);
+                          });
+}
+
+void TServiceRelationMetaMatiereEleve::ModifierMetaMatiere(Cardinal ANumeroRelationMetaMatiereEleve,
+                                                           Cardinal ANumeroMetaMatiere) {
+  TXi_::VerifierArticle(TableDeBase<TXiMetaMatiere>(BaseXi()), ANumeroMetaMatiere, false);
+  ModifierArticleVerifie(FTable, ANumeroRelationMetaMatiereEleve,
+                         [&](TypeRelationMetaMatiereEleve& R) { R.NumeroMetaMatiere = ANumeroMetaMatiere; });
+}
+
+TRef<IResultat> TServiceRelationMetaMatiereEleve::ModifierMetaMatiereTableau(
+    const TCardinalDynArray& ATableauRelationMetaMatiereEleve, Cardinal ANumeroMetaMatiere,
+    TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauRelationMetaMatiereEleve, AOption,
+                          [&](Cardinal N) { ModifierMetaMatiere(N, ANumeroMetaMatiere); });
+}
+
+void TServiceRelationMetaMatiereEleve::ModifierMatiere(Cardinal ANumeroRelationMetaMatiereEleve, Cardinal ANumeroMatiere) {
+  TXi_::VerifierArticle(TableDeBase<TXiMatiere>(BaseXi()), ANumeroMatiere, true);
+  ModifierArticleVerifie(FTable, ANumeroRelationMetaMatiereEleve,
+                         [&](TypeRelationMetaMatiereEleve& R) { R.NumeroMatiere = ANumeroMatiere; });
+}
+
+void TServiceRelationMetaMatiereEleve::Supprimer(Cardinal ANumeroRelationMetaMatiereEleve) {
+  SupprimerArticleVerifie(FTable, ANumeroRelationMetaMatiereEleve);
+}
+
+TRef<IResultat> TServiceRelationMetaMatiereEleve::SupprimerTableau(const TCardinalDynArray& ATableauRelationMetaMatiereEleve,
+                                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauRelationMetaMatiereEleve, AOption,
+                                  [&](Cardinal N) { Supprimer(N); });
+}
+
+}  // namespace qv

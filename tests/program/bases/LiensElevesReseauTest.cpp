@@ -1,0 +1,133 @@
+// The students' subject and meta-subject links, medical files, their information links and
+// infirmary visits reached over the network by their wire indexes on the served base's list: each
+// call is done in the served base, and the deletion of a medical file, which changes its students'
+// stored records, reaches the other logged-in client.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/base/OctetsLE.h"
+#include "school/services/people/I_ServiceDossierMedical.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+
+namespace qv {
+namespace {
+
+using essai::TClientEssaiServeur;
+using essai::TEnvironnementServeurEssai;
+
+// The wire index of an operation of I.
+template <class I>
+Integer Indice(const char16_t* AOperation) {
+  const TInfosInterfaceService& Infos = I::InfosService();
+  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
+  throw std::runtime_error("no such operation");
+}
+
+// The input bytes of a call: each value an ident or a count (4 bytes) or a formatter string.
+TBytes Entree(std::initializer_list<Cardinal> ANombres, const std::string& ATexte = {}, bool AAvecTexte = false) {
+  TBytes R;
+  for (const Cardinal N : ANombres) {
+    Byte Octets[4];
+    EcrireCardinalLE(Octets, N);
+    R.insert(R.end(), Octets, Octets + 4);
+  }
+  if (AAvecTexte) {
+    const TBytes T = essai::ChaineFormatter(ATexte);
+    R.insert(R.end(), T.begin(), T.end());
+  }
+  return R;
+}
+
+class LiensElevesReseau : public essai::EcoleServieTest {
+ protected:
+  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
+  template <class T>
+  Cardinal Ident(Cardinal ANumero) {
+    return Xi().Table<T>()->IdentDeNumero(ANumero);
+  }
+};
+
+TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAuxAutresClients) {
+  // What the calls work on, made here (the object model is the main thread's).
+  Cardinal Eleve = 0, Dossier = 0, Matiere = 0, Lien = 0, LienMeta = 0, Passage = 0;
+  GetServiceEleve(Liste())->Creer(u"Martin", u"Anne", 42000, Eleve);
+  GetServiceDossierMedical(Liste())->Creer(u"Dr Watson", Dossier);
+  GetServiceEleve(Liste())->ModifierDossierMedical(Eleve, Dossier);
+  TypeMatiere M;
+  Xi().Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Libelle = u"Latin";
+  Matiere = Xi().Table<TXiMatiere>()->Creer(M);
+  TypeMetaMatiere MM;
+  Xi().Table<TXiMetaMatiere>()->InitialiserContenu(MM);
+  MM.Libelle = u"LCA";
+  const Cardinal Meta = Xi().Table<TXiMetaMatiere>()->Creer(MM);
+  GetServiceRelationMatiereEleve(Liste())->Creer(Matiere, Eleve, 1, IA_EnCours, Sans, Lien);
+  GetServiceRelationMetaMatiereEleve(Liste())->Creer(Meta, Eleve, Matiere, LienMeta);
+  TypeIdentAttente Info{};
+  const Cardinal InfoMedicale = Xi().Table<TXiInfoMedicale>()->Creer(Info);
+  TypePassageInfirmerie P{};
+  P.NumeroEleve = Eleve;
+  P.HeureDepart = 46000.4;
+  GetServicePassageInfirmerie(Liste())->CreerSurModele(P, Passage);
+
+  const TGUID L = Liste()->IdentifiantReseau();
+  const auto Requete = [&](const TGUID& AService, Integer AIndice, const TBytes& AEntree) {
+    return TEnvironnementServeurEssai::RequeteAppel(L, AService, AIndice, AEntree);
+  };
+  const std::vector<TBytes> Requetes = {
+      Requete(IServiceRelationMatiereEleve::IID, Indice<IServiceRelationMatiereEleve>(u"ModifierOrdre"),
+              Entree({Ident<TXiRelationMatiereEleve>(Lien), 7})),
+      Requete(IServiceRelationMetaMatiereEleve::IID, Indice<IServiceRelationMetaMatiereEleve>(u"ModifierMatiere"),
+              Entree({Ident<TXiRelationMetaMatiereEleve>(LienMeta), 0})),
+      Requete(IServiceRelationDossierInfoMedical::IID, Indice<IServiceRelationDossierInfoMedical>(u"Creer"),
+              Entree({Ident<TXiDossierMedical>(Dossier), Xi().Table<TXiInfoMedicale>()->IdentDeNumero(InfoMedicale)})),
+      Requete(IServicePassageInfirmerie::IID, Indice<IServicePassageInfirmerie>(u"ModifierCommentaire"),
+              Entree({Ident<TXiPassageInfirmerie>(Passage)}, "Fievre", true)),
+      Requete(IServiceDossierMedical::IID, Indice<IServiceDossierMedical>(u"Supprimer"),
+              Entree({Ident<TXiDossierMedical>(Dossier)})),
+  };
+  std::vector<TBytes> Reponses;
+  TypeOrdreDecode Notification;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur A, B;
+    A.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(A);
+    B.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(B);
+    for (const TBytes& R : Requetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
+    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  ASSERT_EQ(Reponses.size(), Requetes.size());
+  for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
+  EXPECT_EQ(Xi().Table<TXiRelationMatiereEleve>()->Lire(Lien).Ordre, 7u);
+  EXPECT_EQ(Xi().Table<TXiRelationMetaMatiereEleve>()->Lire(LienMeta).NumeroMatiere, 0u);
+  EXPECT_EQ(Xi().Table<TXiPassageInfirmerie>()->Lire(Passage).Commentaire, u"Fievre");
+  // The link created by the third call went with its file.
+  EXPECT_EQ(Xi().Table<TXiRelationDossierInfoMedical>()->NombreArticles(), 0u);
+  EXPECT_FALSE(Xi().Table<TXiDossierMedical>()->ArticleExiste(Dossier));
+  EXPECT_EQ(Xi().Table<TXiEleve>()->Lire(Eleve).NumeroDossierMedical, 0u);
+  // The other client got the student's change, his name with it.
+  const TBytes Nom = essai::ChaineFormatter("Martin");
+  EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Nom.begin(), Nom.end()),
+            Notification.Donnees.end());
+}
+
+}  // namespace
+}  // namespace qv
