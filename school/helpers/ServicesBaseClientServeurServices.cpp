@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceFichierExterneProvisoire.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"

@@ -9,6 +9,7 @@
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltGroupe.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/Requetes_Authentifiant.h"
 #include "school/tables/core/RequetesVisu_Individu.h"
@@ -304,7 +305,7 @@ bool ModifierLoginCASProfesseur(Cardinal ANumero, const TypeLoginCrypte& ALogin)
   return AppelProfesseur([&](IServiceProfesseur& S) { S.ModifierLoginCAS(ANumero, ALogin.EnHexa()); });
 }
 bool ModifierLoginENTProfesseur(Cardinal ANumero, const TypeLoginCrypte& ALogin) {
-  return AppelProfesseur([&](IServiceProfesseur& S) { S.ModifierLoginENT(ANumero, ALogin.EnHexa()); });
+  return AppelProfesseur([&](IServiceProfesseur& S) { S.ModifierLoginENT(ANumero, ALogin.GetValeur()); });
 }
 bool ModifierMotDePasseInternetProfesseur(Cardinal ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerLeMot) {
   return AppelProfesseur(

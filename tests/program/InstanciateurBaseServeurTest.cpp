@@ -30,6 +30,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -177,7 +178,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   const std::map<TGUID, Integer> Type2 = Offerts(Liste, 2);
   for (const auto& [Guid, Masque] : Type2) EXPECT_TRUE(Masque == 10 || Masque == -1) << Masque;
   for (const TGUID& G : {IServiceAuthentifiant::IID, IServiceAutorisationPersonnel::IID,
-                         IServiceAutorisationProfesseur::IID, IServiceEleve::IID})
+                         IServiceAutorisationProfesseur::IID, IServiceEleve::IID, IServiceProfesseur::IID})
     EXPECT_TRUE(Type2.contains(G));
   // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
   // nobody but are in the list.
@@ -187,7 +188,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Type8.erase(IServiceBrennix::IID);
   Type8.erase(IServiceFichiersHebergementServeur::IID);
   EXPECT_EQ(Type8, Type2);
-  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID, IServiceProfesseur::IID}) {
+  for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID}) {
     EXPECT_TRUE(Liste->ProxyRecense(G));
     EXPECT_EQ(Liste->GetProxy(G)->GetMasqueTypeClient(), cMasqueServiceServeurSeul);
   }

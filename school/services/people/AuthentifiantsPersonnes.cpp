@@ -14,9 +14,9 @@ String EnMajuscules(String ATexte) {
 
 }  // namespace
 
-TypeMotDePasseCrypte GenererMotDePasseAleatoire() {
+TypeMotDePasseCrypte GenererMotDePasseAleatoire(Cardinal ATaille) {
   TypeMotDePasseCrypte MotDePasse;
-  MotDePasse.SetValeur(EnMajuscules(TCustomCodage::GetRandomString(6, false, true, false)));
+  MotDePasse.SetValeur(EnMajuscules(TCustomCodage::GetRandomString(static_cast<Integer>(ATaille), false, true, false)));
   return MotDePasse;
 }
 

@@ -18,8 +18,8 @@
 
 namespace qv {
 
-// Six characters from the cryptographic source, upper-cased.
-TypeMotDePasseCrypte GenererMotDePasseAleatoire();
+// ATaille characters from the cryptographic source, upper-cased.
+TypeMotDePasseCrypte GenererMotDePasseAleatoire(Cardinal ATaille = 6);
 // The initial password of a login record of AGenre: GenererMotDePasseAleatoire for the own
 // login, the empty password for the other kinds.
 TypeMotDePasseCrypte MotDePasseInitialDeGenre(TypeGenreAuthentifiant AGenre);
@@ -159,6 +159,10 @@ class TAuthentifiantsPersonne {
       case GAut_Dorvan: return &T::NumeroAuthentifiant;
       case GAut_ENT: return &T::NumeroAuthentifiantENT;
       case GAut_CAS: return &T::NumeroAuthentifiantCAS;
+      case GAut_Dastrel:
+        // Only the persons whose record holds a teacher-edition login (teachers).
+        if constexpr (requires { &T::NumeroAuthentifiantDastrel; }) return &T::NumeroAuthentifiantDastrel;
+        [[fallthrough]];
       default: throw ERangeError(u"TypeGenreAuthentifiant");
     }
   }

@@ -7,6 +7,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/stored/people/DroitsKrt.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/BaseXi.h"
 
@@ -96,15 +97,14 @@ void TServiceAutorisationProfesseur::Supprimer(Cardinal ANumeroAutorisationProfe
   VerifierArticleSupprimable(FTable, ANumeroAutorisationProfesseur);
   TRef<ITransactionBase> T = DebuterTransaction();
   try {
-    // Its teachers take the built-in "Profil 1"; without it they would hold none, which the
-    // teacher table refuses, and the whole deletion is undone.
+    // Its teachers take the built-in "Profil 1" through the teachers' service; without it they
+    // would hold none, which the teacher table refuses, and the whole deletion is undone.
     if (FProfesseurs) {
       const Cardinal LProfil1 = FTable->GetProfilPredefini1();
-      for (const Cardinal LProfesseur : FProfesseurs->NumerosProfesseursDAutorisation(ANumeroAutorisationProfesseur)) {
-        TypeProfesseur P;
-        FProfesseurs->LireArticleExistant(LProfesseur, P);
-        P.NumeroAutorisation = LProfil1;
-        FProfesseurs->Modifier(LProfesseur, P);
+      const TCardinalDynArray LProfesseurs = FProfesseurs->NumerosProfesseursDAutorisation(ANumeroAutorisationProfesseur);
+      if (!LProfesseurs.empty()) {
+        const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(ListeProxies());
+        for (const Cardinal LProfesseur : LProfesseurs) Professeurs->ModifierAutorisation(LProfesseur, LProfil1);
       }
     }
     // The right refinements are not held by this base yet: none to delete with the profile.

@@ -4,8 +4,11 @@
 // deleting the address.
 #pragma once
 
+#include <functional>
+
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 
 namespace qv {
@@ -26,6 +29,30 @@ void ModifierCoordonneesPersonne(TServicesBaseTransactionnel* AService, TTable* 
     P.NumeroCoordonnees = ANumeroCoordonnees;
     ATable->Modifier(ANumero, P);
   });
+}
+
+// The address of the person ANumero of ATable (AP, his record as read) on demand, inside the
+// caller's transaction: changed by ASiExiste when it exists; otherwise the addresses table's
+// default record changed by ANouvelle is created through the address service, given to
+// AApresCreation (may be empty) and linked to the person, whose record is written.
+template <class TTable>
+void ModifierAdressePersonneSurDemande(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                       typename TTable::TEnregistrement& AP,
+                                       const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
+                                       const std::function<void(TypeCoordonnees&)>& ANouvelle,
+                                       const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
+  auto* Adresses = TableDeBase<TXiCoordonnees>(AService->BaseXi());
+  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(AService->ListeProxies());
+  if (AP.NumeroCoordonnees && Adresses->ArticleExiste(AP.NumeroCoordonnees)) {
+    ASiExiste(*Service, AP.NumeroCoordonnees);
+    return;
+  }
+  TypeCoordonnees C;
+  Adresses->InitialiserContenu(C);
+  ANouvelle(C);
+  Service->CreerSurModele(C, AP.NumeroCoordonnees);
+  if (AApresCreation) AApresCreation(*Service, AP.NumeroCoordonnees);
+  ATable->Modifier(ANumero, AP);
 }
 
 class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual IServiceCoordonnees {

@@ -273,16 +273,6 @@ TRef<IResultat> TServiceEleve::ModifierTableau(const TCardinalDynArray& ATableau
                           ACompterSucces);
 }
 
-namespace {
-
-// A reference to a record of T, 0 allowed, checked before the student is read.
-template <class T>
-void VerifierReference(TBaseXi* ABase, Cardinal ANumero) {
-  TXi_::VerifierArticle(TableDeBase<T>(ABase), ANumero, true);
-}
-
-}  // namespace
-
 #define QV_SETTER_ELEVE_(Operation, TypeValeur, Verification, Corps)            \
   void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {     \
     Verification;                                                               \
@@ -493,19 +483,8 @@ void TServiceEleve::ModifierAdresseSurDemande(Cardinal ANumeroEleve,
                                               const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
   TypeEleve E;
   FTable->LireArticleExistant(ANumeroEleve, E);
-  auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
-  const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(ListeProxies());
-  if (E.NumeroCoordonnees && Adresses->ArticleExiste(E.NumeroCoordonnees)) {
-    ASiExiste(*Service, E.NumeroCoordonnees);
-    return;
-  }
   DansTransaction(this, [&] {
-    TypeCoordonnees C;
-    Adresses->InitialiserContenu(C);
-    ANouvelle(C);
-    Service->CreerSurModele(C, E.NumeroCoordonnees);
-    if (AApresCreation) AApresCreation(*Service, E.NumeroCoordonnees);
-    FTable->Modifier(ANumeroEleve, E);
+    ModifierAdressePersonneSurDemande(this, FTable, ANumeroEleve, E, ASiExiste, ANouvelle, AApresCreation);
   });
 }
 

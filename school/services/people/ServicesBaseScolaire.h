@@ -113,6 +113,13 @@ TTableVlt<T>* TableDeBase(TBaseXi* ABase) {
   return static_cast<TTableVlt<T>*>(TableDeBase(ABase, T::Classe()));
 }
 
+// A reference to a record of T (0 allowed unless AZeroAutorise is false), checked before the
+// record that holds it is read: EExceptionArticleInexistant when it designates none.
+template <class T>
+void VerifierReference(TBaseXi* ABase, Cardinal ANumero, bool AZeroAutorise = true) {
+  TXi_::VerifierArticle(TableDeBase<T>(ABase), ANumero, AZeroAutorise);
+}
+
 // The article must exist and be deletable; the table deletes it (refusing while another article
 // refers to it). No cascade.
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);

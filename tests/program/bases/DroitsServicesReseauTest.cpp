@@ -44,6 +44,7 @@
 #include "school/services/people/I_ServiceRelationMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -407,6 +408,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The staff service's council and deletion operations and its address's e-mail and mobile
       // are not built yet.
       {E, IServicePersonnel::IID, nullptr, {N, N, N}, {}},
+      // A new teacher refers to the built-in status, subject and rights profile, which the
+      // served base's built-in articles do not all hold yet: no right refuses it.
+      {E, IServiceProfesseur::IID, "Creer", {P, P, P},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Professeur")), V("APrenom", String(u"Lea"))}; }},
+      // The teachers' timetable constraints, half-board days, photos and deletion are not built
+      // yet.
+      {E, IServiceProfesseur::IID, nullptr, {N, N, N}, {}},
       {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
       // The inspectors' disciplines and deletion are not built yet.
@@ -424,7 +432,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceProfesseur::IID, nullptr, {I, I, I}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
@@ -457,6 +464,31 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                    QV_SETTERS_ELEVE_(QV_NOM_TABLEAU_ELEVE_)});
 #undef QV_NOM_SETTER_ELEVE_
 #undef QV_NOM_TABLEAU_ELEVE_
+  // The teachers' operations built, their setters of one field and their array forms.
+#define QV_NOM_SETTER_PROFESSEUR_(Nom, Type) #Nom,
+#define QV_NOM_TABLEAU_PROFESSEUR_(Nom, Type) #Nom "Tableau",
+  Passent(IServiceProfesseur::IID,
+          {QV_SETTERS_PROFESSEUR_(QV_NOM_SETTER_PROFESSEUR_) QV_SETTERS_PROFESSEUR_SANS_TABLEAU_(QV_NOM_SETTER_PROFESSEUR_)
+               QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_SETTER_PROFESSEUR_) QV_SETTERS_PROFESSEUR_(QV_NOM_TABLEAU_PROFESSEUR_)
+                   QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_TABLEAU_PROFESSEUR_)});
+#undef QV_NOM_SETTER_PROFESSEUR_
+#undef QV_NOM_TABLEAU_PROFESSEUR_
+  Passent(IServiceProfesseur::IID,
+          {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ModifierSurModele",
+           "ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ModifierSurModeleAvecAuthentifiant", "ModifierNom",
+           "ModifierPrenom", "ModifierQuotiteServiceRendu", "ModifierNumeroCoordonnees", "ModifierCoordonnees",
+           "ModifierAdresse1", "ModifierAdresse2", "ModifierAdresse3", "ModifierAdresse4", "ModifierCodePostal",
+           "ModifierTelephoneFixe", "ModifierTelephonePortable", "ModifierIndicatif", "ModifierEmail",
+           "ModifierEmailTableau", "ModifierLoginInternet", "ModifierLoginInternetSelonMode",
+           "ModifierLoginInternetSelonModeTableau", "ModifierMotDePasseInternet", "ModifierMotDePasseInternetTableau",
+           "ModifierAleatoirementMotDePasseInternet", "ModifierAleatoirementMotDePasseInternetTableau",
+           "ModifierAuthentifiant", "ModifierAuthentifiantENT", "ModifierAuthentifiantCAS",
+           "ModifierAuthentifiantDastrel", "ModifierMotDePasseDastrel", "ModifierMotDePasseDastrelTableau",
+           "AffecterMotDePasseDastrelAleatoireTableau", "InitialiserMotDePasseDastrelTableau", "ModifierLoginENT",
+           "ModifierLoginENTSelonMode", "ModifierLoginENTSelonModeTableau", "ModifierLoginCAS",
+           "AffecterAuthentifiantInitialDeGenre", "ModifierParametresInternet",
+           "ModifierDateDerniereModificationMotDePasseInternet", "ModifierDateDerniereConnexionInternet",
+           "ModifierDateDerniereTentativeConnexionCompteAvecEchec"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServicePersonnel::IID,
           {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",

@@ -2,6 +2,7 @@
 // have their service and the other people stand-ins: deleting a record held by a person gives that person a new one
 // first (and undoes everything when a step fails), moving a person onto another record, the
 // hexadecimal setters, the clock's date, and no clear login or password in the journal.
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // timetabling rights of a wrong size, the built-in profiles refused with the default-article
 // result, and deletions that move the teachers to "Profil 1" or, without it, fail whole.
 #include "school/services/people/ServiceAutorisationProfesseur.h"
+#include "school/services/people/ServiceProfesseur.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ class ServiceAutorisationProfesseur : public ::testing::Test {
  protected:
   void SetUp() override {
     Creer<TServiceAutorisationProfesseur>(&FEnvironnement.FListe, FBase.get(), &FProfils);
+    // The teachers move to another profile through their own service.
+    Creer<TServiceProfesseur>(&FEnvironnement.FListe, FBase.get());
     FService = GetServiceAutorisationProfesseur(&FEnvironnement.FListe);
     ASSERT_TRUE(FService);
     // What a teacher requires besides his profile.

@@ -1,0 +1,660 @@
+#include "school/services/people/ServiceProfesseur.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "core/base/Chaines.h"
+#include "core/base/DateHeure.h"
+#include "core/base/Exception.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "services/ExceptionsServices.h"
+#include "services/ResultatsServices.h"
+#include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/ServiceCoordonnees.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/core/TableDor_ModaliteService.h"
+#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceProfesseur, TServicesBaseTransactionnel)
+
+TRef<IServiceProfesseur> GetServiceProfesseur(const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceProfesseur>(AListe);
+}
+
+namespace {
+
+// The largest password the login record holds.
+constexpr Cardinal CTailleMotDePasseMax = 12;
+
+TypeMotDePasseCrypte MotDePasseAleatoire(Cardinal ATaille) {
+  if (ATaille < 1 || ATaille > CTailleMotDePasseMax) throw ERangeError(u"ATailleMotDePasse");
+  return GenererMotDePasseAleatoire(ATaille);
+}
+
+Word& Compteur(TypeTableauTentativeConnexionCompte& ACompteurs, int AIndice) {
+  return ACompteurs[static_cast<TypeIndiceTentativeConnexionCompte>(AIndice)];
+}
+// One more, a counter at its maximum staying there.
+void Incrementer(Word& ACompteur) {
+  if (ACompteur < 0xFFFF) ++ACompteur;
+}
+
+}  // namespace
+
+TServiceProfesseur::TServiceProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceProfesseurNonConstruit(AListeProxies, ABase),
+      FTable(TableDeBase<TXiProfesseur>(ABase)),
+      FAuthentifiants(this, FTable, GConnex_PersonnelProfs) {
+  Recenser<IServiceProfesseur>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceProfesseur, AListeProxies, ABase);
+}
+
+void TServiceProfesseur::ModifierProfesseur(Cardinal ANumero, const std::function<void(TypeProfesseur&)>& AChanger) {
+  TypeProfesseur P;
+  FTable->LireArticleExistant(ANumero, P);
+  AChanger(P);
+  FTable->Modifier(ANumero, P);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption,
+                                                    const std::function<void(Cardinal)>& AModifier) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption, AModifier);
+}
+
+// ---- Creation
+
+void TServiceProfesseur::CreerAuthentifiantsInitiaux(TypeProfesseur& AProfesseur) const {
+  for (TypeGenreAuthentifiant G : {GAut_Dorvan, GAut_ENT, GAut_Dastrel}) {
+    const Cardinal Actuel = G == GAut_Dorvan ? AProfesseur.NumeroAuthentifiant
+                            : G == GAut_ENT  ? AProfesseur.NumeroAuthentifiantENT
+                                             : AProfesseur.NumeroAuthentifiantDastrel;
+    if (!FAuthentifiants.Existe(Actuel)) FAuthentifiants.CreerInitial(AProfesseur, G);
+  }
+}
+
+Cardinal TServiceProfesseur::CreerContraintesDefaut() {
+  auto* Contraintes = TableDeBase<TXiContraintesProfesseur>(BaseXi());
+  TypeContraintesProfesseur C;
+  Contraintes->InitialiserContenu(C);
+  return Contraintes->Creer(C);
+}
+
+void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
+    const String& ANom, const String& APrenom, const String& AAbreviationNom, const String& AInfos,
+    Integer ANombreDoccurences, Cardinal ANumeroCivilite, Cardinal ANumeroDiscipline, const String& ANumeroIndividu,
+    Cardinal ANumeroStatut, const TypeDuree& AQuotiteAnnuelle, const TypeDuree& AQuotiteService,
+    const TypeDuree& AQuotiteServiceRendu, const TypeDuree& AMaxHeuresServices, Boolean ARemplacantPotentiel,
+    Cardinal ANombreHeuresP1, Cardinal ADemiJourneesAbsence, TDateTime ADateNaissance, Cardinal ANumeroVilleNaissance,
+    const String& ADiplome, Cardinal ANumeroEtablissementVS, const String& ACommentaire, const String& ANumeroInsee,
+    TDateTime ADateEntreeEchelon, Double ANoteInspection, Cardinal ANumeroInspecteur, Cardinal ANumeroMatierePref,
+    Cardinal ANumeroAutorisation, Cardinal ANumeroCoordonnees, const String& ANomJeuneFille, Cardinal ANumeroGrade,
+    Cardinal AEchelonGrade, Cardinal ANumeroModaliteAffectation, Cardinal ANumeroModaliteService,
+    Cardinal ANumeroFonctionProf, Cardinal ANumeroNatureSupport, Cardinal ANumeroDisciplineRecrut, TypeSupport ASupport,
+    TDateTime ADateGrade, TDateTime ADateAffectation, TDateTime ADateInspection, Cardinal ANumeroGeneration,
+    const String& ANUMEN, const String& AParametresInternet, Boolean AConsultationCDTAutorisee,
+    const String& ACodeProfesseur, TDateTime ADateDerniereTentativeAuthentification,
+    const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec, Boolean ADestinataireInfosGenerales,
+    Boolean ADestinataireInfosParent, Cardinal& ANumeroCree) {
+  TypeProfesseur P;
+  FTable->InitialiserContenu(P);
+  P.Nom = ANom;
+  P.Prenom = APrenom;
+  P.AbreviationNom = AAbreviationNom;
+  P.Infos = AInfos;
+  P.NombreDOccurences = ANombreDoccurences;
+  P.NumeroCivilite = ANumeroCivilite;
+  P.NumeroDiscipline = ANumeroDiscipline;
+  P.NumeroIndividu = ANumeroIndividu;
+  P.NumeroStatut = ANumeroStatut;
+  P.QuotiteAnnuelle = AQuotiteAnnuelle;
+  P.QuotiteService = AQuotiteService;
+  P.QuotiteServiceRendu = AQuotiteServiceRendu;
+  P.MaxHeuresServices = AMaxHeuresServices;
+  P.RemplacantPotentiel = ARemplacantPotentiel;
+  P.NombreHeuresP1 = ANombreHeuresP1;
+  P.DemiJourneesAbsence = ADemiJourneesAbsence;
+  P.DateNaissance = ADateNaissance;
+  P.NumeroVilleNaissance = ANumeroVilleNaissance;
+  P.Diplome = ADiplome;
+  P.NumeroEtablissementVS = ANumeroEtablissementVS;
+  P.Commentaire = ACommentaire;
+  P.NumeroInsee = ANumeroInsee;
+  P.DateEntreeEchelon = ADateEntreeEchelon;
+  P.NoteInspection = ANoteInspection;
+  P.NumeroInspecteur = ANumeroInspecteur;
+  P.NumeroMatierePref = ANumeroMatierePref;
+  P.NumeroAutorisation = ANumeroAutorisation;
+  P.NumeroCoordonnees = ANumeroCoordonnees;
+  P.NomJeuneFille = ANomJeuneFille;
+  P.NumeroGrade = ANumeroGrade;
+  P.EchelonGrade = AEchelonGrade;
+  P.NumeroModaliteAffectation = ANumeroModaliteAffectation;
+  P.NumeroModaliteService = ANumeroModaliteService;
+  P.NumeroFonctionProf = ANumeroFonctionProf;
+  P.NumeroNatureSupport = ANumeroNatureSupport;
+  P.NumeroDisciplineRecrut = ANumeroDisciplineRecrut;
+  P.Support = ASupport;
+  P.DateGrade = ADateGrade;
+  P.DateAffectation = ADateAffectation;
+  P.DateInspection = ADateInspection;
+  P.NumeroGeneration = ANumeroGeneration;
+  P.NUMEN = ANUMEN;
+  P.ParametresInternet = AParametresInternet;
+  P.ConsultationCDTAutorisee = AConsultationCDTAutorisee;
+  P.CodeProfesseur = ACodeProfesseur;
+  P.DateDerniereTentativeAuthentification = ADateDerniereTentativeAuthentification;
+  P.TentativeConnexionCompteAvecEchec = ATentativeConnexionCompteAvecEchec;
+  P.DestinataireInfosGenerales = ADestinataireInfosGenerales;
+  P.DestinataireInfosParent = ADestinataireInfosParent;
+  DansTransaction(this, [&] {
+    P.NumeroContraintes = CreerContraintesDefaut();
+    CreerAuthentifiantsInitiaux(P);
+    ANumeroCree = FTable->Creer(P);
+  });
+}
+
+void TServiceProfesseur::Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) {
+  DansTransaction(this, [&] {
+    TypeProfesseur P;
+    FTable->InitialiserContenu(P);
+    P.NumeroContraintes = CreerContraintesDefaut();
+    P.Nom = ANom;
+    P.Prenom = APrenom;
+    CreerAuthentifiantsInitiaux(P);
+    FTable->VerifierReferencements(&P);
+    const Cardinal Numero = FTable->Creer(P);
+    // The availabilities, the level links, the former teachers' history and the photos have
+    // no records in this base yet: nothing to copy, link, give back or delete.
+    RestaurerDepuisHistorique(Numero, ANom, APrenom);
+    ANumeroCree = Numero;
+  });
+}
+
+// The former teachers' table holds no records yet: no former teacher of those names can be
+// found, and there is no history to give back.
+void TServiceProfesseur::RestaurerDepuisHistorique(Cardinal, const String&, const String&) {}
+
+// ---- Whole records and names
+
+void TServiceProfesseur::ModifierSurModele(Cardinal ANumeroProfesseur, const TypeProfesseur& AProfesseur,
+                                           Boolean ATenterDeRestaurer) {
+  DansTransaction(this, [&] {
+    VerifierArticleModifiable(FTable, ANumeroProfesseur);
+    FTable->VerifierReferencements(&AProfesseur);
+    if (ATenterDeRestaurer) RestaurerDepuisHistorique(ANumeroProfesseur, AProfesseur.Nom, AProfesseur.Prenom);
+    TypeProfesseur P = AProfesseur;
+    P.Ident = FTable->Lire(ANumeroProfesseur).Ident;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecCoordonneesEtAuthentifiant(
+    Cardinal ANumeroProfesseur, const TypeProfesseur& AProfesseur, const TypeCoordonnees& ACoordonnees,
+    const TypeAuthentifiant& AAuthentifiant, Boolean AActualiserDateAuthentifiant) {
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierCoordonnees(ANumeroProfesseur, ACoordonnees);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+  });
+}
+
+void TServiceProfesseur::ModifierSurModeleAvecAuthentifiant(Cardinal ANumeroProfesseur,
+                                                            const TypeProfesseur& AProfesseur,
+                                                            const TypeAuthentifiant& AAuthentifiant,
+                                                            Boolean AActualiserDateAuthentifiant) {
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    ModifierSurModele(ANumeroProfesseur, AProfesseur, false);
+    ModifierAuthentifiant(ANumeroProfesseur, AAuthentifiant, AActualiserDateAuthentifiant);
+  });
+}
+
+void TServiceProfesseur::ModifierNom(Cardinal ANumeroProfesseur, const String& ANom) {
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    RestaurerDepuisHistorique(ANumeroProfesseur, ANom, P.Prenom);
+    P.Nom = ANom;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+void TServiceProfesseur::ModifierPrenom(Cardinal ANumeroProfesseur, const String& APrenom) {
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    RestaurerDepuisHistorique(ANumeroProfesseur, P.Nom, APrenom);
+    P.Prenom = APrenom;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+// ---- Setters of one field
+
+#define QV_SETTER_PROFESSEUR_(Operation, TypeValeur, Verification, Champ)     \
+  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) { \
+    Verification;                                                             \
+    ModifierProfesseur(ANumeroProfesseur, [&](TypeProfesseur& P) { P.Champ = AValeur; }); \
+  }
+#define QV_AUCUNE_ (void)0
+#define QV_MODIFIABLE_ VerifierArticleModifiable(FTable, ANumeroProfesseur)
+#define QV_REFERENCE_(T)                      \
+  VerifierReference<T>(BaseXi(), AValeur); \
+  QV_MODIFIABLE_
+QV_SETTER_PROFESSEUR_(ModifierAbreviationNom, const String&, QV_MODIFIABLE_, AbreviationNom)
+QV_SETTER_PROFESSEUR_(ModifierInfos, const String&, QV_MODIFIABLE_, Infos)
+QV_SETTER_PROFESSEUR_(ModifierCivilite, Cardinal, QV_REFERENCE_(TXiCivilite), NumeroCivilite)
+QV_SETTER_PROFESSEUR_(ModifierStatut, Cardinal, VerifierReference<TXiStatut>(BaseXi(), AValeur, false); QV_MODIFIABLE_,
+                      NumeroStatut)
+QV_SETTER_PROFESSEUR_(ModifierQuotiteAnnuelle, const TypeDuree&, QV_MODIFIABLE_, QuotiteAnnuelle)
+QV_SETTER_PROFESSEUR_(ModifierMaxHeuresServices, const TypeDuree&, QV_MODIFIABLE_, MaxHeuresServices)
+QV_SETTER_PROFESSEUR_(ModifierRemplacantPotentiel, Boolean, QV_MODIFIABLE_, RemplacantPotentiel)
+QV_SETTER_PROFESSEUR_(ModifierNombreHeuresP1, Cardinal, QV_MODIFIABLE_, NombreHeuresP1)
+QV_SETTER_PROFESSEUR_(ModifierDateNaissance, TDateTime, QV_MODIFIABLE_, DateNaissance)
+QV_SETTER_PROFESSEUR_(ModifierVilleNaissance, Cardinal, QV_MODIFIABLE_, NumeroVilleNaissance)
+QV_SETTER_PROFESSEUR_(ModifierDiplome, const String&, QV_MODIFIABLE_, Diplome)
+QV_SETTER_PROFESSEUR_(ModifierEtablissementVS, Cardinal, QV_REFERENCE_(TXiEtablissement), NumeroEtablissementVS)
+QV_SETTER_PROFESSEUR_(ModifierCommentaire, const String&, QV_MODIFIABLE_, Commentaire)
+QV_SETTER_PROFESSEUR_(ModifierDateEntreeEchelon, TDateTime, QV_MODIFIABLE_, DateEntreeEchelon)
+QV_SETTER_PROFESSEUR_(ModifierNoteInspection, Double, QV_MODIFIABLE_, NoteInspection)
+QV_SETTER_PROFESSEUR_(ModifierInspecteur, Cardinal, QV_REFERENCE_(TXiInspecteurPedagogique), NumeroInspecteur)
+QV_SETTER_PROFESSEUR_(ModifierNumeroInsee, const String&, QV_MODIFIABLE_, NumeroInsee)
+QV_SETTER_PROFESSEUR_(ModifierNUMEN, const String&, QV_MODIFIABLE_, NUMEN)
+QV_SETTER_PROFESSEUR_(ModifierAutorisation, Cardinal, VerifierReference<TXiAutorisationProfesseur>(BaseXi(), AValeur),
+                      NumeroAutorisation)
+QV_SETTER_PROFESSEUR_(ModifierNomJeuneFille, const String&, QV_MODIFIABLE_, NomJeuneFille)
+QV_SETTER_PROFESSEUR_(ModifierGrade, Cardinal, QV_MODIFIABLE_, NumeroGrade)
+QV_SETTER_PROFESSEUR_(ModifierEchelonGrade, Cardinal, QV_MODIFIABLE_, EchelonGrade)
+QV_SETTER_PROFESSEUR_(ModifierModaliteAffectation, Cardinal, QV_REFERENCE_(TXiModaliteAffectation),
+                      NumeroModaliteAffectation)
+QV_SETTER_PROFESSEUR_(ModifierModaliteService, Cardinal, QV_REFERENCE_(TXiModaliteService), NumeroModaliteService)
+QV_SETTER_PROFESSEUR_(ModifierFonctionProf, Cardinal, QV_REFERENCE_(TXiFonctionProf), NumeroFonctionProf)
+QV_SETTER_PROFESSEUR_(ModifierNatureSupport, Cardinal, QV_REFERENCE_(TXiNatureSupport), NumeroNatureSupport)
+QV_SETTER_PROFESSEUR_(ModifierDisciplineRecrut, Cardinal, QV_REFERENCE_(TXiDiscipline), NumeroDisciplineRecrut)
+QV_SETTER_PROFESSEUR_(ModifierSupport, TypeSupport, QV_MODIFIABLE_, Support)
+QV_SETTER_PROFESSEUR_(ModifierDateGrade, TDateTime, QV_MODIFIABLE_, DateGrade)
+QV_SETTER_PROFESSEUR_(ModifierDateAffectation, TDateTime, QV_MODIFIABLE_, DateAffectation)
+QV_SETTER_PROFESSEUR_(ModifierDateInspection, TDateTime, QV_MODIFIABLE_, DateInspection)
+QV_SETTER_PROFESSEUR_(ModifierNumeroGeneration, Cardinal, QV_AUCUNE_, NumeroGeneration)
+QV_SETTER_PROFESSEUR_(ModifierAutorisationConsultationCDT, Boolean, QV_AUCUNE_, ConsultationCDTAutorisee)
+QV_SETTER_PROFESSEUR_(ModifierDestinataireInfosGenerales, Boolean, QV_MODIFIABLE_, DestinataireInfosGenerales)
+QV_SETTER_PROFESSEUR_(ModifierDestinataireInfosParent, Boolean, QV_MODIFIABLE_, DestinataireInfosParent)
+QV_SETTER_PROFESSEUR_(ModifierParametresInternet, const String&, QV_AUCUNE_, ParametresInternet)
+#undef QV_SETTER_PROFESSEUR_
+#undef QV_AUCUNE_
+#undef QV_REFERENCE_
+
+#define QV_TABLEAU_PROFESSEUR_(Operation, TypeValeur)                                                        \
+  TRef<IResultat> TServiceProfesseur::Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs,        \
+                                                         TypeValeur AValeur, TypeOptionOperationTableau AOption) { \
+    return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { Operation(N, AValeur); });          \
+  }
+QV_SETTERS_PROFESSEUR_(QV_TABLEAU_PROFESSEUR_)
+QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_TABLEAU_PROFESSEUR_)
+#undef QV_TABLEAU_PROFESSEUR_
+
+void TServiceProfesseur::ModifierQuotiteService(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteService) {
+  QV_MODIFIABLE_;
+  ModifierProfesseur(ANumeroProfesseur, [&](TypeProfesseur& P) {
+    P.QuotiteService = AQuotiteService;
+    if (P.QuotiteServiceRendu.Comparer(P.QuotiteService) > 0) P.QuotiteServiceRendu = P.QuotiteService;
+  });
+}
+
+void TServiceProfesseur::ModifierQuotiteServiceRendu(Cardinal ANumeroProfesseur, const TypeDuree& AQuotiteServiceRendu) {
+  QV_MODIFIABLE_;
+  ModifierProfesseur(ANumeroProfesseur, [&](TypeProfesseur& P) {
+    P.QuotiteServiceRendu = AQuotiteServiceRendu;
+    if (P.QuotiteServiceRendu.Comparer(P.QuotiteService) > 0) P.QuotiteServiceRendu = P.QuotiteService;
+  });
+}
+
+// The forecast teacher proposals have no records in this base yet: none proposes the teacher
+// for his discipline, so none is reset.
+void TServiceProfesseur::ModifierDiscipline(Cardinal ANumeroProfesseur, Cardinal ANumeroDiscipline) {
+  QV_MODIFIABLE_;
+  TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    P.NumeroDiscipline = ANumeroDiscipline;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+// The teacher-subject links have no records in this base yet: the preferred subject is set and
+// no link is made.
+void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardinal ANumeroMatiere) {
+  VerifierReference<TXiMatiere>(BaseXi(), ANumeroMatiere);
+  QV_MODIFIABLE_;
+  TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+  DansTransaction(this, [&] {
+    P.NumeroMatierePref = ANumeroMatiere;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+// ---- The address
+
+void TServiceProfesseur::ModifierAdresseSurDemande(Cardinal ANumero,
+                                                   const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
+                                                   const std::function<void(TypeCoordonnees&)>& ANouvelle,
+                                                   const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
+  VerifierArticleModifiable(FTable, ANumero);
+  TypeProfesseur P = FTable->Lire(ANumero);
+  DansTransaction(this, [&] {
+    ModifierAdressePersonneSurDemande(this, FTable, ANumero, P, ASiExiste, ANouvelle, AApresCreation);
+  });
+}
+
+void TServiceProfesseur::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
+                                                   Boolean AAvecSuppression) {
+  QV_MODIFIABLE_;
+  ModifierCoordonneesPersonne(this, FTable, ANumeroProfesseur, ANumeroCoordonnees, AAvecSuppression);
+}
+
+void TServiceProfesseur::ModifierCoordonnees(Cardinal ANumeroProfesseur, const TypeCoordonnees& ACoordonnees) {
+  ModifierAdresseSurDemande(
+      ANumeroProfesseur, [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierSurModele(C, ACoordonnees); },
+      [&](TypeCoordonnees& C) { C = ACoordonnees; });
+}
+
+#define QV_ADRESSE_PROFESSEUR_(Operation, TypeValeur, Verification, Setter, Champ)                  \
+  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) {             \
+    Verification;                                                                                 \
+    ModifierAdresseSurDemande(                                                                    \
+        ANumeroProfesseur, [&](IServiceCoordonnees& S, Cardinal C) { S.Setter(C, AValeur); },      \
+        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                           \
+  }
+QV_ADRESSE_PROFESSEUR_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
+QV_ADRESSE_PROFESSEUR_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)
+QV_ADRESSE_PROFESSEUR_(ModifierAdresse3, const String&, (void)0, ModifierAdresse3, Adresse3)
+QV_ADRESSE_PROFESSEUR_(ModifierAdresse4, const String&, (void)0, ModifierAdresse4, Adresse4)
+QV_ADRESSE_PROFESSEUR_(ModifierCodePostal, const String&, (void)0, ModifierCodePostal, CodePostal)
+QV_ADRESSE_PROFESSEUR_(ModifierTelephoneFixe, const String&, (void)0, ModifierTelephoneFixe, TelephoneFixe)
+QV_ADRESSE_PROFESSEUR_(ModifierVille, Cardinal, VerifierReference<TXiVille>(BaseXi(), AValeur), ModifierNumeroVille,
+                       NumeroVille)
+QV_ADRESSE_PROFESSEUR_(ModifierPays, Cardinal, VerifierReference<TXiPays>(BaseXi(), AValeur), ModifierNumeroPays,
+                       NumeroPays)
+QV_ADRESSE_PROFESSEUR_(ModifierAccepteSMS, Boolean, (void)0, ModifierSMSAutorise, SMSAutorise)
+QV_ADRESSE_PROFESSEUR_(ModifierAccepteEmail, Boolean, (void)0, ModifierEmailAutorise, EmailAutorise)
+QV_ADRESSE_PROFESSEUR_(ModifierAccepteCourrier, Boolean, (void)0, ModifierCourrierPapierAutorise,
+                       CourrierPapierAutorise)
+#undef QV_ADRESSE_PROFESSEUR_
+
+void TServiceProfesseur::ModifierTelephonePortable(Cardinal ANumeroProfesseur, const String& ATelephonePortable) {
+  ModifierAdresseSurDemande(
+      ANumeroProfesseur,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeTelephonePortable T = TableDeBase<TXiCoordonnees>(BaseXi())->Lire(C).TelephonePortable;
+        T.Numero = ATelephonePortable;
+        S.ModifierTelephonePortable(C, T);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
+}
+
+void TServiceProfesseur::ModifierIndicatif(Cardinal ANumeroProfesseur, const String& AAIndicatif) {
+  ModifierAdresseSurDemande(
+      ANumeroProfesseur,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeTelephonePortable T = TableDeBase<TXiCoordonnees>(BaseXi())->Lire(C).TelephonePortable;
+        T.Indicatif = AAIndicatif;
+        S.ModifierTelephonePortable(C, T);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AAIndicatif; });
+}
+
+void TServiceProfesseur::ModifierEmail(Cardinal ANumeroProfesseur, const String& AEmail,
+                                       Boolean ACorrDefautEmailAutorise) {
+  const auto Modifier = [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); };
+  ModifierAdresseSurDemande(ANumeroProfesseur, Modifier, [](TypeCoordonnees&) {}, Modifier);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierEmailTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                         const String& AEmail, Boolean ACorrDefautEmailAutorise,
+                                                         TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption,
+                         [&](Cardinal N) { ModifierEmail(N, AEmail, ACorrDefautEmailAutorise); });
+}
+#undef QV_MODIFIABLE_
+
+// ---- Logins and passwords
+
+Cardinal TServiceProfesseur::AuthentifiantRequis(const TypeProfesseur& AProfesseur,
+                                                 Cardinal TypeProfesseur::*AChamp) const {
+  if (!FAuthentifiants.Existe(AProfesseur.*AChamp)) LeverModificationImpossible(FTable);
+  return AProfesseur.*AChamp;
+}
+
+void TServiceProfesseur::ModifierLoginInternet(Cardinal ANumeroProfesseur, const String& ALogin) {
+  TypeLoginCrypte Login;
+  Login.DepuisHexa(ALogin);
+  const Cardinal A = AuthentifiantRequis(FTable->Lire(ANumeroProfesseur), &TypeProfesseur::NumeroAuthentifiant);
+  FAuthentifiants.Service()->ModifierLoginEnHexa(A, Login.EnHexa());
+}
+
+void TServiceProfesseur::ModifierLoginInternetSelonMode(Cardinal ANumeroProfesseur, TypeModeCalculLogin AModeLogin) {
+  const TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+  const TypeLoginCrypte Login = GenererLoginSelonMode(*FAuthentifiants.Logins(), P.Nom, P.Prenom,
+                                                      static_cast<Byte>(AModeLogin), GAut_Dorvan, GConnex_PersonnelProfs);
+  ModifierLoginInternet(ANumeroProfesseur, Login.EnHexa());
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierLoginInternetSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                          TypeModeCalculLogin AModeLogin,
+                                                                          TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { ModifierLoginInternetSelonMode(N, AModeLogin); });
+}
+
+void TServiceProfesseur::ModifierMotDePasseDeChamp(Cardinal ANumero, Cardinal TypeProfesseur::*AChamp,
+                                                   const String& AMotDePasse, Boolean AMasquerLeMot) {
+  const TypeProfesseur P = FTable->Lire(ANumero);
+  const Cardinal A = AuthentifiantRequis(P, AChamp);
+  const TRef<IServiceAuthentifiant> Service = FAuthentifiants.Service();
+  DansTransaction(this, [&] {
+    Service->ModifierMotDePasseEnHexa(A, AMotDePasse);
+    Service->ModifierMasquerMotDePasse(A, AMasquerLeMot);
+  });
+}
+
+void TServiceProfesseur::ModifierMotDePasseInternet(Cardinal ANumeroProfesseur, const String& AMotDePasseInternet,
+                                                    Boolean AMasquerLeMot) {
+  TypeMotDePasseCrypte MotDePasse;
+  MotDePasse.DepuisHexa(AMotDePasseInternet);
+  ModifierMotDePasseDeChamp(ANumeroProfesseur, &TypeProfesseur::NumeroAuthentifiant, MotDePasse.EnHexa(), AMasquerLeMot);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierMotDePasseInternetTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                      const String& AMotDePasseInternet,
+                                                                      Boolean AMasquerLeMot,
+                                                                      TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption,
+                         [&](Cardinal N) { ModifierMotDePasseInternet(N, AMotDePasseInternet, AMasquerLeMot); });
+}
+
+void TServiceProfesseur::ModifierAleatoirementMotDePasseInternet(Cardinal ANumeroProfesseur, Boolean AMasquerLeMot,
+                                                                 Cardinal ATailleMotDePasse) {
+  const TypeMotDePasseCrypte MotDePasse = MotDePasseAleatoire(ATailleMotDePasse);
+  ModifierMotDePasseDeChamp(ANumeroProfesseur, &TypeProfesseur::NumeroAuthentifiant, MotDePasse.EnHexa(), AMasquerLeMot);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierAleatoirementMotDePasseInternetTableau(
+    const TCardinalDynArray& ATableauProfesseurs, Boolean AMasquerLeMot, Cardinal ATailleMotDePasse,
+    TypeOptionOperationTableau AOption) {
+  MotDePasseAleatoire(ATailleMotDePasse);  // a size refused before anything runs
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) {
+    ModifierAleatoirementMotDePasseInternet(N, AMasquerLeMot, ATailleMotDePasse);
+  });
+}
+
+void TServiceProfesseur::ModifierAuthentifiant(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant,
+                                               Boolean AActualiserDate) {
+  DansTransaction(this, [&] {
+    TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    FAuthentifiants.Service()->Modifier(AuthentifiantRequis(P, &TypeProfesseur::NumeroAuthentifiant), AAuthentifiant,
+                                        AActualiserDate);
+    if (!AActualiserDate) return;
+    Compteur(P.TentativeConnexionCompteAvecEchec, 10) = 0;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+void TServiceProfesseur::ModifierAuthentifiantENT(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiantENT,
+                                                  Boolean AActualiserDate) {
+  DansTransaction(this, [&] {
+    const TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    const Cardinal ENT = AuthentifiantRequis(P, &TypeProfesseur::NumeroAuthentifiantENT);
+    if (FAuthentifiants.Existe(P.NumeroAuthentifiantCAS)) FAuthentifiants.Service()->Supprimer(P.NumeroAuthentifiantCAS);
+    FAuthentifiants.Service()->Modifier(ENT, AAuthentifiantENT, AActualiserDate);
+  });
+}
+
+void TServiceProfesseur::ModifierAuthentifiantCAS(Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiantCAS,
+                                                  Boolean AActualiserDate) {
+  FAuthentifiants.ModifierAuthentifiantCAS(ANumeroProfesseur, AAuthentifiantCAS, AActualiserDate);
+}
+
+void TServiceProfesseur::ModifierAuthentifiantDastrel(Cardinal ANumeroProfesseur,
+                                                      const TypeAuthentifiant& AAuthentifiantDastrel,
+                                                      Boolean AActualiserDate) {
+  DansTransaction(this, [&] {
+    const Cardinal A = AuthentifiantRequis(FTable->Lire(ANumeroProfesseur), &TypeProfesseur::NumeroAuthentifiantDastrel);
+    FAuthentifiants.Service()->Modifier(A, AAuthentifiantDastrel, AActualiserDate);
+  });
+}
+
+void TServiceProfesseur::ModifierMotDePasseDastrel(Cardinal ANumeroProfesseur, const String& AMotDePasse,
+                                                   Boolean AMasquerLeMot) {
+  ModifierMotDePasseDeChamp(ANumeroProfesseur, &TypeProfesseur::NumeroAuthentifiantDastrel, AMotDePasse, AMasquerLeMot);
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierMotDePasseDastrelTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                     const String& AMotDePasse,
+                                                                     TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { ModifierMotDePasseDastrel(N, AMotDePasse, false); });
+}
+
+TRef<IResultat> TServiceProfesseur::AffecterMotDePasseDastrelAleatoireTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                              Cardinal ATailleMotDePasse,
+                                                                              TypeOptionOperationTableau AOption) {
+  MotDePasseAleatoire(ATailleMotDePasse);  // a size refused before anything runs
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) {
+    ModifierMotDePasseDastrel(N, MotDePasseAleatoire(ATailleMotDePasse).EnHexa(), false);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::InitialiserMotDePasseDastrelTableau(const TCardinalDynArray& ATableauProfesseurs) {
+  TypeMotDePasseCrypte Vide;
+  Vide.SetValeur(String());
+  return ModifierMotDePasseDastrelTableau(ATableauProfesseurs, Vide.EnHexa(), OOT_ContinuerSiErreur);
+}
+
+void TServiceProfesseur::ModifierLoginENTCrypte(Cardinal ANumero, const TypeLoginCrypte& ALogin) {
+  DansTransaction(this, [&] {
+    const TypeProfesseur P = FTable->Lire(ANumero);
+    const Cardinal ENT = AuthentifiantRequis(P, &TypeProfesseur::NumeroAuthentifiantENT);
+    const Cardinal Porteur = FAuthentifiants.Logins()->ChercherParLogin(ALogin, GAut_ENT, GConnex_PersonnelProfs);
+    if (Porteur && Porteur != ENT) {
+      const TRef<IResultat> Refus(Construire<TResultatBaseLoginDejaUtilise>(true));
+      Refus->Lever();
+    }
+    if (FAuthentifiants.Existe(P.NumeroAuthentifiantCAS)) FAuthentifiants.Service()->Supprimer(P.NumeroAuthentifiantCAS);
+    FAuthentifiants.Service()->ModifierLoginEnHexa(ENT, ALogin.EnHexa());
+  });
+}
+
+void TServiceProfesseur::ModifierLoginENT(Cardinal ANumeroProfesseur, const String& ALogin) {
+  TypeLoginCrypte Login;
+  Login.SetValeur(ALogin);
+  ModifierLoginENTCrypte(ANumeroProfesseur, Login);
+}
+
+void TServiceProfesseur::ModifierLoginENTSelonMode(Cardinal ANumeroProfesseur, TypeModeCalculLogin AModeLogin) {
+  const TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+  ModifierLoginENTCrypte(ANumeroProfesseur,
+                         GenererLoginSelonMode(*FAuthentifiants.Logins(), P.Nom, P.Prenom, static_cast<Byte>(AModeLogin),
+                                               GAut_ENT, GConnex_PersonnelProfs));
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierLoginENTSelonModeTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                     TypeModeCalculLogin AModeLogin,
+                                                                     TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { ModifierLoginENTSelonMode(N, AModeLogin); });
+}
+
+void TServiceProfesseur::ModifierLoginCAS(Cardinal ANumeroProfesseur, const String& ALoginCAS) {
+  TypeLoginCrypte Login;
+  Login.DepuisHexa(ALoginCAS);
+  FAuthentifiants.ModifierLoginCAS(ANumeroProfesseur, Login.EnHexa());
+}
+
+void TServiceProfesseur::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroProfesseur,
+                                                             TypeGenreAuthentifiant AGenreAuthentifiant) {
+  FAuthentifiants.AffecterInitialDeGenre(ANumeroProfesseur, AGenreAuthentifiant);
+}
+
+// ---- Connection records
+
+void TServiceProfesseur::ModifierDateDerniereModificationMotDePasseInternet(Cardinal ANumeroProfesseur,
+                                                                            TDateTime ADateDerniereModificationMotDePasse) {
+  DansTransaction(this, [&] {
+    TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    FAuthentifiants.Service()->ModifierDateModifMDP(P.NumeroAuthentifiant, ADateDerniereModificationMotDePasse);
+    Compteur(P.TentativeConnexionCompteAvecEchec, 10) = 0;
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+void TServiceProfesseur::ModifierDateDerniereConnexionInternet(Cardinal ANumeroProfesseur, TDateTime ADate) {
+  const TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+  Word Annee = 0, Mois = 0, Jour = 0, Heure = 0, Minute = 0, Seconde = 0, Milli = 0;
+  DecodeDateTime(ADate, Annee, Mois, Jour, Heure, Minute, Seconde, Milli);
+  char Texte[32];
+  int Longueur = std::snprintf(Texte, sizeof Texte, "%02u/%02u/%04u", unsigned(Jour), unsigned(Mois), unsigned(Annee));
+  if (Heure || Minute || Seconde || Milli)
+    Longueur += std::snprintf(Texte + Longueur, sizeof Texte - size_t(Longueur), " %02u:%02u:%02u", unsigned(Heure),
+                              unsigned(Minute), unsigned(Seconde));
+  String Date = Utf8VersString(std::string(Texte, size_t(Longueur)));
+  if (Date.size() < 19) Date.append(19 - Date.size(), u' ');
+  const String& Stocke = P.ParametresInternet;
+  ModifierParametresInternet(ANumeroProfesseur, Date + (Stocke.size() > 19 ? Stocke.substr(19) : String()));
+}
+
+void TServiceProfesseur::ModifierDateDerniereTentativeConnexionCompteAvecEchec(Cardinal ANumeroProfesseur,
+                                                                               TDateTime ADateDerniereTentative) {
+  // The whole days between now and the attempt, whichever comes first.
+  const double Ecart = std::floor(std::fabs(Now() - ADateDerniereTentative));
+  const int Jours = Ecart >= 10 ? 10 : static_cast<int>(Ecart);
+  ModifierProfesseur(ANumeroProfesseur, [&](TypeProfesseur& P) {
+    TypeTableauTentativeConnexionCompte& C = P.TentativeConnexionCompteAvecEchec;
+    if (Jours > 0) {
+      for (int K = 9; K >= Jours; --K) Compteur(C, K) = Compteur(C, K - Jours);
+      for (int K = 0; K < std::min(Jours, 10); ++K) Compteur(C, K) = 0;
+    }
+    Incrementer(Compteur(C, 0));
+    Incrementer(Compteur(C, 10));
+    P.DateDerniereTentativeAuthentification = ADateDerniereTentative;
+  });
+}
+
+}  // namespace qv

@@ -1,0 +1,251 @@
+// The teachers' service over a school base: creation with its login and constraints records,
+// whole-record changes, the setters of one field with their checks, the address on demand, the
+// logins and passwords and the records of connections and failed attempts.
+#include "AideServicesEleves.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/base/DateHeure.h"
+#include "core/base/Exception.h"
+#include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
+
+namespace qv {
+namespace {
+
+class ServiceProfesseur : public test::ServicesEleves {
+ protected:
+  ServiceProfesseur() {
+    test::PreparerProfesseurs(*FBase);
+    TypeAutorisationProfesseur Profil;
+    Profils().InitialiserContenu(Profil);
+    Profil.OrigineCreation = OCAPr_Pre_Profil1;
+    FProfil1 = Profils().Creer(Profil);
+    FProfil2 = test::CreerProfilProfesseur(*FBase, u"Profil 2");
+  }
+  TRef<IServiceProfesseur> Service() { return GetServiceProfesseur(Liste()); }
+  Cardinal Cree(const String& ANom, const String& APrenom = u"Jean") {
+    Cardinal N = 0;
+    Service()->Creer(ANom, APrenom, N);
+    return N;
+  }
+  TypeProfesseur Lire(Cardinal N) { return Professeurs().Lire(N); }
+  TypeAuthentifiant LoginDe(Cardinal N) { return Logins().Lire(N); }
+  // The teacher's login record of that field made to designate none (the table's checks
+  // bypassed).
+  void SansAuthentifiant(Cardinal N, Cardinal TypeProfesseur::*AChamp) {
+    TypeProfesseur L = Lire(N);
+    L.*AChamp = 99999;
+    Professeurs().ModifierArticleSansControle(N, L);
+  }
+  Word Compteur(Cardinal N, int AIndice) {
+    return Lire(N).TentativeConnexionCompteAvecEchec[static_cast<TypeIndiceTentativeConnexionCompte>(AIndice)];
+  }
+  static String MessageDe(const std::function<void()>& AAppel) {
+    try {
+      AAppel();
+    } catch (const Exception& E) {
+      return E.Message();
+    }
+    return u"(aucune exception)";
+  }
+  TXiProfesseur& Professeurs() { return *FBase->Table<TXiProfesseur>(); }
+  TXiAutorisationProfesseur& Profils() { return *FBase->Table<TXiAutorisationProfesseur>(); }
+  TXiContraintesProfesseur& Contraintes() { return *FBase->Table<TXiContraintesProfesseur>(); }
+  Cardinal FProfil1 = 0;
+  Cardinal FProfil2 = 0;
+};
+
+TEST_F(ServiceProfesseur, CreerDonneTroisAuthentifiantsEtDesContraintesEtRefuseUnNomPris) {
+  const Cardinal P = Cree(u"Dupont");
+  const TypeProfesseur L = Lire(P);
+  EXPECT_EQ(LoginDe(L.NumeroAuthentifiant).GenreAuthentifiant, GAut_Dorvan);
+  EXPECT_EQ(LoginDe(L.NumeroAuthentifiant).MotDePasse.GetValeur().size(), 6u);
+  EXPECT_EQ(LoginDe(L.NumeroAuthentifiantENT).Login.GetValeur().size(), 16u);
+  EXPECT_EQ(LoginDe(L.NumeroAuthentifiantDastrel).GenreAuthentifiant, GAut_Dastrel);
+  EXPECT_EQ(L.NumeroAuthentifiantCAS, 0u);
+  ASSERT_TRUE(Contraintes().ArticleExiste(L.NumeroContraintes));
+
+  // The same names again: refused, and neither login nor constraints record is left.
+  const Cardinal NbLogins = Logins().NombreArticles(), NbContraintes = Contraintes().NombreArticles();
+  Cardinal N = 0;
+  EXPECT_THROW(Service()->Creer(u"Dupont", u"Jean", N), Exception);
+  EXPECT_EQ(Logins().NombreArticles(), NbLogins);
+  EXPECT_EQ(Contraintes().NombreArticles(), NbContraintes);
+  EXPECT_EQ(Professeurs().NombreArticles(), 1u);
+}
+
+TEST_F(ServiceProfesseur, ModifierSurModeleGardeLIdentEtRefuseUnProfesseurPredefini) {
+  const Cardinal P = Cree(u"Dupont");
+  const Cardinal Vide = Cree(u"Predefini");
+  Professeurs().SetNumeroProfesseurVide(Vide);
+  TypeProfesseur M = Lire(P);
+  const Cardinal Ident = M.Ident;
+  M.Ident = Ident + 100;
+  M.Nom = u"Durand";
+  Service()->ModifierSurModele(P, M, false);
+  EXPECT_EQ(Lire(P).Ident, Ident);
+  EXPECT_EQ(Lire(P).Nom, u"Durand");
+  const String Refus = u"Le traitement n'est pas autorisé sur un article par défaut";
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierSurModele(Vide, M, false); }), Refus);
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierNom(Vide, u"X"); }), Refus);
+}
+
+// Each setter as (call, whether it raises, what the teacher then holds).
+TEST_F(ServiceProfesseur, Setters) {
+  const Cardinal P = Cree(u"Dupont");
+  const Cardinal Vide = Cree(u"Predefini");
+  Professeurs().SetNumeroProfesseurVide(Vide);
+  const auto Duree = [](double AJours) { return TypeDuree::Creer(AJours); };
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Appel;
+    bool Leve;
+    std::function<bool()> Verifier;
+  } Cas[] = {
+      {"Autorisation sur predefini", [&] { Service()->ModifierAutorisation(Vide, FProfil2); }, false,
+       [&] { return Lire(Vide).NumeroAutorisation == FProfil2; }},
+      {"Generation sur predefini", [&] { Service()->ModifierNumeroGeneration(Vide, 7); }, false,
+       [&] { return Lire(Vide).NumeroGeneration == 7; }},
+      {"Infos sur predefini", [&] { Service()->ModifierInfos(Vide, u"x"); }, true, [&] { return Lire(Vide).Infos.empty(); }},
+      {"Statut 0", [&] { Service()->ModifierStatut(P, 0); }, true, [&] { return Lire(P).NumeroStatut != 0; }},
+      {"Autorisation 0", [&] { Service()->ModifierAutorisation(P, 0); }, true,
+       [&] { return Lire(P).NumeroAutorisation == FProfil1; }},
+      {"Autorisation inexistante", [&] { Service()->ModifierAutorisation(P, 999); }, true,
+       [&] { return Lire(P).NumeroAutorisation == FProfil1; }},
+      {"Civilite 0", [&] { Service()->ModifierCivilite(P, 0); }, false, [&] { return Lire(P).NumeroCivilite == 0; }},
+      {"Service rendu plafonne", [&] {
+         Service()->ModifierQuotiteService(P, Duree(0.5));
+         Service()->ModifierQuotiteServiceRendu(P, Duree(0.75));
+       }, false, [&] { return Lire(P).QuotiteServiceRendu.Comparer(Duree(0.5)) == 0; }},
+      {"Service abaisse le rendu", [&] { Service()->ModifierQuotiteService(P, Duree(0.25)); }, false,
+       [&] { return Lire(P).QuotiteServiceRendu.Comparer(Duree(0.25)) == 0; }},
+      {"Service releve", [&] { Service()->ModifierQuotiteService(P, Duree(1)); }, false,
+       [&] { return Lire(P).QuotiteServiceRendu.Comparer(Duree(0.25)) == 0; }},
+      {"Code postal sans adresse", [&] { Service()->ModifierCodePostal(P, u"75001"); }, false,
+       [&] { return Adresses().Lire(Lire(P).NumeroCoordonnees).CodePostal == u"75001"; }},
+      {"Portable", [&] { Service()->ModifierTelephonePortable(P, u"0600000000"); }, false,
+       [&] { return Adresses().Lire(Lire(P).NumeroCoordonnees).TelephonePortable.Numero == u"0600000000"; }},
+      {"Indicatif garde le numero", [&] { Service()->ModifierIndicatif(P, u"+33"); }, false, [&] {
+         const TypeCoordonnees C = Adresses().Lire(Lire(P).NumeroCoordonnees);
+         return C.TelephonePortable.Indicatif == u"+33" && C.TelephonePortable.Numero == u"0600000000" &&
+                C.CodePostal == u"75001" && Adresses().NombreArticles() == 1;
+       }},
+      {"Tableau partiel", [&] {
+         const TRef<IResultat> R = Service()->ModifierDiplomeTableau({P, 9999}, u"CAPES", OOT_ContinuerSiErreur);
+         if (!R) throw Exception(u"no result");
+       }, false, [&] { return Lire(P).Diplome == u"CAPES"; }},
+  };
+  for (const TCas& K : Cas) {
+    bool Leve = false;
+    try {
+      K.Appel();
+    } catch (const Exception&) {
+      Leve = true;
+    }
+    EXPECT_EQ(Leve, K.Leve) << K.Nom;
+    EXPECT_TRUE(K.Verifier()) << K.Nom;
+  }
+}
+
+TEST_F(ServiceProfesseur, AuthentifiantsEtMotsDePasse) {
+  const Cardinal P = Cree(u"Dupont");
+  const Cardinal Q = Cree(u"Martin");
+  const Cardinal Propre = Lire(P).NumeroAuthentifiant;
+
+  // No own record (one lost, as an older base may hold): refused; a fresh one given.
+  SansAuthentifiant(P, &TypeProfesseur::NumeroAuthentifiant);
+  TypeLoginCrypte Login;
+  Login.SetValeur(u"JDUPONT");
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierLoginInternet(P, Login.EnHexa()); }), u"Modification impossible");
+  Service()->AffecterAuthentifiantInitialDeGenre(P, GAut_Dorvan);
+  EXPECT_NE(Lire(P).NumeroAuthentifiant, Propre);
+  EXPECT_EQ(LoginDe(Lire(P).NumeroAuthentifiant).MotDePasse.GetValeur().size(), 6u);
+
+  // CAS created, then changed; a workspace login removes it; one taken is refused.
+  TypeAuthentifiant CAS;
+  Logins().InitialiserAuthentifiant(GAut_CAS, GConnex_PersonnelProfs, CAS);
+  CAS.Login.SetValeur(u"cas-un");
+  Service()->ModifierAuthentifiantCAS(P, CAS, false);
+  const Cardinal NumeroCAS = Lire(P).NumeroAuthentifiantCAS;
+  ASSERT_NE(NumeroCAS, 0u);
+  CAS.Login.SetValeur(u"cas-deux");
+  Service()->ModifierAuthentifiantCAS(P, CAS, false);
+  EXPECT_EQ(Lire(P).NumeroAuthentifiantCAS, NumeroCAS);
+  EXPECT_EQ(LoginDe(NumeroCAS).Login.GetValeur(), u"CAS-DEUX");
+  Service()->ModifierLoginENT(P, u"jean.dupont");
+  EXPECT_EQ(Lire(P).NumeroAuthentifiantCAS, 0u);
+  EXPECT_FALSE(Logins().ArticleExiste(NumeroCAS));
+  EXPECT_EQ(LoginDe(Lire(P).NumeroAuthentifiantENT).Login.GetValeur(), u"JEAN.DUPONT");
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierLoginENT(Q, u"Jean.Dupont "); }), u"Cet identifiant est déjà utilisé !");
+
+  // Random passwords of 1 to 12 characters; a bad hexadecimal password.
+  for (Cardinal Taille : {0u, 13u})
+    EXPECT_THROW(Service()->ModifierAleatoirementMotDePasseInternet(P, false, Taille), ERangeError) << Taille;
+  Service()->ModifierAleatoirementMotDePasseInternet(P, true, 12);
+  EXPECT_EQ(LoginDe(Lire(P).NumeroAuthentifiant).MotDePasse.GetValeur().size(), 12u);
+  EXPECT_TRUE(LoginDe(Lire(P).NumeroAuthentifiant).MasquerMDP);
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierMotDePasseInternet(P, u"zz", false); }),
+            u"Valeur héxadécimale incorrecte");
+
+  // The teacher-edition password: a teacher without that record fails alone.
+  SansAuthentifiant(Q, &TypeProfesseur::NumeroAuthentifiantDastrel);
+  Service()->ModifierMotDePasseDastrel(P, GenererMotDePasseAleatoire().EnHexa(), false);
+  const TRef<IResultat> R = Service()->InitialiserMotDePasseDastrelTableau({P, Q});
+  ASSERT_TRUE(R);
+  EXPECT_EQ(LoginDe(Lire(P).NumeroAuthentifiantDastrel).MotDePasse.GetValeur(), u"");
+}
+
+TEST_F(ServiceProfesseur, ConnexionsEtTentatives) {
+  const Cardinal P = Cree(u"Dupont");
+  const TDateTime Maintenant = EncodeDateTime(2024, 3, 15, 10, 0, 0, 0);
+  const THorloge Avant = DefinirHorloge([=] { return Maintenant; });
+
+  // The last connection: midnight is the date and 9 spaces; the rest of the text kept.
+  Service()->ModifierParametresInternet(P, String(19, u'x') + u"reste");
+  Service()->ModifierDateDerniereConnexionInternet(P, EncodeDate(2024, 3, 5));
+  EXPECT_EQ(Lire(P).ParametresInternet, u"05/03/2024         reste");
+  Service()->ModifierDateDerniereConnexionInternet(P, EncodeDateTime(2024, 3, 5, 8, 7, 6, 0));
+  EXPECT_EQ(Lire(P).ParametresInternet, u"05/03/2024 08:07:06reste");
+
+  // Today twice; then two days away over counters 1 to 10; then 30 days away.
+  Service()->ModifierDateDerniereTentativeConnexionCompteAvecEchec(P, Maintenant);
+  Service()->ModifierDateDerniereTentativeConnexionCompteAvecEchec(P, Maintenant);
+  EXPECT_EQ(Compteur(P, 0), 2);
+  EXPECT_EQ(Compteur(P, 10), 2);
+  TypeProfesseur L = Lire(P);
+  for (int K = 0; K <= 9; ++K) L.TentativeConnexionCompteAvecEchec[static_cast<TypeIndiceTentativeConnexionCompte>(K)] = Word(K + 1);
+  Professeurs().Modifier(P, L);
+  Service()->ModifierDateDerniereTentativeConnexionCompteAvecEchec(P, Maintenant - 2);
+  EXPECT_EQ(Compteur(P, 0), 1);
+  EXPECT_EQ(Compteur(P, 1), 0);
+  for (int K = 2; K <= 9; ++K) EXPECT_EQ(Compteur(P, K), K - 1) << K;
+  EXPECT_EQ(Compteur(P, 10), 3);
+  EXPECT_EQ(Lire(P).DateDerniereTentativeAuthentification, Maintenant - 2);
+  Service()->ModifierDateDerniereTentativeConnexionCompteAvecEchec(P, Maintenant + 30);
+  EXPECT_EQ(Compteur(P, 0), 1);
+  for (int K = 1; K <= 9; ++K) EXPECT_EQ(Compteur(P, K), 0) << K;
+  EXPECT_EQ(Compteur(P, 10), 4);
+
+  // A total at its maximum stays there; a password's date or a record with a new date clears it,
+  // and only it.
+  L = Lire(P);
+  L.TentativeConnexionCompteAvecEchec[static_cast<TypeIndiceTentativeConnexionCompte>(10)] = 0xFFFF;
+  Professeurs().Modifier(P, L);
+  Service()->ModifierDateDerniereTentativeConnexionCompteAvecEchec(P, Maintenant);
+  EXPECT_EQ(Compteur(P, 10), 0xFFFF);
+  Service()->ModifierAuthentifiant(P, LoginDe(Lire(P).NumeroAuthentifiant), false);
+  EXPECT_EQ(Compteur(P, 10), 0xFFFF);
+  Service()->ModifierAuthentifiant(P, LoginDe(Lire(P).NumeroAuthentifiant), true);
+  EXPECT_EQ(Compteur(P, 10), 0);
+  EXPECT_EQ(Compteur(P, 0), 2);
+  DefinirHorloge(Avant);
+}
+
+}  // namespace
+}  // namespace qv
