@@ -14,6 +14,7 @@
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -439,6 +440,8 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurProvisoire>(AListe, ABase);
+  CreerServicesSuiviProvisoires(AListe, ABase);
+  Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);
   CreerServicesPersonnel(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);

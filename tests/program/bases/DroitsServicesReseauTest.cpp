@@ -38,6 +38,7 @@
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -394,13 +395,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
-      // The staff service's council and deletion operations and its address's e-mail and mobile
-      // are not built yet.
-      {E, IServicePersonnel::IID, nullptr, {N, N, N}, {}},
       {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
-      // The inspectors' disciplines and deletion are not built yet.
-      {E, IServiceInspecteurPedagogique::IID, nullptr, {N, N, N}, {}},
       {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
@@ -424,6 +420,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceIntegriteInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
+#define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
+      QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
+#undef QV_LIGNE_SUIVI_PROVISOIRE_
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
@@ -460,12 +460,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierDestinataireInfosParent", "ModifierDestinataireInfosParentTableau", "ModifierAvecSMS",
            "ModifierAvecSMSTableau", "ModifierAccepteEmail", "ModifierAccepteEmailTableau", "ModifierAccepteCourrier",
            "ModifierAccepteCourrierTableau", "ModifierPays", "ModifierPaysTableau", "ModifierLienUtilisateur",
-           "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau"});
+           "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau", "ModifierEmail",
+           "ModifierTelephonePortable", "ModifierIndicatif", "RemplacerPresidentDuConseilDeClassePar",
+           "EnleverPresidentDuConseilDeClasse", "Supprimer", "SupprimerTableau"});
   Passent(IServiceInspecteurPedagogique::IID,
           {"CreerSurModele", "CreerSurModeleAvecCoordonnees", "ModifierCivilite", "ModifierCiviliteTableau", "ModifierNom",
            "ModifierPrenom", "ModifierCoordonnees", "ModifierAuthentifiant", "ModifierAuthentifiantCAS", "ModifierLoginENT",
            "ModifierLoginCAS", "AffecterAuthentifiantInitialDeGenre", "ModifierLoginSelonModeTableau",
-           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau"});
+           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau", "ModifierTableauDiscipline",
+           "ModifierTableauDisciplineTableau", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceRelationInspecteurDiscipline::IID, {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
   Passent(IServiceFonctionPersonnel::IID,
           {"CreerSurModele", "ModifierTousLesChamps", "ModifierNom", "ModifierGenre", "Supprimer", "SupprimerTableau"});
   Passent(IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});
