@@ -44,7 +44,7 @@ TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServic
     Recenser<IServiceInspecteurPedagogique>(CMasqueServicesBaseScolaire);
     QV_DECLARER_CONVERSIONS_SERVICE(IServiceInspecteurPedagogique, AListeProxies, ABase);
   }
-  RecenserProxy(IServiceIntegriteInspecteurPedagogique::IID, Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
+  RecenserProxy(IServiceIntegriteInspecteurPedagogique::IID, qv::Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
 }
 
 void TServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique& AInspecteur, Cardinal& ANumeroCree) {

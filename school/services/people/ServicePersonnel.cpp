@@ -289,8 +289,7 @@ TRef<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(const TCar
 }
 
 TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel,
-                                           Cardinal ANumeroConseil) {
-  if (FRecherche) return FRecherche(AListe, ANumeroPersonnel, ANumeroConseil);
+                                           Cardinal /*ANumeroConseil: its tables are not built yet*/) {
   switch (AListe) {
     case TypeListePersonnel::Visas:
       return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
@@ -328,49 +327,49 @@ void TServicePersonnel::Supprimer(Cardinal N) {
     FTable->LireArticleExistant(N, P);
     const TListeProxiesServicesInvocables* Services = ListeProxies();
     const auto Chacun = [&](L AListe, const std::function<void(Cardinal)>& AOperation) {
-      for (const Cardinal A : Liste(AListe, N)) AOperation(A);
+      for (const Cardinal A : Liste(AListe, N, 0)) AOperation(A);
     };
     const TRef<IServiceConvocationConseil> Convocations = ServiceRecense<IServiceConvocationConseil>(Services);
-    if (P.PresidentConseil) Convocations->SupprimerTableau(Liste(L::ConvocationsPresident, N), OOT_AnnulerSiErreur);
-    Convocations->SupprimerTableau(Liste(L::ConvocationsAutrePersonnel, N), OOT_AnnulerSiErreur);
+    if (P.PresidentConseil) Convocations->SupprimerTableau(Liste(L::ConvocationsPresident, N, 0), OOT_AnnulerSiErreur);
+    Convocations->SupprimerTableau(Liste(L::ConvocationsAutrePersonnel, N, 0), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceIndisponibiliteParticipantConseil>(Services)
-        ->SupprimerTableau(Liste(L::IndisponibilitesConseil, N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(Liste(L::IndisponibilitesConseil, N, 0), OOT_AnnulerSiErreur);
     const TRef<IServiceStatsUtilisateurInternet> Stats = ServiceRecense<IServiceStatsUtilisateurInternet>(Services);
     Chacun(L::StatsInternet, [&](Cardinal A) { Stats->Supprimer(A); });
-    ServiceRecense<IServiceVisaCahierDeTexte>(Services)->SupprimerTableau(Liste(L::Visas, N), OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceVisaCahierDeTexte>(Services)->SupprimerTableau(Liste(L::Visas, N, 0), OOT_ContinuerSiErreur);
     const TRef<IServiceCommunication> Communications = ServiceRecense<IServiceCommunication>(Services);
     Chacun(L::Communications, [&](Cardinal A) { Communications->ModifierPersonnel(A, 0); });
     const TRef<IServiceDossier> Dossiers = ServiceRecense<IServiceDossier>(Services);
     Chacun(L::Dossiers, [&](Cardinal A) { Dossiers->ModifierPersonnel(A, 0); });
     ServiceRecense<IServiceProgrammationPunition>(Services)
-        ->ModifierSurveillantsTableau(Liste(L::ProgrammationsPunition, N), 0, 0, OOT_AnnulerSiErreur);
+        ->ModifierSurveillantsTableau(Liste(L::ProgrammationsPunition, N, 0), 0, 0, OOT_AnnulerSiErreur);
     const TRef<IServicePunition> Punitions = ServiceRecense<IServicePunition>(Services);
     Chacun(L::PunitionsDemandees, [&](Cardinal A) { Punitions->ModifierDemandeurs(A, 0, 0); });
     ServiceRecense<IServiceReportPunition>(Services)
-        ->ModifierSurveillantsTableau(Liste(L::ReportsPunition, N), 0, 0, OOT_AnnulerSiErreur);
+        ->ModifierSurveillantsTableau(Liste(L::ReportsPunition, N, 0), 0, 0, OOT_AnnulerSiErreur);
     const TRef<IServiceSanction> Sanctions = ServiceRecense<IServiceSanction>(Services);
     Chacun(L::Sanctions, [&](Cardinal A) { Sanctions->ModifierPersonnel(A, 0); });
     const TRef<IServiceSuiviAbsenceRetard> Suivis = ServiceRecense<IServiceSuiviAbsenceRetard>(Services);
     Chacun(L::SuivisEnvoyes, [&](Cardinal A) { Suivis->ModifierPersonnel(A, 0); });
     Chacun(L::SuivisRecus, [&](Cardinal A) { Suivis->ModifierPersonnelDeReponse(A, 0); });
     ServiceRecense<IServiceRelationPersonnelRessource>(Services)
-        ->SupprimerTableau(Liste(L::Ressources, N), OOT_AnnulerSiErreur);
-    ServiceRecense<IServicePublication>(Services)->SupprimerTableau(Liste(L::Publications, N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(Liste(L::Ressources, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServicePublication>(Services)->SupprimerTableau(Liste(L::Publications, N, 0), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)
-        ->SupprimerTableau(Liste(L::RelationsEvenementPublic, N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(Liste(L::RelationsEvenementPublic, N, 0), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceInternetRelationActualitePublic>(Services)
-        ->SupprimerTableau(Liste(L::RelationsActualitePublic, N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(Liste(L::RelationsActualitePublic, N, 0), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceModificationRessource>(Services)
-        ->SupprimerTableau(Liste(L::ModificationsRessource, N), OOT_AnnulerSiErreur);
+        ->SupprimerTableau(Liste(L::ModificationsRessource, N, 0), OOT_AnnulerSiErreur);
     ServiceRecense<IServiceLettreEnvoyee>(Services)->GererSuppressionCibleOuDestinataire(GIM_Personnel, N);
     ServiceRecense<IServiceSMSEnvoye>(Services)->GererSuppressionCibleOuDestinataire(GIM_Personnel, N);
     ServiceRecense<IServiceRelationEleveCompetence>(Services)
-        ->ModifierIndividuTableau(Liste(L::ResultatsCompetence, N), tGI_Administratif, 0, OOT_ContinuerSiErreur);
+        ->ModifierIndividuTableau(Liste(L::ResultatsCompetence, N, 0), tGI_Administratif, 0, OOT_ContinuerSiErreur);
     ServiceRecense<IServiceRelationEleveSousItem>(Services)
-        ->ModifierIndividuTableau(Liste(L::ResultatsSousItem, N), tGI_Administratif, 0, OOT_ContinuerSiErreur);
-    ServiceRecense<IServiceEvaluation>(Services)->SupprimerTableau(Liste(L::Evaluations, N), OOT_ContinuerSiErreur);
+        ->ModifierIndividuTableau(Liste(L::ResultatsSousItem, N, 0), tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceEvaluation>(Services)->SupprimerTableau(Liste(L::Evaluations, N, 0), OOT_ContinuerSiErreur);
     ServiceRecense<IServiceEvaluationHistorique>(Services)
-        ->SupprimerTableau(Liste(L::EvaluationsHistorique, N), OOT_ContinuerSiErreur);
+        ->SupprimerTableau(Liste(L::EvaluationsHistorique, N, 0), OOT_ContinuerSiErreur);
     const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
     Chacun(L::InternetEvenements, [&](Cardinal A) { Evenements->ModifierIndividu(A, tGI_Administratif, 0); });
     const TRef<IServiceInternetInfosDiverses> Infos = ServiceRecense<IServiceInternetInfosDiverses>(Services);

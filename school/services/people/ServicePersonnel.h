@@ -24,8 +24,6 @@ enum class TypeListePersonnel : Byte {
   ResultatsCompetence, ResultatsSousItem, Evaluations, EvaluationsHistorique, InternetEvenements,
   InternetInfosDiverses, PresidentDuConseil, ConvocationPresident
 };
-using TRecherchePersonnel =
-    std::function<TCardinalDynArray(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil)>;
 
 class TServicePersonnelNonConstruit : public TServicesBaseTransactionnel, public virtual IServicePersonnel {
   QV_OPERATIONS_NON_CONSTRUITES(IServicePersonnel, TServicesBaseTransactionnel)
@@ -130,11 +128,13 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
   void Supprimer(Cardinal ANumeroPersonnel) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPersonnels,
                                    TypeOptionOperationTableau AOption) override;
-  // The lists come from the tables, and a table not built yet holds nothing; a test gives its own.
-  void SetRecherche(TRecherchePersonnel ARecherche) { FRecherche = std::move(ARecherche); }
+
+ protected:
+  // The numbers of the list AListe for the member (and the council), from its table's index; a
+  // table not built yet holds nothing.
+  virtual TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil);
 
  private:
-  TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil = 0);
   TRef<IResultat> CreerMembre(TypePersonnel& AP, Cardinal& ANumeroCree);
   // A plain setter: the member must exist and be changeable.
   template <class TChanger>
@@ -144,7 +144,6 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
 
   TXiPersonnel* FTable;
   TAuthentifiantsPersonne<TXiPersonnel> FAuthentifiants;
-  TRecherchePersonnel FRecherche;
 };
 
 class TServiceFonctionPersonnel : public TServicesBaseTransactionnel, public virtual IServiceFonctionPersonnel {

@@ -2,7 +2,6 @@
 // tables, each change through the table's checked operations.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "services/ServicesBase.h"
@@ -119,14 +118,10 @@ class TServiceEnregistreur : public TServicesBaseTransactionnel {
  public:
   using TServicesBaseTransactionnel::TServicesBaseTransactionnel;
   const std::vector<TAppelEnregistre>& Appels() const noexcept { return FAppels; }
-  // Given each call once it is recorded; it may raise to fail the call (a cascade's failure
-  // half-way is tried that way).
-  std::function<void(const TAppelEnregistre&)> FSurAppel;
 
  protected:
   void Enregistrer(const char16_t* AOperation, std::vector<double> AArguments) {
     FAppels.push_back({AOperation, std::move(AArguments)});
-    if (FSurAppel) FSurAppel(FAppels.back());
   }
 
  private:

@@ -420,7 +420,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceIntegriteInspecteurPedagogique::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "core/base/Chaines.h"
@@ -22,6 +23,7 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
@@ -307,7 +309,9 @@ TEST_F(ServicePersonnel, LEmailEtLePortableCreentLAdressePuisLaModifient) {
   const Cardinal B = Personnels().Lire(M).NumeroCoordonnees;
   ASSERT_NE(B, 0u);
   EXPECT_EQ(Adresses().Lire(B).TelephonePortable.Numero, u"0694112233");
-  EXPECT_EQ(Adresses().Lire(B).TelephonePortable.Indicatif, u"");
+  TypeCoordonnees Neuve;
+  Adresses().InitialiserContenu(Neuve);
+  EXPECT_EQ(Adresses().Lire(B).TelephonePortable.Indicatif, Neuve.TelephonePortable.Indicatif);
   EXPECT_THROW(Service()->ModifierEmail(999, u"x@y.fr", true), EExceptionArticleInexistant);
 }
 
@@ -388,35 +392,89 @@ TEST_F(ServicePersonnel, LesInspecteursEtLeursIdentifiants) {
   EXPECT_EQ(Inspecteurs.NombreArticles(), Avant);
 }
 
-// The deletion's and the councils' stand-ins write every call, in order, into one journal
-// ("Interface.Operation arguments"); the lists are the test's.
+// The lists of a deletion or a council operation as the test gives them.
+using TListesEssai = std::function<TCardinalDynArray(TypeListePersonnel, Cardinal, Cardinal)>;
+class TServicePersonnelListesEssai : public TServicePersonnel {
+ public:
+  TServicePersonnelListesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, const TListesEssai* AListes)
+      : TServicePersonnel(AListe, ABase), FListes(AListes) {}
+
+ protected:
+  TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal APersonnel, Cardinal AConseil) override {
+    return (*FListes)(AListe, APersonnel, AConseil);
+  }
+
+ private:
+  const TListesEssai* FListes;
+};
+
+// Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
+// record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
+// begins with Echec is refused before it is recorded.
+struct TJournalEssai {
+  struct TAppel {
+    String Interface;
+    const TServiceEnregistreur* Service;
+    size_t Position;
+  };
+  std::vector<TAppel> Appels;
+  String Echec = u"aucune";
+  void Noter(const String& AInterface, const char16_t* AOperation, const TServiceEnregistreur* AService) {
+    if ((AInterface + u"." + AOperation).starts_with(Echec)) throw Exception(u"Refus du service");
+    Appels.push_back({AInterface, AService, AService->Appels().size()});
+  }
+  // "Interface.Operation arguments" per call.
+  std::vector<String> Lignes() const {
+    std::vector<String> L;
+    for (const auto& [Interface, Service, Position] : Appels) {
+      const TAppelEnregistre& A = Service->Appels().at(Position);
+      String Ligne = Interface + u"." + A.Operation;
+      for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
+      L.push_back(Ligne);
+    }
+    return L;
+  }
+};
+
+#define QV_NOM_ARGUMENT_ESSAI_(Mode, Type, Nom) Nom
+#define QV_OPERATION_JOURNALISEE_(TypeResultat, Nom, ...)                                       \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {          \
+    FJournal->Noter(FInterface, u"" #Nom, this);                                               \
+    return TBase::Nom(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_ARGUMENT_ESSAI_, __VA_ARGS__));             \
+  }
+#define QV_STANDIN_JOURNALISE_(I)                                                                   \
+  class TJournal##I : public T##I##Provisoire {                                                      \
+    using TBase = T##I##Provisoire;                                                                  \
+                                                                                                     \
+   public:                                                                                           \
+    TJournal##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)    \
+        : TBase(AListe, ABase), FJournal(AJournal) {}                                                \
+    QV_METHODES_##I(QV_OPERATION_JOURNALISEE_)                                                       \
+                                                                                                     \
+   private:                                                                                          \
+    TJournalEssai* FJournal;                                                                         \
+    const String FInterface = u"" #I;                                                                \
+  };
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+#undef QV_STANDIN_JOURNALISE_
+#undef QV_OPERATION_JOURNALISEE_
+#undef QV_NOM_ARGUMENT_ESSAI_
+
+// The staff service reads the test's lists and the stand-ins note their calls in one journal.
 class SuppressionPersonnel : public ServicePersonnel {
  protected:
   SuppressionPersonnel() {
-#define QV_JOURNALISER_(I)                                                                          \
-  dynamic_cast<TServiceEnregistreur&>(*ServiceDeListe<I>(Liste())).FSurAppel = [this](const TAppelEnregistre& A) { \
-    Journaliser(u"" #I, A);                                                                         \
-  };
+#define QV_JOURNALISER_(I) Creer<TJournal##I>(Liste(), FBase.get(), &FJournal);
     QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
 #undef QV_JOURNALISER_
-    Personnel().SetRecherche([this](TypeListePersonnel AListe, Cardinal APersonnel, Cardinal AConseil) {
-      return FListes(AListe, APersonnel, AConseil);
-    });
-  }
-  TServicePersonnel& Personnel() { return dynamic_cast<TServicePersonnel&>(*Service()); }
-  void Journaliser(const String& AInterface, const TAppelEnregistre& A) {
-    String Ligne = AInterface + u"." + A.Operation;
-    for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
-    FJournal.push_back(Ligne);
-    if (Ligne.starts_with(FEchec)) throw Exception(u"Refus du service");
+    Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }
   // Every list gives one number, 100 + its position, but the resources, which are real.
-  TRecherchePersonnel FListes = [this](TypeListePersonnel AListe, Cardinal APersonnel, Cardinal) -> TCardinalDynArray {
+  TListesEssai FListes = [this](TypeListePersonnel AListe, Cardinal APersonnel, Cardinal) -> TCardinalDynArray {
     if (AListe == TypeListePersonnel::Ressources) return Liens().ListeDePersonnel(APersonnel);
     return {100 + Cardinal(AListe)};
   };
-  std::vector<String> FJournal;
-  String FEchec = u"aucune";
+  TJournalEssai FJournal;
 };
 
 TEST_F(SuppressionPersonnel, SupprimerParcourtLesListesDansLOrdrePuisEffaceLeMembre) {
@@ -424,7 +482,7 @@ TEST_F(SuppressionPersonnel, SupprimerParcourtLesListesDansLOrdrePuisEffaceLeMem
   Classe();
   for (const bool President : {true, false}) {
     SCOPED_TRACE(President);
-    FJournal.clear();
+    FJournal.Appels.clear();
     const Cardinal N = Cree(President ? u"Noir" : u"Beige");
     Service()->ModifierPresidentConseil(N, President);
     Service()->ModifierAvecSMS(N, true);
@@ -462,7 +520,7 @@ TEST_F(SuppressionPersonnel, SupprimerParcourtLesListesDansLOrdrePuisEffaceLeMem
         u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 123,0,0"};
     // The summons as president go first, and only for a member who presides.
     if (President) Attendu.insert(Attendu.begin(), u"IServiceConvocationConseil.SupprimerTableau 100,0");
-    EXPECT_EQ(FJournal, Attendu);
+    EXPECT_EQ(FJournal.Lignes(), Attendu);
     EXPECT_FALSE(Personnels().ArticleExiste(N));
     EXPECT_TRUE(Liens().ListeDePersonnel(N).empty());
     EXPECT_FALSE(Adresses().ArticleExiste(P.NumeroCoordonnees));
@@ -482,8 +540,8 @@ TEST_F(SuppressionPersonnel, UnRefusEnCoursDeSuppressionLaisseLaBaseIntacte) {
   Service()->ModifierAvecSMS(N, true);
   for (const char16_t* Echec : {u"IServiceConvocationConseil.SupprimerTableau", u"IServicePublication.SupprimerTableau",
                                 u"IServiceInternetInfosDiverses.ModifierNumeroIndividu"}) {
-    SCOPED_TRACE(String(Echec));
-    FEchec = Echec;
+    SCOPED_TRACE(StringVersUtf8(Echec));
+    FJournal.Echec = Echec;
     const auto Avant = std::tuple(Personnels().NombreArticles(), Liens().NombreArticles(), Adresses().NombreArticles(),
                                   Logins().NombreArticles());
     EXPECT_THROW(Service()->Supprimer(N), Exception);
@@ -506,19 +564,19 @@ TEST_F(SuppressionPersonnel, LePresidentDUnConseilRemplaceEtEnleve) {
   };
   Service()->RemplacerPresidentDuConseilDeClassePar(5, Nouveau);
   const String M = IntToStr(Integer(Nouveau));
-  EXPECT_EQ(FJournal, (std::vector<String>{u"IServiceConvocationConseil.Supprimer 77",
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.Supprimer 77",
                                            u"IServiceConvocationConseil.CreerObligatoire 5,0," + M}));
   // A president who is no staff member keeps his summons; a member without one loses nothing.
-  FJournal.clear();
+  FJournal.Appels.clear();
   PresidentActuel = 999;
   Service()->RemplacerPresidentDuConseilDeClassePar(5, Nouveau);
   Service()->EnleverPresidentDuConseilDeClasse(5, Nouveau);
-  EXPECT_EQ(FJournal, (std::vector<String>{u"IServiceConvocationConseil.CreerObligatoire 5,0," + M}));
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.CreerObligatoire 5,0," + M}));
   Service()->EnleverPresidentDuConseilDeClasse(5, Ancien);
-  EXPECT_EQ(FJournal.back(), u"IServiceConvocationConseil.Supprimer 77");
-  FJournal.clear();
+  EXPECT_EQ(FJournal.Lignes().back(), u"IServiceConvocationConseil.Supprimer 77");
+  FJournal.Appels.clear();
   EXPECT_THROW(Service()->RemplacerPresidentDuConseilDeClassePar(5, 999), EExceptionArticleInexistant);
-  EXPECT_TRUE(FJournal.empty());
+  EXPECT_TRUE(FJournal.Appels.empty());
 }
 
 class InspecteursDisciplines : public ServicePersonnel {
@@ -536,7 +594,33 @@ class InspecteursDisciplines : public ServicePersonnel {
     return N;
   }
   TXiRelationInspecteurDiscipline& Liens() { return *FBase->Table<TXiRelationInspecteurDiscipline>(); }
+  TCardinalDynArray IdentsLiens(Cardinal AInspecteur) {
+    TCardinalDynArray Idents;
+    for (const Cardinal L : Liens().GetListeRelationsDInspecteur(AInspecteur)) Idents.push_back(Liens().Lire(L).Ident);
+    return Idents;
+  }
   TRef<IServiceInspecteurPedagogique> Inspecteurs() { return GetServiceInspecteurPedagogique(Liste()); }
+  // A teacher whom the inspector follows.
+  Cardinal Professeur(const String& ANom, Cardinal AInspecteur) {
+    if (!FProfilProfesseur) {
+      test::PreparerProfesseurs(*FBase);
+      FProfilProfesseur = test::CreerProfilProfesseur(*FBase, u"Profil");
+    }
+    TXiProfesseur& Professeurs = *FBase->Table<TXiProfesseur>();
+    TypeProfesseur P;
+    Professeurs.InitialiserContenu(P);
+    P.Nom = ANom;
+    P.NumeroAuthentifiant = Login((ANom + u"P").c_str(), GAut_Dorvan);
+    P.NumeroAuthentifiantENT = Login((ANom + u"E").c_str(), GAut_ENT);
+    P.NumeroAuthentifiantDastrel = Login((ANom + u"D").c_str(), GAut_Dastrel);
+    TypeContraintesProfesseur C;
+    FBase->Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+    P.NumeroContraintes = FBase->Table<TXiContraintesProfesseur>()->Creer(C);
+    P.NumeroAutorisation = FProfilProfesseur;
+    P.NumeroInspecteur = AInspecteur;
+    return Professeurs.Creer(P);
+  }
+  Cardinal FProfilProfesseur = 0;
 };
 
 TEST_F(InspecteursDisciplines, LesDisciplinesDUnInspecteurRemplaceesEnBloc) {
@@ -545,12 +629,12 @@ TEST_F(InspecteursDisciplines, LesDisciplinesDUnInspecteurRemplaceesEnBloc) {
   Inspecteurs()->ModifierTableauDiscipline(I, {D2, D1});
   Inspecteurs()->ModifierTableauDiscipline(J, {D1});
   EXPECT_EQ(Liens().GetDisciplinesDInspecteur(I), (TCardinalDynArray{D1, D2}));
-  // The same list again: the links are made anew.
-  const TCardinalDynArray Avant = Liens().GetListeRelationsDInspecteur(I);
+  // The same list again: the links are made anew (new records, whatever numbers they take).
+  const TCardinalDynArray Avant = IdentsLiens(I);
   Inspecteurs()->ModifierTableauDiscipline(I, {D1, D2});
   const TCardinalDynArray Apres = Liens().GetListeRelationsDInspecteur(I);
   EXPECT_EQ(Liens().GetDisciplinesDInspecteur(I), (TCardinalDynArray{D1, D2}));
-  for (const Cardinal L : Apres) EXPECT_EQ(std::ranges::count(Avant, L), 0) << L;
+  for (const Cardinal L : IdentsLiens(I)) EXPECT_EQ(std::ranges::count(Avant, L), 0) << L;
   // A discipline given twice: the whole change undone.
   EXPECT_ANY_THROW(Inspecteurs()->ModifierTableauDiscipline(I, {D3, D3}));
   EXPECT_EQ(Liens().GetListeRelationsDInspecteur(I), Apres);
@@ -572,11 +656,7 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
   TypeCoordonnees C{};
   Inspecteurs()->ModifierCoordonnees(I, C);
   const TypeInspecteurPedagogique R = FBase->Table<TXiInspecteurPedagogique>()->Lire(I);
-  const TRef<IServiceProfesseur> Profs = GetServiceProfesseur(Liste());
-  Cardinal P1 = 0, P2 = 0;
-  Profs->Creer(u"Durand", u"Luc", P1);
-  Profs->Creer(u"Dupont", u"Lea", P2);
-  for (const Cardinal P : {P1, P2}) Profs->ModifierInspecteur(P, I);
+  const Cardinal P1 = Professeur(u"Durand", I), P2 = Professeur(u"Dupont", I);
 
   const TRef<IServiceIntegriteInspecteurPedagogique> Integrite = GetServiceIntegriteInspecteurPedagogique(Liste());
   Boolean ParProfesseur = false, NonSupprimable = true;
