@@ -10,6 +10,7 @@ namespace qv {
 namespace {
 [[noreturn]] void LeverCritique(const char16_t* AMessage) {
   Construire<TErreurCritiqueSaisieHttp>(String(AMessage))->Lever();
+  __builtin_unreachable();  // Lever is [[noreturn]], but GCC does not see it through the reference
 }
 
 bool EspaceAvecMembre(TypeGenreEspace AEspace) {

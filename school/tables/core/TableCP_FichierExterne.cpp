@@ -91,6 +91,7 @@ void TResultatFichierExterne::Deserialiser(IFormatter* AFormatter, const TCustom
 
 void TResultatFichierExterne::LeverErreur(TypeCompteRenduActionFichierExterne ACompteRendu, const String& AComplement) {
   Creer<TResultatFichierExterne>(ACompteRendu, AComplement)->Lever();
+  __builtin_unreachable();  // Lever is [[noreturn]], but GCC does not see it through the reference
 }
 
 void TResultatFichierExterne::DeclarerClasse() { DeclarerMetaInfoClasse<TResultatFichierExterne>(); }

@@ -150,7 +150,7 @@ TEST_F(ClassesCivilitesStockees, LeLayoutSuitLeGenreLaVersionEtLEdition) {
     for (const auto& [Nom, Layout] : Attendus) {
       TNetXi* Table = Base.Net().TrouverNetXi(Nom);
       ASSERT_EQ(Table != nullptr, Layout != nullptr) << StringVersUtf8(Nom);
-      if (Table) EXPECT_EQ(Table->ClasseObjet().NomClasse(), Layout);
+      if (Table) { EXPECT_EQ(Table->ClasseObjet().NomClasse(), Layout); }
     }
   }
 }
@@ -237,7 +237,7 @@ TEST_F(ClassesCivilitesStockees, UneEnumerationHorsBornesEstUneErreurDeLArticle)
   ASSERT_TRUE(Erreur);
   EXPECT_NE(MessagesErreur(Erreur.get()).find(u"TypeOrigineCreationCivilite"), String::npos);
   auto& Civilites = *Base.Xi().Table<TXiCivilite>();
-  if (const Cardinal N = Civilites.NumeroDeIdent(4)) EXPECT_EQ(Civilites.Lire(N).OrigineCreation, OCC_Utilisateur);
+  if (const Cardinal N = Civilites.NumeroDeIdent(4)) { EXPECT_EQ(Civilites.Lire(N).OrigineCreation, OCC_Utilisateur); }
 
   const TReferences R = References(Base);
   TypeNetClasse K{};

@@ -130,7 +130,7 @@ TEST_F(TablesStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     ASSERT_EQ(Table != nullptr, C.Layout != nullptr);
-    if (Table) EXPECT_EQ(Table->ClasseObjet().NomClasse(), String(C.Layout));
+    if (Table) { EXPECT_EQ(Table->ClasseObjet().NomClasse(), String(C.Layout)); }
   }
 }
 
