@@ -14,6 +14,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "services/ServicesBase.h"
 
 namespace qv {
@@ -71,6 +72,16 @@ class TAuthentifiantsPersonne {
       CreerInitial(P, AGenre);
       FTable->Modifier(ANumero, P);
     });
+  }
+  // The end of the person's deletion: the person leaves the table, then the address, when it
+  // exists, and each of the three login records that exists, straight from their tables (no
+  // service, no cascade: nothing else names them).
+  void SupprimerPersonne(Cardinal ANumero, const T& AP) const {
+    FTable->Supprimer(ANumero);
+    auto* Adresses = TableDeBase<TXiCoordonnees>(FService->BaseXi());
+    if (AP.NumeroCoordonnees && Adresses->ArticleExiste(AP.NumeroCoordonnees)) Adresses->Supprimer(AP.NumeroCoordonnees);
+    for (TypeGenreAuthentifiant G : {GAut_Dorvan, GAut_ENT, GAut_CAS})
+      if (Existe(AP.*ChampDe(G))) Logins()->Supprimer(AP.*ChampDe(G));
   }
   // The own record; "Modification impossible" when it does not exist.
   Cardinal Propre(Cardinal ANumero) const {

@@ -9,6 +9,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -61,6 +62,37 @@ QV_INTERFACE_SERVICE(IServiceInspecteurPedagogique, "{73D19CB4-A67B-4991-850F-D4
   D(Enregistrement, AAuthentifiant, TXiAuthentifiant)                         \
   D(Enregistrement, AAuthentifiantCAS, TXiAuthentifiant)
 
+// The disciplines each inspector inspects: a link is one pair, made once.
+#define QV_METHODES_IServiceRelationInspecteurDiscipline(M)                                                   \
+  M(void, Creer, (Valeur, Cardinal, ANumeroInspecteur), (Valeur, Cardinal, ANumeroDiscipline),                \
+    (Out, Cardinal, ANumeroCree))                                                                              \
+  M(TRef<IResultat>, CreerTableau, (Valeur, Cardinal, ANumeroInspecteur), (Const, TCardinalDynArray, ATableauDisciplines), \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                             \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationInspecteurDiscipline))                                  \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsInspecteurDiscipline),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceRelationInspecteurDiscipline, "{37040669-C37E-43B5-BF97-A8FE91F425CF}")
+
+#define QV_CONVERSIONS_IServiceRelationInspecteurDiscipline(D)                                 \
+  D(Numero, ANumeroInspecteur, TXiInspecteurPedagogique)                                       \
+  D(Numero, ANumeroDiscipline, TXiDiscipline)                                                  \
+  D(Numero, ATableauDisciplines.Elements, TXiDiscipline)                                       \
+  D(Numero, ANumeroCree, TXiRelationInspecteurDiscipline)                                      \
+  D(Numero, ANumeroRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline)              \
+  D(Numero, ATableauRelationsInspecteurDiscipline.Elements, TXiRelationInspecteurDiscipline)
+
+// For the server's own code only: whether an inspector may be deleted. The first out value is
+// true when a teacher names him, the second when his table refuses his deletion; the result is
+// true when the table accepts it and no homework-book visa names him.
+#define QV_METHODES_IServiceIntegriteInspecteurPedagogique(M)                                               \
+  M(Boolean, EstNonUtilisee, (Valeur, Cardinal, ANumeroInspecteurPedagogique),                              \
+    (Out, Boolean, AEstReferenceParProfesseur), (Out, Boolean, AEstNonSupprimable))
+QV_INTERFACE_SERVICE(IServiceIntegriteInspecteurPedagogique, "{B41E6E95-B7EE-4EF3-A085-762DAB67BD04}")
+
+TRef<IServiceRelationInspecteurDiscipline> GetServiceRelationInspecteurDiscipline(
+    const TListeProxiesServicesInvocables* AListe);
+TRef<IServiceIntegriteInspecteurPedagogique> GetServiceIntegriteInspecteurPedagogique(
+    const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

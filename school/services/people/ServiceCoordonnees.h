@@ -31,28 +31,48 @@ void ModifierCoordonneesPersonne(TServicesBaseTransactionnel* AService, TTable* 
   });
 }
 
-// The address of the person ANumero of ATable (AP, his record as read) on demand, inside the
-// caller's transaction: changed by ASiExiste when it exists; otherwise the addresses table's
-// default record changed by ANouvelle is created through the address service, given to
-// AApresCreation (may be empty) and linked to the person, whose record is written.
+// A field of the address of the person ANumero of ATable (a record with NumeroCoordonnees):
+// through ASiExiste when the person's address exists; otherwise, in one nested transaction of
+// AService, the address table's default record changed by ANouvelle, created through the
+// address service, given to AApresCreation (may be empty) and linked to the person.
 template <class TTable>
 void ModifierAdressePersonneSurDemande(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
-                                       typename TTable::TEnregistrement& AP,
                                        const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
                                        const std::function<void(TypeCoordonnees&)>& ANouvelle,
-                                       const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
+                                       const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation = nullptr) {
+  typename TTable::TEnregistrement P;
+  ATable->LireArticleExistant(ANumero, P);
   auto* Adresses = TableDeBase<TXiCoordonnees>(AService->BaseXi());
   const TRef<IServiceCoordonnees> Service = ServiceRecense<IServiceCoordonnees>(AService->ListeProxies());
-  if (AP.NumeroCoordonnees && Adresses->ArticleExiste(AP.NumeroCoordonnees)) {
-    ASiExiste(*Service, AP.NumeroCoordonnees);
+  if (P.NumeroCoordonnees && Adresses->ArticleExiste(P.NumeroCoordonnees)) {
+    ASiExiste(*Service, P.NumeroCoordonnees);
     return;
   }
-  TypeCoordonnees C;
-  Adresses->InitialiserContenu(C);
-  ANouvelle(C);
-  Service->CreerSurModele(C, AP.NumeroCoordonnees);
-  if (AApresCreation) AApresCreation(*Service, AP.NumeroCoordonnees);
-  ATable->Modifier(ANumero, AP);
+  DansTransaction(AService, [&] {
+    TypeCoordonnees C;
+    Adresses->InitialiserContenu(C);
+    ANouvelle(C);
+    Service->CreerSurModele(C, P.NumeroCoordonnees);
+    if (AApresCreation) AApresCreation(*Service, P.NumeroCoordonnees);
+    ATable->Modifier(ANumero, P);
+  });
+}
+
+// One part (number or dialling code) of the person's mobile phone: on an existing address the
+// whole phone goes through the address service's ModifierTelephonePortable, which normalises
+// it; a new address takes the text as it is.
+template <class TTable>
+void ModifierPortablePersonne(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                              String TypeTelephonePortable::*AChamp, const String& AValeur) {
+  ModifierAdressePersonneSurDemande(
+      AService, ATable, ANumero,
+      [&](IServiceCoordonnees& S, Cardinal C) {
+        TypeCoordonnees A;
+        TableDeBase<TXiCoordonnees>(AService->BaseXi())->LireArticleExistant(C, A);
+        A.TelephonePortable.*AChamp = AValeur;
+        S.ModifierTelephonePortable(C, A.TelephonePortable);
+      },
+      [&](TypeCoordonnees& C) { C.TelephonePortable.*AChamp = AValeur; });
 }
 
 class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual IServiceCoordonnees {

@@ -481,11 +481,7 @@ void TServiceEleve::ModifierAdresseSurDemande(Cardinal ANumeroEleve,
                                               const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,
                                               const std::function<void(TypeCoordonnees&)>& ANouvelle,
                                               const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
-  TypeEleve E;
-  FTable->LireArticleExistant(ANumeroEleve, E);
-  DansTransaction(this, [&] {
-    ModifierAdressePersonneSurDemande(this, FTable, ANumeroEleve, E, ASiExiste, ANouvelle, AApresCreation);
-  });
+  ModifierAdressePersonneSurDemande(this, FTable, ANumeroEleve, ASiExiste, ANouvelle, AApresCreation);
 }
 
 #define QV_ADRESSE_ELEVE_(Operation, TypeValeur, Verification, Setter, Champ)                   \
@@ -521,27 +517,11 @@ TRef<IResultat> TServiceEleve::ModifierSMSAutoriseTableau(const TCardinalDynArra
 }
 
 void TServiceEleve::ModifierTelephonePortable(Cardinal ANumeroEleve, const String& ATelephonePortable) {
-  ModifierAdresseSurDemande(
-      ANumeroEleve,
-      [&](IServiceCoordonnees& S, Cardinal C) {
-        TypeCoordonnees A;
-        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
-        A.TelephonePortable.Numero = ATelephonePortable;
-        S.ModifierTelephonePortable(C, A.TelephonePortable);
-      },
-      [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
+  ModifierPortablePersonne(this, FTable, ANumeroEleve, &TypeTelephonePortable::Numero, ATelephonePortable);
 }
 
 void TServiceEleve::ModifierIndicatifTelephonique(Cardinal ANumeroEleve, const String& AIndicatif) {
-  ModifierAdresseSurDemande(
-      ANumeroEleve,
-      [&](IServiceCoordonnees& S, Cardinal C) {
-        TypeCoordonnees A;
-        TableDeBase<TXiCoordonnees>(BaseXi())->LireArticleExistant(C, A);
-        A.TelephonePortable.Indicatif = AIndicatif;
-        S.ModifierTelephonePortable(C, A.TelephonePortable);
-      },
-      [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AIndicatif; });
+  ModifierPortablePersonne(this, FTable, ANumeroEleve, &TypeTelephonePortable::Indicatif, AIndicatif);
 }
 
 void TServiceEleve::ModifierEmail(Cardinal ANumeroEleve, const String& AEmail, Boolean ACorrDefautEmailAutorise) {

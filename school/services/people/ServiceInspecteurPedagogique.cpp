@@ -5,11 +5,27 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogique, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRelationInspecteurDiscipline, TServicesBaseTransactionnel)
+
+TRef<IServiceRelationInspecteurDiscipline> GetServiceRelationInspecteurDiscipline(
+    const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceRelationInspecteurDiscipline>(AListe);
+}
+TRef<IServiceIntegriteInspecteurPedagogique> GetServiceIntegriteInspecteurPedagogique(
+    const TListeProxiesServicesInvocables* AListe) {
+  return ServiceDeListe<IServiceIntegriteInspecteurPedagogique>(AListe);
+}
 
 TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServiceInspecteurPedagogique>(AListe);
@@ -28,6 +44,7 @@ TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServic
     Recenser<IServiceInspecteurPedagogique>(CMasqueServicesBaseScolaire);
     QV_DECLARER_CONVERSIONS_SERVICE(IServiceInspecteurPedagogique, AListeProxies, ABase);
   }
+  RecenserProxy(IServiceIntegriteInspecteurPedagogique::IID, qv::Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
 }
 
 void TServiceInspecteurPedagogique::CreerSurModele(TypeInspecteurPedagogique& AInspecteur, Cardinal& ANumeroCree) {
@@ -117,6 +134,90 @@ TRef<IResultat> TServiceInspecteurPedagogique::ModifierLoginENTTableau(const TCa
 TRef<IResultat> TServiceInspecteurPedagogique::AffecterMotDePasseAleatoireTableau(const TCardinalDynArray& ATableau,
                                                                                   TypeOptionOperationTableau AOption) {
   return FAuthentifiants.AffecterMotDePasseAleatoireTableau(ATableau, AOption);
+}
+
+void TServiceInspecteurPedagogique::ModifierTableauDiscipline(Cardinal N, const TCardinalDynArray& ATableauDiscipline) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  DansTransaction(this, [&] {
+    const TRef<IServiceRelationInspecteurDiscipline> Liens =
+        ServiceRecense<IServiceRelationInspecteurDiscipline>(ListeProxies());
+    Liens->SupprimerTableau(TableDeBase<TXiRelationInspecteurDiscipline>(BaseXi())->GetListeRelationsDInspecteur(N),
+                            OOT_AnnulerSiErreur);
+    Liens->CreerTableau(N, ATableauDiscipline, OOT_AnnulerSiErreur);
+  });
+}
+TRef<IResultat> TServiceInspecteurPedagogique::ModifierTableauDisciplineTableau(const TCardinalDynArray& ATableau,
+                                                                                const TCardinalDynArray& ADisciplines,
+                                                                                TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierTableauDiscipline(N, ADisciplines); });
+}
+
+void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  DansTransaction(this, [&] {
+    TypeInspecteurPedagogique I;
+    FTable->LireArticleExistant(N, I);
+    const TListeProxiesServicesInvocables* Services = ListeProxies();
+    // The web publics, web-usage statistics and web events are not built yet: their tables hold
+    // nothing that names him.
+    ServiceRecense<IServiceInternetRelationActualitePublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
+    const TRef<IServiceRelationInspecteurDiscipline> Liens = ServiceRecense<IServiceRelationInspecteurDiscipline>(Services);
+    for (const Cardinal L : TableDeBase<TXiRelationInspecteurDiscipline>(BaseXi())->GetListeRelationsDInspecteur(N))
+      Liens->Supprimer(L);
+    const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
+    for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
+      Professeurs->ModifierInspecteur(P, 0);
+    ServiceRecense<IServiceLettreEnvoyee>(Services)->GererSuppressionCibleOuDestinataire(GIM_IPR, N);
+    ServiceRecense<IServiceSMSEnvoye>(Services)->GererSuppressionCibleOuDestinataire(GIM_IPR, N);
+    ServiceRecense<IServiceVisaCahierDeTexte>(Services)->SupprimerTableau(
+        TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(N, tGI_Inspecteur), OOT_ContinuerSiErreur);
+    FAuthentifiants.SupprimerPersonne(N, I);
+  });
+}
+TRef<IResultat> TServiceInspecteurPedagogique::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+Boolean TServiceInspecteurPedagogique::EstNonUtilisee(Cardinal N, Boolean& AEstReferenceParProfesseur,
+                                                      Boolean& AEstNonSupprimable) {
+  AEstReferenceParProfesseur = !TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N).empty();
+  AEstNonSupprimable = !FTable->EstSupprimable(N);
+  return !AEstNonSupprimable &&
+         TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(N, tGI_Inspecteur).empty();
+}
+
+TServiceRelationInspecteurDiscipline::TServiceRelationInspecteurDiscipline(TListeProxiesServicesInvocables* AListeProxies,
+                                                                           TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationInspecteurDiscipline>(ABase)) {
+  Recenser<IServiceRelationInspecteurDiscipline>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationInspecteurDiscipline, AListeProxies, ABase);
+}
+void TServiceRelationInspecteurDiscipline::Creer(Cardinal ANumeroInspecteur, Cardinal ANumeroDiscipline,
+                                                 Cardinal& ANumeroCree) {
+  TypeRelationInspecteurDiscipline R;
+  FTable->InitialiserContenu(R);
+  R.NumeroInspecteur = ANumeroInspecteur;
+  R.NumeroDiscipline = ANumeroDiscipline;
+  ANumeroCree = FTable->Creer(R);
+}
+TRef<IResultat> TServiceRelationInspecteurDiscipline::CreerTableau(Cardinal ANumeroInspecteur,
+                                                                   const TCardinalDynArray& ATableauDisciplines,
+                                                                   TypeOptionOperationTableau AOption) {
+  TypeInspecteurPedagogique I;
+  TableDeBase<TXiInspecteurPedagogique>(BaseXi())->LireArticleExistant(ANumeroInspecteur, I);
+  return OperationTableau(this, TableDeBase<TXiDiscipline>(BaseXi()), TGenreOperationTableau::Creation,
+                          ATableauDisciplines, AOption, [&](Cardinal D) {
+                            Cardinal N = 0;
+                            Creer(ANumeroInspecteur, D, N);
+                          });
+}
+void TServiceRelationInspecteurDiscipline::Supprimer(Cardinal N) { SupprimerArticleVerifie(FTable, N); }
+TRef<IResultat> TServiceRelationInspecteurDiscipline::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                       TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
 }  // namespace qv

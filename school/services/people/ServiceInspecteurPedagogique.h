@@ -15,11 +15,13 @@ class TServiceInspecteurPedagogiqueNonConstruit : public TServicesBaseTransactio
   QV_OPERATIONS_NON_CONSTRUITES(IServiceInspecteurPedagogique, TServicesBaseTransactionnel)
 };
 
-class TServiceInspecteurPedagogique : public TServiceInspecteurPedagogiqueNonConstruit {
+class TServiceInspecteurPedagogique : public TServiceInspecteurPedagogiqueNonConstruit,
+                                      public virtual IServiceIntegriteInspecteurPedagogique {
   QV_CLASSE(TServiceInspecteurPedagogique)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInspecteurPedagogique, IServiceIntegriteInspecteurPedagogique)
  public:
-  // Registers itself in the list (mask 10) with its conversions, unless the list has one.
+  // Registers itself in the list (mask 10) with its conversions, unless the list has one; then
+  // always its integrity interface, for the server's own code only.
   TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
 
   // In one transaction: the login records completed (own and workspace ones made when missing,
@@ -45,10 +47,43 @@ class TServiceInspecteurPedagogique : public TServiceInspecteurPedagogiqueNonCon
   TRef<IResultat> ModifierLoginENTTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> AffecterMotDePasseAleatoireTableau(const TCardinalDynArray& ATableau,
                                                      TypeOptionOperationTableau AOption) override;
+  // In one transaction: all his links deleted, then one made per discipline given; a discipline
+  // given twice makes the second link refused and undoes the whole change.
+  void ModifierTableauDiscipline(Cardinal ANumero, const TCardinalDynArray& ATableauDiscipline) override;
+  TRef<IResultat> ModifierTableauDisciplineTableau(const TCardinalDynArray& ATableau,
+                                                   const TCardinalDynArray& ATableauDiscipline,
+                                                   TypeOptionOperationTableau AOption) override;
+  // In one transaction: his web publics' links, statistics, discipline links, the teachers he
+  // follows, the web events he wrote, the letters and text messages sent to him and his visas
+  // through their services; then he, his address and his login records leave their tables.
+  void Supprimer(Cardinal ANumero) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override;
+
+  Boolean EstNonUtilisee(Cardinal ANumero, Boolean& AEstReferenceParProfesseur, Boolean& AEstNonSupprimable) override;
 
  private:
   TXiInspecteurPedagogique* FTable;
   TAuthentifiantsPersonne<TXiInspecteurPedagogique> FAuthentifiants;
+};
+
+class TServiceRelationInspecteurDiscipline : public TServicesBaseTransactionnel,
+                                             public virtual IServiceRelationInspecteurDiscipline {
+  QV_CLASSE(TServiceRelationInspecteurDiscipline)
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationInspecteurDiscipline)
+ public:
+  // Registers itself in the list (mask 10) with its conversions.
+  TServiceRelationInspecteurDiscipline(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // No check of its own: the table checks both references and refuses a pair made twice.
+  void Creer(Cardinal ANumeroInspecteur, Cardinal ANumeroDiscipline, Cardinal& ANumeroCree) override;
+  // The inspector must exist; then one link per discipline, the partial result over the
+  // disciplines.
+  TRef<IResultat> CreerTableau(Cardinal ANumeroInspecteur, const TCardinalDynArray& ATableauDisciplines,
+                               TypeOptionOperationTableau AOption) override;
+  void Supprimer(Cardinal ANumero) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override;
+
+ private:
+  TTableVlt<TXiRelationInspecteurDiscipline>* FTable;
 };
 
 }  // namespace qv

@@ -6,12 +6,15 @@
 #include "core/base/Exception.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -214,28 +217,24 @@ void TServicePersonnel::ModifierReferenceCoordonnees(Cardinal N, Cardinal ANumer
   ModifierCoordonneesPersonne(this, FTable, N, ANumeroCoordonnees, AAvecSuppression);
 }
 
-void TServicePersonnel::ChangerAdresse(Cardinal N, const std::function<void(Cardinal)>& AChanger,
-                                       const std::function<void(TypeCoordonnees&)>& AInitialiser) {
-  TypePersonnel P;
-  FTable->LireArticleExistant(N, P);
-  auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
-  if (P.NumeroCoordonnees && Adresses->ArticleExiste(P.NumeroCoordonnees)) {
-    AChanger(P.NumeroCoordonnees);
-    return;
-  }
-  DansTransaction(this, [&] {
-    TypeCoordonnees C;
-    Adresses->InitialiserContenu(C);
-    AInitialiser(C);
-    ServiceRecense<IServiceCoordonnees>(ListeProxies())->CreerSurModele(C, P.NumeroCoordonnees);
-    FTable->Modifier(N, P);
-  });
+void TServicePersonnel::ModifierEmail(Cardinal N, const String& AEmail, Boolean ACorrDefautEmailAutorise) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  const auto Modifier = [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); };
+  ModifierAdressePersonneSurDemande(this, FTable, N, Modifier, [](TypeCoordonnees&) {}, Modifier);
+}
+void TServicePersonnel::ModifierTelephonePortable(Cardinal N, const String& ATelephonePortable) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  ModifierPortablePersonne(this, FTable, N, &TypeTelephonePortable::Numero, ATelephonePortable);
+}
+void TServicePersonnel::ModifierIndicatif(Cardinal N, const String& AIndicatif) {
+  TServicesBase::VerifierArticleModifiable(FTable, N);
+  ModifierPortablePersonne(this, FTable, N, &TypeTelephonePortable::Indicatif, AIndicatif);
 }
 
 #define QV_CHAMP_ADRESSE_(Operation, OperationAdresse, Champ)                                                      \
   void TServicePersonnel::Operation(Cardinal N, decltype(TypeCoordonnees::Champ) AValeur) {                       \
-    ChangerAdresse(                                                                                              \
-        N, [&](Cardinal A) { ServiceRecense<IServiceCoordonnees>(ListeProxies())->OperationAdresse(A, AValeur); }, \
+    ModifierAdressePersonneSurDemande(                                                                           \
+        this, FTable, N, [&](IServiceCoordonnees& S, Cardinal A) { S.OperationAdresse(A, AValeur); },            \
         [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                                         \
   }                                                                                                              \
   TRef<IResultat> TServicePersonnel::Operation##Tableau(const TCardinalDynArray& ATableau,                        \
@@ -287,6 +286,101 @@ TRef<IResultat> TServicePersonnel::ModifierLoginSelonModeTableau(const TCardinal
 TRef<IResultat> TServicePersonnel::AffecterMotDePasseAleatoireTableau(const TCardinalDynArray& ATableau,
                                                                       TypeOptionOperationTableau AOption) {
   return FAuthentifiants.AffecterMotDePasseAleatoireTableau(ATableau, AOption);
+}
+
+TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel,
+                                           Cardinal /*ANumeroConseil: its tables are not built yet*/) {
+  switch (AListe) {
+    case TypeListePersonnel::Visas:
+      return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
+    case TypeListePersonnel::Ressources:
+      return TableDeBase<TXiRelationPersonnelRessource>(BaseXi())->ListeDePersonnel(ANumeroPersonnel);
+    default:
+      return {};  // the other tables are not built yet and hold nothing
+  }
+}
+
+void TServicePersonnel::RemplacerPresidentDuConseilDeClassePar(Cardinal ANumeroConseil, Cardinal ANumeroPresident) {
+  DansTransaction(this, [&] {
+    TypePersonnel P;
+    FTable->LireArticleExistant(ANumeroPresident, P);
+    const TCardinalDynArray Actuel = Liste(TypeListePersonnel::PresidentDuConseil, 0, ANumeroConseil);
+    if (!Actuel.empty() && Actuel.front() && FTable->ArticleExiste(Actuel.front()))
+      EnleverPresidentDuConseilDeClasse(ANumeroConseil, Actuel.front());
+    Cardinal Cree = 0;
+    ServiceRecense<IServiceConvocationConseil>(ListeProxies())
+        ->CreerObligatoire(ANumeroConseil, GCC_President, ANumeroPresident, Cree);
+  });
+}
+
+void TServicePersonnel::EnleverPresidentDuConseilDeClasse(Cardinal ANumeroConseil, Cardinal ANumeroPresident) {
+  const TCardinalDynArray Convocation = Liste(TypeListePersonnel::ConvocationPresident, ANumeroPresident, ANumeroConseil);
+  if (!Convocation.empty() && Convocation.front())
+    ServiceRecense<IServiceConvocationConseil>(ListeProxies())->Supprimer(Convocation.front());
+}
+
+void TServicePersonnel::Supprimer(Cardinal N) {
+  using L = TypeListePersonnel;
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  DansTransaction(this, [&] {
+    TypePersonnel P;
+    FTable->LireArticleExistant(N, P);
+    const TListeProxiesServicesInvocables* Services = ListeProxies();
+    const auto Chacun = [&](L AListe, const std::function<void(Cardinal)>& AOperation) {
+      for (const Cardinal A : Liste(AListe, N, 0)) AOperation(A);
+    };
+    const TRef<IServiceConvocationConseil> Convocations = ServiceRecense<IServiceConvocationConseil>(Services);
+    if (P.PresidentConseil) Convocations->SupprimerTableau(Liste(L::ConvocationsPresident, N, 0), OOT_AnnulerSiErreur);
+    Convocations->SupprimerTableau(Liste(L::ConvocationsAutrePersonnel, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceIndisponibiliteParticipantConseil>(Services)
+        ->SupprimerTableau(Liste(L::IndisponibilitesConseil, N, 0), OOT_AnnulerSiErreur);
+    const TRef<IServiceStatsUtilisateurInternet> Stats = ServiceRecense<IServiceStatsUtilisateurInternet>(Services);
+    Chacun(L::StatsInternet, [&](Cardinal A) { Stats->Supprimer(A); });
+    ServiceRecense<IServiceVisaCahierDeTexte>(Services)->SupprimerTableau(Liste(L::Visas, N, 0), OOT_ContinuerSiErreur);
+    const TRef<IServiceCommunication> Communications = ServiceRecense<IServiceCommunication>(Services);
+    Chacun(L::Communications, [&](Cardinal A) { Communications->ModifierPersonnel(A, 0); });
+    const TRef<IServiceDossier> Dossiers = ServiceRecense<IServiceDossier>(Services);
+    Chacun(L::Dossiers, [&](Cardinal A) { Dossiers->ModifierPersonnel(A, 0); });
+    ServiceRecense<IServiceProgrammationPunition>(Services)
+        ->ModifierSurveillantsTableau(Liste(L::ProgrammationsPunition, N, 0), 0, 0, OOT_AnnulerSiErreur);
+    const TRef<IServicePunition> Punitions = ServiceRecense<IServicePunition>(Services);
+    Chacun(L::PunitionsDemandees, [&](Cardinal A) { Punitions->ModifierDemandeurs(A, 0, 0); });
+    ServiceRecense<IServiceReportPunition>(Services)
+        ->ModifierSurveillantsTableau(Liste(L::ReportsPunition, N, 0), 0, 0, OOT_AnnulerSiErreur);
+    const TRef<IServiceSanction> Sanctions = ServiceRecense<IServiceSanction>(Services);
+    Chacun(L::Sanctions, [&](Cardinal A) { Sanctions->ModifierPersonnel(A, 0); });
+    const TRef<IServiceSuiviAbsenceRetard> Suivis = ServiceRecense<IServiceSuiviAbsenceRetard>(Services);
+    Chacun(L::SuivisEnvoyes, [&](Cardinal A) { Suivis->ModifierPersonnel(A, 0); });
+    Chacun(L::SuivisRecus, [&](Cardinal A) { Suivis->ModifierPersonnelDeReponse(A, 0); });
+    ServiceRecense<IServiceRelationPersonnelRessource>(Services)
+        ->SupprimerTableau(Liste(L::Ressources, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServicePublication>(Services)->SupprimerTableau(Liste(L::Publications, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)
+        ->SupprimerTableau(Liste(L::RelationsEvenementPublic, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceInternetRelationActualitePublic>(Services)
+        ->SupprimerTableau(Liste(L::RelationsActualitePublic, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceModificationRessource>(Services)
+        ->SupprimerTableau(Liste(L::ModificationsRessource, N, 0), OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceLettreEnvoyee>(Services)->GererSuppressionCibleOuDestinataire(GIM_Personnel, N);
+    ServiceRecense<IServiceSMSEnvoye>(Services)->GererSuppressionCibleOuDestinataire(GIM_Personnel, N);
+    ServiceRecense<IServiceRelationEleveCompetence>(Services)
+        ->ModifierIndividuTableau(Liste(L::ResultatsCompetence, N, 0), tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceRelationEleveSousItem>(Services)
+        ->ModifierIndividuTableau(Liste(L::ResultatsSousItem, N, 0), tGI_Administratif, 0, OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceEvaluation>(Services)->SupprimerTableau(Liste(L::Evaluations, N, 0), OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceEvaluationHistorique>(Services)
+        ->SupprimerTableau(Liste(L::EvaluationsHistorique, N, 0), OOT_ContinuerSiErreur);
+    const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
+    Chacun(L::InternetEvenements, [&](Cardinal A) { Evenements->ModifierIndividu(A, tGI_Administratif, 0); });
+    const TRef<IServiceInternetInfosDiverses> Infos = ServiceRecense<IServiceInternetInfosDiverses>(Services);
+    Chacun(L::InternetInfosDiverses, [&](Cardinal A) { Infos->ModifierNumeroIndividu(A, tGI_Administratif, 0); });
+    FAuthentifiants.SupprimerPersonne(N, P);
+  });
+}
+
+TRef<IResultat> TServicePersonnel::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
 TServiceFonctionPersonnel::TServiceFonctionPersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

@@ -13,6 +13,18 @@
 
 namespace qv {
 
+// The lists of records that the deletion of a staff member and the council operations go
+// through, each read from the index of its table: the records that name the member, and for the
+// last two one number (0: none), the council's president and the member's summons as president
+// of the council.
+enum class TypeListePersonnel : Byte {
+  ConvocationsPresident, ConvocationsAutrePersonnel, IndisponibilitesConseil, StatsInternet, Visas, Communications,
+  Dossiers, ProgrammationsPunition, PunitionsDemandees, ReportsPunition, Sanctions, SuivisEnvoyes, SuivisRecus,
+  Ressources, Publications, RelationsEvenementPublic, RelationsActualitePublic, ModificationsRessource,
+  ResultatsCompetence, ResultatsSousItem, Evaluations, EvaluationsHistorique, InternetEvenements,
+  InternetInfosDiverses, PresidentDuConseil, ConvocationPresident
+};
+
 class TServicePersonnelNonConstruit : public TServicesBaseTransactionnel, public virtual IServicePersonnel {
   QV_OPERATIONS_NON_CONSTRUITES(IServicePersonnel, TServicesBaseTransactionnel)
 };
@@ -94,12 +106,33 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
   void ModifierPays(Cardinal ANumeroPersonnel, Cardinal ANumeroPays) override;
   TRef<IResultat> ModifierPaysTableau(const TCardinalDynArray& ATableauPersonnels, Cardinal ANumeroPays,
                                       TypeOptionOperationTableau AOption) override;
+  // On the member's address, a new one made when he has none (the e-mail given to the address
+  // service's ModifierEmail in both cases; the phone normalised only on an existing address).
+  void ModifierEmail(Cardinal ANumeroPersonnel, const String& AEmail, Boolean ACorrDefautEmailAutorise) override;
+  void ModifierTelephonePortable(Cardinal ANumeroPersonnel, const String& ATelephonePortable) override;
+  void ModifierIndicatif(Cardinal ANumeroPersonnel, const String& AIndicatif) override;
   // ANumeroUtilisateur 0: no link (ELU_Aucun); else the link is established.
   void ModifierLienUtilisateur(Cardinal ANumeroPersonnel, Cardinal ANumeroUtilisateur) override;
   TRef<IResultat> ModifierLoginSelonModeTableau(const TCardinalDynArray& ATableauPersonnel, TypeModeCalculLogin AMode,
                                                 TypeOptionOperationTableau AOption) override;
   TRef<IResultat> AffecterMotDePasseAleatoireTableau(const TCardinalDynArray& ATableauPersonnel,
                                                      TypeOptionOperationTableau AOption) override;
+  // The council's president, when he is a staff member, loses his summons; then the member is
+  // summoned as president, compulsorily. A missing member raises EExceptionArticleInexistant.
+  void RemplacerPresidentDuConseilDeClassePar(Cardinal ANumeroConseil, Cardinal ANumeroPresident) override;
+  // The member's summons as president of the council deleted, when he has one.
+  void EnleverPresidentDuConseilDeClasse(Cardinal ANumeroConseil, Cardinal ANumeroPresident) override;
+  // In one transaction: what names the member is detached or deleted through its service, each
+  // list in turn (his summons as president only when he presides), then the member, his address
+  // and his three login records straight from their tables. Any failure undoes everything.
+  void Supprimer(Cardinal ANumeroPersonnel) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPersonnels,
+                                   TypeOptionOperationTableau AOption) override;
+
+ protected:
+  // The numbers of the list AListe for the member (and the council), from its table's index; a
+  // table not built yet holds nothing.
+  virtual TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal ANumeroPersonnel, Cardinal ANumeroConseil);
 
  private:
   TRef<IResultat> CreerMembre(TypePersonnel& AP, Cardinal& ANumeroCree);
@@ -108,10 +141,6 @@ class TServicePersonnel : public TServicePersonnelNonConstruit {
   void Changer(Cardinal ANumero, TChanger&& AChanger) {
     ModifierArticleVerifie(FTable, ANumero, AChanger);
   }
-  // One field of the member's address, through AChanger on an existing address, or a new
-  // address made from AInitialiser.
-  void ChangerAdresse(Cardinal ANumero, const std::function<void(Cardinal)>& AChanger,
-                      const std::function<void(TypeCoordonnees&)>& AInitialiser);
 
   TXiPersonnel* FTable;
   TAuthentifiantsPersonne<TXiPersonnel> FAuthentifiants;

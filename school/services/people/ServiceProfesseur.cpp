@@ -361,10 +361,7 @@ void TServiceProfesseur::ModifierAdresseSurDemande(Cardinal ANumero,
                                                    const std::function<void(TypeCoordonnees&)>& ANouvelle,
                                                    const std::function<void(IServiceCoordonnees&, Cardinal)>& AApresCreation) {
   VerifierArticleModifiable(FTable, ANumero);
-  TypeProfesseur P = FTable->Lire(ANumero);
-  DansTransaction(this, [&] {
-    ModifierAdressePersonneSurDemande(this, FTable, ANumero, P, ASiExiste, ANouvelle, AApresCreation);
-  });
+  ModifierAdressePersonneSurDemande(this, FTable, ANumero, ASiExiste, ANouvelle, AApresCreation);
 }
 
 void TServiceProfesseur::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, Cardinal ANumeroCoordonnees,
@@ -403,25 +400,13 @@ QV_ADRESSE_PROFESSEUR_(ModifierAccepteCourrier, Boolean, (void)0, ModifierCourri
 #undef QV_ADRESSE_PROFESSEUR_
 
 void TServiceProfesseur::ModifierTelephonePortable(Cardinal ANumeroProfesseur, const String& ATelephonePortable) {
-  ModifierAdresseSurDemande(
-      ANumeroProfesseur,
-      [&](IServiceCoordonnees& S, Cardinal C) {
-        TypeTelephonePortable T = TableDeBase<TXiCoordonnees>(BaseXi())->Lire(C).TelephonePortable;
-        T.Numero = ATelephonePortable;
-        S.ModifierTelephonePortable(C, T);
-      },
-      [&](TypeCoordonnees& C) { C.TelephonePortable.Numero = ATelephonePortable; });
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  ModifierPortablePersonne(this, FTable, ANumeroProfesseur, &TypeTelephonePortable::Numero, ATelephonePortable);
 }
 
 void TServiceProfesseur::ModifierIndicatif(Cardinal ANumeroProfesseur, const String& AAIndicatif) {
-  ModifierAdresseSurDemande(
-      ANumeroProfesseur,
-      [&](IServiceCoordonnees& S, Cardinal C) {
-        TypeTelephonePortable T = TableDeBase<TXiCoordonnees>(BaseXi())->Lire(C).TelephonePortable;
-        T.Indicatif = AAIndicatif;
-        S.ModifierTelephonePortable(C, T);
-      },
-      [&](TypeCoordonnees& C) { C.TelephonePortable.Indicatif = AAIndicatif; });
+  VerifierArticleModifiable(FTable, ANumeroProfesseur);
+  ModifierPortablePersonne(this, FTable, ANumeroProfesseur, &TypeTelephonePortable::Indicatif, AAIndicatif);
 }
 
 void TServiceProfesseur::ModifierEmail(Cardinal ANumeroProfesseur, const String& AEmail,

@@ -15,6 +15,7 @@
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -168,6 +169,8 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
+  CreerServicesSuiviProvisoires(AListe, ABase);
+  Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);
   CreerServicesPersonnel(AListe, ABase);
   Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);

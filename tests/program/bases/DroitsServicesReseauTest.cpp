@@ -46,6 +46,7 @@
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -405,9 +406,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
-      // The staff service's council and deletion operations and its address's e-mail and mobile
-      // are not built yet.
-      {E, IServicePersonnel::IID, nullptr, {N, N, N}, {}},
       // A new teacher refers to the built-in status, subject and rights profile, which the
       // served base's built-in articles do not all hold yet: no right refuses it.
       {E, IServiceProfesseur::IID, "Creer", {P, P, P},
@@ -417,8 +415,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceProfesseur::IID, nullptr, {N, N, N}, {}},
       {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
-      // The inspectors' disciplines and deletion are not built yet.
-      {E, IServiceInspecteurPedagogique::IID, nullptr, {N, N, N}, {}},
       {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
@@ -440,6 +436,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
+#define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
+      QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
+#undef QV_LIGNE_SUIVI_PROVISOIRE_
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
@@ -501,12 +500,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierDestinataireInfosParent", "ModifierDestinataireInfosParentTableau", "ModifierAvecSMS",
            "ModifierAvecSMSTableau", "ModifierAccepteEmail", "ModifierAccepteEmailTableau", "ModifierAccepteCourrier",
            "ModifierAccepteCourrierTableau", "ModifierPays", "ModifierPaysTableau", "ModifierLienUtilisateur",
-           "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau"});
+           "ModifierLoginSelonModeTableau", "AffecterMotDePasseAleatoireTableau", "ModifierEmail",
+           "ModifierTelephonePortable", "ModifierIndicatif", "RemplacerPresidentDuConseilDeClassePar",
+           "EnleverPresidentDuConseilDeClasse", "Supprimer", "SupprimerTableau"});
   Passent(IServiceInspecteurPedagogique::IID,
           {"CreerSurModele", "CreerSurModeleAvecCoordonnees", "ModifierCivilite", "ModifierCiviliteTableau", "ModifierNom",
            "ModifierPrenom", "ModifierCoordonnees", "ModifierAuthentifiant", "ModifierAuthentifiantCAS", "ModifierLoginENT",
            "ModifierLoginCAS", "AffecterAuthentifiantInitialDeGenre", "ModifierLoginSelonModeTableau",
-           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau"});
+           "ModifierLoginENTTableau", "AffecterMotDePasseAleatoireTableau", "ModifierTableauDiscipline",
+           "ModifierTableauDisciplineTableau", "Supprimer", "SupprimerTableau"});
+  Passent(IServiceRelationInspecteurDiscipline::IID, {"Creer", "CreerTableau", "Supprimer", "SupprimerTableau"});
   Passent(IServiceFonctionPersonnel::IID,
           {"CreerSurModele", "ModifierTousLesChamps", "ModifierNom", "ModifierGenre", "Supprimer", "SupprimerTableau"});
   Passent(IServiceRelationPersonnelRessource::IID, {"Creer", "AffecterLesResourcesAuPersonnel", "Supprimer", "SupprimerTableau"});

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <tuple>
+
 #include "core/base/Chaines.h"
 
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
@@ -11,6 +15,7 @@
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
@@ -18,6 +23,11 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 
 namespace qv {
 namespace {
@@ -276,6 +286,35 @@ TEST_F(ServicePersonnel, LAdresseEtLeLienUtilisateur) {
   EXPECT_EQ(Personnels().Lire(N).EtatLienUtilisateur, ELU_Etabli);
 }
 
+// E-mail and mobile phone: the first change makes the address (the text as given), the next
+// ones change it in place through the address service (the dialling code normalised).
+TEST_F(ServicePersonnel, LEmailEtLePortableCreentLAdressePuisLaModifient) {
+  const Cardinal N = Cree(u"Vert"), M = Cree(u"Brun");
+  Service()->ModifierEmail(N, u"vert@ecole.fr", true);
+  const Cardinal A = Personnels().Lire(N).NumeroCoordonnees;
+  ASSERT_NE(A, 0u);
+  EXPECT_EQ(Adresses().Lire(A).Email, u"vert@ecole.fr");
+  EXPECT_TRUE(Adresses().Lire(A).EmailAutorise);
+  const Cardinal Avant = Adresses().NombreArticles();
+  Service()->ModifierIndicatif(N, u"+33");
+  Service()->ModifierTelephonePortable(N, u"0694112233");
+  Service()->ModifierEmail(N, u"", true);
+  EXPECT_EQ(Adresses().NombreArticles(), Avant);
+  EXPECT_EQ(Personnels().Lire(N).NumeroCoordonnees, A);
+  EXPECT_EQ(Adresses().Lire(A).TelephonePortable.Numero, u"0694112233");
+  EXPECT_EQ(Adresses().Lire(A).TelephonePortable.Indicatif, u"+594");
+  EXPECT_FALSE(Adresses().Lire(A).EmailAutorise);
+
+  Service()->ModifierTelephonePortable(M, u"0694112233");
+  const Cardinal B = Personnels().Lire(M).NumeroCoordonnees;
+  ASSERT_NE(B, 0u);
+  EXPECT_EQ(Adresses().Lire(B).TelephonePortable.Numero, u"0694112233");
+  TypeCoordonnees Neuve;
+  Adresses().InitialiserContenu(Neuve);
+  EXPECT_EQ(Adresses().Lire(B).TelephonePortable.Indicatif, Neuve.TelephonePortable.Indicatif);
+  EXPECT_THROW(Service()->ModifierEmail(999, u"x@y.fr", true), EExceptionArticleInexistant);
+}
+
 TEST_F(ServicePersonnel, CreerEntierementRefuseUneAdresseDejaPortee) {
   const Cardinal N = Cree(u"Gris");
   Service()->ModifierAvecSMS(N, true);
@@ -351,6 +390,304 @@ TEST_F(ServicePersonnel, LesInspecteursEtLeursIdentifiants) {
     AttendreRefus([&] { S->CreerSurModele(Modele, I); }, u"Modification impossible");
   }
   EXPECT_EQ(Inspecteurs.NombreArticles(), Avant);
+}
+
+// The lists of a deletion or a council operation as the test gives them.
+using TListesEssai = std::function<TCardinalDynArray(TypeListePersonnel, Cardinal, Cardinal)>;
+class TServicePersonnelListesEssai : public TServicePersonnel {
+ public:
+  TServicePersonnelListesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, const TListesEssai* AListes)
+      : TServicePersonnel(AListe, ABase), FListes(AListes) {}
+
+ protected:
+  TCardinalDynArray Liste(TypeListePersonnel AListe, Cardinal APersonnel, Cardinal AConseil) override {
+    return (*FListes)(AListe, APersonnel, AConseil);
+  }
+
+ private:
+  const TListesEssai* FListes;
+};
+
+// Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
+// record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
+// begins with Echec is refused before it is recorded.
+struct TJournalEssai {
+  struct TAppel {
+    String Interface;
+    const TServiceEnregistreur* Service;
+    size_t Position;
+  };
+  std::vector<TAppel> Appels;
+  String Echec = u"aucune";
+  void Noter(const String& AInterface, const char16_t* AOperation, const TServiceEnregistreur* AService) {
+    if ((AInterface + u"." + AOperation).starts_with(Echec)) throw Exception(u"Refus du service");
+    Appels.push_back({AInterface, AService, AService->Appels().size()});
+  }
+  // "Interface.Operation arguments" per call.
+  std::vector<String> Lignes() const {
+    std::vector<String> L;
+    for (const auto& [Interface, Service, Position] : Appels) {
+      const TAppelEnregistre& A = Service->Appels().at(Position);
+      String Ligne = Interface + u"." + A.Operation;
+      for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
+      L.push_back(Ligne);
+    }
+    return L;
+  }
+};
+
+#define QV_NOM_ARGUMENT_ESSAI_(Mode, Type, Nom) Nom
+#define QV_OPERATION_JOURNALISEE_(TypeResultat, Nom, ...)                                       \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {          \
+    FJournal->Noter(FInterface, u"" #Nom, this);                                               \
+    return TBase::Nom(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_ARGUMENT_ESSAI_, __VA_ARGS__));             \
+  }
+#define QV_STANDIN_JOURNALISE_(I)                                                                   \
+  class TJournal##I : public T##I##Provisoire {                                                      \
+    using TBase = T##I##Provisoire;                                                                  \
+                                                                                                     \
+   public:                                                                                           \
+    TJournal##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)    \
+        : TBase(AListe, ABase), FJournal(AJournal) {}                                                \
+    QV_METHODES_##I(QV_OPERATION_JOURNALISEE_)                                                       \
+                                                                                                     \
+   private:                                                                                          \
+    TJournalEssai* FJournal;                                                                         \
+    const String FInterface = u"" #I;                                                                \
+  };
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+#undef QV_STANDIN_JOURNALISE_
+#undef QV_OPERATION_JOURNALISEE_
+#undef QV_NOM_ARGUMENT_ESSAI_
+
+// The staff service reads the test's lists and the stand-ins note their calls in one journal.
+class SuppressionPersonnel : public ServicePersonnel {
+ protected:
+  SuppressionPersonnel() {
+#define QV_JOURNALISER_(I) Creer<TJournal##I>(Liste(), FBase.get(), &FJournal);
+    QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+#undef QV_JOURNALISER_
+    Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
+  }
+  // Every list gives one number, 100 + its position, but the resources, which are real.
+  TListesEssai FListes = [this](TypeListePersonnel AListe, Cardinal APersonnel, Cardinal) -> TCardinalDynArray {
+    if (AListe == TypeListePersonnel::Ressources) return Liens().ListeDePersonnel(APersonnel);
+    return {100 + Cardinal(AListe)};
+  };
+  TJournalEssai FJournal;
+};
+
+TEST_F(SuppressionPersonnel, SupprimerParcourtLesListesDansLOrdrePuisEffaceLeMembre) {
+  Classe();
+  Classe();
+  for (const bool President : {true, false}) {
+    SCOPED_TRACE(President);
+    FJournal.Appels.clear();
+    const Cardinal N = Cree(President ? u"Noir" : u"Beige");
+    Service()->ModifierPresidentConseil(N, President);
+    Service()->ModifierAvecSMS(N, true);
+    TypeLoginCrypte Sso;
+    Sso.SetValeur(President ? u"SSO1" : u"SSO2");
+    Service()->ModifierLoginCAS(N, Sso.EnHexa());
+    const TypePersonnel P = Personnels().Lire(N);
+    ASSERT_EQ(Liens().ListeDePersonnel(N).size(), 2u);
+    Service()->Supprimer(N);
+    const String M = IntToStr(Integer(N));
+    std::vector<String> Attendu = {
+        u"IServiceConvocationConseil.SupprimerTableau 101,0",
+        u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 102,0",
+        u"IServiceStatsUtilisateurInternet.Supprimer 103",
+        u"IServiceVisaCahierDeTexte.SupprimerTableau 104,1",
+        u"IServiceCommunication.ModifierPersonnel 105,0",
+        u"IServiceDossier.ModifierPersonnel 106,0",
+        u"IServiceProgrammationPunition.ModifierSurveillantsTableau 107,0,0,0",
+        u"IServicePunition.ModifierDemandeurs 108,0,0",
+        u"IServiceReportPunition.ModifierSurveillantsTableau 109,0,0,0",
+        u"IServiceSanction.ModifierPersonnel 110,0",
+        u"IServiceSuiviAbsenceRetard.ModifierPersonnel 111,0",
+        u"IServiceSuiviAbsenceRetard.ModifierPersonnelDeReponse 112,0",
+        u"IServicePublication.SupprimerTableau 114,0",
+        u"IServiceInternetRelationEvenementPublic.SupprimerTableau 115,0",
+        u"IServiceInternetRelationActualitePublic.SupprimerTableau 116,0",
+        u"IServiceModificationRessource.SupprimerTableau 117,0",
+        u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire 3," + M,
+        u"IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire 3," + M,
+        u"IServiceRelationEleveCompetence.ModifierIndividuTableau 118,0,0,1",
+        u"IServiceRelationEleveSousItem.ModifierIndividuTableau 119,0,0,1",
+        u"IServiceEvaluation.SupprimerTableau 120,1",
+        u"IServiceEvaluationHistorique.SupprimerTableau 121,1",
+        u"IServiceInternetEvenement.ModifierIndividu 122,0,0",
+        u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 123,0,0"};
+    // The summons as president go first, and only for a member who presides.
+    if (President) Attendu.insert(Attendu.begin(), u"IServiceConvocationConseil.SupprimerTableau 100,0");
+    EXPECT_EQ(FJournal.Lignes(), Attendu);
+    EXPECT_FALSE(Personnels().ArticleExiste(N));
+    EXPECT_TRUE(Liens().ListeDePersonnel(N).empty());
+    EXPECT_FALSE(Adresses().ArticleExiste(P.NumeroCoordonnees));
+    for (const Cardinal A : {P.NumeroAuthentifiant, P.NumeroAuthentifiantENT, P.NumeroAuthentifiantCAS}) {
+      EXPECT_NE(A, 0u);
+      EXPECT_FALSE(Logins().ArticleExiste(A));
+    }
+  }
+  EXPECT_THROW(Service()->Supprimer(999), EExceptionArticleInexistant);
+}
+
+// A stand-in refusing at its step, before, after or long after the real links' deletion: the
+// whole deletion is undone.
+TEST_F(SuppressionPersonnel, UnRefusEnCoursDeSuppressionLaisseLaBaseIntacte) {
+  Classe();
+  const Cardinal N = Cree(u"Noir");
+  Service()->ModifierAvecSMS(N, true);
+  for (const char16_t* Echec : {u"IServiceConvocationConseil.SupprimerTableau", u"IServicePublication.SupprimerTableau",
+                                u"IServiceInternetInfosDiverses.ModifierNumeroIndividu"}) {
+    SCOPED_TRACE(StringVersUtf8(Echec));
+    FJournal.Echec = Echec;
+    const auto Avant = std::tuple(Personnels().NombreArticles(), Liens().NombreArticles(), Adresses().NombreArticles(),
+                                  Logins().NombreArticles());
+    EXPECT_THROW(Service()->Supprimer(N), Exception);
+    EXPECT_EQ(std::tuple(Personnels().NombreArticles(), Liens().NombreArticles(), Adresses().NombreArticles(),
+                         Logins().NombreArticles()),
+              Avant);
+    EXPECT_TRUE(Personnels().ArticleExiste(N));
+    EXPECT_EQ(Liens().ListeDePersonnel(N).size(), 1u);
+  }
+}
+
+TEST_F(SuppressionPersonnel, LePresidentDUnConseilRemplaceEtEnleve) {
+  const Cardinal Ancien = Cree(u"Ancien"), Nouveau = Cree(u"Nouveau");
+  Cardinal PresidentActuel = Ancien;
+  FListes = [&](TypeListePersonnel AListe, Cardinal APersonnel, Cardinal AConseil) -> TCardinalDynArray {
+    EXPECT_EQ(AConseil, 5u);
+    if (AListe == TypeListePersonnel::PresidentDuConseil) return {PresidentActuel};
+    if (AListe == TypeListePersonnel::ConvocationPresident) return {APersonnel == Ancien ? 77u : 0u};
+    return {};
+  };
+  Service()->RemplacerPresidentDuConseilDeClassePar(5, Nouveau);
+  const String M = IntToStr(Integer(Nouveau));
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.Supprimer 77",
+                                           u"IServiceConvocationConseil.CreerObligatoire 5,0," + M}));
+  // A president who is no staff member keeps his summons; a member without one loses nothing.
+  FJournal.Appels.clear();
+  PresidentActuel = 999;
+  Service()->RemplacerPresidentDuConseilDeClassePar(5, Nouveau);
+  Service()->EnleverPresidentDuConseilDeClasse(5, Nouveau);
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceConvocationConseil.CreerObligatoire 5,0," + M}));
+  Service()->EnleverPresidentDuConseilDeClasse(5, Ancien);
+  EXPECT_EQ(FJournal.Lignes().back(), u"IServiceConvocationConseil.Supprimer 77");
+  FJournal.Appels.clear();
+  EXPECT_THROW(Service()->RemplacerPresidentDuConseilDeClassePar(5, 999), EExceptionArticleInexistant);
+  EXPECT_TRUE(FJournal.Appels.empty());
+}
+
+class InspecteursDisciplines : public ServicePersonnel {
+ protected:
+  Cardinal Discipline(const String& ANom) {
+    TypeDiscipline D{};
+    D.Ident = 800 + FBase->Table<TXiDiscipline>()->NombreArticles();
+    D.Nom = ANom;
+    D.Libelle = ANom;
+    return FBase->Table<TXiDiscipline>()->CreerArticleSansControle(D);
+  }
+  Cardinal Inspecteur(const String& ANom) {
+    Cardinal N = 0;
+    GetServiceInspecteurPedagogique(Liste())->Creer(ANom, u"Eve", N);
+    return N;
+  }
+  TXiRelationInspecteurDiscipline& Liens() { return *FBase->Table<TXiRelationInspecteurDiscipline>(); }
+  TCardinalDynArray IdentsLiens(Cardinal AInspecteur) {
+    TCardinalDynArray Idents;
+    for (const Cardinal L : Liens().GetListeRelationsDInspecteur(AInspecteur)) Idents.push_back(Liens().Lire(L).Ident);
+    return Idents;
+  }
+  TRef<IServiceInspecteurPedagogique> Inspecteurs() { return GetServiceInspecteurPedagogique(Liste()); }
+  // A teacher whom the inspector follows.
+  Cardinal Professeur(const String& ANom, Cardinal AInspecteur) {
+    if (!FProfilProfesseur) {
+      test::PreparerProfesseurs(*FBase);
+      FProfilProfesseur = test::CreerProfilProfesseur(*FBase, u"Profil");
+    }
+    TXiProfesseur& Professeurs = *FBase->Table<TXiProfesseur>();
+    TypeProfesseur P;
+    Professeurs.InitialiserContenu(P);
+    P.Nom = ANom;
+    P.NumeroAuthentifiant = Login((ANom + u"P").c_str(), GAut_Dorvan);
+    P.NumeroAuthentifiantENT = Login((ANom + u"E").c_str(), GAut_ENT);
+    P.NumeroAuthentifiantDastrel = Login((ANom + u"D").c_str(), GAut_Dastrel);
+    TypeContraintesProfesseur C;
+    FBase->Table<TXiContraintesProfesseur>()->InitialiserContenu(C);
+    P.NumeroContraintes = FBase->Table<TXiContraintesProfesseur>()->Creer(C);
+    P.NumeroAutorisation = FProfilProfesseur;
+    P.NumeroInspecteur = AInspecteur;
+    return Professeurs.Creer(P);
+  }
+  Cardinal FProfilProfesseur = 0;
+};
+
+TEST_F(InspecteursDisciplines, LesDisciplinesDUnInspecteurRemplaceesEnBloc) {
+  const Cardinal D1 = Discipline(u"MATHS"), D2 = Discipline(u"LETTRES"), D3 = Discipline(u"HISTOIRE");
+  const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
+  Inspecteurs()->ModifierTableauDiscipline(I, {D2, D1});
+  Inspecteurs()->ModifierTableauDiscipline(J, {D1});
+  EXPECT_EQ(Liens().GetDisciplinesDInspecteur(I), (TCardinalDynArray{D1, D2}));
+  // The same list again: the links are made anew (new records, whatever numbers they take).
+  const TCardinalDynArray Avant = IdentsLiens(I);
+  Inspecteurs()->ModifierTableauDiscipline(I, {D1, D2});
+  const TCardinalDynArray Apres = Liens().GetListeRelationsDInspecteur(I);
+  EXPECT_EQ(Liens().GetDisciplinesDInspecteur(I), (TCardinalDynArray{D1, D2}));
+  for (const Cardinal L : IdentsLiens(I)) EXPECT_EQ(std::ranges::count(Avant, L), 0) << L;
+  // A discipline given twice: the whole change undone.
+  EXPECT_ANY_THROW(Inspecteurs()->ModifierTableauDiscipline(I, {D3, D3}));
+  EXPECT_EQ(Liens().GetListeRelationsDInspecteur(I), Apres);
+  // Empty: his links go, the other inspector's stay.
+  Inspecteurs()->ModifierTableauDiscipline(I, {});
+  EXPECT_TRUE(Liens().GetListeRelationsDInspecteur(I).empty());
+  EXPECT_EQ(Liens().GetDisciplinesDInspecteur(J), (TCardinalDynArray{D1}));
+  // No such inspector: nothing made.
+  const Cardinal Nombre = Liens().NombreArticles();
+  EXPECT_THROW(GetServiceRelationInspecteurDiscipline(Liste())->CreerTableau(999, {D1, D2}, OOT_ContinuerSiErreur),
+               EExceptionArticleInexistant);
+  EXPECT_EQ(Liens().NombreArticles(), Nombre);
+}
+
+TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles) {
+  const Cardinal D1 = Discipline(u"MATHS");
+  const Cardinal I = Inspecteur(u"Morel");
+  Inspecteurs()->ModifierTableauDiscipline(I, {D1});
+  TypeCoordonnees C{};
+  Inspecteurs()->ModifierCoordonnees(I, C);
+  const TypeInspecteurPedagogique R = FBase->Table<TXiInspecteurPedagogique>()->Lire(I);
+  const Cardinal P1 = Professeur(u"Durand", I), P2 = Professeur(u"Dupont", I);
+
+  const TRef<IServiceIntegriteInspecteurPedagogique> Integrite = GetServiceIntegriteInspecteurPedagogique(Liste());
+  Boolean ParProfesseur = false, NonSupprimable = true;
+  // A teacher's reference is reported without making him used.
+  EXPECT_TRUE(Integrite->EstNonUtilisee(I, ParProfesseur, NonSupprimable));
+  EXPECT_TRUE(ParProfesseur);
+  EXPECT_FALSE(NonSupprimable);
+
+  Inspecteurs()->Supprimer(I);
+  auto& Professeurs = *FBase->Table<TXiProfesseur>();
+  EXPECT_EQ(Professeurs.Lire(P1).NumeroInspecteur, 0u);
+  EXPECT_EQ(Professeurs.Lire(P2).NumeroInspecteur, 0u);
+  EXPECT_FALSE(FBase->Table<TXiInspecteurPedagogique>()->ArticleExiste(I));
+  EXPECT_EQ(Liens().NombreArticles(), 0u);
+  EXPECT_FALSE(Adresses().ArticleExiste(R.NumeroCoordonnees));
+  EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiant));
+  EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiantENT));
+}
+
+TEST_F(InspecteursDisciplines, UnVisaRendLInspecteurUtilise) {
+  const Cardinal I = Inspecteur(u"Morel");
+  TypeVisaCahierDeTexte V{};
+  V.Ident = 600;
+  V.NumeroCahierDeTexte = 1;
+  V.GenreIndividu = tGI_Inspecteur;
+  V.NumeroIndividu = I;
+  FBase->Table<TXiVisaCahierDeTexte>()->CreerArticleSansControle(V);
+  Boolean ParProfesseur = true, NonSupprimable = true;
+  EXPECT_FALSE(GetServiceIntegriteInspecteurPedagogique(Liste())->EstNonUtilisee(I, ParProfesseur, NonSupprimable));
+  EXPECT_FALSE(ParProfesseur);
+  EXPECT_FALSE(NonSupprimable);
 }
 
 }  // namespace

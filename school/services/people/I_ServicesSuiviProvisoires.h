@@ -1,0 +1,124 @@
+// Stand-ins, under the GUIDs of the services they stand for, of the services of councils,
+// follow-up, assessment, timetable and communication that the staff and inspector deletions
+// call, holding only the operations called (their positions are not the full interfaces', so
+// they are registered for the server's own code only). Their tables are not built yet: each
+// records its calls (TServiceEnregistreur::Appels, arrays by their elements, an out number
+// answered 0) and changes nothing.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+#define QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                     \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, Nom) \
+  M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPersonnel))
+#define QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)                                                          \
+  M(TRef<IResultat>, ModifierSurveillantsTableau, (Const, TCardinalDynArray, ATableauArticles),          \
+    (Valeur, Cardinal, ANumeroPersonnelSurveillant), (Valeur, Cardinal, ANumeroProfesseurSurveillant), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)                                                         \
+  M(void, GererSuppressionCibleOuDestinataire, (Valeur, TypeGenreIndividuMessage, AGenreCibleOuDestinataire), \
+    (Valeur, Cardinal, ANumeroCibleOuDestinataire))
+#define QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)                                               \
+  M(TRef<IResultat>, ModifierIndividuTableau, (Const, TCardinalDynArray, ATableauArticles),       \
+    (Valeur, TypeGenreIndividu, AGenreIndividu), (Valeur, Cardinal, ANumeroIndividu),             \
+    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, Nom)                                                    \
+  M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, TypeGenreIndividu, AGenreIndividu), \
+    (Valeur, Cardinal, ANumeroIndividu))
+
+#define QV_METHODES_IServiceConvocationConseil(M)                                                       \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, CreerObligatoire, (Valeur, Cardinal, ANumeroConseil), (Valeur, TypeGenreConvocationConseil, AGenreConvoque), \
+    (Valeur, Cardinal, ANumeroConvoque), (Out, Cardinal, ANumeroCree))                                   \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroConvocation))
+QV_INTERFACE_SERVICE(IServiceConvocationConseil, "{43EC435C-AB80-4205-AC19-429C12155118}")
+
+#define QV_METHODES_IServiceIndisponibiliteParticipantConseil(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceIndisponibiliteParticipantConseil, "{FEAC06EA-9D4D-4029-938D-F8758E73CE65}")
+
+#define QV_METHODES_IServiceStatsUtilisateurInternet(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
+QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E-DC393DB06555}")
+
+#define QV_METHODES_IServiceVisaCahierDeTexte(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}")
+
+#define QV_METHODES_IServiceCommunication(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}")
+
+#define QV_METHODES_IServiceDossier(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
+
+#define QV_METHODES_IServiceProgrammationPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceProgrammationPunition, "{BC54040A-453D-4FA4-B8D6-71449E9C7746}")
+
+#define QV_METHODES_IServicePunition(M)                                                          \
+  M(void, ModifierDemandeurs, (Valeur, Cardinal, ANumeroPunition), (Valeur, Cardinal, ANumeroPersonnelDemandeur), \
+    (Valeur, Cardinal, ANumeroProfesseurDemandeur))
+QV_INTERFACE_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}")
+
+#define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
+
+#define QV_METHODES_IServiceSanction(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
+
+#define QV_METHODES_IServiceSuiviAbsenceRetard(M)           \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnelDeReponse)
+QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}")
+
+#define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
+
+#define QV_METHODES_IServiceInternetRelationEvenementPublic(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInternetRelationEvenementPublic, "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}")
+
+#define QV_METHODES_IServiceInternetRelationActualitePublic(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInternetRelationActualitePublic, "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}")
+
+#define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
+
+#define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
+
+#define QV_METHODES_IServiceSMSEnvoye(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}")
+
+#define QV_METHODES_IServiceRelationEleveCompetence(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationEleveCompetence, "{F6490704-911A-4759-8785-02A41875EBB1}")
+
+#define QV_METHODES_IServiceRelationEleveSousItem(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationEleveSousItem, "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")
+
+#define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
+
+#define QV_METHODES_IServiceEvaluationHistorique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
+
+#define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
+QV_INTERFACE_SERVICE(IServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C563732}")
+
+#define QV_METHODES_IServiceInternetInfosDiverses(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierNumeroIndividu)
+QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7FBCE30B1BE4}")
+
+// Every interface above, each given to S.
+#define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
+  S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
+  S(IServiceVisaCahierDeTexte) S(IServiceCommunication) S(IServiceDossier) S(IServiceProgrammationPunition)     \
+  S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) S(IServiceSuiviAbsenceRetard)               \
+  S(IServicePublication) S(IServiceInternetRelationEvenementPublic) S(IServiceInternetRelationActualitePublic)   \
+  S(IServiceModificationRessource) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye)                                \
+  S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) S(IServiceEvaluation)                     \
+  S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)
+
+}  // namespace qv

@@ -1,0 +1,18 @@
+#include "school/services/people/ServicesSuiviProvisoires.h"
+
+#include "core/ordres/ProxyServiceInvocable.h"
+
+namespace qv {
+
+#define QV_DEFINIR_ENREGISTREUR_(I) QV_DEFINIR_CLASSE(T##I##Provisoire, TServiceEnregistreur)
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_DEFINIR_ENREGISTREUR_)
+#undef QV_DEFINIR_ENREGISTREUR_
+
+void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+#define QV_CREER_ENREGISTREUR_(I) \
+  if (!AListe->ProxyRecense(I::IID)) Creer<T##I##Provisoire>(AListe, ABase);
+  QV_SERVICES_SUIVI_PROVISOIRES_(QV_CREER_ENREGISTREUR_)
+#undef QV_CREER_ENREGISTREUR_
+}
+
+}  // namespace qv

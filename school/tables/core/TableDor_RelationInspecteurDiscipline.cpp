@@ -1,0 +1,36 @@
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+
+#include <algorithm>
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationInspecteurDiscipline, TXiRelationInspecteurDiscipline_Base)
+
+TCardinalDynArray TXiRelationInspecteurDiscipline::GetListeRelationsDInspecteur(Cardinal ANumeroInspecteur) const {
+  return NumerosParCle(*this, FIndexInspecteurDiscipline,
+                       [&](TypeRelationInspecteurDiscipline& L) { L.NumeroInspecteur = ANumeroInspecteur; });
+}
+
+TCardinalDynArray TXiRelationInspecteurDiscipline::GetListeRelationsDeDiscipline(Cardinal ANumeroDiscipline) const {
+  return NumerosParCle(*this, FIndexDisciplineInspecteur,
+                       [&](TypeRelationInspecteurDiscipline& L) { L.NumeroDiscipline = ANumeroDiscipline; });
+}
+
+TCardinalDynArray TXiRelationInspecteurDiscipline::GetDisciplinesDInspecteur(Cardinal ANumeroInspecteur) const {
+  TCardinalDynArray LDisciplines;
+  for (const Cardinal N : GetListeRelationsDInspecteur(ANumeroInspecteur)) {
+    TypeRelationInspecteurDiscipline L{};
+    if (LireArticle(N, L)) LDisciplines.push_back(L.NumeroDiscipline);
+  }
+  std::ranges::sort(LDisciplines);
+  return LDisciplines;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationInspecteurDiscipline)
+
+}  // namespace qv
