@@ -41,9 +41,14 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
@@ -345,31 +350,129 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
 }
 
 // With the services layer's conversion extension, the served base's first load makes the four
-// built-in civilities; once written, opening it again makes nothing. The empty class waits for
-// the base's main establishment and standard report template, which no base has yet.
+// built-in civilities, the standard report template and then the empty class, which requires it
+// and the main establishment; once written, opening it again makes nothing. A base received as a
+// stream (read only for its built-in articles) gets none of them made.
 TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargementSeulement) {
-  PublierServicesConversionNet();
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  const String Nom = FDossier.Fichier("Predefinis.vlt");
   TRef<IErreur> Erreur;
+  // A base made without the services: none of those built-in articles, sent as a stream.
+  Servie->Creer(FDossier.Fichier("Nue.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiCivilite>()->NombreArticles(), 0);
+  TBinaryFormatter Flux(nullptr, true);
+  Servie->EcrireFichiersDansFlux(&Flux, false);
+  Servie->Decharger();
+
+  PublierServicesConversionNet();
+  const String Nom = FDossier.Fichier("Predefinis.vlt");
   Servie->Creer(Nom, {}, Erreur);
   Verifier(Erreur);
-  auto* Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  const auto Compter = [&](auto* ATable) { return ATable->NombreArticles(); };
+  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+  auto* Civilites = Xi->Table<TXiCivilite>();
   ASSERT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
   EXPECT_NE(Civilites->ChercherParNom(u"M. et Mme"), 0u);
-  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
-  const Cardinal Compteur = Civilites->CompteurIdent();
+  ASSERT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 1);
+  const Cardinal Standard = Xi->Table<TXiMaquetteReleve>()->GetNumeroMaquetteStandard();
+  ASSERT_NE(Standard, 0u);
+  EXPECT_EQ(Xi->Table<TXiMaquetteReleve>()->Lire(Standard).Libelle, u"Standard");
+  auto* Classes = Xi->Table<TXiClasse>();
+  ASSERT_EQ(Classes->NombreArticles(), 1);
+  const Cardinal Vide = Classes->NumeroClasseVide();
+  ASSERT_NE(Vide, 0u);
+  EXPECT_EQ(Classes->Lire(Vide).OrigineCreation, OCCL_Vide);
+  EXPECT_EQ(Classes->Lire(Vide).NumeroMaquetteReleve, Standard);
+  const std::vector<Cardinal> Compteurs{Civilites->CompteurIdent(), Xi->Table<TXiMaquetteReleve>()->CompteurIdent(),
+                                        Classes->CompteurIdent()};
+
   EcrireEtRouvrir(Servie, Nom);
-  Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  Xi = Servie->GetBaseXiVlt();
+  Civilites = Xi->Table<TXiCivilite>();
+  Classes = Xi->Table<TXiClasse>();
   EXPECT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
-  EXPECT_EQ(Civilites->CompteurIdent(), Compteur);
+  EXPECT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 1);
+  ASSERT_EQ(Classes->NombreArticles(), 1);
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).OrigineCreation, OCCL_Vide);
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).NumeroMaquetteReleve,
+            Xi->Table<TXiMaquetteReleve>()->GetNumeroMaquetteStandard());
+  EXPECT_EQ((std::vector<Cardinal>{Civilites->CompteurIdent(), Xi->Table<TXiMaquetteReleve>()->CompteurIdent(),
+                                   Classes->CompteurIdent()}),
+            Compteurs);
+
+  // The bare base received as a stream, the services published: nothing is made.
+  Flux.GetFlux()->SetPosition(0);
+  Servie->LireDepuisFlux(&Flux, nullptr, Erreur);
+  Verifier(Erreur);
+  Xi = Servie->GetBaseXiVlt();
+  EXPECT_EQ(Xi->Table<TXiCivilite>()->NombreArticles(), 0);
+  EXPECT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 0);
+  EXPECT_EQ(Xi->Table<TXiClasse>()->NombreArticles(), 0);
+  EXPECT_EQ(Xi->Table<TXiClasse>()->NumeroClasseVide(), 0u);
   Servie->Decharger();
   RetirerServicesConversionNet();
 }
 
+// A class of a level with its constraints, and a student with a civility and an address, come
+// back after the served base is written and opened again, twice: the levels and the classes'
+// constraints are stored, so the class keeps the level its next saving requires.
+TEST_F(InstanciateurBaseServeur, UneClasseEtUnEleveReviennentApresDeuxRedemarrages) {
+  PublierServicesConversionNet();
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Ecole.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+  TypeNiveau N;
+  Xi->Table<TXiNiveau>()->InitialiserContenu(N);
+  N.Libelle = u"Sixième";
+  TypeContraintesClasse C;
+  Xi->Table<TXiContraintesClasse>()->InitialiserContenu(C);
+  C.MaxHeuresParJour = 7;
+  TypeClasse K;
+  Xi->Table<TXiClasse>()->InitialiserContenu(K);
+  K.Nom = u"6A";
+  K.NumeroNiveau = Xi->Table<TXiNiveau>()->Creer(N);
+  K.NumeroContraintes = Xi->Table<TXiContraintesClasse>()->Creer(C);
+  ASSERT_NE(Xi->Table<TXiClasse>()->Creer(K), 0u);
+  TypeCoordonnees A;
+  Xi->Table<TXiCoordonnees>()->InitialiserContenu(A);
+  A.Adresse1 = u"3 rue des Lilas";
+  TypeEleve E;
+  Xi->Table<TXiEleve>()->InitialiserContenu(E);
+  E.Nom = u"Martin";
+  E.NumeroCivilite = Xi->Table<TXiCivilite>()->ChercherParNom(u"Mme");
+  E.NumeroCoordonnees = Xi->Table<TXiCoordonnees>()->Creer(A);
+  ASSERT_NE(Xi->Table<TXiEleve>()->Creer(E), 0u);
+
+  for (int Redemarrage = 1; Redemarrage <= 2; ++Redemarrage) {
+    SCOPED_TRACE(Redemarrage);
+    EcrireEtRouvrir(Servie, Nom);
+    Xi = Servie->GetBaseXiVlt();
+    auto& Classes = *Xi->Table<TXiClasse>();
+    EXPECT_EQ(Classes.NombreArticles(), 2);
+    const Cardinal Classe = Classes.ChercherParNomExact(u"6A");
+    ASSERT_NE(Classe, 0u);
+    ASSERT_NE(Classes.Lire(Classe).NumeroNiveau, 0u);
+    EXPECT_EQ(Xi->Table<TXiNiveau>()->Lire(Classes.Lire(Classe).NumeroNiveau).Libelle, u"Sixième");
+    EXPECT_EQ(Xi->Table<TXiContraintesClasse>()->Lire(Classes.Lire(Classe).NumeroContraintes).MaxHeuresParJour, 7u);
+    auto& Eleves = *Xi->Table<TXiEleve>();
+    ASSERT_EQ(Eleves.NombreArticles(), 1);
+    const TypeEleve Lu = Eleves.Lire(Eleves.ListeNumerosParIdent().front());
+    EXPECT_EQ(Lu.Nom, u"Martin");
+    ASSERT_NE(Lu.NumeroCivilite, 0u);
+    EXPECT_EQ(Xi->Table<TXiCivilite>()->Lire(Lu.NumeroCivilite).Nom, u"Mme");
+    ASSERT_NE(Lu.NumeroCoordonnees, 0u);
+    EXPECT_EQ(Xi->Table<TXiCoordonnees>()->Lire(Lu.NumeroCoordonnees).Adresse1, u"3 rue des Lilas");
+  }
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // A base file written by the served base, which is then unloaded.
