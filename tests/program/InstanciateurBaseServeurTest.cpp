@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -51,6 +52,7 @@
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
+#include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
@@ -78,37 +80,20 @@ class TInterlocuteurEssai : public TInterlocuteur {
 class InstanciateurBaseServeur : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiserCore();
-    InitialiserStore();
-    InitialiserSchoolStore();
     FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       TRef<IInterface>(FGestionnaire.get()));
-    // The program's version, which the bases write and read.
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IInformationApplication::IID, TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    GetListeBases().Vider();
-    GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+    FEnvironnement = std::make_unique<test::TEnvironnementBasesServeur>();
+    FEnvironnement->FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
   }
   void TearDown() override {
-    GetListeBases().Vider();
-    GetListeBases().SetInstanciateurBase(nullptr);
-    for (const TGUID& G : {IGestionnaireInterlocuteurs::IID, IInformationApplication::IID})
-      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    FEnvironnement.reset();
     DefinirHorloge(FHorloge);
   }
   TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
-  static void Verifier(const TRef<IErreur>& AErreur) {
-    if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
-  }
+  static void Verifier(const TRef<IErreur>& AErreur) { test::TEnvironnementBasesServeur::Verifier(AErreur); }
   // The served base written, its direct writes flushed, unloaded and opened again from ANom.
   static void EcrireEtRouvrir(TVltNetBaseServeur* AServie, const String& ANom) {
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(AServie);
     TRef<IErreur> Erreur;
-    AServie->Ecrire(nullptr, nullptr, Erreur);
-    Verifier(Erreur);
-    AServie->GetHookEcritureDirecte()();
-    AServie->Decharger();
     AServie->Ouvrir(ANom, {GOF_LectureEcriture}, Erreur);
     Verifier(Erreur);
   }
@@ -128,8 +113,7 @@ class InstanciateurBaseServeur : public ::testing::Test {
   test::DossierTemporaire FDossier;
   THorloge FHorloge;
   TRef<TInterlocuteurEssai> FInterlocuteur = Creer<TInterlocuteurEssai>();
-  TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
-  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>();
+  std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
 };
 
 TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServices) {
@@ -139,7 +123,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   EXPECT_FALSE(Servie->EstAuxiliaire());
   // Its skeleton manager is its direct-write hook.
   EXPECT_TRUE(Servie->GetHookEcritureDirecte());
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
 
   // Created with one login record, written, then read again.
   const String Nom = FDossier.Fichier("Ecole.vlt");
@@ -160,7 +144,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->GetHookEcritureDirecte()();
   TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
   Servie->Decharger();
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
 
   Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
@@ -169,7 +153,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   // Published at the emptying of the tables, before the data are read; the interlocutor holds
   // only the current list.
   EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0, 0}));
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Servie);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), Servie);
   TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
   ASSERT_NE(Liste, nullptr);
   EXPECT_NE(Liste, Premiere);
@@ -212,7 +196,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
 
   // Unloading unpublishes it.
   Servie->Decharger();
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
 }
 
@@ -357,10 +341,17 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   TRef<IErreur> Erreur;
-  // A base made without the services: none of those built-in articles, sent as a stream.
+  // A base made without the services has neither report template nor empty class; its titles,
+  // which the tables make without the services, are emptied: sent as a stream, it is a base
+  // without any of those built-in articles.
   Servie->Creer(FDossier.Fichier("Nue.vlt"), {}, Erreur);
   Verifier(Erreur);
-  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiCivilite>()->NombreArticles(), 0);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiMaquetteReleve>()->NombreArticles(), 0);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
+  Servie->GetBaseXiVlt()->Table<TXiCivilite>()->Vider();
+  Servie->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Servie->GetHookEcritureDirecte()();
   TBinaryFormatter Flux(nullptr, true);
   Servie->EcrireFichiersDansFlux(&Flux, false);
   Servie->Decharger();
@@ -427,48 +418,11 @@ TEST_F(InstanciateurBaseServeur, UneClasseEtUnEleveReviennentApresDeuxRedemarrag
   TRef<IErreur> Erreur;
   Servie->Creer(Nom, {}, Erreur);
   Verifier(Erreur);
-  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
-  TypeNiveau N;
-  Xi->Table<TXiNiveau>()->InitialiserContenu(N);
-  N.Libelle = u"Sixième";
-  TypeContraintesClasse C;
-  Xi->Table<TXiContraintesClasse>()->InitialiserContenu(C);
-  C.MaxHeuresParJour = 7;
-  TypeClasse K;
-  Xi->Table<TXiClasse>()->InitialiserContenu(K);
-  K.Nom = u"6A";
-  K.NumeroNiveau = Xi->Table<TXiNiveau>()->Creer(N);
-  K.NumeroContraintes = Xi->Table<TXiContraintesClasse>()->Creer(C);
-  ASSERT_NE(Xi->Table<TXiClasse>()->Creer(K), 0u);
-  TypeCoordonnees A;
-  Xi->Table<TXiCoordonnees>()->InitialiserContenu(A);
-  A.Adresse1 = u"3 rue des Lilas";
-  TypeEleve E;
-  Xi->Table<TXiEleve>()->InitialiserContenu(E);
-  E.Nom = u"Martin";
-  E.NumeroCivilite = Xi->Table<TXiCivilite>()->ChercherParNom(u"Mme");
-  E.NumeroCoordonnees = Xi->Table<TXiCoordonnees>()->Creer(A);
-  ASSERT_NE(Xi->Table<TXiEleve>()->Creer(E), 0u);
-
+  test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
   for (int Redemarrage = 1; Redemarrage <= 2; ++Redemarrage) {
     SCOPED_TRACE(Redemarrage);
     EcrireEtRouvrir(Servie, Nom);
-    Xi = Servie->GetBaseXiVlt();
-    auto& Classes = *Xi->Table<TXiClasse>();
-    EXPECT_EQ(Classes.NombreArticles(), 2);
-    const Cardinal Classe = Classes.ChercherParNomExact(u"6A");
-    ASSERT_NE(Classe, 0u);
-    ASSERT_NE(Classes.Lire(Classe).NumeroNiveau, 0u);
-    EXPECT_EQ(Xi->Table<TXiNiveau>()->Lire(Classes.Lire(Classe).NumeroNiveau).Libelle, u"Sixième");
-    EXPECT_EQ(Xi->Table<TXiContraintesClasse>()->Lire(Classes.Lire(Classe).NumeroContraintes).MaxHeuresParJour, 7u);
-    auto& Eleves = *Xi->Table<TXiEleve>();
-    ASSERT_EQ(Eleves.NombreArticles(), 1);
-    const TypeEleve Lu = Eleves.Lire(Eleves.ListeNumerosParIdent().front());
-    EXPECT_EQ(Lu.Nom, u"Martin");
-    ASSERT_NE(Lu.NumeroCivilite, 0u);
-    EXPECT_EQ(Xi->Table<TXiCivilite>()->Lire(Lu.NumeroCivilite).Nom, u"Mme");
-    ASSERT_NE(Lu.NumeroCoordonnees, 0u);
-    EXPECT_EQ(Xi->Table<TXiCoordonnees>()->Lire(Lu.NumeroCoordonnees).Adresse1, u"3 rue des Lilas");
+    test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
   }
   Servie->Decharger();
   RetirerServicesConversionNet();
@@ -494,7 +448,7 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   Auxiliaire->Ouvrir(Nom, {}, Erreur);
   Verifier(Erreur);
   EXPECT_EQ(Auxiliaire->GetModeOuverture(), GOF_LectureSeule);
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FLoginsALaPublication.empty());
   TListeProxiesServicesInvocables* Liste = Auxiliaire->GetListeProxies();
   ASSERT_NE(Liste, nullptr);
@@ -507,7 +461,7 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // The served base beside it is published on its own.
   Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
   Verifier(Erreur);
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), Base(0));
   EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Base(0)->GetListeProxies()}));
 }
 

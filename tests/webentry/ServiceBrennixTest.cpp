@@ -127,7 +127,7 @@ TEST_F(ServiceBrennix, TransactionEtResultats) {
   };
   const Cas Table[] = {
       // Returned normally: the change is kept, the result is the handler's.
-      {[] { Construire<TSuccesSaisieHttp>(String(u"fait")); }, u"nil", u"Changé", 1},
+      {[] { const TRef<IResultat> Succes(Construire<TSuccesSaisieHttp>(String(u"fait"))); }, u"nil", u"Changé", 1},
       {[] { Construire<TAnnulationSaisieHttp>(String(u"non"))->Lever(); }, u"resultat: ResultatSaisieHttp [Annulation] non",
        u"Jean", 1},
       {[] { Construire<TErreurSaisieHttp>(String(u"refus"))->Lever(); }, u"resultat: ResultatSaisieHttp [Erreur] refus",

@@ -9,8 +9,7 @@
 //   41 JoursConcernesDemiPension (one byte, bit i for day i)
 //
 // Every class refers to its record, so a class is read back only when its constraints are. A
-// days' byte outside the week is an error of the record, which is still loaded without those
-// days.
+// days' byte outside the week is an error of the record, which is still loaded with no day.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -104,6 +104,7 @@ void TNetMaquetteReleve::ConvertirXiEnNet(const TypeMaquetteReleve& AXi, TypeNet
 
 void TNetMaquetteReleveVltAvant21_0_0_::ConvertirNetEnXi(const TypeNetMaquetteReleveVltAvant21_0_0_& ANet,
                                                          TypeMaquetteReleve& AXi, TRef<IErreur>& AErreur, Integer) {
+  AXi = TypeMaquetteReleve{};  // the fields this layout lacks stay zero, not the table's defaults
   Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetMaquetteReleveVltAvant21_0_0_&>(ANet), AXi);
   AXi.OrigineCreation = EstLibelleMaquetteStandard(AXi.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
 }
@@ -111,18 +112,24 @@ void TNetMaquetteReleveVltAvant21_0_0_::ConvertirNetEnXi(const TypeNetMaquetteRe
 void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiMaquetteReleve* Table = BaseXiDor().Table<TXiMaquetteReleve>();
   if (!Table) return;
-  const char16_t* Lieu = u"TGestionnaireArticlesInitiauxMaquetteReleve.InitialiserArticlesSysteme";
   const String Libelle = Texte(SMaquetteReleveStandard);
-  Cardinal Numero = Table->NumeroDOrigine(OCMR_Pre_Standard);
-  if (Numero == 0) {
-    TypeMaquetteReleve Cle{};
-    Cle.Libelle = Libelle;
-    Numero = Table->NumeroDeCle(Table->FIndexLibelle, Cle);
-    if (Numero == 0 && !ALectureSeule)
-      Numero = CreerParServices(Lieu, [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerMaquetteReleve(B, Libelle); });
-    if (Numero != 0) AdopterOrigine(*Table, Numero, OCMR_Pre_Standard, Lieu);
-  }
+  const Cardinal Numero = TrouverOuCreer(
+      *Table, OCMR_Pre_Standard, [&] { return Table->NumeroDOrigine(OCMR_Pre_Standard); },
+      [&] { return Table->NumeroDeChamp(Table->FIndexLibelle, &TypeMaquetteReleve::Libelle, Libelle); },
+      [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerMaquetteReleve(B, Libelle); }, true, ALectureSeule,
+      u"TGestionnaireArticlesInitiauxMaquetteReleve.InitialiserArticlesSysteme");
   Table->SetNumeroMaquetteStandard(Numero);
+  // The layouts below 21 hold no print header, which the current layout requires: once the base
+  // is read, those templates take the main one, so that the base can be written again.
+  const TXiEntete* Entetes = BaseXiDor().Table<TXiEntete>();
+  const Cardinal Principal = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
+  if (ALectureSeule || Principal == 0) return;
+  for (const Cardinal N : Table->ListeNumeros()) {
+    TypeMaquetteReleve M = Table->Lire(N);
+    if (M.NumeroEntete != 0) continue;
+    M.NumeroEntete = Principal;
+    Table->ModifierArticleSansControle(N, M);
+  }
 }
 
 TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBaseDor* ANetBase) {

@@ -15,8 +15,9 @@
 // 66 EsthetiqueReleve (two blocks of 5 bytes: AvecCadre, CouleurFond)  76..80 AfficherNombreAbsence
 // .. AfficherNomCoSignataire  81 NomCoSignataire  85 AfficherCoSignature  86 AfficherCompetences
 // 87 AfficherItemsValides  88 AfficherEvaluations  89 IdentEntete (the print header, required).
-// TypeNetMaquetteReleveVltAvant21_0_0 is its first 76 bytes: the fields it lacks stay zero, and
-// its origin is told by the label ("Standard", trimmed, ignoring case), not by its stored byte.
+// TypeNetMaquetteReleveVltAvant21_0_0 is its first 76 bytes: the fields it lacks stay zero (the
+// print header until the manager below gives the main one), and its origin is told by the label
+// ("Standard", trimmed, ignoring case), not by its stored byte.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
@@ -28,8 +29,10 @@ namespace qv {
 
 // The built-in "Standard" template: found by its origin, else by its label, else (not on a
 // read-only base) created through the conversion services; one found by its label or created
-// takes the built-in origin, even on a read-only base. Its number (0 when none) becomes the
-// table's standard template. A failure is journalled.
+// takes the built-in origin, except on a read-only base, which is left unchanged as for the
+// other built-in articles. Its number (0 when none) becomes the table's standard template. A
+// failure is journalled. Then (not on a read-only base) every template without a print header,
+// as the layouts below 21 leave them, takes the main one.
 class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;

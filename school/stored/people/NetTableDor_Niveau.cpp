@@ -18,7 +18,8 @@ void Transferer(S ASens, TypeNetNiveau& N, TypeNiveau& X) {
 
 }  // namespace
 
-void TNetNiveau::ConvertirNetEnXi(const TypeNetNiveau& ANet, TypeNiveau& AXi, TRef<IErreur>& AErreur, Integer) {
+void TNetNiveau::ConvertirNetEnXi(const TypeNetNiveau& ANet, TypeNiveau& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
   Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetNiveau&>(ANet), AXi);
   AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationNiveau>(ANet.OrigineCreation, AErreur);
   AXi.OptionsDemandeFamille = EnsembleStocke<TypeOptionDemandeFamille>(ANet.OptionsDemandeFamille, AErreur);

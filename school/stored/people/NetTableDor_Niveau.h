@@ -7,7 +7,7 @@
 //   bit i for value i)  15 OptionsDecisionOrientation (idem)  16 NombreMaxDemandeFamille
 //
 // Only bases of 21 on store it; an origin or option byte outside its type is an error of the
-// record, which is still loaded with the first value or without those options.
+// record, which is still loaded with the first value or with no option.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -90,7 +90,8 @@ void TResultatFichierExterne::Deserialiser(IFormatter* AFormatter, const TCustom
 }
 
 void TResultatFichierExterne::LeverErreur(TypeCompteRenduActionFichierExterne ACompteRendu, const String& AComplement) {
-  Creer<TResultatFichierExterne>(ACompteRendu, AComplement)->Lever();
+  // An error, never a cancellation: raised as Lever raises it, in a throw the compiler sees.
+  throw EResultat(TRef<IResultat>(Creer<TResultatFichierExterne>(ACompteRendu, AComplement).get()));
 }
 
 void TResultatFichierExterne::DeclarerClasse() { DeclarerMetaInfoClasse<TResultatFichierExterne>(); }

@@ -155,12 +155,12 @@ TEST(AutorisationsStockees, UneRubriqueAncienneToutVraiNeDonneQueSesDroits) {
   TRef<IErreur> E;
 
   TypeNetAutorisationPersonnelDorAvant2000 A2000;
-  std::memset(&A2000.Autorisations[MCP_Net], 1, sizeof(A2000.Autorisations[MCP_Net]));
+  std::memset(static_cast<void*>(&A2000.Autorisations[MCP_Net]), 1, sizeof(A2000.Autorisations[MCP_Net]));
   ConvertirNetEnXi(A2000, P, E, 0, {});
   EXPECT_EQ(P.Autorisations[MCP_Net], Attendue);
 
   TypeNetAutorisationPersonnelDorAvant2100 A2100;
-  std::memset(&A2100.Autorisations[MCP_Net], 1, sizeof(A2100.Autorisations[MCP_Net]));
+  std::memset(static_cast<void*>(&A2100.Autorisations[MCP_Net]), 1, sizeof(A2100.Autorisations[MCP_Net]));
   ConvertirNetEnXi(A2100, P, E, 0, {});
   EXPECT_EQ(P.Autorisations[MCP_Net].AutAbsence, Absence);
 }

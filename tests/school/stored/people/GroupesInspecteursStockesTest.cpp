@@ -152,9 +152,10 @@ TEST_F(GroupesInspecteursStockes, LesInspecteursDAvant20GagnentUnLoginENT) {
       EXPECT_EQ(A.GenreAuthentifiant, GAut_ENT);
       EXPECT_EQ(A.GenreConnexion, GConnex_Academie);
     }
-    if (!Panne)
+    if (!Panne) {
       EXPECT_NE(Logins.Lire(Inspecteurs.Lire(Inspecteurs.NumeroDeIdent(1)).NumeroAuthentifiantENT).Login,
                 Logins.Lire(Inspecteurs.Lire(Inspecteurs.NumeroDeIdent(2)).NumeroAuthentifiantENT).Login);
+    }
   }
 }
 
@@ -272,7 +273,7 @@ TEST_F(GroupesInspecteursStockes, LeGroupeVideEstTrouveAdopteOuCree) {
     EXPECT_EQ(Groupes.Lire(Vide).NomKRT, u"");
     EXPECT_EQ(Groupes.ChercherParOrigine(OCGr_Vide), Vide);
     EXPECT_FALSE(Groupes.EstModifiable(Vide));
-    if (C.Existant && String(C.Existant).empty()) EXPECT_EQ(Vide, Existant);
+    if (C.Existant && String(C.Existant).empty()) { EXPECT_EQ(Vide, Existant); }
   }
 }
 

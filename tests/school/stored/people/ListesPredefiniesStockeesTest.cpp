@@ -285,8 +285,9 @@ TEST_F(ListesPredefiniesStockees, LesArticlesPredefinisSontTrouvesAdoptesOuCrees
       ASSERT_NE(N, 0u) << O;
       EXPECT_EQ(Filieres.Lire(N).LibelleCourt, LibelleFiliereDeOrigine(Origine));
       EXPECT_EQ(Filieres.Lire(N).Genre, GenreFiliereDeOrigine(Origine));
-      if (O > 1 && O != OCF_Pre_Lycee_1ereL && O - 1 != OCF_Pre_Lycee_1ereL)
+      if (O > 1 && O != OCF_Pre_Lycee_1ereL && O - 1 != OCF_Pre_Lycee_1ereL) {
         EXPECT_GT(Filieres.IdentDeNumero(N), Filieres.IdentDeNumero(Filieres.NumeroDOrigine(O - 1)));
+      }
     }
     EXPECT_EQ(Filieres.Lire(Filieres.NumeroDOrigine(OCF_Pre_Lycee_TerS)).LibelleCourt, u"Terminale S");
     // Staff functions: the user's "CPE" is the CPE function, its origin and kind kept.

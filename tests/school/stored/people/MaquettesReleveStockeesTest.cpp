@@ -11,7 +11,7 @@ namespace qv {
 namespace test {
 namespace {
 
-struct TNetXiArticles : TNetXi {
+struct TNetXiArticlesMaquettes : TNetXi {
   using TNetXi::EcrireArticle;
   using TNetXi::LireArticle;
 };
@@ -30,12 +30,12 @@ class MaquettesReleveStockees : public StoreTest {
   static void Lire(TNetXi& ATable, const TBytes& AOctets, TRef<IErreur>& AErreur) {
     const auto Formatter = essai::Lecteur(AOctets);
     TypeMaquetteReleve Article{};
-    (ATable.*&TNetXiArticles::LireArticle)(Formatter.get(), AErreur, &Article);
+    (ATable.*&TNetXiArticlesMaquettes::LireArticle)(Formatter.get(), AErreur, &Article);
     EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
   }
   static TBytes Ecrire(TNetXi& ATable, Cardinal ANumero, TRef<IErreur>& AErreur) {
     auto Formatter = essai::Ecrivain();
-    (ATable.*&TNetXiArticles::EcrireArticle)(Formatter.get(), ANumero, AErreur);
+    (ATable.*&TNetXiArticlesMaquettes::EcrireArticle)(Formatter.get(), ANumero, AErreur);
     return essai::Ecrits(*Formatter);
   }
   // A print header of that ident, which a template requires.
@@ -63,7 +63,8 @@ TEST_F(MaquettesReleveStockees, LeLayoutSuitLeGenreEtLaVersion) {
       {PQV_VELTRAC, {20}, u"TNetMaquetteReleveVltAvant21_0_0_"},
       {PQV_VELTRAC, {21}, u"TNetMaquetteReleve"},
       {PQV_KRT, {19, 9}, nullptr},
-      {PQV_KRT, {20}, u"TNetMaquetteReleveVltAvant21_0_0_"},
+      {PQV_KRT, {20}, nullptr},  // 20 comes before 20.0.0.0
+      {PQV_KRT, {20, 0, 0, 0}, u"TNetMaquetteReleveVltAvant21_0_0_"},
       {PQV_DORVAN, {19, 9}, nullptr},
       {PQV_DORVAN, {21}, u"TNetMaquetteReleve"},
       {PQV_ZQ, {9}, u"TNetMaquetteReleveVltAvant21_0_0_"},
@@ -75,7 +76,7 @@ TEST_F(MaquettesReleveStockees, LeLayoutSuitLeGenreEtLaVersion) {
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
     TNetXi* Table = Base.Net().TrouverNetXi(u"MAQUETTERELEVE");
     ASSERT_EQ(Table != nullptr, C.Layout != nullptr);
-    if (Table) EXPECT_EQ(Table->ClasseObjet().NomClasse(), C.Layout);
+    if (Table) { EXPECT_EQ(Table->ClasseObjet().NomClasse(), C.Layout); }
   }
 }
 
@@ -136,7 +137,7 @@ TEST_F(MaquettesReleveStockees, LEnregistrementCourantEstReluALIdentique) {
 }
 
 // Before 21 the origin is told by the label, the stored byte ignored; the fields the layout lacks
-// stay zero.
+// stay zero, the print header until the base is read, when the template takes the main one.
 TEST_F(MaquettesReleveStockees, UneMaquetteAvant21TireSonOrigineDeSonLibelle) {
   const std::pair<const char16_t*, TypeOrigineCreationMaquetteReleve> Cas[] = {
       {u" standard ", OCMR_Pre_Standard}, {u"Standard 2", OCMR_Utilisateur}};
@@ -166,11 +167,18 @@ TEST_F(MaquettesReleveStockees, UneMaquetteAvant21TireSonOrigineDeSonLibelle) {
     EXPECT_EQ(Lue.EsthetiqueReleve[BPR_VieScolaire].CouleurFond, 0xFF);
     EXPECT_EQ(Lue.NumeroEntete, 0u);
     EXPECT_TRUE(Lue.NomCoSignataire.empty());
+    // Once the base is read, it takes the main print header, which the current layout requires.
+    TServicesConversionPublies Services;
+    const Cardinal Principal = Entete(Base, 1);
+    Base.Xi().Table<TXiEntete>()->SetNumeroEntetePrincipal(Principal);
+    Base.Xi().InitialiserArticlesInitiaux(&TXiMaquetteReleve::Classe(), false);
+    EXPECT_EQ(Maquettes.Lire(Maquettes.NumeroDeIdent(Ident)).NumeroEntete, Principal);
   }
 }
 
-// The built-in "Standard" template: found by origin, else by label (which takes the origin, on a
-// read-only base too), else created; nothing created read only; a second run changes nothing.
+// The built-in "Standard" template: found by origin, else by label (which takes the origin, but
+// not on a read-only base, left unchanged), else created; nothing created read only; a second
+// run changes nothing.
 TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
   struct TCas {
     const char* Nom;
@@ -186,7 +194,7 @@ TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
       {"built-in renamed", {{u"Mon relevé", OCMR_Pre_Standard}}, false, {{u"Mon relevé", OCMR_Pre_Standard}},
        u"Mon relevé"},
       {"read only, none", {{u"Brevet", OCMR_Utilisateur}}, true, {{u"Brevet", OCMR_Utilisateur}}, nullptr},
-      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Pre_Standard}}, u"Standard"},
+      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Utilisateur}}, u"Standard"},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);

@@ -121,7 +121,7 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
     const std::optional<R> Generique = LuGenerique<R, TF>(Coupe, AAvecExceptions),
                            Type = LuType<R, TF>(Coupe, AAvecExceptions);
     ASSERT_EQ(Generique.has_value(), Type.has_value()) << Taille << " bytes";
-    if (Generique) EXPECT_EQ(*Generique, *Type) << Taille << " bytes";
+    if (Generique) { EXPECT_EQ(*Generique, *Type) << Taille << " bytes"; }
   }
   // A Boolean byte other than 0 or 1 reads as true, as the generic reader has it.
   TBytes Abimes = Octets;
@@ -130,7 +130,7 @@ void VerifierLayoutAvec(const char* ANom, bool AAvecExceptions) {
   const std::optional<R> Generique = LuGenerique<R, TF>(Abimes, AAvecExceptions),
                          Type = LuType<R, TF>(Abimes, AAvecExceptions);
   ASSERT_EQ(Generique.has_value(), Type.has_value());
-  if (Generique) EXPECT_EQ(*Generique, *Type);
+  if (Generique) { EXPECT_EQ(*Generique, *Type); }
 }
 
 template <class R>

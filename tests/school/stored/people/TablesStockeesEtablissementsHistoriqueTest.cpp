@@ -17,6 +17,7 @@
 #include "school/stored/people/NetTableDor_GroupeGEP.h"
 #include "school/stored/people/NetTableDor_Historique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -32,7 +33,6 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
-#include "core/base/Chaines.h"
 
 namespace qv {
 namespace test {
@@ -133,7 +133,7 @@ TEST_F(TablesStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
     TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
     ASSERT_EQ(Table != nullptr, C.Layout != nullptr);
-    if (Table) EXPECT_EQ(Table->ClasseObjet().NomClasse(), String(C.Layout));
+    if (Table) { EXPECT_EQ(Table->ClasseObjet().NomClasse(), String(C.Layout)); }
   }
 }
 
@@ -366,7 +366,7 @@ TEST_F(TablesStockees, UneFamilleGeneriqueSupprimeeParLEnseignantEstEnregistreeC
       TypeNetFamilleGeneriqueVLTAvant11_0_0 N{};
       N.Ident = Ident;
       N.SuppressionClient = Supprimee;
-      N.Libelle.Affecter(u"Comportement " + IntToStr(Ident));
+      N.Libelle.FTexte.Affecter(u"Comportement " + IntToStr(Ident));
       const TBytes Un = OctetsChampParChamp(N);
       Octets.insert(Octets.end(), Un.begin() + 4, Un.end());
     }
