@@ -1,8 +1,9 @@
 // The product's stored school base (TNetBaseVlt over TBaseXiVlt, its 344 stored tables and its
 // parameter blocks) against SQLite on the same disk, on the same data, in one run: a base of
-// 2,000 students, each with its address, and 4,000 login records (two per student), 60,000
-// history lines (30 per student) and 2,000 national-import staging students (one base
-// establishment) is
+// 2,000 students, each with its address and title (one of 4), and 4,000 login records (two per
+// student), 60,000 history lines (30 per student), 2,000 national-import staging students (one
+// base establishment), 60 classes each with its constraints record (one report template) and
+// 300 groups is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -48,12 +49,17 @@
 #include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
@@ -69,6 +75,9 @@ namespace fs = std::filesystem;
 
 constexpr int KEleves = 2000;
 constexpr int KLignesHistoriqueParEleve = 30;
+constexpr int KClasses = 60;
+constexpr int KGroupes = 300;
+constexpr const char16_t* KCivilites[] = {u"M.", u"Mme", u"Mlle", u"M. et Mme"};
 
 // Time spent building the stored tables, over the whole run.
 double GTempsInstanciation = 0;
@@ -161,8 +170,16 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   TypeRegimeSortie Regime{};
   Regime.Ident = 1;
   const Cardinal NumeroRegime = Regimes->CreerArticleSansControle(Regime);
-  std::vector<Cardinal> Logins, NumerosEleves;
+  std::vector<Cardinal> Logins, NumerosEleves, Civilites;
   for (const TypeAuthentifiant& A : ALignes.Authentifiants) Logins.push_back(Authentifiants->CreerArticleSansControle(A));
+  auto* TableCivilites = ABase.Table<TXiCivilite>();
+  for (const char16_t* Nom : KCivilites) {
+    TypeCivilite C{};
+    C.Ident = static_cast<Cardinal>(Civilites.size() + 1);
+    C.OrigineCreation = static_cast<TypeOrigineCreationCivilite>(Civilites.size() + 1);
+    C.Nom = Nom;
+    Civilites.push_back(TableCivilites->CreerArticleSansControle(C));
+  }
   TypeEleve E;
   for (size_t I = 0; I < ALignes.Eleves.size(); ++I) {
     const TypeEleveBanc& L = ALignes.Eleves[I];
@@ -174,6 +191,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     E.NumeroAuthentifiant = Logins[2 * I];
     E.NumeroAuthentifiantENT = Logins[2 * I + 1];
     E.ScolariteActive.NumeroRegimeSortie = NumeroRegime;
+    E.NumeroCivilite = Civilites[I % Civilites.size()];
     E.NumeroCoordonnees = Coordonnees->CreerArticleSansControle(ALignes.Coordonnees[I]);
     NumerosEleves.push_back(Eleves->CreerArticleSansControle(E));
   }
@@ -189,6 +207,43 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   EtablissementBase.NumeroEtablissement = ABase.Table<TXiEtablissement>()->CreerArticleSansControle(Etablissement);
   EtablissementBase.NumeroEnteteParDefaut = ABase.Table<TXiEntete>()->CreerArticleSansControle(Entete);
   const Cardinal NumeroEtablissementBase = ABase.Table<TXiEtablissementBase>()->CreerArticleSansControle(EtablissementBase);
+  // One report template, which every class requires with its constraints record and its base
+  // establishment; the classes and groups of the default records with their names.
+  auto* Maquettes = ABase.Table<TXiMaquetteReleve>();
+  TypeMaquetteReleve Maquette;
+  Maquettes->InitialiserContenu(Maquette);
+  Maquette.Ident = 1;
+  Maquette.OrigineCreation = OCMR_Pre_Standard;
+  Maquette.Libelle = u"Standard";
+  Maquette.NumeroEntete = EtablissementBase.NumeroEnteteParDefaut;
+  const Cardinal NumeroMaquette = Maquettes->CreerArticleSansControle(Maquette);
+  auto* Contraintes = ABase.Table<TXiContraintesClasse>();
+  auto* Classes = ABase.Table<TXiClasse>();
+  for (int I = 0; I < KClasses; ++I) {
+    TypeContraintesClasse C{};
+    C.Ident = static_cast<Cardinal>(I + 1);
+    C.MaxHeuresParJour = 6 + static_cast<Cardinal>(I % 3);
+    C.MaxHeuresMatin = 4;
+    C.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(0x1B);  // Monday, Tuesday, Thursday, Friday
+    TypeClasse K;
+    Classes->InitialiserContenu(K);
+    K.Ident = static_cast<Cardinal>(I + 1);
+    K.Nom = IntToStr(6 - I / 15) + u"E " + String(1, static_cast<char16_t>(u'A' + I % 15));
+    K.NumeroContraintes = Contraintes->CreerArticleSansControle(C);
+    K.NumeroEtablissementBase = NumeroEtablissementBase;
+    K.NumeroMaquetteReleve = NumeroMaquette;
+    Classes->CreerArticleSansControle(K);
+  }
+  auto* Groupes = ABase.Table<TXiGroupe>();
+  for (int I = 0; I < KGroupes; ++I) {
+    TypeGroupe G;
+    Groupes->InitialiserContenu(G);
+    G.Ident = static_cast<Cardinal>(I + 1);
+    G.NomVELTRAC = u"G" + IntToStr(I + 1);
+    G.NomKRT = u"GRP" + IntToStr(I + 1);
+    G.Effectif = static_cast<Cardinal>(12 + I % 20);
+    Groupes->CreerArticleSansControle(G);
+  }
   auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
   auto* Historiques = ABase.Table<TXiHistorique>();
   Cardinal IdentHistorique = 0;
@@ -219,7 +274,8 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   }
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
-           ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques})
+           ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
+           Groupes})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -441,6 +497,11 @@ struct TContenu {
   std::vector<std::pair<Cardinal, TypeEleve>> Eleves;
   std::vector<std::pair<Cardinal, TypeEleveGEP>> ElevesGEP;
   std::vector<std::pair<Cardinal, TypeHistorique>> Historiques;
+  std::vector<std::pair<Cardinal, TypeCivilite>> Civilites;
+  std::vector<std::pair<Cardinal, TypeMaquetteReleve>> Maquettes;
+  std::vector<std::pair<Cardinal, TypeContraintesClasse>> Contraintes;
+  std::vector<std::pair<Cardinal, TypeClasse>> Classes;
+  std::vector<std::pair<Cardinal, TypeGroupe>> Groupes;
   TBlocs Blocs;
 };
 
@@ -452,6 +513,11 @@ struct TSchemaSqlite {
   TTableSqlite Eleves{"eleve", InfoTypeDe(static_cast<TypeEleve*>(nullptr))};
   TTableSqlite ElevesGEP{"elevegep", InfoTypeDe(static_cast<TypeEleveGEP*>(nullptr))};
   TTableSqlite Historiques{"historique", InfoTypeDe(static_cast<TypeHistorique*>(nullptr))};
+  TTableSqlite Civilites{"civilite", InfoTypeDe(static_cast<TypeCivilite*>(nullptr))};
+  TTableSqlite Maquettes{"maquettereleve", InfoTypeDe(static_cast<TypeMaquetteReleve*>(nullptr))};
+  TTableSqlite Contraintes{"contraintesclasse", InfoTypeDe(static_cast<TypeContraintesClasse*>(nullptr))};
+  TTableSqlite Classes{"classe", InfoTypeDe(static_cast<TypeClasse*>(nullptr))};
+  TTableSqlite Groupes{"groupe", InfoTypeDe(static_cast<TypeGroupe*>(nullptr))};
   std::vector<std::string> Index;
 };
 const TSchemaSqlite* GSchema = nullptr;
@@ -464,14 +530,17 @@ uint64_t Empreinte(const TContenu& AContenu, const TBlocs& ABlocs) {
     for (const auto& [Numero, Article] : ALignes) R += ATable.Empreinte(Numero, &Article);
     return R;
   };
-  uint64_t R[7] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
-                   Table(GSchema->Coordonnees, AContenu.Coordonnees), Table(GSchema->Eleves, AContenu.Eleves),
-                   Table(GSchema->ElevesGEP, AContenu.ElevesGEP), Table(GSchema->Historiques, AContenu.Historiques), 0};
+  uint64_t R[12] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
+                    Table(GSchema->Coordonnees, AContenu.Coordonnees), Table(GSchema->Eleves, AContenu.Eleves),
+                    Table(GSchema->ElevesGEP, AContenu.ElevesGEP), Table(GSchema->Historiques, AContenu.Historiques),
+                    Table(GSchema->Civilites, AContenu.Civilites), Table(GSchema->Maquettes, AContenu.Maquettes),
+                    Table(GSchema->Contraintes, AContenu.Contraintes), Table(GSchema->Classes, AContenu.Classes),
+                    Table(GSchema->Groupes, AContenu.Groupes), 0};
   for (const auto& [Nom, Octets] : ABlocs) {
     TEmpreinte H;
     H.Ajouter(Nom.data(), Nom.size() * 2);
     H.Ajouter(Octets.data(), Octets.size());
-    R[6] = R[6] * 31 + H.Valeur;
+    R[11] = R[11] * 31 + H.Valeur;
   }
   TEmpreinte H;
   H.Ajouter(R, sizeof R);
@@ -489,6 +558,10 @@ TContenu ContenuStocke(TBaseBanc& ABase) {
           Articles<TypeRegimeSortie>(*ABase.FXi->Table<TXiRegimeSortie>()),
           Articles<TypeCoordonnees>(*ABase.FXi->Table<TXiCoordonnees>()), Articles<TypeEleve>(*ABase.FXi->Table<TXiEleve>()),
           Articles<TypeEleveGEP>(*ABase.FXi->Table<TXiEleveGEP>()), Articles<TypeHistorique>(*ABase.FXi->Table<TXiHistorique>()),
+          Articles<TypeCivilite>(*ABase.FXi->Table<TXiCivilite>()),
+          Articles<TypeMaquetteReleve>(*ABase.FXi->Table<TXiMaquetteReleve>()),
+          Articles<TypeContraintesClasse>(*ABase.FXi->Table<TXiContraintesClasse>()),
+          Articles<TypeClasse>(*ABase.FXi->Table<TXiClasse>()), Articles<TypeGroupe>(*ABase.FXi->Table<TXiGroupe>()),
           Blocs(*ABase.FNet)};
 }
 
@@ -572,7 +645,8 @@ void CycleSqlite(TTemps& ATemps) {
   auto Debut = TChrono::now();
   sqlite3* Base = OuvrirSqlite(Fichier);
   Executer(Base, "BEGIN");
-  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Coordonnees, &S.Eleves, &S.ElevesGEP, &S.Historiques})
+  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Coordonnees, &S.Eleves, &S.ElevesGEP, &S.Historiques,
+                                &S.Civilites, &S.Maquettes, &S.Contraintes, &S.Classes, &S.Groupes})
     Executer(Base, T->Creation().c_str());
   Executer(Base, "CREATE TABLE parametres(Rang INTEGER PRIMARY KEY, Nom TEXT, Octets BLOB)");
   Inserer(Base, S.Authentifiants, D.Authentifiants);
@@ -581,6 +655,11 @@ void CycleSqlite(TTemps& ATemps) {
   Inserer(Base, S.Eleves, D.Eleves);
   Inserer(Base, S.ElevesGEP, D.ElevesGEP);
   Inserer(Base, S.Historiques, D.Historiques);
+  Inserer(Base, S.Civilites, D.Civilites);
+  Inserer(Base, S.Maquettes, D.Maquettes);
+  Inserer(Base, S.Contraintes, D.Contraintes);
+  Inserer(Base, S.Classes, D.Classes);
+  Inserer(Base, S.Groupes, D.Groupes);
   sqlite3_stmt* Bloc = Preparer(Base, "INSERT INTO parametres(Nom, Octets) VALUES (?, ?)");
   for (const auto& [Nom, Octets] : D.Blocs) {
     sqlite3_bind_text16(Bloc, 1, Nom.data(), static_cast<int>(Nom.size() * 2), SQLITE_STATIC);
@@ -608,6 +687,11 @@ void CycleSqlite(TTemps& ATemps) {
   Lire(Base, S.Eleves, Lu.Eleves);
   Lire(Base, S.ElevesGEP, Lu.ElevesGEP);
   Lire(Base, S.Historiques, Lu.Historiques);
+  Lire(Base, S.Civilites, Lu.Civilites);
+  Lire(Base, S.Maquettes, Lu.Maquettes);
+  Lire(Base, S.Contraintes, Lu.Contraintes);
+  Lire(Base, S.Classes, Lu.Classes);
+  Lire(Base, S.Groupes, Lu.Groupes);
   sqlite3_stmt* Lecture = Preparer(Base, "SELECT Nom, Octets FROM parametres ORDER BY Rang");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {
     const auto* Nom = static_cast<const char16_t*>(sqlite3_column_text16(Lecture, 0));
@@ -675,6 +759,13 @@ int main(int argc, char** argv) {
            {u"NumeroAuthentifiantCAS", "\"NumeroAuthentifiantCAS\" <> 0"}});
     Index(Schema.ElevesGEP, *Base.FXi->Table<TXiEleveGEP>(), {});
     Index(Schema.Historiques, *Base.FXi->Table<TXiHistorique>(), {});
+    // The built-in articles' origins: unique among the built-in ones (origin other than 0).
+    const std::map<String, std::string> Predefinis{{u"OrigineCreation", "\"OrigineCreation\" <> 0"}};
+    Index(Schema.Civilites, *Base.FXi->Table<TXiCivilite>(), Predefinis);
+    Index(Schema.Maquettes, *Base.FXi->Table<TXiMaquetteReleve>(), Predefinis);
+    Index(Schema.Contraintes, *Base.FXi->Table<TXiContraintesClasse>(), {});
+    Index(Schema.Classes, *Base.FXi->Table<TXiClasse>(), Predefinis);
+    Index(Schema.Groupes, *Base.FXi->Table<TXiGroupe>(), Predefinis);
   }
   GDonnees = &Donnees;
 
@@ -695,8 +786,8 @@ int main(int argc, char** argv) {
 
   const TTemps& S = GTemps["store"];
   const TTemps& Q = GTemps["sqlite"];
-  std::printf("\n2,000 students with their addresses, 4,000 login records, 60,000 history lines and 2,000 staging\n"
-              "students, best of 3 (seconds)\n");
+  std::printf("\n2,000 students with their addresses and titles, 4,000 login records, 60,000 history lines, 2,000\n"
+              "staging students, 60 classes with their constraints and 300 groups, best of 3 (seconds)\n");
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -704,10 +795,11 @@ int main(int argc, char** argv) {
   Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
-              "student, %zu indexes, %zu parameter blocks as BLOB rows;\n"
+              "student, %zu a class, %zu a constraints record, %zu a group, %zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
-              Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Index.size(),
+              Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
+              Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Index.size(),
               Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -42,11 +43,17 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
+#include "tests/program/AideBasesServeur.h"
 #include "tests/support/core/base/CheminsTestOutils.h"
 
 namespace qv {
@@ -74,37 +81,20 @@ class TInterlocuteurEssai : public TInterlocuteur {
 class InstanciateurBaseServeur : public ::testing::Test {
  protected:
   void SetUp() override {
-    InitialiserCore();
-    InitialiserStore();
-    InitialiserSchoolStore();
     FHorloge = DefinirHorloge([] { return EncodeDate(2026, 12, 14) + 0.5; });
-    FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
-                                                       TRef<IInterface>(FGestionnaire.get()));
-    // The program's version, which the bases write and read.
-    TSingletonDictionnaireExtensions::AjouterExtension(
-        IInformationApplication::IID, TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-    GetListeBases().Vider();
-    GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FInstanciateur.get()));
+    FEnvironnement = std::make_unique<test::TEnvironnementBasesServeur>();
+    FEnvironnement->FGestionnaire->EnregistrerInterlocuteur({1}, TRef<IInterlocuteur>(FInterlocuteur.get()));
   }
   void TearDown() override {
-    GetListeBases().Vider();
-    GetListeBases().SetInstanciateurBase(nullptr);
-    for (const TGUID& G : {IGestionnaireInterlocuteurs::IID, IInformationApplication::IID})
-      TSingletonDictionnaireExtensions::SupprimerExtension(G);
+    FEnvironnement.reset();
     DefinirHorloge(FHorloge);
   }
   TNetBaseVlt* Base(Integer ANumero) { return dynamic_cast<TNetBaseVlt*>(GetListeBases().GetNetBase(ANumero)); }
-  static void Verifier(const TRef<IErreur>& AErreur) {
-    if (AErreur) FAIL() << StringVersUtf8(AErreur->GetMessage());
-  }
+  static void Verifier(const TRef<IErreur>& AErreur) { test::TEnvironnementBasesServeur::Verifier(AErreur); }
   // The served base written, its direct writes flushed, unloaded and opened again from ANom.
   static void EcrireEtRouvrir(TVltNetBaseServeur* AServie, const String& ANom) {
+    test::TEnvironnementBasesServeur::EcrireEtDecharger(AServie);
     TRef<IErreur> Erreur;
-    AServie->Ecrire(nullptr, nullptr, Erreur);
-    Verifier(Erreur);
-    AServie->GetHookEcritureDirecte()();
-    AServie->Decharger();
     AServie->Ouvrir(ANom, {GOF_LectureEcriture}, Erreur);
     Verifier(Erreur);
   }
@@ -124,8 +114,7 @@ class InstanciateurBaseServeur : public ::testing::Test {
   test::DossierTemporaire FDossier;
   THorloge FHorloge;
   TRef<TInterlocuteurEssai> FInterlocuteur = Creer<TInterlocuteurEssai>();
-  TRef<TGestionnaireInterlocuteurs> FGestionnaire = Creer<TGestionnaireInterlocuteurs>();
-  TRef<TInstanciateurBaseServeur> FInstanciateur = Creer<TInstanciateurBaseServeur>();
+  std::unique_ptr<test::TEnvironnementBasesServeur> FEnvironnement;
 };
 
 TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServices) {
@@ -135,7 +124,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   EXPECT_FALSE(Servie->EstAuxiliaire());
   // Its skeleton manager is its direct-write hook.
   EXPECT_TRUE(Servie->GetHookEcritureDirecte());
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
 
   // Created with one login record, written, then read again.
   const String Nom = FDossier.Fichier("Ecole.vlt");
@@ -156,7 +145,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   Servie->GetHookEcritureDirecte()();
   TListeProxiesServicesInvocables* Premiere = Servie->GetListeProxies();
   Servie->Decharger();
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
 
   Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
@@ -165,7 +154,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   // Published at the emptying of the tables, before the data are read; the interlocutor holds
   // only the current list.
   EXPECT_EQ(FInterlocuteur->FLoginsALaPublication, (std::vector<Integer>{0, 0, 0}));
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Servie);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), Servie);
   TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
   ASSERT_NE(Liste, nullptr);
   EXPECT_NE(Liste, Premiere);
@@ -208,7 +197,7 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
 
   // Unloading unpublishes it.
   Servie->Decharger();
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FListes.empty());
 }
 
@@ -346,31 +335,99 @@ TEST_F(InstanciateurBaseServeur, LeReadmeListeLesServicesOffertsParLaBaseServie)
 }
 
 // With the services layer's conversion extension, the served base's first load makes the four
-// built-in civilities; once written, opening it again makes nothing. The empty class waits for
-// the base's main establishment and standard report template, which no base has yet.
+// built-in civilities, the standard report template and then the empty class, which requires it
+// and the main establishment; once written, opening it again makes nothing. A base received as a
+// stream (read only for its built-in articles) gets none of them made.
 TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargementSeulement) {
-  PublierServicesConversionNet();
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
-  const String Nom = FDossier.Fichier("Predefinis.vlt");
   TRef<IErreur> Erreur;
+  // A base made without the services has neither report template nor empty class; its titles,
+  // which the tables make without the services, are emptied: sent as a stream, it is a base
+  // without any of those built-in articles.
+  Servie->Creer(FDossier.Fichier("Nue.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiMaquetteReleve>()->NombreArticles(), 0);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
+  Servie->GetBaseXiVlt()->Table<TXiCivilite>()->Vider();
+  Servie->Ecrire(nullptr, nullptr, Erreur);
+  Verifier(Erreur);
+  Servie->GetHookEcritureDirecte()();
+  TBinaryFormatter Flux(nullptr, true);
+  Servie->EcrireFichiersDansFlux(&Flux, false);
+  Servie->Decharger();
+
+  PublierServicesConversionNet();
+  const String Nom = FDossier.Fichier("Predefinis.vlt");
   Servie->Creer(Nom, {}, Erreur);
   Verifier(Erreur);
-  auto* Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  const auto Compter = [&](auto* ATable) { return ATable->NombreArticles(); };
+  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+  auto* Civilites = Xi->Table<TXiCivilite>();
   ASSERT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
   EXPECT_NE(Civilites->ChercherParNom(u"M. et Mme"), 0u);
-  EXPECT_EQ(Servie->GetBaseXiVlt()->Table<TXiClasse>()->NombreArticles(), 0);
-  const Cardinal Compteur = Civilites->CompteurIdent();
+  ASSERT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 1);
+  const Cardinal Standard = Xi->Table<TXiMaquetteReleve>()->GetNumeroMaquetteStandard();
+  ASSERT_NE(Standard, 0u);
+  EXPECT_EQ(Xi->Table<TXiMaquetteReleve>()->Lire(Standard).Libelle, u"Standard");
+  auto* Classes = Xi->Table<TXiClasse>();
+  ASSERT_EQ(Classes->NombreArticles(), 1);
+  const Cardinal Vide = Classes->NumeroClasseVide();
+  ASSERT_NE(Vide, 0u);
+  EXPECT_EQ(Classes->Lire(Vide).OrigineCreation, OCCL_Vide);
+  EXPECT_EQ(Classes->Lire(Vide).NumeroMaquetteReleve, Standard);
+  const std::vector<Cardinal> Compteurs{Civilites->CompteurIdent(), Xi->Table<TXiMaquetteReleve>()->CompteurIdent(),
+                                        Classes->CompteurIdent()};
+
   EcrireEtRouvrir(Servie, Nom);
-  Civilites = Servie->GetBaseXiVlt()->Table<TXiCivilite>();
+  Xi = Servie->GetBaseXiVlt();
+  Civilites = Xi->Table<TXiCivilite>();
+  Classes = Xi->Table<TXiClasse>();
   EXPECT_EQ(Civilites->NombreArticles(), 4);
   EXPECT_EQ(Civilites->NumerosCivilitesPredefinies.Count(), 4);
-  EXPECT_EQ(Civilites->CompteurIdent(), Compteur);
+  EXPECT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 1);
+  ASSERT_EQ(Classes->NombreArticles(), 1);
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).OrigineCreation, OCCL_Vide);
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClasseVide()).NumeroMaquetteReleve,
+            Xi->Table<TXiMaquetteReleve>()->GetNumeroMaquetteStandard());
+  EXPECT_EQ((std::vector<Cardinal>{Civilites->CompteurIdent(), Xi->Table<TXiMaquetteReleve>()->CompteurIdent(),
+                                   Classes->CompteurIdent()}),
+            Compteurs);
+
+  // The bare base received as a stream, the services published: nothing is made.
+  Flux.GetFlux()->SetPosition(0);
+  Servie->LireDepuisFlux(&Flux, nullptr, Erreur);
+  Verifier(Erreur);
+  Xi = Servie->GetBaseXiVlt();
+  EXPECT_EQ(Xi->Table<TXiCivilite>()->NombreArticles(), 0);
+  EXPECT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 0);
+  EXPECT_EQ(Xi->Table<TXiClasse>()->NombreArticles(), 0);
+  EXPECT_EQ(Xi->Table<TXiClasse>()->NumeroClasseVide(), 0u);
   Servie->Decharger();
   RetirerServicesConversionNet();
 }
 
+// A class of a level with its constraints, and a student with a civility and an address, come
+// back after the served base is written and opened again, twice: the levels and the classes'
+// constraints are stored, so the class keeps the level its next saving requires.
+TEST_F(InstanciateurBaseServeur, UneClasseEtUnEleveReviennentApresDeuxRedemarrages) {
+  PublierServicesConversionNet();
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Ecole.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
+  for (int Redemarrage = 1; Redemarrage <= 2; ++Redemarrage) {
+    SCOPED_TRACE(Redemarrage);
+    EcrireEtRouvrir(Servie, Nom);
+    test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
+  }
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
 
 TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // A base file written by the served base, which is then unloaded.
@@ -392,7 +449,7 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   Auxiliaire->Ouvrir(Nom, {}, Erreur);
   Verifier(Erreur);
   EXPECT_EQ(Auxiliaire->GetModeOuverture(), GOF_LectureSeule);
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), nullptr);
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), nullptr);
   EXPECT_TRUE(FInterlocuteur->FLoginsALaPublication.empty());
   TListeProxiesServicesInvocables* Liste = Auxiliaire->GetListeProxies();
   ASSERT_NE(Liste, nullptr);
@@ -405,7 +462,7 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   // The served base beside it is published on its own.
   Base(0)->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
   Verifier(Erreur);
-  EXPECT_EQ(FInstanciateur->NetBasePubliee(), Base(0));
+  EXPECT_EQ(FEnvironnement->FInstanciateur->NetBasePubliee(), Base(0));
   EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Base(0)->GetListeProxies()}));
 }
 

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/program/AideBasesServeur.h"
 #include "tests/support/server/ClientEssaiServeur.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
 #include "program/AdminPublication.h"
@@ -560,6 +561,46 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   }
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// A base made by the administration command, given a class of a level with its constraints and
+// a student with an address and a title while the server is stopped, holds them all once the
+// program has served it, been stopped, started and stopped again (each stop saving it).
+TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+      << Lire(Racine() / "creation.txt");
+  Installer();
+  const String Nom = Utf8VersString(Base.string());
+  {
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    ASSERT_NE(Servie, nullptr);
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+    test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
+    Environnement.EcrireEtDecharger(Servie);
+  }
+  for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const auto Avant = fs::last_write_time(Base);
+    const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
+    const pid_t Service = Lancer({"-svc"}, Sortie);
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
+    EXPECT_GT(fs::last_write_time(Base), Avant);  // saved at the stop
+  }
+  EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = Environnement.Servie();
+  TRef<IErreur> Erreur;
+  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
+  Servie->Decharger();
 }
 
 // Not put in service with a supervisor's password under 8 characters, without a start-up base,

@@ -13,6 +13,7 @@
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 #include "school/tables/core/TableDor_Grade.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "tables/TableDor.h"
 
 namespace qv {
@@ -77,6 +78,10 @@ Cardinal IServicesConversionNet::CreerEtablissementBase(TBaseXi* ABase, TypeRang
 
 Cardinal IServicesConversionNet::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiGrade>(ABase, [&](TypeGrade& G) { G.Libelle = ALibelle; });
+}
+
+Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });
 }
 
 Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,

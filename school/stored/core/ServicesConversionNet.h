@@ -3,8 +3,8 @@
 // town, a link to a guardian and its general-information flag), those the corrections after
 // a load call (the deletion of a login record or of an address), and the creations of the
 // built-in articles' managers (streams, staff and teacher functions, establishment kinds,
-// grades, the empty group), which act on the table's checked creation until their services
-// exist.
+// grades, the empty group, the standard report template), which act on the table's checked
+// creation until their services exist.
 //
 // Those services belong to a higher layer, which publishes this interface as an extension at
 // start-up (calling them through the base's list of service proxies, each in its own base
@@ -71,6 +71,8 @@ struct IServicesConversionNet : virtual IInterface {
   // name and number, then the base's establishment of that rank tied to it.
   virtual Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                           const String& ANumeroRNE);
+  // IServiceMaquetteReleve.Creer (label): a report template of the table's defaults.
+  virtual Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -1,7 +1,11 @@
 #include "school/stored/people/NetTableDor_FamilleGenerique.h"
 
+#include <type_traits>
+
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -28,6 +32,18 @@ class TNetFamilleGeneriqueAncienne : public TLayout {
     TLayout::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
     if (static_cast<Byte>(AFlag) != cModeSuppression)
       AXi.Genre = EnumerationStockee<TypeGenreFamilleGenerique>(static_cast<Byte>(ANet.Genre), AErreur);
+  }
+  // Below 11, a teacher-edition base marks the families its teacher deleted: each is recorded
+  // with the teacher-edition deletions, so that the deletion is replayed in the origin base.
+  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
+    TLayout::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+    if constexpr (std::is_same_v<TNet, TypeNetFamilleGeneriqueVLTAvant11_0_0>) {
+      if (ANumero == 0 || !static_cast<const TNet*>(ANet)->SuppressionClient) return;
+      if (!Supports<INetBaseDastrel>(this->GetInfosNetBase())) return;
+      auto* Base = dynamic_cast<TBaseXiDor*>(this->GetBaseXi());
+      if (auto* Suppressions = Base ? Base->template Requetes<TRequetesSuppressionArticleDastrel>() : nullptr)
+        Suppressions->EnregistrerSuppressionArticle(String(TXiFamilleGenerique::Classe().NomClasse()), ANumero);
+    }
   }
 };
 

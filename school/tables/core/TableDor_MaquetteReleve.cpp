@@ -30,7 +30,10 @@ void TXiMaquetteReleve::InitialiserContenu(TypeMaquetteReleve& AEnregistrement) 
   M.NomSignataire = u"Le Chef d'établissement";
   M.NomCoSignataire = u"Le Chef d'Etablissement-Adjoint";
   for (TypeEsthetiqueReleve& E : M.EsthetiqueReleve.FElements) E = {false, 0xFFFFFF};
-  M.NumeroEntete = FLectureEntetePrincipale ? FLectureEntetePrincipale() : 0;
+  if (FLectureEntetePrincipale)
+    M.NumeroEntete = FLectureEntetePrincipale();
+  else
+    M.NumeroEntete = FEntetes ? FEntetes->NumeroEntetePrincipal() : 0;
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiMaquetteReleve)

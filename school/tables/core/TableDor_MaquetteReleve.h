@@ -30,7 +30,7 @@ class TXiMaquetteReleve : public TXiAvecNumeroPropre<TXiMaquetteReleve_Base> {
   Cardinal GetNumeroMaquetteStandard() const noexcept { return NumeroPropre(); }
   void SetNumeroMaquetteStandard(Cardinal ANumero) { SetNumeroPropre(ANumero); }
 
-  // Where a new layout reads the headers table's main header (0 until it is given one).
+  // Where a new layout reads the main header, in place of the headers table's own.
   void SetLectureEntetePrincipale(std::function<Cardinal()> ALecture) {
     FLectureEntetePrincipale = std::move(ALecture);
   }

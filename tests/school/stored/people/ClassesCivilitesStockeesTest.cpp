@@ -10,6 +10,8 @@
 #include "school/stored/people/NetTableDor_Classe.h"
 #include "school/stored/people/NetTableDor_ClasseHistorique.h"
 #include "school/stored/people/NetTableDor_CompagnieAssurance.h"
+#include "school/stored/people/NetTableDor_ContraintesClasse.h"
+#include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -222,6 +224,72 @@ TEST_F(ClassesCivilitesStockees, LesEnregistrementsCourantsSontRelusALIdentique)
   Attendue.EstExtraitPostBac = false;
   Attendue.Visible = true;
   EXPECT_EQ(Classes.Lire(Classes.NumeroDeIdent(12)), Attendue);
+}
+
+// A level and a class's constraints record go out and come back field by field, their sets as
+// one byte each; a set byte with bits outside its type is an error of the record, read as the
+// empty set; a level's deletion converts nothing.
+TEST_F(ClassesCivilitesStockees, NiveauxEtContraintesRelusALIdentique) {
+  TBaseDorEssai Base, Relue;
+  Base.Charger(PQV_VELTRAC, {21});
+  Relue.Charger(PQV_VELTRAC, {21});
+  auto& Niveaux = *Base.Xi().Table<TXiNiveau>();
+  TypeNiveau N;
+  Niveaux.InitialiserContenu(N);
+  N.Ident = 3;
+  N.OrigineCreation = OCN_Pre_4EME;
+  N.Libelle = u"4ème";
+  N.TexteInformatif = u"Cycle 4";
+  N.PublierTexteInformatif = true;
+  N.OptionsDemandeFamille = {ODF_AvecOptions, ODF_AvecAvisConseil};
+  N.OptionsDecisionOrientation = {ODO_AvecCommentaireConseil};
+  N.NombreMaxDemandeFamille = -2;
+  auto& Contraintes = *Base.Xi().Table<TXiContraintesClasse>();
+  TypeContraintesClasse C;
+  Contraintes.InitialiserContenu(C);
+  C.Ident = 4;
+  C.TravailEnDemiJournee = true;
+  C.MaxHeuresParJour = 7;
+  C.MaxApresMidisTravailles = 3;
+  C.NombreHeuresEcourteesAuPlusTard = 2;
+  C.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(0x45);
+  TRef<IErreur> Erreur;
+  Lire<TypeNiveau>(Stockee(Relue, u"NIVEAU"), Ecrire(Stockee(Base, u"NIVEAU"), Niveaux.CreerArticleSansControle(N), Erreur),
+                   Erreur);
+  Lire<TypeContraintesClasse>(Stockee(Relue, u"CONTRAINTESCLASSE"),
+                              Ecrire(Stockee(Base, u"CONTRAINTESCLASSE"), Contraintes.CreerArticleSansControle(C), Erreur),
+                              Erreur);
+  EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : "");
+  auto& NiveauxRelus = *Relue.Xi().Table<TXiNiveau>();
+  auto& ContraintesRelues = *Relue.Xi().Table<TXiContraintesClasse>();
+  ASSERT_NE(NiveauxRelus.NumeroDeIdent(3), 0u);
+  EXPECT_EQ(NiveauxRelus.Lire(NiveauxRelus.NumeroDeIdent(3)), N);
+  ASSERT_NE(ContraintesRelues.NumeroDeIdent(4), 0u);
+  EXPECT_EQ(ContraintesRelues.Lire(ContraintesRelues.NumeroDeIdent(4)), C);
+
+  TypeNetNiveau NetNiveau{};
+  NetNiveau.Ident = 8;
+  NetNiveau.Libelle = u"Abîmé";
+  NetNiveau.OptionsDemandeFamille = 0x21;  // bit 5: past the five options
+  Erreur.Vider();
+  Lire<TypeNiveau>(Stockee(Relue, u"NIVEAU"), OctetsChampParChamp(NetNiveau), Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(MessagesErreur(Erreur.get()).find(u"TypeOptionDemandeFamille"), String::npos);
+  if (const Cardinal Lu = NiveauxRelus.NumeroDeIdent(8)) { EXPECT_TRUE(NiveauxRelus.Lire(Lu).OptionsDemandeFamille.EstVide()); }
+  TypeNetContraintesClasse NetContraintes{};
+  NetContraintes.Ident = 9;
+  NetContraintes.JoursConcernesDemiPension = 0x81;  // bit 7: past Sunday
+  Erreur.Vider();
+  Lire<TypeContraintesClasse>(Stockee(Relue, u"CONTRAINTESCLASSE"), OctetsChampParChamp(NetContraintes), Erreur);
+  EXPECT_TRUE(Erreur);
+
+  TypeNiveau Supprime{};
+  TypeNetNiveau Net{};
+  Net.Ident = 3;
+  Net.Libelle = u"4ème";
+  Stockee(Relue, u"NIVEAU").LireEnregistrementNet(&Net, &Supprime, Erreur, 2);
+  EXPECT_EQ(Supprime.Ident, 0u);
+  EXPECT_TRUE(Supprime.Libelle.empty());
 }
 
 // A stored enumeration out of range is an error of its record, never a value out of range.

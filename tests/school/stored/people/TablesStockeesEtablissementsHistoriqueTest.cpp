@@ -17,6 +17,7 @@
 #include "school/stored/people/NetTableDor_GroupeGEP.h"
 #include "school/stored/people/NetTableDor_Historique.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_FamilleGenerique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -27,9 +28,11 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "tests/support/school/stored/core/AideLectureEleve.h"
 
 namespace qv {
 namespace test {
@@ -345,6 +348,43 @@ TEST_F(TablesStockees, UneFamilleGeneriqueSupprimeeNeConvertitRienEtUnGenreHorsT
   EXPECT_TRUE(Erreur);
   EXPECT_EQ(X.Genre, Comportement);
   EXPECT_EQ(X.Libelle, u"Conseil");
+}
+
+// Below 11, a generic family that the teacher of a teacher-edition base deleted is recorded with
+// that edition's deletions, when it came from the origin base; an ordinary base records nothing.
+TEST_F(TablesStockees, UneFamilleGeneriqueSupprimeeParLEnseignantEstEnregistreeCommeSupprimee) {
+  for (const bool Dastrel : {true, false}) {
+    SCOPED_TRACE(Dastrel);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 9}, Dastrel);
+    auto* Parametres = Base.Xi().Parametres<TParametresDastrel>();
+    Parametres->GetCompteurIdentBaseDOrigine()->SetCompteur(u"TXiFamilleGenerique", 10);
+    TNetXi* Table = Base.Net().TrouverNetXi(u"FAMILLEGENERIQUE");
+    ASSERT_TRUE(Table);
+    TBytes Octets;
+    for (const auto& [Ident, Supprimee] : {std::pair{3u, true}, std::pair{4u, false}, std::pair{12u, true}}) {
+      TypeNetFamilleGeneriqueVLTAvant11_0_0 N{};
+      N.Ident = Ident;
+      N.SuppressionClient = Supprimee;
+      N.Libelle.FTexte.Affecter(u"Comportement " + IntToStr(Ident));
+      const TBytes Un = OctetsChampParChamp(N);
+      Octets.insert(Octets.end(), Un.begin() + 4, Un.end());
+    }
+    const auto Lecteur = essai::Lecteur(Octets);
+    Table->SetNombreArticlesLus(3);
+    TRef<IErreur> Erreur;
+    Table->DeserialiserContenu(Lecteur.get(), Erreur);
+    EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(Erreur->GetMessage()) : "");
+    auto& Familles = *Base.Xi().Table<TXiFamilleGenerique>();
+    EXPECT_EQ(Familles.NombreArticles(), 3u);
+    const TXiClientServeur_* Supprimes = Parametres->GetArticlesSupprimes()->GetArticles(Familles);
+    if (Dastrel) {
+      ASSERT_TRUE(Supprimes);
+      EXPECT_EQ(Supprimes->NombreArticles(), 1u) << "ident 3 only: 12 was made in the teacher edition";
+    } else {
+      EXPECT_TRUE(!Supprimes || Supprimes->NombreArticles() == 0);
+    }
+  }
 }
 
 TEST_F(TablesStockees, UnFichierExterneAvant12ChangeDeGenre) {

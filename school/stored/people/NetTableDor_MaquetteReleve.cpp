@@ -1,0 +1,150 @@
+#include "school/stored/people/NetTableDor_MaquetteReleve.h"
+
+#include <type_traits>
+
+#include "core/base/ResourceString.h"
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SMaquetteReleveStandard, u"Standard")
+
+namespace {
+
+// The fields both layouts hold, in both directions; the current layout's own last fields and
+// print header when TNet is the current record.
+template <class TNet>
+void Transferer(const TSensConversionNet& S, TNet& N, TypeMaquetteReleve& X) {
+  S.Champ(N.Ident, X.Ident);
+  S.Champ(N.Libelle, X.Libelle);
+  S.Champ(N.TitreReleve, X.TitreReleve);
+  S.Champ(N.AfficherEnteteEtablissement, X.AfficherEnteteEtablissement);
+  S.Champ(N.NomEntete, X.NomEntete);
+  S.Champ(N.AfficherNaissance, X.AfficherNaissance);
+  S.Champ(N.AfficherRegime, X.AfficherRegime);
+  S.Champ(N.AfficherEtabPrecedent, X.AfficherEtabPrecedent);
+  S.Champ(N.AfficherPhotoEleve, X.AfficherPhotoEleve);
+  S.Champ(N.AfficherNoNational, X.AfficherNoNational);
+  S.Champ(N.AfficherRedoublant, X.AfficherRedoublant);
+  S.Champ(N.AfficherEffectif, X.AfficherEffectif);
+  S.Champ(N.AfficherMEF, X.AfficherMEF);
+  S.Champ(N.AfficherDate, X.AfficherDate);
+  S.Champ(N.AfficherProfPrincipal, X.AfficherProfPrincipal);
+  S.Champ(N.AfficherConseilDeClasse, X.AfficherConseilDeClasse);
+  S.Champ(N.AfficherCadreAdresse, X.AfficherCadreAdresse);
+  S.Champ(N.DestinataireFormatEnveloppe, X.DestinataireFormatEnveloppe);
+  S.Champ(N.DestinataireNomPlusPrenom, X.DestinataireNomPlusPrenom);
+  S.Champ(N.Afficher2ndPrenom, X.Afficher2ndPrenom);
+  S.Champ(N.AfficherMention, X.AfficherMention);
+  S.Champ(N.TexteMention, X.TexteMention);
+  S.Champ(N.AjoutMentionNoDePage, X.AjoutMentionNoDePage);
+  S.Champ(N.AfficherCommentaire, X.AfficherCommentaire);
+  S.Champ(N.AfficherCoefficients, X.AfficherCoefficients);
+  S.Champ(N.AfficherDateDevoir, X.AfficherDateDevoir);
+  S.Champ(N.AfficherMoyenneGenerale, X.AfficherMoyenneGenerale);
+  S.Champ(N.AfficherMoyenneClasse, X.AfficherMoyenneClasse);
+  S.Champ(N.AfficherClassement, X.AfficherClassement);
+  S.Champ(N.AfficherMoyenneDevoirs, X.AfficherMoyenneDevoirs);
+  S.Champ(N.AfficheMoyennesInfEtSup, X.AfficheMoyennesInfEtSup);
+  S.Champ(N.AfficheMoyennesAnneeEtPeriode, X.AfficheMoyennesAnneeEtPeriode);
+  S.Champ(N.AfficherAppreciations, X.AfficherAppreciations);
+  S.Champ(N.AfficherAppreciationParSousService, X.AfficherAppreciationParSousService);
+  S.Champ(N.AfficherAbsence, X.AfficherAbsence);
+  S.Champ(N.AfficherHCoursManquees, X.AfficherHCoursManquees);
+  S.Champ(N.AfficherAbsenceInjustifiees, X.AfficherAbsenceInjustifiees);
+  S.Champ(N.AfficherRetard, X.AfficherRetard);
+  S.Champ(N.AfficherPunition, X.AfficherPunition);
+  S.Champ(N.AfficherSanction, X.AfficherSanction);
+  S.Champ(N.AfficherAppreciationPiedDeReleve, X.AfficherAppreciationPiedDeReleve);
+  S.Champ(N.AppliquerOrdreMatiereBulletin, X.AppliquerOrdreMatiereBulletin);
+  S.Champ(N.AfficherSignature, X.AfficherSignature);
+  S.Champ(N.AfficherNomSignataire, X.AfficherNomSignataire);
+  S.Champ(N.OrientationPortrait, X.OrientationPortrait);
+  S.Champ(N.NomSignataire, X.NomSignataire);
+  for (const TypeBlocsPiedDeReleve B : {BPR_VieScolaire, BPR_Appreciation}) {
+    S.Champ(N.EsthetiqueReleve[B].AvecCadre, X.EsthetiqueReleve[B].AvecCadre);
+    S.Champ(N.EsthetiqueReleve[B].CouleurFond, X.EsthetiqueReleve[B].CouleurFond);
+  }
+  // Hostile bytes: an out-of-range display of the addressee is an error of the record.
+  if (S.Lire)
+    X.AfficherDestinataire = EnumerationStockee<TypeAffichageDestinataire>(N.AfficherDestinataire, *S.Erreur);
+  else
+    N.AfficherDestinataire = X.AfficherDestinataire;
+  if constexpr (std::is_same_v<TNet, TypeNetMaquetteReleve>) {
+    S.Champ(N.AfficherNombreAbsence, X.AfficherNombreAbsence);
+    S.Champ(N.AfficherNombreAbsenceInternat, X.AfficherNombreAbsenceInternat);
+    S.Champ(N.AfficherNombreAbsenceDemiPension, X.AfficherNombreAbsenceDemiPension);
+    S.Champ(N.AfficherCachetEtablissement, X.AfficherCachetEtablissement);
+    S.Champ(N.AfficherNomCoSignataire, X.AfficherNomCoSignataire);
+    S.Champ(N.NomCoSignataire, X.NomCoSignataire);
+    S.Champ(N.AfficherCoSignature, X.AfficherCoSignature);
+    S.Champ(N.AfficherCompetences, X.AfficherCompetences);
+    S.Champ(N.AfficherItemsValides, X.AfficherItemsValides);
+    S.Champ(N.AfficherEvaluations, X.AfficherEvaluations);
+    S.template Reference<TXiEntete>(N.IdentEntete, X.NumeroEntete, true, u"IdentEntete", N.Ident);
+  }
+}
+
+}  // namespace
+
+void TNetMaquetteReleve::ConvertirNetEnXi(const TypeNetMaquetteReleve& ANet, TypeMaquetteReleve& AXi,
+                                          TRef<IErreur>& AErreur, Integer) {
+  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetMaquetteReleve&>(ANet), AXi);
+  AXi.OrigineCreation = EnumerationStockee<TypeOrigineCreationMaquetteReleve>(ANet.OrigineCreation, AErreur);
+}
+
+void TNetMaquetteReleve::ConvertirXiEnNet(const TypeMaquetteReleve& AXi, TypeNetMaquetteReleve& ANet,
+                                          TRef<IErreur>& AErreur, Cardinal, Integer) {
+  Transferer(TSensConversionNet{false, this, &AErreur}, ANet, const_cast<TypeMaquetteReleve&>(AXi));
+  ANet.OrigineCreation = AXi.OrigineCreation;
+}
+
+void TNetMaquetteReleveVltAvant21_0_0_::ConvertirNetEnXi(const TypeNetMaquetteReleveVltAvant21_0_0_& ANet,
+                                                         TypeMaquetteReleve& AXi, TRef<IErreur>& AErreur, Integer) {
+  AXi = TypeMaquetteReleve{};  // the fields this layout lacks stay zero, not the table's defaults
+  Transferer(TSensConversionNet{true, this, &AErreur}, const_cast<TypeNetMaquetteReleveVltAvant21_0_0_&>(ANet), AXi);
+  AXi.OrigineCreation = EstLibelleMaquetteStandard(AXi.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
+}
+
+void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(bool ALectureSeule) {
+  TXiMaquetteReleve* Table = BaseXiDor().Table<TXiMaquetteReleve>();
+  if (!Table) return;
+  const String Libelle = Texte(SMaquetteReleveStandard);
+  const Cardinal Numero = TrouverOuCreer(
+      *Table, OCMR_Pre_Standard, [&] { return Table->NumeroDOrigine(OCMR_Pre_Standard); },
+      [&] { return Table->NumeroDeChamp(Table->FIndexLibelle, &TypeMaquetteReleve::Libelle, Libelle); },
+      [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerMaquetteReleve(B, Libelle); }, true, ALectureSeule,
+      u"TGestionnaireArticlesInitiauxMaquetteReleve.InitialiserArticlesSysteme");
+  Table->SetNumeroMaquetteStandard(Numero);
+  // The layouts below 21 hold no print header, which the current layout requires: once the base
+  // is read, those templates take the main one, so that the base can be written again.
+  const TXiEntete* Entetes = BaseXiDor().Table<TXiEntete>();
+  const Cardinal Principal = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
+  if (ALectureSeule || Principal == 0) return;
+  for (const Cardinal N : Table->ListeNumeros()) {
+    TypeMaquetteReleve M = Table->Lire(N);
+    if (M.NumeroEntete != 0) continue;
+    M.NumeroEntete = Principal;
+    Table->ModifierArticleSansControle(N, M);
+  }
+}
+
+TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBaseDor* ANetBase) {
+  // This product's layouts below 20 are not read yet: those bases get what a table without
+  // layouts gets.
+  TNetXi* Table = ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20}))
+                      ? ANetBase->InstancierTableGeneree(u"MAQUETTERELEVE")
+                      : Declarer(ANetBase);
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiMaquetteReleve::Classe(),
+        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxMaquetteReleve>(Base).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(MAQUETTERELEVE, &TInstanciateurMaquetteReleve::Instancier)
+
+}  // namespace qv
