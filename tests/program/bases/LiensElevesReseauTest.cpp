@@ -111,6 +111,8 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
     TEnvironnementServeurEssai::Loguer(A);
     B.Connecter(FEnv->FPort);
     TEnvironnementServeurEssai::Loguer(B);
+    // A school client program declares its type before calling the school's services.
+    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(L, 2), CGenreInterlocuteurProgrammes);
     for (const TBytes& R : Requetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
     Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
   });

@@ -78,6 +78,9 @@ TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
     TEnvironnementServeurEssai::Loguer(A);
     B.Connecter(FEnv->FPort);
     TEnvironnementServeurEssai::Loguer(B);
+    // A school client program declares its type before calling the school's services.
+    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+              CGenreInterlocuteurProgrammes);
     // A call by A; B hears of a change made to a stored table. False when the call was refused.
     const auto Appeler = [&](const TBytes& ARequete, TBytes& AReponse, bool AStockee = true) {
       AReponse = A.Requete(u"TOrdreInvocationService", ARequete, CGenreInterlocuteurProgrammes);
