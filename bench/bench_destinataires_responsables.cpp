@@ -47,7 +47,7 @@
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/tables/core/BaseXiVlt.h"  // before the guardians' stand-in, which names TBaseXi
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"

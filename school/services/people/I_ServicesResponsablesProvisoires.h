@@ -30,6 +30,7 @@
 namespace qv {
 
 class TListeProxiesServicesInvocables;
+class TBaseXi;
 
 #define QV_MODIFIER_RESPONSABLE_(M, Nom, Mode, Type) \
   M(void, Nom, (Valeur, Cardinal, ANumeroResponsable), (Mode, Type, AValeur))
