@@ -30,7 +30,6 @@
 // that force a file to disk (fdatasync and fsync, counted by this program's own definitions of
 // them, which pass the call on to the system) on each side.
 #include <stdlib.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,7 +42,9 @@
 
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
+#include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
+#include "bench/CompteSynchronisations.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
@@ -58,18 +59,6 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
-
-// Every fdatasync and fsync of the process, the server's and SQLite's, counted on their way to
-// the system.
-std::atomic<long long> GSynchronisations{0};
-extern "C" int fdatasync(int AFichier) {
-  ++GSynchronisations;
-  return static_cast<int>(::syscall(SYS_fdatasync, AFichier));
-}
-extern "C" int fsync(int AFichier) {
-  ++GSynchronisations;
-  return static_cast<int>(::syscall(SYS_fsync, AFichier));
-}
 
 namespace qv {
 namespace {
@@ -408,13 +397,7 @@ int Changes(const TDrapeaux& AAvant, const TDrapeaux& AApres) {
 
 int main() {
   using namespace qv;
-  InitialiserSchoolStore();
-  // The program's version, which the school base writes and reads.
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-  std::string Modele = (fs::temp_directory_path() / "bench_destinataires_responsables.XXXXXX").string();
-  if (!mkdtemp(Modele.data())) Echec("no temporary folder");
-  const fs::path Dossier = Modele;
+  const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_destinataires_responsables");
   const TEcoleBanc Ecole = Tirer();
   const TDrapeaux Avant = Initiaux(Ecole);
 
@@ -422,11 +405,8 @@ int main() {
   long long SynchronisationsServeur = 0;
   TDrapeaux Serveur;
   {
-    const String Fichier = Utf8VersString((Dossier / "Ecole.vlt").string());
-    const TRef<essai::TInstanciateurEcoleServieEssai> Instanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-    TEnvironnementServeurEssai Env(Utf8VersString((Dossier / "Vlt2011.profils").string()),
-                                   TRef<TCustomInstanciateurBase>(Instanciateur.get()), false,
-                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Fichier); });
+    banc::TEcoleServieBanc EcoleServie(Dossier);
+    TEnvironnementServeurEssai& Env = EcoleServie.FEnv;
     auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());
     TListeProxiesServicesInvocables& Liste = *Env.FBase->GetListeProxies();
     const TNumeros Numeros = RemplirServeur(Base, Liste, Ecole);

@@ -21,7 +21,6 @@
 // definitions of them, which pass the call on to the system) per created student on each side.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -34,26 +33,16 @@
 
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
+#include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancEleves.h"
 #include "bench/AideBancReseau.h"
+#include "bench/CompteSynchronisations.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
-
-// Every fdatasync and fsync of the process, the server's and SQLite's, counted on their way to
-// the system.
-std::atomic<long long> GSynchronisations{0};
-extern "C" int fdatasync(int AFichier) {
-  ++GSynchronisations;
-  return static_cast<int>(::syscall(SYS_fdatasync, AFichier));
-}
-extern "C" int fsync(int AFichier) {
-  ++GSynchronisations;
-  return static_cast<int>(::syscall(SYS_fsync, AFichier));
-}
 
 namespace qv {
 namespace {
@@ -189,19 +178,10 @@ void Mesurer(benchmark::State& AEtat, bool AServeur) {
 
 int main(int argc, char** argv) {
   using namespace qv;
-  InitialiserSchoolStore();
-  // The program's version, which the school base writes and reads.
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-  std::string Modele = (fs::temp_directory_path() / "bench_eleves_reseau.XXXXXX").string();
-  if (!mkdtemp(Modele.data())) banc::Echec("no temporary folder");
-  GDossier = Modele;
+  GDossier = banc::DemarrerBancEcoleServie("bench_eleves_reseau");
   {
-    const String Ecole = Utf8VersString((GDossier / "Ecole.vlt").string());
-    const TRef<essai::TInstanciateurEcoleServieEssai> Instanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-    TEnvironnementServeurEssai Env(Utf8VersString((GDossier / "Vlt2011.profils").string()),
-                                   TRef<TCustomInstanciateurBase>(Instanciateur.get()), false,
-                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Ecole); });
+    banc::TEcoleServieBanc Ecole(GDossier);
+    TEnvironnementServeurEssai& Env = Ecole.FEnv;
     // Twenty clients from one address would be black-listed (each connection counts against
     // its address): the black list is off, as the security settings allow.
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;

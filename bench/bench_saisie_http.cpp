@@ -26,6 +26,7 @@
 
 #include "app/InformationApplication.h"
 #include "bench/AideBanc.h"
+#include "bench/AideBancEcoleServie.h"
 #include "bench/AideBancReseau.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
@@ -163,19 +164,11 @@ double Tour(int AClients, int ANombre, bool ASaisie) {
 
 int main() {
   using namespace qv;
-  InitialiserSchoolStore();
-  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
-  std::string Modele = (fs::temp_directory_path() / "bench_saisie_http.XXXXXX").string();
-  if (!mkdtemp(Modele.data())) banc::Echec("no temporary folder");
-  const fs::path Dossier = Modele;
+  const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_saisie_http");
   std::map<std::string, double> Taux;
   {
-    const String Ecole = Utf8VersString((Dossier / "Ecole.vlt").string());
-    const TRef<essai::TInstanciateurEcoleServieEssai> Instanciateur = Creer<essai::TInstanciateurEcoleServieEssai>();
-    TEnvironnementServeurEssai Env(Utf8VersString((Dossier / "Vlt2011.profils").string()),
-                                   TRef<TCustomInstanciateurBase>(Instanciateur.get()), false,
-                                   [&](TNetBase& ABase) { essai::CreerEcoleServie(ABase, Ecole); });
+    banc::TEcoleServieBanc Ecole(Dossier);
+    TEnvironnementServeurEssai& Env = Ecole.FEnv;
     Env.FModule->Serveur()->BlackListage().FDesactiverLaBlackListe = true;
     GEnv = &Env;
     auto& Base = *static_cast<TBaseXiVlt*>(Env.FBase->GetBaseXi());

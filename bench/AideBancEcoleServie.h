@@ -1,0 +1,43 @@
+// What the benchmarks over a served school base share: the program's start, a temporary folder
+// and the served base itself.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/InformationApplication.h"
+#include "bench/AideBanc.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+
+namespace qv::banc {
+
+// The program's start as the server makes it (the stored layouts of the school base, the
+// program's version, which the school base writes and reads), then a new temporary folder named
+// after the benchmark.
+inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
+  InitialiserSchoolStore();
+  TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
+                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+  std::string Modele = (std::filesystem::temp_directory_path() / (std::string(ANom) + ".XXXXXX")).string();
+  if (!mkdtemp(Modele.data())) Echec("no temporary folder");
+  return Modele;
+}
+
+// A served school base in ADossier ("Ecole.vlt", the users' profiles beside it).
+struct TEcoleServieBanc {
+  explicit TEcoleServieBanc(const std::filesystem::path& ADossier)
+      : FInstanciateur(Creer<essai::TInstanciateurEcoleServieEssai>()),
+        FEnv(Utf8VersString((ADossier / "Vlt2011.profils").string()),
+             TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
+             [Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
+               essai::CreerEcoleServie(ABase, Ecole);
+             }) {}
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
+  essai::TEnvironnementServeurEssai FEnv;
+};
+
+}  // namespace qv::banc
