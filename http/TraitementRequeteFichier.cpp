@@ -36,7 +36,7 @@ std::map<String, std::string>& Ressources() {
 // The files embedded at build time, registered on the first look-up (a resource registered by
 // name before it keeps its own bytes only when its name is not an embedded file's).
 void RecenserUneFois() {
-  static const bool Fait = (RecenserRessourcesEmbarquees(), true);
+  static const bool Fait = (RecenserRessourcesEmbarquees(), RecenserFichiersWebEmbarques(), true);
   (void)Fait;
 }
 

@@ -96,5 +96,8 @@ void RecenserRessourceProgramme(const String& ANom, std::string_view AOctets);
 bool RessourceProgramme(const String& ANom, std::string_view& AOctets);
 // Written by the build: registers the files embedded in the program.
 void RecenserRessourcesEmbarquees();
+// Written by the build: registers the published web files of wwwroot, their declarations
+// stamped with the files' checksums (http/ressources/TamponnerFichiersWeb.cpp).
+void RecenserFichiersWebEmbarques();
 
 }  // namespace qv

@@ -1,0 +1,40 @@
+// The console: its tabs and their pages, started once the scripts are loaded.
+var gCommunication = null;
+var gEtatConsole = { onglet: EGenreOnglet.aideDemarrage };
+
+function AfficherPage(aGenre) {
+  gEtatConsole.onglet = aGenre;
+  gMenu.Afficher(aGenre);
+  var lPage = document.getElementById("Page");
+  lPage.innerHTML = "";
+  if (aGenre === EGenreOnglet.securite) {
+    var lBouton = document.createElement("button");
+    lBouton.id = "EffacerBlackList";
+    lBouton.textContent = Traduire("effacerBlackList");
+    lBouton.onclick = function () {
+      gCommunication.AppelSoap("ParametresSecurite", "EffacerBlackList", {}, function () {
+        lPage.appendChild(document.createTextNode(Traduire("blackListEffacee")));
+      }, function (aStatut, aTexte) {
+        lPage.appendChild(document.createTextNode(aTexte));
+      });
+    };
+    lPage.appendChild(lBouton);
+  }
+}
+
+var gMenu = null;
+
+function Demarrer() {
+  GMessageInformatifChargement.Terminer();
+  gCommunication = new Communication();
+  var lMenu = document.createElement("div");
+  var lPage = document.createElement("div");
+  lPage.id = "Page";
+  lPage.className = "Panneau";
+  document.body.appendChild(lMenu);
+  document.body.appendChild(lPage);
+  gMenu = new ObjetMenuOnglets(lMenu, AfficherPage);
+  AfficherPage(gEtatConsole.onglet);
+}
+
+window.addEventListener("load", Demarrer);
