@@ -13,6 +13,7 @@
 #include "core/systeme/QVPath.h"
 #include "core/systeme/TraceSimple.h"
 #include "http/OffuscateurJavascript.h"
+#include "http/OutilsHttp.h"
 #include "http/ProtectionCRCFichierRessource.h"
 #include "http/TraitementRequeteFichier.h"
 
@@ -23,11 +24,6 @@ QV_RESOURCESTRING(SChargementSources, u"chargement...")
 QV_RESOURCESTRING(SRecuperationParametres, u"récupération des paramètres d'affichage")
 
 namespace {
-
-String Remplacer(String ATexte, StringView ADe, StringView AVers) {
-  for (size_t P = 0; (P = ATexte.find(ADe, P)) != String::npos; P += AVers.size()) ATexte.replace(P, ADe.size(), AVers);
-  return ATexte;
-}
 
 String AvecBarresInverses(StringView ANom) {
   String R(ANom);
@@ -49,7 +45,7 @@ String Cle(StringView ANom) { return MinusculesAscii(AvecBarresInverses(ANom)); 
 String NomDeclare(const TNoeudXml& AFichier) {
   const TNoeudXml Nom = AFichier.SelectionnerElement(u"nom");
   if (Nom.EstNul()) return {};
-  return Remplacer(Remplacer(Nom.Texte(), u"_PLUS_", u"+"), u"_MOINS_", u"-");
+  return RemplacerTexte(RemplacerTexte(Nom.Texte(), u"_PLUS_", u"+"), u"_MOINS_", u"-");
 }
 
 std::vector<TNoeudXml> ElementsEnfants(const TNoeudXml& ANoeud, StringView ANom) {

@@ -80,4 +80,10 @@ bool ValeurEnTete(const TStringDynArray& AEnTetes, StringView ANom, String& AVal
   return false;
 }
 
+String RemplacerTexte(String ATexte, StringView ADe, StringView AVers) {
+  if (ADe.empty()) return ATexte;
+  for (size_t P = 0; (P = ATexte.find(ADe, P)) != String::npos; P += AVers.size()) ATexte.replace(P, ADe.size(), AVers);
+  return ATexte;
+}
+
 }  // namespace qv

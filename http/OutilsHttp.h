@@ -24,6 +24,9 @@ String OctetsRequeteVersString(std::string_view AOctets);
 // URL decoding: "%XX" gives the byte XX and "+" a blank (a "%" not followed by two hexadecimal
 // digits stays as it is), the bytes then read as OctetsRequeteVersString does.
 String DecoderUrl(StringView AUrl);
+// Every occurrence of ADe replaced by AVers, from left to right (a replacement is not searched
+// again).
+String RemplacerTexte(String ATexte, StringView ADe, StringView AVers);
 // The value of the first header line "Name: value" of that name (compared without regard to
 // case), leading blanks removed; false when there is none.
 bool ValeurEnTete(const TStringDynArray& AEnTetes, StringView ANom, String& AValeur);

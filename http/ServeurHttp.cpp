@@ -444,6 +444,7 @@ void TQvServeurHttp::Initialiser() {
   FGestionnaireCompresseurs = CreerGestionnaireCompresseurs();
   FAiguilleur = CreerAiguilleur();
   FTimerKeepAlive.OnTimer = [this] { VerifierKeepAlive(); };
+  ApresInitialisation();
 }
 
 std::unique_ptr<TGestionnaireJournauxHttp> TQvServeurHttp::CreerGestionnaireJournaux() {
@@ -484,9 +485,11 @@ void TQvServeurHttp::Start() {
   FTimerKeepAlive.SetInterval(IntervalleKeepAliveMs);
   FTimerKeepAlive.SetEnabled(true);
   Accepter();
+  SurServeurDemarre();
 }
 
 void TQvServeurHttp::Stop() {
+  const bool Ecoutait = Actif;
   if (FAccepteur) {
     asio::error_code Ignoree;
     FAccepteur->close(Ignoree);
@@ -494,6 +497,7 @@ void TQvServeurHttp::Stop() {
   }
   Actif = false;
   Journaliser(std::make_unique<TDesactivationHttp>(this));
+  if (Ecoutait) SurServeurArrete();
 }
 
 Word TQvServeurHttp::PortLie() const {

@@ -132,8 +132,10 @@ class TQvServeurHttp {
   TGestionnaireJournauxHttp& GestionnaireJournaux() { return *FGestionnaireJournaux; }
   TGestionnaireCompresseursHttp& GestionnaireCompresseurs() { return *FGestionnaireCompresseurs; }
 
-  // Opens the listening socket (Addr, Port; port 0 takes a free one, PortLie gives it).
-  void Start();
+  // Opens the listening socket (Addr, Port; port 0 takes a free one, PortLie gives it), then
+  // SurServeurDemarre.
+  virtual void Start();
+  // Closes it, then SurServeurArrete when it was listening.
   void Stop();
   Word PortLie() const;
   Integer NombreConnexions() const { return static_cast<Integer>(FConnexions.size()); }
@@ -165,6 +167,10 @@ class TQvServeurHttp {
   TDateTime DateDerniereVerification;
 
  protected:
+  // Once the journal manager, the compressors and the dispatcher exist (Creer).
+  virtual void ApresInitialisation() {}
+  virtual void SurServeurDemarre() {}
+  virtual void SurServeurArrete() {}
   virtual std::unique_ptr<TGestionnaireJournauxHttp> CreerGestionnaireJournaux();
   virtual std::unique_ptr<TGestionnaireCompresseursHttp> CreerGestionnaireCompresseurs();
   virtual std::unique_ptr<TAiguilleurHttp> CreerAiguilleur();

@@ -35,6 +35,8 @@
 #include "core/config/FournisseurLogStatistiques.h"
 #include "core/config/Journal.h"
 #include "users/GestionUtilisateurConnecte.h"
+#include "users/VerificationIdentifiantsSuperviseur.h"
+#include "core/config/OptionsLibrairies.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/ImplGestionBaseUtilisateurs.h"
 #include "users/ImplInstanciateurBaseUTIVLTServeur.h"
@@ -71,7 +73,9 @@ QV_RESOURCESTRING(SPasDeConnexion, u"Pas de connexion")
 QV_RESOURCESTRING(STitreMessage, u"Message")
 QV_RESOURCESTRING(SDemarrageAucunPort, u"aucun")
 QV_RESOURCESTRING(SDemarrageJournal, u"Journal : %s (une ligne par évènement ; sa page HTML : %s), et le journal du système (syslog)")
-QV_RESOURCESTRING(SDemarrageConsoleNonConstruite, u"%s (pas encore construite : rien n'y écoute)")
+QV_RESOURCESTRING(SDemarrageConsoleEnService, u"%s (en service)")
+QV_RESOURCESTRING(SDemarrageConsoleHorsService, u"%s (hors service : écoute impossible)")
+QV_RESOURCESTRING(SConsoleNonDemarree, u"La console d'administration n'a pas pu démarrer : %s")
 QV_RESOURCESTRING(SArretServeur, u"Serveur arrêté.")
 QV_RESOURCESTRING(STitreArret, u"Arrêt")
 QV_RESOURCESTRING(SInstallationReglages, u"Réglages enregistrés : %s")
@@ -510,10 +514,10 @@ void TApplicationServeur::AnnoncerDemarrage() {
   Lignes.push_back(Texte(EnService ? SDemarragePortsEnService : SDemarragePorts,
                          {FParametresConnexion.PortTCP,
                           FParametresConnexion.ActivationUDP ? FParametresConnexion.PortUDP : Texte(SDemarrageAucunPort),
-                          // The console is not built yet: its port is given, and said to be idle.
-                          Console && Console->GetAdministrable()
-                              ? Texte(SDemarrageConsoleNonConstruite, {Console->GetPortTCP()})
-                              : Texte(SDemarrageAucunPort)}));
+                          !(Console && Console->GetAdministrable()) ? Texte(SDemarrageAucunPort)
+                          : FConsole && FConsole->Actif
+                              ? Texte(SDemarrageConsoleEnService, {IntToStr(FConsole->PortLie())})
+                              : Texte(SDemarrageConsoleHorsService, {Console->GetPortTCP()})}));
   if (const TRef<IJournauxEvenements> Journaux = GetJournauxEvenements()) {
     const String Page = Journaux->GetNomFichier(JOURNAL_FICHIER);
     Lignes.push_back(Texte(SDemarrageJournal, {NomFichierJournalTexte(Page), Page}));
@@ -558,6 +562,31 @@ void TApplicationServeur::PublierServices() {
   const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
   Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
   PublierAdministrationServeur();
+  Publier(IVerificationIdentifiantsSuperviseur::IID,
+          TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
+}
+
+void TApplicationServeur::DemarrerConsoleAdministration() {
+  FDeclarationFichiersConsole = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
+                                                                           u"AdministrationServeur", String());
+  FConsole = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(FDeclarationFichiersConsole.get(),
+                                                                     RepertoireDonneesApplication());
+  FConsole->Configurer(false, u"8000");
+  try {
+    FConsole->Start();
+  } catch (const Exception& E) {
+    AjouterEvenementJournal(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), 1, Texte(SConsoleNonDemarree, {E.Message()}),
+                            Texte(STitreDemarrage));
+  }
+  VerifierFichiersWeb(*FDeclarationFichiersConsole);
+}
+
+void TApplicationServeur::VerifierFichiersWeb(TDeclarationFichiersInternet& ADeclaration) {
+  if (!ADeclaration.ExisteFichiersIncorrects()) return;
+  const String Message = ADeclaration.GetMessageFichiersIncorrects();
+  Annoncer(Message);
+  AjouterEvenementJournal(String(CATEGORIE_SECURITE), Texte(SPrioriteAnomalie), 1, Message, Texte(STitreDemarrage));
+  if (!OptionsLibrairiesCourantes.debug) Application().Terminate();
 }
 
 void TApplicationServeur::SuspendreNotifications(bool ASuspendre) {
@@ -570,6 +599,10 @@ void TApplicationServeur::Finaliser() {
     if (const TRef<IStockageParametresConnexionServeur> Connexion = Extension<IStockageParametresConnexionServeur>())
       if (FModuleServeur) Connexion->Ecrire(ParametresConnexionDuServeur(*FModuleServeur->Serveur()));
     RetirerAdministrationServeur();
+    // The console stops before the bases close: no request reaches them any more.
+    FConsole.reset();
+    FDeclarationFichiersConsole.reset();
+    TSingletonDictionnaireExtensions::SupprimerExtension(IVerificationIdentifiantsSuperviseur::IID);
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include "admin/AdministrationHttpVeltracServeur.h"
 #include "app/ApplicationQuorvale.h"
 #include "program/ParametresServeur.h"
 
@@ -102,7 +103,14 @@ class TApplicationServeur : public TApplicationVeltracBase {
   // password has 8 characters or more (a developer build's debug option waives that), else
   // stopped. A failure is journalled and the program goes on.
   virtual void ChargerBaseDemarrage();
-  virtual void DemarrerConsoleAdministration() {}  // the HTTP console, its logs and web files
+  // The HTTP console over the embedded web files of "AdministrationServeur": configured (the
+  // command line's "Port", else 8000, under the stored settings) and started when the settings
+  // make it administrable; a start that fails is journalled and the program goes on. The web
+  // files are checked (VerifierFichiersWeb).
+  virtual void DemarrerConsoleAdministration();
+  // A declaration with missing or altered files: its message journalled and said, then the
+  // program stops unless the libraries' debug option is set.
+  void VerifierFichiersWeb(TDeclarationFichiersInternet& ADeclaration);
   // The network server stopped, then the served base saved and closed (a failure journalled).
   virtual void FermerBaseCourante();
   // The users base closed and its store removed.
@@ -130,6 +138,9 @@ class TApplicationServeur : public TApplicationVeltracBase {
   std::unique_ptr<TParametreSecuriteClientServeur> FParametresSecurite;
   // The journal of web data entry, written by name ("SaisieHttp"), on from start to stop.
   std::unique_ptr<TJournalHttpPeriodiqueSimple> FJournalSaisieHttp;
+  // The console and the declaration of its files (which outlives it).
+  std::unique_ptr<TDeclarationFichiersHttp> FDeclarationFichiersConsole;
+  std::unique_ptr<TAdministrationHttpVeltracServeur> FConsole;
   // The messages' display before the application's, which journals them too.
   TAfficheurMessages FAfficheurPrecedent;
   bool FDemarrageAnnonce = false;

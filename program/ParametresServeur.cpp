@@ -153,10 +153,16 @@ TParametresServiceWebAdmin::TParametresServiceWebAdmin(bool ALiberationAutomatiq
                          : 0;
   }
   if (TexteEnfant(S, u"PORTTCP", V)) FPortTCP = V;
+  if (TexteEnfant(S, u"PLAGESADRESSESSOAP", V)) FPlagesAdressesSoap = V;
 }
 
 void TParametresServiceWebAdmin::SetPortTCP(const String& APort) {
   FPortTCP = APort;
+  Enregistrer();
+}
+
+void TParametresServiceWebAdmin::SetPlagesAdressesSoap(const String& APlages) {
+  FPlagesAdressesSoap = APlages;
   Enregistrer();
 }
 
@@ -171,6 +177,7 @@ void TParametresServiceWebAdmin::Enregistrer() {
   FPersistance->DeclarerSection(CSectionWebAdmin, 1, N, true);
   if (FAdministrable != 0) AjouterEnfantTexte(N, u"ADMINISTRABLE", IntToStr(FAdministrable));
   AjouterEnfantTexte(N, u"PORTTCP", FPortTCP);
+  AjouterEnfantTexte(N, u"PLAGESADRESSESSOAP", FPlagesAdressesSoap);
   FPersistance->Enregistrer();
 }
 

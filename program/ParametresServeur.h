@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PersistanceParametresApplicatif.h"
+#include "http/I_GestionParametresServiceWebAdmin.h"
 #include "services/DefinitionProtocole.h"
 #include "server/I_GestionBaseDemarrageServeur.h"
 
@@ -72,15 +73,6 @@ class TStockageParametresConnexionServeur : public TObjetInterfacable, public vi
   TRef<IPersistanceParametresApplicatif> FPersistance;
 };
 
-struct IGestionParametresServiceWebAdmin : virtual IInterface {
-  static constexpr TGUID IID = GUID("{2C01F198-1ACB-4707-AA3C-CF213F7B1025}");
-  virtual String GetPortTCP() = 0;
-  // Each setter stores the value and saves at once.
-  virtual void SetPortTCP(const String& APort) = 0;
-  virtual bool GetAdministrable() = 0;
-  virtual void SetAdministrable(bool AValeur) = 0;
-};
-
 // Reads its section once, at construction.
 class TParametresServiceWebAdmin : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
   QV_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
@@ -90,12 +82,15 @@ class TParametresServiceWebAdmin : public TObjetInterfacable, public virtual IGe
   void SetPortTCP(const String& APort) override;
   bool GetAdministrable() override { return FAdministrable != 0; }
   void SetAdministrable(bool AValeur) override;
+  String GetPlagesAdressesSoap() override { return FPlagesAdressesSoap; }
+  void SetPlagesAdressesSoap(const String& APlages) override;
 
  private:
   void Enregistrer();
   TRef<IPersistanceParametresApplicatif> FPersistance;
   Byte FAdministrable = 0;
   String FPortTCP;
+  String FPlagesAdressesSoap{CPlagesAdressesSoapParDefaut};
 };
 
 // The scan engine's settings. The address is IPv4, most significant byte first.

@@ -18,6 +18,7 @@
 #include "core/base/Unicode.h"
 #include "core/config/Xml.h"
 #include "core/objets/Mathematique.h"
+#include "http/OutilsHttp.h"
 #include "http/ProtectionCRCFichierRessource.h"
 
 namespace fs = std::filesystem;
@@ -30,11 +31,6 @@ String Cle(StringView ANom) {
   for (WideChar& C : R)
     if (C == u'/') C = u'\\';
   return MinusculesAscii(R);
-}
-
-String Remplacer(String ATexte, StringView ADe, StringView AVers) {
-  for (size_t P = 0; (P = ATexte.find(ADe, P)) != String::npos; P += AVers.size()) ATexte.replace(P, ADe.size(), AVers);
-  return ATexte;
 }
 
 String Protege(const std::string& AOctets) {
@@ -82,7 +78,7 @@ int main(int argc, char** argv) {
           continue;
         const TNoeudXml Nom = Fichier.SelectionnerElement(u"nom");
         if (Nom.EstNul()) continue;
-        const auto Cible = Fichiers.find(Cle(Remplacer(Remplacer(Nom.Texte(), u"_PLUS_", u"+"), u"_MOINS_", u"-")));
+        const auto Cible = Fichiers.find(Cle(RemplacerTexte(RemplacerTexte(Nom.Texte(), u"_PLUS_", u"+"), u"_MOINS_", u"-")));
         if (Cible != Fichiers.end()) Fichier.DefinirAttribut(u"CRC", Protege(Cible->second.Octets));
       }
       Declaration->second.Octets = Doc.VersOctets(false);

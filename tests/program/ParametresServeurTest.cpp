@@ -108,15 +108,17 @@ TEST_F(ParametresServeur, ConnexionLueEtEcrite) {
             "v1:DeconnexionClientsTcpMorts=false;ActivationUDP=true;PortUDP=55000;PortTCP=49300;");
 }
 
-TEST_F(ParametresServeur, ConsoleSansAdministrableNEcritQueLePort) {
+TEST_F(ParametresServeur, ConsoleSansAdministrableNEcritQueLePortEtLesPlages) {
   auto Console = Creer<TParametresServiceWebAdmin>(true, Store());
   Console->SetPortTCP(u"8000");
-  EXPECT_EQ(Enregistree(u"PARAMETRESSERVICEWEBADMIN"), "v1:PORTTCP=8000;");
+  EXPECT_EQ(Enregistree(u"PARAMETRESSERVICEWEBADMIN"), "v1:PORTTCP=8000;PLAGESADRESSESSOAP=127.0.0.1;");
   Console->SetAdministrable(true);
-  EXPECT_EQ(Enregistree(u"PARAMETRESSERVICEWEBADMIN"), "v1:ADMINISTRABLE=1;PORTTCP=8000;");
+  Console->SetPlagesAdressesSoap(u"10.0.0.0/8");
+  EXPECT_EQ(Enregistree(u"PARAMETRESSERVICEWEBADMIN"), "v1:ADMINISTRABLE=1;PORTTCP=8000;PLAGESADRESSESSOAP=10.0.0.0/8;");
   auto Relue = Creer<TParametresServiceWebAdmin>(true, Store());
   EXPECT_TRUE(Relue->GetAdministrable());
   EXPECT_EQ(Relue->GetPortTCP(), u"8000");
+  EXPECT_EQ(Relue->GetPlagesAdressesSoap(), u"10.0.0.0/8");
 }
 
 std::string SectionSse(const std::string& AEtat, const std::string& ANom, const std::string& AAdresse,

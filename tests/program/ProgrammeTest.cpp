@@ -23,6 +23,7 @@
 #include "tests/program/AideBasesServeur.h"
 #include "tests/support/server/ClientEssaiServeur.h"
 #include "tests/support/server/EtapesCreationEleveReseau.h"
+#include "admin/AdministrationHttpVeltracServeur.h"
 #include "program/AdminPublication.h"
 #include "program/Modules.h"
 #include "program/OptionsApplication.h"
@@ -212,6 +213,17 @@ class Programme : public ::testing::Test {
     ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L);
     ::close(S);
     return ntohs(A.sin_port);
+  }
+  // One GET on loopback, without compression; the whole answer (the server closes after it).
+  static std::string GetHttp(Word APort, const std::string& AChemin) {
+    const int S = essai::ConnecterBouclage(APort);
+    const std::string Requete = "GET " + AChemin + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+    [[maybe_unused]] const ssize_t Envoye = ::send(S, Requete.data(), Requete.size(), MSG_NOSIGNAL);
+    std::string R;
+    char Tampon[4096];
+    for (ssize_t N; (N = ::recv(S, Tampon, sizeof Tampon, 0)) > 0;) R.append(Tampon, static_cast<size_t>(N));
+    ::close(S);
+    return R;
   }
   // A TCP connection on loopback is accepted on that port.
   static bool TcpAccepte(Word APort) {
@@ -715,7 +727,8 @@ TEST_F(Programme, SuperviseurConnecteSurLeTerminal) {
 TEST_F(Programme, LancementSurUnTerminal) {
   const char* Script = std::getenv("QV_SCRIPT_LANCEMENT");
   ASSERT_TRUE(Script && *Script);
-  const Word Tcp = Installer({"-portsoap", "8000"});
+  const Word Console = PortLibre(SOCK_STREAM);
+  const Word Tcp = Installer({"-portsoap", std::to_string(Console)});
   const int Maitre = OuvrirTerminal();
   if (Maitre < 0) GTEST_SKIP() << "no pseudo-terminal on this machine (posix_openpt: " << std::strerror(errno) << ")";
   FErreurSurTerminal = true;
@@ -730,13 +743,22 @@ TEST_F(Programme, LancementSurUnTerminal) {
        {"Réglages : " + R + "/config/quorvale-serveur.xcfg\r\n", "Dossier de données : " + Donnees + "\r\n",
         "Base servie : " + Donnees + "Base.vlt\r\n",
         "Ports : TCP " + std::to_string(Tcp) + ", UDP " + std::to_string(FPortUdp) +
-            ", console d'administration 8000 (pas encore construite : rien n'y écoute) ; en service.\r\n",
+            ", console d'administration " + std::to_string(Console) + " (en service) ; en service.\r\n",
         "Journal : " + Donnees + "JournalEvenements/Journal.txt (une ligne par évènement ; sa page HTML : " + Donnees +
             "JournalEvenements/Journal.log), et le journal du système (syslog)"})
     EXPECT_NE(Debut.find(Ligne), std::string::npos) << Ligne << "\n" << Debut;
   EXPECT_TRUE(TcpAccepte(Tcp));
+  // The console's page, as the program composes it over its embedded web files.
+  {
+    TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur", {});
+    auto Page = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(&Declaration, String());
+    const std::string Reponse = GetHttp(Console, "/administration.serveur.html");
+    EXPECT_EQ(Reponse.substr(0, Reponse.find("\r\n")), "HTTP/1.0 200 OK");
+    EXPECT_EQ(Reponse.substr(Reponse.find("\r\n\r\n") + 4), StringVersUtf8(Page->ComposerPage(11)));
+  }
   ASSERT_EQ(::kill(P, SIGTERM), 0);
   EXPECT_NE(LireTerminal(Maitre, "Serveur arrêté.").find("Serveur arrêté."), std::string::npos);
+  EXPECT_FALSE(TcpAccepte(Console));
   EXPECT_EQ(Attendre(P), 0);
   ::close(Maitre);
   // The administration command's lines went to the standard output, the server's did not.

@@ -21,7 +21,7 @@ Communication.prototype.Suivante = function () {
     return;
   }
   var lRequete = this.file.shift();
-  var lEspace = "urn:VtSvcAdminServeur-" + lRequete.port;
+  var lEspace = "urn:VtSvcAdminServeur-Port" + lRequete.port;
   var lCorps = "";
   for (var lNom in lRequete.parametres) {
     lCorps += "<" + lNom + ">" + EchapperXml(lRequete.parametres[lNom]) + "</" + lNom + ">";
@@ -34,7 +34,7 @@ Communication.prototype.Suivante = function () {
   var lXhr = new XMLHttpRequest();
   var lThis = this;
   this.enCours = true;
-  lXhr.open("POST", lRequete.port.replace(/Port$/, ""), true);
+  lXhr.open("POST", lRequete.port, true);
   lXhr.setRequestHeader("Content-type", "text/xml");
   lXhr.setRequestHeader("SOAPAction", lEspace + "#" + lRequete.operation);
   lXhr.onreadystatechange = function () {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/objets/InfoType.h"
+#include "core/objets/TypeGenreEspace.h"
 
 namespace qv {
 
@@ -21,8 +22,6 @@ QV_ENUMERATION(TypeGenreAbsence, T_Absence, T_Retard)
 QV_ENUMERATION(TypeGenreClasseHistorique, CH_Classe, CH_ClasseHistorique)
 QV_ENUMERATION(TypeGenreEleveHistorique, EH_Eleve, EH_EleveHistorique)
 QV_ENUMERATION(TypeGenreProfesseurHistorique, PH_Professeur, PH_ProfesseurHistorique)
-QV_ENUMERATION(TypeGenreEspace, Espace_Commun, Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise, Espace_Academie, Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun, Administration_Inutilise, Administration_Serveur, Administration_ServeurHttp, Espace_Etablissement)
-QV_ENUMERATION(TypeGenreInternetPublic, InternetPublic_Classe, InternetPublic_Groupe, InternetPublic_Professeur, InternetPublic_Parent, InternetPublic_Eleve, InternetPublic_MaitreDeStage, InternetPublic_Inspecteur, InternetPublic_Personnel)
 QV_ENUMERATION(TypeGenreRessourcePhoto, PHOTO_Eleve, PHOTO_Professeur, PHOTO_Personnel)
 QV_ENUMERATION(TypeParticipantConseil, PC_Professeur, PC_Eleve, PC_Responsable, PC_Personnel)
 QV_ENUMERATION(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, GPDP_Utilisateur, GPDP_ProfilProfesseur, GPDP_Professeur)

@@ -37,4 +37,8 @@ function Demarrer() {
   AfficherPage(gEtatConsole.onglet);
 }
 
-window.addEventListener("load", Demarrer);
+// Started by the page's body ("new Main().start();").
+function Main() {}
+Main.prototype.start = function () {
+  Demarrer();
+};

@@ -1,0 +1,123 @@
+#include "admin/PortsAdministration.h"
+
+#include "app/AdminJournalEvenement.h"
+#include "core/base/Chaines.h"
+#include "core/base/Format.h"
+#include "core/base/ResourceString.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "http/FiltreFailleXSS.h"
+#include "http/I_GestionStatistiquesHebergement.h"
+#include "net/I_AdminParametresSecuriteClientServeur.h"
+#include "services/DefinitionProtocole.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SDeblocageIPSuspendues, u"Déblocage des IP suspendues")
+QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP suspendues  (%s)")
+QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
+
+namespace {
+
+template <class I>
+TRef<I> Publie() {
+  return Supports<I>(TSingletonDictionnaireExtensions::GetExtension(I::IID));
+}
+
+template <class I>
+TRef<I> Requis(const char16_t* ANom) {
+  TRef<I> R = Publie<I>();
+  if (!R) throw Exception(Texte(SServiceNonPublie, {String(ANom)}));
+  return R;
+}
+
+TRef<IAdminParametresSecuriteClientServeur> Securite() {
+  return Requis<IAdminParametresSecuriteClientServeur>(u"IAdminParametresSecuriteClientServeur");
+}
+
+String Booleen(bool A) { return A ? u"true" : u"false"; }
+
+}  // namespace
+
+TPortSoap PortParametresSecurite() {
+  return {u"IVtAdminServeurParametresSecurite",
+          u"ParametresSecurite",
+          {
+              {u"GetParametres", {}, u"xsd:string", [](const TArgumentsSoap&) { return Securite()->GetParametres(); }},
+              {u"GetInfosSurveillance", {}, u"xsd:string",
+               [](const TArgumentsSoap&) { return Securite()->GetEtatSurveillance(); }},
+              {u"Initialiser", {u"ADonnees"}, {},
+               [](const TArgumentsSoap& A) {
+                 Securite()->SetParametres(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(A.Texte(u"ADonnees"), u""));
+                 return String();
+               }},
+              {u"EffacerBlackList", {}, {},
+               [](const TArgumentsSoap&) {
+                 try {
+                   if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
+                   Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                       ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
+                 } catch (const Exception& E) {
+                   throw Exception(Texte(SEchecDeblocageIPSuspendues, {E.Message()}));
+                 }
+                 return String();
+               }},
+              {u"GetModePasDeBlacklistage", {}, u"xsd:boolean",
+               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
+              {u"SetModePasDeBlacklistage", {u"AValeur"}, {},
+               [](const TArgumentsSoap& A) {
+                 Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
+                 return String();
+               }},
+              {u"GetModeBlacklistageMachine", {}, u"xsd:boolean",
+               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
+              {u"SetModeBlacklistageMachine", {u"AValeur"}, {},
+               [](const TArgumentsSoap& A) {
+                 Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
+                 return String();
+               }},
+          }};
+}
+
+TPortSoap PortGestionStatistiques() {
+  return {u"IVtAdminServeurGestionStatistiques",
+          u"GestionStatistiques",
+          {
+              {u"DefinirParametresExportLogJournaliers", {u"AParametres"}, {},
+               [](const TArgumentsSoap& A) {
+                 const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
+                 if (!S) return String();
+                 const String Actif = A.Champ(u"AParametres", u"Actif");
+                 const String Heure = A.Champ(u"AParametres", u"Heure");
+                 Int64 Minutes = 0;
+                 if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439)) throw Exception(Texte(SHeureExportInvalide, {Heure}));
+                 S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1", A.Champ(u"AParametres", u"Destination"),
+                                                          false, static_cast<TDateTime>(Minutes) / 1440.0);
+                 return String();
+               }},
+          }};
+}
+
+TPortSoap PortJournal() {
+  return {u"IVtAdminServeurJournal",
+          u"Journal",
+          {
+              {u"AjouterEvenement", {u"ACategorie", u"AStatut", u"AMessage"}, {},
+               [](const TArgumentsSoap& A) {
+                 Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                     ->AjouterEvenement(A.Texte(u"ACategorie"), static_cast<Integer>(A.Entier(u"AStatut", INT32_MIN, INT32_MAX)),
+                                        A.Texte(u"AMessage"));
+                 return String();
+               }},
+              {u"GetJournal", {u"ACategories", u"AIndex"}, u"xsd:string",
+               [](const TArgumentsSoap& A) {
+                 std::vector<String> Categories;
+                 for (const TNoeudXml& E : A.Noeud(u"ACategories").Enfants())
+                   if (E.EstElement()) Categories.push_back(E.Texte());
+                 return Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                     ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
+               }},
+          }};
+}
+
+}  // namespace qv

@@ -1,0 +1,23 @@
+// The administration ports implemented with the console: the client/server security settings,
+// the statistics export and the server's event history. Each is one table (http/InvocateurSoap.h);
+// every call looks its services up in the extension dictionary.
+//
+//   PortParametresSecurite: GetParametres, GetInfosSurveillance, Initialiser (ADonnees, filtered
+//     of markup before it is stored), EffacerBlackList (the network server's suspended addresses
+//     emptied when it is published, then "Déblocage des IP suspendues" in the history; any
+//     failure raises "Echec lors du déblocage des IP suspendues  (<message>)"), the two modes.
+//   PortGestionStatistiques: DefinirParametresExportLogJournaliers (AParametres: Actif, Heure in
+//     minutes after midnight, Destination); nothing when the statistics are not published.
+//   PortJournal: AjouterEvenement (ACategorie, AStatut, AMessage), GetJournal (ACategories,
+//     AIndex).
+#pragma once
+
+#include "http/InvocateurSoap.h"
+
+namespace qv {
+
+TPortSoap PortParametresSecurite();
+TPortSoap PortGestionStatistiques();
+TPortSoap PortJournal();
+
+}  // namespace qv

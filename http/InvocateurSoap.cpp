@@ -1,0 +1,124 @@
+#include "http/InvocateurSoap.h"
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "core/base/ResourceString.h"
+#include "core/base/Unicode.h"
+#include "core/config/XMLUtils.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SSoapRequeteTropGrande, u"La requête SOAP dépasse %d octets")
+QV_RESOURCESTRING(SSoapEnveloppeInvalide, u"La requête SOAP n'a pas d'enveloppe valide")
+QV_RESOURCESTRING(SSoapOperationInconnue, u"Opération SOAP inconnue : %s")
+QV_RESOURCESTRING(SSoapPortNonDisponible, u"Le port %s n'est pas encore disponible sur ce serveur")
+QV_RESOURCESTRING(SSoapParametreAbsent, u"Paramètre SOAP absent : %s")
+QV_RESOURCESTRING(SSoapParametreInvalide, u"Paramètre SOAP invalide : %s")
+
+const TPortAdministration KPortsAdministration[11] = {
+    {u"IVtAdminServeurEtatServeur", u"EtatServeur"},
+    {u"IVtAdminServeurPublicationServeur", u"PublicationServeur"},
+    {u"IVtAdminServeurGestionUtilisateurs", u"GestionUtilisateurs"},
+    {u"IVtAdminServeurParametresSecurite", u"ParametresSecurite"},
+    {u"IVtAdminServeurGestionFichierBase", u"GestionFichierBase"},
+    {u"IVtAdminServeurArchivageSauvegarde", u"ArchivageSauvegarde"},
+    {u"IVtAdminServeurAntiVirus", u"AntiVirus"},
+    {u"IVtAdminServeurDozeZod", u"DozeZod"},
+    {u"IVtAdminServeurJournal", u"Journal"},
+    {u"IVtAdminServeurGestionStatistiques", u"GestionStatistiques"},
+    {u"IVtAdminServeurSurveillanceServeur", u"SurveillanceServeur"},
+};
+
+namespace {
+
+TNoeudXml PremierElement(const TNoeudXml& ANoeud, StringView ANom = {}) {
+  for (const TNoeudXml& E : ANoeud.Enfants())
+    if (E.EstElement() && (ANom.empty() || E.Nom() == ANom)) return E;
+  return {};
+}
+
+}  // namespace
+
+TNoeudXml TArgumentsSoap::Noeud(StringView ANom) const {
+  const TNoeudXml N = PremierElement(FOperation, ANom);
+  if (N.EstNul()) throw Exception(qv::Texte(SSoapParametreAbsent, {String(ANom)}));
+  return N;
+}
+
+bool TArgumentsSoap::Booleen(StringView ANom) const {
+  const String V(Trim(Texte(ANom)));
+  if (V == u"true" || V == u"1") return true;
+  if (V == u"false" || V == u"0") return false;
+  throw Exception(qv::Texte(SSoapParametreInvalide, {String(ANom)}));
+}
+
+Int64 TArgumentsSoap::Entier(StringView ANom, Int64 AMin, Int64 AMax) const {
+  Int64 V = 0;
+  if (!EssayerEntierDecimal(Trim(Texte(ANom)), V, AMin, AMax)) throw Exception(qv::Texte(SSoapParametreInvalide, {String(ANom)}));
+  return V;
+}
+
+String TArgumentsSoap::Champ(StringView ANom, StringView AChamp) const {
+  const TNoeudXml N = PremierElement(Noeud(ANom), AChamp);
+  if (N.EstNul()) throw Exception(qv::Texte(SSoapParametreAbsent, {String(ANom) + u"." + String(AChamp)}));
+  return N.Texte();
+}
+
+void TInvocateurSoap::Enregistrer(TPortSoap APort) {
+  for (TPortSoap& P : FPorts)
+    if (P.Espace() == APort.Espace()) {
+      P = std::move(APort);
+      return;
+    }
+  FPorts.push_back(std::move(APort));
+}
+
+std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, const TBytes& ARequete, bool ASoap12) {
+  if (ARequete.size() > CTailleMaxRequeteSoap)
+    throw Exception(Texte(SSoapRequeteTropGrande, {static_cast<Integer>(CTailleMaxRequeteSoap)}));
+  const TDocumentXml Document = TDocumentXml::Analyser(
+      std::string_view(reinterpret_cast<const char*>(ARequete.data()), ARequete.size()), CTailleMaxRequeteSoap);
+  const TNoeudXml Racine = Document.Racine();
+  const TNoeudXml Corps = Racine.Nom() == u"Envelope" ? PremierElement(Racine, u"Body") : TNoeudXml();
+  const TNoeudXml Appel = Corps.EstNul() ? TNoeudXml() : PremierElement(Corps);
+  if (Appel.EstNul()) throw Exception(Texte(SSoapEnveloppeInvalide));
+  const String Operation = Appel.Nom();
+
+  // The action names the port's namespace and the operation.
+  String Action(Trim(AAction));
+  if (Action.size() >= 2 && Action.front() == u'"' && Action.back() == u'"') Action = Action.substr(1, Action.size() - 2);
+  const size_t Diese = Action.find(u'#');
+  const String Espace = Diese == String::npos ? String() : Action.substr(0, Diese);
+  const TPortSoap* Port = nullptr;
+  const TOperationSoap* Op = nullptr;
+  for (const TPortSoap& P : FPorts) {
+    if (!Espace.empty() && P.Espace() != Espace) continue;
+    for (const TOperationSoap& O : P.Operations)
+      if (O.Nom == Operation) {
+        Port = &P;
+        Op = &O;
+        break;
+      }
+    if (Op) break;
+  }
+  if (!Op) {
+    for (const TPortAdministration& A : KPortsAdministration)
+      if (!Espace.empty() && Espace == String(CEspaceSoapAdmin) + A.Suffixe)
+        throw Exception(Texte(SSoapPortNonDisponible, {String(u"Port") + A.Suffixe}));
+    throw Exception(Texte(SSoapOperationInconnue, {Operation}));
+  }
+  const String Resultat = Op->Executer(TArgumentsSoap(Appel));
+
+  const String Env = ASoap12 ? u"http://www.w3.org/2003/05/soap-envelope" : u"http://schemas.xmlsoap.org/soap/envelope/";
+  const String Enc = ASoap12 ? u"http://www.w3.org/2003/05/soap-encoding" : u"http://schemas.xmlsoap.org/soap/encoding/";
+  String R = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + Env +
+             u"\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+             u"xmlns:SOAP-ENC=\"" + Enc + u"\"><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"" + Enc + u"\"><NS1:" + Operation +
+             u"Response xmlns:NS1=\"" + EchapperTexteXml(Port->Espace()) + u"\">";
+  if (!Op->TypeResultat.empty())
+    R += u"<return xsi:type=\"" + Op->TypeResultat + u"\">" + EchapperTexteXml(Resultat) + u"</return>";
+  R += u"</NS1:" + Operation + u"Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+  return StringVersUtf8(R);
+}
+
+}  // namespace qv

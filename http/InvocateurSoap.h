@@ -1,0 +1,79 @@
+// The console's SOAP invoker: SOAP 1.1 and 1.2 requests in rpc style with encoded use, read by
+// the libxml2 layer (core/config/Xml.h) and dispatched through one table per port.
+//
+// A port's table gives its interface, its namespace suffix (namespace
+// "urn:VtSvcAdminServeur-Port" + suffix) and its operations, each with its parameters by name
+// and the XML type of its result (none for a procedure). The port and the operation come from
+// the request's action ("<namespace>#<operation>"), else from the body's first element among the
+// registered ports; the parameters are the operation element's children, by name. An operation
+// that raises is answered by a fault carrying its message (the SOAP handler writes it). A port of
+// the administration that no table implements yet is answered by a fault naming it.
+//
+// Requests are bounded (CTailleMaxRequeteSoap); the document never reaches outside itself
+// (Xml.h refuses DTDs and external entities).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/config/Xml.h"
+#include "http/TraitementRequeteFichier.h"
+
+namespace qv {
+
+inline constexpr size_t CTailleMaxRequeteSoap = 1024 * 1024;
+inline constexpr StringView CEspaceSoapAdmin = u"urn:VtSvcAdminServeur-Port";
+
+// The parameters of one call.
+class TArgumentsSoap {
+ public:
+  explicit TArgumentsSoap(TNoeudXml AOperation) : FOperation(AOperation) {}
+  // The parameter's element; raises when the request lacks it.
+  TNoeudXml Noeud(StringView ANom) const;
+  String Texte(StringView ANom) const { return Noeud(ANom).Texte(); }
+  // "true" or "1"; "false" or "0"; anything else raises.
+  bool Booleen(StringView ANom) const;
+  Int64 Entier(StringView ANom, Int64 AMin, Int64 AMax) const;
+  // A field of a structured parameter.
+  String Champ(StringView ANom, StringView AChamp) const;
+
+ private:
+  TNoeudXml FOperation;
+};
+
+struct TOperationSoap {
+  String Nom;
+  std::vector<String> Parametres;
+  // The result's XML type ("xsd:string", "xsd:boolean"...); empty for a procedure.
+  String TypeResultat;
+  // The result's text (ignored for a procedure).
+  std::function<String(const TArgumentsSoap&)> Executer;
+};
+
+struct TPortSoap {
+  String Interface;
+  String Suffixe;
+  std::vector<TOperationSoap> Operations;
+  String Espace() const { return String(CEspaceSoapAdmin) + Suffixe; }
+};
+
+// The eleven ports of the administration, interface and suffix, in the order of the served
+// description.
+struct TPortAdministration {
+  const char16_t* Interface;
+  const char16_t* Suffixe;
+};
+extern const TPortAdministration KPortsAdministration[11];
+
+class TInvocateurSoap : public IDispatcheurSoap {
+ public:
+  // A port of the same namespace registered before is replaced.
+  void Enregistrer(TPortSoap APort);
+  const std::vector<TPortSoap>& Ports() const { return FPorts; }
+  std::string Dispatcher(const String& AChemin, const String& AAction, const TBytes& ARequete, bool ASoap12) override;
+
+ private:
+  std::vector<TPortSoap> FPorts;
+};
+
+}  // namespace qv
