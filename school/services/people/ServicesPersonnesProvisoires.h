@@ -73,6 +73,8 @@ class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, Boolean AGestionParEleve,
                                    Boolean ASupprimerLiensAuto, Boolean AGestionEleveDelegue,
                                    TypeOptionOperationTableau AOption) override;
+  void SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
+                              TDateTime ADateFin) override;
 
  private:
   // The student's relation with the group over the dates, through the table's checked creation.
@@ -88,6 +90,7 @@ class TServiceRelationRessourceEleveDorProvisoire : public TServiceEnregistreur,
  public:
   TServiceRelationRessourceEleveDorProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void Modifier(Cardinal ANumeroRelation, const TypeRelationRessourceEleve& ARelation) override;
+  void Detruire(Cardinal ANumeroRelation) override;
 };
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
@@ -97,6 +100,15 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
              Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroInfosBrevet) override;
+};
+
+class TServiceEleveGEPProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEP {
+  QV_CLASSE(TServiceEleveGEPProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEP)
+ public:
+  TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Supprimer(Cardinal ANumeroEleveGEP) override;
 };
 
 class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {

@@ -433,6 +433,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
@@ -456,6 +457,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
                                "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau",
                                "ModifierSurModeleAvecCoordonnees", "ModifierSurModeleAvecCoordonneesEtAuthentifiants"});
+  // The students' deletion, guardians, delegates, departure and change of year.
+  Passent(IServiceEleve::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous", "DetacherDeSesResponsables",
+                               "DetacherDeSonResponsableLegal", "DetacherDeSonResponsableLegalTableau",
+                               "EnleverContraintesDelegue", "ChangerStatutDelegue", "ChangerStatutDelegueTableau",
+                               "TtSurSortieEtablissement", "ModifierDateSortieEtablissement",
+                               "ModifierDateSortieEtablissementTableau", "TtSurChangementAnneeScolaire",
+                               "TtTableauSurChangementAnneeScolaire", "ReintegrerLesAnciensEleves",
+                               "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto"});
   // The students' setters of one field and their array forms.
 #define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
