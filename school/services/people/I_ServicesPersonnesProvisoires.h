@@ -12,7 +12,8 @@
 //   IServiceInfosBrevetEleve.Creer and Supprimer, IServiceHistorique.Supprimer   record the
 //       call and change nothing (their tables hold no records yet; the exam information created
 //       is 0)
-//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve,
+//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
+//   ModifierNumeroProfesseur,
 //   IServiceEleveGEP.Supprimer   record the call, then delete or change the record through the
 //       table's checked operations
 //
@@ -76,7 +77,9 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
 #define QV_METHODES_IServiceHistorique(M)                                                                  \
   M(void, ModifierNumeroEleve, (Valeur, Cardinal, ANumeroHistorique),                                     \
     (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))                                                \
+  M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
+    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The national-import students' service: one record deleted (the table refuses while another

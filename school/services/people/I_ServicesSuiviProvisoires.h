@@ -54,8 +54,9 @@ QV_INTERFACE_SERVICE(IServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714
   QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}")
 
-#define QV_METHODES_IServiceDossier(M) \
-  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceDossier(M)                                                        \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) \
+  M(void, ModifierProfesseur, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseur))
 QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
 
 #define QV_METHODES_IServiceProgrammationPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
@@ -107,7 +108,11 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveSousItem, "{3FB3E4B8-BF53-4E1E-BBB4-28
 #define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
 
-#define QV_METHODES_IServiceEvaluationHistorique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// ModifierSurModele: the record read, its individual made the former teacher, written back
+// (the table holds none yet: the record's number and the former teacher are recorded).
+#define QV_METHODES_IServiceEvaluationHistorique(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
 QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
 
 #define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
@@ -146,9 +151,12 @@ QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-
 #define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
 
+// Modifier of the absences and lateness: the record read, its teacher cleared and written back
+// (their tables hold none yet: the number is recorded).
 #define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
-  M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate))
+  M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
 
 #define QV_METHODES_IServiceAbsenceFormatGEP(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -174,7 +182,7 @@ QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA
   M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
 
-#define QV_METHODES_IServiceRetard(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceRetard(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
 QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
 
 #define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -188,6 +196,87 @@ QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-43
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}")
+
+// The services the teachers' deletion reaches.
+#define QV_TABLEAU_A_ZERO_PROVISOIRE_(M, Nom)                                                              \
+  M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauArticles), (Valeur, Cardinal, ANumero),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+
+#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
+#define QV_METHODES_IServiceDisponibilite(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
+#define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)
+QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
+#define QV_METHODES_IServiceRelationCoursRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
+#define QV_METHODES_IServiceRelationProfAHE(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")
+#define QV_METHODES_IServiceRelationProfNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}")
+#define QV_METHODES_IServiceRelationProfMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}")
+#define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
+#define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
+#define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
+#define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
+#define QV_METHODES_IServiceViolation(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
+#define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
+#define QV_METHODES_IServiceRelationProfPoleDisciplinaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")
+#define QV_METHODES_IServicePoleDisciplinaire(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCoordinateurTableau)
+QV_INTERFACE_SERVICE(IServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")
+#define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
+#define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
+#define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
+#define QV_METHODES_IServiceService(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}")
+#define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
+  M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}")
+#define QV_METHODES_IServiceCorrespondance(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}")
+#define QV_METHODES_IServiceDocumentJoint(M)                                                              \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, Boolean, ASuppressionElementCDT),            \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
+#define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
+#define QV_METHODES_IServiceProgression(M)                                                                \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
+#define QV_METHODES_IServiceRelationProgressionProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC-9C43-71B09CA31120}")
+#define QV_METHODES_IServiceRelationProfMetaMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}")
+#define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
+#define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
+#define QV_METHODES_IServiceFamilleGenerique(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}")
+#define QV_METHODES_IServiceSimulation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
+#define QV_METHODES_IServiceInfosDemandeRemplacement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInfosDemandeRemplacement, "{B084589D-55D7-46BA-9E9C-5A945C4D925A}")
+#define QV_METHODES_IServiceProfesseurHistorique(M)                                                        \
+  M(void, Creer, (Const, String, ANom), (Const, String, APrenom), (Valeur, Cardinal, ANumeroCivilite),   \
+    (Out, Cardinal, ANumeroCree))
+QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -204,6 +293,16 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
   S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas)        \
   S(IServiceDispense) S(IServiceNoteDEleve) S(IServiceOrientationEleve) S(IServicePhotos) S(IServiceRetard)     \
   S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
-  S(IServiceRelationTravailAFaireEleve)
+  S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
+  S(IServiceProfesseurPrevisionnel) S(IServiceRelationCoursRessource) S(IServiceRelationProfAHE)                \
+  S(IServiceRelationProfNiveau) S(IServiceRelationProfMatiere) S(IServiceRelationProfsIncompatibles)            \
+  S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
+  S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP) S(IServiceRelationProfPoleDisciplinaire)      \
+  S(IServicePoleDisciplinaire) S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
+  S(IServiceRelationAbsenceRessourceProf) S(IServiceService) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
+  S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
+  S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
+  S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
+  S(IServiceInfosDemandeRemplacement) S(IServiceProfesseurHistorique)
 
 }  // namespace qv

@@ -42,7 +42,10 @@ enum class TypeListeEleve : Byte {
   // a part of class whose partition carries the Gaev flag; the letters sent about the student.
   RelationsClasse, RelationsMatierePrecedentes, RelationsMatiereEnCours, RelationsPartieGaev, LettresEnvoyees,
   // The students whose photo file exists.
-  ElevesAvecPhoto
+  ElevesAvecPhoto,
+  // The student's exam information at the level "P3"; the meta-subjects of the exam ANumero; the
+  // subjects attached to the meta-subject ANumero; the student's links to the meta-subject AAutre.
+  InfosBrevetP3, MetaMatieresExamen, MatieresDeMetaMatiere, RelationsAMetaMatiere
 };
 
 // A student's mark and its date.
@@ -221,6 +224,12 @@ class TServiceEleve : public TServiceEleveNonConstruit {
                                                       Boolean ASupprimerResponsablesIsoles,
                                                       TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate,
                                                       TypeOptionOperationTableau AOption) override;
+  // 0 or an existing exam, checked first. The exam information at the level "P3" follows, a
+  // class without exam takes it, and the links to the meta-subjects that only the old exam has
+  // go while those that only the new one has are made (a failed one skipped).
+  void ModifierExamenScolaire(Cardinal ANumeroEleve, Cardinal ANumeroExamenScolaire) override;
+  TRef<IResultat> ModifierExamenScolaireTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroExamenScolaire,
+                                                TypeOptionOperationTableau AOption) override;
   void ReintegrerLesAnciensEleves(const TCardinalDynArray& ATableauElevesHistoriques,
                                   TypeOptionOperationTableau AOption) override;
   void ReserverIdPrvSiNonAttribue(Cardinal ANumeroEleve, Cardinal& AIdPrvTrouve) override;

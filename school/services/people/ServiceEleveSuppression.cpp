@@ -31,6 +31,10 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 
@@ -40,17 +44,6 @@ QV_RESOURCESTRING(SRetraitDernierDelegueRefuse,
                   u"Impossible de retirer le statut de délégué : tous les élèves sont délégués")
 
 namespace {
-
-// The articles of ATable, in number order, that ATest accepts.
-template <class TTable, class TTest>
-TCardinalDynArray NumerosTels(const TTable& ATable, TTest&& ATest) {
-  TCardinalDynArray R;
-  TypeParcoursXi LParcours;
-  ATable.InitialiserParcours(LParcours);
-  while (ATable.Suivant(LParcours))
-    if (ATest(TTable::ArticleParcours(LParcours)->FContenu)) R.push_back(LParcours.FNumero);
-  return R;
-}
 
 const TParametresAnnee& Annee(TBaseXi* ABase) { return *dynamic_cast<TBaseXiVlt&>(*ABase).Parametres<TParametresAnnee>(); }
 
@@ -72,13 +65,18 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::RelationsMatierePrecedentes:
     case L::RelationsMatiereEnCours: {
       const TypeGenreAnnee Genre = AListe == L::RelationsMatiereEnCours ? IA_EnCours : IA_Precedente;
-      return NumerosTels(*TableDeBase<TXiRelationMatiereEleve>(Base), [&](const TypeRelationMatiereEleve& R) {
+      return NumerosArticlesTels(*TableDeBase<TXiRelationMatiereEleve>(Base), [&](const TypeRelationMatiereEleve& R) {
         return R.NumeroEleve == ANumero && R.GenreAnnee == Genre;
       });
     }
     case L::Historiques:
-      return NumerosTels(*TableDeBase<TXiHistorique>(Base), [&](const TypeHistorique& H) {
+      return NumerosArticlesTels(*TableDeBase<TXiHistorique>(Base), [&](const TypeHistorique& H) {
         return H.GenreEleveHistorique == EH_Eleve && H.NumeroEleve == ANumero;
+      });
+    case L::MatieresDeMetaMatiere: return TableDeBase<TXiMatiere>(Base)->NumerosMatieresDeMetaMatiere(ANumero);
+    case L::RelationsAMetaMatiere:
+      return NumerosArticlesTels(*TableDeBase<TXiRelationMetaMatiereEleve>(Base), [&](const TypeRelationMetaMatiereEleve& R) {
+        return R.NumeroEleve == ANumero && R.NumeroMetaMatiere == AAutre;
       });
     case L::ElevesAvecPhoto:
     default:
@@ -306,7 +304,7 @@ void TServiceEleve::ChangerStatutDelegue(Cardinal ANumeroEleve, Boolean AEstDele
   if (E.EstDelegue == AEstDelegue) return;
   // Ceasing to be a delegate when students are not managed one by one and every student is one
   // would delete the student: refused instead, nothing changed.
-  if (!AEstDelegue && !AGestionParEleve && FTable->NombreElevesDelegues() == FTable->NombreArticles())
+  if (!AEstDelegue && !AGestionParEleve && FTable->NombreElevesDelegues() == static_cast<Integer>(FTable->NombreArticles()))
     throw EArgumentInvalide(Texte(SRetraitDernierDelegueRefuse));
   DansTransaction(this, [&] {
     ModifierEstDelegue(ANumeroEleve, AEstDelegue);
@@ -482,6 +480,62 @@ TRef<IResultat> TServiceEleve::TtTableauSurChangementAnneeScolaire(
   }, false);
 }
 
+void TServiceEleve::ModifierExamenScolaire(Cardinal N, Cardinal ANumeroExamen) {
+  using L = TypeListeEleve;
+  VerifierReference<TXiExamenScolaire>(BaseXi(), ANumeroExamen);
+  DansTransaction(this, [&] {
+    TypeEleve E;
+    FTable->LireArticleExistant(N, E);
+    const Cardinal Ancien = E.NumeroExamenScolaire;
+    E.NumeroExamenScolaire = ANumeroExamen;
+    FTable->Modifier(N, E);
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    // The exam information at the level "P3": the levels' table holds no records yet, so a new
+    // exam finds no such level to create it at; leaving every exam deletes the student's.
+    if (!ANumeroExamen)
+      for (const Cardinal I : Liste(L::InfosBrevetP3, N, 0)) ServiceRecense<IServiceInfosBrevetEleve>(S)->Supprimer(I);
+    auto* Classes = TableDeBase<TXiClasse>(BaseXi());
+    auto* Liens = TableDeBase<TXiRelationRessourceEleve>(BaseXi());
+    if (ANumeroExamen)
+      for (const Cardinal R : Liste(L::RelationsClasse, N, 0)) {
+        const Cardinal C = Liens->Lire(R).NumeroRessource;
+        if (!Classes->Lire(C).NumeroExamenScolaire) ServiceRecense<IServiceClasse>(S)->ModifierExamenScolaire(C, ANumeroExamen);
+      }
+    if (Ancien == ANumeroExamen) return;
+    const TCardinalDynArray DeLAncien = Ancien ? Liste(L::MetaMatieresExamen, Ancien, 0) : TCardinalDynArray{};
+    const TCardinalDynArray DuNouveau = ANumeroExamen ? Liste(L::MetaMatieresExamen, ANumeroExamen, 0) : TCardinalDynArray{};
+    const auto Contient = [](const TCardinalDynArray& T, Cardinal M) { return std::ranges::find(T, M) != T.end(); };
+    const TRef<IServiceRelationMetaMatiereEleve> Service = ServiceRecense<IServiceRelationMetaMatiereEleve>(S);
+    for (const Cardinal M : DeLAncien)
+      if (!Contient(DuNouveau, M)) Service->SupprimerTableau(Liste(L::RelationsAMetaMatiere, N, M), OOT_AnnulerSiErreur);
+    // A new meta-subject is passed over only when it is at once the meta-subject of both fixed
+    // kinds (27 and 28), as the rule reads.
+    auto* Metas = TableDeBase<TXiMetaMatiere>(BaseXi());
+    const Cardinal Meta27 = Metas->ChercherParOrigineCreation(static_cast<TypeOrigineCreationMetaMatiere>(27));
+    const Cardinal Meta28 = Metas->ChercherParOrigineCreation(static_cast<TypeOrigineCreationMetaMatiere>(28));
+    for (const Cardinal M : DuNouveau) {
+      if (Contient(DeLAncien, M) || (M == Meta27 && M == Meta28)) continue;
+      TCardinalDynArray Matieres = Liste(L::MatieresDeMetaMatiere, M, 0);
+      if (Matieres.empty()) Matieres.push_back(0);
+      for (const Cardinal Matiere : Matieres) {
+        try {
+          DansTransaction(this, [&] {
+            Cardinal Cree = 0;
+            Service->Creer(M, N, Matiere, Cree);
+          });
+        } catch (const Exception&) {
+          JournaliserExceptionIgnoree(u"ModifierExamenScolaire");
+        }
+      }
+    }
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierExamenScolaireTableau(const TCardinalDynArray& ATableauEleves,
+                                                            Cardinal ANumeroExamen, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) { ModifierExamenScolaire(N, ANumeroExamen); });
+}
+
 void TServiceEleve::ReintegrerLesAnciensEleves(const TCardinalDynArray& ATableauElevesHistoriques,
                                                TypeOptionOperationTableau AOption) {
   auto* Anciens = TableDeBase<TXiEleveHistorique>(BaseXi());
@@ -507,7 +561,7 @@ void TServiceEleve::ReserverIdPrvSiNonAttribue(Cardinal ANumeroEleve, Cardinal& 
 
 void TServiceEleve::RemplirTableauSansPhoto(TCardinalDynArray& ATableauEleves) {
   const TCardinalDynArray AvecPhoto = Liste(TypeListeEleve::ElevesAvecPhoto, 0, 0);
-  ATableauEleves = NumerosTels(*FTable, [](const TypeEleve&) { return true; });
+  ATableauEleves = NumerosArticlesTels(*FTable, [](const TypeEleve&) { return true; });
   std::erase_if(ATableauEleves, [&](Cardinal N) { return std::ranges::find(AvecPhoto, N) != AvecPhoto.end(); });
 }
 

@@ -193,6 +193,17 @@ void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
   Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
 }
 
+void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHistorique,
+                                                            TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+                                                            Cardinal ANumeroProfesseur) {
+  Enregistrer(u"ModifierNumeroProfesseur",
+              {double(ANumeroHistorique), double(AGenreProfesseurHistorique), double(ANumeroProfesseur)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
+    H.GenreProfesseurHistorique = AGenreProfesseurHistorique;
+    H.NumeroProfesseur = ANumeroProfesseur;
+  });
+}
+
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEleves(AListe, ABase);
   Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);

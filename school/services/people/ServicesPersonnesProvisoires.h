@@ -119,6 +119,8 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void ModifierNumeroEleve(Cardinal ANumeroHistorique, TypeGenreEleveHistorique AGenreEleveHistorique,
                            Cardinal ANumeroEleve) override;
   void Supprimer(Cardinal ANumeroHistorique) override;
+  void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+                                Cardinal ANumeroProfesseur) override;
 };
 
 // The stand-ins, registered in AListe over ABase (a school base), with the real services of the

@@ -464,7 +464,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "TtSurSortieEtablissement", "ModifierDateSortieEtablissement",
                                "ModifierDateSortieEtablissementTableau", "TtSurChangementAnneeScolaire",
                                "TtTableauSurChangementAnneeScolaire", "ReintegrerLesAnciensEleves",
-                               "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto"});
+                               "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto", "ModifierExamenScolaire",
+                               "ModifierExamenScolaireTableau"});
   // The students' setters of one field and their array forms.
 #define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
@@ -481,6 +482,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                    QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_TABLEAU_PROFESSEUR_)});
 #undef QV_NOM_SETTER_PROFESSEUR_
 #undef QV_NOM_TABLEAU_PROFESSEUR_
+  // The teachers' deletion.
+  Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
   Passent(IServiceProfesseur::IID,
           {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ModifierSurModele",
            "ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ModifierSurModeleAvecAuthentifiant", "ModifierNom",

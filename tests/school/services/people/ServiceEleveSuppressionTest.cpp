@@ -19,6 +19,9 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -249,7 +252,9 @@ TEST_F(SuppressionEleve, LesResponsablesDetachesOuSupprimes) {
     ServiceDesEleves()->Supprimer(N, true, Cas.SupprimerIsoles);
     EXPECT_FALSE(Eleves().ArticleExiste(N));
     EXPECT_EQ(Responsables().ArticleExiste(R), Cas.ResponsableReste);
-    if (Cas.ResponsableReste) EXPECT_EQ(LiensResponsables().GetNumeroRelation(N, R), 0u);
+    if (Cas.ResponsableReste) {
+      EXPECT_EQ(LiensResponsables().GetNumeroRelation(N, R), 0u);
+    }
     if (Frere) ServiceDesEleves()->Supprimer(Frere, true, true);
     if (Responsables().ArticleExiste(R)) GetServiceResponsable(Liste())->Supprimer(R);
   }
@@ -398,6 +403,56 @@ TEST_F(SuppressionEleve, ModifierSurModeleGereLaSortie) {
   ServiceDesEleves()->ModifierSurModele(N, M, false, true);
   EXPECT_EQ(FJournal.Lignes().at(2), u"IServiceAbsenceEleve.FermerOuvertesDeEleveNumeroALaDate " +
                                           IntToStr(Integer(N)) + u",120");
+}
+
+// Changing exams: the links to the meta-subjects both exams share stay as they are, those of
+// the old one alone go, those of the new one alone are made; a class without exam takes it.
+TEST_F(SuppressionEleve, LExamenScolaireEtSesMetaMatieres) {
+  auto& Metas = *FBase->Table<TXiMetaMatiere>();
+  const auto Meta = [&](Integer AOrigine) {
+    TypeMetaMatiere M{};
+    M.Ident = 600 + Metas.NombreArticles();
+    M.OrigineCreation = static_cast<TypeOrigineCreationMetaMatiere>(AOrigine);
+    M.Libelle = u"M" + IntToStr(M.Ident);
+    return Metas.CreerArticleSansControle(M);
+  };
+  const auto Examen = [&](const String& AAbreviation) {
+    TypeExamenScolaire X{};
+    X.Ident = 650 + FBase->Table<TXiExamenScolaire>()->NombreArticles();
+    X.Abreviation = AAbreviation;
+    return FBase->Table<TXiExamenScolaire>()->CreerArticleSansControle(X);
+  };
+  // The meta-subject of kind 27 alone is no reason to pass it over.
+  const Cardinal M1 = Meta(0), M2 = Meta(0), M3 = Meta(27);
+  const Cardinal X = Examen(u"X"), Y = Examen(u"Y");
+  FListes = [&](TypeListeEleve AListe, Cardinal ANumero, Cardinal) -> std::optional<TCardinalDynArray> {
+    if (AListe != L::MetaMatieresExamen) return std::nullopt;
+    return ANumero == X ? TCardinalDynArray{M1, M2} : TCardinalDynArray{M2, M3};
+  };
+  auto& Liens = *FBase->Table<TXiRelationMetaMatiereEleve>();
+  const auto MetasDe = [&](Cardinal AEleve) {
+    TCardinalDynArray R;
+    for (const Cardinal Lien : Liens.NumerosRelationsDEleve(AEleve)) R.push_back(Liens.Lire(Lien).NumeroMetaMatiere);
+    std::ranges::sort(R);
+    return R;
+  };
+  const Cardinal N = Eleve(u"Durand");
+  const Cardinal C = Classe(u"3A");
+  Lien(N, TypeGenreRessource::Classe, C);
+  EXPECT_THROW(ServiceDesEleves()->ModifierExamenScolaire(N, 999), EExceptionArticleInexistant);
+  EXPECT_EQ(LireEleve(N).NumeroExamenScolaire, 0u);
+  ServiceDesEleves()->ModifierExamenScolaire(N, X);
+  EXPECT_EQ(MetasDe(N), (TCardinalDynArray{M1, M2}));
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C).NumeroExamenScolaire, X);
+  const TCardinalDynArray Partage = Liens.NumerosRelationsDEleve(N);
+  const Cardinal LienM2 = Liens.Lire(Partage[0]).NumeroMetaMatiere == M2 ? Partage[0] : Partage[1];
+  ServiceDesEleves()->ModifierExamenScolaire(N, Y);
+  EXPECT_EQ(MetasDe(N), (TCardinalDynArray{M2, M3}));
+  EXPECT_EQ(Liens.Lire(LienM2).NumeroMetaMatiere, M2);  // the shared link kept as it was
+  // The class keeps the exam it has.
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C).NumeroExamenScolaire, X);
+  ServiceDesEleves()->ModifierExamenScolaire(N, 0);
+  EXPECT_TRUE(MetasDe(N).empty());
 }
 
 }  // namespace
