@@ -14,7 +14,7 @@
 //       is 0)
 //   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
 //   ModifierNumeroProfesseur,
-//   IServiceEleveGEP.Supprimer   record the call, then delete or change the record through the
+//   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
@@ -27,6 +27,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -86,6 +87,11 @@ QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}
 // record names it).
 #define QV_METHODES_IServiceEleveGEP(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroEleveGEP))
 QV_INTERFACE_SERVICE(IServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")
+
+// The national-import students' direct service: one whole record written back (its ident kept).
+#define QV_METHODES_IServiceEleveGEPDirect(M) \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroEleveGEP), (Const, TypeEleveGEP, AEleveGEP))
+QV_INTERFACE_SERVICE(IServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}")
 
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);

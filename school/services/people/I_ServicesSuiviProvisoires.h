@@ -278,6 +278,16 @@ QV_INTERFACE_SERVICE(IServiceInfosDemandeRemplacement, "{B084589D-55D7-46BA-9E9C
     (Out, Cardinal, ANumeroCree))
 QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")
 
+// The services the reference lists' deletions reach.
+#define QV_METHODES_IServiceEntreprise(M)                                                                   \
+  M(void, ModifierCiviliteResponsable, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCivilite)) \
+  M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance))
+QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
+#define QV_METHODES_IServiceResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}")
+#define QV_METHODES_IServiceMaitreDeStage(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
+
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
   S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
@@ -303,6 +313,7 @@ QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BB
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
-  S(IServiceInfosDemandeRemplacement) S(IServiceProfesseurHistorique)
+  S(IServiceInfosDemandeRemplacement) S(IServiceProfesseurHistorique) S(IServiceEntreprise)                      \
+  S(IServiceResponsableGEP) S(IServiceMaitreDeStage)
 
 }  // namespace qv

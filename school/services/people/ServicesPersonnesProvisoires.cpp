@@ -16,6 +16,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -36,6 +37,7 @@ QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistr
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
@@ -172,6 +174,21 @@ void TServiceEleveGEPProvisoire::Supprimer(Cardinal ANumeroEleveGEP) {
   SupprimerArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP);
 }
 
+TServiceEleveGEPDirectProvisoire::TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceEleveGEPDirect>(cMasqueServiceServeurSeul);
+}
+
+void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
+  Enregistrer(u"ModifierSurModele", {double(ANumeroEleveGEP)});
+  ModifierArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP, [&](TypeEleveGEP& E) {
+    const Cardinal Ident = E.Ident;
+    E = AEleveGEP;
+    E.Ident = Ident;
+  });
+}
+
 TServiceHistoriqueProvisoire::TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                            TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
@@ -211,6 +228,8 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceEleveGEPProvisoire>(AListe, ABase);
+  Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
+  CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);

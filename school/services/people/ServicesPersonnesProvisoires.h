@@ -111,6 +111,14 @@ class TServiceEleveGEPProvisoire : public TServiceEnregistreur, public virtual I
   void Supprimer(Cardinal ANumeroEleveGEP) override;
 };
 
+class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEPDirect {
+  QV_CLASSE(TServiceEleveGEPDirectProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEPDirect)
+ public:
+  TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
+};
+
 class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
   QV_CLASSE(TServiceHistoriqueProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceHistorique)
