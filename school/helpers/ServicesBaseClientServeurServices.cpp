@@ -5,6 +5,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceFichierExterneProvisoire.h"
 #include "school/services/people/ServicesBaseScolaire.h"
@@ -132,7 +133,9 @@ void TServicesBaseClientServeurServices::ModifierSMSAutorise(TBaseXi*, Cardinal,
   NonRecense(u"IServiceCoordonnees");
 }
 
-void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi*, Cardinal) { NonRecense(u"IServiceCivilite"); }
+void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi* ABase, Cardinal ANumeroCivilite) {
+  ServiceDe<IServiceCivilite>(ABase, u"IServiceCivilite")->Supprimer(ANumeroCivilite);
+}
 
 void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi*, Cardinal) { NonRecense(u"IServiceNiveau"); }
 

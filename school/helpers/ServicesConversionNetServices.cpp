@@ -5,6 +5,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -109,11 +110,17 @@ void TServicesConversionNetServices::ModifierDestinataireInfosGenerales(TBaseXi*
 
 void TServicesConversionNetServices::ModifierOrigineCreationCivilite(TBaseXi* ABase, Cardinal ANumero,
                                                                      TypeOrigineCreationCivilite AOrigine) {
-  ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+  const TRef<IServiceCivilite> Service = ServiceDeLaBase<IServiceCivilite>(ABase);
+  if (!Service) return ModifierOrigineCreationCiviliteTable(ABase, ANumero, AOrigine);
+  Service->ModifierOrigineCreation(ANumero, AOrigine);
 }
 
 Cardinal TServicesConversionNetServices::CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) {
-  return CreerCiviliteTable(ABase, ACivilite);
+  const TRef<IServiceCivilite> Service = ServiceDeLaBase<IServiceCivilite>(ABase);
+  if (!Service) return CreerCiviliteTable(ABase, ACivilite);
+  Cardinal Numero = 0;
+  Service->CreerSurModele(ACivilite, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) {

@@ -5,7 +5,8 @@
 //   IServiceClasse
 //     Creer(name, default class, out number)   a class of that name with its constraints record
 //     ModifierNiveau, ModifierProfPrincipal, ModifierProfPrincipal2, ModifierGenreNotation,
-//     ModifierMaquetteReleve, ModifierDatePublierBrevet   one field of the class
+//     ModifierMaquetteReleve, ModifierDatePublierBrevet, ModifierExamenScolaire   one field of the
+//         class; ModifierProfPrincipalTableau, ModifierProfPrincipal2Tableau   the array forms
 //     Supprimer                                the class (not the empty class)
 //   IServiceGroupe
 //     Creer(name, created by the timetable, updated from it, out number)
@@ -39,6 +40,11 @@ class TBaseXi;
   QV_MODIFIER_CLASSE_(M, ModifierGenreNotation, TypeGenreNotation)                                            \
   QV_MODIFIER_CLASSE_(M, ModifierMaquetteReleve, Cardinal)                                                    \
   QV_MODIFIER_CLASSE_(M, ModifierDatePublierBrevet, TDateTime)                                                \
+  QV_MODIFIER_CLASSE_(M, ModifierExamenScolaire, Cardinal)                                                    \
+  M(TRef<IResultat>, ModifierProfPrincipalTableau, (Const, TCardinalDynArray, ATableauClasses),              \
+    (Valeur, Cardinal, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                               \
+  M(TRef<IResultat>, ModifierProfPrincipal2Tableau, (Const, TCardinalDynArray, ATableauClasses),             \
+    (Valeur, Cardinal, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                               \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroClasse))
 QV_INTERFACE_SERVICE(IServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}")
 

@@ -8,9 +8,14 @@
 //   IServiceRelationRessourceEleveDor.Modifier   record the call, then act on the relations
 //       through the table's checked operations (arrays with the modification's or deletion's
 //       partial result)
-//   IServiceRelationRessourceEleve.AffecterEleveALaClasse, IServiceInfosBrevetEleve.Creer,
-//   IServiceHistorique.ModifierNumeroEleve and Supprimer   record the call and change nothing
-//       (their tables hold no records yet; the exam information created is 0)
+//   IServiceRelationRessourceEleve.AffecterEleveALaClasse and SupprimerEleveDuGroupe,
+//   IServiceInfosBrevetEleve.Creer and Supprimer, IServiceHistorique.Supprimer   record the
+//       call and change nothing (their tables hold no records yet; the exam information created
+//       is 0)
+//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
+//   ModifierNumeroProfesseur,
+//   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
+//       table's checked operations
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
@@ -22,6 +27,7 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_EleveGEP.enregistrement.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TypesGenresVlt.h"
@@ -52,24 +58,40 @@ QV_INTERFACE_SERVICE(IServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D
     (Valeur, TDateTime, ADate), (Valeur, TypeOptionOperationTableau, AOption))                          \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                  \
     (Valeur, Boolean, AGestionParEleve), (Valeur, Boolean, ASupprimerLiensAuto),                        \
-    (Valeur, Boolean, AGestionEleveDelegue), (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, Boolean, AGestionEleveDelegue), (Valeur, TypeOptionOperationTableau, AOption))          \
+  M(void, SupprimerEleveDuGroupe, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroGroupe),  \
+    (Valeur, TDateTime, ADateDebut), (Valeur, TDateTime, ADateFin))
 QV_INTERFACE_SERVICE(IServiceRelationRessourceEleve, "{ABBB7A85-3474-4A6F-860C-3B7EB4C28D03}")
 
 // The shared edition's service of the student-resource relations: one relation changed.
 #define QV_METHODES_IServiceRelationRessourceEleveDor(M) \
-  M(void, Modifier, (Valeur, Cardinal, ANumeroRelation), (Const, TypeRelationRessourceEleve, ARelation))
+  M(void, Modifier, (Valeur, Cardinal, ANumeroRelation), (Const, TypeRelationRessourceEleve, ARelation)) \
+  M(void, Detruire, (Valeur, Cardinal, ANumeroRelation))
 QV_INTERFACE_SERVICE(IServiceRelationRessourceEleveDor, "{D1D965D1-E7B9-4405-84F3-6D26F98D85A3}")
 
 #define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
   M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \
-    (Valeur, Cardinal, ANumeroRelationElevePilier), (Out, Cardinal, ANumeroCree))
+    (Valeur, Cardinal, ANumeroRelationElevePilier), (Out, Cardinal, ANumeroCree))                   \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroInfosBrevet))
 QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
 
 #define QV_METHODES_IServiceHistorique(M)                                                                  \
   M(void, ModifierNumeroEleve, (Valeur, Cardinal, ANumeroHistorique),                                     \
     (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))                                                \
+  M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
+    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
+
+// The national-import students' service: one record deleted (the table refuses while another
+// record names it).
+#define QV_METHODES_IServiceEleveGEP(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroEleveGEP))
+QV_INTERFACE_SERVICE(IServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")
+
+// The national-import students' direct service: one whole record written back (its ident kept).
+#define QV_METHODES_IServiceEleveGEPDirect(M) \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroEleveGEP), (Const, TypeEleveGEP, AEleveGEP))
+QV_INTERFACE_SERVICE(IServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}")
 
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);

@@ -14,6 +14,7 @@
 //     Supprimer, SupprimerTableau   the guardian, then his login records and address record
 //     ModifierDestinataireInfosGeneralesTableau, ModifierAutorisationCourrierPapierTableau
 //         the array forms of those two (a partial result of modification)
+//     ModifierCiviliteTableau   the civility of each (0: none), a partial result of modification
 //
 // Their operations are not at the positions of the full interfaces: they are registered for the
 // server's own code only (cMasqueServiceServeurSeul).
@@ -62,7 +63,9 @@ class TBaseXi;
     (Valeur, Boolean, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                                   \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroResponsable))                                                     \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                             \
-    (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))                                                               \
+  M(TRef<IResultat>, ModifierCiviliteTableau, (Const, TCardinalDynArray, ATableauArticles),                      \
+    (Valeur, Cardinal, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}")
 
 // The service of a proxy list, by its GUID (none when the list has none).

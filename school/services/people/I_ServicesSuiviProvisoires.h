@@ -1,6 +1,6 @@
 // Stand-ins, under the GUIDs of the services they stand for, of the services of councils,
-// follow-up, assessment, timetable and communication that the staff and inspector deletions
-// call, holding only the operations called (their positions are not the full interfaces', so
+// follow-up, assessment, timetable and communication that the staff, inspector and student
+// deletions call, holding only the operations called (their positions are not the full interfaces', so
 // they are registered for the server's own code only). Their tables are not built yet: each
 // records its calls (TServiceEnregistreur::Appels, arrays by their elements, an out number
 // answered 0) and changes nothing.
@@ -50,10 +50,13 @@ QV_INTERFACE_SERVICE(IServiceStatsUtilisateurInternet, "{B554403F-3188-4520-B87E
 #define QV_METHODES_IServiceVisaCahierDeTexte(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceVisaCahierDeTexte, "{A6F70CDC-338E-4572-A5ED-CEB714B3681E}")
 
-#define QV_METHODES_IServiceCommunication(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+#define QV_METHODES_IServiceCommunication(M) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceCommunication, "{757D564F-6E98-44B4-84F6-220B9E46F888}")
 
-#define QV_METHODES_IServiceDossier(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+#define QV_METHODES_IServiceDossier(M)                                                        \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) \
+  M(void, ModifierProfesseur, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseur))
 QV_INTERFACE_SERVICE(IServiceDossier, "{70B7DADC-4393-4490-9E4E-6F97F42F1737}")
 
 #define QV_METHODES_IServiceProgrammationPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
@@ -61,13 +64,15 @@ QV_INTERFACE_SERVICE(IServiceProgrammationPunition, "{BC54040A-453D-4FA4-B8D6-71
 
 #define QV_METHODES_IServicePunition(M)                                                          \
   M(void, ModifierDemandeurs, (Valeur, Cardinal, ANumeroPunition), (Valeur, Cardinal, ANumeroPersonnelDemandeur), \
-    (Valeur, Cardinal, ANumeroProfesseurDemandeur))
+    (Valeur, Cardinal, ANumeroProfesseurDemandeur))                                             \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePunition, "{69702F09-599E-48DF-A287-33D49B6FBD73}")
 
 #define QV_METHODES_IServiceReportPunition(M) QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceReportPunition, "{A2ED10A0-0901-46B0-93F8-F6186393AE7E}")
 
-#define QV_METHODES_IServiceSanction(M) QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel)
+#define QV_METHODES_IServiceSanction(M) \
+  QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnel) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
 
 #define QV_METHODES_IServiceSuiviAbsenceRetard(M)           \
@@ -87,7 +92,7 @@ QV_INTERFACE_SERVICE(IServiceInternetRelationActualitePublic, "{DAFDF9D5-700A-4E
 #define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
 
-#define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
+#define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
 
 #define QV_METHODES_IServiceSMSEnvoye(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M)
@@ -96,13 +101,18 @@ QV_INTERFACE_SERVICE(IServiceSMSEnvoye, "{F19FF407-D5F8-4630-9ACC-E574B1A8790F}"
 #define QV_METHODES_IServiceRelationEleveCompetence(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEleveCompetence, "{F6490704-911A-4759-8785-02A41875EBB1}")
 
-#define QV_METHODES_IServiceRelationEleveSousItem(M) QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceRelationEleveSousItem(M) \
+  QV_MODIFIER_INDIVIDU_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEleveSousItem, "{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")
 
 #define QV_METHODES_IServiceEvaluation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceEvaluation, "{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")
 
-#define QV_METHODES_IServiceEvaluationHistorique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// ModifierSurModele: the record read, its individual made the former teacher, written back
+// (the table holds none yet: the record's number and the former teacher are recorded).
+#define QV_METHODES_IServiceEvaluationHistorique(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
 QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
 
 #define QV_METHODES_IServiceInternetEvenement(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierIndividu)
@@ -110,6 +120,173 @@ QV_INTERFACE_SERVICE(IServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C
 
 #define QV_METHODES_IServiceInternetInfosDiverses(M) QV_MODIFIER_INDIVIDU_PROVISOIRE_(M, ModifierNumeroIndividu)
 QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7FBCE30B1BE4}")
+
+// The services the students' deletion, departure and change of year reach.
+#define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
+
+#define QV_METHODES_IServiceRelationFamille(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationFamille, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")
+
+#define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
+
+#define QV_METHODES_IServiceRelationRencontreResponsable(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationRencontreResponsable, "{B91CA82F-D002-4E66-ABA2-728C4C6BC45C}")
+
+#define QV_METHODES_IServiceInternetReponseQuest(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInternetReponseQuest, "{7C104624-D25E-4027-B305-498C12B9515F}")
+
+#define QV_METHODES_IServiceRelationEleveService(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationEleveService, "{67A2DCBB-7423-4850-B15C-F11236E5B95C}")
+
+#define QV_METHODES_IServiceAppreciation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}")
+
+#define QV_METHODES_IServiceAppreciationAnnuelle(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
+
+#define QV_METHODES_IServiceRelationPeriodeNotationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationEleve, "{5EE5FFB6-B750-487B-AA41-E77F726ABF61}")
+
+#define QV_METHODES_IServiceRelationEleveJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}")
+
+// Modifier of the absences and lateness: the record read, its teacher cleared and written back
+// (their tables hold none yet: the number is recorded).
+#define QV_METHODES_IServiceAbsenceEleve(M)                                                             \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(void, FermerOuvertesDeEleveNumeroALaDate, (Valeur, Cardinal, ANumeroEleve), (Valeur, TDateTime, ADate)) \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
+QV_INTERFACE_SERVICE(IServiceAbsenceEleve, "{DA117C39-30F5-414F-BDFC-3EE0CA495D6E}")
+
+#define QV_METHODES_IServiceAbsenceFormatGEP(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E5856F268}")
+
+#define QV_METHODES_IServiceAbsenceInternat(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}")
+
+#define QV_METHODES_IServiceAbsenceRepas(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
+
+#define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
+
+#define QV_METHODES_IServiceNoteDEleve(M) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle), (Valeur, Boolean, AAvecMAJDevoir))
+QV_INTERFACE_SERVICE(IServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
+
+#define QV_METHODES_IServiceOrientationEleve(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
+
+#define QV_METHODES_IServicePhotos(M) \
+  M(void, SupprimerPhoto, (Valeur, TypeGenreRessourcePhoto, AGenre), (Valeur, Cardinal, ANumeroArticle))
+QV_INTERFACE_SERVICE(IServicePhotos, "{DA27A609-A769-443B-B223-45C460A2FBDE}")
+
+#define QV_METHODES_IServiceRetard(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, Modifier, (Valeur, Cardinal, ANumeroArticle))
+QV_INTERFACE_SERVICE(IServiceRetard, "{9567871C-CF6F-4690-9CA6-927A8529019C}")
+
+#define QV_METHODES_IServiceStage(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
+
+#define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
+
+#define QV_METHODES_IServiceRelationElevePilierDeCompetence(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-4322-BED1-89C3B71EFADB}")
+
+#define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B261-E9C772B4FC12}")
+
+// The services the teachers' deletion reaches.
+#define QV_TABLEAU_A_ZERO_PROVISOIRE_(M, Nom)                                                              \
+  M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauArticles), (Valeur, Cardinal, ANumero),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+
+#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
+#define QV_METHODES_IServiceDisponibilite(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
+#define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)
+QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
+#define QV_METHODES_IServiceRelationCoursRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
+#define QV_METHODES_IServiceRelationProfAHE(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")
+#define QV_METHODES_IServiceRelationProfNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}")
+#define QV_METHODES_IServiceRelationProfMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}")
+#define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
+#define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
+#define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
+#define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
+#define QV_METHODES_IServiceViolation(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
+#define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
+#define QV_METHODES_IServiceRelationProfPoleDisciplinaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")
+#define QV_METHODES_IServicePoleDisciplinaire(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCoordinateurTableau)
+QV_INTERFACE_SERVICE(IServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")
+#define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
+#define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
+#define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
+#define QV_METHODES_IServiceService(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}")
+#define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
+  M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceBasesProfesseurs, "{47BAA4F7-1517-4B44-82EA-9DF3C68B8FC3}")
+#define QV_METHODES_IServiceCorrespondance(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1584}")
+#define QV_METHODES_IServiceDocumentJoint(M)                                                              \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, Boolean, ASuppressionElementCDT),            \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
+#define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
+#define QV_METHODES_IServiceProgression(M)                                                                \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
+#define QV_METHODES_IServiceRelationProgressionProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC-9C43-71B09CA31120}")
+#define QV_METHODES_IServiceRelationProfMetaMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}")
+#define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
+#define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
+#define QV_METHODES_IServiceFamilleGenerique(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}")
+#define QV_METHODES_IServiceSimulation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
+#define QV_METHODES_IServiceInfosDemandeRemplacement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceInfosDemandeRemplacement, "{B084589D-55D7-46BA-9E9C-5A945C4D925A}")
+#define QV_METHODES_IServiceProfesseurHistorique(M)                                                        \
+  M(void, Creer, (Const, String, ANom), (Const, String, APrenom), (Valeur, Cardinal, ANumeroCivilite),   \
+    (Out, Cardinal, ANumeroCree))
+QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")
+
+// The services the reference lists' deletions reach.
+#define QV_METHODES_IServiceEntreprise(M)                                                                   \
+  M(void, ModifierCiviliteResponsable, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCivilite)) \
+  M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance))
+QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
+#define QV_METHODES_IServiceResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}")
+#define QV_METHODES_IServiceMaitreDeStage(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -119,6 +296,24 @@ QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7F
   S(IServicePublication) S(IServiceInternetRelationEvenementPublic) S(IServiceInternetRelationActualitePublic)   \
   S(IServiceModificationRessource) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye)                                \
   S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) S(IServiceEvaluation)                     \
-  S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)
+  S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)                \
+  S(IServiceRelationFamille) S(IServiceRencontre) S(IServiceRelationRencontreResponsable)                       \
+  S(IServiceInternetReponseQuest) S(IServiceRelationEleveService) S(IServiceAppreciation)                      \
+  S(IServiceAppreciationAnnuelle) S(IServiceRelationPeriodeNotationEleve) S(IServiceRelationEleveJeuCoefficient) \
+  S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas)        \
+  S(IServiceDispense) S(IServiceNoteDEleve) S(IServiceOrientationEleve) S(IServicePhotos) S(IServiceRetard)     \
+  S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
+  S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
+  S(IServiceProfesseurPrevisionnel) S(IServiceRelationCoursRessource) S(IServiceRelationProfAHE)                \
+  S(IServiceRelationProfNiveau) S(IServiceRelationProfMatiere) S(IServiceRelationProfsIncompatibles)            \
+  S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
+  S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP) S(IServiceRelationProfPoleDisciplinaire)      \
+  S(IServicePoleDisciplinaire) S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
+  S(IServiceRelationAbsenceRessourceProf) S(IServiceService) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
+  S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
+  S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
+  S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
+  S(IServiceInfosDemandeRemplacement) S(IServiceProfesseurHistorique) S(IServiceEntreprise)                      \
+  S(IServiceResponsableGEP) S(IServiceMaitreDeStage)
 
 }  // namespace qv

@@ -33,6 +33,7 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
@@ -100,11 +101,17 @@ void TServiceEleve::CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthen
   AEleve.*Champ = Numero;
 }
 
-void TServiceEleve::RestaurerEleveHistorique(Cardinal, const String& ANom, const String& APrenom, TDateTime ADate) {
+void TServiceEleve::RestaurerEleveHistorique(Cardinal ANumeroEleve, const String& ANom, const String& APrenom, TDateTime ADate) {
   auto* Anciens = TableDeBase<TXiEleveHistorique>(BaseXi());
   const Cardinal Ancien = Anciens->GetNumeroEleveHistorique(ANom, APrenom, ADate);
   if (!Ancien) return;
-  // The history table holds no records yet: there is no history to move to the student.
+  // The former student's history comes back to the student before the former student goes.
+  const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(ListeProxies());
+  for (const Cardinal H : TableDeBase<TXiHistorique>(BaseXi())->ListeNumerosParIdent()) {
+    const TypeHistorique Ligne = TableDeBase<TXiHistorique>(BaseXi())->Lire(H);
+    if (Ligne.GenreEleveHistorique == EH_EleveHistorique && Ligne.NumeroEleve == Ancien)
+      Historique->ModifierNumeroEleve(H, EH_Eleve, ANumeroEleve);
+  }
   ServiceRecense<IServiceEleveHistorique>(ListeProxies())->Supprimer(Ancien);
 }
 
@@ -178,7 +185,6 @@ void TServiceEleve::CreerSurModeleAvecCoordonnees(const TypeEleve& AEleve, const
 
 void TServiceEleve::ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AEleve, Boolean ATenterDeRestaurer,
                                       Boolean AGererSortieEtablissement) {
-  if (AGererSortieEtablissement) LeverOperationNonConstruite(u"IServiceEleve", u"TtSurSortieEtablissement");
   DansTransaction(this, [&] {
     TypeEleve Stocke;
     FTable->LireArticleExistant(ANumeroEleve, Stocke);
@@ -196,6 +202,16 @@ void TServiceEleve::ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AE
     if (ATenterDeRestaurer) RestaurerEleveHistorique(ANumeroEleve, E.Nom, E.Prenom, E.InfoNaissance.Date);
     E.Ident = Stocke.Ident;
     FTable->Modifier(ANumeroEleve, E);
+    if (!AGererSortieEtablissement) return;
+    // A departure before the end of the schooling closes what the student holds; otherwise he
+    // has no reason for leaving.
+    const TDateTime Reference = E.ScolariteActive.DateFinScolarite
+                                    ? E.ScolariteActive.DateFinScolarite
+                                    : dynamic_cast<TBaseXiVlt&>(*BaseXi()).Parametres<TParametresAnnee>()->GetDerniereDate();
+    if (E.DateSortieEtablissement > 0 && E.DateSortieEtablissement < Reference)
+      TtSurSortieEtablissement(ANumeroEleve, E.DateSortieEtablissement, true);
+    else
+      ModifierMotifDeSortie(ANumeroEleve, 0);
   });
 }
 

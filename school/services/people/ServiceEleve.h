@@ -22,6 +22,38 @@ namespace qv {
 class TXiEleve;
 class TXiEleveHistorique;
 
+// The lists of records that the deletion of a student, his departure, his delegate status and
+// the change of year go through, each read from the index of its table (AAutre: the guardian,
+// the meeting or the link the list is about). The tables not built yet hold nothing.
+enum class TypeListeEleve : Byte {
+  RelationsMatiere, RelationsFamille, RelationsGroupe, RelationsRessource, RelationsPartieDeClasse, Rencontres,
+  ModificationsRessource, Publications, StatsEspaceEleve, StatsMobileEleve, ReponsesQuestionnaires, RelationsService,
+  Appreciations, AppreciationsAnnuelles, RelationsPeriodeNotation, RelationsJeuCoefficient, InfosBrevet, Absences,
+  AbsencesFormatGEP, AbsencesInternat, AbsencesRepas, Communications, Dispenses, Dossiers, Notes, Orientations,
+  PassagesInfirmerie, PassagesAccompagnes, Punitions, Retards, Sanctions, Stages, RelationsActualitePublic,
+  RelationsEvaluation, RelationsPilierDeCompetence, RelationsSousItem, RelationsMetaMatiere, RelationsTravailAFaire,
+  Historiques,
+  // The summons to class councils (all, or those of councils not held yet) and unavailabilities.
+  ConvocationsConseil, ConvocationsConseilAVenir, IndisponibilitesConseil,
+  // The meeting-guardian links of the guardian AAutre about the student; the meeting of the link
+  // ANumero; the guardian links of the meeting ANumero.
+  RelationsRencontreResponsable, RencontreDeRelation, RelationsDeRencontre,
+  // The class links; the subject links of the previous and current year; every student's links to
+  // a part of class whose partition carries the Gaev flag; the letters sent about the student.
+  RelationsClasse, RelationsMatierePrecedentes, RelationsMatiereEnCours, RelationsPartieGaev, LettresEnvoyees,
+  // The students whose photo file exists.
+  ElevesAvecPhoto,
+  // The student's exam information at the level "P3"; the meta-subjects of the exam ANumero; the
+  // subjects attached to the meta-subject ANumero; the student's links to the meta-subject AAutre.
+  InfosBrevetP3, MetaMatieresExamen, MatieresDeMetaMatiere, RelationsAMetaMatiere
+};
+
+// A student's mark and its date.
+struct TNoteDatee {
+  Cardinal Numero;
+  TDateTime Date;
+};
+
 class TServiceEleveNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceEleve {
   QV_OPERATIONS_NON_CONSTRUITES(IServiceEleve, TServicesBaseTransactionnel)
 };
@@ -140,7 +172,95 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void ModifierPrenom(Cardinal ANumeroEleve, const String& APrenom) override;
   void ModifierDateNaissance(Cardinal ANumeroEleve, TDateTime ADateNaissance) override;
 
+  // In one transaction: what belongs to the student or names him deleted or detached through
+  // its service, each list in turn, his history given to a former student of his identity, then
+  // the student, his national-import record, login records and address. Any failure undoes it.
+  void Supprimer(Cardinal ANumeroEleve, Boolean AGestionParEleve, Boolean ASupprimerResponsablesIsoles) override;
+  // Counts no success.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauEleves, Boolean AGestionParEleve,
+                                   Boolean ASupprimerResponsablesIsoles, TypeOptionOperationTableau AOption) override;
+  // The others deleted; with ALaisserDelegues each delegate keeps his record, class links,
+  // photo, history, letters, login records and address, the rest of his records purged. The
+  // result: the others' partial result holding the delegates' as its child, the delegates' alone
+  // when the others' is none; none when nothing failed.
+  TRef<IResultat> SupprimerTous(Boolean AGestionParEleve, Boolean ASupprimerResponsablesIsoles,
+                                Boolean ALaisserDelegues, TypeOptionOperationTableau AOption) override;
+  void DetacherDeSesResponsables(Cardinal ANumeroEleve, Boolean ASupprimerResponsableSiSansEleve) override;
+  // Only ranks 1 and 2 do anything.
+  void DetacherDeSonResponsableLegal(Cardinal ANumeroEleve, Cardinal AIndiceResponsable,
+                                     Boolean ASupprimerResponsableSiSansEleve) override;
+  TRef<IResultat> DetacherDeSonResponsableLegalTableau(const TCardinalDynArray& ATableauEleves,
+                                                       Cardinal AIndiceResponsable,
+                                                       Boolean ASupprimerResponsableSiSansEleve,
+                                                       TypeOptionOperationTableau AOption) override;
+  void EnleverContraintesDelegue(Cardinal ANumeroEleve, Boolean ALaisserDelegueDansAnciensConseils) override;
+  // Ceasing to be a delegate when students are not managed one by one and every student is a
+  // delegate is refused, nothing changed.
+  void ChangerStatutDelegue(Cardinal ANumeroEleve, Boolean AEstDelegue, Boolean AGestionParEleve,
+                            Boolean ALaisserDelegueDansAnciensConseils) override;
+  TRef<IResultat> ChangerStatutDelegueTableau(const TCardinalDynArray& ATableauEleves, Boolean AEstDelegue,
+                                              Boolean AGestionParEleve, Boolean ALaisserDelegueDansAnciensConseils,
+                                              TypeOptionOperationTableau AOption) override;
+  void TtSurSortieEtablissement(Cardinal ANumeroEleve, TDateTime ADateSortie,
+                                Boolean ARepercuterAuxRessourcesDeLEleve) override;
+  // -1 changes nothing; 0 clears the date and the reason for leaving. A date before the
+  // student's last mark or competence result moves to it; the later marks are deleted, each
+  // journalled.
+  void ModifierDateSortieEtablissement(Cardinal ANumeroEleve, TDateTime ADateSortieEtablissement,
+                                       Boolean ARepercuterAuxRessourcesDeLEleve) override;
+  TRef<IResultat> ModifierDateSortieEtablissementTableau(const TCardinalDynArray& ATableauEleves,
+                                                         TDateTime ADateSortieEtablissement,
+                                                         Boolean ARepercuterAuxRessourcesDeLEleve,
+                                                         TypeOptionOperationTableau AOption) override;
+  void TtSurChangementAnneeScolaire(Cardinal ANumeroEleve, Boolean AConserverLesEleves,
+                                    Boolean ATransfererInfosScolariteEleves, Boolean AReinitialiserOptionsEleves,
+                                    Boolean AIgnorerElevesSortisDEtablissement, Boolean ASupprimerResponsablesIsoles,
+                                    TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate) override;
+  TRef<IResultat> TtTableauSurChangementAnneeScolaire(const TCardinalDynArray& ATableauEleves,
+                                                      Boolean AConserverLesEleves,
+                                                      Boolean ATransfererInfosScolariteEleves,
+                                                      Boolean AReinitialiserOptionsEleves,
+                                                      Boolean AIgnorerElevesSortisDEtablissement,
+                                                      Boolean ASupprimerResponsablesIsoles,
+                                                      TDateTime AAnciennePremiereDate, TDateTime AAncienneDerniereDate,
+                                                      TypeOptionOperationTableau AOption) override;
+  // 0 or an existing exam, checked first. The exam information at the level "P3" follows, a
+  // class without exam takes it, and the links to the meta-subjects that only the old exam has
+  // go while those that only the new one has are made (a failed one skipped).
+  void ModifierExamenScolaire(Cardinal ANumeroEleve, Cardinal ANumeroExamenScolaire) override;
+  TRef<IResultat> ModifierExamenScolaireTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroExamenScolaire,
+                                                TypeOptionOperationTableau AOption) override;
+  void ReintegrerLesAnciensEleves(const TCardinalDynArray& ATableauElevesHistoriques,
+                                  TypeOptionOperationTableau AOption) override;
+  void ReserverIdPrvSiNonAttribue(Cardinal ANumeroEleve, Cardinal& AIdPrvTrouve) override;
+  void RemplirTableauSansPhoto(TCardinalDynArray& ATableauEleves) override;
+
+ protected:
+  // The numbers of the list AListe for the student (or the record ANumero names) and AAutre,
+  // from its table's index; a table not built yet holds nothing.
+  virtual TCardinalDynArray Liste(TypeListeEleve AListe, Cardinal ANumero, Cardinal AAutre);
+  // The student's marks with their dates, and the latest date of his competence results (0:
+  // none).
+  virtual std::vector<TNoteDatee> NotesDatees(Cardinal ANumeroEleve);
+  virtual TDateTime DerniereDateResultatCompetence(Cardinal ANumeroEleve);
+  // The private identifier the national import gives the student (Cardinal -1: none), and
+  // whether it was attributed to him already.
+  virtual Cardinal IdPrvDeEleve(Cardinal ANumeroEleve, bool& ADejaAttribue);
+
  private:
+  // The deletion's cascade; a delegate's purge (APurgeDelegue) leaves out the delegate
+  // constraints, keeps his class links, photo, history, letters, record, login records and
+  // address, and ends with the medical file.
+  void SupprimerEnCascade(Cardinal ANumeroEleve, Boolean AGestionParEleve, Boolean ASupprimerResponsablesIsoles,
+                          bool APurgeDelegue);
+  // The guardian AResponsable's meeting links about the student cleared: a meeting left without
+  // another guardian deleted.
+  void EnleverResponsableDesRencontres(Cardinal ANumeroEleve, Cardinal AResponsable);
+  // The guardian deleted when ASupprimerSiSansEleve and the student is his only one, else the
+  // link.
+  void DetacherResponsable(Cardinal ANumeroEleve, Cardinal AResponsable, Boolean ASupprimerSiSansEleve);
+  // The student's class and group links ended at his exit date (the year's last date when 0).
+  void TerminerRessourcesALaSortie(Cardinal ANumeroEleve);
   // The initial login record of AGenre created into AEleve (not written).
   void CreerAuthentifiantInitial(TypeEleve& AEleve, TypeGenreAuthentifiant AGenre);
   // The former student of that identity, when there is one, gives its history to the student

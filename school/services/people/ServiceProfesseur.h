@@ -19,6 +19,25 @@
 
 namespace qv {
 
+// The lists of records that the deletion of a teacher goes through, each read from the index of
+// its table (AAutre: the link or progression the list is about); the tables not built yet hold
+// nothing.
+enum class TypeListeProfesseur : Byte {
+  AbsencesRessource, ClassesProfPrincipal2, ClassesProfPrincipal, Disponibilites, IndisponibilitesConseil,
+  RelationsFamille, PrevisionnelsSouhaite, PrevisionnelsPropose, RelationsCoursRessource, RelationsAHE,
+  RelationsNiveau, RelationsMatiere, RelationsIncompatibles, RelationsRemplacant, DisponibilitesRencontre, Rencontres,
+  RelationsSessionRencontre, Violations, RelationsProfesseurGEP, RelationsPole, PolesCoordonnes,
+  ModificationsRessource, Publications, Dossiers, PrioritesGroupeDeSalles, PrefsOptim, RelationsAbsenceRessource,
+  RelationsPersonnelRessource, StatsEspaceProfesseur, StatsMobileProfesseur, Services, BasesProfesseurs,
+  Correspondances, PunitionsDemandees, ProgrammationsPunition, ReportsPunition, RelationsActualitePublic,
+  RelationsEvenementPublic, AbsencesEleve, DocumentsJoints, ModelesTravailAFaire, RelationsProgression,
+  RelationsMetaMatiere, RelationsStage, Retards, AppreciationsGeneriques, FamillesGeneriques, Simulations,
+  EvaluationsHistorique, Historiques, ResultatsCompetence, ResultatsSousItem, Evaluations, InternetEvenements,
+  PrecisionsDroit, InfosDemandeRemplacement, InternetInfosDiverses,
+  // The progression of the link AAutre; the teachers' links of the progression AAutre.
+  ProgressionDeRelation, RelationsDeProgression
+};
+
 class TServiceProfesseurNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
   QV_OPERATIONS_NON_CONSTRUITES(IServiceProfesseur, TServicesBaseTransactionnel)
 };
@@ -159,6 +178,19 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
   // Counters 0 to 9 by day, counter 10 the total; a counter at 65535 stays there.
   void ModifierDateDerniereTentativeConnexionCompteAvecEchec(Cardinal ANumeroProfesseur,
                                                              TDateTime ADateDerniereTentative) override;
+
+  // In one transaction: what names the teacher is deleted or detached through its service, each
+  // list in turn, his history given to a new former teacher, then the teacher, his constraints,
+  // address and four login records. Any failure undoes everything; a built-in teacher is refused.
+  void Supprimer(Cardinal ANumeroProfesseur) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                   TypeOptionOperationTableau AOption) override;
+  // Every teacher but the two built-in ones, in number order.
+  TRef<IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
+
+ protected:
+  // The numbers of the list AListe for the teacher (or the record AAutre names).
+  virtual TCardinalDynArray Liste(TypeListeProfesseur AListe, Cardinal ANumeroProfesseur, Cardinal AAutre);
 
  private:
   // The teacher's record read, changed by AChanger and written back (no check of its own).

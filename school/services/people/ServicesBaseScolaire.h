@@ -93,6 +93,18 @@ TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, 
                                          TypeOptionOperationTableau AOption,
                                          const std::function<void(Cardinal)>& ASupprimer);
 
+// The articles of ATable, in number order, whose record ATest accepts: the lookup of a cascade
+// over a table that has no index for it.
+template <class TTable, class TTest>
+TCardinalDynArray NumerosArticlesTels(const TTable& ATable, TTest&& ATest) {
+  TCardinalDynArray R;
+  TypeParcoursXi LParcours;
+  ATable.InitialiserParcours(LParcours);
+  while (ATable.Suivant(LParcours))
+    if (ATest(TTable::ArticleParcours(LParcours)->FContenu)) R.push_back(LParcours.FNumero);
+  return R;
+}
+
 // The service of AListe registered under I's GUID; none when the list (or the entry) is missing.
 template <class I>
 TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {

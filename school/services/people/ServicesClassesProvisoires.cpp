@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesClassesProvisoires.h"
 
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -44,6 +46,20 @@ void TServiceClasseProvisoire::ModifierMaquetteReleve(Cardinal N, Cardinal V) {
 }
 void TServiceClasseProvisoire::ModifierDatePublierBrevet(Cardinal N, TDateTime V) {
   ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.DatePublierBrevet = V; });
+}
+void TServiceClasseProvisoire::ModifierExamenScolaire(Cardinal N, Cardinal V) {
+  VerifierReference<TXiExamenScolaire>(BaseXi(), V);
+  ModifierArticleVerifie(FTable, N, [&](TypeClasse& K) { K.NumeroExamenScolaire = V; });
+}
+TRef<IResultat> TServiceClasseProvisoire::ModifierProfPrincipalTableau(const TCardinalDynArray& ATableau, Cardinal V,
+                                                                      TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierProfPrincipal(N, V); });
+}
+TRef<IResultat> TServiceClasseProvisoire::ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableau, Cardinal V,
+                                                                       TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierProfPrincipal2(N, V); });
 }
 void TServiceClasseProvisoire::Supprimer(Cardinal ANumeroClasse) { SupprimerArticleVerifie(FTable, ANumeroClasse); }
 

@@ -24,6 +24,11 @@ class TServiceClasseProvisoire : public TServicesBaseTransactionnel, public virt
   void ModifierGenreNotation(Cardinal ANumeroClasse, TypeGenreNotation AValeur) override;
   void ModifierMaquetteReleve(Cardinal ANumeroClasse, Cardinal AValeur) override;
   void ModifierDatePublierBrevet(Cardinal ANumeroClasse, TDateTime AValeur) override;
+  void ModifierExamenScolaire(Cardinal ANumeroClasse, Cardinal AValeur) override;
+  TRef<IResultat> ModifierProfPrincipalTableau(const TCardinalDynArray& ATableauClasses, Cardinal AValeur,
+                                               TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableauClasses, Cardinal AValeur,
+                                                TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroClasse) override;
 
  private:

@@ -16,6 +16,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "tables/BaseXi.h"
@@ -24,6 +25,8 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
 
 namespace qv {
 
@@ -33,6 +36,8 @@ QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 
 TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListe<IServicePrecisionDroit>(AListe);
@@ -116,6 +121,11 @@ TRef<IResultat> TServiceRelationRessourceEleveProvisoire::SupprimerTableau(const
                                   [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
 }
 
+void TServiceRelationRessourceEleveProvisoire::SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe,
+                                                                      TDateTime ADateDebut, TDateTime ADateFin) {
+  Enregistrer(u"SupprimerEleveDuGroupe", {double(ANumeroEleve), double(ANumeroGroupe), ADateDebut, ADateFin});
+}
+
 TServiceRelationRessourceEleveDorProvisoire::TServiceRelationRessourceEleveDorProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
@@ -133,6 +143,11 @@ void TServiceRelationRessourceEleveDorProvisoire::Modifier(Cardinal ANumeroRelat
                          });
 }
 
+void TServiceRelationRessourceEleveDorProvisoire::Detruire(Cardinal ANumeroRelation) {
+  Enregistrer(u"Detruire", {double(ANumeroRelation)});
+  SupprimerArticleVerifie(TableDeBase<TXiRelationRessourceEleve>(BaseXi()), ANumeroRelation);
+}
+
 TServiceInfosBrevetEleveProvisoire::TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
@@ -143,6 +158,35 @@ void TServiceInfosBrevetEleveProvisoire::Creer(Cardinal ANumeroEleve, Cardinal A
                                                Cardinal ANumeroRelationElevePilier, Cardinal& ANumeroCree) {
   Enregistrer(u"Creer", {double(ANumeroEleve), double(ANumeroPalier), double(ANumeroRelationElevePilier)});
   ANumeroCree = 0;
+}
+
+void TServiceInfosBrevetEleveProvisoire::Supprimer(Cardinal ANumeroInfosBrevet) {
+  Enregistrer(u"Supprimer", {double(ANumeroInfosBrevet)});
+}
+
+TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceEleveGEP>(cMasqueServiceServeurSeul);
+}
+
+void TServiceEleveGEPProvisoire::Supprimer(Cardinal ANumeroEleveGEP) {
+  Enregistrer(u"Supprimer", {double(ANumeroEleveGEP)});
+  SupprimerArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP);
+}
+
+TServiceEleveGEPDirectProvisoire::TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceEleveGEPDirect>(cMasqueServiceServeurSeul);
+}
+
+void TServiceEleveGEPDirectProvisoire::ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) {
+  Enregistrer(u"ModifierSurModele", {double(ANumeroEleveGEP)});
+  ModifierArticleVerifie(TableDeBase<TXiEleveGEP>(BaseXi()), ANumeroEleveGEP, [&](TypeEleveGEP& E) {
+    const Cardinal Ident = E.Ident;
+    E = AEleveGEP;
+    E.Ident = Ident;
+  });
 }
 
 TServiceHistoriqueProvisoire::TServiceHistoriqueProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -156,10 +200,25 @@ void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistoriqu
                                                        Cardinal ANumeroEleve) {
   Enregistrer(u"ModifierNumeroEleve",
               {double(ANumeroHistorique), double(AGenreEleveHistorique), double(ANumeroEleve)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
+    H.GenreEleveHistorique = AGenreEleveHistorique;
+    H.NumeroEleve = ANumeroEleve;
+  });
 }
 
 void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
   Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHistorique,
+                                                            TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+                                                            Cardinal ANumeroProfesseur) {
+  Enregistrer(u"ModifierNumeroProfesseur",
+              {double(ANumeroHistorique), double(AGenreProfesseurHistorique), double(ANumeroProfesseur)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
+    H.GenreProfesseurHistorique = AGenreProfesseurHistorique;
+    H.NumeroProfesseur = ANumeroProfesseur;
+  });
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
@@ -168,6 +227,9 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceRelationRessourceEleveDorProvisoire>(AListe, ABase);
   Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
+  Creer<TServiceEleveGEPProvisoire>(AListe, ABase);
+  Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
+  CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);

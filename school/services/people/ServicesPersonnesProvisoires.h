@@ -73,6 +73,8 @@ class TServiceRelationRessourceEleveProvisoire : public TServiceEnregistreur,
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations, Boolean AGestionParEleve,
                                    Boolean ASupprimerLiensAuto, Boolean AGestionEleveDelegue,
                                    TypeOptionOperationTableau AOption) override;
+  void SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
+                              TDateTime ADateFin) override;
 
  private:
   // The student's relation with the group over the dates, through the table's checked creation.
@@ -88,6 +90,7 @@ class TServiceRelationRessourceEleveDorProvisoire : public TServiceEnregistreur,
  public:
   TServiceRelationRessourceEleveDorProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void Modifier(Cardinal ANumeroRelation, const TypeRelationRessourceEleve& ARelation) override;
+  void Detruire(Cardinal ANumeroRelation) override;
 };
 
 class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public virtual IServiceInfosBrevetEleve {
@@ -97,6 +100,23 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   TServiceInfosBrevetEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
              Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroInfosBrevet) override;
+};
+
+class TServiceEleveGEPProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEP {
+  QV_CLASSE(TServiceEleveGEPProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEP)
+ public:
+  TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void Supprimer(Cardinal ANumeroEleveGEP) override;
+};
+
+class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEPDirect {
+  QV_CLASSE(TServiceEleveGEPDirectProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceEleveGEPDirect)
+ public:
+  TServiceEleveGEPDirectProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
 };
 
 class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
@@ -107,6 +127,8 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void ModifierNumeroEleve(Cardinal ANumeroHistorique, TypeGenreEleveHistorique AGenreEleveHistorique,
                            Cardinal ANumeroEleve) override;
   void Supprimer(Cardinal ANumeroHistorique) override;
+  void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+                                Cardinal ANumeroProfesseur) override;
 };
 
 // The stand-ins, registered in AListe over ABase (a school base), with the real services of the

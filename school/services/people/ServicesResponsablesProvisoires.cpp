@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 
+#include "school/tables/core/TableDor_Civilite.h"
+
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/ServiceCoordonnees.h"
@@ -181,6 +183,15 @@ TRef<IResultat> TServiceResponsableProvisoire::ModifierAutorisationCourrierPapie
     const TCardinalDynArray& ATableauArticles, Boolean AValeur, TypeOptionOperationTableau AOption) {
   return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption,
                           [&](Cardinal N) { ModifierAutorisationCourrierPapier(N, AValeur); });
+}
+
+TRef<IResultat> TServiceResponsableProvisoire::ModifierCiviliteTableau(const TCardinalDynArray& ATableauArticles,
+                                                                       Cardinal ANumeroCivilite,
+                                                                       TypeOptionOperationTableau AOption) {
+  VerifierReference<TXiCivilite>(BaseXi(), ANumeroCivilite);
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
+    ModifierChamp(N, [&](TypeResponsable& R) { R.NumeroCivilite = ANumeroCivilite; });
+  });
 }
 
 TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,

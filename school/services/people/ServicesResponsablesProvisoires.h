@@ -44,6 +44,8 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
                                                             TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroResponsable) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumeroCivilite,
+                                          TypeOptionOperationTableau AOption) override;
 
  private:
   // Creates the guardian of AModele with new own and workspace login records and, when

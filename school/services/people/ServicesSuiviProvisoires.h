@@ -1,5 +1,5 @@
 // The recording stand-ins of I_ServicesSuiviProvisoires.h: each operation records its name and
-// its arguments (an array by its elements) and changes nothing.
+// its number and date arguments (an array by its elements; texts left out) and changes nothing.
 #pragma once
 
 #include <type_traits>
@@ -15,6 +15,8 @@ template <class T>
 void AjouterArgumentEnregistre(std::vector<double>& AArguments, const T& AValeur) {
   if constexpr (std::is_same_v<T, TCardinalDynArray>)
     AArguments.insert(AArguments.end(), AValeur.begin(), AValeur.end());
+  else if constexpr (std::is_same_v<T, String>)
+    return;  // texts are not recorded
   else
     AArguments.push_back(static_cast<double>(AValeur));
 }

@@ -49,6 +49,9 @@
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceCivilite.h"
+#include "school/services/people/I_ServiceCompagnieAssurance.h"
+#include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -402,6 +405,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceDossierMedical::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationDossierInfoMedical::IID, nullptr, {P, P, P}, {}},
       {E, IServicePassageInfirmerie::IID, nullptr, {P, P, P}, {}},
+      // The reference lists: no right restricts them; the empty inputs name no record.
+      {E, IServiceCivilite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceCompagnieAssurance::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRegimeSortie::IID, nullptr, {P, P, P}, {}},
       // Every other operation of the students' service is not built yet.
       {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
@@ -433,6 +440,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
@@ -456,6 +465,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                "ModifierIndicatifTelephonique", "ModifierEmail", "ModifierAccepteCourrier",
                                "ModifierAccepteCourrierTableau", "ModifierLoginENTTableau", "SupprimerLoginCASTableau",
                                "ModifierSurModeleAvecCoordonnees", "ModifierSurModeleAvecCoordonneesEtAuthentifiants"});
+  // The students' deletion, guardians, delegates, departure and change of year.
+  Passent(IServiceEleve::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous", "DetacherDeSesResponsables",
+                               "DetacherDeSonResponsableLegal", "DetacherDeSonResponsableLegalTableau",
+                               "EnleverContraintesDelegue", "ChangerStatutDelegue", "ChangerStatutDelegueTableau",
+                               "TtSurSortieEtablissement", "ModifierDateSortieEtablissement",
+                               "ModifierDateSortieEtablissementTableau", "TtSurChangementAnneeScolaire",
+                               "TtTableauSurChangementAnneeScolaire", "ReintegrerLesAnciensEleves",
+                               "ReserverIdPrvSiNonAttribue", "RemplirTableauSansPhoto", "ModifierExamenScolaire",
+                               "ModifierExamenScolaireTableau"});
   // The students' setters of one field and their array forms.
 #define QV_NOM_SETTER_ELEVE_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_ELEVE_(Nom, Type) #Nom "Tableau",
@@ -472,6 +490,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                    QV_SETTERS_PROFESSEUR_AVEC_TABLEAU_(QV_NOM_TABLEAU_PROFESSEUR_)});
 #undef QV_NOM_SETTER_PROFESSEUR_
 #undef QV_NOM_TABLEAU_PROFESSEUR_
+  // The teachers' deletion.
+  Passent(IServiceProfesseur::IID, {"Supprimer", "SupprimerTableau", "SupprimerTous"});
   Passent(IServiceProfesseur::IID,
           {"CreerAvecInfosCompletAvecAuthEtContraintesDef", "ModifierSurModele",
            "ModifierSurModeleAvecCoordonneesEtAuthentifiant", "ModifierSurModeleAvecAuthentifiant", "ModifierNom",

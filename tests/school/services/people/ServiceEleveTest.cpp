@@ -204,14 +204,13 @@ TEST_F(ServiceEleve, ModifierSurModeleGardeLIdentEtLesLoginsEtDonneLAdresse) {
     EXPECT_THROW(ServiceDesEleves()->ModifierSurModele(N, AModele, true, AGererSortie), Exception);
     EXPECT_EQ(LireEleve(N).Prenom, u"Luc");
   };
-  // A login record changed by the model, and the departure handling not built: nothing changes.
+  // A login record changed by the model: nothing changes.
   for (Cardinal TypeEleve::*Champ :
        {&TypeEleve::NumeroAuthentifiant, &TypeEleve::NumeroAuthentifiantENT, &TypeEleve::NumeroAuthentifiantCAS}) {
     TypeEleve Illicite = Modele;
     Illicite.*Champ = LireEleve(Autre).NumeroAuthentifiant;
     Refuse(Illicite, false);
   }
-  Refuse(Modele, true);
   // An address that another student already holds is refused.
   DonnerAdresse(Autre, Modele.NumeroCoordonnees);
   Refuse(Modele, false);

@@ -1,6 +1,7 @@
 // The staff members through the services of a school base: deleting a login record, a rights
 // profile or an address that a member holds looks after the member; a refusal changes nothing.
 #include "AideServicesEleves.h"
+#include "AideJournalServices.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@
 
 namespace qv {
 namespace {
+
+using namespace test;  // the journal of the stand-ins
 
 class ServicePersonnel : public test::ServicesEleves {
  protected:
@@ -407,58 +410,6 @@ class TServicePersonnelListesEssai : public TServicePersonnel {
  private:
   const TListesEssai* FListes;
 };
-
-// Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
-// record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
-// begins with Echec is refused before it is recorded.
-struct TJournalEssai {
-  struct TAppel {
-    String Interface;
-    const TServiceEnregistreur* Service;
-    size_t Position;
-  };
-  std::vector<TAppel> Appels;
-  String Echec = u"aucune";
-  void Noter(const String& AInterface, const char16_t* AOperation, const TServiceEnregistreur* AService) {
-    if ((AInterface + u"." + AOperation).starts_with(Echec)) throw Exception(u"Refus du service");
-    Appels.push_back({AInterface, AService, AService->Appels().size()});
-  }
-  // "Interface.Operation arguments" per call.
-  std::vector<String> Lignes() const {
-    std::vector<String> L;
-    for (const auto& [Interface, Service, Position] : Appels) {
-      const TAppelEnregistre& A = Service->Appels().at(Position);
-      String Ligne = Interface + u"." + A.Operation;
-      for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
-      L.push_back(Ligne);
-    }
-    return L;
-  }
-};
-
-#define QV_NOM_ARGUMENT_ESSAI_(Mode, Type, Nom) Nom
-#define QV_OPERATION_JOURNALISEE_(TypeResultat, Nom, ...)                                       \
-  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {          \
-    FJournal->Noter(FInterface, u"" #Nom, this);                                               \
-    return TBase::Nom(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_ARGUMENT_ESSAI_, __VA_ARGS__));             \
-  }
-#define QV_STANDIN_JOURNALISE_(I)                                                                   \
-  class TJournal##I : public T##I##Provisoire {                                                      \
-    using TBase = T##I##Provisoire;                                                                  \
-                                                                                                     \
-   public:                                                                                           \
-    TJournal##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)    \
-        : TBase(AListe, ABase), FJournal(AJournal) {}                                                \
-    QV_METHODES_##I(QV_OPERATION_JOURNALISEE_)                                                       \
-                                                                                                     \
-   private:                                                                                          \
-    TJournalEssai* FJournal;                                                                         \
-    const String FInterface = u"" #I;                                                                \
-  };
-QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-#undef QV_STANDIN_JOURNALISE_
-#undef QV_OPERATION_JOURNALISEE_
-#undef QV_NOM_ARGUMENT_ESSAI_
 
 // The staff service reads the test's lists and the stand-ins note their calls in one journal.
 class SuppressionPersonnel : public ServicePersonnel {

@@ -1,0 +1,175 @@
+// A teacher's deletion: what names him is deleted or detached table by table through each
+// table's service, his history goes to a new former teacher, then the teacher goes with his
+// constraints, address and login records.
+#include <algorithm>
+
+#include "core/base/Exception.h"
+#include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+
+namespace qv {
+
+TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal N, Cardinal) {
+  using L = TypeListeProfesseur;
+  TBaseXi* Base = BaseXi();
+  switch (AListe) {
+    case L::ClassesProfPrincipal2:
+      return NumerosArticlesTels(*TableDeBase<TXiClasse>(Base),
+                                 [&](const TypeClasse& C) { return C.NumeroProfPrincipal2 == N; });
+    case L::ClassesProfPrincipal:
+      return NumerosArticlesTels(*TableDeBase<TXiClasse>(Base),
+                                 [&](const TypeClasse& C) { return C.NumeroProfPrincipal == N; });
+    case L::RelationsPersonnelRessource:
+      return NumerosArticlesTels(*TableDeBase<TXiRelationPersonnelRessource>(Base),
+                                 [&](const TypeRelationPersonnelRessource& R) {
+                                   return R.GenreRessource == TypeGenreRessource::Professeur && R.NumeroRessource == N;
+                                 });
+    case L::Historiques:
+      return NumerosArticlesTels(*TableDeBase<TXiHistorique>(Base), [&](const TypeHistorique& H) {
+        return H.GenreProfesseurHistorique == PH_Professeur && H.NumeroProfesseur == N;
+      });
+    default:
+      return {};  // the other tables are not built yet and hold nothing
+  }
+}
+
+void TServiceProfesseur::Supprimer(Cardinal N) {
+  using L = TypeListeProfesseur;
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  DansTransaction(this, [&] {
+    TypeProfesseur P;
+    FTable->LireArticleExistant(N, P);
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur, C = OOT_ContinuerSiErreur;
+    const auto Liste_ = [&](L AListe) { return Liste(AListe, N, 0); };
+    const auto Chacun = [&](L AListe, const std::function<void(Cardinal)>& AOperation) {
+      for (const Cardinal R : Liste_(AListe)) AOperation(R);
+    };
+    ServiceRecense<IServiceAbsenceRessource>(S)->SupprimerTableau(Liste_(L::AbsencesRessource), A);
+    const TRef<IServiceClasse> Classes = ServiceRecense<IServiceClasse>(S);
+    Classes->ModifierProfPrincipal2Tableau(Liste_(L::ClassesProfPrincipal2), 0, A);
+    Classes->ModifierProfPrincipalTableau(Liste_(L::ClassesProfPrincipal), 0, A);
+    ServiceRecense<IServiceDisponibilite>(S)->SupprimerTableau(Liste_(L::Disponibilites), A);
+    ServiceRecense<IServiceIndisponibiliteParticipantConseil>(S)->SupprimerTableau(Liste_(L::IndisponibilitesConseil), A);
+    ServiceRecense<IServiceRelationFamille>(S)->SupprimerTableau(Liste_(L::RelationsFamille), A);
+    const TRef<IServiceProfesseurPrevisionnel> Previsionnels = ServiceRecense<IServiceProfesseurPrevisionnel>(S);
+    Previsionnels->ModifierProfSouhaiteTableau(Liste_(L::PrevisionnelsSouhaite), 0, A);
+    Previsionnels->ModifierProfProposeTableau(Liste_(L::PrevisionnelsPropose), 0, A);
+    ServiceRecense<IServiceRelationCoursRessource>(S)->SupprimerTableau(Liste_(L::RelationsCoursRessource), C);
+    ServiceRecense<IServiceRelationProfAHE>(S)->SupprimerTableau(Liste_(L::RelationsAHE), A);
+    ServiceRecense<IServiceRelationProfNiveau>(S)->SupprimerTableau(Liste_(L::RelationsNiveau), A);
+    ServiceRecense<IServiceRelationProfMatiere>(S)->SupprimerTableau(Liste_(L::RelationsMatiere), A);
+    ServiceRecense<IServiceRelationProfsIncompatibles>(S)->SupprimerTableau(Liste_(L::RelationsIncompatibles), A);
+    ServiceRecense<IServiceRelationRemplacantMatiere>(S)->SupprimerTableau(Liste_(L::RelationsRemplacant), A);
+    ServiceRecense<IServiceDisponibiliteRencontre>(S)->SupprimerTableau(Liste_(L::DisponibilitesRencontre), A);
+    ServiceRecense<IServiceRencontre>(S)->SupprimerTableau(Liste_(L::Rencontres), A);
+    ServiceRecense<IServiceRelationSessionRencontreProfSalle>(S)->SupprimerTableau(Liste_(L::RelationsSessionRencontre), A);
+    const TRef<IServiceViolation> Violations = ServiceRecense<IServiceViolation>(S);
+    Chacun(L::Violations, [&](Cardinal R) { Violations->Supprimer(R); });
+    ServiceRecense<IServiceRelationProfesseurProfesseurGEP>(S)->SupprimerTableau(Liste_(L::RelationsProfesseurGEP), A);
+    ServiceRecense<IServiceRelationProfPoleDisciplinaire>(S)->SupprimerTableau(Liste_(L::RelationsPole), A);
+    ServiceRecense<IServicePoleDisciplinaire>(S)->ModifierCoordinateurTableau(Liste_(L::PolesCoordonnes),
+                                                                               FTable->NumeroProfesseurVide(), A);
+    ServiceRecense<IServiceModificationRessource>(S)->SupprimerTableau(Liste_(L::ModificationsRessource), A);
+    ServiceRecense<IServicePublication>(S)->SupprimerTableau(Liste_(L::Publications), A);
+    const TRef<IServiceDossier> Dossiers = ServiceRecense<IServiceDossier>(S);
+    Chacun(L::Dossiers, [&](Cardinal R) { Dossiers->ModifierProfesseur(R, 0); });
+    ServiceRecense<IServicePrioriteRessourceGroupeDeSalles>(S)->SupprimerTableau(Liste_(L::PrioritesGroupeDeSalles), A);
+    ServiceRecense<IServicePrefsOptim>(S)->SupprimerTableau(Liste_(L::PrefsOptim), A);
+    ServiceRecense<IServiceRelationAbsenceRessourceProf>(S)->SupprimerTableau(Liste_(L::RelationsAbsenceRessource), A);
+    ServiceRecense<IServiceRelationPersonnelRessource>(S)->SupprimerTableau(Liste_(L::RelationsPersonnelRessource), A);
+    const TRef<IServiceStatsUtilisateurInternet> Stats = ServiceRecense<IServiceStatsUtilisateurInternet>(S);
+    Chacun(L::StatsEspaceProfesseur, [&](Cardinal R) { Stats->Supprimer(R); });
+    Chacun(L::StatsMobileProfesseur, [&](Cardinal R) { Stats->Supprimer(R); });
+    ServiceRecense<IServiceService>(S)->SupprimerTableau(Liste_(L::Services), C);
+    ServiceRecense<IServiceBasesProfesseurs>(S)->SupprimerTableauInfosBaseProf(Liste_(L::BasesProfesseurs), A);
+    ServiceRecense<IServiceCorrespondance>(S)->SupprimerTableau(Liste_(L::Correspondances), A);
+    const TRef<IServicePunition> Punitions = ServiceRecense<IServicePunition>(S);
+    Chacun(L::PunitionsDemandees, [&](Cardinal R) { Punitions->ModifierDemandeurs(R, 0, 0); });
+    ServiceRecense<IServiceProgrammationPunition>(S)->ModifierSurveillantsTableau(Liste_(L::ProgrammationsPunition), 0, 0, C);
+    ServiceRecense<IServiceReportPunition>(S)->ModifierSurveillantsTableau(Liste_(L::ReportsPunition), 0, 0, C);
+    ServiceRecense<IServiceInternetRelationActualitePublic>(S)->SupprimerTableau(Liste_(L::RelationsActualitePublic), A);
+    ServiceRecense<IServiceInternetRelationEvenementPublic>(S)->SupprimerTableau(Liste_(L::RelationsEvenementPublic), A);
+    const TRef<IServiceAbsenceEleve> Absences = ServiceRecense<IServiceAbsenceEleve>(S);
+    Chacun(L::AbsencesEleve, [&](Cardinal R) { Absences->Modifier(R); });
+    ServiceRecense<IServiceDocumentJoint>(S)->SupprimerTableau(Liste_(L::DocumentsJoints), true, true, A);
+    ServiceRecense<IServiceModeleTravailAFaire>(S)->SupprimerTableau(Liste_(L::ModelesTravailAFaire), A);
+    // A progression of this teacher alone goes with its files; a shared one loses his link.
+    TCardinalDynArray Progressions, Liens;
+    for (const Cardinal R : Liste_(L::RelationsProgression)) {
+      const TCardinalDynArray Progression = Liste(L::ProgressionDeRelation, N, R);
+      if (Progression.empty()) continue;
+      if (Liste(L::RelationsDeProgression, N, Progression.front()).size() == 1)
+        Progressions.push_back(Progression.front());
+      else
+        Liens.push_back(R);
+    }
+    if (!Progressions.empty()) ServiceRecense<IServiceProgression>(S)->SupprimerTableau(Progressions, true, A);
+    if (!Liens.empty()) ServiceRecense<IServiceRelationProgressionProfesseur>(S)->SupprimerTableau(Liens, A);
+    ServiceRecense<IServiceRelationProfMetaMatiere>(S)->SupprimerTableau(Liste_(L::RelationsMetaMatiere), C);
+    ServiceRecense<IServiceRelationStageProfesseur>(S)->SupprimerTableau(Liste_(L::RelationsStage), A);
+    const TRef<IServiceRetard> Retards = ServiceRecense<IServiceRetard>(S);
+    Chacun(L::Retards, [&](Cardinal R) { Retards->Modifier(R); });
+    ServiceRecense<IServiceAppreciationGenerique>(S)->SupprimerTableau(Liste_(L::AppreciationsGeneriques), A);
+    const TRef<IServiceFamilleGenerique> Familles = ServiceRecense<IServiceFamilleGenerique>(S);
+    Chacun(L::FamillesGeneriques, [&](Cardinal R) { Familles->Supprimer(R); });
+    ServiceRecense<IServiceSimulation>(S)->SupprimerTableau(Liste_(L::Simulations), A);
+    ServiceRecense<IServicePhotos>(S)->SupprimerPhoto(PHOTO_Professeur, N);
+    // The history to a new former teacher of the teacher's names and civility.
+    const TCardinalDynArray EvaluationsHistorique = Liste_(L::EvaluationsHistorique);
+    const TCardinalDynArray Historiques = Liste_(L::Historiques);
+    if (!Historiques.empty() || !EvaluationsHistorique.empty()) {
+      Cardinal Ancien = 0;
+      ServiceRecense<IServiceProfesseurHistorique>(S)->Creer(P.Nom, P.Prenom, P.NumeroCivilite, Ancien);
+      const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
+      for (const Cardinal H : Historiques) Historique->ModifierNumeroProfesseur(H, PH_ProfesseurHistorique, Ancien);
+      const TRef<IServiceEvaluationHistorique> Evaluations = ServiceRecense<IServiceEvaluationHistorique>(S);
+      for (const Cardinal E : EvaluationsHistorique) Evaluations->ModifierSurModele(E, Ancien);
+    }
+    ServiceRecense<IServiceLettreEnvoyee>(S)->GererSuppressionCibleOuDestinataire(GIM_Professeur, N);
+    ServiceRecense<IServiceSMSEnvoye>(S)->GererSuppressionCibleOuDestinataire(GIM_Professeur, N);
+    ServiceRecense<IServiceRelationEleveCompetence>(S)->ModifierIndividuTableau(Liste_(L::ResultatsCompetence),
+                                                                                 tGI_Administratif, 0, C);
+    ServiceRecense<IServiceRelationEleveSousItem>(S)->ModifierIndividuTableau(Liste_(L::ResultatsSousItem),
+                                                                               tGI_Administratif, 0, C);
+    ServiceRecense<IServiceEvaluation>(S)->SupprimerTableau(Liste_(L::Evaluations), C);
+    const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(S);
+    Chacun(L::InternetEvenements, [&](Cardinal R) { Evenements->ModifierIndividu(R, tGI_Administratif, 0); });
+    ServiceRecense<IServicePrecisionDroit>(S)->SupprimerTableau(Liste_(L::PrecisionsDroit), A);
+    ServiceRecense<IServiceInfosDemandeRemplacement>(S)->SupprimerTableau(Liste_(L::InfosDemandeRemplacement), C);
+    const TRef<IServiceInternetInfosDiverses> Infos = ServiceRecense<IServiceInternetInfosDiverses>(S);
+    Chacun(L::InternetInfosDiverses, [&](Cardinal R) { Infos->ModifierNumeroIndividu(R, tGI_Administratif, 0); });
+    FTable->Supprimer(N);
+    auto* Contraintes = TableDeBase<TXiContraintesProfesseur>(BaseXi());
+    if (P.NumeroContraintes && Contraintes->ArticleExiste(P.NumeroContraintes)) Contraintes->Supprimer(P.NumeroContraintes);
+    auto* Adresses = TableDeBase<TXiCoordonnees>(BaseXi());
+    if (P.NumeroCoordonnees && Adresses->ArticleExiste(P.NumeroCoordonnees)) Adresses->Supprimer(P.NumeroCoordonnees);
+    auto* Logins = TableDeBase<TXiAuthentifiant>(BaseXi());
+    for (const Cardinal Login : {P.NumeroAuthentifiant, P.NumeroAuthentifiantCAS, P.NumeroAuthentifiantENT,
+                                 P.NumeroAuthentifiantDastrel})
+      if (Login && Logins->ArticleExiste(Login)) Logins->Supprimer(Login);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::SupprimerTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                    TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauProfesseurs, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+TRef<IResultat> TServiceProfesseur::SupprimerTous(TypeOptionOperationTableau AOption) {
+  // The two built-in teachers cannot be deleted: left out rather than failing the call.
+  TCardinalDynArray Tous = NumerosArticlesTels(*FTable, [](const TypeProfesseur&) { return true; });
+  std::erase_if(Tous, [&](Cardinal N) { return !FTable->EstProfesseurUtilisateur(N); });
+  return SupprimerTableau(Tous, AOption);
+}
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// What the tests of the cascades share: a journal where the recording stand-ins note their
+// calls in order, and a stand-in of each interface of I_ServicesSuiviProvisoires.h that notes
+// there before recording, refusing the call the journal names.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Chaines.h"
+#include "core/base/Exception.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/people/ServicesSuiviProvisoires.h"
+
+namespace qv {
+namespace test {
+
+// Where the stand-ins note their calls, in order: the interface and the stand-in, whose own
+// record (at the position noted) gives the call's arguments; a call whose "Interface.Operation"
+// begins with Echec is refused before it is recorded.
+struct TJournalEssai {
+  struct TAppel {
+    String Interface;
+    const TServiceEnregistreur* Service;
+    size_t Position;
+  };
+  std::vector<TAppel> Appels;
+  String Echec = u"aucune";
+  void Noter(const String& AInterface, const char16_t* AOperation, const TServiceEnregistreur* AService) {
+    if ((AInterface + u"." + AOperation).starts_with(Echec)) throw Exception(u"Refus du service");
+    Appels.push_back({AInterface, AService, AService->Appels().size()});
+  }
+  // "Interface.Operation arguments" per call.
+  std::vector<String> Lignes() const {
+    std::vector<String> L;
+    for (const auto& [Interface, Service, Position] : Appels) {
+      const TAppelEnregistre& A = Service->Appels().at(Position);
+      String Ligne = Interface + u"." + A.Operation;
+      for (size_t I = 0; I < A.Arguments.size(); ++I) Ligne += (I ? u"," : u" ") + IntToStr(Integer(A.Arguments[I]));
+      L.push_back(Ligne);
+    }
+    return L;
+  }
+};
+
+#define QV_NOM_ARGUMENT_ESSAI_(Mode, Type, Nom) Nom
+#define QV_OPERATION_JOURNALISEE_(TypeResultat, Nom, ...)                                       \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {          \
+    FJournal->Noter(FInterface, u"" #Nom, this);                                               \
+    return TBase::Nom(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_ARGUMENT_ESSAI_, __VA_ARGS__));             \
+  }
+#define QV_STANDIN_JOURNALISE_CLASSE_(I, TClasse)                                                   \
+  class TJournal##I : public TClasse {                                                               \
+    using TBase = TClasse;                                                                           \
+                                                                                                     \
+   public:                                                                                           \
+    TJournal##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)    \
+        : TBase(AListe, ABase), FJournal(AJournal) {}                                                \
+    QV_METHODES_##I(QV_OPERATION_JOURNALISEE_)                                                       \
+                                                                                                     \
+   private:                                                                                          \
+    TJournalEssai* FJournal;                                                                         \
+    const String FInterface = u"" #I;                                                                \
+  };
+#define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
+QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceInfosBrevetEleve, TServiceInfosBrevetEleveProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
+#undef QV_STANDIN_JOURNALISE_
+#undef QV_STANDIN_JOURNALISE_CLASSE_
+#undef QV_OPERATION_JOURNALISEE_
+#undef QV_NOM_ARGUMENT_ESSAI_
+
+// Every journalling stand-in registered in AListe over ABase, noting in AJournal.
+inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
+#define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
+  QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceRelationRessourceEleve)
+  QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
+  QV_JOURNALISER_(IServiceInfosBrevetEleve)
+  QV_JOURNALISER_(IServiceHistorique)
+  QV_JOURNALISER_(IServiceEleveGEP)
+#undef QV_JOURNALISER_
+}
+
+}  // namespace test
+}  // namespace qv
+

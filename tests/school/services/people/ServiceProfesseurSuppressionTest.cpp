@@ -1,0 +1,221 @@
+// A teacher's deletion through the services of a school base: the cascade's steps in order with
+// their options, the classes and the history, a refusal undoing everything, the built-in
+// teachers refused or spared.
+#include "AideJournalServices.h"
+#include "AideServicesEleves.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+#include "core/base/Chaines.h"
+#include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/services/people/I_ServiceEleveHistorique.h"
+
+namespace qv {
+namespace {
+
+using namespace test;
+using LP = TypeListeProfesseur;
+
+using TListesProfesseurEssai = std::function<std::optional<TCardinalDynArray>(TypeListeProfesseur, Cardinal, Cardinal)>;
+class TServiceProfesseurListesEssai : public TServiceProfesseur {
+ public:
+  TServiceProfesseurListesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                const TListesProfesseurEssai* AListes)
+      : TServiceProfesseur(AListe, ABase), FListes(AListes) {}
+
+ protected:
+  TCardinalDynArray Liste(TypeListeProfesseur AListe, Cardinal N, Cardinal AAutre) override {
+    if (auto R = (*FListes)(AListe, N, AAutre)) return *R;
+    return TServiceProfesseur::Liste(AListe, N, AAutre);
+  }
+
+ private:
+  const TListesProfesseurEssai* FListes;
+};
+
+class SuppressionProfesseur : public ServicesEleves {
+ protected:
+  SuppressionProfesseur() {
+    PreparerProfesseurs(*FBase);
+    TypeAutorisationProfesseur Profil;
+    FBase->Table<TXiAutorisationProfesseur>()->InitialiserContenu(Profil);
+    Profil.OrigineCreation = OCAPr_Pre_Profil1;
+    FBase->Table<TXiAutorisationProfesseur>()->Creer(Profil);
+    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    Creer<TServiceProfesseurListesEssai>(Liste(), FBase.get(), &FListes);
+    FVide = Cree(u"Vide");
+    FNonDesigne = Cree(u"NonDesigne");
+    Professeurs().SetNumeroProfesseurVide(FVide);
+    Professeurs().SetNumeroProfesseurNonDesigne(FNonDesigne);
+  }
+  // Each list of a table not built yet gives 100 + its position; the progressions: one of the
+  // teacher's own (301) and one shared (302).
+  TListesProfesseurEssai FListes = [](TypeListeProfesseur AListe, Cardinal,
+                                      Cardinal AAutre) -> std::optional<TCardinalDynArray> {
+    switch (AListe) {
+      case LP::ClassesProfPrincipal: case LP::ClassesProfPrincipal2: case LP::RelationsPersonnelRessource:
+      case LP::Historiques: case LP::PrecisionsDroit:
+        return std::nullopt;
+      case LP::RelationsProgression: return TCardinalDynArray{41, 42};
+      case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
+      case LP::RelationsDeProgression: return AAutre == 301 ? TCardinalDynArray{41} : TCardinalDynArray{42, 99};
+      default: return TCardinalDynArray{100 + Cardinal(AListe)};
+    }
+  };
+  TJournalEssai FJournal;
+  Cardinal FVide = 0, FNonDesigne = 0;
+
+  TRef<IServiceProfesseur> Service() { return GetServiceProfesseur(Liste()); }
+  Cardinal Cree(const String& ANom) {
+    Cardinal N = 0;
+    Service()->Creer(ANom, u"Jean", N);
+    return N;
+  }
+  Cardinal Classe(const String& ANom, Cardinal APrincipal, Cardinal APrincipal2) {
+    TypeClasse C{};
+    C.Ident = 700 + FBase->Table<TXiClasse>()->NombreArticles();
+    C.Nom = ANom;
+    C.NumeroProfPrincipal = APrincipal;
+    C.NumeroProfPrincipal2 = APrincipal2;
+    return FBase->Table<TXiClasse>()->CreerArticleSansControle(C);
+  }
+  TXiProfesseur& Professeurs() { return *FBase->Table<TXiProfesseur>(); }
+};
+
+TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLeProfesseur) {
+  const Cardinal N = Cree(u"Dupont");
+  const Cardinal Autre = Cree(u"Martin");
+  const Cardinal C1 = Classe(u"6A", N, Autre), C2 = Classe(u"6B", Autre, N);
+  const TypeProfesseur P = Professeurs().Lire(N);
+  Service()->Supprimer(N);
+  const String M = IntToStr(Integer(N));
+  const std::vector<String> Attendu = {
+      u"IServiceAbsenceRessource.SupprimerTableau 100,0",
+      u"IServiceDisponibilite.SupprimerTableau 103,0",
+      u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 104,0",
+      u"IServiceRelationFamille.SupprimerTableau 105,0",
+      u"IServiceProfesseurPrevisionnel.ModifierProfSouhaiteTableau 106,0,0",
+      u"IServiceProfesseurPrevisionnel.ModifierProfProposeTableau 107,0,0",
+      u"IServiceRelationCoursRessource.SupprimerTableau 108,1",
+      u"IServiceRelationProfAHE.SupprimerTableau 109,0",
+      u"IServiceRelationProfNiveau.SupprimerTableau 110,0",
+      u"IServiceRelationProfMatiere.SupprimerTableau 111,0",
+      u"IServiceRelationProfsIncompatibles.SupprimerTableau 112,0",
+      u"IServiceRelationRemplacantMatiere.SupprimerTableau 113,0",
+      u"IServiceDisponibiliteRencontre.SupprimerTableau 114,0",
+      u"IServiceRencontre.SupprimerTableau 115,0",
+      u"IServiceRelationSessionRencontreProfSalle.SupprimerTableau 116,0",
+      u"IServiceViolation.Supprimer 117",
+      u"IServiceRelationProfesseurProfesseurGEP.SupprimerTableau 118,0",
+      u"IServiceRelationProfPoleDisciplinaire.SupprimerTableau 119,0",
+      // A pole's coordinator becomes the first built-in teacher.
+      u"IServicePoleDisciplinaire.ModifierCoordinateurTableau 120," + IntToStr(Integer(FVide)) + u",0",
+      u"IServiceModificationRessource.SupprimerTableau 121,0",
+      u"IServicePublication.SupprimerTableau 122,0",
+      u"IServiceDossier.ModifierProfesseur 123,0",
+      u"IServicePrioriteRessourceGroupeDeSalles.SupprimerTableau 124,0",
+      u"IServicePrefsOptim.SupprimerTableau 125,0",
+      u"IServiceRelationAbsenceRessourceProf.SupprimerTableau 126,0",
+      u"IServiceStatsUtilisateurInternet.Supprimer 128",
+      u"IServiceStatsUtilisateurInternet.Supprimer 129",
+      u"IServiceService.SupprimerTableau 130,1",
+      u"IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf 131,0",
+      u"IServiceCorrespondance.SupprimerTableau 132,0",
+      u"IServicePunition.ModifierDemandeurs 133,0,0",
+      u"IServiceProgrammationPunition.ModifierSurveillantsTableau 134,0,0,1",
+      u"IServiceReportPunition.ModifierSurveillantsTableau 135,0,0,1",
+      u"IServiceInternetRelationActualitePublic.SupprimerTableau 136,0",
+      u"IServiceInternetRelationEvenementPublic.SupprimerTableau 137,0",
+      // The absences and lateness stay, without teacher.
+      u"IServiceAbsenceEleve.Modifier 138",
+      u"IServiceDocumentJoint.SupprimerTableau 139,1,1,0",
+      u"IServiceModeleTravailAFaire.SupprimerTableau 140,0",
+      // His own progression goes with its files; the shared one loses his link only.
+      u"IServiceProgression.SupprimerTableau 301,1,0",
+      u"IServiceRelationProgressionProfesseur.SupprimerTableau 42,0",
+      u"IServiceRelationProfMetaMatiere.SupprimerTableau 142,1",
+      u"IServiceRelationStageProfesseur.SupprimerTableau 143,0",
+      u"IServiceRetard.Modifier 144",
+      u"IServiceAppreciationGenerique.SupprimerTableau 145,0",
+      u"IServiceFamilleGenerique.Supprimer 146",
+      u"IServiceSimulation.SupprimerTableau 147,0",
+      u"IServicePhotos.SupprimerPhoto 1," + M,
+      // The evaluation history makes a former teacher.
+      u"IServiceProfesseurHistorique.Creer 0",
+      u"IServiceEvaluationHistorique.ModifierSurModele 148,0",
+      u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire 0," + M,
+      u"IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire 0," + M,
+      // Results go to the administration, 0; his evaluations are deleted.
+      u"IServiceRelationEleveCompetence.ModifierIndividuTableau 150,0,0,1",
+      u"IServiceRelationEleveSousItem.ModifierIndividuTableau 151,0,0,1",
+      u"IServiceEvaluation.SupprimerTableau 152,1",
+      u"IServiceInternetEvenement.ModifierIndividu 153,0,0",
+      u"IServiceInfosDemandeRemplacement.SupprimerTableau 155,1",
+      u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 156,0,0"};
+  EXPECT_EQ(FJournal.Lignes(), Attendu);
+  EXPECT_FALSE(Professeurs().ArticleExiste(N));
+  // Both classes lose him, as main and as second main teacher.
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal, 0u);
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal2, Autre);
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C2).NumeroProfPrincipal2, 0u);
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C2).NumeroProfPrincipal, Autre);
+  // His constraints, address and login records are gone.
+  EXPECT_FALSE(FBase->Table<TXiContraintesProfesseur>()->ArticleExiste(P.NumeroContraintes));
+  for (const Cardinal A : {P.NumeroAuthentifiant, P.NumeroAuthentifiantENT, P.NumeroAuthentifiantDastrel}) {
+    EXPECT_NE(A, 0u);
+    EXPECT_FALSE(Logins().ArticleExiste(A));
+  }
+}
+
+// The history goes to the former teacher; one of those names already there refuses the creation
+// and nothing of the deletion remains.
+TEST_F(SuppressionProfesseur, LHistoireEtUnAncienProfesseurDeMemeNom) {
+  const Cardinal N = Cree(u"Dupont");
+  Cardinal AncienEleve = 0;
+  GetServiceEleveHistorique(Liste())->Creer(u"Ancien", u"Luc", 40000, u"", AncienEleve);
+  TypeHistorique H{};
+  H.Ident = 950;
+  H.GenreEleveHistorique = EH_EleveHistorique;
+  H.NumeroEleve = AncienEleve;
+  H.GenreProfesseurHistorique = PH_Professeur;
+  H.NumeroProfesseur = N;
+  const Cardinal Ligne = FBase->Table<TXiHistorique>()->CreerArticleSansControle(H);
+  FJournal.Echec = u"IServiceProfesseurHistorique.Creer";
+  const TypeProfesseur P = Professeurs().Lire(N);
+  EXPECT_THROW(Service()->Supprimer(N), Exception);
+  EXPECT_TRUE(Professeurs().ArticleExiste(N));
+  EXPECT_TRUE(Logins().ArticleExiste(P.NumeroAuthentifiant));
+  EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Ligne).NumeroProfesseur, N);
+  FJournal.Echec = u"aucune";
+  Service()->Supprimer(N);
+  EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Ligne).GenreProfesseurHistorique, PH_ProfesseurHistorique);
+}
+
+TEST_F(SuppressionProfesseur, LesProfesseursPredefinisRefusesOuEpargnes) {
+  FListes = [](TypeListeProfesseur, Cardinal, Cardinal) -> std::optional<TCardinalDynArray> { return std::nullopt; };
+  const Cardinal A = Cree(u"A"), B = Cree(u"B");
+  const TRef<IResultat> R = Service()->SupprimerTableau({A, FVide, B}, OOT_ContinuerSiErreur);
+  ASSERT_TRUE(R);
+  EXPECT_TRUE(R->EstErreur());
+  EXPECT_FALSE(Professeurs().ArticleExiste(A));
+  EXPECT_FALSE(Professeurs().ArticleExiste(B));
+  EXPECT_TRUE(Professeurs().ArticleExiste(FVide));
+  EXPECT_THROW(Service()->Supprimer(FNonDesigne), Exception);
+  const Cardinal C = Cree(u"C");
+  EXPECT_FALSE(Service()->SupprimerTous(OOT_AnnulerSiErreur));
+  EXPECT_FALSE(Professeurs().ArticleExiste(C));
+  EXPECT_TRUE(Professeurs().ArticleExiste(FVide));
+  EXPECT_TRUE(Professeurs().ArticleExiste(FNonDesigne));
+  EXPECT_EQ(Professeurs().NombreArticles(), 2);
+}
+
+}  // namespace
+}  // namespace qv
