@@ -1,6 +1,7 @@
 // Stand-ins of the right refinements' service and of the services the students' service
 // calls, under the GUIDs of the services they stand for, holding only the operations that are
-// called:
+// called (the right refinements' interface is whole, I_ServicePrecisionDroit.h, its other
+// operations not built):
 //
 //   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
 //       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
@@ -27,16 +28,12 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServicePrecisionDroit(M)                                      \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}")
 
 #define QV_METHODES_IServiceRelationRessourceEleve(M)                                                   \
   M(void, AffecterEleveALaClasse, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroClasse), \
@@ -70,8 +67,5 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
     (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
-
-// The service of a proxy list, by its GUID (none when the list has none).
-TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -92,19 +93,6 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,
                                          TypeOptionOperationTableau AOption,
                                          const std::function<void(Cardinal)>& ASupprimer);
-
-// The service of AListe registered under I's GUID; none when the list (or the entry) is missing.
-template <class I>
-TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(I::IID)) return {};
-  return Supports<I>(AListe->GetService(I::IID));
-}
-
-// The service of AListe registered under I's GUID; "Service non recensé" when there is none.
-template <class I>
-TRef<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
-  return Supports<I>(AListe->GetService(I::IID));
-}
 
 // The table T of ABase; raises when the base has none.
 TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse);

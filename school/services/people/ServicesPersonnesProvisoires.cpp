@@ -34,13 +34,11 @@ QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistr
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 
-TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePrecisionDroit>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE(IServicePrecisionDroit, GetServicePrecisionDroit)
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
+    : TServicePrecisionDroitNonConstruit(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
   Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
 }
 
