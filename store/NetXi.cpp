@@ -115,9 +115,9 @@ Integer TCustomNetTable::TailleEnregistrementNet() {
 }
 
 void TCustomNetTable::AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte) {
-  String Classe;
-  GetNomClasse(Classe);
-  RegrouperErreur(NouvelleErreur(ATexte), AErreur, Texte(SErreurConversionDeserialisation, {GetNom(), Classe}));
+  // The stored layout's class, which tells the layout the record was read with.
+  RegrouperErreur(NouvelleErreur(ATexte), AErreur,
+                  Texte(SErreurConversionDeserialisation, {GetNom(), String(ClasseObjet().NomClasse())}));
 }
 
 void TCustomNetTable::AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte) {

@@ -132,6 +132,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   // A new container for the stored record, from the given manager (owned by the caller).
   std::unique_ptr<TConteneurParametre> CreerConteneur(TGestionnaireConteneurs& AGestionnaire);
 
+  // "Erreur conversion déserialisation %s (%s)" (the datum's name, the stored layout's class)
+  // over ATexte; "Erreur conversion sérialisation %s" (the datum's name) over ATexte.
   void AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte);
   void AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte);
 

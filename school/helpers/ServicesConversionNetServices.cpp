@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
@@ -69,6 +70,16 @@ Cardinal TServicesConversionNetServices::CreerFichierExterne(TBaseXi* ABase, con
   Fichier.Taille = ATaille;
   Fichier.Checksum = AChecksum;
   return Table->Creer(Fichier);
+}
+
+Cardinal TServicesConversionNetServices::CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre,
+                                                            const TypePrecisionDroitPour& APour,
+                                                            const TypePrecisionDroitSur& ASur) {
+  const TRef<IServicePrecisionDroit> Service = ServiceDeLaBase<IServicePrecisionDroit>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePrecisionDroit")}));
+  Cardinal Numero = 0;
+  Service->Creer(AGenre, APour, ASur, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) {

@@ -39,6 +39,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override;
   Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override;
   Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override;
+  // Through the base's right refinements' service, which its list must hold.
+  Cardinal CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
+                               const TypePrecisionDroitSur& ASur) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -37,7 +37,7 @@ QV_INTERFACE_SERVICE(IServiceRelationMetaMatiereEleve, "{1F9C0BFB-AB67-4F5D-A6FB
   D(Numero, ANumeroEleve, TXiEleve)                                                    \
   D(Numero, ATableauEleves.Elements, TXiEleve)
 
-// The service of a proxy list, by its GUID (none when the list has none).
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationMetaMatiereEleve> GetServiceRelationMetaMatiereEleve(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

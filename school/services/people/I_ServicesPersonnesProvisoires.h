@@ -1,6 +1,7 @@
 // Stand-ins of the right refinements' service and of the services the students' service
 // calls, under the GUIDs of the services they stand for, holding only the operations that are
-// called:
+// called (the right refinements' interface is whole, I_ServicePrecisionDroit.h, its other
+// operations not built):
 //
 //   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
 //       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
@@ -33,16 +34,12 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
-
-#define QV_METHODES_IServicePrecisionDroit(M)                                      \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServicePrecisionDroit, "{6DF05687-ED38-4C2C-A9A2-C4500193D075}")
 
 #define QV_METHODES_IServiceRelationRessourceEleve(M)                                                   \
   M(void, AffecterEleveALaClasse, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroClasse), \
@@ -92,8 +89,5 @@ QV_INTERFACE_SERVICE(IServiceEleveGEP, "{7D1DE729-F829-4D25-A351-3D78B6F3A28D}")
 #define QV_METHODES_IServiceEleveGEPDirect(M) \
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroEleveGEP), (Const, TypeEleveGEP, AEleveGEP))
 QV_INTERFACE_SERVICE(IServiceEleveGEPDirect, "{B86D2FF0-A692-4962-9BB3-3511FC6B6C85}")
-
-// The service of a proxy list, by its GUID (none when the list has none).
-TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

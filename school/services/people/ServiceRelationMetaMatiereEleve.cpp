@@ -12,9 +12,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationMetaMatiereEleve, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationMetaMatiereEleve> GetServiceRelationMetaMatiereEleve(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationMetaMatiereEleve>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationMetaMatiereEleve, GetServiceRelationMetaMatiereEleve)
 
 TServiceRelationMetaMatiereEleve::TServiceRelationMetaMatiereEleve(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)

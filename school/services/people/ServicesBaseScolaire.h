@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -103,19 +104,6 @@ TCardinalDynArray NumerosArticlesTels(const TTable& ATable, TTest&& ATest) {
   while (ATable.Suivant(LParcours))
     if (ATest(TTable::ArticleParcours(LParcours)->FContenu)) R.push_back(LParcours.FNumero);
   return R;
-}
-
-// The service of AListe registered under I's GUID; none when the list (or the entry) is missing.
-template <class I>
-TRef<I> ServiceDeListe(const TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(I::IID)) return {};
-  return Supports<I>(AListe->GetService(I::IID));
-}
-
-// The service of AListe registered under I's GUID; "Service non recensé" when there is none.
-template <class I>
-TRef<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
-  return Supports<I>(AListe->GetService(I::IID));
 }
 
 // The table T of ABase; raises when the base has none.

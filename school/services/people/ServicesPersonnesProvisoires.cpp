@@ -39,13 +39,11 @@ QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 
-TRef<IServicePrecisionDroit> GetServicePrecisionDroit(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePrecisionDroit>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE(IServicePrecisionDroit, GetServicePrecisionDroit)
 
 TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
+    : TServicePrecisionDroitNonConstruit(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
   Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/ServicesBase.h"
+#include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
@@ -18,7 +19,13 @@ namespace qv {
 class TXiInspecteurPedagogique;
 class TXiProfesseur;
 
-class TServicePrecisionDroitProvisoire : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
+class TServicePrecisionDroitNonConstruit : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
+  QV_OPERATIONS_NON_CONSTRUITES(IServicePrecisionDroit, TServicesBaseTransactionnel)
+};
+
+// The deletion of refinements only: their table is a placeholder, the other operations answer
+// "Opération non construite".
+class TServicePrecisionDroitProvisoire : public TServicePrecisionDroitNonConstruit {
   QV_CLASSE(TServicePrecisionDroitProvisoire)
   QV_INTERFACES(TServicesBaseTransactionnel, IServicePrecisionDroit)
  public:

@@ -84,6 +84,12 @@ Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const Strin
   return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });
 }
 
+Cardinal IServicesConversionNet::CreerPrecisionDroit(TBaseXi*, TypeGenrePrecisionDroit, const TypePrecisionDroitPour&,
+                                                    const TypePrecisionDroitSur&) {
+  // The right refinements' table is kept by its service alone.
+  throw Exception(u"Service non recensé IServicePrecisionDroit");
+}
+
 Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
                                              bool AMAJAutoDepuisKRT) {
   return CreerDansTable<TXiGroupe>(ABase, [&](TypeGroupe& G) {

@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/Type_EtablissementBase.h"
+#include "school/tables/core/Type_PrecisionDroit.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -83,6 +84,11 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) = 0;
   virtual Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) = 0;
   virtual Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) = 0;
+
+  // IServicePrecisionDroit.Creer (kind, to whom, on what): the course-deletion rights of the
+  // timetabling product's owner teachers. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
+                                       const TypePrecisionDroitSur& ASur);
 };
 
 // The published services; nil when none is published.

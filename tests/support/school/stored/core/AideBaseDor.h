@@ -29,6 +29,12 @@ class TNetBaseDorEssai : public TNetBaseDor, public virtual INetBaseDastrel {
       return FDastrel && detail::ObtenirParmi<TNetBaseDorEssai, INetBaseDastrel>(this, AIID, AObjet);
     return TNetBaseDor::ObtenirInterface(AIID, AObjet);
   }
+  // The test formatter's files are of the program's version: readable as they are.
+  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
+                          const TypeVersion& AVersion) override {
+    const Integer Verdict = TNetBaseDor::VerifierLisible(ACode, AClasse, AErreur, AVersion);
+    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
+  }
   bool FDastrel = false;
 };
 
@@ -46,6 +52,24 @@ class TBaseDorEssai {
     FNet->SetProduitOrigine(AProduit);
     FNet->SetVersion(TypeVersion{}, true);
     FNet->SetVersion(CreerVersion(AVersion), true);
+  }
+
+  // A real single-file base: created as ANom (in service), written whole again, opened read-only.
+  void Creer(const String& ANom) {
+    TRef<IErreur> Erreur;
+    FNet->Creer(ANom, {}, Erreur);
+    if (Erreur) throw Exception(u"Création de la base d'essai : " + MessagesErreur(Erreur.get()));
+  }
+  void Enregistrer() {
+    TRef<IErreur> Erreur;
+    FNet->Ecrire(nullptr, nullptr, Erreur);
+    if (Erreur) throw Exception(u"Écriture de la base d'essai : " + MessagesErreur(Erreur.get()));
+  }
+  void Ouvrir(const String& ANom) {
+    TRef<IErreur> Erreur;
+    FNet->Ouvrir(ANom, {GOF_LectureSeule}, Erreur);
+    if (Erreur || !FNet->EstChargee())
+      throw Exception(u"Lecture de la base d'essai : " + (Erreur ? MessagesErreur(Erreur.get()) : String(u"non chargée")));
   }
 
   TBaseXiVlt& Xi() { return *FXi; }

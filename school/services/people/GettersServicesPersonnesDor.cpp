@@ -1,0 +1,13 @@
+// The getters of the service interfaces declared in this folder that no service implements yet.
+#include "school/services/people/I_ServiceModaliteAffectation.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
+QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
+QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
+
+}  // namespace qv

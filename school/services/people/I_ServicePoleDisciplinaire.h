@@ -1,0 +1,24 @@
+// The remote service of the disciplinary poles (services of students and staff):
+// IServicePoleDisciplinaire, its operations in wire order (a client sends 3 + the position).
+// Declared only: no service implements or registers it yet.
+#pragma once
+
+#include "school/services/people/Types_ServicesPersonnesDor.h"
+
+namespace qv {
+
+#define QV_METHODES_IServicePoleDisciplinaire(M) \
+  M(void, CreerSurModele, (Const, TypePoleDisciplinaire, APoleDisciplinaire), (Out, Cardinal, ANumeroCree)) \
+  M(void, Creer, (Const, String, ALibelle), (Out, Cardinal, ANumeroCree)) \
+  M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroPoleDisciplinaire), (Const, String, ALibelle)) \
+  M(void, ModifierCoordinateur, (Valeur, Cardinal, ANumeroPoleDisciplinaire), \
+    (Valeur, Cardinal, ANumeroCoordinateur)) \
+  M(TRef<IResultat>, ModifierCoordinateurTableau, (Const, TCardinalDynArray, ATableauPoleDisciplinaires), \
+    (Valeur, Cardinal, ANumeroCoordinateur), (Valeur, TypeOptionOperationTableau, AOption)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroPoleDisciplinaire))
+QV_INTERFACE_SERVICE(IServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")
+
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServicePoleDisciplinaire> GetServicePoleDisciplinaire(const TListeProxiesServicesInvocables* AListe);
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// The remote service of the zones (teaching-organisation services): IServiceZone, its operations in
+// wire order (a client sends 3 + the position). Declared only: no service implements or registers
+// it yet.
+#pragma once
+
+#include "school/services/teaching/Types_ServicesDor.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceZone(M) \
+  M(void, CreerSurModele, (Const, TypeZone, AZone), (Out, Cardinal, ANumeroCree)) \
+  M(void, Creer, (Const, String, ALibelle), (Out, Cardinal, ANumeroCree)) \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroZone), (Const, TypeZone, AZone)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroZone), (Valeur, Boolean, AForcerSiParDefaut)) \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauZones), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceZone, "{2C25FF07-E67B-4C56-B771-2F43F28226A3}")
+
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceZone> GetServiceZone(const TListeProxiesServicesInvocables* AListe);
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+// What the service interfaces declared with the stored tables of teaching organisation and the
+// timetable need beside their operations: the records they carry, the enumerations not held by
+// a table yet, and the array of course-and-weeks pairs.
+//
+// The record of a table still a placeholder keeps its name here, as the placeholder's record
+// (its Ident alone, school/tables/core/ClassesBaseXiVlt.h): the table built for real replaces
+// the alias by its own record, which the service's implementation is checked against.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Types.h"
+#include "core/objets/Domaine.h"
+#include "core/objets/Enregistrement.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "core/systeme/HttpChaine.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Site.h"
+#include "school/tables/core/TableDor_ContenuDeCours.enregistrement.h"
+#include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.enregistrement.h"
+#include "school/tables/core/TableDor_Site.enregistrement.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.enregistrement.h"
+#include "school/tables/core/TableDor_Zone.enregistrement.h"
+#include "school/tables/core/Type_GenreNotation.h"
+#include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/timetable/TableDor_Salle.enregistrement.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+class TListeProxiesServicesInvocables;
+
+// The records of the tables still placeholders.
+using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
+using TypeEtiquetteCours = TXiEtiquetteCours::TEnregistrement;
+using TypeMatiereGEP = TXiMatiereGEP::TEnregistrement;
+using TypeMention = TXiMention::TEnregistrement;
+using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
+using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
+using TypePeriodeNotation = TXiPeriodeNotation::TEnregistrement;
+using TypeRelationAssouplissementMatiereRessource = TXiRelationAssouplissementMatiereRessource::TEnregistrement;
+using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
+using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
+using TypeSymptomeMedical = TXiSymptomeMedical::TEnregistrement;
+using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
+
+// The term and the semester of a marks period.
+QV_ENUMERATION(TypeNotationTrimestrielle, Trimestre1, Trimestre2, Trimestre3)
+QV_ENUMERATION(TypeNotationSemestrielle, Semestre1, Semestre2)
+// How a lesson content's title is made when it is given to courses.
+QV_ENUMERATION(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre, tOTC_DossierSousDossierTitre)
+// The timetable calculator's placement diagnostics, one byte (values 0 to 65), by number until
+// the calculator's constraints are built.
+enum class TypeDiagnostic : Byte {};
+QV_BORNES_ENUMERATION(TypeDiagnostic, 0, 65)
+
+// Courses and the weeks given to each, read pairwise by position.
+#define QV_CHAMPS_TypeCoursDomaine(C) \
+  C(TCardinalDynArray, Cours)         \
+  C(std::vector<TypeDomaine>, Domaines)
+QV_ENREGISTREMENT(TypeCoursDomaine)
+using TTableauCoursDomaine = std::vector<TypeCoursDomaine>;
+
+}  // namespace qv
