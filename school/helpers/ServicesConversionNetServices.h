@@ -39,6 +39,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override;
   Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override;
   Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override;
+  // Through the base's teacher service, which must be in its list.
+  Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
