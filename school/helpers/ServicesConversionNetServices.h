@@ -42,6 +42,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's right refinements' service, which its list must hold.
   Cardinal CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
                                const TypePrecisionDroitSur& ASur) override;
+  // Through the base's teacher service, which must be in its list.
+  Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -38,11 +38,12 @@ class TGestionnaireArticlesInitiauxDorvan : public TGestionnaireArticlesInitiaux
     }
   }
   // A user's article adopted as a built-in one: its origin set through the table's checked
-  // change; a refusal is journalled under ALieu.
+  // change (nothing when it has it already); a refusal is journalled under ALieu.
   template <class TTable, class TOrigine>
   static void AdopterOrigine(TTable& ATable, Cardinal ANumero, TOrigine AOrigine, const char16_t* ALieu) {
     try {
       auto Article = ATable.Lire(ANumero);
+      if (Article.OrigineCreation == AOrigine) return;  // created with it
       Article.OrigineCreation = AOrigine;
       ATable.Modifier(ANumero, Article);
     } catch (const std::exception&) {

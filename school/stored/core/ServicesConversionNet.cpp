@@ -14,6 +14,8 @@
 #include "school/tables/core/TableDor_Grade.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "tables/TableDor.h"
 
 namespace qv {
@@ -98,6 +100,31 @@ Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom,
     G.CreeDansKRT = ACreeParKRT;
     G.MAJAutoDepuisKRT = AMAJAutoDepuisKRT;
   });
+}
+
+Cardinal IServicesConversionNet::CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode,
+                                              Cardinal ANumeroMetaMatiere, Integer ACouleur) {
+  return CreerDansTable<TXiMatiere>(ABase, [&](TypeMatiere& M) {
+    M.Libelle = ALibelle;
+    M.Code = ACode;
+    M.NumeroMetaMatiere = ANumeroMetaMatiere;
+    M.CouleurMatiere = ACouleur;
+  });
+}
+
+Cardinal IServicesConversionNet::CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
+                                             TypeOrigineCreationStatutProfesseur AOrigine) {
+  return CreerDansTable<TXiStatut>(ABase, [&](TypeStatut& S) {
+    S.Libelle = ALibelle;
+    S.Statut = AStatut;
+    S.OrigineCreation = AOrigine;
+  });
+}
+
+QV_RESOURCESTRING(SServiceProfesseurNonRecense, u"Service non recensé %s")
+
+Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&) {
+  throw Exception(Texte(SServiceProfesseurNonRecense, {String(u"IServiceProfesseur")}));
 }
 
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")

@@ -24,6 +24,8 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Professeur.enregistrement.h"
+#include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
 #include "tables/BaseXi.h"
@@ -74,6 +76,16 @@ struct IServicesConversionNet : virtual IInterface {
                                           const String& ANumeroRNE);
   // IServiceMaquetteReleve.Creer (label): a report template of the table's defaults.
   virtual Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle);
+  // IServiceMatiere.Creer (label, code, meta-subject, colour; without default sub-subjects nor
+  // constraints) and IServiceStatut.Creer (label, status, origin).
+  virtual Cardinal CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode, Cardinal ANumeroMetaMatiere,
+                                Integer ACouleur);
+  virtual Cardinal CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
+                               TypeOrigineCreationStatutProfesseur AOrigine);
+  // IServiceProfesseur.CreerAvecInfosCompletAvecAuthEtContraintesDef with every field of the
+  // record (its login records and constraints made by the service), then the teacher's
+  // EstExtrait written as the record has it; raises "Service non recensé" without the service.
+  virtual Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -17,29 +17,40 @@ struct TNetXiLectureEleve : TNetXi {
   using TNetXi::LireArticle;
 };
 
-inline TNetXi& ElevesNet(TBaseDorEssai& ABase) {
-  TNetXi* Table = ABase.Net().TrouverNetXi(u"ELEVE");
-  if (!Table) throw Exception(u"no stored students");
+// The stored table ANom of the test base; raises when there is none.
+inline TNetXi& StockeeNet(TBaseDorEssai& ABase, const String& ANom) {
+  TNetXi* Table = ABase.Net().TrouverNetXi(ANom);
+  if (!Table) throw Exception(u"no stored table " + ANom);
   return *Table;
 }
 
-// Reads one article (marker included when the format has markers) from AOctets, which it must
-// consume whole; the article's number (0 when none was created).
-inline Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
+// Reads one article of TTable (marker included when the format has markers) from AOctets
+// through the stored table ANom, which must consume them whole; the article's number (0 when
+// none was created).
+template <class TTable>
+Cardinal LireArticleNet(TBaseDorEssai& ABase, const String& ANom, const TBytes& AOctets, TRef<IErreur>& AErreur) {
   const auto Formatter = essai::Lecteur(AOctets);
-  TypeEleve Article;
-  const auto Avant = ABase.Xi().Table<TXiEleve>()->NombreArticles();
-  (ElevesNet(ABase).*&TNetXiLectureEleve::LireArticle)(Formatter.get(), AErreur, &Article);
+  typename TTable::TEnregistrement Article{};
+  const auto Avant = ABase.Xi().Table<TTable>()->NombreArticles();
+  (StockeeNet(ABase, ANom).*&TNetXiLectureEleve::LireArticle)(Formatter.get(), AErreur, &Article);
   EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
-  if (ABase.Xi().Table<TXiEleve>()->NombreArticles() == Avant) return 0;
-  return ABase.Xi().Table<TXiEleve>()->NumeroDeIdent(Article.Ident);
+  if (ABase.Xi().Table<TTable>()->NombreArticles() == Avant) return 0;
+  return ABase.Xi().Table<TTable>()->NumeroDeIdent(Article.Ident);
 }
 
-// The bytes the stored table writes for an article (marker included).
-inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
+// The bytes the stored table ANom writes for an article (marker included).
+inline TBytes EcrireArticleNet(TBaseDorEssai& ABase, const String& ANom, Cardinal ANumero, TRef<IErreur>& AErreur) {
   auto Formatter = essai::Ecrivain();
-  (ElevesNet(ABase).*&TNetXiLectureEleve::EcrireArticle)(Formatter.get(), ANumero, AErreur);
+  (StockeeNet(ABase, ANom).*&TNetXiLectureEleve::EcrireArticle)(Formatter.get(), ANumero, AErreur);
   return essai::Ecrits(*Formatter);
+}
+
+inline TNetXi& ElevesNet(TBaseDorEssai& ABase) { return StockeeNet(ABase, u"ELEVE"); }
+inline Cardinal LireEleve(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
+  return LireArticleNet<TXiEleve>(ABase, u"ELEVE", AOctets, AErreur);
+}
+inline TBytes EcrireEleve(TBaseDorEssai& ABase, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  return EcrireArticleNet(ABase, u"ELEVE", ANumero, AErreur);
 }
 
 // The bytes of a stored record as the field-by-field serialiser writes them, after the marker.

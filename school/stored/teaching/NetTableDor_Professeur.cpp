@@ -1,0 +1,287 @@
+#include "school/stored/teaching/NetTableDor_Professeur.h"
+
+#include <type_traits>
+
+#include "common/TableCP_DozeZod.h"
+#include "core/base/ResourceString.h"
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SProfesseurNonEncoreDesigne, u"- Non encore désigné -")
+
+Cardinal ChercherOuCreerVilleDeNaissance(TBaseXi* ABase, const String& ALieu) {
+  auto* Villes = ABase ? ABase->ChercherTable<TXiVille>() : nullptr;
+  if (!Villes || ALieu.empty()) return 0;
+  if (const Cardinal Numero = Villes->ChercherParLibelleSansAccents(ALieu, false)) return Numero;
+  auto* Departements = ABase->ChercherTable<TXiDepartement>();
+  return VilleDepuisLibelle(ABase, ALieu, Departements ? Departements->ChercherParCode(u"") : 0);
+}
+
+namespace {
+
+// The preferred subject of a stored ident: its article, else the default subject (the one the
+// table keeps, else the subject with empty label and code already read), without error.
+Cardinal MatierePreferee(const TNetXiDor& ATable, Cardinal AIdent) {
+  const auto* Matieres = ATable.TableDeBase<TXiMatiere>();
+  if (!Matieres) return 0;
+  if (const Cardinal Numero = AIdent != 0 ? Matieres->NumeroDeIdent(AIdent) : 0) return Numero;
+  if (const Cardinal Vide = Matieres->NumeroMatiereVide()) return Vide;
+  return Matieres->ChercherParLibelleCode(String(), String());
+}
+
+// The current layout, the one before 21 and the shared format's before 20 (texts in fixed room,
+// the birthplace as text in the last two).
+template <class TNet>
+void LireProfesseur(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E) {
+  const Cardinal I = N.Ident;
+  X.Ident = I;
+  ChampNetEnXi(N.Nom, X.Nom);
+  ChampNetEnXi(N.Prenom, X.Prenom);
+  ChampNetEnXi(N.AbreviationNom, X.AbreviationNom);
+  ChampNetEnXi(N.Infos, X.Infos);
+  X.NombreDOccurences = N.NombreDOccurences;
+  X.NumeroCivilite = T.IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E);
+  X.NumeroDiscipline = T.IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, false, E);
+  ChampNetEnXi(N.NumeroIndividu, X.NumeroIndividu);
+  X.QuotiteAnnuelle = N.QuotiteAnnuelle;
+  X.QuotiteService = N.QuotiteService;
+  X.QuotiteServiceRendu = N.QuotiteServiceRendu;
+  X.MaxHeuresServices = N.MaxHeuresServices;
+  X.NumeroStatut = T.IdentVersNumero<TXiStatut>(N.IdentStatut, true, E, u"IdentStatut", I);
+  X.RemplacantPotentiel = N.RemplacantPotentiel;
+  X.NombreHeuresP1 = N.NombreHeuresP1;
+  X.DateNaissance = N.DateNaissance;
+  if constexpr (requires { N.IdentVilleNaissance; }) {
+    X.NumeroVilleNaissance = T.IdentVersNumero<TXiVille>(N.IdentVilleNaissance, false, E);
+  } else {
+    String Lieu;
+    ChampNetEnXi(N.LieuNaissance, Lieu);
+    X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(T.GetBaseXi(), Lieu);
+  }
+  ChampNetEnXi(N.Diplome, X.Diplome);
+  X.NumeroEtablissementVS = T.IdentVersNumero<TXiEtablissement>(N.IdentEtablissementVS, false, E);
+  ChampNetEnXi(N.Commentaire, X.Commentaire);
+  ChampNetEnXi(N.NumeroInsee, X.NumeroInsee);
+  X.DateEntreeEchelon = N.DateEntreeEchelon;
+  X.NoteInspection = N.NoteInspection;
+  X.NumeroInspecteur = T.IdentVersNumero<TXiInspecteurPedagogique>(N.IdentInspecteur, false, E);
+  X.NumeroMatierePref = MatierePreferee(T, N.IdentMatierePref);
+  X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", I);
+  X.NumeroContraintes = T.IdentVersNumero<TXiContraintesProfesseur>(N.IdentContraintes, true, E, u"IdentContraintes", I);
+  X.NumeroCoordonnees = T.IdentVersNumero<TXiCoordonnees>(N.IdentCoordonnees, false, E);
+  if constexpr (requires { N.IdentDozeZod; }) X.NumeroDozeZod = T.IdentVersNumero<TXiDozeZod>(N.IdentDozeZod, false, E);
+  X.NumeroAuthentifiant = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiant, true, E, u"IdentAuthentifiant", I);
+  X.NumeroAuthentifiantENT =
+      T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantENT, true, E, u"IdentAuthentifiantENT", I);
+  X.NumeroAuthentifiantDastrel =
+      T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantDastrel, true, E, u"IdentAuthentifiantDastrel", I);
+  X.NumeroAuthentifiantCAS = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantCAS, false, E);
+  ChampNetEnXi(N.NomJeuneFille, X.NomJeuneFille);
+  X.NumeroGrade = T.IdentVersNumero<TXiGrade>(N.IdentGrade, false, E);
+  X.EchelonGrade = N.EchelonGrade;
+  X.NumeroModaliteAffectation = T.IdentVersNumero<TXiModaliteAffectation>(N.IdentModaliteAffectation, false, E);
+  X.NumeroModaliteService = T.IdentVersNumero<TXiModaliteService>(N.IdentModaliteService, false, E);
+  X.NumeroFonctionProf = T.IdentVersNumero<TXiFonctionProf>(N.IdentFonctionProf, false, E);
+  X.NumeroNatureSupport = T.IdentVersNumero<TXiNatureSupport>(N.IdentNatureSupport, false, E);
+  X.NumeroDisciplineRecrut = T.IdentVersNumero<TXiDiscipline>(N.IdentDisciplineRecrut, false, E);
+  ChampNetEnXi(N.Support, X.Support, E);
+  X.DateGrade = N.DateGrade;
+  X.DateAffectation = N.DateAffectation;
+  X.DateInspection = N.DateInspection;
+  X.NumeroGeneration = N.NumeroGeneration;
+  ChampNetEnXi(N.NUMEN, X.NUMEN);
+  ChampNetEnXi(N.ParametresInternet, X.ParametresInternet);
+  X.ConsultationCDTAutorisee = N.ConsultationCDTAutorisee;
+  ChampNetEnXi(N.CodeProfesseur, X.CodeProfesseur);
+  X.DateDerniereTentativeAuthentification = N.DateDerniereTentativeAuthentification;
+  X.TentativeConnexionCompteAvecEchec = N.TentativeConnexionCompteAvecEchec;
+  X.DestinataireInfosGenerales = N.DestinataireInfosGenerales;
+  X.DestinataireInfosParent = N.DestinataireInfosParent;
+}
+
+template <class TNet>
+void ConvertirProfesseurAvant21(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E, Integer) {
+  LireProfesseur(T, N, X, E);
+}
+
+// The civility of a stored ident (0 allowed), kept only when it is filled in.
+Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal AIdent, TRef<IErreur>& E) {
+  const Cardinal Numero = T.IdentVersNumero<TXiCivilite>(AIdent, false, E);
+  const auto* Civilites = T.TableDeBase<TXiCivilite>();
+  return Numero != 0 && Civilites && Civilites->EstRenseignee(Numero) ? Numero : 0;
+}
+
+// This product's layouts below 12.
+template <class TNet>
+void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E, Integer) {
+  constexpr bool Avant11 = !std::is_same_v<TNet, TypeNetProfesseurVLTAvant12_0_0>;
+  X.Ident = N.Ident;
+  if constexpr (Avant11) {
+    X.NumeroAutorisation =
+        T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", N.Ident);
+  } else {
+    // In 11.x a current teacher without a known profile takes the first built-in one.
+    TRef<IErreur> Ignoree;
+    X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, false, Ignoree);
+    if (const auto* Autorisations = T.TableDeBase<TXiAutorisationProfesseur>();
+        Autorisations && X.NumeroAutorisation == 0 && !N.Historique)
+      X.NumeroAutorisation = Autorisations->GetProfilPredefini1();
+  }
+  ChampNetEnXi(N.Nom, X.Nom);
+  ChampNetEnXi(N.Prenom, X.Prenom);
+  X.NumeroCivilite = CiviliteRenseignee(T, N.IdentCivilite, E);
+  X.NumeroGeneration = N.NumeroGeneration;
+  if constexpr (requires { N.IdentDiscipline; })
+    X.NumeroDiscipline = T.IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, false, E);
+}
+
+}  // namespace
+
+QV_CONVERSIONS_Professeur
+
+void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvant1600& N, TypeProfesseur& X,
+                                                  TRef<IErreur>& E, Integer) {
+  X.Ident = N.Ident;
+  ChampNetEnXi(N.Nom, X.Nom);
+  ChampNetEnXi(N.Prenom, X.Prenom);
+  ChampNetEnXi(N.AbreviationNom, X.AbreviationNom);
+  ChampNetEnXi(N.Infos, X.Infos);
+  ChampNetEnXi(N.NumeroIndividu, X.NumeroIndividu);
+  ChampNetEnXi(N.Diplome, X.Diplome);
+  ChampNetEnXi(N.Commentaire, X.Commentaire);
+  ChampNetEnXi(N.NumeroInsee, X.NumeroInsee);
+  X.NombreDOccurences = N.NombreDOccurences;
+  X.QuotiteAnnuelle = N.QuotiteAnnuelle;
+  X.QuotiteService = N.QuotiteService;
+  X.QuotiteServiceRendu = N.QuotiteServiceRendu;
+  X.MaxHeuresServices = N.MaxHeuresServices;
+  X.RemplacantPotentiel = N.RemplacantPotentiel;
+  X.NombreHeuresP1 = N.NombreHeuresP1;
+  X.DateNaissance = N.DateNaissance;
+  X.DateEntreeEchelon = N.DateEntreeEchelon;
+  X.NoteInspection = N.NoteInspection;
+  String Lieu;
+  ChampNetEnXi(N.LieuNaissance, Lieu);
+  X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(GetBaseXi(), Lieu);
+  X.NumeroCivilite = CiviliteRenseignee(*this, N.IdentCivilite, E);
+  const Cardinal Discipline = IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, true, E, u"IdentDiscipline", N.Ident);
+  if (const auto* Disciplines = TableDeBase<TXiDiscipline>(); Disciplines && Discipline != Disciplines->DisciplineSansNom())
+    X.NumeroDiscipline = Discipline;
+  X.NumeroStatut = IdentVersNumero<TXiStatut>(N.IdentStatut, true, E, u"IdentStatut", N.Ident);
+  X.NumeroMatierePref = MatierePreferee(*this, N.IdentMatierePref);
+  if (const auto* Autorisations = TableDeBase<TXiAutorisationProfesseur>())
+    X.NumeroAutorisation = Autorisations->GetProfilPredefini1();
+}
+
+void TNetProfesseur::ConvertirNetEnXi(const TypeNetProfesseur& ANet, TypeProfesseur& AXi, TRef<IErreur>& AErreur,
+                                      Integer) {
+  LireProfesseur(*this, ANet, AXi, AErreur);
+}
+
+void TNetProfesseur::ConvertirXiEnNet(const TypeProfesseur& X, TypeNetProfesseur& N, TRef<IErreur>& E, Cardinal,
+                                      Integer) {
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.Prenom = X.Prenom;
+  N.AbreviationNom = X.AbreviationNom;
+  N.Infos = X.Infos;
+  N.NombreDOccurences = X.NombreDOccurences;
+  N.IdentCivilite = NumeroVersIdent<TXiCivilite>(X.NumeroCivilite, false, E);
+  N.IdentDiscipline = NumeroVersIdent<TXiDiscipline>(X.NumeroDiscipline, false, E);
+  N.NumeroIndividu = X.NumeroIndividu;
+  N.QuotiteAnnuelle = X.QuotiteAnnuelle;
+  N.QuotiteService = X.QuotiteService;
+  N.QuotiteServiceRendu = X.QuotiteServiceRendu;
+  N.MaxHeuresServices = X.MaxHeuresServices;
+  N.IdentStatut = NumeroVersIdent<TXiStatut>(X.NumeroStatut, true, E);
+  N.RemplacantPotentiel = X.RemplacantPotentiel;
+  N.NombreHeuresP1 = X.NombreHeuresP1;
+  N.DateNaissance = X.DateNaissance;
+  N.IdentVilleNaissance = NumeroVersIdent<TXiVille>(X.NumeroVilleNaissance, false, E);
+  N.Diplome = X.Diplome;
+  N.IdentEtablissementVS = NumeroVersIdent<TXiEtablissement>(X.NumeroEtablissementVS, false, E);
+  N.Commentaire = X.Commentaire;
+  N.NumeroInsee = X.NumeroInsee;
+  N.DateEntreeEchelon = X.DateEntreeEchelon;
+  N.NoteInspection = X.NoteInspection;
+  N.IdentInspecteur = NumeroVersIdent<TXiInspecteurPedagogique>(X.NumeroInspecteur, false, E);
+  N.IdentMatierePref = NumeroVersIdent<TXiMatiere>(X.NumeroMatierePref, true, E);
+  N.IdentAutorisation = NumeroVersIdent<TXiAutorisationProfesseur>(X.NumeroAutorisation, true, E);
+  N.IdentContraintes = NumeroVersIdent<TXiContraintesProfesseur>(X.NumeroContraintes, true, E);
+  N.IdentCoordonnees = NumeroVersIdent<TXiCoordonnees>(X.NumeroCoordonnees, false, E);
+  N.IdentDozeZod = NumeroVersIdent<TXiDozeZod>(X.NumeroDozeZod, false, E);
+  N.IdentAuthentifiant = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiant, true, E);
+  N.IdentAuthentifiantENT = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantENT, true, E);
+  N.IdentAuthentifiantDastrel = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantDastrel, true, E);
+  N.IdentAuthentifiantCAS = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantCAS, false, E);
+  N.NomJeuneFille = X.NomJeuneFille;
+  N.IdentGrade = NumeroVersIdent<TXiGrade>(X.NumeroGrade, false, E);
+  N.EchelonGrade = X.EchelonGrade;
+  N.IdentModaliteAffectation = NumeroVersIdent<TXiModaliteAffectation>(X.NumeroModaliteAffectation, false, E);
+  N.IdentModaliteService = NumeroVersIdent<TXiModaliteService>(X.NumeroModaliteService, false, E);
+  N.IdentFonctionProf = NumeroVersIdent<TXiFonctionProf>(X.NumeroFonctionProf, false, E);
+  N.IdentNatureSupport = NumeroVersIdent<TXiNatureSupport>(X.NumeroNatureSupport, false, E);
+  N.IdentDisciplineRecrut = NumeroVersIdent<TXiDiscipline>(X.NumeroDisciplineRecrut, false, E);
+  N.Support = X.Support;
+  N.DateGrade = X.DateGrade;
+  N.DateAffectation = X.DateAffectation;
+  N.DateInspection = X.DateInspection;
+  N.NumeroGeneration = X.NumeroGeneration;
+  N.NUMEN = X.NUMEN;
+  N.ParametresInternet = X.ParametresInternet;
+  N.ConsultationCDTAutorisee = X.ConsultationCDTAutorisee;
+  N.CodeProfesseur = X.CodeProfesseur;
+  N.DateDerniereTentativeAuthentification = X.DateDerniereTentativeAuthentification;
+  N.TentativeConnexionCompteAvecEchec = X.TentativeConnexionCompteAvecEchec;
+  N.DestinataireInfosGenerales = X.DestinataireInfosGenerales;
+  N.DestinataireInfosParent = X.DestinataireInfosParent;
+}
+
+Cardinal TGestionnaireArticlesInitiauxProfesseur::ChercherOuCreerProfesseur(bool ALectureSeule, const String& ANom,
+                                                                            Integer ANombreDOccurences) const {
+  TXiProfesseur* Table = BaseXiDor().Table<TXiProfesseur>();
+  if (!Table) return 0;
+  const Cardinal Existant = Table->ChercherParNomPrenom(ANom, String());
+  if (Existant != 0 || ALectureSeule) return Existant;
+  TypeProfesseur Professeur;
+  Table->InitialiserContenu(Professeur);
+  Professeur.Nom = ANom;
+  Professeur.NombreDOccurences = ANombreDOccurences;
+  return CreerParServices(u"TGestionnaireArticlesInitiauxProfesseur", [&](IServicesConversionNet& S, TBaseXi* B) {
+    return S.CreerProfesseur(B, Professeur);
+  });
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::InitialiserArticlesSysteme(bool ALectureSeule) {
+  if (TXiProfesseur* Table = BaseXiDor().Table<TXiProfesseur>())
+    Table->SetNumeroProfesseurVide(ChercherOuCreerProfesseur(ALectureSeule, String(), 1));
+}
+
+void TGestionnaireArticlesInitiauxProfesseur::InitialiserArticlesPredefinis(bool ALectureSeule) {
+  if (FProduit != PQV_KRT) return;
+  if (TXiProfesseur* Table = BaseXiDor().Table<TXiProfesseur>())
+    Table->SetNumeroProfesseurNonDesigne(ChercherOuCreerProfesseur(ALectureSeule, Texte(SProfesseurNonEncoreDesigne), 300));
+}
+
+TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  if (TBaseXi* Base = ANetBase->GetBaseXi())
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiProfesseur::Classe(),
+        TRef<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxProfesseur>(Base, ANetBase->GetProduitOrigine()).get()));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(PROFESSEUR, &TInstanciateurProfesseur::Instancier)
+
+}  // namespace qv

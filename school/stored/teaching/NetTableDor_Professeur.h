@@ -1,0 +1,81 @@
+// The teachers' stored layouts (stored name "PROFESSEUR", table TXiProfesseur, file ".PRO" in
+// this product's bases below 11), their instantiator and the built-in teachers' manager, written
+// by the build from school/tables/core/TableDor_Professeur.schema:
+//
+//   PQV_KRT < 16                          TNetProfesseurKRTAvant1600           1324 bytes  read only
+//   PQV_VELTRAC, teacher edition, V < 11  TNetProfesseurDastrelVLTAvant11_0_0  92 bytes    read only
+//   PQV_VELTRAC V < 11                    TNetProfesseurVLTAvant11_0_0         92 bytes    read only
+//   PQV_VELTRAC 11 <= V < 12              TNetProfesseurVLTAvant12_0_0         150 bytes   read only
+//   any other V < 20                      TNetProfesseurDORAvant20_0_0         1817 bytes  read only
+//   20.0 <= V < 21                        TNetProfesseurAvant21                263 bytes   read only
+//   otherwise (the one-number 20, 21 on)  TNetProfesseur                       267 bytes
+//
+// TypeNetProfesseur (packed, a string counting 4, TypeDuree 8, the failed attempts 11 Words):
+//   0 Ident  4 Nom  8 Prenom  12 AbreviationNom  16 Infos  20 NombreDOccurences  24 IdentCivilite
+//   28 IdentDiscipline  32 NumeroIndividu  36 QuotiteAnnuelle  44 QuotiteService
+//   52 QuotiteServiceRendu  60 MaxHeuresServices  68 IdentStatut  72 RemplacantPotentiel
+//   73 NombreHeuresP1  77 DateNaissance  85 IdentVilleNaissance  89 Diplome
+//   93 IdentEtablissementVS  97 Commentaire  101 NumeroInsee  105 DateEntreeEchelon
+//   113 NoteInspection  121 IdentInspecteur  125 IdentMatierePref  129 IdentAutorisation
+//   133 IdentContraintes  137 IdentCoordonnees  141 IdentDozeZod  145 IdentAuthentifiant
+//   149 IdentAuthentifiantENT  153 IdentAuthentifiantDastrel  157 IdentAuthentifiantCAS
+//   161 NomJeuneFille  165 IdentGrade  169 EchelonGrade  173 IdentModaliteAffectation
+//   177 IdentModaliteService  181 IdentFonctionProf  185 IdentNatureSupport
+//   189 IdentDisciplineRecrut  193 Support  194 DateGrade  202 DateAffectation  210 DateInspection
+//   218 NumeroGeneration  222 NUMEN  226 ParametresInternet  230 ConsultationCDTAutorisee
+//   231 CodeProfesseur  235 DateDerniereTentativeAuthentification
+//   243 TentativeConnexionCompteAvecEchec  265 DestinataireInfosGenerales
+//   266 DestinataireInfosParent
+// The status, rights profile, constraints record and three login records (own, digital
+// workspace, teacher edition) are required; the other references may be 0. A preferred subject
+// that no article has reads as the default subject, without error; writing a teacher without
+// one is an error.
+// TypeNetProfesseurAvant21: the same without IdentDozeZod, the birthplace as text (LieuNaissance)
+// in the place of IdentVilleNaissance. TypeNetProfesseurDORAvant20_0_0: the same with the texts in
+// fixed room (TypeChaineCourte30 the name, 16 the first name, 5 the abbreviation, 40 the
+// information, 10 the individual number, 30 the birthplace, 60 the diploma, 255 the comment,
+// 13 the INSEE number, 30 the maiden name, 16 the NUMEN, 255 the web settings, 30 the code). A
+// birthplace becomes the one town of that name ignoring case and accents, else a town created
+// in the departement of empty code; an empty one, or a town that cannot be created, none.
+//
+// The built-in teachers: the one with empty names (one occurrence), and in the timetabling
+// product's bases "- Non encore désigné -" (300 occurrences), each found by its names, else (not
+// on a read-only base) created through the teacher service with its own login records; the
+// users base's password is never copied into either.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_Professeur.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_Professeur.schema.h"
+
+namespace qv {
+
+// The town of a birthplace's text (see above); 0 for an empty text or a failed creation.
+Cardinal ChercherOuCreerVilleDeNaissance(TBaseXi* ABase, const String& ALieu);
+
+class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  TGestionnaireArticlesInitiauxProfesseur(TBaseXi* ABase, TypeProduitQuorvale AProduit)
+      : TGestionnaireArticlesInitiauxDorvan(ABase), FProduit(AProduit) {}
+  // The teacher with empty names.
+  void InitialiserArticlesSysteme(bool ALectureSeule) override;
+  // "- Non encore désigné -", in the timetabling product's bases only.
+  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
+
+ private:
+  // The teacher of those names; else, unless ALectureSeule, one created with the table's new
+  // record, the names and the occurrences. 0 when none (a failed creation is journalled).
+  Cardinal ChercherOuCreerProfesseur(bool ALectureSeule, const String& ANom, Integer ANombreDOccurences) const;
+
+  TypeProduitQuorvale FProduit;
+};
+
+class TInstanciateurProfesseur : public TInstanciateurProfesseur_Base {
+ public:
+  // Registers "PROFESSEUR" in the layout of the base's product, version and edition, the older
+  // bases' converters and the built-in teachers' manager.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

@@ -1,0 +1,92 @@
+// Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
+// published for the life of a test: they act on the real tables of the base (towns, addresses,
+// login records, a teacher with its own three login records and its constraints record) and
+// record each teacher asked for; the people's operations (history students, guardian links,
+// civilities, classes, external files) are refused.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Exception.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Ville.h"
+
+namespace qv {
+namespace test {
+
+class TServicesEnseignementEssai : public TObjetInterfacable, public virtual IServicesConversionNet {
+  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+ public:
+  TServicesEnseignementEssai() : TObjetInterfacable(true) {}
+
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& ACoordonnees) override {
+    return ABase->ChercherTable<TXiCoordonnees>()->Creer(ACoordonnees);
+  }
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& AAuthentifiant) override {
+    return ABase->ChercherTable<TXiAuthentifiant>()->Creer(AAuthentifiant);
+  }
+  Cardinal CreerVille(TBaseXi* ABase, const TypeVille& AVille) override {
+    if (FRefuserVilles) throw Exception(u"ville refusée");
+    FVilles.push_back(AVille);
+    return ABase->ChercherTable<TXiVille>()->Creer(AVille);
+  }
+  void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override {
+    ABase->ChercherTable<TXiAuthentifiant>()->Supprimer(ANumero);
+  }
+  void SupprimerCoordonnees(TBaseXi* ABase, Cardinal ANumero) override {
+    ABase->ChercherTable<TXiCoordonnees>()->Supprimer(ANumero);
+  }
+  // The teacher with its own login records (own, digital workspace, teacher edition) and a
+  // constraints record of the table's defaults.
+  Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override {
+    FProfesseurs.push_back(AProfesseur);
+    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
+    auto Login = [&](TypeGenreAuthentifiant AGenre) {
+      TypeAuthentifiant A;
+      Logins.InitialiserContenu(A);
+      A.GenreAuthentifiant = AGenre;
+      A.GenreConnexion = GConnex_PersonnelProfs;
+      A.Login = GenererLoginSelonGenre(Logins, AProfesseur.Nom, AProfesseur.Prenom, AGenre, GConnex_PersonnelProfs);
+      return Logins.Creer(A);
+    };
+    TypeProfesseur P = AProfesseur;
+    P.NumeroAuthentifiant = Login(GAut_Dorvan);
+    P.NumeroAuthentifiantENT = Login(GAut_ENT);
+    P.NumeroAuthentifiantDastrel = Login(GAut_Dastrel);
+    auto& Contraintes = *ABase->ChercherTable<TXiContraintesProfesseur>();
+    TypeContraintesProfesseur C;
+    Contraintes.InitialiserContenu(C);
+    P.NumeroContraintes = Contraintes.Creer(C);
+    return ABase->ChercherTable<TXiProfesseur>()->Creer(P);
+  }
+
+  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
+    throw Exception(u"IServiceEleveHistorique");
+  }
+  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override {
+    throw Exception(u"IServiceRelationEleveResponsable");
+  }
+  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal, bool) override { throw Exception(u"IServiceResponsable"); }
+  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override {
+    throw Exception(u"IServiceFichierExterne");
+  }
+  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override {
+    throw Exception(u"IServiceCivilite");
+  }
+  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"IServiceCivilite"); }
+  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"IServiceClasse"); }
+  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override {
+    throw Exception(u"IServiceClasseHistorique");
+  }
+
+  std::vector<TypeProfesseur> FProfesseurs;
+  std::vector<TypeVille> FVilles;
+  bool FRefuserVilles = false;
+};
+
+}  // namespace test
+}  // namespace qv
