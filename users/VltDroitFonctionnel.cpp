@@ -422,6 +422,14 @@ Cardinal GetNumeroPersonnelClient() { return 0; }
 bool EstPersonnelConnecte() { return GetNumeroPersonnelClient() != 0; }
 bool AucunProfesseurNiPersonnelConnecte() { return !EstProfesseurConnecte() && !EstPersonnelConnecte(); }
 
+TypeAuthentifiantCourant& AuthentifiantCourant() {
+  static TypeAuthentifiantCourant G_AuthentifiantCourant;
+  return G_AuthentifiantCourant;
+}
+Cardinal GetNumeroAuthentifiantCourant() { return AuthentifiantCourant().Numero; }
+void SetNumeroAuthentifiantCourant(Cardinal ANumero) { AuthentifiantCourant().Numero = ANumero; }
+bool AuthentifiantCourantDefini() { return AuthentifiantCourant().Defini; }
+
 bool ProfesseurPeutModifierAppAutresProfs(Cardinal, bool) { return false; }
 bool ProfesseurPeutSaisirAppGenerale(Cardinal, bool, bool) { return false; }
 bool ProfesseurPeutSaisirOrientation(Cardinal, bool, bool) { return false; }

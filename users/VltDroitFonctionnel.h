@@ -337,6 +337,22 @@ Cardinal GetNumeroPersonnelClient();
 bool EstPersonnelConnecte();
 bool AucunProfesseurNiPersonnelConnecte();
 
+// The identity logged in on this program: its number (0 when none), whether one is defined, and
+// what InitialiserAuthentifiantCourant sets beside the number: that none is logged in, and that
+// the logged-in teacher is a principal teacher, of a 3e class. Process-wide, main thread only,
+// never saved; nothing in the server logs an identity in.
+struct TypeAuthentifiantCourant {
+  Cardinal Numero = 0;
+  bool Defini = false;
+  bool AucunConnecte = true;
+  bool ProfPrincipal = false;
+  bool ProfPrincipalDe3eme = false;
+};
+TypeAuthentifiantCourant& AuthentifiantCourant();
+Cardinal GetNumeroAuthentifiantCourant();
+void SetNumeroAuthentifiantCourant(Cardinal ANumero);
+bool AuthentifiantCourantDefini();
+
 // What a teacher's rights profile in the current school base allows. False without a loaded
 // school base, without its teacher-profiles table, or for the teacher 0.
 bool ProfesseurPeutModifierAppAutresProfs(Cardinal AProfesseur, bool ADastrel);

@@ -15,9 +15,16 @@
 #include "school/tables/core/RequetesVisu_Individu.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "store/ExceptionsNet.h"
+#include "store/NetBase.h"
+#include "users/VltDroitFonctionnel.h"
 
 namespace qv {
+
+QV_RESOURCESTRING(SProprietaireNonTrouveDastrel, u"Professeur propriétaire non trouvé dans la base Dastrel")
 
 namespace {
 
@@ -66,6 +73,31 @@ Cardinal TProfesseur::GetNumero(Integer A_IBase, const String& ANom, const Strin
 }
 
 Cardinal TProfesseur::GetNumeroParIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiProfesseur>(AIdent); }
+
+TRef<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseDastrel,
+                                                              Cardinal& ANumeroProfesseurDastrel,
+                                                              Cardinal& ANumeroProfesseurVeltrac) {
+  ANumeroProfesseurDastrel = 0;
+  ANumeroProfesseurVeltrac = 0;
+  auto* Dastrel = ANetBaseDastrel ? dynamic_cast<TBaseXiDor*>(ANetBaseDastrel->GetBaseXi()) : nullptr;
+  TXiProfesseur* Profs = Dastrel ? Dastrel->ChercherTable<TXiProfesseur>() : nullptr;
+  TParametresPropriete* Propriete = Dastrel ? Dastrel->Parametres<TParametresPropriete>() : nullptr;
+  const Cardinal N = Profs && Propriete ? Profs->NumeroDeIdent(Propriete->GetIdentProprietaire()) : 0;
+  TypeProfesseur P;
+  if (N == 0 || !Profs->LireArticle(N, P)) {
+    const TRef<IResultat> Erreur(NouvelleErreur(Texte(SProprietaireNonTrouveDastrel)));
+    throw EResultat(Erreur);
+  }
+  ANumeroProfesseurDastrel = N;
+  ANumeroProfesseurVeltrac = GetNumero(P.Nom, P.Prenom);
+  if (ANumeroProfesseurVeltrac == 0) ANumeroProfesseurVeltrac = GetNumeroParIdent(P.Ident);
+  return {};
+}
+
+TRef<IResultat> TProfesseur::GetNumeroProfesseurProprietaire(TNetBase* ANetBaseDastrel, Cardinal& ANumeroProfesseur) {
+  Cardinal Dastrel = 0;
+  return GetNumeroProfesseurProprietaire(ANetBaseDastrel, Dastrel, ANumeroProfesseur);
+}
 
 String TProfesseur::StrProfesseur(Cardinal ANumero, bool AAvecCivilite, bool AAvecPrenom) {
   TXiProfesseur* T = TableProfesseurs();
@@ -314,6 +346,38 @@ bool ModifierMotDePasseInternetProfesseur(Cardinal ANumero, const TypeMotDePasse
 bool ModifierMotDePasseDastrelProfesseur(Cardinal ANumero, const TypeMotDePasseCrypte& AMotDePasse, bool AMasquerLeMot) {
   return AppelProfesseur(
       [&](IServiceProfesseur& S) { S.ModifierMotDePasseDastrel(ANumero, AMotDePasse.EnHexa(), AMasquerLeMot); });
+}
+
+void InitialiserAuthentifiantCourant(Cardinal ANumero) {
+  TypeAuthentifiantCourant& A = AuthentifiantCourant();
+  A.Numero = ANumero;
+  A.AucunConnecte = !A.Defini;
+  A.ProfPrincipal = false;
+  A.ProfPrincipalDe3eme = false;
+}
+
+bool ProfesseurAutoriseSaisieNotes(Cardinal AIdent) {
+  TXiProfesseur* T = TableProfesseurs();
+  TXiAutorisationProfesseur* Profils = TableCourante<TXiAutorisationProfesseur>();
+  TypeProfesseur P;
+  TypeAutorisationProfesseur Profil;
+  if (!T || !Profils || !T->LireArticle(T->NumeroDeIdent(AIdent), P) || P.NumeroAutorisation == 0 ||
+      !Profils->LireArticle(P.NumeroAutorisation, Profil))
+    return false;
+  return Profil.AutModeEnseignant.SaisieNotes;
+}
+
+bool ParcourirProfesseurs(const TRappelProfesseur& ARappel, void* AData) {
+  TXiProfesseur* T = TableProfesseurs();
+  if (!T) return false;
+  return AvecCurseurSauve(*T, [&] {
+    TypeParcoursXi P;
+    T->InitialiserParcoursIndex(T->FIndexNomPrenom, P);
+    if (!T->Suivant(P)) return false;  // the first entry is left out
+    while (T->Suivant(P))
+      if (T->Courant().Acceder(P.FNumero) && ARappel(AData)) return true;
+    return false;
+  });
 }
 
 bool ModifierEstExtraitProfesseurCourant(bool AValeur) {

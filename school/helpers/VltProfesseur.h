@@ -5,12 +5,16 @@
 // creation) when the service is missing, raises or returns an error result.
 #pragma once
 
+#include <functional>
+
 #include "core/base/Types.h"
+#include "core/serial/Resultat.h"
 #include "core/systeme/Type_LoginCrypte.h"
 #include "core/systeme/Type_MotDePasseCrypte.h"
 
 namespace qv {
 
+class TNetBase;
 struct TypeAuthentifiant;
 struct TypeCoordonnees;
 struct TypeProfesseur;
@@ -40,12 +44,30 @@ class TProfesseur {
   static TCardinalDynArray GetListeProfesseurs();
   static Cardinal GetNbrProfesseurs();
   static TCardinalDynArray GetListeProfesseurDeDiscipline(Cardinal ANumeroDiscipline);
+  // The teacher who owns the teacher-edition base ANetBaseDastrel (loaded beside the current
+  // one): his number there (the teacher of the owner's ident its properties keep) and in the
+  // current base (the teacher of the same names, else of the same ident; 0 when none). When the
+  // owner is not in the teacher-edition base, both stay 0 and an EResultat is raised carrying
+  // the error "Professeur propriétaire non trouvé dans la base Dastrel".
+  static TRef<IResultat> GetNumeroProfesseurProprietaire(TNetBase* ANetBaseDastrel, Cardinal& ANumeroProfesseurDastrel,
+                                                         Cardinal& ANumeroProfesseurVeltrac);
+  static TRef<IResultat> GetNumeroProfesseurProprietaire(TNetBase* ANetBaseDastrel, Cardinal& ANumeroProfesseur);
   // False when either number is 0; else whether he is in the group's or class's teaching team.
   static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDuGroupe(Cardinal ANumeroProfesseur, Cardinal ANumeroGroupe);
   static bool LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(Cardinal ANumeroProfesseur, Cardinal ANumeroClasse,
                                                                   bool AAvecServicesParties);
 };
 
+// The identity logged in on this program set to ANumero, "none logged in" to the opposite of
+// whether one is defined, the principal-teacher flags cleared.
+void InitialiserAuthentifiantCourant(Cardinal ANumero);
+// Whether the rights profile of the teacher of that ident lets him enter marks in teaching mode;
+// false for an unknown teacher or one without profile. Cursors put back.
+bool ProfesseurAutoriseSaisieNotes(Cardinal AIdent);
+// The teachers in name order, the first entry of that index left out, made current in turn and
+// passed to ARappel until it answers true (then true); the cursor put back after.
+using TRappelProfesseur = std::function<bool(void* AData)>;
+bool ParcourirProfesseurs(const TRappelProfesseur& ARappel, void* AData);
 // The current teacher's flag written in a base transaction; true when the table accepted it.
 bool ModifierEstExtraitProfesseurCourant(bool AValeur);
 // The same on one teacher (cursor saved and restored); false for 0 or an unknown teacher.

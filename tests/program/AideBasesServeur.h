@@ -24,6 +24,12 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "store/ListeNetBases.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 
 namespace qv::test {
@@ -116,6 +122,58 @@ inline void VerifierClasseEtEleve(TBaseXiVlt& AXi) {
   EXPECT_EQ(AXi.Table<TXiCivilite>()->Lire(Lu.NumeroCivilite).Nom, u"Mme");
   ASSERT_NE(Lu.NumeroCoordonnees, 0u);
   EXPECT_EQ(AXi.Table<TXiCoordonnees>()->Lire(Lu.NumeroCoordonnees).Adresse1, u"3 rue des Lilas");
+}
+
+// The guardian "Martin Paul", a baker (a profession that goes with the situation "Marié"), at
+// "8 rue Haute" with his two login records, first legal guardian of the student "Martin" as his
+// "Père", made through the tables' checked creations after AjouterClasseEtEleve.
+inline void AjouterResponsableDEleve(TBaseXiVlt& AXi) {
+  const Cardinal Situation = AXi.Table<TXiSituation>()->Creer({0, u"Marié", u"M", u"1"});
+  const Cardinal Profession = AXi.Table<TXiProfession>()->Creer({0, u"Boulanger", u"Boul.", u"21"});
+  ASSERT_NE(AXi.Table<TXiRelationProfessionSituation>()->Creer({0, Profession, Situation}), 0u);
+  TypeCoordonnees A;
+  AXi.Table<TXiCoordonnees>()->InitialiserContenu(A);
+  A.Adresse1 = u"8 rue Haute";
+  TypeResponsable R;
+  AXi.Table<TXiResponsable>()->InitialiserContenu(R);
+  R.Nom = u"Martin";
+  R.Prenoms = u"Paul";
+  R.NumeroSituation = Situation;
+  R.NumeroProfession = Profession;
+  R.NumeroCoordonnees = AXi.Table<TXiCoordonnees>()->Creer(A);
+  R.NumeroAuthentifiant = CreerAuthentifiant(AXi, u"PMARTIN", GAut_Dorvan, GConnex_Resp);
+  R.NumeroAuthentifiantENT = CreerAuthentifiant(AXi, u"ENTPMARTIN", GAut_ENT, GConnex_Resp);
+  const Cardinal Responsable = AXi.Table<TXiResponsable>()->Creer(R);
+  ASSERT_NE(Responsable, 0u);
+  TypeRelationEleveResponsable L{};
+  L.NumeroEleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  L.NumeroResponsable = Responsable;
+  L.NumeroLienParente = AXi.Table<TXiLienParente>()->Creer({0, u"Père", u"P", u"10"});
+  L.ResponsableLegal = 1;
+  L.DestinataireBulletin = true;
+  ASSERT_NE(AXi.Table<TXiRelationEleveResponsable>()->Creer(L), 0u);
+}
+
+// The base holds what AjouterResponsableDEleve made.
+inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
+  auto& Responsables = *AXi.Table<TXiResponsable>();
+  ASSERT_EQ(Responsables.NombreArticles(), 1);
+  const TypeResponsable R = Responsables.Lire(Responsables.ListeNumerosParIdent().front());
+  EXPECT_EQ(R.Prenoms, u"Paul");
+  EXPECT_EQ(AXi.Table<TXiCoordonnees>()->Lire(R.NumeroCoordonnees).Adresse1, u"8 rue Haute");
+  EXPECT_EQ(AXi.Table<TXiAuthentifiant>()->Lire(R.NumeroAuthentifiant).Login.GetValeur(), u"PMARTIN");
+  EXPECT_EQ(AXi.Table<TXiAuthentifiant>()->Lire(R.NumeroAuthentifiantENT).Login.GetValeur(), u"ENTPMARTIN");
+  EXPECT_EQ(AXi.Table<TXiProfession>()->Lire(R.NumeroProfession).LibelleLong, u"Boulanger");
+  auto& Paires = *AXi.Table<TXiRelationProfessionSituation>();
+  ASSERT_EQ(Paires.NombreArticles(), 1);
+  EXPECT_EQ(Paires.Lire(Paires.ListeNumerosParIdent().front()).NumeroSituation, R.NumeroSituation);
+  auto& Relations = *AXi.Table<TXiRelationEleveResponsable>();
+  ASSERT_EQ(Relations.NombreArticles(), 1);
+  const TypeRelationEleveResponsable L = Relations.Lire(Relations.ListeNumerosParIdent().front());
+  EXPECT_EQ(AXi.Table<TXiEleve>()->Lire(L.NumeroEleve).Nom, u"Martin");
+  EXPECT_EQ(L.ResponsableLegal, 1u);
+  EXPECT_TRUE(L.DestinataireBulletin);
+  EXPECT_EQ(AXi.Table<TXiLienParente>()->Lire(L.NumeroLienParente).LibelleLong, u"Père");
 }
 
 }  // namespace qv::test

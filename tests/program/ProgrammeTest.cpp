@@ -575,9 +575,10 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   EXPECT_EQ(Attendre(Relance), 0);
 }
 
-// A base made by the administration command, given a class of a level with its constraints and
-// a student with an address and a title while the server is stopped, holds them all once the
-// program has served it, been stopped, started and stopped again (each stop saving it).
+// A base made by the administration command, given a class of a level with its constraints, a
+// student with an address and a title, and his guardian with address, logins, profession and
+// kinship while the server is stopped, holds them all once the program has served it, been
+// stopped, started and stopped again (each stop saving it).
 TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
@@ -592,6 +593,7 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
     Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
     ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
     test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
+    test::AjouterResponsableDEleve(*Servie->GetBaseXiVlt());
     Environnement.EcrireEtDecharger(Servie);
   }
   for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
@@ -612,6 +614,7 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
   Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
   ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
   test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
+  test::VerifierResponsableDEleve(*Servie->GetBaseXiVlt());
   Servie->Decharger();
 }
 

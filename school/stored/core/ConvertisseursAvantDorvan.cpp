@@ -90,4 +90,25 @@ void TConvertisseurVilleDepartement::ConvertirDepuisLibelles(TBaseXi* ABase, con
   ANumeroVille = VilleDepuisLibelle(ABase, AVille, 0);
 }
 
+void TConvertisseurEleveHistorique::Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique,
+                                            const TypeInfosEleveHistorique& AInfos) {
+  ModifierTranslationHistorique(AAncien, ANouveau, AHistorique);
+  FInfos[AAncien] = AInfos;
+}
+
+const TypeInfosEleveHistorique* TConvertisseurEleveHistorique::Infos(Cardinal AAncien) const {
+  const auto It = FInfos.find(AAncien);
+  return It == FInfos.end() ? nullptr : &It->second;
+}
+
+std::vector<std::pair<Cardinal, Cardinal>> TConvertisseurEleveHistorique::ResponsablesDesHistoriques() const {
+  std::vector<std::pair<Cardinal, Cardinal>> R;
+  for (const auto& [Ancien, Infos] : FInfos) {
+    bool Historique = false;
+    const Cardinal Garde = TranslaterAvecHistorique(Ancien, Historique);
+    if (Historique) R.emplace_back(Garde, Infos.NumeroResponsable);
+  }
+  return R;
+}
+
 }  // namespace qv

@@ -125,4 +125,37 @@ class TConvertisseurVilleDepartement : public TObjetInterfacable {
                                Cardinal& ANumeroDepartement);
 };
 
+// What the converter keeps of an old student: the guardian recorded for it, its town and
+// country of birth, its nationality and sex.
+struct TypeInfosEleveHistorique {
+  Cardinal NumeroResponsable = 0;
+  Cardinal NumeroVille = 0;
+  Cardinal NumeroPays = 0;
+  Cardinal NumeroPaysNat = 0;
+  Boolean Sexe = false;
+};
+
+// The converter of the students who had left, in this product's bases below 20: per old ident,
+// the kept ident (the student's own, or the history student's), whether it went to the history
+// students, and what it kept of the old student.
+class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
+ public:
+  // Adds or replaces.
+  void Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique, const TypeInfosEleveHistorique& AInfos);
+  // Nil when unknown.
+  const TypeInfosEleveHistorique* Infos(Cardinal AAncien) const;
+  // The guardian recorded for the old student (its entry made when unknown).
+  void AffecterResponsable(Cardinal AAncien, Cardinal ANumeroResponsable) {
+    FInfos[AAncien].NumeroResponsable = ANumeroResponsable;
+  }
+  // For each old student moved to the history students: (the history student's ident, the
+  // guardian recorded for him), in old idents' order.
+  std::vector<std::pair<Cardinal, Cardinal>> ResponsablesDesHistoriques() const;
+
+ private:
+  std::map<Cardinal, TypeInfosEleveHistorique> FInfos;
+};
+
+inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"SeparationEleveHistoriqueVLT";
+
 }  // namespace qv

@@ -514,27 +514,6 @@ void TNetEleveVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANu
 // ---------------------------------------------------------------------------------------------
 // Converter and instantiator
 
-void TConvertisseurEleveHistorique::Ajouter(Cardinal AAncien, Cardinal ANouveau, bool AHistorique,
-                                            const TypeInfosEleveHistorique& AInfos) {
-  ModifierTranslationHistorique(AAncien, ANouveau, AHistorique);
-  FInfos[AAncien] = AInfos;
-}
-
-const TypeInfosEleveHistorique* TConvertisseurEleveHistorique::Infos(Cardinal AAncien) const {
-  const auto It = FInfos.find(AAncien);
-  return It == FInfos.end() ? nullptr : &It->second;
-}
-
-std::vector<std::pair<Cardinal, Cardinal>> TConvertisseurEleveHistorique::ResponsablesDesHistoriques() const {
-  std::vector<std::pair<Cardinal, Cardinal>> R;
-  for (const auto& [Ancien, Infos] : FInfos) {
-    bool Historique = false;
-    const Cardinal Garde = TranslaterAvecHistorique(Ancien, Historique);
-    if (Historique) R.emplace_back(Garde, Infos.NumeroResponsable);
-  }
-  return R;
-}
-
 TNetXi* TInstanciateurEleve::Instancier(TNetBaseDor* ANetBase) {
   TNetXi* Table = Declarer(ANetBase);
   if (Table && ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20})) &&

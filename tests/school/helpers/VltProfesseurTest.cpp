@@ -6,6 +6,8 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/helpers/VltProfesseur.h"
+#include "school/tables/core/ParametresDor_Propriete.h"
+#include "users/VltDroitFonctionnel.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -164,6 +166,109 @@ TEST_F(VltProfesseur, TextesEtListes) {
   EXPECT_TRUE(ExisteProfesseur(Professeurs().Lire(A).Ident));
   EXPECT_EQ(StrCiviliteProfesseurCourant(), u"Mme");
   EXPECT_FALSE(ExisteProfesseur(77777));
+}
+
+// The walk in name order leaves out the index's first entry (the built-in teacher without a
+// name), stops when the callback answers true and puts the cursor back; the marks right is the
+// teaching-mode flag of the teacher's profile.
+TEST_F(VltProfesseur, ParcoursEtSaisieNotes) {
+  TypeProfesseur Vide{};
+  Vide.Ident = 900;
+  Professeurs().SetNumeroProfesseurVide(Professeurs().CreerArticleSansControle(Vide));
+  const Cardinal Z = CreerProfesseur(u"Zola", u"Emile"), A = CreerProfesseur(u"Arnaud", u"Lise"),
+                 M = CreerProfesseur(u"Martin", u"Paul");
+  Professeurs().Courant().Acceder(M);
+  std::vector<Cardinal> Vus;
+  auto Noter = [&](void*) {
+    Vus.push_back(Professeurs().Courant().NumeroArticleCourant());
+    return false;
+  };
+  EXPECT_FALSE(ParcourirProfesseurs(Noter, nullptr));
+  EXPECT_EQ(Vus, (std::vector<Cardinal>{A, M, Z}));
+  Vus.clear();
+  EXPECT_TRUE(ParcourirProfesseurs([&](void* D) { return Noter(D), Vus.size() == 2; }, nullptr));
+  EXPECT_EQ(Vus, (std::vector<Cardinal>{A, M}));
+  EXPECT_EQ(Professeurs().Courant().NumeroArticleCourant(), M);
+
+  TXiAutorisationProfesseur& Profils = *FBase->Table<TXiAutorisationProfesseur>();
+  const Cardinal Sans = CreerProfilProfesseur(*FBase, u"Sans notes"), Avec = CreerProfilProfesseur(*FBase, u"Notes");
+  TypeAutorisationProfesseur P = Profils.Lire(Avec);
+  P.AutModeEnseignant.SaisieNotes = true;
+  P.AutInternet.SaisieNotes = false;
+  ASSERT_TRUE(Profils.Modifier(Avec, P));
+  P = Profils.Lire(Sans);
+  P.AutModeEnseignant.SaisieNotes = false;
+  P.AutInternet.SaisieNotes = true;  // another part's flag does not count
+  ASSERT_TRUE(Profils.Modifier(Sans, P));
+  for (auto [Prof, Profil] : {std::pair{Z, Avec}, std::pair{A, Sans}}) {
+    TypeProfesseur T = Professeurs().Lire(Prof);
+    T.NumeroAutorisation = Profil;
+    ASSERT_TRUE(Professeurs().Modifier(Prof, T));
+  }
+  EXPECT_TRUE(ProfesseurAutoriseSaisieNotes(Professeurs().Lire(Z).Ident));
+  EXPECT_FALSE(ProfesseurAutoriseSaisieNotes(Professeurs().Lire(A).Ident));
+  EXPECT_FALSE(ProfesseurAutoriseSaisieNotes(77777));
+  EXPECT_FALSE(ProfesseurAutoriseSaisieNotes(900));  // the built-in teacher has no profile
+  EXPECT_EQ(Professeurs().Courant().NumeroArticleCourant(), M);
+}
+
+// The owner of a teacher-edition base loaded beside the current one: found there by the ident its
+// properties keep, then here by his names, else by his ident; an owner missing there raises and
+// leaves both numbers at 0.
+TEST_F(VltProfesseur, ProprietaireBaseDastrel) {
+  TNetBase* NetDastrel = GetListeBases().GetNetBase(2);
+  TBaseXiVlt& Dastrel = *GetBaseXiVlt(2);
+  PreparerProfesseurs(Dastrel);
+  auto ProfDastrel = [&](Cardinal AIdent, const String& ANom, const String& APrenom) {
+    TypeProfesseur T{};
+    T.Ident = AIdent;
+    T.Nom = ANom;
+    T.Prenom = APrenom;
+    return Dastrel.Table<TXiProfesseur>()->CreerArticleSansControle(T);
+  };
+  const Cardinal Dupont = CreerProfesseur(u"Dupont", u"Jean"), Autre = CreerProfesseur(u"Durand", u"Luc");
+  const Cardinal IdentAutre = Professeurs().Lire(Autre).Ident;
+  const Cardinal Homonyme = ProfDastrel(501, u"DUPONT", u"jean"), ParIdent = ProfDastrel(IdentAutre, u"Renommé", u"Luc");
+  TParametresPropriete& Propriete = *Dastrel.Parametres<TParametresPropriete>();
+
+  struct TCas {
+    Cardinal IdentProprietaire, DansDastrel, Ici;
+  } Cas[] = {{501, Homonyme, Dupont}, {IdentAutre, ParIdent, Autre}};
+  for (const TCas& K : Cas) {
+    Propriete.SetIdentProprietaire(K.IdentProprietaire);
+    Cardinal D = 7, V = 7;
+    EXPECT_FALSE(TProfesseur::GetNumeroProfesseurProprietaire(NetDastrel, D, V)) << K.IdentProprietaire;
+    EXPECT_EQ(D, K.DansDastrel);
+    EXPECT_EQ(V, K.Ici);
+  }
+  Propriete.SetIdentProprietaire(4040);
+  Cardinal D = 7, V = 7;
+  try {
+    TProfesseur::GetNumeroProfesseurProprietaire(NetDastrel, D, V);
+    ADD_FAILURE() << "no error raised";
+  } catch (const EResultat& E) {
+    EXPECT_EQ(const_cast<EResultat&>(E).GetResultat()->GetMessage(), u"Professeur propriétaire non trouvé dans la base Dastrel");
+  }
+  EXPECT_EQ(D, 0u);
+  EXPECT_EQ(V, 0u);
+  EXPECT_THROW(TProfesseur::GetNumeroProfesseurProprietaire(nullptr, V), EResultat);
+}
+
+// The identity logged in on this program: its number set, "none logged in" following whether one
+// is defined, the principal-teacher flags cleared.
+TEST_F(VltProfesseur, AuthentifiantCourant) {
+  TypeAuthentifiantCourant& A = AuthentifiantCourant();
+  const TypeAuthentifiantCourant Avant = A;
+  A.Defini = true;
+  A.ProfPrincipal = A.ProfPrincipalDe3eme = true;
+  InitialiserAuthentifiantCourant(12);
+  EXPECT_EQ(GetNumeroAuthentifiantCourant(), 12u);
+  EXPECT_FALSE(A.AucunConnecte);
+  EXPECT_FALSE(A.ProfPrincipal || A.ProfPrincipalDe3eme);
+  A.Defini = false;
+  InitialiserAuthentifiantCourant(0);
+  EXPECT_TRUE(A.AucunConnecte);
+  A = Avant;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // base: the layout each base gets, a current record read and written back alike, the older
 // records converted (origins recovered from the labels, kinds renumbered), and the built-in
 // articles found, adopted or created.
-#include "tests/support/school/stored/people/AideTablesStockees.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Filiere.h"

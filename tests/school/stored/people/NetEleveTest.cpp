@@ -779,9 +779,9 @@ TEST_F(NetEleve, LaVilleDeLAdresseVientDuLibelle) {
   EXPECT_EQ(Dep, 0u);
   EXPECT_EQ(Services->FVilles.size(), 1u);
 
-  // A student's inline address takes the town of its label through the base's converter.
-  Eleves(Base).GetConvertisseurs()->AjouterTranslateur(
-      CNomConvertisseurVilleDepartement, TRef<IInterface>(qv::Creer<TConvertisseurVilleDepartement>().get()));
+  // A student's inline address takes the town of its label through the base's converter (which
+  // the guardians' instantiator registers).
+  ASSERT_TRUE(Eleves(Base).GetConvertisseurs()->Get(CNomConvertisseurVilleDepartement));
   TypeNetEleveVLTAvantDorvan Eleve;
   Eleve.Ident = 64;
   Eleve.Nom = u"Petit";

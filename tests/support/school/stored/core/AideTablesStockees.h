@@ -7,7 +7,7 @@
 #pragma once
 
 #include "tests/support/school/stored/core/AideBaseDor.h"
-#include "tests/support/school/stored/people/AideParametresBaseDor.h"
+#include "tests/support/store/OctetsBloc.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 
 namespace qv {

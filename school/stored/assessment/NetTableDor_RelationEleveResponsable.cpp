@@ -1,0 +1,81 @@
+#include "school/stored/assessment/NetTableDor_RelationEleveResponsable.h"
+
+#include "core/config/JournalEvenements.h"
+#include "school/stored/assessment/NetTableDor_Responsable.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Eleve.h"
+
+namespace qv {
+
+namespace {
+
+// The fields both older layouts hold alike, their references resolved.
+template <class TNet>
+void ConvertirCommun(TNetXiDor& T, const TNet& N, TypeRelationEleveResponsable& X, TRef<IErreur>& E) {
+  X.Ident = N.Ident;
+  X.NumeroEleve = T.IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
+  X.NumeroResponsable = T.IdentVersNumero<TXiResponsable>(N.IdentResponsable, true, E, u"IdentResponsable", N.Ident);
+  X.NumeroLienParente = T.IdentVersNumero<TXiLienParente>(N.IdentLienParente, false, E);
+  X.DestinataireBulletin = N.DestinataireBulletin;
+  X.DestinataireInfosRencontre = false;
+  X.ResponsableLegal = N.ResponsableLegal;
+  X.AccesEspaceParents = N.AccesEspaceParents;
+}
+
+// A legal rank that an earlier link of the same student holds becomes 0.
+void VerifierRangLegal(TNetXiDor& T, TypeRelationEleveResponsable& X) {
+  const auto* Relations = T.TableDeBase<TXiRelationEleveResponsable>();
+  if (X.ResponsableLegal != 0 && Relations && Relations->GetNumeroRelationParRang(X.NumeroEleve, X.ResponsableLegal) != 0)
+    X.ResponsableLegal = 0;
+}
+
+}  // namespace
+
+void TNetRelationEleveResponsableAvantDorvan::ConvertirNetEnXi(const TypeNetRelationEleveResponsableAvantDorvan& N,
+                                                               TypeRelationEleveResponsable& X, TRef<IErreur>& E,
+                                                               Integer AFlag) {
+  if (AFlag == 2) return;
+  ConvertirCommun(*this, N, X, E);
+  X.DestinataireInfosEleve = N.DestinataireInfosEleve;
+  X.DestinataireInfosProfesseur = N.DestinataireInfosProfesseur;
+  VerifierRangLegal(*this, X);
+}
+
+void TNetRelationEleveResponsableVltAvant1200::ConvertirNetEnXi(const TypeNetRelationEleveResponsableVltAvant1200& N,
+                                                                TypeRelationEleveResponsable& X, TRef<IErreur>& E,
+                                                                Integer AFlag) {
+  if (AFlag == 2) return;
+  ConvertirCommun(*this, N, X, E);
+  X.DestinataireInfosEleve = N.DestinataireCourrier;
+  // A student gone to the history keeps the guardian and the link is dropped silently; a
+  // student found nowhere leaves the link with student 0 and its error.
+  if (X.NumeroEleve == 0 && N.IdentEleve != 0) {
+    auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(GetConvertisseurs(),
+                                                                              CNomConvertisseurEleveHistorique);
+    bool Historique = false;
+    if (Separation) Separation->TranslaterAvecHistorique(N.IdentEleve, Historique);
+    if (Historique) {
+      Separation->AffecterResponsable(N.IdentEleve, X.NumeroResponsable);
+      E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
+    }
+  }
+  auto* Accepte = ConvertisseurAvantDorvan<TConvertisseurRespAccepteEMailProf>(GetConvertisseurs(),
+                                                                              CNomConvertisseurRespAccepteEMailProf);
+  X.DestinataireInfosProfesseur = Accepte && Accepte->Translater(N.IdentResponsable);
+  if (const TRef<IServicesConversionNet> Services = GetServicesConversionNet(); Services && X.NumeroResponsable != 0) {
+    try {
+      Services->ModifierDestinataireInfosGenerales(GetBaseXi(), X.NumeroResponsable, N.DestinataireCourrier);
+    } catch (const Exception&) {
+      JournaliserExceptionIgnoree(u"TNetRelationEleveResponsableVltAvant1200.ModifierDestinataireInfosGenerales");
+    }
+  }
+  VerifierRangLegal(*this, X);
+}
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONELEVERESPONSABLE, &TInstanciateurRelationEleveResponsable::Instancier)
+
+}  // namespace qv
