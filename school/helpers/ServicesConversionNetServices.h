@@ -39,6 +39,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) override;
   Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) override;
   Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override;
+  // The letter templates' service and these operations of the external files' are not built:
+  // the tables' checked operations.
+  Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
+                           const TBytes& AContenu) override;
+  bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -31,6 +31,8 @@ namespace qv {
 
 // A student's link to one of its guardians (school/tables/contacts/TableDor_RelationEleveResponsable.h).
 struct TypeRelationEleveResponsable;
+// A letter template (school/tables/contacts/TableDor_LettreType.h).
+struct TypeLettreTypeCP;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -83,6 +85,14 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerCivilite(TBaseXi* ABase, const TypeCivilite& ACivilite) = 0;
   virtual Cardinal CreerClasse(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut) = 0;
   virtual Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) = 0;
+
+  // The letter templates (the built-in templates' manager, the older templates): 
+  // IServiceLettreType.Creer, the template as given with its model file ANomFichier, whose
+  // content is AContenu, registered as its external file; IServiceFichierExterne.
+  // ModifierEnregistrement, the external file described again from AContenu (true when done).
+  virtual Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
+                                   const TBytes& AContenu) = 0;
+  virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) = 0;
 };
 
 // The published services; nil when none is published.
