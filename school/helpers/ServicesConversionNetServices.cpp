@@ -174,6 +174,16 @@ Cardinal TServicesConversionNetServices::CreerProfesseur(TBaseXi* ABase, const T
   return Numero;
 }
 
+Cardinal TServicesConversionNetServices::CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType,
+                                                         const String& ANomFichier, const TBytes& AContenu) {
+  return CreerLettreTypeTable(ABase, *this, ALettreType, ANomFichier, AContenu);
+}
+
+bool TServicesConversionNetServices::ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne,
+                                                            const TBytes& AContenu) {
+  return ModifierFichierExterneTable(ABase, ANumeroFichierExterne, AContenu);
+}
+
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
   const TRef<TServicesConversionNetServices> Services{Construire<TServicesConversionNetServices>(std::move(AAutres))};
   TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID);

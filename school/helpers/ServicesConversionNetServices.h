@@ -44,6 +44,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                const TypePrecisionDroitSur& ASur) override;
   // Through the base's teacher service, which must be in its list.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override;
+  // The letter templates' service and these operations of the external files' are not built:
+  // the tables' checked operations.
+  Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
+                           const TBytes& AContenu) override;
+  bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -34,6 +34,8 @@ namespace qv {
 
 // A student's link to one of its guardians (school/tables/contacts/TableDor_RelationEleveResponsable.h).
 struct TypeRelationEleveResponsable;
+// A letter template (school/tables/contacts/TableDor_LettreType.h).
+struct TypeLettreTypeCP;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -101,6 +103,14 @@ struct IServicesConversionNet : virtual IInterface {
   // timetabling product's owner teachers. Without the services layer, "Service non recensé".
   virtual Cardinal CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
                                        const TypePrecisionDroitSur& ASur);
+
+  // The letter templates (the built-in templates' manager, the older templates): 
+  // IServiceLettreType.Creer, the template as given with its model file ANomFichier, whose
+  // content is AContenu, registered as its external file; IServiceFichierExterne.
+  // ModifierEnregistrement, the external file described again from AContenu (true when done).
+  virtual Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
+                                   const TBytes& AContenu) = 0;
+  virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) = 0;
 };
 
 // The published services; nil when none is published.

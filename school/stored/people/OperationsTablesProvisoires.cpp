@@ -1,7 +1,11 @@
 #include "school/stored/people/OperationsTablesProvisoires.h"
 
 #include "core/base/Exception.h"
+#include "core/systeme/CryptographieMS.h"
+#include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
@@ -16,6 +20,13 @@ T& TableDe(TBaseXi* ABase) {
   T* Table = ABase ? ABase->ChercherTable<T>() : nullptr;
   if (!Table) throw Exception(u"Table absente : " + String(T::Classe().NomClasse()));
   return *Table;
+}
+
+// The 32 upper-case digits of the content's MD5.
+String EmpreinteContenu(const TBytes& AContenu) {
+  TypeEmpreinteMD5 Empreinte{};
+  CalculerMD5Octets(AContenu, Empreinte);
+  return EmpreinteMD5VersHexa(Empreinte);
 }
 
 }  // namespace
@@ -52,6 +63,25 @@ Cardinal CreerClasseHistoriqueTable(TBaseXi* ABase, const String& ANom, Cardinal
   H.Nom = ANom;
   H.NumeroNiveau = ANumeroNiveau;
   return TableDe<TXiClasseHistorique>(ABase).Creer(H);
+}
+
+Cardinal CreerLettreTypeTable(TBaseXi* ABase, IServicesConversionNet& AServices, const TypeLettreTypeCP& ALettreType,
+                              const String& ANomFichier, const TBytes& AContenu) {
+  TXiLettreType& Table = TableDe<TXiLettreType>(ABase);
+  TypeLettreTypeCP L = ALettreType;
+  L.NumeroFichierExterne = AServices.CreerFichierExterne(ABase, ANomFichier, 2, static_cast<Int64>(AContenu.size()),
+                                                         EmpreinteContenu(AContenu));
+  L.FichierPresent = true;
+  return Table.Creer(L);
+}
+
+bool ModifierFichierExterneTable(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) {
+  TXiFichierExterne& Fichiers = TableDe<TXiFichierExterne>(ABase);
+  TypeFichierExterne F = Fichiers.Lire(ANumeroFichierExterne);
+  F.Taille = static_cast<Int64>(AContenu.size());
+  F.Checksum = EmpreinteContenu(AContenu);
+  Fichiers.Modifier(ANumeroFichierExterne, F);
+  return true;
 }
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-// What the services of civilities, classes and history classes do, until they are built: each
+// What the services of civilities, classes, history classes and letter templates do, until they are built: each
 // operation acts on the base's real table through its checked operation (so that the change is
 // recorded as any change of the base) and raises as the table does; a base without the table
 // raises too.
@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/contacts/TableDor_LettreType.enregistrement.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
 
 namespace qv {
@@ -23,5 +24,14 @@ Cardinal CreerCiviliteTable(TBaseXi* ABase, const TypeCivilite& ACivilite);
 Cardinal CreerClasseTable(TBaseXi* ABase, const String& ANom, bool ACreationClasseParDefaut);
 // IServiceClasseHistorique.Creer: a history class of that name and level.
 Cardinal CreerClasseHistoriqueTable(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau);
+
+struct IServicesConversionNet;
+// IServiceLettreType.Creer: the model file ANomFichier (relative to the templates' folder, genre
+// 2) registered through AServices.CreerFichierExterne with AContenu's size and MD5, then the
+// template as given with that file, present.
+Cardinal CreerLettreTypeTable(TBaseXi* ABase, IServicesConversionNet& AServices, const TypeLettreTypeCP& ALettreType,
+                              const String& ANomFichier, const TBytes& AContenu);
+// IServiceFichierExterne.ModifierEnregistrement: the external file takes AContenu's size and MD5.
+bool ModifierFichierExterneTable(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu);
 
 }  // namespace qv

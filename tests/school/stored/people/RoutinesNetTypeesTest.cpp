@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/base/Chaines.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "tests/school/stored/people/NetTableDor_EssaiSchema.schema.h"
 #include "tests/support/core/serial/AideSerialisation.h"

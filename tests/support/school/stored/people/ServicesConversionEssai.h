@@ -100,6 +100,15 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     FClassesHistoriques.push_back({ANom, ANumeroNiveau});
     return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
   }
+  Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
+                           const TBytes& AContenu) override {
+    FLettresTypes.push_back(ANomFichier);
+    return CreerLettreTypeTable(ABase, *this, ALettreType, ANomFichier, AContenu);
+  }
+  bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override {
+    FFichiersExternesModifies.push_back(ANumeroFichierExterne);
+    return ModifierFichierExterneTable(ABase, ANumeroFichierExterne, AContenu);
+  }
 
   struct THistorique {
     String Nom, Prenom;
@@ -119,6 +128,8 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<String> FCivilites;
   std::vector<String> FClasses;
   std::vector<std::pair<String, Cardinal>> FClassesHistoriques;
+  std::vector<String> FLettresTypes;
+  std::vector<Cardinal> FFichiersExternesModifies;
 };
 
 class TServicesConversionPublies {

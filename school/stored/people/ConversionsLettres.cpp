@@ -1,0 +1,101 @@
+#include "school/stored/people/ConversionsLettres.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "core/base/Chaines.h"
+#include "core/config/JournalEvenements.h"
+#include "core/systeme/QVPath.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/stored/people/UtilitaireDor_Message.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+
+namespace qv {
+
+Cardinal TConvertisseurIdentNumero::Numero(Cardinal AIdent) const {
+  const auto It = FNumeros.find(AIdent);
+  return It == FNumeros.end() ? 0 : It->second;
+}
+
+Cardinal EnregistrerFichierLettreAncien(TNetXiDor& ATable, StringView ANom, Cardinal AGenre) {
+  const String Nom(Trim(ANom));
+  TXiFichierExterne* Fichiers = ATable.TableDeBase<TXiFichierExterne>();
+  String Racine = Fichiers ? Fichiers->GetRepertoireRacineDeGenre(AGenre) : String();
+  if (Racine.empty()) Racine = u"/";
+  if (CheminContenuDansRacine(Racine, Nom).empty()) {
+    AjouterEvenementSiPublie(u"Base", u"Anomalie", Texte(SFichierLettreHorsDossier, {ATable.GetNom()}), Nom, 1);
+    return 0;
+  }
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    if (!Services) return 0;
+    return Services->CreerFichierExterne(ATable.GetBaseXi(), Nom, AGenre, 0, String());
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"EnregistrerFichierLettreAncien");
+    return 0;
+  }
+}
+
+void AbandonnerLectureArticle(TRef<IErreur>& AErreur) {
+  AErreur = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
+}
+
+TypeGenreIndividuMessage GenreIndividuDeHuitValeurs(Integer AValeur) {
+  switch (AValeur) {
+    case 1: return GIM_Responsable;
+    case 2: return GIM_Eleve;
+    case 3:
+    case 4: return GIM_Personnel;
+    case 5: return GIM_MaitreDeStage;
+    case 6: return GIM_IPR;
+    case 7: return GIM_RespEntreprise;
+    default: return GIM_Professeur;
+  }
+}
+
+namespace {
+
+TXiClientServeur_* TableIndividu(TNetXiDor& ATable, Integer AGenre) {
+  auto* Base = dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi());
+  if (!Base || AGenre < GIM_Professeur || AGenre > GIM_RespEntreprise) return nullptr;
+  return Base->TableDuGenre(static_cast<TypeGenreIndividuMessage>(AGenre));
+}
+
+}  // namespace
+
+Cardinal IdentIndividuVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AObligatoire,
+                                 TRef<IErreur>& AErreur) {
+  if (AGenre < GIM_Professeur || AGenre > GIM_RespEntreprise) {
+    ATable.AjouterErreurDeserialisation(AErreur, Texte(SGenreDestinataireInexistant));
+    return 0;
+  }
+  return IdentVersNumero(TableIndividu(ATable, AGenre), AIdent, AObligatoire, 0, false, AErreur, &ATable);
+}
+
+Cardinal NumeroIndividuVersIdent(TNetXiDor& ATable, Integer AGenre, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  if (AGenre < GIM_Professeur || AGenre > GIM_RespEntreprise) return 0;
+  return NumeroVersIdent(TableIndividu(ATable, AGenre), ANumero, false, 0, false, AErreur, &ATable);
+}
+
+String NomPrenomIndividu(TNetXiDor& ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero) {
+  const std::unique_ptr<TVisuMessage> Visu = VisuMessagePourGenre(dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi()), AGenre);
+  return Visu && ANumero != 0 ? Visu->NomPrenomIndividuNumero(ANumero) : String();
+}
+
+TypeCategorieMessage CategorieDeModeleCourrierKRT(Byte AModele) {
+  // CourrierDemandePourRemplacement, CourrierRemplacement, CourrierConseil, CourrierDiversKRT,
+  // CourrierSessionConseil, CourrierRencontre, CourrierResponsableSansEleve, CourrierAbsenceKRT.
+  static constexpr TypeCategorieMessage Categories[] = {CM_DemandePourRemplacement, CM_Remplacement,
+                                                         CM_Conseil,                 CM_Divers,
+                                                         CM_SessionConseil,          CM_Rencontre,
+                                                         CM_ResponsableSansEleve,    CM_Absence};
+  return AModele < std::size(Categories) ? Categories[AModele] : CM_Divers;
+}
+
+TypeGenreIndividuMessage GenreDeDestinataireCourrierKRT(Byte AGenre) {
+  static constexpr TypeGenreIndividuMessage Genres[] = {GIM_Professeur, GIM_Responsable, GIM_Eleve};
+  return AGenre < std::size(Genres) ? Genres[AGenre] : GIM_Professeur;
+}
+
+}  // namespace qv

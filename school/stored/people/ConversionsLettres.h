@@ -1,0 +1,73 @@
+// What the stored layouts of the letter templates and of the sent letters share: the archived
+// file of an older record made an external file, the kinds of person of the older codings, the
+// persons' numbers in the table of their kind, and the converters of the timetabling product's
+// council participants.
+#pragma once
+
+#include <map>
+
+#include "core/base/ResourceString.h"
+#include "core/objets/ObjetInterfacable.h"
+#include "school/tables/contacts/Type_Message.h"
+#include "store/NetXiDor.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SGenreDestinataireInexistant, u"Genre destinataire inexistant !")
+QV_RESOURCESTRING(SFichierLettreHorsDossier, u"%s : fichier hors de son dossier, article non chargé")
+
+// The genres of the external files of the letter templates and of the sent letters.
+inline constexpr Cardinal cGenreFichierLettreType = 2;
+inline constexpr Cardinal cGenreFichierLettreEnvoyee = 3;
+
+// The converters of the timetabling product's council presidents and other participants, by
+// which its sent letters of 16 to 19 name those persons.
+inline constexpr const char16_t* CNomConvertisseurPresidentConseilKRT = u"C_Cvt_PresidentConseilKRTAvantDorvan";
+inline constexpr const char16_t* CNomConvertisseurAutreParticipantConseilKRT =
+    u"C_Cvt_AutreParticipantConseilKRTAvantDorvan";
+
+// An old ident's number, as the reader of an older table that moved elsewhere records it.
+class TConvertisseurIdentNumero : public TObjetInterfacable {
+ public:
+  TConvertisseurIdentNumero() : TObjetInterfacable(true) {}
+  void Ajouter(Cardinal AIdent, Cardinal ANumero) { FNumeros[AIdent] = ANumero; }
+  // 0 when unknown.
+  Cardinal Numero(Cardinal AIdent) const;
+
+ private:
+  std::map<Cardinal, Cardinal> FNumeros;
+};
+
+// The external file of an older record's archived file (the name trimmed of blanks and control
+// characters at both ends), of genre AGenre, size 0 and no checksum, made through the published
+// conversion services: its number, or 0, after which the caller abandons the article. The name
+// comes from the file read: an empty one, an absolute one or one that would leave the genre's
+// root folder (or the folder "/" when the base has no configuration yet) makes no file, and is
+// journalled; no services, or their refusal (journalled), make none either.
+Cardinal EnregistrerFichierLettreAncien(TNetXiDor& ATable, StringView ANom, Cardinal AGenre);
+
+// The older article is not read (TErreurAbandonLectureArticle).
+void AbandonnerLectureArticle(TRef<IErreur>& AErreur);
+
+// The eight-value kind of person of the layouts of 16 to 19 (0 teacher, 1 guardian, 2 student,
+// 3 and 4 staff, 5 internship tutor, 6 inspector, 7 company contact; above, a teacher).
+TypeGenreIndividuMessage GenreIndividuDeHuitValeurs(Integer AValeur);
+
+// The number of an ident in the table of the kind of person AGenre (through the base's genre
+// map), as a stored reference (store/ConversionsReferences.h); a kind outside the enumeration
+// records "Genre destinataire inexistant !" and gives 0.
+Cardinal IdentIndividuVersNumero(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AObligatoire,
+                                 TRef<IErreur>& AErreur);
+// The mirror, while a record is written; a kind outside the enumeration gives 0.
+Cardinal NumeroIndividuVersIdent(TNetXiDor& ATable, Integer AGenre, Cardinal ANumero, TRef<IErreur>& AErreur);
+// The person's name in the MNP_Nom_Prenom form; empty without a display of that kind.
+String NomPrenomIndividu(TNetXiDor& ATable, TypeGenreIndividuMessage AGenre, Cardinal ANumero);
+
+// The category of the timetabling product's older letters and templates (its
+// TypeGenreModeleCourrierKRT, by ordinal).
+TypeCategorieMessage CategorieDeModeleCourrierKRT(Byte AModele);
+// The kind of recipient of the timetabling product's older letters and templates
+// (GDC_Professeur, GDC_Responsable, GDC_Eleve; any other a teacher).
+TypeGenreIndividuMessage GenreDeDestinataireCourrierKRT(Byte AGenre);
+
+}  // namespace qv

@@ -1,0 +1,284 @@
+#include "school/stored/people/NetTableDor_LettreEnvoyee.h"
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/people/ConversionsLettres.h"
+#include "school/tables/contacts/TableDor_LettreEnvoyee.h"
+#include "school/tables/contacts/TableDor_LettreType.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Entete.h"
+
+namespace qv {
+
+namespace {
+
+const TypeMediaLettreEnvoyee cMediaLettre{MLE_Lettre};
+
+// The template of an older letter (0 allowed) and its title, when it exists.
+template <class TTable>
+Cardinal LettreTypeAncienne(TTable& ATable, Cardinal AIdent, Cardinal AIdentLettre, TRef<IErreur>& AErreur,
+                            TypeLettreTypeCP* ALettreType) {
+  const Cardinal Numero =
+      ATable.template IdentVersNumero<TXiLettreType>(AIdent, false, AErreur, u"IdentLettreType", AIdentLettre);
+  TXiLettreType* Lettres = ATable.template TableDeBase<TXiLettreType>();
+  if (Numero == 0 || !Lettres || !Lettres->LireArticle(Numero, *ALettreType)) *ALettreType = TypeLettreTypeCP{};
+  return Numero;
+}
+
+// A person of the layouts of 16 to 19 by its stored kind.
+Cardinal IdentIndividuAncien(TNetXiDor& ATable, Integer AGenre, Cardinal AIdent, bool AKRT, TRef<IErreur>& AErreur) {
+  switch (AGenre) {
+    case 0:
+    case 1:
+    case 2:
+    case 6:
+    case 7: return IdentIndividuVersNumero(ATable, GenreIndividuDeHuitValeurs(AGenre), AIdent, false, AErreur);
+    case 3:
+    case 4:
+      if (AKRT) {
+        const auto* Convertisseur = ConvertisseurAvantDorvan<TConvertisseurIdentNumero>(
+            ATable.GetConvertisseurs(),
+            AGenre == 3 ? CNomConvertisseurPresidentConseilKRT : CNomConvertisseurAutreParticipantConseilKRT);
+        return Convertisseur ? Convertisseur->Numero(AIdent) : 0;
+      }
+      if (AGenre == 4) return IdentIndividuVersNumero(ATable, GIM_Personnel, AIdent, false, AErreur);
+      break;
+    case 5:
+      if (!AKRT) return IdentIndividuVersNumero(ATable, GIM_MaitreDeStage, AIdent, false, AErreur);
+      break;
+    default: break;
+  }
+  ATable.AjouterErreurDeserialisation(AErreur, Texte(SGenreDestinataireInexistant));
+  return 0;
+}
+
+// This product's and the timetabling product's letters of 16 to 19.
+template <class TNet>
+void ConvertirLettreAvant20(TNetXiDor& ATable, const TNet& ANet, TypeLettreEnvoyeeCP& AXi, bool AKRT,
+                            TRef<IErreur>& AErreur) {
+  AXi.Ident = ANet.Ident;
+  AXi.NomDestinataire = ANet.NomDestinataire;
+  AXi.NomCible = ANet.NomCible;
+  AXi.NomClasseCible = ANet.NomClasseCible;
+  AXi._Categorie = ANet._Categorie;
+  AXi.DateEnvoi = ANet.DateEnvoi;
+  AXi.LibelleLettreType = ANet.LibelleLettreType;
+  AXi.ProduitEnvoyeur = static_cast<TypeProduitMessage>(ANet.ProduitEnvoyeur);
+  AXi._GenreDestinataire = GenreIndividuDeHuitValeurs(ANet._GenreDestinataire);
+  AXi._GenreCible = GenreIndividuDeHuitValeurs(ANet._GenreCible);
+  AXi.NumeroDestinataire = IdentIndividuAncien(ATable, ANet._GenreDestinataire, ANet.IdentDestinataire, AKRT, AErreur);
+  AXi.NumeroCible = IdentIndividuAncien(ATable, ANet._GenreCible, ANet.IdentCible, AKRT, AErreur);
+  AXi.NumeroFichierExterne = ATable.IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, true, AErreur,
+                                                                       u"IdentFichierExterne", ANet.Ident);
+  AXi.NumeroLettreType = ATable.IdentVersNumero<TXiLettreType>(ANet.IdentLettreType, false, AErreur);
+  AXi.Media = cMediaLettre;
+  AXi.NumeroEntete = 0;
+}
+
+// This product's GenreRessource below 12 (TypeGenreRessourceCourrierEnvoye: GCO_Eleve,
+// GCO_Professeur, GCO_Responsable, GCO_MaitreDeStage, GCO_Personnel, GCO_IPR).
+TypeGenreIndividuMessage GenreDeRessourceCourrier(Word AGenre) {
+  static constexpr TypeGenreIndividuMessage Genres[] = {GIM_Eleve,         GIM_Professeur, GIM_Responsable,
+                                                         GIM_MaitreDeStage, GIM_Personnel,  GIM_IPR};
+  return AGenre < std::size(Genres) ? Genres[AGenre] : GIM_Professeur;
+}
+constexpr Word GCO_Eleve = 0, GCO_Responsable = 2, GCO_MaitreDeStage = 3;
+// CourrierDivers and CourrierInfirmerie of TypeGenreModeleCourrierVLT.
+constexpr Word CourrierDivers = 10, CourrierInfirmerie = 22;
+
+// The category of a student's letter below 12 from its old category.
+TypeCategorieMessage CategorieDeCourrierEleveVLT(Word ACategorie) {
+  if (ACategorie <= 10) return static_cast<TypeCategorieMessage>(ACategorie);
+  switch (ACategorie) {
+    case 14: return CM_AbsenceEtRetard;
+    case 15: return CM_Absence;
+    case 16: return CM_Retard;
+    case 19: return CM_AbsenceRepas;
+    case 20: return CM_AbsenceInternat;
+    case 21: return CM_Stage;
+    case 22: return CM_Infirmerie;
+    default: return CM_Divers;
+  }
+}
+
+// This product's letters below 12 (both layouts).
+template <class TNet>
+void ConvertirLettreVLTAvant12(TNetXiDor& ATable, const TNet& ANet, TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur) {
+  String NomFichier, Commentaire;
+  ChampNetEnXi(ANet.NomFichierArchive, NomFichier);
+  ChampNetEnXi(ANet.Commentaire, Commentaire);
+  const Cardinal Fichier = EnregistrerFichierLettreAncien(ATable, NomFichier, cGenreFichierLettreEnvoyee);
+  if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
+  const Word Genre = ANet.GenreRessource;
+  const TypeGenreIndividuMessage Cible = GenreDeRessourceCourrier(Genre);
+  AXi.Ident = ANet.Ident;
+  AXi._GenreCible = Cible;
+  AXi.NumeroCible = IdentIndividuVersNumero(ATable, Cible, ANet.IdentRessource, true, AErreur);
+  AXi.DateEnvoi = ANet.Date;
+  AXi.NumeroFichierExterne = Fichier;
+  AXi.Media = cMediaLettre;
+  AXi.ProduitEnvoyeur = PQV_VELTRAC;
+  AXi.NomCible = NomPrenomIndividu(ATable, Cible, AXi.NumeroCible);
+  if (Genre == GCO_Eleve && AXi.NumeroCible != 0) {
+    auto* Base = dynamic_cast<TBaseXiDor*>(ATable.GetBaseXi());
+    const auto* Requetes = Base ? Base->Requetes<TRequetesEleveVlt>() : nullptr;
+    TXiClasse* Classes = ATable.TableDeBase<TXiClasse>();
+    TypeClasse Classe{};
+    if (Requetes && Classes &&
+        Classes->LireArticle(Requetes->GetClasseDeLElevePourLaPeriode(AXi.NumeroCible, ANet.Date, ANet.Date), Classe))
+      AXi.NomClasseCible = Classe.Nom;
+  }
+  TypeLettreTypeCP Modele{};
+  AXi.NumeroLettreType = LettreTypeAncienne(ATable, ANet.IdentLettreType, ANet.Ident, AErreur, &Modele);
+  if (AXi.NumeroLettreType != 0 && Modele.Ident != 0) {
+    AXi.LibelleLettreType = Modele.Libelle;
+    AXi._Categorie = Modele._Categorie;
+    AXi._GenreDestinataire = Modele._GenreDestinataire;
+  } else if (Genre == GCO_Eleve) {
+    AXi._Categorie = CategorieDeCourrierEleveVLT(ANet.CategorieCourrier);
+    AXi._GenreDestinataire = ANet.CategorieCourrier == CourrierDivers || ANet.CategorieCourrier == CourrierInfirmerie
+                                 ? GIM_Responsable
+                                 : GIM_Eleve;
+  } else {
+    AXi._Categorie = Genre == GCO_Responsable     ? CM_ResponsableSansEleve
+                     : Genre == GCO_MaitreDeStage ? CM_MaitreDeStageSansEleve
+                                                  : CM_Divers;
+    AXi._GenreDestinataire = Cible;
+  }
+  if (Genre != GCO_Eleve) {
+    AXi.NomDestinataire = AXi.NomCible;
+    AXi.NumeroDestinataire = AXi.NumeroCible;
+  } else {
+    AXi.NomDestinataire = Commentaire;
+    AXi.NumeroDestinataire = 0;
+  }
+}
+
+}  // namespace
+
+QV_DEFINIR_CLASSE(TNetLettreEnvoyee, TNetLettreEnvoyeeCP)
+
+void TNetLettreEnvoyeeCP::ConvertirNetEnXi(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AXi,
+                                           TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  AXi._GenreDestinataire = ANet._GenreDestinataire;
+  AXi.NomDestinataire = ANet.NomDestinataire;
+  AXi._GenreCible = ANet._GenreCible;
+  AXi.NomCible = ANet.NomCible;
+  AXi.NomClasseCible = ANet.NomClasseCible;
+  AXi._Categorie = ANet._Categorie;
+  AXi.DateEnvoi = ANet.DateEnvoi;
+  AXi.NumeroFichierExterne =
+      IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, true, AErreur, u"IdentFichierExterne", ANet.Ident);
+  AXi.LibelleLettreType = ANet.LibelleLettreType;
+  AXi.NumeroLettreType = IdentVersNumero<TXiLettreType>(ANet.IdentLettreType, false, AErreur);
+  AXi.ProduitEnvoyeur = ANet.ProduitEnvoyeur;
+  AXi.NumeroEntete = IdentVersNumero<TXiEntete>(ANet.IdentEntete, false, AErreur);
+  AXi.Media = ANet.Media;
+}
+
+void TNetLettreEnvoyeeCP::ConvertirXiEnNet(const TypeLettreEnvoyeeCP& AXi, TypeNetLettreEnvoyeeCP& ANet,
+                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
+  ANet.Ident = AXi.Ident;
+  ANet._GenreDestinataire = AXi._GenreDestinataire;
+  ANet.NomDestinataire = AXi.NomDestinataire;
+  ANet._GenreCible = AXi._GenreCible;
+  ANet.NomCible = AXi.NomCible;
+  ANet.NomClasseCible = AXi.NomClasseCible;
+  ANet._Categorie = AXi._Categorie;
+  ANet.DateEnvoi = AXi.DateEnvoi;
+  ANet.IdentFichierExterne = NumeroVersIdent<TXiFichierExterne>(AXi.NumeroFichierExterne, true, AErreur);
+  ANet.LibelleLettreType = AXi.LibelleLettreType;
+  ANet.IdentLettreType = NumeroVersIdent<TXiLettreType>(AXi.NumeroLettreType, false, AErreur);
+  ANet.ProduitEnvoyeur = AXi.ProduitEnvoyeur;
+  ANet.IdentEntete = NumeroVersIdent<TXiEntete>(AXi.NumeroEntete, false, AErreur);
+  ANet.Media = AXi.Media;
+}
+
+void TNetLettreEnvoyee::ConvertirNetEnXi(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AXi,
+                                         TRef<IErreur>& AErreur, Integer AFlag) {
+  // An unknown kind leaves its number 0; the other person is still converted.
+  if (ANet._GenreDestinataire >= GIM_Professeur && ANet._GenreDestinataire <= GIM_RespEntreprise)
+    AXi.NumeroDestinataire =
+        IdentIndividuVersNumero(*this, ANet._GenreDestinataire, ANet.IdentDestinataire, false, AErreur);
+  if (ANet._GenreCible >= GIM_Professeur && ANet._GenreCible <= GIM_RespEntreprise)
+    AXi.NumeroCible = IdentIndividuVersNumero(*this, ANet._GenreCible, ANet.IdentCible, false, AErreur);
+  TNetLettreEnvoyeeCP::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+}
+
+void TNetLettreEnvoyee::ConvertirXiEnNet(const TypeLettreEnvoyeeCP& AXi, TypeNetLettreEnvoyeeCP& ANet,
+                                         TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
+  ANet.IdentDestinataire = NumeroIndividuVersIdent(*this, AXi._GenreDestinataire, AXi.NumeroDestinataire, AErreur);
+  ANet.IdentCible = NumeroIndividuVersIdent(*this, AXi._GenreCible, AXi.NumeroCible, AErreur);
+  TNetLettreEnvoyeeCP::ConvertirXiEnNet(AXi, ANet, AErreur, ANumero, AFlag);
+}
+
+void TNetLettreEnvoyeeVLTAvant20_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeVLTAvant20_0_0& ANet,
+                                                       TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur, Integer) {
+  ConvertirLettreAvant20(*this, ANet, AXi, false, AErreur);
+}
+
+void TNetLettreEnvoyeeKRTAvant20_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeKRTAvant20_0_0& ANet,
+                                                       TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur, Integer) {
+  ConvertirLettreAvant20(*this, ANet, AXi, true, AErreur);
+}
+
+void TNetLettreEnvoyeeVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeVLTAvant12_0_0& ANet,
+                                                       TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur, Integer) {
+  ConvertirLettreVLTAvant12(*this, ANet, AXi, AErreur);
+}
+
+void TNetLettreEnvoyeeVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeVLTAvant11_0_0& ANet,
+                                                       TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur, Integer) {
+  ConvertirLettreVLTAvant12(*this, ANet, AXi, AErreur);
+}
+
+void TNetLettreEnvoyeeKRTAvant16_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeKRTAvant16_0_0& ANet,
+                                                       TypeLettreEnvoyeeCP& AXi, TRef<IErreur>& AErreur, Integer) {
+  String NomFichier;
+  ChampNetEnXi(ANet.NomFichierArchive, NomFichier);
+  const Cardinal Fichier = EnregistrerFichierLettreAncien(*this, NomFichier, cGenreFichierLettreEnvoyee);
+  if (Fichier == 0) return AbandonnerLectureArticle(AErreur);
+  AXi.Ident = ANet.Ident;
+  const TypeGenreIndividuMessage Destinataire = GenreDeDestinataireCourrierKRT(ANet.GenreDestinataire);
+  AXi._GenreDestinataire = Destinataire;
+  // Teachers, guardians and students only.
+  AXi.NumeroDestinataire =
+      IdentIndividuVersNumero(*this, ANet.GenreDestinataire <= 2 ? Integer{Destinataire} : Integer{-1},
+                              ANet.IdentRessource, true, AErreur);
+  AXi.NomDestinataire = NomPrenomIndividu(*this, Destinataire, AXi.NumeroDestinataire);
+  const TypeCategorieMessage Categorie = CategorieDeModeleCourrierKRT(ANet.Categorie);
+  AXi._Categorie = Categorie;
+  AXi.NumeroFichierExterne = Fichier;
+  AXi.DateEnvoi = ANet.Date;
+  AXi.Media = cMediaLettre;
+  AXi.ProduitEnvoyeur = PQV_KRT;
+  TypeLettreTypeCP Modele{};
+  AXi.NumeroLettreType = LettreTypeAncienne(*this, ANet.IdentLettreType, ANet.Ident, AErreur, &Modele);
+  AXi.LibelleLettreType = AXi.NumeroLettreType != 0 ? Modele.Libelle : String();
+  const bool CibleEleve = Destinataire == GIM_Responsable && Categorie != CM_ResponsableSansEleve;
+  AXi._GenreCible = CibleEleve ? GIM_Eleve : Destinataire;
+  if (CibleEleve) {
+    AXi.NomCible.clear();
+    AXi.NumeroCible = 0;
+  } else {
+    AXi.NomCible = AXi.NomDestinataire;
+    AXi.NumeroCible = AXi.NumeroDestinataire;
+  }
+  AXi.NomClasseCible.clear();
+}
+
+TNetXi* TInstanciateurLettreEnvoyee::Instancier(TNetBaseDor* ANetBase) {
+  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();
+  TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), false);
+  if (Layout == &FabriqueNetXi<TNetLettreEnvoyeeCP>) Layout = &FabriqueNetXi<TNetLettreEnvoyee>;
+  return ANetBase->DeclarerTableNet(Layout, TXiLettreEnvoyee::Classe(), Apparition(Produit), u".ENV",
+                                    u"LETTREENVOYEE");
+}
+
+QV_INSTANCIATEUR_NET_DOR(LETTREENVOYEE, &TInstanciateurLettreEnvoyee::Instancier)
+
+}  // namespace qv

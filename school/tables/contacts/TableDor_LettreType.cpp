@@ -1,0 +1,12 @@
+#include "school/tables/contacts/TableDor_LettreType.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiLettreTypeCP, TXiLettreTypeCP_Base)
+QV_DEFINIR_CLASSE(TXiLettreType, TXiLettreTypeCP)
+
+QV_FABRIQUE_TABLE_VLT(TXiLettreType)
+
+}  // namespace qv
