@@ -10,6 +10,8 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -232,8 +234,6 @@ QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}"
 QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
 #define QV_METHODES_IServiceRelationProfPoleDisciplinaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")
-#define QV_METHODES_IServicePoleDisciplinaire(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCoordinateurTableau)
-QV_INTERFACE_SERVICE(IServicePoleDisciplinaire, "{8DE94C4B-2944-43C4-954E-F186EDB74A1D}")
 #define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
 #define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -273,10 +273,6 @@ QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D
 QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
 #define QV_METHODES_IServiceInfosDemandeRemplacement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceInfosDemandeRemplacement, "{B084589D-55D7-46BA-9E9C-5A945C4D925A}")
-#define QV_METHODES_IServiceProfesseurHistorique(M)                                                        \
-  M(void, Creer, (Const, String, ANom), (Const, String, APrenom), (Valeur, Cardinal, ANumeroCivilite),   \
-    (Out, Cardinal, ANumeroCree))
-QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")
 
 // The services the reference lists' deletions reach.
 #define QV_METHODES_IServiceEntreprise(M)                                                                   \

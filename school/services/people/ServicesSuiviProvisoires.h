@@ -1,5 +1,6 @@
 // The recording stand-ins of I_ServicesSuiviProvisoires.h: each operation records its name and
-// its number and date arguments (an array by its elements; texts left out) and changes nothing.
+// its number and date arguments (an array by its elements; texts and records left out) and
+// changes nothing.
 #pragma once
 
 #include <type_traits>
@@ -15,10 +16,9 @@ template <class T>
 void AjouterArgumentEnregistre(std::vector<double>& AArguments, const T& AValeur) {
   if constexpr (std::is_same_v<T, TCardinalDynArray>)
     AArguments.insert(AArguments.end(), AValeur.begin(), AValeur.end());
-  else if constexpr (std::is_same_v<T, String>)
-    return;  // texts are not recorded
-  else
+  else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
     AArguments.push_back(static_cast<double>(AValeur));
+  // texts and records are not recorded
 }
 template <TModeDeclare M, class T>
 void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {

@@ -86,10 +86,20 @@ Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const Strin
   return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });
 }
 
+QV_RESOURCESTRING(SServiceConversionNonRecense, u"Service non recensé %s")
+
+// The tables these services keep are written by their services alone.
 Cardinal IServicesConversionNet::CreerPrecisionDroit(TBaseXi*, TypeGenrePrecisionDroit, const TypePrecisionDroitPour&,
                                                     const TypePrecisionDroitSur&) {
-  // The right refinements' table is kept by its service alone.
-  throw Exception(u"Service non recensé IServicePrecisionDroit");
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePrecisionDroit")}));
+}
+
+Cardinal IServicesConversionNet::CreerLettreType(TBaseXi*, const TypeLettreTypeCP&, const String&, const TBytes&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceLettreType")}));
+}
+
+bool IServicesConversionNet::ModifierFichierExterne(TBaseXi*, Cardinal, const TBytes&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFichierExterne")}));
 }
 
 Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
@@ -121,10 +131,8 @@ Cardinal IServicesConversionNet::CreerStatut(TBaseXi* ABase, const String& ALibe
   });
 }
 
-QV_RESOURCESTRING(SServiceProfesseurNonRecense, u"Service non recensé %s")
-
 Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&) {
-  throw Exception(Texte(SServiceProfesseurNonRecense, {String(u"IServiceProfesseur")}));
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
 }
 
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")

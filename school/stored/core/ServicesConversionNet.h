@@ -104,13 +104,14 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerPrecisionDroit(TBaseXi* ABase, TypeGenrePrecisionDroit AGenre, const TypePrecisionDroitPour& APour,
                                        const TypePrecisionDroitSur& ASur);
 
-  // The letter templates (the built-in templates' manager, the older templates): 
+  // The letter templates (the built-in templates' manager, the older templates):
   // IServiceLettreType.Creer, the template as given with its model file ANomFichier, whose
   // content is AContenu, registered as its external file; IServiceFichierExterne.
   // ModifierEnregistrement, the external file described again from AContenu (true when done).
+  // Without the services layer, "Service non recensé".
   virtual Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
-                                   const TBytes& AContenu) = 0;
-  virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) = 0;
+                                   const TBytes& AContenu);
+  virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu);
 };
 
 // The published services; nil when none is published.
