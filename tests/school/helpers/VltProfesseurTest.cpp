@@ -85,10 +85,9 @@ TEST_F(VltProfesseur, Enveloppes) {
   EXPECT_FALSE(ModifierProfesseurCourantSurModele(M, false));
   EXPECT_NE(Professeurs().Lire(Martin).NumeroAuthentifiant, 0u);
 
-  // The deletion (with its cascade) is not built yet: the teacher stays. A list without the
-  // service refuses and creates nothing.
-  EXPECT_FALSE(SupprimerProfesseur(Martin));
-  EXPECT_TRUE(Professeurs().ArticleExiste(Martin));
+  // The deletion with its cascade. A list without the service refuses and creates nothing.
+  EXPECT_TRUE(SupprimerProfesseur(Martin));
+  EXPECT_FALSE(Professeurs().ArticleExiste(Martin));
   TSetupBaseXi::SetServices(FBase, nullptr);
   EXPECT_FALSE(ModifierPrenomProfesseur(P, u"Luc"));
   EXPECT_EQ(CreerProfesseur(u"Durand", u"Luc"), 0u);
