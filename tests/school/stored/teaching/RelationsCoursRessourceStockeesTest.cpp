@@ -89,7 +89,14 @@ class TNetIdentsEssai : public TNetXiDorType<typename TTable::TEnregistrement, T
 
  public:
   using TNetXiDorType<T, TypeIdentAttente>::TNetXiDorType;
-  void ConvertirNetEnXi(const TypeIdentAttente& ANet, T& AXi, TRef<IErreur>&, Integer) override { AXi.Ident = ANet.Ident; }
+  void ConvertirNetEnXi(const TypeIdentAttente& ANet, T& AXi, TRef<IErreur>&, Integer) override {
+    AXi.Ident = ANet.Ident;
+    // The fields of the table's unique keys, told apart by the ident.
+    const String Cle = Utf8VersString(std::to_string(ANet.Ident));
+    if constexpr (requires { AXi.Code; }) AXi.Code = Cle;
+    if constexpr (requires { AXi.Nom; }) AXi.Nom = Cle;
+    if constexpr (requires { AXi.Denominateur; }) AXi.Numerateur = ANet.Ident, AXi.Denominateur = 1;
+  }
   void ConvertirXiEnNet(const T& AXi, TypeIdentAttente& ANet, TRef<IErreur>&, Cardinal, Integer) override {
     ANet.Ident = AXi.Ident;
   }
@@ -502,6 +509,8 @@ TEST_F(RelationsCoursRessourceStockees, LesLiensSeRelisentDUneBaseFichier) {
   const auto& Lus = *Relue.Xi().Table<TXiRelationCoursRessource>();
   ASSERT_EQ(Lus.NombreArticles(), 1u);
   const TypeRelationCoursRessource L = Lus.Lire(Lus.NumeroDeIdent(Ecrit.Ident));
+  for (const Cardinal N : {L.NumeroCours, L.NumeroRessource, L.NumeroAlternance, L.NumeroPonderation, L.NumeroMatiere})
+    EXPECT_NE(N, 0u);
   EXPECT_EQ(L.NumeroCours, Numero<TXiCours>(Relue, cCours));
   EXPECT_EQ(L.GenreRessource, Professeur);
   EXPECT_EQ(L.NumeroRessource, Numero<TXiProfesseur>(Relue, cProfesseur));
