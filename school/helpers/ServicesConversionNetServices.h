@@ -41,6 +41,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerClasseHistorique(TBaseXi* ABase, const String& ANom, Cardinal ANumeroNiveau) override;
   // Through the base's teacher service, which must be in its list.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override;
+  // Through the base's inspectors' service when its list holds it, else the stand-ins.
+  Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
+  // The former teachers' service is not built yet: the stand-ins.
+  Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                     Cardinal ANumeroCivilite) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

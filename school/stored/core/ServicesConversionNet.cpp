@@ -115,10 +115,18 @@ Cardinal IServicesConversionNet::CreerStatut(TBaseXi* ABase, const String& ALibe
   });
 }
 
-QV_RESOURCESTRING(SServiceProfesseurNonRecense, u"Service non recensé %s")
+QV_RESOURCESTRING(SServiceNonRecense, u"Service non recensé %s")
 
 Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&) {
-  throw Exception(Texte(SServiceProfesseurNonRecense, {String(u"IServiceProfesseur")}));
+  throw Exception(Texte(SServiceNonRecense, {String(u"IServiceProfesseur")}));
+}
+
+Cardinal IServicesConversionNet::CreerInspecteurPedagogique(TBaseXi*, const String&, const String&) {
+  throw Exception(Texte(SServiceNonRecense, {String(u"IServiceInspecteurPedagogique")}));
+}
+
+Cardinal IServicesConversionNet::CreerProfesseurHistorique(TBaseXi*, const String&, const String&, Cardinal) {
+  throw Exception(Texte(SServiceNonRecense, {String(u"IServiceProfesseurHistorique")}));
 }
 
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")
