@@ -9,6 +9,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
@@ -182,6 +183,20 @@ Cardinal TServicesConversionNetServices::CreerLettreType(TBaseXi* ABase, const T
 bool TServicesConversionNetServices::ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne,
                                                             const TBytes& AContenu) {
   return ModifierFichierExterneTable(ABase, ANumeroFichierExterne, AContenu);
+}
+
+Cardinal TServicesConversionNetServices::CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom,
+                                                                    const String& APrenom) {
+  const TRef<IServiceInspecteurPedagogique> Service = ServiceDeLaBase<IServiceInspecteurPedagogique>(ABase);
+  if (!Service) return Autres(u"IServiceInspecteurPedagogique").CreerInspecteurPedagogique(ABase, ANom, APrenom);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, APrenom, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom,
+                                                                   const String& APrenom, Cardinal ANumeroCivilite) {
+  return Autres(u"IServiceProfesseurHistorique").CreerProfesseurHistorique(ABase, ANom, APrenom, ANumeroCivilite);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -49,6 +49,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
                            const TBytes& AContenu) override;
   bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
+  // Through the base's inspectors' service when its list holds it, else the stand-ins.
+  Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
+  // The former teachers' service is not built yet: the stand-ins.
+  Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                     Cardinal ANumeroCivilite) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

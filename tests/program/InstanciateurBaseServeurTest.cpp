@@ -34,6 +34,9 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -404,6 +407,48 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
   EXPECT_EQ(Compter(Xi->Table<TXiMaquetteReleve>()), 0);
   EXPECT_EQ(Xi->Table<TXiClasse>()->NombreArticles(), 0);
   EXPECT_EQ(Xi->Table<TXiClasse>()->NumeroClasseVide(), 0u);
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
+
+// With the services layer's conversion extension, the served base's first load makes the two
+// built-in statuses, the default subject and the default teacher (through the teacher service,
+// with its own login records); once written, opening it again makes nothing more.
+TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPremierChargement) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  PublierServicesConversionNet();
+  TRef<IErreur> Erreur;
+  const String Nom = FDossier.Fichier("Professeurs.vlt");
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  const auto Etat = [&] {
+    TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+    const auto* Professeurs = Xi->Table<TXiProfesseur>();
+    const auto* Matieres = Xi->Table<TXiMatiere>();
+    const auto* Statuts = Xi->Table<TXiStatut>();
+    return std::vector<Cardinal>{Professeurs->NombreArticles(),
+                                 Professeurs->CompteurIdent(),
+                                 Professeurs->IdentDeNumero(Professeurs->NumeroProfesseurVide()),
+                                 Matieres->NombreArticles(),
+                                 Matieres->IdentDeNumero(Matieres->NumeroMatiereVide()),
+                                 Statuts->NombreArticles(),
+                                 Statuts->IdentDeNumero(Statuts->GetStatutDefinitif())};
+  };
+  const std::vector<Cardinal> Premier = Etat();
+  EXPECT_EQ(Premier[0], 1u);
+  EXPECT_NE(Premier[2], 0u);
+  EXPECT_EQ(Premier[3], 1u);
+  EXPECT_NE(Premier[4], 0u);
+  EXPECT_EQ(Premier[5], 2u);
+  EXPECT_NE(Premier[6], 0u);
+  const auto* Professeurs = Servie->GetBaseXiVlt()->Table<TXiProfesseur>();
+  const TypeProfesseur Defaut = Professeurs->Lire(Professeurs->NumeroProfesseurVide());
+  EXPECT_NE(Defaut.NumeroAuthentifiant, 0u);
+  EXPECT_NE(Defaut.NumeroContraintes, 0u);
+
+  EcrireEtRouvrir(Servie, Nom);
+  EXPECT_EQ(Etat(), Premier);
   Servie->Decharger();
   RetirerServicesConversionNet();
 }

@@ -283,6 +283,10 @@ class Programme : public ::testing::Test {
   // The requests of a student's creation on the list of the base that the program publishes:
   // the client asks the programs' own list for its network identifier first.
   static essai::TRequetesCreationEleve RequetesSurLaBasePubliee(essai::TClientEssaiServeur& AClient, const TBytes& AEntree) {
+    return essai::RequetesCreationEleve(ListePubliee(AClient), AEntree);
+  }
+  // The network identifier of the list of the base that the program publishes.
+  static TGUID ListePubliee(essai::TClientEssaiServeur& AClient) {
     const TBytes Reponse = AClient.Requete(
         u"TOrdreInvocationService",
         essai::TEnvironnementServeurEssai::RequeteAppel(TGUID{}, IServiceBasePubliee::IID, essai::CIndicePremiereMethode),
@@ -294,7 +298,7 @@ class Programme : public ::testing::Test {
     std::memcpy(&Liste.D2, Sortie.data() + 4, 2);
     std::memcpy(&Liste.D3, Sortie.data() + 6, 2);
     std::memcpy(Liste.D4.data(), Sortie.data() + 8, 8);
-    return essai::RequetesCreationEleve(Liste, AEntree);
+    return Liste;
   }
   // A new pseudo-terminal's master side, its slave's name in FTerminal; -1 (the test then
   // skips) on a machine without pseudo-terminals.
@@ -573,6 +577,53 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   }
   ASSERT_EQ(::kill(Relance, SIGTERM), 0);
   EXPECT_EQ(Attendre(Relance), 0);
+}
+
+// A teacher created over the network by IServiceProfesseur.Creer (name, first name) on the base
+// that the program serves, which holds the built-in status and subject a new teacher takes: kept
+// at the stop, served after a restart (the same names refused, another teacher created).
+TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
+  constexpr TGUID CGuidServiceProfesseur = GUID("{EC6B8085-A288-4704-8259-1B63EF9B8D09}");
+  const fs::path Base = Racine() / "ecole.vlt";
+  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
+  const Word Tcp = Installer();
+  const auto Creation = [&](essai::TClientEssaiServeur& AClient, const std::string& ANom) {
+    const TGUID Liste = ListePubliee(AClient);
+    TBytes Entree = essai::ChaineFormatter(ANom);
+    const TBytes Prenom = essai::ChaineFormatter("Marie");
+    Entree.insert(Entree.end(), Prenom.begin(), Prenom.end());
+    const TBytes Proxies = essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2);
+    EXPECT_FALSE(essai::ReponseException(AClient.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurProgrammes)));
+    return AClient.Requete(u"TOrdreInvocationService",
+                           essai::TEnvironnementServeurEssai::RequeteAppel(Liste, CGuidServiceProfesseur,
+                                                                          essai::CIndicePremiereMethode, Entree),
+                           CGenreInterlocuteurProgrammes);
+  };
+  for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+    SCOPED_TRACE(Demarrage);
+    const pid_t Service = Lancer({"-svc"}, "service.txt");
+    ASSERT_GT(Service, 0);
+    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / "service.txt");
+    InitialiserCore();
+    {
+      essai::TClientEssaiServeur A;
+      A.Connecter(Tcp);
+      LoguerSuperviseur(A, "motdepas");
+      const TBytes Avant = LireOctets(Base);
+      const TBytes Reponse = Creation(A, "Curie");
+      if (Demarrage == 1) {
+        EXPECT_FALSE(essai::ReponseException(Reponse));
+        EXPECT_EQ(essai::TablesAjoutees(Avant, LireOctets(Base)).back(), "PROFESSEUR");
+      } else {
+        EXPECT_TRUE(essai::ReponseException(Reponse));  // Curie Marie is there already
+        EXPECT_EQ(LireOctets(Base), Avant);
+        EXPECT_FALSE(essai::ReponseException(Creation(A, "Langevin")));
+        EXPECT_EQ(essai::TablesAjoutees(Avant, LireOctets(Base)).back(), "PROFESSEUR");
+      }
+    }
+    ASSERT_EQ(::kill(Service, SIGTERM), 0);
+    EXPECT_EQ(Attendre(Service), 0);
+  }
 }
 
 // A base made by the administration command, given a class of a level with its constraints, a

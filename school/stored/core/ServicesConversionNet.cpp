@@ -135,6 +135,14 @@ Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
 }
 
+Cardinal IServicesConversionNet::CreerInspecteurPedagogique(TBaseXi*, const String&, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInspecteurPedagogique")}));
+}
+
+Cardinal IServicesConversionNet::CreerProfesseurHistorique(TBaseXi*, const String&, const String&, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseurHistorique")}));
+}
+
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")
 
 namespace {

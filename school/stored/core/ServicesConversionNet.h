@@ -88,6 +88,11 @@ struct IServicesConversionNet : virtual IInterface {
   // record (its login records and constraints made by the service), then the teacher's
   // EstExtrait written as the record has it; raises "Service non recensé" without the service.
   virtual Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur);
+  // IServiceInspecteurPedagogique.Creer (name, first name) and IServiceProfesseurHistorique.Creer
+  // (name, first name, civility); raise "Service non recensé" without the service.
+  virtual Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom);
+  virtual Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                             Cardinal ANumeroCivilite);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -6,9 +6,13 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/teaching/ConvertisseursProfesseurs.h"
+#include "store/ExceptionsNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Civilite.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -121,6 +125,61 @@ Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal AIdent, TRef<IErreur>& 
   return Numero != 0 && Civilites && Civilites->EstRenseignee(Numero) ? Numero : 0;
 }
 
+QV_RESOURCESTRING(SPbConversionBase, u"Pb conversion base")
+QV_RESOURCESTRING(SCreationAuthentifiantDastrelImpossible, u"Créetion de AuthentifiantDastrel imposssible")
+QV_RESOURCESTRING(SCreationContrainteProfesseurImpossible, u"Erreur de création de la contrainte professeur")
+
+// An error of the older teachers' conversion, under its title with the table's class name; the
+// first error of the record is kept.
+void AjouterErreurConversion(TRef<IErreur>& AErreur, const String& AMessage) {
+  if (!AErreur)
+    AErreur = NouvelleErreur(Texte(SPbConversionBase) + u" - " + String(TXiProfesseur::Classe().NomClasse()) + u" : " +
+                             AMessage);
+}
+
+// A teacher's login record of that kind, made through the login service: the login generated
+// from the names, the password given or generated. Raises as the service does.
+Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& X, TypeGenreAuthentifiant AGenre,
+                                      const TypeMotDePasseCrypte* AMotDePasse = nullptr, Boolean AMasquerMDP = false) {
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  TXiAuthentifiant* Table = T.TableDeBase<TXiAuthentifiant>();
+  if (!Services || !Table) throw Exception(u"IServiceAuthentifiant");
+  TypeAuthentifiant A;
+  Table->InitialiserContenu(A);
+  A.GenreAuthentifiant = AGenre;
+  A.GenreConnexion = GConnex_PersonnelProfs;
+  A.Login = GenererLoginSelonGenre(*Table, X.Nom, X.Prenom, AGenre, GConnex_PersonnelProfs);
+  A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
+  A.MasquerMDP = AMasquerMDP;
+  return Services->CreerAuthentifiant(T.GetBaseXi(), A);
+}
+
+// A constraints record of the table's defaults, completed by AFixer; raises as the table does.
+template <class F>
+Cardinal CreerContraintesProfesseur(const TNetXiDor& T, F AFixer) {
+  auto* Table = T.TableDeBase<TXiContraintesProfesseur>();
+  if (!Table) throw Exception(u"TXiContraintesProfesseur");
+  TypeContraintesProfesseur C;
+  Table->InitialiserContenu(C);
+  AFixer(C);
+  return Table->Creer(C);
+}
+
+// A teacher who had left, moved to the former teachers: the new article's ident, 0 when the
+// service refuses (journalled).
+Cardinal SeparerProfesseurHistorique(const TNetXiDor& T, const TypeProfesseur& X) {
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    const auto* Historiques = T.TableDeBase<TXiProfesseurHistorique>();
+    if (!Services || !Historiques) throw Exception(u"IServiceProfesseurHistorique");
+    return Historiques->IdentDeNumero(
+        Services->CreerProfesseurHistorique(T.GetBaseXi(), X.Nom, X.Prenom, X.NumeroCivilite));
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"SeparerProfesseurHistorique");
+    return 0;
+  }
+}
+
 // This product's layouts below 12.
 template <class TNet>
 void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E, Integer) {
@@ -141,8 +200,40 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   ChampNetEnXi(N.Prenom, X.Prenom);
   X.NumeroCivilite = CiviliteRenseignee(T, N.IdentCivilite, E);
   X.NumeroGeneration = N.NumeroGeneration;
+  // The teacher-edition password: the older 16-byte form widened (length 15, case kept).
+  TypeMotDePasseCrypte MotDePasse;
+  if constexpr (Avant11)
+    MotDePasse.DepuisAncienFormat(N.MotDePasse.FOctets.data(), 15, true);
+  else
+    MotDePasse = N.MotDePasse;
   if constexpr (requires { N.IdentDiscipline; })
     X.NumeroDiscipline = T.IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, false, E);
+  // A teacher who had left goes to the former teachers and is not loaded here; the tables that
+  // refer to teachers find the ident kept for each older one. When the former teacher cannot be
+  // made, the teacher is loaded as a current one rather than lost.
+  auto* Historique = ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(T.GetConvertisseurs(),
+                                                                                 CNomConvertisseurProfesseurHistorique);
+  if (N.Historique) {
+    if (const Cardinal Ident = SeparerProfesseurHistorique(T, X)) {
+      if (Historique) Historique->ModifierTranslationHistorique(N.Ident, Ident, true);
+      E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
+      return;
+    }
+  }
+  if (Historique) Historique->ModifierTranslationHistorique(N.Ident, N.Ident, false);
+  if (E) return;
+  try {
+    X.NumeroAuthentifiantDastrel = CreerAuthentifiantProfesseur(T, X, GAut_Dastrel, &MotDePasse, N.MasquerMDP);
+  } catch (const std::exception&) {
+    X.NumeroAuthentifiantDastrel = 0;
+    AjouterErreurConversion(E, Texte(SCreationAuthentifiantDastrelImpossible));
+    return;
+  }
+  try {
+    X.NumeroContraintes = CreerContraintesProfesseur(T, [](TypeContraintesProfesseur&) {});
+  } catch (const std::exception&) {
+    AjouterErreurConversion(E, Texte(SCreationContrainteProfesseurImpossible));
+  }
 }
 
 }  // namespace
@@ -181,6 +272,56 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   X.NumeroMatierePref = MatierePreferee(*this, N.IdentMatierePref);
   if (const auto* Autorisations = TableDeBase<TXiAutorisationProfesseur>())
     X.NumeroAutorisation = Autorisations->GetProfilPredefini1();
+  // What the record held inline becomes articles of their own; a failure ends these steps,
+  // keeping what was set (journalled).
+  try {
+    X.NumeroContraintes = CreerContraintesProfesseur(*this, [&](TypeContraintesProfesseur& C) {
+      C.TravailEnDemiJournee = N.TravailEnDemiJournee;
+      C.MaxHeuresParJour = N.MaxHeuresParJour;
+      C.MaxHeuresMatin = N.MaxHeuresMatin;
+      C.MaxHeuresApresMidi = N.MaxHeuresApresMidi;
+      C.MaxMatinsTravailles = N.MaxMatinsTravailles;
+      C.MaxApresMidisTravailles = N.MaxApresMidisTravailles;
+      C.JoursLibresGarantis = N.JoursLibresGarantis;
+      C.DemiJoursLibresGarantis = N.DemiJoursLibresGarantis;
+      C.JoursEcourtesAuPlusTotGarantis = N.JoursEcourtesAuPlusTotGarantis;
+      C.NombreHeuresEcourteesAuPlusTot = N.NombreHeuresEcourteesAuPlusTot;
+      C.JoursEcourtesAuPlusTardGarantis = N.JoursEcourtesAuPlusTardGarantis;
+      C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
+      C.JoursConcernesDemiPension = N.JoursConcernesDemiPension;
+    });
+    String Email;
+    ChampNetEnXi(N.EMail, Email);
+    if (!Email.empty() || N.AccepteSMS) {
+      const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+      auto* Coordonnees = TableDeBase<TXiCoordonnees>();
+      if (!Services || !Coordonnees) throw Exception(u"IServiceCoordonnees");
+      TypeCoordonnees C;
+      Coordonnees->InitialiserContenu(C);
+      C.SMSAutorise = N.AccepteSMS;
+      C.Email = Email;
+      C.EmailAutorise = !Email.empty();
+      X.NumeroCoordonnees = Services->CreerCoordonnees(GetBaseXi(), C);
+    }
+    const auto Authentifiant = [&](TypeGenreAuthentifiant AGenre) -> Cardinal {
+      try {
+        return CreerAuthentifiantProfesseur(*this, X, AGenre);
+      } catch (const std::exception&) {
+        JournaliserExceptionIgnoree(u"TNetProfesseurKRTAvant1600");
+        return 0;
+      }
+    };
+    X.NumeroAuthentifiant = Authentifiant(GAut_Dorvan);
+    X.NumeroAuthentifiantENT = Authentifiant(GAut_ENT);
+    X.NumeroAuthentifiantDastrel = Authentifiant(GAut_Dastrel);
+    String Inspecteur;
+    ChampNetEnXi(N.NomInspecteur, Inspecteur);
+    if (auto* C = ConvertisseurAvantDorvan<TConvertisseurInspecteurPedagogique>(GetConvertisseurs(),
+                                                                               CNomConvertisseurInspecteurKRT))
+      X.NumeroInspecteur = C->ConvertirDepuisNom(Inspecteur);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"TNetProfesseurKRTAvant1600");
+  }
 }
 
 void TNetProfesseur::ConvertirNetEnXi(const TypeNetProfesseur& ANet, TypeProfesseur& AXi, TRef<IErreur>& AErreur,
@@ -275,6 +416,21 @@ void TGestionnaireArticlesInitiauxProfesseur::InitialiserArticlesPredefinis(bool
 
 TNetXi* TInstanciateurProfesseur::Instancier(TNetBaseDor* ANetBase) {
   TNetXi* Table = Declarer(ANetBase);
+  if (TDictionnaireConvertisseurs* C = Table ? Table->GetConvertisseurs() : nullptr) {
+    TBaseXi* Base = ANetBase->GetBaseXi();
+    if (ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({12}))) {
+      if (!C->Get(CNomConvertisseurProfesseurHistorique))
+        C->AjouterTranslateur(CNomConvertisseurProfesseurHistorique,
+                              TRef<IInterface>(Creer<TConvertisseurRessourceHistorique>().get()));
+      if (!C->Get(CNomConvertisseurMatierePasEncoreLue))
+        C->AjouterTranslateur(CNomConvertisseurMatierePasEncoreLue,
+                              TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                                  Construire<TConvertisseurMatierePasEncoreLueVltAvant12>(Base, ANetBase->EstBaseDastrel()))));
+    }
+    if (!C->Get(CNomConvertisseurInspecteurKRT))
+      C->AjouterTranslateur(CNomConvertisseurInspecteurKRT,
+                            TRef<IInterface>(Creer<TConvertisseurInspecteurPedagogique>(Base).get()));
+  }
   if (TBaseXi* Base = ANetBase->GetBaseXi())
     Base->DeclarerGestionnaireArticlesInitiaux(
         TXiProfesseur::Classe(),

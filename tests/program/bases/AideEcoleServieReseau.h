@@ -44,7 +44,7 @@ class TInstanciateurEcoleServieEssai : public TInstanciateurBaseServeur {
 // opens it (and published again by the instantiator). Raises on an error.
 inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   const auto Verifier = [](const TRef<IErreur>& AErreur) {
-    if (AErreur) throw std::runtime_error(StringVersUtf8(AErreur->GetMessage()));
+    if (AErreur) throw std::runtime_error(StringVersUtf8(test::MessagesErreur(AErreur.get())));
   };
   PublierServicesConversionNet();
   struct TRetrait {

@@ -1,7 +1,7 @@
 // Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
 // published for the life of a test: they act on the real tables of the base (towns, addresses,
-// login records, a teacher with its own three login records and its constraints record) and
-// record each teacher asked for; the people's operations (history students, guardian links,
+// login records, inspectors, a teacher with its own three login records and its constraints
+// record) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
 // civilities, classes, external files) are refused.
 #pragma once
 
@@ -11,7 +11,9 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Ville.h"
 
@@ -64,6 +66,22 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     return ABase->ChercherTable<TXiProfesseur>()->Creer(P);
   }
 
+  Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom) override {
+    auto& Table = *ABase->ChercherTable<TXiInspecteurPedagogique>();
+    TypeInspecteurPedagogique I;
+    Table.InitialiserContenu(I);
+    I.Nom = ANom;
+    I.Prenom = APrenom;
+    return Table.CreerEnMemoire(&I);
+  }
+  // Recorded by name; numbered in the former teachers' table (a record of its ident only).
+  Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String&, Cardinal) override {
+    FHistoriques.push_back(ANom);
+    TypeIdentAttente Historique{};
+    auto* Table = static_cast<TObjetTableDe<TXiProfesseurHistorique>*>(ABase->GetTable(TXiProfesseurHistorique::Classe()));
+    return Table->Creer(Historique);
+  }
+
   Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
     throw Exception(u"IServiceEleveHistorique");
   }
@@ -84,6 +102,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   }
 
   std::vector<TypeProfesseur> FProfesseurs;
+  std::vector<String> FHistoriques;
   std::vector<TypeVille> FVilles;
   bool FRefuserVilles = false;
 };

@@ -1,0 +1,45 @@
+#include "school/stored/teaching/ConvertisseursProfesseurs.h"
+
+#include <exception>
+
+#include "core/base/Chaines.h"
+#include "core/config/JournalEvenements.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& ANomInspecteur) const {
+  const String Texte(Trim(ANomInspecteur));
+  const size_t Blanc = Texte.find(u' ');
+  const String Nom = Blanc == String::npos ? Texte : String(Trim(StringView(Texte).substr(0, Blanc + 1)));
+  const String Prenom = Blanc == String::npos ? String() : String(Trim(StringView(Texte).substr(Blanc)));
+  auto* Inspecteurs = FBase ? FBase->ChercherTable<TXiInspecteurPedagogique>() : nullptr;
+  if (Nom.empty() || !Inspecteurs) return 0;
+  if (const Cardinal Numero = Inspecteurs->ChercherParNomPrenomSansAccents(Nom, Prenom, true)) return Numero;
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    return Services ? Services->CreerInspecteurPedagogique(FBase, Nom, Prenom) : 0;
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"TConvertisseurInspecteurPedagogique");
+    return 0;
+  }
+}
+
+void TConvertisseurMatierePasEncoreLueVltAvant12::NettoyerMatiereSubstitut() {
+  auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr;
+  const auto* Matieres = FBase ? FBase->ChercherTable<TXiMatiere>() : nullptr;
+  if (!Professeurs || !Matieres) return;
+  Cardinal Defaut = Matieres->NumeroMatiereVide();
+  if (Defaut == 0) Defaut = Matieres->ChercherParLibelleCode(String(), String());
+  for (Cardinal Numero : Professeurs->ListeNumerosParIdent()) {
+    TypeProfesseur P = Professeurs->Lire(Numero);
+    if (P.NumeroMatierePref == Defaut) continue;
+    P.NumeroMatierePref = Defaut;
+    Professeurs->ModifierArticleSansControle(Numero, P);
+  }
+}
+
+}  // namespace qv
