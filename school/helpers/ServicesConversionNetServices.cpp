@@ -139,6 +139,16 @@ bool TServicesConversionNetServices::ModifierFichierExterne(TBaseXi* ABase, Card
   return ModifierFichierExterneTable(ABase, ANumeroFichierExterne, AContenu);
 }
 
+Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse,
+                                                                bool APubliee) {
+  return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee);
+}
+
+void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,
+                                                                 const TBytes& AImage) {
+  CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+}
+
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
   const TRef<TServicesConversionNetServices> Services{Construire<TServicesConversionNetServices>(std::move(AAutres))};
   TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID);

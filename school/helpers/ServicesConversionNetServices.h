@@ -44,6 +44,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
                            const TBytes& AContenu) override;
   bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) override;
+  // The news categories' service is not built: the table's checked operations.
+  Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override;
+  void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -93,6 +93,10 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
                                    const TBytes& AContenu) = 0;
   virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu) = 0;
+  // The news categories (their built-in articles' manager): IServiceInternetCategorie.Creer
+  // (name, with answer, published) and .CreerImage (the category's picture, a JPEG image).
+  virtual Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) = 0;
+  virtual void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) = 0;
 };
 
 // The published services; nil when none is published.
