@@ -52,6 +52,8 @@ struct TModuleDonnees {
 struct TEtatModules {
   std::mutex Verrou;
   std::map<THandleModule, TModuleDonnees> Charges;
+  // The program's own resources, by upper-cased name.
+  std::map<std::string, std::shared_ptr<const TBytes>> RessourcesProgramme;
   THandleModule Suivant = HInstancePrincipal + 1;
   THandleModule ResInstancePrincipale = HInstancePrincipal;
 };
@@ -156,10 +158,20 @@ bool LibererModule(THandleModule AModule) {
 std::shared_ptr<const TBytes> ChercherRessource(THandleModule AModule, std::string_view ANom) {
   TEtatModules& E = Etat();
   std::lock_guard<std::mutex> Verrou(E.Verrou);
+  if (AModule == HInstancePrincipal) {
+    const auto P = E.RessourcesProgramme.find(MajusculesNom(ANom));
+    return P == E.RessourcesProgramme.end() ? nullptr : P->second;
+  }
   const auto M = E.Charges.find(AModule);
   if (M == E.Charges.end()) return nullptr;
   const auto R = M->second.Ressources.find(MajusculesNom(ANom));
   return R == M->second.Ressources.end() ? nullptr : R->second;
+}
+
+void RecenserRessourceProgramme(std::string_view ANom, TBytes ADonnees) {
+  TEtatModules& E = Etat();
+  std::lock_guard<std::mutex> Verrou(E.Verrou);
+  E.RessourcesProgramme[MajusculesNom(ANom)] = std::make_shared<const TBytes>(std::move(ADonnees));
 }
 
 String NomFichierModule(THandleModule AModule) {

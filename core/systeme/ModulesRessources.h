@@ -3,8 +3,9 @@
 // resource module attached to it (its "resource instance").
 //
 // A module is known by its handle, a non-zero 32-bit number. The program itself is the module
-// HInstancePrincipal, the only entry of the list of loaded modules; it carries no resources of
-// its own. A file loaded with ChargerModuleCommeDonnees gets a new handle, valid until
+// HInstancePrincipal, the only entry of the list of loaded modules; its resources are those the
+// program's layers carry in their code and register by name (RecenserRessourceProgramme). A file
+// loaded with ChargerModuleCommeDonnees gets a new handle, valid until
 // LibererModule; handles are never reused within a process.
 //
 // The resource module file (numbers little-endian):
@@ -83,6 +84,9 @@ bool LibererModule(THandleModule AModule);
 // The resource of that name (ignoring case) in the module; none when the module or the
 // resource is unknown.
 std::shared_ptr<const TBytes> ChercherRessource(THandleModule AModule, std::string_view ANom);
+// Registers (or replaces) a resource of the program's own module; the name as in a resource
+// module file (ASCII letters, digits and "_", at most 32, compared ignoring case).
+void RecenserRessourceProgramme(std::string_view ANom, TBytes ADonnees);
 // The module's file name (the program's executable for HInstancePrincipal); empty when unknown.
 String NomFichierModule(THandleModule AModule);
 

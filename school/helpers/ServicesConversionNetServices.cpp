@@ -199,6 +199,16 @@ Cardinal TServicesConversionNetServices::CreerProfesseurHistorique(TBaseXi* ABas
   return Autres(u"IServiceProfesseurHistorique").CreerProfesseurHistorique(ABase, ANom, APrenom, ANumeroCivilite);
 }
 
+Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse,
+                                                                bool APubliee) {
+  return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee);
+}
+
+void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,
+                                                                 const TBytes& AImage) {
+  CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+}
+
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
   const TRef<TServicesConversionNetServices> Services{Construire<TServicesConversionNetServices>(std::move(AAutres))};
   TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID);

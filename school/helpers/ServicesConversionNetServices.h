@@ -54,6 +54,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The former teachers' service is not built yet: the stand-ins.
   Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                      Cardinal ANumeroCivilite) override;
+  // The news categories' service is not built: the table's checked operations.
+  Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override;
+  void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

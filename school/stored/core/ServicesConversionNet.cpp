@@ -102,6 +102,14 @@ bool IServicesConversionNet::ModifierFichierExterne(TBaseXi*, Cardinal, const TB
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceFichierExterne")}));
 }
 
+Cardinal IServicesConversionNet::CreerInternetCategorie(TBaseXi*, const String&, bool, bool) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetCategorie")}));
+}
+
+void IServicesConversionNet::CreerImageInternetCategorie(TBaseXi*, Cardinal, const TBytes&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetCategorie")}));
+}
+
 Cardinal IServicesConversionNet::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
                                              bool AMAJAutoDepuisKRT) {
   return CreerDansTable<TXiGroupe>(ABase, [&](TypeGroupe& G) {

@@ -117,6 +117,11 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType, const String& ANomFichier,
                                    const TBytes& AContenu);
   virtual bool ModifierFichierExterne(TBaseXi* ABase, Cardinal ANumeroFichierExterne, const TBytes& AContenu);
+  // The news categories (their built-in articles' manager): IServiceInternetCategorie.Creer
+  // (name, with answer, published) and .CreerImage (the category's picture, a JPEG image).
+  // Without the services layer, "Service non recensé".
+  virtual Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee);
+  virtual void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage);
 };
 
 // The published services; nil when none is published.

@@ -1,9 +1,15 @@
 #include "school/stored/people/OperationsTablesProvisoires.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/base/Exception.h"
 #include "core/systeme/CryptographieMS.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "core/base/Chaines.h"
+#include "core/systeme/QVPath.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
 #include "school/tables/contacts/TableDor_LettreType.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -82,6 +88,37 @@ bool ModifierFichierExterneTable(TBaseXi* ABase, Cardinal ANumeroFichierExterne,
   F.Checksum = EmpreinteContenu(AContenu);
   Fichiers.Modifier(ANumeroFichierExterne, F);
   return true;
+}
+
+Cardinal CreerInternetCategorieTable(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) {
+  TXiInternetCategorie& Table = TableDe<TXiInternetCategorie>(ABase);
+  TypeInternetCategorie C{};
+  Table.InitialiserContenu(C);
+  C.Nom = ANom;
+  C.AvecReponse = AAvecReponse;
+  C.Publiee = APubliee;
+  return Table.Creer(C);
+}
+
+void CreerImageInternetCategorieTable(TBaseXi* ABase, IServicesConversionNet& AServices, Cardinal ANumeroCategorie,
+                                      const TBytes& AImage) {
+  constexpr Cardinal cGenreImageCategorie = 6;
+  TXiInternetCategorie& Categories = TableDe<TXiInternetCategorie>(ABase);
+  TXiFichierExterne& Fichiers = TableDe<TXiFichierExterne>(ABase);
+  TypeInternetCategorie C = Categories.Lire(ANumeroCategorie);
+  const String Nom = u"Categorie" + IntToStr(C.Ident) + u".jpg";
+  const String Racine = Fichiers.GetRepertoireRacineDeGenre(cGenreImageCategorie);
+  const String Chemin = Racine.empty() ? String() : CheminContenuDansRacine(Racine, Nom);
+  if (Chemin.empty()) throw Exception(u"Dossier des images des catégories absent");
+  const std::filesystem::path Systeme = detail::CheminSysteme(Chemin);
+  std::filesystem::create_directories(Systeme.parent_path());
+  std::ofstream Flux(Systeme, std::ios::binary | std::ios::trunc);
+  Flux.write(reinterpret_cast<const char*>(AImage.data()), static_cast<std::streamsize>(AImage.size()));
+  Flux.close();
+  if (!Flux) throw Exception(u"Écriture impossible : " + Chemin);
+  C.NumeroFichierExterne = AServices.CreerFichierExterne(ABase, Nom, cGenreImageCategorie,
+                                                         static_cast<Int64>(AImage.size()), EmpreinteContenu(AImage));
+  Categories.Modifier(ANumeroCategorie, C);
 }
 
 }  // namespace qv

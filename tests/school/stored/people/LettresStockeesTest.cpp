@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"

@@ -109,6 +109,12 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
     FFichiersExternesModifies.push_back(ANumeroFichierExterne);
     return ModifierFichierExterneTable(ABase, ANumeroFichierExterne, AContenu);
   }
+  Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override {
+    return CreerInternetCategorieTable(ABase, ANom, AAvecReponse, APubliee);
+  }
+  void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override {
+    CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+  }
 
   struct THistorique {
     String Nom, Prenom;

@@ -1,0 +1,55 @@
+// The news categories' stored layouts (stored name "INTERNETCATEGORIE", table
+// TXiInternetCategorie, in a file ".ICA" of its own in the older bases that had one), written by
+// the build from school/tables/contacts/TableDor_InternetCategorie.schema, their instantiator and
+// the manager of the four built-in categories:
+//
+//   PQV_VELTRAC < 11          TNetInternetCategorieVLTAvant11_0_0   108 bytes  read only
+//   PQV_VELTRAC >= 11 < 20    TNetInternetCategorieVLTAvantDorvan   214 bytes  read only
+//   otherwise                 TNetInternetCategorie                  15 bytes
+//
+// TypeNetInternetCategorie (packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
+//   5 Nom  9 AvecReponse  10 Publiee  11 IdentFichierExterne (the picture, 0 when none).
+// TypeNetInternetCategorieVLTAvantDorvan: 0 Ident  4 Nom and 106 NomParDefaut
+//   (TypeChaineCourte50)  208 AvecReponse  209 Publiee  210 IdentFichierExterne.
+// TypeNetInternetCategorieVLTAvant11_0_0: 0 Ident  4 Nom and 55 NomParDefaut (ANSI, 50)
+//   106 AvecReponse  107 Publiee; no picture.
+// The older layouts recover the origin from the default name, compared ignoring case with
+// "Sorties", "Sports", "Arts" and "Divers".
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.enregistrement.h"
+#include "school/stored/people/NetTableDor_InternetCategorie.schema.h"
+
+namespace qv {
+
+// The origin of an older category from its default name.
+TypeOrigineCreationInternetCategorie OrigineCategorieInternetDeNomParDefaut(StringView ANomParDefaut);
+
+// The four built-in categories ("Sorties", "Sports", "Arts", "Divers"): each is the category of
+// its origin, else (not read only) the one of its name or a new one created through the
+// category service, which then takes the origin. On the main base (number 0) of a base written
+// by this product, not read only, a built-in category without picture is given the program's
+// picture of its row ("ActualiteSortie", "ActualiteSport", "ActualiteArts", "ActualiteDivers",
+// JPEG). A failure is journalled.
+class TGestionnaireArticlesInitiauxInternetCategorie : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  TGestionnaireArticlesInitiauxInternetCategorie(TBaseXi* ABase, bool AEcriteParLeProduit)
+      : TGestionnaireArticlesInitiauxDorvan(ABase), FEcriteParLeProduit(AEcriteParLeProduit) {}
+  void InitialiserArticlesPredefinis(bool ALectureSeule) override;
+
+ private:
+  bool FEcriteParLeProduit;
+};
+
+// Registers the four pictures as resources of the program (once).
+void RecenserImagesCategoriesInternet();
+
+class TInstanciateurInternetCategorie : public TInstanciateurInternetCategorie_Base {
+ public:
+  // Registers "INTERNETCATEGORIE" and the built-in categories' manager.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

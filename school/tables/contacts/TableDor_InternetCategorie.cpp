@@ -1,0 +1,11 @@
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiInternetCategorie, TXiInternetCategorie_Base)
+
+QV_FABRIQUE_TABLE_VLT(TXiInternetCategorie)
+
+}  // namespace qv

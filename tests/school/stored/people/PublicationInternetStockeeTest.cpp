@@ -1,0 +1,267 @@
+// The web publication's menus, categories and answer lists on a stored school base: the layout
+// each base gets, the current records read and written back alike, the older records converted
+// (the categories' origins recovered from their default names), and the four built-in
+// categories found, adopted or created with their pictures.
+#include <filesystem>
+
+#include "tests/support/school/stored/core/AideLectureEleve.h"
+#include "tests/support/school/stored/people/AideTablesStockees.h"
+#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "core/base/Chaines.h"
+#include "core/systeme/ModulesRessources.h"
+#include "core/systeme/QVPath.h"
+#include "school/stored/people/InitialisationSchoolStore.h"
+#include "school/stored/people/NetTableDor_InternetAliment.h"
+#include "school/stored/people/NetTableDor_InternetCategorie.h"
+#include "school/stored/people/NetTableDor_InternetEnumere.h"
+#include "school/stored/people/NetTableDor_InternetListeReponse.h"
+#include "school/stored/people/NetTableDor_InternetRelationRepasAliment.h"
+#include "school/stored/people/NetTableDor_InternetRepas.h"
+#include "school/tables/contacts/TableDor_InternetAliment.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEnumere.h"
+#include "school/tables/contacts/TableDor_InternetListeReponse.h"
+#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+#include "school/tables/contacts/TableDor_InternetRepas.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class TInstanciateurConfigurationImages : public TInstanciateurConfigurationFichierExterne {
+ public:
+  explicit TInstanciateurConfigurationImages(TRef<IConfigurationFichierExterne> AConfiguration)
+      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
+
+ protected:
+  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
+
+ private:
+  TRef<IConfigurationFichierExterne> FConfiguration;
+};
+
+class PublicationInternetStockee : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    InitialiserSchoolStore();
+  }
+  // A base whose categories' pictures (genre 6) live under the test's folder.
+  void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
+    auto Configuration = Creer<TConfigurationFichierExterne>();
+    std::filesystem::create_directories(FDossier.Chemin() / "images");
+    Configuration->AjouterGenre(6, detail::DepuisCheminSysteme(FDossier.Chemin() / "images"));
+    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
+        Creer<TInstanciateurConfigurationImages>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ABase.Charger(AProduit, AVersion);
+  }
+};
+
+TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
+  EXPECT_EQ(InfoType<TypeNetInternetAliment>()->FTailleStockee, 9);
+  EXPECT_EQ(InfoType<TypeNetInternetAlimentDorAvant2000>()->FTailleStockee, 207);
+  EXPECT_EQ(sizeof(TypeNetInternetAlimentVLTAvant11_0_0), 108u);
+  EXPECT_EQ(InfoType<TypeNetInternetRepas>()->FTailleStockee, 17);
+  EXPECT_EQ(InfoType<TypeNetInternetRepasDorAvant2000>()->FTailleStockee, 315);
+  EXPECT_EQ(sizeof(TypeNetInternetRepasVLTAvant11_0_0), 168u);
+  EXPECT_EQ(InfoType<TypeNetInternetRelationRepasAliment>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetInternetCategorie>()->FTailleStockee, 15);
+  EXPECT_EQ(InfoType<TypeNetInternetCategorieVLTAvantDorvan>()->FTailleStockee, 214);
+  EXPECT_EQ(InfoType<TypeNetInternetCategorieVLTAvant11_0_0>()->FTailleStockee, 108);
+  EXPECT_EQ(InfoType<TypeNetInternetEnumere>()->FTailleStockee, 9);
+  EXPECT_EQ(InfoType<TypeNetInternetEnumereDorAvant2000>()->FTailleStockee, 47);
+  EXPECT_EQ(sizeof(TypeNetInternetEnumereVLTAvant11_0_0), 28u);
+  EXPECT_EQ(InfoType<TypeNetInternetListeReponse>()->FTailleStockee, 16);
+  EXPECT_EQ(InfoType<TypeNetInternetListeReponseDorAvant2000>()->FTailleStockee, 74);
+  EXPECT_EQ(sizeof(TypeNetInternetListeReponseVLTAvant11_0_0), 44u);
+  struct TCas {
+    const char16_t* Table;
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    const char16_t* Layout;
+  };
+  const TCas Cas[] = {
+      {u"INTERNETALIMENT", PQV_VELTRAC, {10}, u"TNetInternetAlimentVLTAvant11_0_0"},
+      {u"INTERNETALIMENT", PQV_VELTRAC, {15}, u"TNetInternetAlimentDorAvant2000"},
+      {u"INTERNETALIMENT", PQV_KRT, {15}, u""},
+      {u"INTERNETALIMENT", PQV_KRT, {16, 0, 0, 0}, u"TNetInternetAlimentDorAvant2000"},
+      {u"INTERNETALIMENT", PQV_DORVAN, {20, 0, 0, 0}, u"TNetInternetAliment"},
+      {u"INTERNETREPAS", PQV_VELTRAC, {10}, u"TNetInternetRepasVLTAvant11_0_0"},
+      {u"INTERNETREPAS", PQV_ZQ, {8}, u"TNetInternetRepasDorAvant2000"},
+      {u"INTERNETRELATIONREPASALIMENT", PQV_VELTRAC, {10}, u"TNetInternetRelationRepasAlimentVLTAvant11_0_0"},
+      {u"INTERNETRELATIONREPASALIMENT", PQV_VELTRAC, {11}, u"TNetInternetRelationRepasAliment"},
+      {u"INTERNETENUMERE", PQV_VELTRAC, {19}, u"TNetInternetEnumereDorAvant2000"},
+      {u"INTERNETLISTEREPONSE", PQV_VELTRAC, {10}, u"TNetInternetListeReponseVLTAvant11_0_0"},
+      {u"INTERNETLISTEREPONSE", PQV_VELTRAC, {20}, u"TNetInternetListeReponse"},
+      {u"INTERNETCATEGORIE", PQV_VELTRAC, {10}, u"TNetInternetCategorieVLTAvant11_0_0"},
+      {u"INTERNETCATEGORIE", PQV_VELTRAC, {19}, u"TNetInternetCategorieVLTAvantDorvan"},
+      {u"INTERNETCATEGORIE", PQV_KRT, {19}, u""},
+      {u"INTERNETCATEGORIE", PQV_ZQ, {8}, u"TNetInternetCategorie"},
+  };
+  for (const TCas& C : Cas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
+    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
+        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
+        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
+  }
+}
+
+TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  TypeFichierExterne Image{};
+  Image.Ident = 60;
+  Image.Genre = 6;
+  Image.CheminRelatif = u"sorties.jpg";
+  Base.Xi().Table<TXiFichierExterne>()->CreerArticleSansControle(Image);
+  struct TCas {
+    const char16_t* Table;
+    TBytes Octets;
+  };
+  // In the order of their references.
+  const TCas Cas[] = {
+      {u"INTERNETALIMENT", TOctetsBloc().C(CanariArticle).C(1).Chaine(u"Frites").Octet(Accompagnement).Octets()},
+      {u"INTERNETREPAS", TOctetsBloc().C(CanariArticle).C(2).D(45000).Chaine(u"Déjeuner").B(true).Octets()},
+      {u"INTERNETRELATIONREPASALIMENT", TOctetsBloc().C(CanariArticle).C(3).C(2).C(1).Octets()},
+      {u"INTERNETCATEGORIE",
+       TOctetsBloc().C(CanariArticle).C(4).Octet(OCIC_Pre_Sorties).Chaine(u"Sorties").B(true).B(false).C(60).Octets()},
+      {u"INTERNETENUMERE", TOctetsBloc().C(CanariArticle).C(5).Chaine(u"Oui ou non").B(false).Octets()},
+      {u"INTERNETLISTEREPONSE", TOctetsBloc().C(CanariArticle).C(6).C(5).C(2).Chaine(u"Non").Octets()},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Table));
+    TNetXi& Stockee = StockeeDe(Base, C.Table);
+    TRef<IErreur> Erreur;
+    LireArticles(Stockee, C.Octets, 1, Erreur);
+    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    // The ident follows the marker (all below 256 here).
+    EXPECT_EQ(EcrireArticle(Stockee, Stockee.GetTable()->NumeroDeIdent(C.Octets[4])), C.Octets);
+  }
+  EXPECT_EQ(Base.Xi().Table<TXiInternetCategorie>()->Lire(1).NumeroFichierExterne, 1u);
+}
+
+TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
+  {
+    // This product below 11: aligned raw records, counted ANSI strings.
+    TBaseDorEssai Base;
+    Charger(Base, PQV_VELTRAC, {10});
+    TOctetsBloc Aliment;
+    Aliment.C(7);
+    ChaineCourteAnsi<100>(Aliment, u"Pâtes").Octet(PlatPrincipal).Octet(0).Octet(0);
+    TOctetsBloc Categorie;
+    Categorie.C(8);
+    ChaineCourteAnsi<50>(Categorie, u"Nos sorties");
+    ChaineCourteAnsi<50>(Categorie, u"SORTIES").B(true).B(true);
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"INTERNETALIMENT"), Aliment.Octets(), 1, Erreur);
+    LireArticles(StockeeDe(Base, u"INTERNETCATEGORIE"), Categorie.Octets(), 1, Erreur);
+    EXPECT_FALSE(Erreur);
+    const TypeInternetAliment A = Base.Xi().Table<TXiInternetAliment>()->Lire(1);
+    EXPECT_EQ(A.Nom, u"Pâtes");
+    EXPECT_EQ(A.Plat, PlatPrincipal);
+    const TypeInternetCategorie C = Base.Xi().Table<TXiInternetCategorie>()->Lire(1);
+    EXPECT_EQ(C.Nom, u"Nos sorties");
+    EXPECT_EQ(C.OrigineCreation, OCIC_Pre_Sorties);
+  }
+  {
+    // This product at 11: the default name "divers" in lower case.
+    TBaseDorEssai Base;
+    Charger(Base, PQV_VELTRAC, {11});
+    TypeNetInternetCategorieVLTAvantDorvan N{};
+    N.Ident = 9;
+    N.Nom = TypeChaineCourte50(u"Autres");
+    N.NomParDefaut = TypeChaineCourte50(u"divers");
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"INTERNETCATEGORIE"), OctetsChampParChamp(N), 1, Erreur);
+    EXPECT_EQ(Base.Xi().Table<TXiInternetCategorie>()->Lire(1).OrigineCreation, OCIC_Pre_Divers);
+    const std::pair<const char16_t*, TypeOrigineCreationInternetCategorie> Noms[] = {
+        {u"", OCIC_Utilisateur}, {u"Sports", OCIC_Pre_EvenementsSportifs}, {u"arts", OCIC_Pre_EvenementsArtistiques},
+        {u"Divers ", OCIC_Utilisateur}};
+    for (const auto& [Nom, Origine] : Noms) EXPECT_EQ(OrigineCategorieInternetDeNomParDefaut(Nom), Origine);
+  }
+  {
+    // Any product below 20 but this product's oldest: the short texts.
+    TBaseDorEssai Base;
+    Charger(Base, PQV_KRT, {17});
+    TypeNetInternetListeReponseDorAvant2000 N{};
+    N.Ident = 10;
+    N.RangAffiche = 3;
+    N.Texte = TypeChaineCourte30(u"Peut-être");
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"INTERNETLISTEREPONSE"), OctetsChampParChamp(N), 1, Erreur);
+    EXPECT_TRUE(Erreur);  // no list of ident 0: the required reference is reported
+    EXPECT_EQ(Base.Xi().Table<TXiInternetListeReponse>()->Lire(1).Texte, u"Peut-être");
+  }
+}
+
+TEST_F(PublicationInternetStockee, LesCategoriesPredefiniesSontCreeesAvecLeursImagesDansUneBaseDuProduit) {
+  TServicesConversionPublies Services;
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  TXiInternetCategorie& Table = *Base.Xi().Table<TXiInternetCategorie>();
+  TypeInternetCategorie Divers{};
+  Divers.Ident = 100;  // above the idents the checked creations give
+  Divers.Nom = u"Divers";
+  const Cardinal NumeroDivers = Table.CreerArticleSansControle(Divers);
+  Base.Xi().InitialiserArticlesInitiaux(&TXiInternetCategorie::Classe(), false);
+  ASSERT_EQ(Table.NombreArticles(), 4);
+  EXPECT_EQ(Table.Lire(NumeroDivers).OrigineCreation, OCIC_Pre_Divers);
+  for (Cardinal N = 1; N <= 4; ++N) {
+    const TypeInternetCategorie C = Table.Lire(N);
+    EXPECT_NE(C.OrigineCreation, OCIC_Utilisateur);
+    ASSERT_NE(C.NumeroFichierExterne, 0u) << N;
+    const TypeFichierExterne F = Base.Xi().Table<TXiFichierExterne>()->Lire(C.NumeroFichierExterne);
+    EXPECT_EQ(F.Genre, 6u);
+    EXPECT_TRUE(std::filesystem::exists(detail::CheminSysteme(Base.Xi().Table<TXiFichierExterne>()->GetCheminComplet(
+        C.NumeroFichierExterne))));
+  }
+  // The pictures are JPEG images.
+  const auto Image = ChercherRessource(HInstancePrincipal, "ActualiteSport");
+  ASSERT_TRUE(Image);
+  ASSERT_GT(Image->size(), 4u);
+  EXPECT_EQ((*Image)[0], 0xFF);
+  EXPECT_EQ((*Image)[1], 0xD8);
+  // A second initialisation creates nothing more.
+  const size_t Fichiers = Services->FFichiersExternes.size();
+  Base.Xi().InitialiserArticlesInitiaux(&TXiInternetCategorie::Classe(), false);
+  EXPECT_EQ(Table.NombreArticles(), 4);
+  EXPECT_EQ(Services->FFichiersExternes.size(), Fichiers);
+}
+
+TEST_F(PublicationInternetStockee, UneAutreBaseNAPasDImagesEtUneBaseEnLectureSeuleNeCreeRien) {
+  TServicesConversionPublies Services;
+  {
+    TBaseDorEssai Base;
+    Charger(Base, PQV_KRT, {21});
+    Base.Xi().InitialiserArticlesInitiaux(&TXiInternetCategorie::Classe(), false);
+    const TXiInternetCategorie& Table = *Base.Xi().Table<TXiInternetCategorie>();
+    ASSERT_EQ(Table.NombreArticles(), 4);
+    for (Cardinal N = 1; N <= 4; ++N) EXPECT_EQ(Table.Lire(N).NumeroFichierExterne, 0u);
+  }
+  {
+    TBaseDorEssai Base;
+    Charger(Base, PQV_VELTRAC, {21});
+    TXiInternetCategorie& Table = *Base.Xi().Table<TXiInternetCategorie>();
+    TypeInternetCategorie Arts{};
+    Arts.Ident = 4;
+    Arts.OrigineCreation = OCIC_Pre_EvenementsArtistiques;
+    Arts.Nom = u"Arts";
+    Table.CreerArticleSansControle(Arts);
+    TypeInternetCategorie Sorties{};
+    Sorties.Ident = 5;
+    Sorties.Nom = u"Sorties";
+    const Cardinal NumeroSorties = Table.CreerArticleSansControle(Sorties);
+    Base.Xi().InitialiserArticlesInitiaux(&TXiInternetCategorie::Classe(), true);
+    EXPECT_EQ(Table.NombreArticles(), 2);
+    EXPECT_EQ(Table.Lire(NumeroSorties).OrigineCreation, OCIC_Utilisateur);
+    EXPECT_EQ(Table.Lire(1).NumeroFichierExterne, 0u);
+    EXPECT_TRUE(Services->FFichiersExternes.empty());
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
