@@ -565,28 +565,38 @@ Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool ACont
 }
 
 void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
-  TypeClientIP Client;
-  const Cardinal Numero = ChercherClient(AConnexion.FIdent, Client);
+  // The connection's record is read where the table keeps it: a read copies no record.
+  const Cardinal Numero = FClientsConnectes ? FClientsConnectes->NumeroDeIdentConnexion(AConnexion.FIdent) : 0;
   if (!Numero) return;
   AConnexion.FTimerInactivite.SetEnabled(false);
   AConnexion.FTimerInactivite.SetEnabled(true);
-  TDateTime Liberation = 0;
-  if (!AutoriserAdresseSocket(Client.Adresse, Client.Host, Liberation)) {
-    DeconnecterClient(Numero, MDA_AdresseIpBlacklistee, Liberation);
-    return;
+  if (AutoriserAdresse) {
+    // Copied out of the table, which the black-lister may change.
+    const TypeClientIP& Client = FClientsConnectes->GetArticle(Numero, gaNil)->FContenu;
+    const TypeAdresseSocket Adresse = Client.Adresse;
+    const String Host = Client.Host;
+    TDateTime Liberation = 0;
+    if (!AutoriserAdresseSocket(Adresse, Host, Liberation)) {
+      DeconnecterClient(Numero, MDA_AdresseIpBlacklistee, Liberation);
+      return;
+    }
   }
   AConnexion.FReception->Put(AOctets, ATaille);
   DecoderReception(AConnexion);
 }
 
 void TCommunicationTcpServeur::DecoderReception(TConnexionTcp& AConnexion) {
-  TypeClientIP Client;
-  if (!ChercherClient(AConnexion.FIdent, Client)) return;
+  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AConnexion.FIdent) : nullptr;
+  if (!Client) return;
+  // What the decoding is given, copied out of the table: the orders decoded may change it.
+  const TypeAdresseSocket Adresse = Client->Adresse;
+  const TypeInfosFluxDonnees Flux = Client->InfosFluxDonnees;
+  const String Host = Client->Host;
   const Integer Precedente = FIdentReception;
   FIdentReception = AConnexion.FIdent;
   const TAuFinal Fin([this, Precedente] { FIdentReception = Precedente; });
   try {
-    TraiterReception(*AConnexion.FReception, Client.Adresse, Client.InfosFluxDonnees, Client.Host);
+    TraiterReception(*AConnexion.FReception, Adresse, Flux, Host);
   } catch (const std::exception& E) {
     if (EstArretServeurNecessaire(E)) throw;
     AjouterEvenementSiPublie(String(CATEGORIE_BASE), Texte(SPrioriteAnomalie), u"GestionExceptionErreurCommunication",

@@ -12,19 +12,20 @@ TFournisseurFluxLecture::~TFournisseurFluxLecture() = default;
 void TFournisseurFluxLecture::Preparer(const std::vector<INetFichier*>& AFichiers) {
   std::vector<std::unique_ptr<TFichierReseau>> Memoires;
   Memoires.reserve(AFichiers.size());
-  for (INetFichier* Fichier : AFichiers) {
-    auto Flux = std::make_unique<TMemoryStream>();
-    Remplir(Fichier, *Flux);
-    Flux->SetPosition(0);
-    const TFichierReseau* Reel = Fichier->GetHandle();
-    const TClasseFormatterBinaire& Classe =
-        Reel ? Reel->ClasseFormatter() : TClasseFormatterBinaire::DeBinaryFormatter();
-    Memoires.push_back(TFichierReseau::CreerSurFlux(std::move(Flux), Classe));
-  }
+  for (INetFichier* Fichier : AFichiers) Memoires.push_back(HandleMemoire(Fichier));
   FHandlesReels.clear();
   for (size_t I = 0; I < AFichiers.size(); ++I)
     FHandlesReels.push_back(AFichiers[I]->EchangerHandle(std::move(Memoires[I])));
   FPrepare = true;
+}
+
+std::unique_ptr<TFichierReseau> TFournisseurFluxLecture::HandleMemoire(INetFichier* AFichier) {
+  auto Flux = std::make_unique<TMemoryStream>();
+  Remplir(AFichier, *Flux);
+  Flux->SetPosition(0);
+  const TFichierReseau* Reel = AFichier->GetHandle();
+  const TClasseFormatterBinaire& Classe = Reel ? Reel->ClasseFormatter() : TClasseFormatterBinaire::DeBinaryFormatter();
+  return TFichierReseau::CreerSurFlux(std::move(Flux), Classe);
 }
 
 void TFournisseurFluxLecture::Restaurer(const std::vector<INetFichier*>& AFichiers) {
@@ -54,6 +55,19 @@ void TFournisseurFluxLectureFichiersVerrouilles::Remplir(INetFichier* AFichier, 
 
 void TFournisseurFluxLectureFluxAgglomere::Remplir(INetFichier*, TMemoryStream& AFlux) {
   FFormatter->LireFluxAvecTaille(&AFlux);
+}
+
+TFournisseurFluxLectureImages::TFournisseurFluxLectureImages(std::vector<std::unique_ptr<TFichierReseau>> AImages)
+    : TFournisseurFluxLecture(true), FImages(std::move(AImages)) {}
+
+TFournisseurFluxLectureImages::~TFournisseurFluxLectureImages() = default;
+
+std::unique_ptr<TFichierReseau> TFournisseurFluxLectureImages::HandleMemoire(INetFichier* AFichier) {
+  std::unique_ptr<TFichierReseau> Image = FSuivante < FImages.size() ? std::move(FImages[FSuivante]) : nullptr;
+  ++FSuivante;
+  if (!Image) return TFournisseurFluxLecture::HandleMemoire(AFichier);
+  Image->Flux()->SetPosition(0);
+  return Image;
 }
 
 }  // namespace qv

@@ -34,6 +34,9 @@ class TFournisseurFluxLecture : public TObjetInterfacable, public virtual IFourn
   void Restaurer(const std::vector<INetFichier*>& AFichiers) override;
 
  protected:
+  // The memory-backed handle AFichier reads from, positioned at its start: by default a memory
+  // stream that Remplir fills, under the class of the file's open handle.
+  virtual std::unique_ptr<TFichierReseau> HandleMemoire(INetFichier* AFichier);
   // Fills AFlux with the content of AFichier.
   virtual void Remplir(INetFichier* AFichier, TMemoryStream& AFlux) = 0;
 
@@ -65,6 +68,22 @@ class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
 
  private:
   IBinaryFormatter* FFormatter;
+};
+
+// Gives each file, in order, the image of it built in memory (TNetFichier::EcrireEnMemoire), as
+// it stands: nothing is copied. A file without an image reads an empty memory.
+class TFournisseurFluxLectureImages : public TFournisseurFluxLecture {
+ public:
+  explicit TFournisseurFluxLectureImages(std::vector<std::unique_ptr<TFichierReseau>> AImages);
+  ~TFournisseurFluxLectureImages() override;
+
+ protected:
+  std::unique_ptr<TFichierReseau> HandleMemoire(INetFichier* AFichier) override;
+  void Remplir(INetFichier*, TMemoryStream&) override {}
+
+ private:
+  std::vector<std::unique_ptr<TFichierReseau>> FImages;
+  size_t FSuivante = 0;
 };
 
 }  // namespace qv

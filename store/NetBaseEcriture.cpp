@@ -180,9 +180,11 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
     Titrer(AProgression, Texte(SCreationDeLaBase, {ANom}));
     // The new base goes through its files' bytes once, as an opened base does, but those bytes
     // are built in memory and read back from there: the disk gets the base once, at the end.
+    // Each file reads the very memory its image was built in.
     TRef<IErreur> Erreur;
-    TBinaryFormatter Images(nullptr, true);
-    Ecrire(&Images, nullptr, Erreur);
+    std::vector<std::unique_ptr<TFichierReseau>> Images;
+    Images.reserve(FFichiers.size());
+    for (const auto& Fichier : FFichiers) Images.push_back(Fichier->EcrireEnMemoire(nullptr, Erreur));
     if (GereParametresUtilisateur(false)) {
       try {
         SauverParametresUtilisateur(AGenre, ANumero, nullptr);
@@ -190,12 +192,11 @@ void TNetBase::CreerFichiersBase(const String& ANom, const TModeOuvertureFichier
         JournaliserExceptionIgnoree(u"TNetBase::SauverParametresUtilisateur");
       }
     }
-    Images.GetFlux()->SetPosition(0);
     PreparerProgressionLecture(AProgression);
     if (FInstanciateur) FInstanciateur->SurFermeture(this);
     ViderTables();
     PreparerLecture();
-    TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureFluxAgglomere>(&Images));
+    TRef<IFournisseurFluxLecture> Fournisseur(Construire<TFournisseurFluxLectureImages>(std::move(Images)));
     LireFichiers(Fournisseur.get(), AProgression, Erreur);
     if (GereParametresUtilisateur(true)) ChargerParametresUtilisateur(AGenre, ANumero, AProgression);
     TraiterApresChargement(FVersion, false, AProgression);

@@ -380,12 +380,14 @@ void TNetFichier::EcrireDonnees(IProgression* AProgression, TRef<IErreur>& AErre
 }
 
 TRef<IErreur> TNetFichier::EcrireImage(TNetFormatterClass AClasse, std::unique_ptr<TStream> AFlux,
-                                       IProgression* AProgression, const std::function<void(const TRef<IErreur>&)>& AApres) {
+                                       IProgression* AProgression, const std::function<void(const TRef<IErreur>&)>& AApres,
+                                       std::unique_ptr<TFichierReseau>* AImage) {
   TStream* Flux = AFlux.get();
   std::unique_ptr<TFichierReseau> Reel = EchangerHandle(TFichierReseau::CreerSurFlux(std::move(AFlux), *FClasseFormatter));
   TAuFinal Fin([&] {
     FFormatterEcriture.reset();
-    EchangerHandle(std::move(Reel));
+    std::unique_ptr<TFichierReseau> Image = EchangerHandle(std::move(Reel));
+    if (AImage) *AImage = std::move(Image);
   });
   const String Titre = Texte(STitreEcritureFichier, {FNomComplet});
   FFormatterEcriture = AClasse->Creer(this, Flux);
@@ -402,18 +404,16 @@ TRef<IErreur> TNetFichier::EcrireImage(TNetFormatterClass AClasse, std::unique_p
 
 void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) {
   AErreur.Vider();
-  if (!ACible && !FHandle) Reouvrir(true);
+  if (ACible) {
+    // A stream value gives its size first: the file is built in memory.
+    if (const std::unique_ptr<TFichierReseau> Image = EcrireEnMemoire(AProgression, AErreur))
+      ACible->EcrireFluxAvecTaille(Image->Flux());
+    return;
+  }
+  if (!FHandle) Reouvrir(true);
   const TNetFormatterClass Classe = ClasseEcriture();
   if (!Classe) {
     AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));
-    return;
-  }
-  if (ACible) {
-    // A stream value gives its size first: the file is built in memory.
-    auto Image = std::make_unique<TMemoryStream>();
-    TMemoryStream* Octets = Image.get();
-    AErreur = EcrireImage(Classe, std::move(Image), AProgression,
-                          [&](const TRef<IErreur>&) { ACible->EcrireFluxAvecTaille(Octets); });
     return;
   }
   // Written once, straight into a new file beside the old one, renamed over it when whole.
@@ -437,6 +437,18 @@ void TNetFichier::Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, T
   FDebutQueueTronquee = -1;  // the new file ends with its last whole section
   EchangerHandle(std::move(Nouveau));
   if (EstFichierParametres()) Flush();
+}
+
+std::unique_ptr<TFichierReseau> TNetFichier::EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur) {
+  AErreur.Vider();
+  const TNetFormatterClass Classe = ClasseEcriture();
+  if (!Classe) {
+    AErreur = NouvelleErreur(Texte(SAucuneClasseEcriture));
+    return nullptr;
+  }
+  std::unique_ptr<TFichierReseau> Image;
+  AErreur = EcrireImage(Classe, std::make_unique<TMemoryStream>(), AProgression, [](const TRef<IErreur>&) {}, &Image);
+  return Image;
 }
 
 std::unique_ptr<TFichierReseau> TNetFichier::CreerRemplacant(const String& ATemporaire) {

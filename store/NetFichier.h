@@ -107,6 +107,9 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
   Int64 Taille() override;
   void Lire(std::vector<String>* AListe, IProgression* AProgression, TRef<IErreur>& AErreur) override;
   void Ecrire(IBinaryFormatter* ACible, IProgression* AProgression, TRef<IErreur>& AErreur) override;
+  // The file's image built in memory, handed over as a handle on that memory (positioned at its
+  // end), ready to be read as the file; nil, with AErreur, when no class writes the file.
+  std::unique_ptr<TFichierReseau> EcrireEnMemoire(IProgression* AProgression, TRef<IErreur>& AErreur);
 
   // Whether the file is read in the base's version.
   bool EstALire();
@@ -134,9 +137,10 @@ class TNetFichier : public TObjetInterfacable, public virtual INetEnvoiPartiel, 
  private:
   // The header and every datum, through a new formatter on AFlux, whose handle stands in for
   // the real one for the time of it; AApres is given the errors of the write while AFlux still
-  // lives. Gives those errors.
+  // lives. Gives those errors. AImage, when given, receives the handle on AFlux afterwards.
   TRef<IErreur> EcrireImage(TNetFormatterClass AClasse, std::unique_ptr<TStream> AFlux, IProgression* AProgression,
-                            const std::function<void(const TRef<IErreur>&)>& AApres);
+                            const std::function<void(const TRef<IErreur>&)>& AApres,
+                            std::unique_ptr<TFichierReseau>* AImage = nullptr);
   // A new empty file ATemporaire beside this one, with the permissions of the one it replaces.
   std::unique_ptr<TFichierReseau> CreerRemplacant(const String& ATemporaire);
   // The new file ANouveau, whose last bytes AFlux still holds, written out, forced to disk and

@@ -40,6 +40,7 @@ bool TCustomNetTable::AvecRoutinesNetTypees() {
 
 bool TCustomNetTable::EcrireEnregistrementNetType(IFormatter*, const void*) { return false; }
 bool TCustomNetTable::LireEnregistrementNetType(IFormatter*, void*) { return false; }
+bool TCustomNetTable::ViderEnregistrementNetType(void*) { return false; }
 bool TCustomNetTable::RoutinesNetTypeesConformes() { return false; }
 
 const TypeFormatNetXi& TCustomNetTable::Format() {
@@ -105,7 +106,8 @@ void TCustomNetTable::ChargerEnregistrementXi(TConteneurParametre* AConteneur, v
 void TCustomNetTable::PreparerEnregistrementNet(const void* AXi, TConteneurParametre* AConteneur,
                                                 TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
   AErreur.Vider();
-  Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
+  if (!AvecRoutinesNetTypees() || !ViderEnregistrementNetType(AConteneur->FAdresseValeur))
+    Serialiseur()->Vider(AConteneur->FAdresseValeur, true);
   EcrireEnregistrementNet(AXi, AConteneur->FAdresseValeur, AErreur, ANumero, AFlag);
 }
 

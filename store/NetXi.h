@@ -115,6 +115,10 @@ class TCustomNetTable : public TCustomNetDonnee {
   // layout has none. Used only on field-by-field records, when RoutinesNetTypeesConformes.
   virtual bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet);
   virtual bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet);
+  // The stored record cleared as its type clears it (each field its zero value, the strings
+  // released) instead of through the serialiser; false (nothing done) when the layout cannot.
+  // Used only where the typed routines are.
+  virtual bool ViderEnregistrementNetType(void* ANet);
   // Whether the typed routines give the serialiser's very calls; false here.
   virtual bool RoutinesNetTypeesConformes();
   // Whether the stored record goes through the typed routines (decided with the serialiser).

@@ -169,6 +169,12 @@ class TNetXiDorType : public TBase {
   void LireEnregistrementNet(const void* ANet, void* AXi, TRef<IErreur>& AErreur, Integer AFlag) override {
     ConvertirNetEnXi(*static_cast<const TNet*>(ANet), *static_cast<T*>(AXi), AErreur, AFlag);
   }
+  // A layout whose typed routines are used is a plain TNet: cleared by its value-initialised
+  // form, which gives each field its zero value as the serialiser does.
+  bool ViderEnregistrementNetType(void* ANet) override {
+    *static_cast<TNet*>(ANet) = TNet{};
+    return true;
+  }
   // The caller (PreparerEnregistrementNet) has emptied the stored record, strings included.
   void EcrireEnregistrementNet(const void* AXi, void* ANet, TRef<IErreur>& AErreur, Cardinal ANumero,
                                Integer AFlag) override {
