@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
-#include "tests/support/school/stored/people/AideTablesStockees.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"
 #include "core/systeme/ModulesRessources.h"
