@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/Type_EtablissementBase.h"
+#include "school/tables/core/Type_RepasEleve.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -73,6 +74,12 @@ struct IServicesConversionNet : virtual IInterface {
                                           const String& ANumeroRNE);
   // IServiceMaquetteReleve.Creer (label): a report template of the table's defaults.
   virtual Cardinal CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle);
+  // IServiceDepartement.Creer (code, label), IServiceZone.Creer (label) and
+  // IServiceRegimeEleve.Creer (long label, meals, boarding).
+  virtual Cardinal CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle);
+  virtual Cardinal CreerZone(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
+                                    bool AInternat);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,
