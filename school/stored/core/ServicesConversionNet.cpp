@@ -5,6 +5,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/systeme/Codage.h"
+#include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Filiere.h"
@@ -16,6 +17,8 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_Zone.h"
 #include "tables/TableDor.h"
 
 namespace qv {
@@ -82,6 +85,23 @@ Cardinal IServicesConversionNet::CreerGrade(TBaseXi* ABase, const String& ALibel
   return CreerDansTable<TXiGrade>(ABase, [&](TypeGrade& G) { G.Libelle = ALibelle; });
 }
 
+Cardinal IServicesConversionNet::CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) {
+  return CreerDansTable<TXiDepartement>(ABase, [&](TypeDepartement& D) {
+    D.Code = ACode;
+    D.Libelle = ALibelle;
+  });
+}
+Cardinal IServicesConversionNet::CreerZone(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiZone>(ABase, [&](TypeZone& Z) { Z.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong,
+                                                  TypeRepasEleve AGenreRegime, bool AInternat) {
+  return CreerDansTable<TXiRegimeEleve>(ABase, [&](TypeRegimeEleve& R) {
+    R.LibelleLong = ALibelleLong;
+    R.GenreRegime = AGenreRegime;
+    R.Internat = AInternat;
+  });
+}
 Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });
 }

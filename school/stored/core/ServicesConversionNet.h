@@ -28,6 +28,7 @@
 #include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
+#include "school/tables/core/Type_RepasEleve.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -93,6 +94,12 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerInspecteurPedagogique(TBaseXi* ABase, const String& ANom, const String& APrenom);
   virtual Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom,
                                              Cardinal ANumeroCivilite);
+  // IServiceDepartement.Creer (code, label), IServiceZone.Creer (label) and
+  // IServiceRegimeEleve.Creer (long label, meals, boarding).
+  virtual Cardinal CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle);
+  virtual Cardinal CreerZone(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
+                                    bool AInternat);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -4,6 +4,7 @@
 // conversion services, the teachers' e-mail flag handed to the links, the legal rank kept once
 // per student, the links of students gone to the history.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/assessment/ServicesConversionFamilles.h"
 
 #include "core/base/Chaines.h"
 #include "core/base/Collation.h"
@@ -32,57 +33,9 @@ namespace qv {
 namespace test {
 namespace {
 
-constexpr Cardinal cArTi = 0x69547241;
-
-// The conversion services the guardians' older layouts call: addresses and login records made in
-// the real tables (a login refused while FRefuserLogins), the general-information flags recorded;
-// the others are not called here.
-class TServicesResponsables : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
- public:
-  TServicesResponsables() : TObjetInterfacable(true) {}
-  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& C) override {
-    return ABase->ChercherTable<TXiCoordonnees>()->Creer(C);
-  }
-  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& A) override {
-    if (FRefuserLogins) throw Exception(u"refusé");
-    FAuthentifiants.push_back(A);
-    return ABase->ChercherTable<TXiAuthentifiant>()->Creer(A);
-  }
-  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal AResponsable, bool ADestinataire) override {
-    FInfosGenerales.push_back({AResponsable, ADestinataire});
-  }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override {
-    throw Exception(u"non attendu");
-  }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { throw Exception(u"non attendu"); }
-
-  bool FRefuserLogins = false;
-  std::vector<TypeAuthentifiant> FAuthentifiants;
-  std::vector<std::pair<Cardinal, bool>> FInfosGenerales;
-};
 
 class ResponsablesStockes : public StoreTest {
  protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-  }
-  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
 
   // The articles a guardian and a link of the fixtures refer to, of the same idents in every base.
   struct TReferences {
@@ -113,7 +66,7 @@ class ResponsablesStockes : public StoreTest {
   }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
 
-  TRef<TServicesResponsables> FServices{Construire<TServicesResponsables>()};
+  TServicesFamillesPublies FServices;
 };
 
 TEST_F(ResponsablesStockes, LeLayoutSuitLeProduitEtLaVersion) {
@@ -206,7 +159,7 @@ TEST_F(ResponsablesStockes, LesEnregistrementsCourantsSontLeursOctets) {
   G.EstExtrait = false;
   const Cardinal NG = Base.Xi().Table<TXiResponsable>()->CreerArticleSansControle(G);
   TOctetsBloc Attendu;
-  Attendu.C(cArTi).C(5).Chaine(u"Durand").Chaine(u"Marc").C(2).C(0).C(3).C(0xFFFFFFFF).B(true).B(true);
+  Attendu.C(CanariArticle).C(5).Chaine(u"Durand").Chaine(u"Marc").C(2).C(0).C(3).C(0xFFFFFFFF).B(true).B(true);
   Attendu.C(2).C(1).C(1).C(10).C(11).C(0).C(12).C(0);
   EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"RESPONSABLE"), NG), Attendu.Octets());
   EXPECT_EQ(Attendu.Octets().size(), 4u + 62u + 6u + 4u);
@@ -226,7 +179,7 @@ TEST_F(ResponsablesStockes, LesEnregistrementsCourantsSontLeursOctets) {
   TypeRelationEleveResponsable L{8, R.Eleve, NG, R.Lien, true, false, true, true, 1, true};
   const Cardinal NL = Base.Xi().Table<TXiRelationEleveResponsable>()->CreerArticleSansControle(L);
   TOctetsBloc AttenduL;
-  AttenduL.C(cArTi).C(8).C(40).C(5).C(6).B(true).B(false).B(true).B(true).C(1).B(true);
+  AttenduL.C(CanariArticle).C(8).C(40).C(5).C(6).B(true).B(false).B(true).B(true).C(1).B(true);
   EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"RELATIONELEVERESPONSABLE"), NL), AttenduL.Octets());
   LireArticles(StockeeDe(Relue, u"RELATIONELEVERESPONSABLE"), AttenduL.Octets(), 1, Erreur);
   EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
@@ -243,11 +196,11 @@ TEST_F(ResponsablesStockes, LesEnregistrementsCourantsSontLeursOctets) {
   const Cardinal Paire = Base.Xi().Table<TXiRelationProfessionSituation>()->CreerArticleSansControle(
       {9, R.Profession, R.Situation});
   const TListe Listes[] = {
-      {u"LIENPARENTE", R.Lien, TOctetsBloc().C(cArTi).C(6).Chaine(u"Père").Chaine(u"P").Chaine(u"10").Octets()},
-      {u"SITUATION", R.Situation, TOctetsBloc().C(cArTi).C(2).Chaine(u"Marié").Chaine(u"M").Chaine(u"1").Octets()},
+      {u"LIENPARENTE", R.Lien, TOctetsBloc().C(CanariArticle).C(6).Chaine(u"Père").Chaine(u"P").Chaine(u"10").Octets()},
+      {u"SITUATION", R.Situation, TOctetsBloc().C(CanariArticle).C(2).Chaine(u"Marié").Chaine(u"M").Chaine(u"1").Octets()},
       {u"PROFESSION", R.Profession,
-       TOctetsBloc().C(cArTi).C(3).Chaine(u"Boulanger").Chaine(u"Boul.").Chaine(u"21").Octets()},
-      {u"RELATIONPROFESSIONSITUATION", Paire, TOctetsBloc().C(cArTi).C(9).C(3).C(2).Octets()},
+       TOctetsBloc().C(CanariArticle).C(3).Chaine(u"Boulanger").Chaine(u"Boul.").Chaine(u"21").Octets()},
+      {u"RELATIONPROFESSIONSITUATION", Paire, TOctetsBloc().C(CanariArticle).C(9).C(3).C(2).Octets()},
   };
   for (const TListe& L2 : Listes) EXPECT_EQ(EcrireArticle(StockeeDe(Base, L2.Nom), L2.Numero), L2.Octets) << StringVersUtf8(L2.Nom);
   LireArticles(StockeeDe(Relue, u"RELATIONPROFESSIONSITUATION"), Listes[3].Octets, 1, Erreur);
@@ -295,7 +248,7 @@ class ResponsablesAvant12 : public ResponsablesStockes {
   // The record, field by field behind its article marker (bases from 11).
   static TBytes Octets(const TAncien& A) {
     TOctetsBloc B;
-    B.C(cArTi).C(A.Ident);
+    B.C(CanariArticle).C(A.Ident);
     ChaineCourte<25>(B, A.Nom);
     ChaineCourte<25>(B, A.Prenoms);
     ChaineCourte<32>(B, A.Adresse1);
@@ -453,7 +406,7 @@ TEST_F(ResponsablesAvant12, LesLiensAnciens) {
   Separation->Ajouter(70, 900, true, {});
 
   auto Lien = [](Cardinal AIdent, Cardinal AEleve, Cardinal AResponsable, bool ACourrier, Cardinal ARang) {
-    return TOctetsBloc().C(cArTi).C(AIdent).C(AEleve).C(AResponsable).C(6).B(true).B(ACourrier).C(0).C(ARang).B(false).Octets();
+    return TOctetsBloc().C(CanariArticle).C(AIdent).C(AEleve).C(AResponsable).C(6).B(true).B(ACourrier).C(0).C(ARang).B(false).Octets();
   };
   TBytes Octets;
   for (const TBytes& L : {Lien(81, 40, 30, true, 1), Lien(82, 40, 32, false, 1), Lien(83, 70, 30, false, 0),
@@ -535,7 +488,7 @@ TEST_F(ResponsablesStockes, LesAnciennesListes) {
   ChaineCourteAnsi<10>(V, u"Tut");
   ChaineCourteAnsi<3>(V, u"50");
   TOctetsBloc D;
-  D.C(cArTi).C(4);
+  D.C(CanariArticle).C(4);
   ChaineCourte<40>(D, u"Tuteur");
   ChaineCourte<10>(D, u"Tut");
   ChaineCourte<2>(D, u"50");

@@ -1,0 +1,9 @@
+#include "school/stored/assessment/NetTableDor_Provenance.h"
+
+#include "school/tables/core/TableDor_Provenance.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(PROVENANCE, &TInstanciateurProvenance::Instancier)
+
+}  // namespace qv

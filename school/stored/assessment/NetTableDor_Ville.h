@@ -1,0 +1,26 @@
+// The towns' stored layouts (stored name "VILLE", table TXiVille, always in the base's single
+// file) and their instantiator, written by the build from school/tables/core/TableDor_Ville.schema.
+// The table appears at 20.0.0.0 in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every
+// version otherwise; both layouts copy in every mode.
+//
+//   PQV_KRT V < 16   TNetVilleKRTAvantDorvan  86 bytes  read only
+//   otherwise        TNetVille                16 bytes
+//
+// TypeNetVille (16 bytes, packed): 0 Ident  4 Libelle  8 IdentDepartement (optional)
+//   12 CodeCommuneInsee. The timetabling product's older towns name their departement by its
+// code: found, else created through the conversion services; a departement the service refuses
+// leaves the town with none and the refusal as its error, the reading going on.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_Ville.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_Ville.schema.h"
+
+namespace qv {
+
+// The departement of that code (compared once normalised, "1" being "001"); else, for a code not
+// empty, one created with the normalised code and the code as stored for label. 0 for an empty
+// code, or when the creation is refused, whose message then joins AErreur.
+Cardinal ChercherOuCreerDepartement(TBaseXi* ABase, const String& ACode, TRef<IErreur>& AErreur);
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// Stand-ins of the conversion services that the stored layouts of the families and places call,
+// published for the life of a test: addresses, login records (refused while FRefuserLogins),
+// departements (refused while FRefuserDepartements), zones and regimes made by the tables' checked
+// creations, the creations counted; the guardians' general-information flags recorded. The
+// services these layouts never call raise.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+
+namespace qv {
+namespace test {
+
+class TServicesConversionFamilles : public TObjetInterfacable, public virtual IServicesConversionNet {
+  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+ public:
+  TServicesConversionFamilles() : TObjetInterfacable(true) {}
+  Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& C) override {
+    return ABase->ChercherTable<TXiCoordonnees>()->Creer(C);
+  }
+  Cardinal CreerAuthentifiant(TBaseXi* ABase, const TypeAuthentifiant& A) override {
+    if (FRefuserLogins) throw Exception(u"refusé");
+    FAuthentifiants.push_back(A);
+    return ABase->ChercherTable<TXiAuthentifiant>()->Creer(A);
+  }
+  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal AResponsable, bool ADestinataire) override {
+    FInfosGenerales.push_back({AResponsable, ADestinataire});
+  }
+  Cardinal CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) override {
+    if (FRefuserDepartements) throw Exception(u"Département refusé");
+    ++FCreations;
+    return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle);
+  }
+  Cardinal CreerZone(TBaseXi* ABase, const String& ALibelle) override {
+    ++FCreations;
+    return IServicesConversionNet::CreerZone(ABase, ALibelle);
+  }
+  Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelle, TypeRepasEleve ARepas, bool AInternat) override {
+    ++FCreations;
+    return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelle, ARepas, AInternat);
+  }
+  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { throw Exception(u"non attendu"); }
+  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
+    throw Exception(u"non attendu");
+  }
+  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override {
+    throw Exception(u"non attendu");
+  }
+  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
+  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
+  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override {
+    throw Exception(u"non attendu");
+  }
+  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override {
+    throw Exception(u"non attendu");
+  }
+  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"non attendu"); }
+  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"non attendu"); }
+  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { throw Exception(u"non attendu"); }
+
+  bool FRefuserLogins = false;
+  bool FRefuserDepartements = false;
+  Integer FCreations = 0;
+  std::vector<TypeAuthentifiant> FAuthentifiants;
+  std::vector<std::pair<Cardinal, bool>> FInfosGenerales;
+};
+
+// Published from construction to destruction.
+class TServicesFamillesPublies {
+ public:
+  TServicesFamillesPublies() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  ~TServicesFamillesPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  TServicesFamillesPublies(const TServicesFamillesPublies&) = delete;
+  TServicesFamillesPublies& operator=(const TServicesFamillesPublies&) = delete;
+  TServicesConversionFamilles* operator->() const { return FServices.get(); }
+
+ private:
+  TRef<TServicesConversionFamilles> FServices{Construire<TServicesConversionFamilles>()};
+};
+
+}  // namespace test
+}  // namespace qv
