@@ -579,8 +579,8 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
   EXPECT_EQ(Attendre(Relance), 0);
 }
 
-// A teacher created over the network by IServiceProfesseur.Creer (name, first name) on the base
-// that the program serves, which holds the built-in status and subject a new teacher takes: kept
+// A teacher created over the network by IServiceProfesseur.Creer (name, first name; the second
+// operation) on the base that the program serves, which holds the built-in status and subject a new teacher takes: kept
 // at the stop, served after a restart (the same names refused, another teacher created).
 TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
   constexpr TGUID CGuidServiceProfesseur = GUID("{EC6B8085-A288-4704-8259-1B63EF9B8D09}");
@@ -596,7 +596,7 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
     EXPECT_FALSE(essai::ReponseException(AClient.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurProgrammes)));
     return AClient.Requete(u"TOrdreInvocationService",
                            essai::TEnvironnementServeurEssai::RequeteAppel(Liste, CGuidServiceProfesseur,
-                                                                          essai::CIndicePremiereMethode, Entree),
+                                                                          essai::CIndicePremiereMethode + 1, Entree),
                            CGenreInterlocuteurProgrammes);
   };
   for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {

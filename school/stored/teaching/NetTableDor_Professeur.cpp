@@ -43,6 +43,17 @@ Cardinal MatierePreferee(const TNetXiDor& ATable, Cardinal AIdent) {
   return Matieres->ChercherParLibelleCode(String(), String());
 }
 
+// A constraints record of the table's defaults, completed by AFixer; raises as the table does.
+template <class F>
+Cardinal CreerContraintesProfesseur(const TNetXiDor& T, F AFixer) {
+  auto* Table = T.TableDeBase<TXiContraintesProfesseur>();
+  if (!Table) throw Exception(u"TXiContraintesProfesseur");
+  TypeContraintesProfesseur C;
+  Table->InitialiserContenu(C);
+  AFixer(C);
+  return Table->Creer(C);
+}
+
 // The current layout, the one before 21 and the shared format's before 20 (texts in fixed room,
 // the birthplace as text in the last two).
 template <class TNet>
@@ -81,7 +92,9 @@ void LireProfesseur(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<I
   X.NumeroInspecteur = T.IdentVersNumero<TXiInspecteurPedagogique>(N.IdentInspecteur, false, E);
   X.NumeroMatierePref = MatierePreferee(T, N.IdentMatierePref);
   X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", I);
-  X.NumeroContraintes = T.IdentVersNumero<TXiContraintesProfesseur>(N.IdentContraintes, true, E, u"IdentContraintes", I);
+  // The teachers' constraints live in memory only until their own stored table exists: a teacher
+  // read back gets a constraints record of the defaults in place of the one the file names.
+  X.NumeroContraintes = CreerContraintesProfesseur(T, [](TypeContraintesProfesseur&) {});
   X.NumeroCoordonnees = T.IdentVersNumero<TXiCoordonnees>(N.IdentCoordonnees, false, E);
   if constexpr (requires { N.IdentDozeZod; }) X.NumeroDozeZod = T.IdentVersNumero<TXiDozeZod>(N.IdentDozeZod, false, E);
   X.NumeroAuthentifiant = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiant, true, E, u"IdentAuthentifiant", I);
@@ -152,17 +165,6 @@ Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& 
   A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
   A.MasquerMDP = AMasquerMDP;
   return Services->CreerAuthentifiant(T.GetBaseXi(), A);
-}
-
-// A constraints record of the table's defaults, completed by AFixer; raises as the table does.
-template <class F>
-Cardinal CreerContraintesProfesseur(const TNetXiDor& T, F AFixer) {
-  auto* Table = T.TableDeBase<TXiContraintesProfesseur>();
-  if (!Table) throw Exception(u"TXiContraintesProfesseur");
-  TypeContraintesProfesseur C;
-  Table->InitialiserContenu(C);
-  AFixer(C);
-  return Table->Creer(C);
 }
 
 // A teacher who had left, moved to the former teachers: the new article's ident, 0 when the

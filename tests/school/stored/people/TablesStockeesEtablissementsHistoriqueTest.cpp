@@ -273,16 +273,16 @@ TEST_F(TablesStockees, UneLigneAncienneTrouveSesRessourcesParteesEnHistorique) {
   ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(Table->GetConvertisseurs(), u"SeparationClasseHistoriqueVLT")
       ->ModifierTranslationHistorique(33, 33, false);
   TRef<IErreur> Erreur;
-  // Without its converter the teacher stays in the current table.
+  // Until the teachers' converter has him in history, the teacher stays in the current table.
   TypeHistorique X = Convertir<TypeHistorique>(*Table, N, Erreur);
   EXPECT_EQ(X.GenreEleveHistorique, EH_Eleve);
   EXPECT_EQ(X.NumeroEleve, Eleve);
   EXPECT_EQ(X.GenreClasseHistorique, CH_Classe);
   EXPECT_EQ(X.NumeroClasse, Classe);
-  // The teacher 20 went to history as 70.
-  auto Professeurs = TRef<TConvertisseurRessourceHistorique>(Construire<TConvertisseurRessourceHistorique>());
-  Professeurs->ModifierTranslationHistorique(20, 70, true);
-  Table->GetConvertisseurs()->AjouterTranslateur(u"SeparationProfesseurHistoriqueVLT", TRef<IInterface>(Professeurs.get()));
+  EXPECT_EQ(X.GenreProfesseurHistorique, PH_Professeur);
+  // The teacher 20 went to history as 70 (the teachers' older layouts register the converter).
+  ConvertisseurAvantDorvan<TConvertisseurRessourceHistorique>(Table->GetConvertisseurs(), u"SeparationProfesseurHistoriqueVLT")
+      ->ModifierTranslationHistorique(20, 70, true);
   Erreur = nullptr;
   X = Convertir<TypeHistorique>(*Table, N, Erreur);
   EXPECT_FALSE(Erreur);

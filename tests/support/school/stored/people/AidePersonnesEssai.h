@@ -18,15 +18,20 @@ namespace test {
 // the tests that use these helpers do not include those tables' headers.
 void PreparerEleves(TBaseXiVlt& ABase, bool AEtablissement = true);
 
-// Teachers: a definitive status and the empty subject.
+// Teachers: a definitive status and the empty subject, each unless the base holds it already (a
+// stored base makes its own built-in ones).
 inline void PreparerProfesseurs(TBaseXiVlt& ABase) {
-  TypeStatut S;
-  ABase.Table<TXiStatut>()->InitialiserContenu(S);
-  S.OrigineCreation = OCST_Pre_Definitif;
-  ABase.Table<TXiStatut>()->Creer(S);
-  TypeMatiere M;
-  ABase.Table<TXiMatiere>()->InitialiserContenu(M);
-  ABase.Table<TXiMatiere>()->SetNumeroMatiereVide(ABase.Table<TXiMatiere>()->Creer(M));
+  if (ABase.Table<TXiStatut>()->ChercherParOrigineCreation(OCST_Pre_Definitif) == 0) {
+    TypeStatut S;
+    ABase.Table<TXiStatut>()->InitialiserContenu(S);
+    S.OrigineCreation = OCST_Pre_Definitif;
+    ABase.Table<TXiStatut>()->Creer(S);
+  }
+  if (ABase.Table<TXiMatiere>()->NumeroMatiereVide() == 0) {
+    TypeMatiere M;
+    ABase.Table<TXiMatiere>()->InitialiserContenu(M);
+    ABase.Table<TXiMatiere>()->SetNumeroMatiereVide(ABase.Table<TXiMatiere>()->Creer(M));
+  }
 }
 
 // A teacher rights profile of that label.
