@@ -580,8 +580,9 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
 }
 
 // A teacher created over the network by IServiceProfesseur.Creer (name, first name; the second
-// operation) on the base that the program serves, which holds the built-in status and subject a new teacher takes: kept
-// at the stop, served after a restart (the same names refused, another teacher created).
+// operation) on the base that the program serves, which holds the built-in status and subject a
+// new teacher takes: kept at the stop, served after a restart (the same names refused, another
+// teacher created).
 TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
   constexpr TGUID CGuidServiceProfesseur = GUID("{EC6B8085-A288-4704-8259-1B63EF9B8D09}");
   const fs::path Base = Racine() / "ecole.vlt";

@@ -93,8 +93,9 @@ void LireProfesseur(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<I
   X.NumeroMatierePref = MatierePreferee(T, N.IdentMatierePref);
   X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", I);
   // The teachers' constraints live in memory only until their own stored table exists: a teacher
-  // read back gets a constraints record of the defaults in place of the one the file names.
-  X.NumeroContraintes = CreerContraintesProfesseur(T, [](TypeContraintesProfesseur&) {});
+  // whose constraints record is not in memory (a base read back) gets one of the defaults.
+  X.NumeroContraintes = T.IdentVersNumero<TXiContraintesProfesseur>(N.IdentContraintes, false, E);
+  if (X.NumeroContraintes == 0) X.NumeroContraintes = CreerContraintesProfesseur(T, [](TypeContraintesProfesseur&) {});
   X.NumeroCoordonnees = T.IdentVersNumero<TXiCoordonnees>(N.IdentCoordonnees, false, E);
   if constexpr (requires { N.IdentDozeZod; }) X.NumeroDozeZod = T.IdentVersNumero<TXiDozeZod>(N.IdentDozeZod, false, E);
   X.NumeroAuthentifiant = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiant, true, E, u"IdentAuthentifiant", I);
