@@ -871,18 +871,40 @@ void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACo
 // -- Passes
 
 void TCommunicationTcpServeur::OuvrirPasse() {
-  if (TPasseTraitement::Courante()) return;
-  // The pass ends in a handler posted now: it runs after the completions that are ready with
-  // this one, whose orders join the pass.
+  if (TPasseTraitement* Courante = TPasseTraitement::Courante()) {
+    if (Courante == FPasse.get()) ++FLecturesTour;
+    return;
+  }
   FPasse = std::make_unique<TPasseTraitement>();
+  FLecturesTour = 1;
+  FToursPasse = 1;
+  FDebutPasse = MaintenantStable();
+  ProgrammerFinPasse();
+}
+
+void TCommunicationTcpServeur::ProgrammerFinPasse() {
+  // The end is a handler posted now: it runs after the completions that are ready with this
+  // one, whose orders join the pass.
   asio::post(FContexte, [this, Jeton = std::weak_ptr<char>(FJeton)] {
     if (!Jeton.expired()) TerminerPasse();
   });
 }
 
 void TCommunicationTcpServeur::TerminerPasse() {
+  if (!FPasse) return;
+  // Reads beside the one that opened the pass (or any read in a later round) mean that other
+  // peers are sending: the sockets are looked at once more before the end, which is posted
+  // again behind that look, so that the orders that arrived meanwhile join the pass and their
+  // frames leave with the others, one write per connection. A lone peer's pass ends at once;
+  // a busy one stops growing after CDureeMaxPasseMs, so that no answer waits longer.
+  if (FLecturesTour > (FToursPasse == 1 ? 1 : 0) &&
+      MaintenantStable() - FDebutPasse < std::chrono::milliseconds(CDureeMaxPasseMs)) {
+    FLecturesTour = 0;
+    ++FToursPasse;
+    ProgrammerFinPasse();
+    return;
+  }
   const std::unique_ptr<TPasseTraitement> Passe = std::move(FPasse);
-  if (!Passe) return;
   try {
     Passe->Terminer();
   } catch (...) {
