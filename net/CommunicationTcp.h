@@ -374,6 +374,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EchecBlackListage(const String& AEvenement, const TypeAdresseSocket& AAdresse, const String& ARaison,
                          const String& AMachine = u"");
   TConnexionTcp* Connexion(Integer AIdentConnexion) const;
+  // The connection's record where the table keeps it (nil when it has none), valid until the
+  // table changes.
+  const TypeClientIP* ClientDe(TConnexionTcp& AConnexion) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
   // An order without data to every logged-in connection, its clear frame built at the first
   // send and kept in ATrame.
