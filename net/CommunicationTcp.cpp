@@ -187,6 +187,9 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // The cipher of the connection's emission key, kept for the frames sent to every connection:
   // the one of the thread holds only the last key used.
   TChiffreurFlux FChiffreurEmission;
+  // The cipher of its reception key: the thread's would be made again for each frame when
+  // several connections send.
+  TChiffreurFlux FChiffreurReception;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -656,6 +659,11 @@ void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, con
 
 void TCommunicationTcpServeur::RelireFluxReception(TypeInfosFluxDonnees& AFlux) {
   if (FIdentReception) LireFluxDonnees(FIdentReception, AFlux);
+}
+
+TChiffreurFlux* TCommunicationTcpServeur::ChiffreurReception() {
+  TConnexionTcp* C = FIdentReception ? Connexion(FIdentReception) : nullptr;
+  return C ? &C->FChiffreurReception : nullptr;
 }
 
 void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {

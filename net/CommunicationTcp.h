@@ -322,6 +322,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void ErreurDecodage(const TypeAdresseSocket& AAdresse) override;
   // The context of the connection being decoded, from its record.
   void RelireFluxReception(TypeInfosFluxDonnees& AFlux) override;
+  TChiffreurFlux* ChiffreurReception() override;
   void Planifier(std::function<void()> AAction) override;
   void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
                           const String&) override;
