@@ -261,7 +261,7 @@ bool TCommunicationIp::TraiterReception(TBufferDynamique& ABuffer, const TypeAdr
     std::unique_ptr<TDecompressionOrdre> EnCours;
     const TypeResultatDecodage Resultat = DecoderTrame(ABuffer, Flux, Ordre, Message, Rejetee,
                                                        TailleEtapeDecompression > 0 ? &EnCours : nullptr,
-                                                       TailleEtapeDecompression);
+                                                       TailleEtapeDecompression, ChiffreurReception());
     if (Rejetee) ++FNombreTramesRejetees;
     if (Resultat == TypeResultatDecodage::rdIncomplet) return true;
     if (Resultat == TypeResultatDecodage::rdDecompressionEnCours) {

@@ -227,6 +227,9 @@ class TCommunicationIp {
   // so that the next frame of the same bytes is read under the context it was written for.
   // Here the context stays the one given.
   virtual void RelireFluxReception(TypeInfosFluxDonnees& /*AFlux*/) {}
+  // The cipher kept for the reception of the connection whose buffer is being decoded; nil
+  // here: the thread's.
+  virtual TChiffreurFlux* ChiffreurReception() { return nullptr; }
   // Records a failed "EchangeDonnées" event for the peer in the black-listing, then fires
   // SurErreurEchange.
   virtual void SignalerErreurEchange(const TypeAdresseSocket& AAdresse, const String& AIdentifiantMachine,

@@ -172,6 +172,9 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   tcp::socket FSocket;
   int FHandle;
   Integer FIdent = 0;
+  // The number of the connection's record in the table of connected clients, checked at each
+  // use (ClientDe).
+  Cardinal FNumero = 0;
   TypeGenreProcess FGenreClient = GP_Inconnu;
   TRefBufferDynamique FReception = TRefBufferDynamique::Creer();
   TRefBufferDynamique FEmission = TRefBufferDynamique::Creer();
@@ -184,6 +187,9 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // The cipher of the connection's emission key, kept for the frames sent to every connection:
   // the one of the thread holds only the last key used.
   TChiffreurFlux FChiffreurEmission;
+  // The cipher of its reception key: the thread's would be made again for each frame when
+  // several connections send.
+  TChiffreurFlux FChiffreurReception;
   std::array<Byte, 65536> FTampon{};
 };
 
@@ -487,6 +493,18 @@ TConnexionTcp* TCommunicationTcpServeur::Connexion(Integer AIdentConnexion) cons
   return It == FConnexions.end() ? nullptr : It->second.get();
 }
 
+const TypeClientIP* TCommunicationTcpServeur::ClientDe(TConnexionTcp& AConnexion) const {
+  if (!FClientsConnectes) return nullptr;
+  // The number kept with the connection is used while it still holds the connection's record
+  // (identifiers are never given twice); otherwise the index finds it again.
+  const TArticle<TypeClientIP>* Article = FClientsConnectes->GetArticle(AConnexion.FNumero, gaNil);
+  if (!Article || Article->FContenu.IdentConnexion != AConnexion.FIdent) {
+    AConnexion.FNumero = FClientsConnectes->NumeroDeIdentConnexion(AConnexion.FIdent);
+    Article = FClientsConnectes->GetArticle(AConnexion.FNumero, gaNil);
+  }
+  return Article ? &Article->FContenu : nullptr;
+}
+
 bool TCommunicationTcpServeur::AutoriserAdresseSocket(const TypeAdresseSocket& AAdresse, const String& AMachine,
                                                       TDateTime& ALiberation) const {
   ALiberation = 0;
@@ -537,6 +555,7 @@ Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool ACont
     return 0;
   }
   Connexion->FIdent = Ident;
+  Connexion->FNumero = Numero;
   FConnexions[Ident] = Connexion;
   const auto O = Octets4(Adresse);
   if (FTraceDebugME)
@@ -566,13 +585,14 @@ Integer TCommunicationTcpServeur::CreerConnexion(tcp::socket ASocket, bool ACont
 
 void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille) {
   // The connection's record is read where the table keeps it: a read copies no record.
-  const Cardinal Numero = FClientsConnectes ? FClientsConnectes->NumeroDeIdentConnexion(AConnexion.FIdent) : 0;
-  if (!Numero) return;
+  const TypeClientIP* Lu = ClientDe(AConnexion);
+  if (!Lu) return;
+  const Cardinal Numero = AConnexion.FNumero;
   AConnexion.FTimerInactivite.SetEnabled(false);
   AConnexion.FTimerInactivite.SetEnabled(true);
   if (AutoriserAdresse) {
     // Copied out of the table, which the black-lister may change.
-    const TypeClientIP& Client = FClientsConnectes->GetArticle(Numero, gaNil)->FContenu;
+    const TypeClientIP& Client = *Lu;
     const TypeAdresseSocket Adresse = Client.Adresse;
     const String Host = Client.Host;
     TDateTime Liberation = 0;
@@ -586,7 +606,7 @@ void TCommunicationTcpServeur::Recevoir(TConnexionTcp& AConnexion, const Byte* A
 }
 
 void TCommunicationTcpServeur::DecoderReception(TConnexionTcp& AConnexion) {
-  const TypeClientIP* Client = FClientsConnectes ? FClientsConnectes->ClientDeIdentConnexion(AConnexion.FIdent) : nullptr;
+  const TypeClientIP* Client = ClientDe(AConnexion);
   if (!Client) return;
   // What the decoding is given, copied out of the table: the orders decoded may change it.
   const TypeAdresseSocket Adresse = Client->Adresse;
@@ -639,6 +659,11 @@ void TCommunicationTcpServeur::ReprendreReception(TBufferDynamique& ABuffer, con
 
 void TCommunicationTcpServeur::RelireFluxReception(TypeInfosFluxDonnees& AFlux) {
   if (FIdentReception) LireFluxDonnees(FIdentReception, AFlux);
+}
+
+TChiffreurFlux* TCommunicationTcpServeur::ChiffreurReception() {
+  TConnexionTcp* C = FIdentReception ? Connexion(FIdentReception) : nullptr;
+  return C ? &C->FChiffreurReception : nullptr;
 }
 
 void TCommunicationTcpServeur::ErreurDecodage(const TypeAdresseSocket&) {
@@ -844,7 +869,7 @@ void TCommunicationTcpServeur::EmettreTrame(const TypeInfosEchange& AInfos, cons
   if (AInfos.Genre > GE_TousLoguesAvecBasePublieeDemandee || AInfos.Genre == GE_Diffusion) return;
   for (const auto& [Ident, C] : FConnexions) {
     // Read where the table keeps it: a broadcast copies no connection's record.
-    const TypeClientIP* Lu = Ident == AInfos.IdentConnexion ? nullptr : FClientsConnectes->ClientDeIdentConnexion(Ident);
+    const TypeClientIP* Lu = Ident == AInfos.IdentConnexion ? nullptr : ClientDe(*C);
     if (!Lu || Lu->IdentConnexion != Lu->IdentConnexionParent) continue;
     const TypeClientIP& Client = *Lu;
     const bool Logue = EstStatutLogue(Client.Statut);
@@ -871,18 +896,40 @@ void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACo
 // -- Passes
 
 void TCommunicationTcpServeur::OuvrirPasse() {
-  if (TPasseTraitement::Courante()) return;
-  // The pass ends in a handler posted now: it runs after the completions that are ready with
-  // this one, whose orders join the pass.
+  if (TPasseTraitement* Courante = TPasseTraitement::Courante()) {
+    if (Courante == FPasse.get()) ++FLecturesTour;
+    return;
+  }
   FPasse = std::make_unique<TPasseTraitement>();
+  FLecturesTour = 1;
+  FToursPasse = 1;
+  FDebutPasse = MaintenantStable();
+  ProgrammerFinPasse();
+}
+
+void TCommunicationTcpServeur::ProgrammerFinPasse() {
+  // The end is a handler posted now: it runs after the completions that are ready with this
+  // one, whose orders join the pass.
   asio::post(FContexte, [this, Jeton = std::weak_ptr<char>(FJeton)] {
     if (!Jeton.expired()) TerminerPasse();
   });
 }
 
 void TCommunicationTcpServeur::TerminerPasse() {
+  if (!FPasse) return;
+  // Reads beside the one that opened the pass (or any read in a later round) mean that other
+  // peers are sending: the sockets are looked at once more before the end, which is posted
+  // again behind that look, so that the orders that arrived meanwhile join the pass and their
+  // frames leave with the others, one write per connection. A lone peer's pass ends at once;
+  // a busy one stops growing after CDureeMaxPasseMs, so that no answer waits longer.
+  if (FLecturesTour > (FToursPasse == 1 ? 1 : 0) &&
+      MaintenantStable() - FDebutPasse < std::chrono::milliseconds(CDureeMaxPasseMs)) {
+    FLecturesTour = 0;
+    ++FToursPasse;
+    ProgrammerFinPasse();
+    return;
+  }
   const std::unique_ptr<TPasseTraitement> Passe = std::move(FPasse);
-  if (!Passe) return;
   try {
     Passe->Terminer();
   } catch (...) {

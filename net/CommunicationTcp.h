@@ -77,6 +77,9 @@ constexpr Cardinal CDelaiPauseAcceptationMs = 500;
 constexpr size_t CTailleBlocBuffer = 512;
 // The room for a connection's frames held in a pass that is kept from one pass to the next.
 constexpr size_t CTailleMaxPasseGardee = 1 << 20;
+// How long a pass keeps taking in the orders that arrive while it runs (ms): past it, it ends
+// after the round under way.
+constexpr Cardinal CDureeMaxPasseMs = 2;
 
 QV_RESOURCESTRING(SReponseForceeNonAutorisee, u" Réponse forcée sur requete non autorisée")
 QV_RESOURCESTRING(SEvenementConnexion, u"Connexion")
@@ -319,6 +322,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void ErreurDecodage(const TypeAdresseSocket& AAdresse) override;
   // The context of the connection being decoded, from its record.
   void RelireFluxReception(TypeInfosFluxDonnees& AFlux) override;
+  TChiffreurFlux* ChiffreurReception() override;
   void Planifier(std::function<void()> AAction) override;
   void ReprendreReception(TBufferDynamique& ABuffer, const TypeAdresseSocket&, const TypeInfosFluxDonnees&,
                           const String&) override;
@@ -328,7 +332,10 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // -- Passes
   // The bytes a connection receives are processed in a pass of the event loop
   // (core/base/PasseTraitement.h): the first read of a pass opens it, and it ends in a handler
-  // posted then, after the completions that were ready with that read. The frames of the pass
+  // posted then, after the completions that were ready with that read. When other connections'
+  // reads came with it, the sockets are looked at again before the end, round after round while
+  // reads keep joining, for at most CDureeMaxPasseMs: the orders that arrive while the pass
+  // runs join it and their frames leave with its frames. The frames of the pass
   // are held and leave together once its durability steps (the served base's flush) are done;
   // when one fails, what the orders of the pass produced does not leave and each order is
   // answered with the failure. The failure is then given to SurEchecPasse (none: raised to the
@@ -352,6 +359,7 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void Ajouter(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
   void OuvrirPasse();
+  void ProgrammerFinPasse();
   void TerminerPasse();
   void EnvoyerPasse(const std::exception_ptr& AEchec);
   void SocketFerme(TConnexionTcp& AConnexion);
@@ -367,6 +375,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void EchecBlackListage(const String& AEvenement, const TypeAdresseSocket& AAdresse, const String& ARaison,
                          const String& AMachine = u"");
   TConnexionTcp* Connexion(Integer AIdentConnexion) const;
+  // The connection's record where the table keeps it (nil when it has none), valid until the
+  // table changes.
+  const TypeClientIP* ClientDe(TConnexionTcp& AConnexion) const;
   void MarquerContactSansTentative(Integer AIdentConnexion);
   // An order without data to every logged-in connection, its clear frame built at the first
   // send and kept in ATrame.
@@ -393,6 +404,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // The pass this transport opened, the connections it holds frames for, the orders being
   // processed in it and the error answers of its orders.
   std::unique_ptr<TPasseTraitement> FPasse;
+  // The reads that joined the pass since its end was last posted, the rounds it has had and
+  // when it opened.
+  Integer FLecturesTour = 0;
+  Cardinal FToursPasse = 0;
+  TInstantStable FDebutPasse{};
   std::vector<Integer> FConnexionsPasse;
   Integer FOrdresEnCours = 0;
   std::vector<std::function<void(const std::exception&)>> FReponsesEnErreur;

@@ -137,16 +137,22 @@ void TChiffreurFlux::Effacer() {
 }
 
 TChiffreurClientServeur& TChiffreurFlux::PourEntree(const TypeInfosFluxDonnees& AFlux, Integer AEntree) {
+  TChiffreurClientServeur* Chiffreur = PourEntreeSiCle(AFlux, AEntree);
+  if (!Chiffreur) throw EExceptionChiffrement();  // never sent under the digest of nothing
+  return *Chiffreur;
+}
+
+TChiffreurClientServeur* TChiffreurFlux::PourEntreeSiCle(const TypeInfosFluxDonnees& AFlux, Integer AEntree) {
   const Byte* Entree = AFlux.Format.data() + TypeInfosFluxDonnees::TailleEntree * static_cast<size_t>(AEntree);
   if (FChiffreur && FEntree.size() == TypeInfosFluxDonnees::TailleEntree &&
       std::memcmp(FEntree.data(), Entree, TypeInfosFluxDonnees::TailleEntree) == 0)
-    return *FChiffreur;
+    return FChiffreur.get();
   String Cle = AFlux.Cle(AEntree);
   const TAuFinal Effacement([&Cle] { OPENSSL_cleanse(Cle.data(), Cle.size() * sizeof(char16_t)); });
-  if (Cle.empty()) throw EExceptionChiffrement();  // never sent under the digest of nothing
+  if (Cle.empty()) return nullptr;
   TChiffreurClientServeur& Chiffreur = Pour(Cle);
   FEntree.assign(Entree, Entree + TypeInfosFluxDonnees::TailleEntree);
-  return Chiffreur;
+  return &Chiffreur;
 }
 
 TChiffreurClientServeur& TChiffreurFlux::Pour(StringView ACle) {
@@ -329,7 +335,7 @@ TypeResultatDecodage PoursuivreDecompression(TDecompressionOrdre& ADecompression
 
 TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFluxDonnees& AFlux, TypeOrdreDecode& AOrdre,
                                   String& AMessageErreur, bool& ATrameRejetee,
-                                  std::unique_ptr<TDecompressionOrdre>* AEnCours, size_t ABudget) {
+                                  std::unique_ptr<TDecompressionOrdre>* AEnCours, size_t ABudget, TChiffreurFlux* AChiffreur) {
   // The record inflated at once, or as far as the budget goes and left in AEnCours.
   const auto Inflater = [&](TBytes ASource, size_t ADebut, size_t ATaille) {
     auto Decompression = std::make_unique<TDecompressionOrdre>(std::move(ASource), ADebut, ATaille);
@@ -381,16 +387,19 @@ TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFlux
       return Inflater(std::move(Corps), 0, TailleCorps);
     }
     // No key: the reception is clear, or marked ciphered without a key text (whose key, the
-    // digest of nothing, anyone could use).
-    const String Cle = AFlux.EstChiffre(CFluxReception) ? AFlux.Cle(CFluxReception) : String();
-    if (Cle.empty()) {
+    // digest of nothing, anyone could use). The cipher is made again only when the entry
+    // changes.
+    TChiffreurClientServeur* const Chiffreur =
+        AFlux.EstChiffre(CFluxReception)
+            ? (AChiffreur ? *AChiffreur : ChiffreurDuFil()).PourEntreeSiCle(AFlux, CFluxReception)
+            : nullptr;
+    if (!Chiffreur) {
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }
-    TChiffreurClientServeur& Chiffreur = ChiffreurDuFil().Pour(Cle);
     const size_t TailleClaire = TChiffreurClientServeur::TailleApresDechiffrement(Corps.data(), Corps.size());
     TBytes TrameClaire(Corps.size() - CTailleEnteteBlocChiffre);  // deciphered in place, padding included
-    if (!Chiffreur.TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {
+    if (!Chiffreur->TryDechiffrer(Corps.data(), Corps.size(), TrameClaire.data(), TrameClaire.size())) {
       ATrameRejetee = true;
       return TypeResultatDecodage::rdOrdre;
     }

@@ -107,6 +107,8 @@ class TChiffreurFlux {
   // stay the same, neither the key text is read nor the cipher made again.
   // EExceptionChiffrement when the entry has no key text.
   TChiffreurClientServeur& PourEntree(const TypeInfosFluxDonnees& AFlux, Integer AEntree);
+  // The same, nil when the entry has no key text.
+  TChiffreurClientServeur* PourEntreeSiCle(const TypeInfosFluxDonnees& AFlux, Integer AEntree);
 
  private:
   void Effacer();
@@ -181,9 +183,12 @@ class TDecompressionOrdre {
 // Errors empty the buffer and give the message to report; an out-of-memory failure empties it
 // and is raised again. With AEnCours, a record that is not whole after ABudget inflated bytes is
 // left there, detached, and rdDecompressionEnCours given: PoursuivreDecompression goes on.
+// AChiffreur: the cipher kept for the peer's reception (nil: the thread's, which keeps only the
+// last key used).
 TypeResultatDecodage DecoderTrame(TBufferDynamique& ABuffer, const TypeInfosFluxDonnees& AFlux, TypeOrdreDecode& AOrdre,
                                   String& AMessageErreur, bool& ATrameRejetee,
-                                  std::unique_ptr<TDecompressionOrdre>* AEnCours = nullptr, size_t ABudget = 0);
+                                  std::unique_ptr<TDecompressionOrdre>* AEnCours = nullptr, size_t ABudget = 0,
+                                  TChiffreurFlux* AChiffreur = nullptr);
 // One more step of an inflation left by DecoderTrame: rdDecompressionEnCours while it goes on,
 // rdOrdre and the order once whole, rdErreurDecodage and the message to report when it fails
 // (the caller empties the connection's buffer); an out-of-memory failure is raised.

@@ -2,6 +2,7 @@
 
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <algorithm>
 #include <cstring>
@@ -166,11 +167,30 @@ bool TBufferDynamique::LireSocket(int ASocket) {
 }
 
 bool TBufferDynamique::EcrireSocket(int ASocket) {
-  Byte Morceau[CTailleMorceauEmission];
+  // The pieces go to the system together, in one call per CPiecesParEnvoi of them, straight
+  // from the chunks: a connection's frames held in a pass leave in one write.
+  iovec Pieces[CPiecesParEnvoi];
   while (!EstVide()) {
-    const size_t Offert = std::min(GetSize(), CTailleMorceauEmission);
-    Lire(Morceau, Offert);
-    const ssize_t Pris = send(ASocket, Morceau, Offert, MSG_DONTWAIT | MSG_NOSIGNAL);
+    size_t NombrePieces = 0;
+    size_t Offert = 0;
+    const TypeBufferAvecEntete* M = FPremier;
+    size_t Src = static_cast<size_t>(FSrc);
+    while (M && NombrePieces < CPiecesParEnvoi) {
+      const size_t N = std::min<size_t>(M->TailleDonnees - Src, CTailleMorceauEmission);
+      if (N > 0) {
+        Pieces[NombrePieces++] = {M->Donnees.get() + Src, N};
+        Offert += N;
+      }
+      Src += N;
+      if (Src == M->TailleDonnees) {
+        M = M->Suivant.get();
+        Src = 0;
+      }
+    }
+    msghdr Message{};
+    Message.msg_iov = Pieces;
+    Message.msg_iovlen = NombrePieces;
+    const ssize_t Pris = sendmsg(ASocket, &Message, MSG_DONTWAIT | MSG_NOSIGNAL);
     if (Pris <= 0) break;
     Avancer(static_cast<size_t>(Pris));
     if (static_cast<size_t>(Pris) < Offert) break;

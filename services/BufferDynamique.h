@@ -72,11 +72,13 @@ class TBufferDynamique {
   // Appends what the socket holds as one chunk; false when nothing is waiting or the receive
   // fails (nothing appended then).
   bool LireSocket(int ASocket);
-  // Sends the unread bytes in pieces of at most CTailleMorceauEmission bytes, stopping when
-  // the socket takes less than offered (what it took is consumed, the rest stays); true.
+  // Sends the unread bytes in pieces of at most CTailleMorceauEmission bytes, up to
+  // CPiecesParEnvoi of them handed to the system in one call, stopping when the socket takes
+  // less than offered (what it took is consumed, the rest stays); true.
   bool EcrireSocket(int ASocket);
 
   static constexpr size_t CTailleMorceauEmission = 1024;
+  static constexpr size_t CPiecesParEnvoi = 64;
   // The smallest chunk made: the room that small blocks put in one after the other share.
   static constexpr size_t CTailleMinMorceau = 4096;
 

@@ -455,6 +455,34 @@ TEST_F(ClientServeurTcp, LesOrdresDUnePasseAttendentSaDurabilite) {
   TOrdreIncrementTcp::SurTraiter = nullptr;
 }
 
+// While other peers are sending, an order that arrives during a pass joins it: the three
+// answers leave after the pass's one durability step. A pass that has run CDureeMaxPasseMs
+// takes no more: the late order gets a pass of its own.
+TEST_F(ClientServeurTcp, UnOrdreArrivePendantUnePasseOccupeeLaRejoint) {
+  TInstantStable Maintenant = std::chrono::steady_clock::now();
+  DefinirHorlogeStable([&] { return Maintenant; });
+  TClientEssai A(FPort), B(FPort), C(FPort);
+  for (TClientEssai* P : {&A, &B, &C}) ASSERT_GT(Identifiant(*P), 0);
+  for (const auto& [Avance, Passes] : {std::pair(Cardinal(0), 1), std::pair(CDureeMaxPasseMs, 2)}) {
+    SCOPED_TRACE(Avance);
+    Integer Durabilites = 0;
+    bool Envoye = false;
+    const char Cle = 0;
+    TOrdreIncrementTcp::SurTraiter = [&] {
+      TPasseTraitement::Courante()->AjouterDurabilite(&Cle, [&] { ++Durabilites; });
+      if (Envoye) return;
+      Envoye = true;
+      Maintenant += std::chrono::milliseconds(Avance);
+      C.EnvoyerOrdre(*Increment(30, true));
+    };
+    A.EnvoyerOrdre(*Increment(10, true));
+    B.EnvoyerOrdre(*Increment(20, true));
+    for (TClientEssai* P : {&A, &B, &C}) Recevoir(*P, CM_REPONDRE_OrdreReseau);
+    EXPECT_EQ(Durabilites, Passes);
+  }
+  TOrdreIncrementTcp::SurTraiter = nullptr;
+}
+
 // An order whose frame is inflated in steps is processed in a pass too: its answer leaves only
 // after the pass's durability step.
 TEST_F(ClientServeurTcp, UnOrdreInflateParEtapesAttendLaDurabiliteDeSaPasse) {

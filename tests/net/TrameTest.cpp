@@ -293,6 +293,26 @@ TEST(Trame, ChiffreurGardeParDestinataire) {
   EXPECT_THROW(TramePourFlux(Claire, SansCle, Inutile, Chiffreur), EExceptionChiffrement);
 }
 
+TEST(Trame, ChiffreurDeReceptionGardeParConnexion) {
+  // A connection's reception keeps its own cipher; a new session key on that connection makes
+  // it again, and an entry without a key text gives none (the frame is rejected).
+  const TBytes Claire = Trame(0x70011, "");
+  TChiffreurFlux Reception;
+  for (const char16_t* Cle : {u"cle de la session 1", u"cle de la session 2", u"cle de la session 1", u""}) {
+    TypeInfosFluxDonnees Flux;
+    Flux.DefinirChiffre(Cle);
+    TRefBufferDynamique Buffer = TRefBufferDynamique::Creer();
+    const TBytes Envoyee = ConstruireTrameChiffree(Claire, String(Cle).empty() ? u"autre" : Cle);
+    Buffer->Put(Envoyee.data(), Envoyee.size());
+    TypeOrdreDecode Ordre;
+    String Message;
+    bool Rejetee = false;
+    ASSERT_EQ(DecoderTrame(*Buffer, Flux, Ordre, Message, Rejetee, nullptr, 0, &Reception), TypeResultatDecodage::rdOrdre);
+    EXPECT_EQ(Rejetee, String(Cle).empty());
+    EXPECT_EQ(Ordre.CodeOrdre, String(Cle).empty() ? 0u : 0x70011u);
+  }
+}
+
 TEST(ChiffreurAES128, ChaqueVecteurDInitialisationNeSertQuUneFois) {
   // Drawn in bulk: past several refills of the reserve, no vector comes back.
   std::set<TypeVecteurAES128> Vus;

@@ -81,5 +81,37 @@ TEST(BufferDynamique, SocketEnvoiEtReception) {
   close(Paire[1]);
 }
 
+// Bytes spread over several chunks, the read head inside the first, leave in order; a socket
+// that takes only part of them consumes that part, the rest staying for the next send.
+TEST(BufferDynamique, EnvoiDeLaChaineSocketPleine) {
+  int Paire[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, Paire), 0);
+  const int Petit = 4096;
+  ASSERT_EQ(setsockopt(Paire[0], SOL_SOCKET, SO_SNDBUF, &Petit, sizeof Petit), 0);
+  TRefBufferDynamique Emission = TRefBufferDynamique::Creer();
+  std::string Donnees;
+  for (const size_t Taille : {1000u, 5000u, 3u, 300000u}) {
+    std::string Bloc(Taille, '\0');
+    for (size_t I = 0; I < Taille; ++I) Bloc[I] = static_cast<char>(Donnees.size() + I * 13);
+    Emission->Put(Bloc.data(), Bloc.size());
+    Donnees += Bloc;
+  }
+  ASSERT_TRUE(Emission->Sauter(300));
+  Donnees.erase(0, 300);
+  std::string Recu;
+  bool Partiel = false;
+  for (int Tour = 0; Tour < 100000 && Recu.size() < Donnees.size(); ++Tour) {
+    EXPECT_TRUE(Emission->EcrireSocket(Paire[0]));
+    char Tampon[65536];
+    for (ssize_t Lu; (Lu = recv(Paire[1], Tampon, sizeof Tampon, MSG_DONTWAIT)) > 0;) Recu.append(Tampon, static_cast<size_t>(Lu));
+    if (!Emission->EstVide()) Partiel = true;
+    ASSERT_EQ(Recu.size() + Emission->GetSize(), Donnees.size());
+  }
+  EXPECT_TRUE(Partiel) << "the socket was never full";
+  EXPECT_TRUE(Recu == Donnees);
+  close(Paire[0]);
+  close(Paire[1]);
+}
+
 }  // namespace
 }  // namespace qv
