@@ -37,7 +37,7 @@
 #include <set>
 
 #include "bench/AideBanc.h"
-#include "bench/AideBancStore.h"
+#include "bench/AideBancBaseVlt.h"
 #include "core/base/Chaines.h"
 #include "core/base/DateHeure.h"
 #include "core/base/PagesDeCode.h"
@@ -45,8 +45,6 @@
 #include "core/serial/BinaryFormatter.h"
 #include "core/systeme/ChiffrementChaine.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/core/NetBaseVlt.h"
-#include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.h"
@@ -83,20 +81,13 @@ constexpr const char16_t* KCivilites[] = {u"M.", u"Mme", u"Mlle", u"M. et Mme"};
 double GTempsInstanciation = 0;
 int GInstanciations = 0;
 
-class TNetBaseVltBanc : public TNetBaseVlt {
+// The stored school base, timing the building of its stored tables.
+class TNetBaseVltBancChrono : public TNetBaseVltBanc {
  public:
-  explicit TNetBaseVltBanc(TBaseXi* ABase) : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersBanc>()));
-  }
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
+  using TNetBaseVltBanc::TNetBaseVltBanc;
   void InstancierNetDonnees() override {
     const auto Debut = TChrono::now();
-    TNetBaseVlt::InstancierNetDonnees();
+    TNetBaseVltBanc::InstancierNetDonnees();
     GTempsInstanciation += Secondes(Debut);
     ++GInstanciations;
   }
@@ -108,18 +99,7 @@ TNetXi* InstancierRegimesBanc(TNetBaseDor* ANetBase) {
                                                TXiRegimeSortie::Classe(), {}, u"REGIMESORTIE");
 }
 
-struct TBaseBanc {
-  TBaseBanc() {
-    FXi->ApresVidage();
-    FNet.reset(Construire<TNetBaseVltBanc>(FXi.get()));
-  }
-  ~TBaseBanc() {
-    if (FNet) FNet->FermerFichiers();
-    FNet.reset();
-  }
-  std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseVltBanc> FNet;
-};
+using TBaseBanc = TBaseBancVlt<TNetBaseVltBancChrono>;
 
 // What the store is given: a login record, an ENT login record and an address per student, one
 // exit regime.

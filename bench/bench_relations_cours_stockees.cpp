@@ -26,11 +26,9 @@
 #include <vector>
 
 #include "bench/AideBanc.h"
-#include "bench/AideBancStore.h"
+#include "bench/AideBancBaseVlt.h"
 #include "core/ordres/Initialisation.h"
-#include "school/stored/core/NetBaseVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
-#include "school/stored/people/NetParametresBaseDor.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Alternance.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -132,31 +130,7 @@ class TNetIdentsBanc : public TNetXiDorType<typename TTable::TEnregistrement, Ty
     return B->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetIdentsBanc<Table>>, Table::Classe(), {}, Nom); \
   })
 
-class TNetBaseVltBanc : public TNetBaseVlt {
- public:
-  explicit TNetBaseVltBanc(TBaseXi* ABase) : TNetBaseVlt(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr, 0, ABase) {
-    SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersBanc>()));
-  }
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseVlt::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-};
-
-struct TBaseBanc {
-  TBaseBanc() {
-    FXi->ApresVidage();
-    FNet.reset(Construire<TNetBaseVltBanc>(FXi.get()));
-  }
-  ~TBaseBanc() {
-    if (FNet) FNet->FermerFichiers();
-    FNet.reset();
-  }
-  std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseVltBanc> FNet;
-};
+using TBaseBanc = TBaseBancVlt<>;
 
 void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
   if (!AErreur) return;

@@ -2,6 +2,7 @@
 // interface offers for it.
 //
 //   QV_DEFINIR_GETTER_SERVICE(IServiceSalle, GetServiceSalle)   // in one source of its folder
+//   QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCivilite, GetServiceCivilite)
 #pragma once
 
 #include "core/base/Interface.h"
@@ -26,5 +27,10 @@ TRef<I> ServiceRecense(const TListeProxiesServicesInvocables* AListe) {
 // raises the list's "Service non recensé %s".
 #define QV_DEFINIR_GETTER_SERVICE(I, Getter) \
   TRef<I> Getter(const TListeProxiesServicesInvocables* AListe) { return ::qv::ServiceRecense<I>(AListe); }
+
+// The getter of a service interface I that answers none when the list has no such service
+// (ServiceDeListe<I>).
+#define QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(I, Getter) \
+  TRef<I> Getter(const TListeProxiesServicesInvocables* AListe) { return ::qv::ServiceDeListe<I>(AListe); }
 
 }  // namespace qv

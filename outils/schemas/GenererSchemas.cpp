@@ -107,11 +107,13 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [sinon] [conversion propre | conversion par <Function>] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre | conversion par <Function>] [copies] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
 //     + <group>                        (liste) the group's fields, at that place
+//     calcule <Field>...               (copies) fields the unit converts itself, by their record
+//                                      or stored name
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
@@ -121,6 +123,12 @@
 //     conversion par: (an older layout) its conversion calls the unit's Function(layout, stored
 //     record, record, error, flag), a template over the stored records several layouts share;
 //     the unit expands QV_CONVERSIONS_<Name> once, after the function, to define them
+//     copies: (a layout whose conversion the unit writes) the free functions
+//     CopierChampsNetEnXi(table, stored record, record, error) and, for the current layout,
+//     CopierChampsXiEnNet(table, record, stored record, error), which the unit's conversion
+//     calls: every stored field that a record field of the same name holds in a type the copy
+//     converts (the same type, a text into a String, a reference's Ident<X> as its Numero<X>),
+//     but those 'calcule' names
 //     ancien: read only, without conditions, picked by the unit (which registers the table,
 //     'sans-instanciateur'); its conversion is the unit's free ConvertirNetEnXi(stored record,
 //     record, error, mode byte, TResolveurIdent), the layout keeping the ident resolver
@@ -196,6 +204,8 @@ struct TLayout {
   std::string AvantLecture;
   std::string ConversionPar;  // the unit's function the conversion calls, the layout's own record type aside
   std::vector<TChampLayout> Differences;
+  bool Copies = false;                 // the written field copies the unit's conversion calls
+  std::vector<TChampLayout> Calcules;  // fields the unit converts itself ('calcule')
   int Ligne = 0;
   bool Courant() const { return !Ancien && Produit.empty() && Dastrel < 0 && !Depuis && !Avant; }
 };
@@ -460,7 +470,7 @@ TSchema Lire(std::istream& AEntree) {
       continue;
     }
     if (Enregistrement && K != "champ" && K != "fin") Erreur(L, "'champ' or 'fin' expected in a record");
-    if (K != "-" && K != "+" && !LigneDeChamp) Layout = nullptr;
+    if (K != "-" && K != "+" && K != "calcule" && !LigneDeChamp) Layout = nullptr;
     if (K == "fin") {
       if (!Enregistrement && !Stocke && !Groupe) Erreur(L, "'fin' without a record");
       if (Groupe && Groupe->empty()) Erreur(L, "a group without fields");
@@ -657,6 +667,7 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "conversion" && Au(I + 1) == "propre") Y.ConversionPropre = true, ++I;
         else if (M[I] == "conversion" && Au(I + 1) == "par") Y.ConversionPar = Identifiant(L, Au(I + 2), "function"), I += 2;
         else if (M[I] == "liste") Y.Liste = true;
+        else if (M[I] == "copies") Y.Copies = true;
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "ancien") Y.Ancien = true;
@@ -672,11 +683,17 @@ TSchema Lire(std::istream& AEntree) {
       if (Y.Ancien && (!Y.Produit.empty() || Y.Dastrel >= 0 || Y.Depuis || Y.Avant || Y.ConversionPropre))
         Erreur(L, "an 'ancien' layout is picked and converted by its stored unit: no conditions, no 'conversion propre'");
       if (Y.Ancien && !S.SansInstanciateur) Erreur(L, "an 'ancien' layout needs 'stocke ... sans-instanciateur'");
+      if (Y.Copies && !Y.ConversionPropre && Y.ConversionPar.empty())
+        Erreur(L, "'copies' takes a layout whose conversion the unit writes ('conversion propre' or 'conversion par')");
       if (Y.Depuis && Y.Avant && !(*Y.Depuis < *Y.Avant)) Erreur(L, "empty version range");
       for (const TLayout& Z : S.Layouts)
         if (Z.Classe == Y.Classe) Erreur(L, "layout '" + Y.Classe + "' declared twice");
       S.Layouts.push_back(Y);
       Layout = &S.Layouts.back();
+    } else if (Layout && K == "calcule") {
+      if (!Layout->Copies) Erreur(L, "'calcule' in layout " + Layout->Classe + ", which has no 'copies'");
+      if (M.size() < 2) Erreur(L, "'calcule' takes one field or more");
+      for (size_t I = 1; I < M.size(); ++I) Layout->Calcules.push_back({Identifiant(L, M[I], "field name"), "", 0, false, L});
     } else if (Layout && K == "-") {
       if (Layout->Liste) Erreur(L, "'-' in a layout with its own field list");
       Layout->Differences.push_back({Identifiant(L, Au(1), "field name"), "", 0, true, L});
@@ -903,6 +920,55 @@ std::vector<TChampStocke> ChampsEnregistrementStocke(const TSchema& S, const TEn
   return ChampsStockes(S, Y);
 }
 
+// The C++ type a schema's type name stands for: an alias's text, an array's template, or the
+// name itself.
+std::string TexteCpp(const TSchema& S, const std::string& AType) {
+  for (const TAlias& A : S.Alias)
+    if (A.Nom == AType) return A.Texte;
+  for (const TTableau& T : S.Tableaux)
+    if (T.Type == AType)
+      return T.Index.empty() ? "std::array<" + T.Element + ", " + std::to_string(T.Nombre) + ">"
+                             : "TTableauIndexe<" + T.Index + ", " + T.Element + ">";
+  return AType;
+}
+
+// Whether the written copy converts a stored field of type ANet into a record field of type AXi
+// and back: the same C++ type, or a text of fixed room into a String.
+bool CopieConvertit(const TSchema& S, const std::string& AXi, const std::string& ANet) {
+  if (TexteCpp(S, AXi) == TexteCpp(S, ANet)) return true;
+  return AXi == "String" && ANet.rfind("TypeChaine", 0) == 0;
+}
+
+// The stored fields of a layout declared 'copies' that the written copy converts, each with the
+// record field it comes from ('calcule' ones left out when ASansCalcules).
+std::vector<TChampStocke> ChampsCopies(const TSchema& S, const TLayout& Y, bool ASansCalcules = true) {
+  std::vector<TChampStocke> R;
+  for (TChampStocke F : ChampsStockes(S, Y)) {
+    const TChamp* C = nullptr;
+    if (!Y.Liste) {
+      C = ChampDe(S, F.Source);
+    } else if ((C = ChampDe(S, F.Nom)) && F.Nom.find('.') == std::string::npos) {
+      F.Source = C->Nom;
+      F.Reference = ReferenceDe(S, C->Nom);
+    } else {
+      // A reference's Numero<X> stored as Ident<X>.
+      C = nullptr;
+      for (const TReference& X : S.References)
+        if (X.Genre.empty() && X.Champ.find('.') == std::string::npos && NomStockeReference(X.Champ) == F.Nom)
+          C = ChampDe(S, X.Champ), F.Source = X.Champ, F.Reference = &X;
+    }
+    if (!C || C->Memoire || (F.Reference && !F.Reference->Genre.empty())) continue;
+    const bool Convertit = F.Imbrique ? true : F.Reference ? F.Type == "Cardinal" : CopieConvertit(S, C->Type, F.Type);
+    if (!Convertit) continue;
+    if (ASansCalcules && std::any_of(Y.Calcules.begin(), Y.Calcules.end(), [&](const TChampLayout& K) {
+          return K.Nom == F.Nom || K.Nom == F.Source;
+        }))
+      continue;
+    R.push_back(F);
+  }
+  return R;
+}
+
 // Whether two layouts can be chosen for the same base.
 bool SeChevauchent(const TLayout& A, const TLayout& B) {
   if (!A.Produit.empty() && !B.Produit.empty() && A.Produit != B.Produit) return false;
@@ -1050,6 +1116,16 @@ void Verifier(const TSchema& S) {
     if (Somme != Y.Taille)
       Erreur(Y.Ligne, "layout " + Y.Classe + " declares " + std::to_string(Y.Taille) + " bytes, its fields take " +
                           std::to_string(Somme));
+  }
+  for (const TLayout& Y : S.Layouts) {
+    if (!Y.Copies) continue;
+    const std::vector<TChampStocke> Copies = ChampsCopies(S, Y, false);
+    std::set<std::string> Vus;
+    for (const TChampLayout& K : Y.Calcules) {
+      if (std::none_of(Copies.begin(), Copies.end(), [&](const TChampStocke& F) { return K.Nom == F.Nom || K.Nom == F.Source; }))
+        Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "', a field its copies do not hold");
+      if (!Vus.insert(K.Nom).second) Erreur(K.Ligne, "layout " + Y.Classe + ": 'calcule " + K.Nom + "' twice");
+    }
   }
   if (Anciens < static_cast<int>(S.Layouts.size()) && Courants != 1) Erreur(S.Layouts.front().Ligne, "one layout without conditions (the current one) expected");
   for (size_t I = 0; I < S.Layouts.size(); ++I)
@@ -1405,25 +1481,45 @@ std::vector<TChampStocke> ChampsImbriques(const TSchema& S, const TChampStocke& 
   return R;
 }
 
-// One direction of a layout's conversion, by field name; ANet and AXi are the paths reached.
+// One direction of a layout's conversion, by field name; ANet and AXi are the paths reached,
+// ATable the stored table whose conversions of references are called ("" inside its member).
 std::string Conversion(const TSchema& S, const std::vector<TChampStocke>& AChamps, bool ALire, const std::string& ANet,
-                       const std::string& AXi) {
+                       const std::string& AXi, const std::string& ATable = "") {
   std::string C;
   for (const TChampStocke& F : AChamps) {
     const std::string N = ANet + "." + F.Nom, X = AXi + "." + F.Source;
     const std::string Obligatoire = F.Reference && F.Reference->Obligatoire ? "true" : "false";
-    if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X);
+    if (F.Imbrique) C += Conversion(S, ChampsImbriques(S, F), ALire, N, X, ATable);
     else if (F.Reference && ALire)
-      C += "  " + X + " = IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire + ", AErreur, u\"" + F.Nom +
-           "\", ANet.Ident);\n";
+      C += "  " + X + " = " + ATable + "IdentVersNumero<" + F.Reference->Cible + ">(" + N + ", " + Obligatoire +
+           ", AErreur, u\"" + F.Nom + "\", ANet.Ident);\n";
     else if (F.Reference)
-      C += "  " + N + " = NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
+      C += "  " + N + " = " + ATable + "NumeroVersIdent<" + F.Reference->Cible + ">(" + X + ", " + Obligatoire + ", AErreur);\n";
     else if (ALire)
       C += "  ChampNetEnXi(" + N + ", " + X + ", AErreur);\n";
     else
       C += "  ChampXiEnNet(" + X + ", " + N + ");\n";
   }
   return C;
+}
+
+// A layout's written field copies ('copies'): declared in AH, defined in AC.
+void CopiesLayout(const TSchema& S, const TLayout& Y, const std::string& ATN, std::string& AH, std::string& AC) {
+  const std::vector<TChampStocke> Champs = ChampsCopies(S, Y);
+  const std::string Type = TypeEnregistrement(S);
+  std::string Calcules;
+  for (const TChampLayout& K : Y.Calcules) Calcules += (Calcules.empty() ? "" : ", ") + K.Nom;
+  AH += "\n// The fields of " + ATN + " that the record holds alike, copied by name" +
+        (Calcules.empty() ? "" : " (not " + Calcules + ")") + ";\n// the unit's conversion calls them and converts the others.\n";
+  const std::string Lire = "void CopierChampsNetEnXi(const " + S.BaseStockee + "& ATable, const " + ATN + "& ANet, " + Type +
+                           "& AXi, TRef<IErreur>& AErreur)";
+  const std::string Ecrire = "void CopierChampsXiEnNet(const " + S.BaseStockee + "& ATable, const " + Type + "& AXi, " + ATN +
+                             "& ANet, TRef<IErreur>& AErreur)";
+  AH += Lire + ";\n";
+  AC += "\n" + Lire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, true, "ANet", "AXi", "ATable.") + "}\n";
+  if (!Y.Courant()) return;
+  AH += Ecrire + ";\n";
+  AC += "\n" + Ecrire + " {\n  (void)ATable, (void)AErreur;\n" + Conversion(S, Champs, false, "ANet", "AXi", "ATable.") + "}\n";
 }
 
 // The in-memory fields that every record read sets ('memoire lu <value>').
@@ -1542,6 +1638,7 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "& AXi, TRef<IErreur>& AErreur, Byte AMode,\n                      const TResolveurIdent& AResolveur);\n";
 
     C += "\nQV_DEFINIR_CLASSE(" + Y.Classe + ", " + S.BaseStockee + ")\n";
+    if (Y.Copies) CopiesLayout(S, Y, TN, H, C);
     if (Y.ConversionPropre) continue;
     if (!Y.ConversionPar.empty()) {
       ConversionsPar += " \\\n  void " + Y.Classe + "::ConvertirNetEnXi(const " + TN + "& ANet, " + Type +

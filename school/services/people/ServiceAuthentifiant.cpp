@@ -23,9 +23,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceAuthentifiant, TServicesBaseTransactionnel)
 
-TRef<IServiceAuthentifiant> GetServiceAuthentifiant(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceAuthentifiant>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAuthentifiant, GetServiceAuthentifiant)
 
 TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                              TXiAuthentifiant* ATable)

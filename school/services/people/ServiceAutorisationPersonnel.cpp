@@ -11,10 +11,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceAutorisationPersonnel, TServicesBaseTransactionnel)
 
-TRef<IServiceAutorisationPersonnel> GetServiceAutorisationPersonnel(const TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(IServiceAutorisationPersonnel::IID)) return {};
-  return Supports<IServiceAutorisationPersonnel>(AListe->GetService(IServiceAutorisationPersonnel::IID));
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAutorisationPersonnel, GetServiceAutorisationPersonnel)
 
 TServiceAutorisationPersonnel::TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListeProxies,
                                                              TBaseXi* ABase, TXiAutorisationPersonnel* ATable)

@@ -28,10 +28,7 @@ void VerifierProfilRecu(const TypeAutorisationProfesseur& AProfil) {
 
 }  // namespace
 
-TRef<IServiceAutorisationProfesseur> GetServiceAutorisationProfesseur(const TListeProxiesServicesInvocables* AListe) {
-  if (!AListe || !AListe->ProxyRecense(IServiceAutorisationProfesseur::IID)) return {};
-  return Supports<IServiceAutorisationProfesseur>(AListe->GetService(IServiceAutorisationProfesseur::IID));
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAutorisationProfesseur, GetServiceAutorisationProfesseur)
 
 TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies,
                                                                TBaseXi* ABase, TXiAutorisationProfesseur* ATable)

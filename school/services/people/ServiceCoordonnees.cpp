@@ -57,9 +57,7 @@ void ModifierAdresseSurModele(TTableAdresses* ATable, Cardinal ANumero, const Ty
 
 }  // namespace
 
-TRef<IServiceCoordonnees> GetServiceCoordonnees(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceCoordonnees>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonnees, GetServiceCoordonnees)
 
 TypeTelephonePortable NormaliserTelephonePortable(const TypeTelephonePortable& ATelephone) {
   TypeTelephonePortable Resultat = ATelephone;
@@ -212,9 +210,7 @@ TRef<IResultat> TServiceCoordonnees::SupprimerTableau(const TCardinalDynArray& A
   return SupprimerTableauArticles(this, FTable, ATableauCoordonnees, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
-TRef<IServiceCoordonneesMemoire> GetServiceCoordonneesMemoire(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceCoordonneesMemoire>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonneesMemoire, GetServiceCoordonneesMemoire)
 
 TServiceCoordonneesMemoire::TServiceCoordonneesMemoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCoordonneesMemoire>(ABase)) {

@@ -13,9 +13,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceDossierMedical, TServicesBaseTransactionnel)
 
-TRef<IServiceDossierMedical> GetServiceDossierMedical(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceDossierMedical>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceDossierMedical, GetServiceDossierMedical)
 
 TServiceDossierMedical::TServiceDossierMedical(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDossierMedical>(ABase)) {

@@ -18,18 +18,10 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceInspecteurPedagogique, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationInspecteurDiscipline, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationInspecteurDiscipline> GetServiceRelationInspecteurDiscipline(
-    const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationInspecteurDiscipline>(AListe);
-}
-TRef<IServiceIntegriteInspecteurPedagogique> GetServiceIntegriteInspecteurPedagogique(
-    const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceIntegriteInspecteurPedagogique>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationInspecteurDiscipline, GetServiceRelationInspecteurDiscipline)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceIntegriteInspecteurPedagogique, GetServiceIntegriteInspecteurPedagogique)
 
-TRef<IServiceInspecteurPedagogique> GetServiceInspecteurPedagogique(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceInspecteurPedagogique>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceInspecteurPedagogique, GetServiceInspecteurPedagogique)
 
 TServiceInspecteurPedagogique::TServiceInspecteurPedagogique(TListeProxiesServicesInvocables* AListeProxies,
                                                              TBaseXi* ABase)

@@ -10,9 +10,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServicePassageInfirmerie, TServicesBaseTransactionnel)
 
-TRef<IServicePassageInfirmerie> GetServicePassageInfirmerie(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePassageInfirmerie>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServicePassageInfirmerie, GetServicePassageInfirmerie)
 
 TServicePassageInfirmerie::TServicePassageInfirmerie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPassageInfirmerie>(ABase)) {

@@ -23,16 +23,9 @@ QV_DEFINIR_CLASSE(TServicePersonnel, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceFonctionPersonnel, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationPersonnelRessource, TServicesBaseTransactionnel)
 
-TRef<IServicePersonnel> GetServicePersonnel(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServicePersonnel>(AListe);
-}
-TRef<IServiceFonctionPersonnel> GetServiceFonctionPersonnel(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceFonctionPersonnel>(AListe);
-}
-TRef<IServiceRelationPersonnelRessource> GetServiceRelationPersonnelRessource(
-    const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationPersonnelRessource>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServicePersonnel, GetServicePersonnel)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceFonctionPersonnel, GetServiceFonctionPersonnel)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationPersonnelRessource, GetServiceRelationPersonnelRessource)
 
 TServicePersonnel::TServicePersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicePersonnelNonConstruit(AListeProxies, ABase),

@@ -10,9 +10,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationDossierInfoMedical, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationDossierInfoMedical> GetServiceRelationDossierInfoMedical(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationDossierInfoMedical>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationDossierInfoMedical, GetServiceRelationDossierInfoMedical)
 
 TServiceRelationDossierInfoMedical::TServiceRelationDossierInfoMedical(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)

@@ -17,9 +17,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationEleveResponsable, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationEleveResponsable> GetServiceRelationEleveResponsable(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationEleveResponsable>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationEleveResponsable, GetServiceRelationEleveResponsable)
 
 namespace {
 

@@ -23,9 +23,7 @@ class TResultatAffectationOptionsEleves : public TResultatOperationTableau {
 QV_DEFINIR_CLASSE(TResultatAffectationOptionsEleves, TResultatOperationTableau)
 QV_DEFINIR_CLASSE(TServiceRelationMatiereEleve, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationMatiereEleve> GetServiceRelationMatiereEleve(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationMatiereEleve>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationMatiereEleve, GetServiceRelationMatiereEleve)
 
 TServiceRelationMatiereEleve::TServiceRelationMatiereEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationMatiereEleve>(ABase)) {

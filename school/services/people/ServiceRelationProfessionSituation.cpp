@@ -11,10 +11,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceRelationProfessionSituation, TServicesBaseTransactionnel)
 
-TRef<IServiceRelationProfessionSituation> GetServiceRelationProfessionSituation(
-    const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRelationProfessionSituation>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationProfessionSituation, GetServiceRelationProfessionSituation)
 
 TServiceRelationProfessionSituation::TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies,
                                                                          TBaseXi* ABase)

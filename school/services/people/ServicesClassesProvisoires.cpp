@@ -13,12 +13,8 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceClasseProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceGroupeProvisoire, TServicesBaseTransactionnel)
 
-TRef<IServiceClasse> GetServiceClasse(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceClasse>(AListe);
-}
-TRef<IServiceGroupe> GetServiceGroupe(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceGroupe>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceClasse, GetServiceClasse)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceGroupe, GetServiceGroupe)
 
 TServiceClasseProvisoire::TServiceClasseProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiClasse>(ABase)) {

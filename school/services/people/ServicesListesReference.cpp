@@ -24,15 +24,9 @@ QV_DEFINIR_CLASSE(TServiceCivilite, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCompagnieAssurance, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRegimeSortie, TServicesBaseTransactionnel)
 
-TRef<IServiceCivilite> GetServiceCivilite(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceCivilite>(AListe);
-}
-TRef<IServiceCompagnieAssurance> GetServiceCompagnieAssurance(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceCompagnieAssurance>(AListe);
-}
-TRef<IServiceRegimeSortie> GetServiceRegimeSortie(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceRegimeSortie>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCivilite, GetServiceCivilite)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCompagnieAssurance, GetServiceCompagnieAssurance)
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRegimeSortie, GetServiceRegimeSortie)
 
 namespace {
 

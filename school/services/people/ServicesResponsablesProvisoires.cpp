@@ -17,9 +17,7 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceResponsableProvisoire, TServicesBaseTransactionnel)
 
-TRef<IServiceResponsable> GetServiceResponsable(const TListeProxiesServicesInvocables* AListe) {
-  return ServiceDeListe<IServiceResponsable>(AListe);
-}
+QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceResponsable, GetServiceResponsable)
 
 namespace {
 

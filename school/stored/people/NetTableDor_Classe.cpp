@@ -70,15 +70,8 @@ void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
   constexpr bool Dastrel = std::is_same_v<TNet, TypeNetClasseDastrelVLTAvant11_0_0>;
   if (AOperation == 2) return;
   NouvelleClasse(T, X);
-  X.Ident = N.Ident;
-  X.Nom = String(N.Nom.TexteBorne());
   X.GenreNotation = EnumerationStockee<TypeGenreNotation>(N.GenreNotation, E);
-  X.BulletinPersonnalise = N.BulletinPersonnalise;
-  X.RelevePersonnalise = N.RelevePersonnalise;
-  X.DatesSaisieOrientations = N.DatesSaisieOrientations;
-  X.PublierSaisieOrientations = N.PublierSaisieOrientations;
-  X.NumeroExamenScolaire = T.IdentVersNumero<TXiExamenScolaire>(N.IdentExamenScolaire, false, E);
-  X.NumeroFiliere = T.IdentVersNumero<TXiFiliere>(N.IdentFiliere, false, E);
+  CopierChampsNetEnXi(T, N, X, E);
   X.Visible = true;
   if constexpr (Dastrel) {
     X.EstExtrait = N.EstExtrait;
@@ -88,15 +81,8 @@ void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
   if (auto* Niveaux = T.TableDeBase<TXiNiveau>(); Niveaux && X.NumeroNiveau != 0 &&
                                                   X.NumeroNiveau == Niveaux->GetNiveauSansLibelle())
     X.NumeroNiveau = 0;
-  X.NumeroProfPrincipal = T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, false, E);
-  X.NumeroProfPrincipal2 = T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, false, E);
   X.NumeroMaquetteReleve = T.IdentVersNumero<TXiMaquetteReleve>(N.IdentMaquetteReleve, AOperation != 0, E);
-  if constexpr (Dorvan) {
-    X.PublierBrevet = N.PublierBrevet;
-    X.DatePublierBrevet = N.DatePublierBrevet;
-    X.PublierCompetence = N.PublierCompetence;
-    X.DatePublierCompetence = N.DatePublierCompetence;
-  } else {
+  if constexpr (!Dorvan) {
     X.PublierBrevet = true;
     X.PublierCompetence = true;
     X.DatePublierCompetence = 0;
@@ -147,17 +133,10 @@ void ConvertirClasseVLT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
 
 // The timetabling product's two layouts.
 template <class TNet>
-void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur>& E) {
+void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur>& E, Integer) {
   constexpr bool Avant16 = std::is_same_v<TNet, TypeNetClasseKRTAvant1600>;
   NouvelleClasse(T, X);
-  X.Ident = N.Ident;
-  X.Nom = String(N.Nom.TexteBorne());
-  X.Infos = String(N.Infos.TexteBorne());
-  X.NomDivisionGEP = String(N.NomDivisionGEP.TexteBorne());
-  X.Effectif = N.Effectif;
-  X.NumeroCalendrier = T.IdentVersNumero<TXiCalendrier>(N.IdentCalendrier, false, E);
-  X.NumeroNiveau = T.IdentVersNumero<TXiNiveau>(N.IdentNiveau, false, E);
-  X.NumeroDivisionGEP = T.IdentVersNumero<TXiDivisionGEP>(N.IdentDivisionGEP, false, E);
+  CopierChampsNetEnXi(T, N, X, E);
   X.NumeroProfPrincipal = SansProfesseurVide(T, T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, true, E));
   X.NumeroProfPrincipal2 = SansProfesseurVide(T, T.IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, true, E));
   Cardinal Etablissement = N.IdentEtablissement;
@@ -168,25 +147,15 @@ void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
   X.NumeroEtablissementBase = T.IdentVersNumero<TXiEtablissementBase>(Etablissement, true, E);
   if constexpr (Avant16) {
     X.NumeroContraintes = CreerContraintes(T, X.Nom, E, [&](TypeContraintesClasse& C) {
-      C.TravailEnDemiJournee = N.TravailEnDemiJournee;
-      C.MaxHeuresParJour = N.MaxHeuresParJour;
-      C.MaxHeuresMatin = N.MaxHeuresMatin;
-      C.MaxHeuresApresMidi = N.MaxHeuresApresMidi;
-      C.MaxMatinsTravailles = N.MaxMatinsTravailles;
-      C.MaxApresMidisTravailles = N.MaxApresMidisTravailles;
-      C.JoursEcourtesAuPlusTotGarantis = N.JoursEcourtesAuPlusTotGarantis;
-      C.NombreHeuresEcourteesAuPlusTot = N.NombreHeuresEcourteesAuPlusTot;
-      C.JoursEcourtesAuPlusTardGarantis = N.JoursEcourtesAuPlusTardGarantis;
-      C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
+      CopierContraintesEnLigne(N, C);
       C.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(N.JoursConcernesDemiPension);
     });
-  } else {
-    X.Couleur = N.Couleur;
-    X.NumeroContraintes = T.IdentVersNumero<TXiContraintesClasse>(N.IdentContraintes, true, E);
   }
 }
 
 }  // namespace
+
+QV_CONVERSIONS_Classe
 
 // ---------------------------------------------------------------------------------------------
 // Layout classes
@@ -194,101 +163,20 @@ void ConvertirClasseKRT(TNetXiDor& T, const TNet& N, TypeClasse& X, TRef<IErreur
 void TNetClasse::ConvertirNetEnXi(const TypeNetClasse& N, TypeClasse& X, TRef<IErreur>& E, Integer AOperation) {
   if (AOperation == 2) return;
   const bool Modification = AOperation != 0;
-  X.Ident = N.Ident;
-  X.OrigineCreation = EnumerationStockee<TypeOrigineCreationClasse>(N.OrigineCreation, E);
-  X.Nom = N.Nom;
-  X.NumeroCalendrier = IdentVersNumero<TXiCalendrier>(N.IdentCalendrier, false, E, u"IdentCalendrier", N.Ident);
-  X.GenreNotation = EnumerationStockee<TypeGenreNotation>(N.GenreNotation, E);
+  CopierChampsNetEnXi(*this, N, X, E);
   X.NumeroNiveau = IdentVersNumero<TXiNiveau>(N.IdentNiveau, Modification, E, u"IdentNiveau", N.Ident);
-  X.NumeroProfPrincipal = IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal, false, E, u"IdentProfPrincipal", N.Ident);
-  X.NumeroProfPrincipal2 =
-      IdentVersNumero<TXiProfesseur>(N.IdentProfPrincipal2, false, E, u"IdentProfPrincipal2", N.Ident);
-  X.BulletinPersonnalise = N.BulletinPersonnalise;
-  X.RelevePersonnalise = N.RelevePersonnalise;
-  X.NumeroExamenScolaire =
-      IdentVersNumero<TXiExamenScolaire>(N.IdentExamenScolaire, false, E, u"IdentExamenScolaire", N.Ident);
-  X.NumeroFiliere = IdentVersNumero<TXiFiliere>(N.IdentFiliere, false, E, u"IdentFiliere", N.Ident);
-  X.Infos = N.Infos;
-  X.Effectif = N.Effectif;
-  X.NumeroDivisionGEP = IdentVersNumero<TXiDivisionGEP>(N.IdentDivisionGEP, false, E, u"IdentDivisionGEP", N.Ident);
-  X.NomDivisionGEP = N.NomDivisionGEP;
-  X.NumeroEtablissementBase =
-      IdentVersNumero<TXiEtablissementBase>(N.IdentEtablissementBase, true, E, u"IdentEtablissementBase", N.Ident);
-  X.Couleur = N.Couleur;
-  X.NumeroContraintes = IdentVersNumero<TXiContraintesClasse>(N.IdentContraintes, true, E, u"IdentContraintes", N.Ident);
-  X.DatesSaisieOrientations = N.DatesSaisieOrientations;
-  X.PublierSaisieOrientations = N.PublierSaisieOrientations;
-  X.PublierBrevet = N.PublierBrevet;
-  X.DatePublierBrevet = N.DatePublierBrevet;
-  X.PublierCompetence = N.PublierCompetence;
-  X.DatePublierCompetence = N.DatePublierCompetence;
   X.NumeroMaquetteReleve =
       IdentVersNumero<TXiMaquetteReleve>(N.IdentMaquetteReleve, Modification, E, u"IdentMaquetteReleve", N.Ident);
-  X.SuffixePourGroupe = N.SuffixePourGroupe;
   X.Visible = true;
   if (AOperation == 0) X.EstExtraitPostBac = false;
 }
 
 void TNetClasse::ConvertirXiEnNet(const TypeClasse& X, TypeNetClasse& N, TRef<IErreur>& E, Cardinal, Integer) {
+  CopierChampsXiEnNet(*this, X, N, E);
   // The empty class alone may be saved without a level or a report template.
   const bool Obligatoire = X.OrigineCreation != OCCL_Vide;
-  N.Ident = X.Ident;
-  N.OrigineCreation = X.OrigineCreation;
-  N.Nom = X.Nom;
-  N.IdentCalendrier = NumeroVersIdent<TXiCalendrier>(X.NumeroCalendrier, false, E);
-  N.GenreNotation = X.GenreNotation;
   N.IdentNiveau = NumeroVersIdent<TXiNiveau>(X.NumeroNiveau, Obligatoire, E);
-  N.IdentProfPrincipal = NumeroVersIdent<TXiProfesseur>(X.NumeroProfPrincipal, false, E);
-  N.IdentProfPrincipal2 = NumeroVersIdent<TXiProfesseur>(X.NumeroProfPrincipal2, false, E);
-  N.BulletinPersonnalise = X.BulletinPersonnalise;
-  N.RelevePersonnalise = X.RelevePersonnalise;
-  N.IdentExamenScolaire = NumeroVersIdent<TXiExamenScolaire>(X.NumeroExamenScolaire, false, E);
-  N.IdentFiliere = NumeroVersIdent<TXiFiliere>(X.NumeroFiliere, false, E);
-  N.Infos = X.Infos;
-  N.Effectif = X.Effectif;
-  N.IdentDivisionGEP = NumeroVersIdent<TXiDivisionGEP>(X.NumeroDivisionGEP, false, E);
-  N.NomDivisionGEP = X.NomDivisionGEP;
-  N.IdentEtablissementBase = NumeroVersIdent<TXiEtablissementBase>(X.NumeroEtablissementBase, true, E);
-  N.Couleur = X.Couleur;
-  N.IdentContraintes = NumeroVersIdent<TXiContraintesClasse>(X.NumeroContraintes, true, E);
-  N.DatesSaisieOrientations = X.DatesSaisieOrientations;
-  N.PublierSaisieOrientations = X.PublierSaisieOrientations;
-  N.PublierBrevet = X.PublierBrevet;
-  N.DatePublierBrevet = X.DatePublierBrevet;
-  N.PublierCompetence = X.PublierCompetence;
-  N.DatePublierCompetence = X.DatePublierCompetence;
   N.IdentMaquetteReleve = NumeroVersIdent<TXiMaquetteReleve>(X.NumeroMaquetteReleve, Obligatoire, E);
-  N.SuffixePourGroupe = X.SuffixePourGroupe;
-}
-
-void TNetClasseVLTAvantDorvan::ConvertirNetEnXi(const TypeNetClasseVLTAvantDorvan& ANet, TypeClasse& AXi,
-                                                TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetClasseVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetClasseVLTAvant12_0_0& ANet, TypeClasse& AXi,
-                                                TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetClasseVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetClasseVLTAvant11_0_0& ANet, TypeClasse& AXi,
-                                                TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetClasseDastrelVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetClasseDastrelVLTAvant11_0_0& ANet, TypeClasse& AXi,
-                                                       TRef<IErreur>& AErreur, Integer AFlag) {
-  ConvertirClasseVLT(*this, ANet, AXi, AErreur, AFlag);
-}
-
-void TNetClasseKRTAvantDorvan::ConvertirNetEnXi(const TypeNetClasseKRTAvantDorvan& ANet, TypeClasse& AXi,
-                                                TRef<IErreur>& AErreur, Integer) {
-  ConvertirClasseKRT(*this, ANet, AXi, AErreur);
-}
-
-void TNetClasseKRTAvant1600::ConvertirNetEnXi(const TypeNetClasseKRTAvant1600& ANet, TypeClasse& AXi,
-                                              TRef<IErreur>& AErreur, Integer) {
-  ConvertirClasseKRT(*this, ANet, AXi, AErreur);
 }
 
 // ---------------------------------------------------------------------------------------------

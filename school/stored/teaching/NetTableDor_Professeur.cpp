@@ -55,76 +55,21 @@ Cardinal CreerContraintesProfesseur(const TNetXiDor& T, F AFixer) {
 }
 
 // The current layout, the one before 21 and the shared format's before 20 (texts in fixed room,
-// the birthplace as text in the last two).
+// the birthplace as text in the last two): the fields the record holds alike copied, then those
+// that compute.
 template <class TNet>
 void LireProfesseur(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E) {
-  const Cardinal I = N.Ident;
-  X.Ident = I;
-  ChampNetEnXi(N.Nom, X.Nom);
-  ChampNetEnXi(N.Prenom, X.Prenom);
-  ChampNetEnXi(N.AbreviationNom, X.AbreviationNom);
-  ChampNetEnXi(N.Infos, X.Infos);
-  X.NombreDOccurences = N.NombreDOccurences;
-  X.NumeroCivilite = T.IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E);
-  X.NumeroDiscipline = T.IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, false, E);
-  ChampNetEnXi(N.NumeroIndividu, X.NumeroIndividu);
-  X.QuotiteAnnuelle = N.QuotiteAnnuelle;
-  X.QuotiteService = N.QuotiteService;
-  X.QuotiteServiceRendu = N.QuotiteServiceRendu;
-  X.MaxHeuresServices = N.MaxHeuresServices;
-  X.NumeroStatut = T.IdentVersNumero<TXiStatut>(N.IdentStatut, true, E, u"IdentStatut", I);
-  X.RemplacantPotentiel = N.RemplacantPotentiel;
-  X.NombreHeuresP1 = N.NombreHeuresP1;
-  X.DateNaissance = N.DateNaissance;
-  if constexpr (requires { N.IdentVilleNaissance; }) {
-    X.NumeroVilleNaissance = T.IdentVersNumero<TXiVille>(N.IdentVilleNaissance, false, E);
-  } else {
+  CopierChampsNetEnXi(T, N, X, E);
+  if constexpr (requires { N.LieuNaissance; }) {
     String Lieu;
     ChampNetEnXi(N.LieuNaissance, Lieu);
     X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(T.GetBaseXi(), Lieu);
   }
-  ChampNetEnXi(N.Diplome, X.Diplome);
-  X.NumeroEtablissementVS = T.IdentVersNumero<TXiEtablissement>(N.IdentEtablissementVS, false, E);
-  ChampNetEnXi(N.Commentaire, X.Commentaire);
-  ChampNetEnXi(N.NumeroInsee, X.NumeroInsee);
-  X.DateEntreeEchelon = N.DateEntreeEchelon;
-  X.NoteInspection = N.NoteInspection;
-  X.NumeroInspecteur = T.IdentVersNumero<TXiInspecteurPedagogique>(N.IdentInspecteur, false, E);
   X.NumeroMatierePref = MatierePreferee(T, N.IdentMatierePref);
-  X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", I);
   // The teachers' constraints live in memory only until their own stored table exists: a teacher
   // whose constraints record is not in memory (a base read back) gets one of the defaults.
   X.NumeroContraintes = T.IdentVersNumero<TXiContraintesProfesseur>(N.IdentContraintes, false, E);
   if (X.NumeroContraintes == 0) X.NumeroContraintes = CreerContraintesProfesseur(T, [](TypeContraintesProfesseur&) {});
-  X.NumeroCoordonnees = T.IdentVersNumero<TXiCoordonnees>(N.IdentCoordonnees, false, E);
-  if constexpr (requires { N.IdentDozeZod; }) X.NumeroDozeZod = T.IdentVersNumero<TXiDozeZod>(N.IdentDozeZod, false, E);
-  X.NumeroAuthentifiant = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiant, true, E, u"IdentAuthentifiant", I);
-  X.NumeroAuthentifiantENT =
-      T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantENT, true, E, u"IdentAuthentifiantENT", I);
-  X.NumeroAuthentifiantDastrel =
-      T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantDastrel, true, E, u"IdentAuthentifiantDastrel", I);
-  X.NumeroAuthentifiantCAS = T.IdentVersNumero<TXiAuthentifiant>(N.IdentAuthentifiantCAS, false, E);
-  ChampNetEnXi(N.NomJeuneFille, X.NomJeuneFille);
-  X.NumeroGrade = T.IdentVersNumero<TXiGrade>(N.IdentGrade, false, E);
-  X.EchelonGrade = N.EchelonGrade;
-  X.NumeroModaliteAffectation = T.IdentVersNumero<TXiModaliteAffectation>(N.IdentModaliteAffectation, false, E);
-  X.NumeroModaliteService = T.IdentVersNumero<TXiModaliteService>(N.IdentModaliteService, false, E);
-  X.NumeroFonctionProf = T.IdentVersNumero<TXiFonctionProf>(N.IdentFonctionProf, false, E);
-  X.NumeroNatureSupport = T.IdentVersNumero<TXiNatureSupport>(N.IdentNatureSupport, false, E);
-  X.NumeroDisciplineRecrut = T.IdentVersNumero<TXiDiscipline>(N.IdentDisciplineRecrut, false, E);
-  ChampNetEnXi(N.Support, X.Support, E);
-  X.DateGrade = N.DateGrade;
-  X.DateAffectation = N.DateAffectation;
-  X.DateInspection = N.DateInspection;
-  X.NumeroGeneration = N.NumeroGeneration;
-  ChampNetEnXi(N.NUMEN, X.NUMEN);
-  ChampNetEnXi(N.ParametresInternet, X.ParametresInternet);
-  X.ConsultationCDTAutorisee = N.ConsultationCDTAutorisee;
-  ChampNetEnXi(N.CodeProfesseur, X.CodeProfesseur);
-  X.DateDerniereTentativeAuthentification = N.DateDerniereTentativeAuthentification;
-  X.TentativeConnexionCompteAvecEchec = N.TentativeConnexionCompteAvecEchec;
-  X.DestinataireInfosGenerales = N.DestinataireInfosGenerales;
-  X.DestinataireInfosParent = N.DestinataireInfosParent;
 }
 
 template <class TNet>
@@ -245,25 +190,7 @@ QV_CONVERSIONS_Professeur
 
 void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvant1600& N, TypeProfesseur& X,
                                                   TRef<IErreur>& E, Integer) {
-  X.Ident = N.Ident;
-  ChampNetEnXi(N.Nom, X.Nom);
-  ChampNetEnXi(N.Prenom, X.Prenom);
-  ChampNetEnXi(N.AbreviationNom, X.AbreviationNom);
-  ChampNetEnXi(N.Infos, X.Infos);
-  ChampNetEnXi(N.NumeroIndividu, X.NumeroIndividu);
-  ChampNetEnXi(N.Diplome, X.Diplome);
-  ChampNetEnXi(N.Commentaire, X.Commentaire);
-  ChampNetEnXi(N.NumeroInsee, X.NumeroInsee);
-  X.NombreDOccurences = N.NombreDOccurences;
-  X.QuotiteAnnuelle = N.QuotiteAnnuelle;
-  X.QuotiteService = N.QuotiteService;
-  X.QuotiteServiceRendu = N.QuotiteServiceRendu;
-  X.MaxHeuresServices = N.MaxHeuresServices;
-  X.RemplacantPotentiel = N.RemplacantPotentiel;
-  X.NombreHeuresP1 = N.NombreHeuresP1;
-  X.DateNaissance = N.DateNaissance;
-  X.DateEntreeEchelon = N.DateEntreeEchelon;
-  X.NoteInspection = N.NoteInspection;
+  CopierChampsNetEnXi(*this, N, X, E);
   String Lieu;
   ChampNetEnXi(N.LieuNaissance, Lieu);
   X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(GetBaseXi(), Lieu);
@@ -271,7 +198,6 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   const Cardinal Discipline = IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, true, E, u"IdentDiscipline", N.Ident);
   if (const auto* Disciplines = TableDeBase<TXiDiscipline>(); Disciplines && Discipline != Disciplines->DisciplineSansNom())
     X.NumeroDiscipline = Discipline;
-  X.NumeroStatut = IdentVersNumero<TXiStatut>(N.IdentStatut, true, E, u"IdentStatut", N.Ident);
   X.NumeroMatierePref = MatierePreferee(*this, N.IdentMatierePref);
   if (const auto* Autorisations = TableDeBase<TXiAutorisationProfesseur>())
     X.NumeroAutorisation = Autorisations->GetProfilPredefini1();
@@ -279,18 +205,7 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   // keeping what was set (journalled).
   try {
     X.NumeroContraintes = CreerContraintesProfesseur(*this, [&](TypeContraintesProfesseur& C) {
-      C.TravailEnDemiJournee = N.TravailEnDemiJournee;
-      C.MaxHeuresParJour = N.MaxHeuresParJour;
-      C.MaxHeuresMatin = N.MaxHeuresMatin;
-      C.MaxHeuresApresMidi = N.MaxHeuresApresMidi;
-      C.MaxMatinsTravailles = N.MaxMatinsTravailles;
-      C.MaxApresMidisTravailles = N.MaxApresMidisTravailles;
-      C.JoursLibresGarantis = N.JoursLibresGarantis;
-      C.DemiJoursLibresGarantis = N.DemiJoursLibresGarantis;
-      C.JoursEcourtesAuPlusTotGarantis = N.JoursEcourtesAuPlusTotGarantis;
-      C.NombreHeuresEcourteesAuPlusTot = N.NombreHeuresEcourteesAuPlusTot;
-      C.JoursEcourtesAuPlusTardGarantis = N.JoursEcourtesAuPlusTardGarantis;
-      C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
+      CopierContraintesEnLigne(N, C);
       C.JoursConcernesDemiPension = N.JoursConcernesDemiPension;
     });
     String Email;
@@ -334,61 +249,9 @@ void TNetProfesseur::ConvertirNetEnXi(const TypeNetProfesseur& ANet, TypeProfess
 
 void TNetProfesseur::ConvertirXiEnNet(const TypeProfesseur& X, TypeNetProfesseur& N, TRef<IErreur>& E, Cardinal,
                                       Integer) {
-  N.Ident = X.Ident;
-  N.Nom = X.Nom;
-  N.Prenom = X.Prenom;
-  N.AbreviationNom = X.AbreviationNom;
-  N.Infos = X.Infos;
-  N.NombreDOccurences = X.NombreDOccurences;
-  N.IdentCivilite = NumeroVersIdent<TXiCivilite>(X.NumeroCivilite, false, E);
-  N.IdentDiscipline = NumeroVersIdent<TXiDiscipline>(X.NumeroDiscipline, false, E);
-  N.NumeroIndividu = X.NumeroIndividu;
-  N.QuotiteAnnuelle = X.QuotiteAnnuelle;
-  N.QuotiteService = X.QuotiteService;
-  N.QuotiteServiceRendu = X.QuotiteServiceRendu;
-  N.MaxHeuresServices = X.MaxHeuresServices;
-  N.IdentStatut = NumeroVersIdent<TXiStatut>(X.NumeroStatut, true, E);
-  N.RemplacantPotentiel = X.RemplacantPotentiel;
-  N.NombreHeuresP1 = X.NombreHeuresP1;
-  N.DateNaissance = X.DateNaissance;
-  N.IdentVilleNaissance = NumeroVersIdent<TXiVille>(X.NumeroVilleNaissance, false, E);
-  N.Diplome = X.Diplome;
-  N.IdentEtablissementVS = NumeroVersIdent<TXiEtablissement>(X.NumeroEtablissementVS, false, E);
-  N.Commentaire = X.Commentaire;
-  N.NumeroInsee = X.NumeroInsee;
-  N.DateEntreeEchelon = X.DateEntreeEchelon;
-  N.NoteInspection = X.NoteInspection;
-  N.IdentInspecteur = NumeroVersIdent<TXiInspecteurPedagogique>(X.NumeroInspecteur, false, E);
+  CopierChampsXiEnNet(*this, X, N, E);
   N.IdentMatierePref = NumeroVersIdent<TXiMatiere>(X.NumeroMatierePref, true, E);
-  N.IdentAutorisation = NumeroVersIdent<TXiAutorisationProfesseur>(X.NumeroAutorisation, true, E);
   N.IdentContraintes = NumeroVersIdent<TXiContraintesProfesseur>(X.NumeroContraintes, true, E);
-  N.IdentCoordonnees = NumeroVersIdent<TXiCoordonnees>(X.NumeroCoordonnees, false, E);
-  N.IdentDozeZod = NumeroVersIdent<TXiDozeZod>(X.NumeroDozeZod, false, E);
-  N.IdentAuthentifiant = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiant, true, E);
-  N.IdentAuthentifiantENT = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantENT, true, E);
-  N.IdentAuthentifiantDastrel = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantDastrel, true, E);
-  N.IdentAuthentifiantCAS = NumeroVersIdent<TXiAuthentifiant>(X.NumeroAuthentifiantCAS, false, E);
-  N.NomJeuneFille = X.NomJeuneFille;
-  N.IdentGrade = NumeroVersIdent<TXiGrade>(X.NumeroGrade, false, E);
-  N.EchelonGrade = X.EchelonGrade;
-  N.IdentModaliteAffectation = NumeroVersIdent<TXiModaliteAffectation>(X.NumeroModaliteAffectation, false, E);
-  N.IdentModaliteService = NumeroVersIdent<TXiModaliteService>(X.NumeroModaliteService, false, E);
-  N.IdentFonctionProf = NumeroVersIdent<TXiFonctionProf>(X.NumeroFonctionProf, false, E);
-  N.IdentNatureSupport = NumeroVersIdent<TXiNatureSupport>(X.NumeroNatureSupport, false, E);
-  N.IdentDisciplineRecrut = NumeroVersIdent<TXiDiscipline>(X.NumeroDisciplineRecrut, false, E);
-  N.Support = X.Support;
-  N.DateGrade = X.DateGrade;
-  N.DateAffectation = X.DateAffectation;
-  N.DateInspection = X.DateInspection;
-  N.NumeroGeneration = X.NumeroGeneration;
-  N.NUMEN = X.NUMEN;
-  N.ParametresInternet = X.ParametresInternet;
-  N.ConsultationCDTAutorisee = X.ConsultationCDTAutorisee;
-  N.CodeProfesseur = X.CodeProfesseur;
-  N.DateDerniereTentativeAuthentification = X.DateDerniereTentativeAuthentification;
-  N.TentativeConnexionCompteAvecEchec = X.TentativeConnexionCompteAvecEchec;
-  N.DestinataireInfosGenerales = X.DestinataireInfosGenerales;
-  N.DestinataireInfosParent = X.DestinataireInfosParent;
 }
 
 Cardinal TGestionnaireArticlesInitiauxProfesseur::ChercherOuCreerProfesseur(bool ALectureSeule, const String& ANom,

@@ -7,7 +7,9 @@
 //   TNetXi* Eleves = Base.Net().TrouverNetXi(u"ELEVE");
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "tests/support/store/AideStore.h"
 #include "school/stored/core/NetBaseDor.h"
@@ -16,12 +18,13 @@
 namespace qv {
 namespace test {
 
+// AFichierParametres makes the main file's parameters part: the test one by default, the
+// school's parameter blocks for the blocks' tests.
 class TNetBaseDorEssai : public TNetBaseDor, public virtual INetBaseDastrel {
  public:
-  explicit TNetBaseDorEssai(TBaseXi* ABase)
-      : TNetBaseDor(0, &TFichierParametresEssai::Fabriquer, nullptr, nullptr, TClasseFormatterBinaire::DeBinaryFormatter(),
-                    0, ABase) {}
-  TypeVersion GetVersionProgramme() override { return CreerVersion({21, 0, 0, 15}, u"VELTRAC"); }
+  explicit TNetBaseDorEssai(TBaseXi* ABase, TClasseFichierParametres AFichierParametres = &TFichierParametresEssai::Fabriquer)
+      : TNetBaseDor(0, AFichierParametres, nullptr, nullptr, TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
+  TypeVersion GetVersionProgramme() override { return FVersionProgramme; }
   // Answers INetBaseDastrel only when told to.
   bool ObtenirInterface(const TGUID& AIID, void** AObjet) override {
     *AObjet = nullptr;
@@ -36,18 +39,20 @@ class TNetBaseDorEssai : public TNetBaseDor, public virtual INetBaseDastrel {
     return Verdict == 0 && ACode == 1 ? 1 : Verdict;
   }
   bool FDastrel = false;
+  TypeVersion FVersionProgramme = CreerVersion({21, 0, 0, 15}, u"VELTRAC");
 };
 
-class TBaseDorEssai {
+// A school base and its stored base TNet (a TNetBaseDorEssai) over it, with the test formatters.
+template <class TNet>
+class TBaseDorEssaiSur {
  public:
-  TBaseDorEssai() {
-    FNet.reset(Construire<TNetBaseDorEssai>(FXi.get()));
-    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
-  }
-  ~TBaseDorEssai() { FNet.reset(); }
+  ~TBaseDorEssaiSur() { FNet.reset(); }
 
   // Registers the stored tables for a base of that writer kind and version.
   void Charger(TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion, bool ADastrel = false) {
+    Charger(AProduit, std::vector<Byte>(AVersion), ADastrel);
+  }
+  void Charger(TypeProduitQuorvale AProduit, const std::vector<Byte>& AVersion, bool ADastrel = false) {
     FNet->FDastrel = ADastrel;
     FNet->SetProduitOrigine(AProduit);
     FNet->SetVersion(TypeVersion{}, true);
@@ -73,11 +78,22 @@ class TBaseDorEssai {
   }
 
   TBaseXiVlt& Xi() { return *FXi; }
-  TNetBaseDorEssai& Net() { return *FNet; }
+  TNet& Net() { return *FNet; }
 
- private:
-  std::unique_ptr<TBaseXiVlt> FXi = TBaseXi::Creer<TBaseXiVlt>(0);
-  std::unique_ptr<TNetBaseDorEssai> FNet;
+ protected:
+  explicit TBaseDorEssaiSur(std::unique_ptr<TBaseXiVlt> AXi) : FXi(std::move(AXi)) {
+    FNet.reset(Construire<TNet>(FXi.get()));
+    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
+  }
+
+  std::unique_ptr<TBaseXiVlt> FXi;
+  std::unique_ptr<TNet> FNet;
+};
+
+// The school base of number 0 over the test parameters file.
+class TBaseDorEssai : public TBaseDorEssaiSur<TNetBaseDorEssai> {
+ public:
+  TBaseDorEssai() : TBaseDorEssaiSur(TBaseXi::Creer<TBaseXiVlt>(0)) {}
 };
 
 }  // namespace test

@@ -10,35 +10,17 @@
 
 #include <memory>
 
-#include "tests/support/store/AideStore.h"
+#include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
 #include "school/stored/people/NetParametresBaseDor.h"
-#include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {
 namespace test {
 
-class TNetBaseParametresDorEssai : public TNetBaseDor {
+// The stored base whose main file carries the school's parameter blocks.
+class TNetBaseParametresDorEssai : public TNetBaseDorEssai {
  public:
-  explicit TNetBaseParametresDorEssai(TBaseXi* ABase)
-      : TNetBaseDor(0, &TNetFichierParametresVLT::Fabriquer, nullptr, nullptr,
-                    TClasseFormatterBinaire::DeBinaryFormatter(), 0, ABase) {}
-  TypeVersion GetVersionProgramme() override { return FVersionProgramme; }
-  // Answers INetBaseDastrel only when told to.
-  bool ObtenirInterface(const TGUID& AIID, void** AObjet) override {
-    *AObjet = nullptr;
-    if (AIID == INetBaseDastrel::IID)
-      return FDastrel && detail::ObtenirParmi<TNetBaseParametresDorEssai, INetBaseDastrel>(this, AIID, AObjet);
-    return TNetBaseDor::ObtenirInterface(AIID, AObjet);
-  }
-  Integer VerifierLisible(Integer ACode, TNetFormatterClass AClasse, TRef<IErreur>& AErreur,
-                          const TypeVersion& AVersion) override {
-    const Integer Verdict = TNetBaseDor::VerifierLisible(ACode, AClasse, AErreur, AVersion);
-    return Verdict == 0 && ACode == 1 ? 1 : Verdict;
-  }
-  bool FDastrel = false;
-  TypeVersion FVersionProgramme = CreerVersion({21, 0, 0, 15}, u"VELTRAC");
+  explicit TNetBaseParametresDorEssai(TBaseXi* ABase) : TNetBaseDorEssai(ABase, &TNetFichierParametresVLT::Fabriquer) {}
 };
 
 // A binary formatter over memory, raising on every failure, as a base file's reader does.
@@ -57,23 +39,9 @@ inline TBytes OctetsFormatter(TBinaryFormatter& AFormatter) {
   return Octets;
 }
 
-class TBaseParametresDor {
+class TBaseParametresDor : public TBaseDorEssaiSur<TNetBaseParametresDorEssai> {
  public:
-  explicit TBaseParametresDor(Integer ANumero = 0) : FXi(TBaseXi::Creer<TBaseXiVlt>(ANumero)) {
-    InitialiserParametresBaseDor();
-    FXi->ApresVidage();
-    FNet.reset(Construire<TNetBaseParametresDorEssai>(FXi.get()));
-    FNet->SetListeFormatters(TRef<IListeNetFormatterClass>(Construire<TListeFormattersEssai>()));
-  }
-  ~TBaseParametresDor() { FNet.reset(); }
-
-  // The stored data for a base of that writer kind and version.
-  void Charger(TypeProduitQuorvale AProduit, const std::vector<Byte>& AVersion, bool ADastrel = false) {
-    FNet->FDastrel = ADastrel;
-    FNet->SetProduitOrigine(AProduit);
-    FNet->SetVersion(TypeVersion{}, true);
-    FNet->SetVersion(CreerVersion(AVersion), true);
-  }
+  explicit TBaseParametresDor(Integer ANumero = 0) : TBaseDorEssaiSur(BaseAvecParametres(ANumero)) {}
 
   TNetParametresBase& Bloc(const String& ANom) {
     TNetParametresBase* Bloc = ANom == cNomBlocDastrel ? FNet->GetParametresDastrel()
@@ -105,36 +73,19 @@ class TBaseParametresDor {
     FNet->GetFichierParametres()->LireParametres(Formatter.get());
   }
 
-  // Creates the base file ANom, in service.
-  void Creer(const String& ANom) {
-    TRef<IErreur> Erreur;
-    FNet->Creer(ANom, {}, Erreur);
-    if (Erreur) throw Exception(u"Création de la base d'essai : " + MessagesErreur(Erreur.get()));
-  }
-  // Writes the whole base file again.
-  void Enregistrer() {
-    TRef<IErreur> Erreur;
-    FNet->Ecrire(nullptr, nullptr, Erreur);
-    if (Erreur) throw Exception(u"Écriture de la base d'essai : " + MessagesErreur(Erreur.get()));
-  }
-  // Opens ANom read-only.
-  void Ouvrir(const String& ANom) {
-    TRef<IErreur> Erreur;
-    FNet->Ouvrir(ANom, {GOF_LectureSeule}, Erreur);
-    if (Erreur || !FNet->EstChargee())
-      throw Exception(u"Lecture de la base d'essai : " + (Erreur ? MessagesErreur(Erreur.get()) : String(u"non chargée")));
-  }
-
-  TBaseXiVlt& Xi() { return *FXi; }
-  TNetBaseParametresDorEssai& Net() { return *FNet; }
   template <class T>
   T& P() {
     return *FXi->Parametres<T>();
   }
 
  private:
-  std::unique_ptr<TBaseXiVlt> FXi;
-  std::unique_ptr<TNetBaseParametresDorEssai> FNet;
+  // The school base with its parameter objects, emptied as after a load.
+  static std::unique_ptr<TBaseXiVlt> BaseAvecParametres(Integer ANumero) {
+    auto Base = TBaseXi::Creer<TBaseXiVlt>(ANumero);
+    InitialiserParametresBaseDor();
+    Base->ApresVidage();
+    return Base;
+  }
 };
 
 }  // namespace test
