@@ -82,8 +82,9 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void CreerSurModeleAvecCoordonnees(const TypeEleve& AEleve, const TypeCoordonnees& ACoordonnees,
                                      Cardinal& ANumeroCree) override;
   // The model's login-record numbers must be the stored ones ("Modification illicite"); the
-  // address change goes through the address service. The departure handling
-  // (AGererSortieEtablissement) is not built yet and raises before anything changes.
+  // address change goes through the address service; with AGererSortieEtablissement a departure
+  // before the end of the schooling is handled (TtSurSortieEtablissement), else the reason for
+  // leaving is cleared.
   void ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AEleve, Boolean ATenterDeRestaurer,
                          Boolean AGererSortieEtablissement) override;
   void ModifierCoordonnees(Cardinal ANumeroEleve, Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) override;
