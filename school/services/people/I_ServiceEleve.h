@@ -369,7 +369,10 @@ QV_INTERFACE_SERVICE(IServiceEleve, "{66101DE7-68FE-43DE-9B9E-8861782EB307}")
   S(ModifierDateDebutScolaritePrecedente, TDateTime)                  \
   S(ModifierDateFinScolariteActive, TDateTime)                        \
   S(ModifierDateFinScolaritePrecedente, TDateTime)                    \
-  S(ModifierOptionHistoireDesArts, Boolean)
+  S(ModifierOptionHistoireDesArts, Boolean)                           \
+  S(ModifierAvisChefDEtablissement, Cardinal)                         \
+  S(ModifierEvaluationA2LangueRegionale, Cardinal)                    \
+  S(ModifierOptionLangueRegionaleA2, Boolean)
 #define QV_SETTERS_ELEVE_SANS_TABLEAU_(S)            \
   S(ModifierCivilite, Cardinal)                      \
   S(ModifierDossierMedical, Cardinal)                \

@@ -10,9 +10,14 @@
 //       through the table's checked operations (arrays with the modification's or deletion's
 //       partial result)
 //   IServiceRelationRessourceEleve.AffecterEleveALaClasse and SupprimerEleveDuGroupe,
-//   IServiceInfosBrevetEleve.Creer and Supprimer, IServiceHistorique.Supprimer   record the
-//       call and change nothing (their tables hold no records yet; the exam information created
-//       is 0)
+//   IServiceHistorique.Supprimer   record the call and change nothing (their tables hold no
+//       records yet)
+//   IServiceInfosBrevetEleve.Creer, Supprimer and ModifierEvaluationA2LangueRegionale   record
+//       the call, then create, delete or change the record through the table's checked
+//       operations
+//   IServiceAbsenceRepas.ModifierGenresRepas and SupprimerTableau (I_ServicesSuiviProvisoires.h)
+//       the states of one meal of a meal absence; the absences deleted, with the deletion's
+//       partial result
 //   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
 //   ModifierNumeroProfesseur,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
@@ -69,7 +74,9 @@ QV_INTERFACE_SERVICE(IServiceRelationRessourceEleveDor, "{D1D965D1-E7B9-4405-84F
 #define QV_METHODES_IServiceInfosBrevetEleve(M)                                                    \
   M(void, Creer, (Valeur, Cardinal, ANumeroEleve), (Valeur, Cardinal, ANumeroPalier),              \
     (Valeur, Cardinal, ANumeroRelationElevePilier), (Out, Cardinal, ANumeroCree))                   \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroInfosBrevet))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroInfosBrevet))                                       \
+  M(void, ModifierEvaluationA2LangueRegionale, (Valeur, Cardinal, ANumeroInfosBrevetEleve),        \
+    (Valeur, Cardinal, AEvaluationA2LangueRegionale))
 QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F8111E}")
 
 #define QV_METHODES_IServiceHistorique(M)                                                                  \

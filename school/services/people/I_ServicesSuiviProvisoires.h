@@ -10,6 +10,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "tables/ResultatOperationTableau.h"
@@ -167,7 +168,10 @@ QV_INTERFACE_SERVICE(IServiceAbsenceFormatGEP, "{07187516-6DA7-4E0E-A6F1-A19E585
 #define QV_METHODES_IServiceAbsenceInternat(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceInternat, "{3EB18C3D-6CDD-42D8-9C3B-8A9BEC7C8B59}")
 
-#define QV_METHODES_IServiceAbsenceRepas(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceAbsenceRepas(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)       \
+  M(void, ModifierGenresRepas, (Valeur, Cardinal, ANumeroAbsenceRepas), (Valeur, TypeGenreRepasEleve, AGenreRepas), \
+    (Valeur, TypeSetEtatAbsenceRepas, ASetEtatRepas))
 QV_INTERFACE_SERVICE(IServiceAbsenceRepas, "{B8C035BC-240C-4D0A-BB03-6E02E118B70F}")
 
 #define QV_METHODES_IServiceDispense(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

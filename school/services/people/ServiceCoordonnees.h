@@ -75,6 +75,17 @@ void ModifierPortablePersonne(TServicesBaseTransactionnel* AService, TTable* ATa
       [&](TypeCoordonnees& C) { C.TelephonePortable.*AChamp = AValeur; });
 }
 
+// One field of the person's address: on an existing address through the address service's
+// setter ASetter (which checks and writes it), else on a new address holding AValeur.
+template <class TTable, class TValeur, class TParametre>
+void ModifierChampAdressePersonne(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal ANumero,
+                                  void (IServiceCoordonnees::*ASetter)(Cardinal, TParametre),
+                                  TValeur TypeCoordonnees::*AChamp, const TValeur& AValeur) {
+  ModifierAdressePersonneSurDemande(
+      AService, ATable, ANumero, [&](IServiceCoordonnees& S, Cardinal C) { (S.*ASetter)(C, AValeur); },
+      [&](TypeCoordonnees& C) { C.*AChamp = AValeur; });
+}
+
 class TServiceCoordonnees : public TServicesBaseTransactionnel, public virtual IServiceCoordonnees {
   QV_CLASSE(TServiceCoordonnees)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoordonnees)

@@ -1,5 +1,6 @@
 #include "school/services/people/ServiceEleve.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <string_view>
 
@@ -34,6 +35,12 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "core/base/DateHeure.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
@@ -128,8 +135,8 @@ void TServiceEleve::Creer(const String& ANom, const String& APrenom, TDateTime A
     const Cardinal Numero = FTable->Creer(E);
     ANumeroCree = Numero;
     RestaurerEleveHistorique(Numero, E.Nom, E.Prenom, E.InfoNaissance.Date);
-    // The exam information at the competence level coded "P3": the levels' table holds no
-    // records yet, so there is no such level and nothing to create.
+    // The exam information at the competence level coded "P3", when the base has that level.
+    InfosBrevetP3(Numero, true);
   });
 }
 
@@ -407,6 +414,161 @@ void TServiceEleve::ModifierOptionHistoireDesArts(Cardinal ANumeroEleve, Boolean
   });
 }
 
+Cardinal TServiceEleve::InfosBrevetP3(Cardinal ANumeroEleve, bool ACreer) {
+  auto* Infos = TableDeBase<TXiInfosBrevetEleve>(BaseXi());
+  Cardinal N = Infos->GetNumeroInfosBrevetPalierP3(ANumeroEleve);
+  const Cardinal P3 = TableDeBase<TXiPalier>(BaseXi())->GetNumeroPalierP3();
+  if (N || !ACreer || !P3) return N;
+  // The student's relation with the competence framework: the student-pillar relations are not
+  // held yet, so there is none (0).
+  const Cardinal RelationElevePilier = 0;
+  ServiceRecense<IServiceInfosBrevetEleve>(ListeProxies())->Creer(ANumeroEleve, P3, RelationElevePilier, N);
+  return N;
+}
+
+// The opinion goes straight into the exam information at the level "P3"; a student without it
+// keeps nothing.
+void TServiceEleve::ModifierAvisChefDEtablissement(Cardinal ANumeroEleve, Cardinal AValeur) {
+  if (!FTable->ArticleExiste(ANumeroEleve)) throw EExceptionArticleInexistant(FTable, ANumeroEleve);
+  const Cardinal N = InfosBrevetP3(ANumeroEleve, false);
+  if (!N) return;
+  auto* Infos = TableDeBase<TXiInfosBrevetEleve>(BaseXi());
+  TypeInfosBrevetEleve I = Infos->Lire(N);
+  I.NumeroAvisChefDEtablissement = AValeur;
+  Infos->Modifier(N, I);
+}
+
+// Only for a student who takes the regional-language option: his exam information at the level
+// "P3", created when he has none, takes the evaluation.
+void TServiceEleve::ModifierEvaluationA2LangueRegionale(Cardinal ANumeroEleve, Cardinal AValeur) {
+  TypeEleve E;
+  FTable->LireArticleExistant(ANumeroEleve, E);
+  if (!E.OptionLangueRegionaleA2) return;
+  DansTransaction(this, [&] {
+    const Cardinal N = InfosBrevetP3(ANumeroEleve, true);
+    // Without the level "P3" the evaluation has nowhere to go: refused, nothing changed.
+    if (!N) throw EExceptionArticleInexistant(TableDeBase<TXiPalier>(BaseXi()), 0);
+    ServiceRecense<IServiceInfosBrevetEleve>(ListeProxies())->ModifierEvaluationA2LangueRegionale(N, AValeur);
+  });
+}
+
+void TServiceEleve::ModifierOptionLangueRegionaleA2(Cardinal ANumeroEleve, Boolean AValeur) {
+  DansTransaction(this, [&] {
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.OptionLangueRegionaleA2 = AValeur; });
+    ModifierEvaluationA2LangueRegionale(ANumeroEleve, AValeur ? 1 : 0);
+  });
+}
+
+void TServiceEleve::SupprimerPrevisionnelAbsenceRepas(Cardinal ANumeroEleve, Integer AJour, TypeRepasEleve ARepas) {
+  if (!ANumeroEleve) return;
+  auto& Base = dynamic_cast<TBaseXiVlt&>(*BaseXi());
+  const auto* Annee = Base.Parametres<TParametresAnnee>();
+  const auto* Grille = Base.Parametres<TParametresGrille>();
+  auto* Absences = TableDeBase<TXiAbsenceRepas>(BaseXi());
+  // From the first day of the clock's week of the year (the year's first week before it).
+  Boolean DansAnnee = false;
+  const Integer Semaine = Annee->NumeroSemaineDeDate(Now(), DansAnnee);
+  const TDateTime Depuis = Annee->GetPremiereDateSemaine() + 7.0 * std::max<Integer>(Semaine - 1, 0);
+  const TRef<IServiceAbsenceRepas> Service = ServiceRecense<IServiceAbsenceRepas>(ListeProxies());
+  TCardinalDynArray ASupprimer;
+  for (const TypeGenreRepasEleve Repas : {RepasMidi, RepasSoir}) {
+    if (ARepas.Contient(Repas)) continue;
+    const TypeGenreRepasEleve Autre = Repas == RepasMidi ? RepasSoir : RepasMidi;
+    for (const Cardinal N : Absences->GetListeAbsencesRepasPrevuesDeGenreDepuis(ANumeroEleve, Repas, Depuis)) {
+      const TypeAbsenceRepas A = Absences->Lire(N);
+      if (Grille->IndiceGrilleDeDate(A.DateRepas) != AJour) continue;
+      if (A.GenreAbsenceRepas[Repas] == TypeSetEtatAbsenceRepas{EAR_Prevue} && A.GenreAbsenceRepas[Autre].EstVide())
+        ASupprimer.push_back(N);
+      else
+        Service->ModifierGenresRepas(N, Repas, TypeSetEtatAbsenceRepas(A.GenreAbsenceRepas[Repas]).Exclure(EAR_Prevue));
+    }
+  }
+  if (!ASupprimer.empty()) Service->SupprimerTableau(ASupprimer, OOT_AnnulerSiErreur);
+}
+
+void TServiceEleve::ModifierRegimeHebdomadaire(Cardinal ANumeroEleve, TypeRepasEleve ARegimeQuotidien,
+                                               Boolean ASupprimerPrevisionnelAbsenceRepas) {
+  const auto& Ouvres = dynamic_cast<TBaseXiVlt&>(*BaseXi()).Parametres<TParametresGrille>()->GetJoursOuvres();
+  DansTransaction(this, [&] {
+    TypeEleve E;
+    FTable->LireArticleExistant(ANumeroEleve, E);
+    for (Integer J = 0; J < 7; ++J)
+      E.RegimeHebdomadaire[TypeJourGrille(J)] = Ouvres[size_t(J)] ? ARegimeQuotidien : TypeRepasEleve{};
+    FTable->Modifier(ANumeroEleve, E);
+    if (!ASupprimerPrevisionnelAbsenceRepas) return;
+    for (Integer J = 0; J < 7; ++J) {
+      const TypeRepasEleve Repas = E.RegimeHebdomadaire[TypeJourGrille(J)];
+      if (Repas != TypeRepasEleve{RepasMidi, RepasSoir}) SupprimerPrevisionnelAbsenceRepas(ANumeroEleve, J, Repas);
+    }
+  });
+}
+
+void TServiceEleve::ModifierRegimeQuotidien(Cardinal ANumeroEleve, TypeRepasEleve ARegimeQuotidien, Cardinal ANumeroJour,
+                                            Boolean ASupprimerPrevisionnelAbsenceRepas) {
+  if (ANumeroJour > 6) throw ERangeError(u"ANumeroJour");
+  DansTransaction(this, [&] {
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.RegimeHebdomadaire[TypeJourGrille(ANumeroJour)] = ARegimeQuotidien; });
+    if (ASupprimerPrevisionnelAbsenceRepas)
+      SupprimerPrevisionnelAbsenceRepas(ANumeroEleve, Integer(ANumeroJour), ARegimeQuotidien);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierRegimeQuotidienTableau(const TCardinalDynArray& ATableauEleves,
+                                                             TypeRepasEleve ARegimeQuotidien, Cardinal ANumeroJour,
+                                                             Boolean ASupprimerPrevisionnelAbsenceRepas,
+                                                             TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) {
+    ModifierRegimeQuotidien(N, ARegimeQuotidien, ANumeroJour, ASupprimerPrevisionnelAbsenceRepas);
+  });
+}
+
+void TServiceEleve::ModifierRegimeEleve(Cardinal ANumeroEleve, Cardinal ANumeroRegimeEleve,
+                                        Boolean ASupprimerPrevisionnelAbsenceRepas) {
+  DansTransaction(this, [&] {
+    VerifierReference<TXiRegimeEleve>(BaseXi(), ANumeroRegimeEleve);
+    ModifierEleve(ANumeroEleve, [&](TypeEleve& E) { E.ScolariteActive.NumeroRegimeEleve = ANumeroRegimeEleve; });
+    TypeRegimeEleve R{};
+    const bool Existe = ANumeroRegimeEleve && TableDeBase<TXiRegimeEleve>(BaseXi())->LireSiExiste(ANumeroRegimeEleve, R);
+    ModifierRegimeHebdomadaire(ANumeroEleve, Existe ? R.GenreRegime : TypeRepasEleve{},
+                               ASupprimerPrevisionnelAbsenceRepas);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierRegimeTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroRegimeEleve,
+                                                    Boolean ASupprimerPrevisionnelAbsenceRepas,
+                                                    TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) {
+    ModifierRegimeEleve(N, ANumeroRegimeEleve, ASupprimerPrevisionnelAbsenceRepas);
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierRepasTableau(const TCardinalDynArray& ATableauEleves, TypeGenreRepasEleve AGenre,
+                                                   Boolean AAjout, TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauEleves, AOption, [&](Cardinal N) {
+    TypeEleve E;
+    FTable->LireArticleExistant(N, E);
+    for (Cardinal J = 0; J < 7; ++J) {
+      const TypeRepasEleve Avant = E.RegimeHebdomadaire[TypeJourGrille(J)];
+      TypeRepasEleve Apres = Avant;
+      if (AAjout)
+        Apres.Inclure(AGenre);
+      else
+        Apres.Exclure(AGenre);
+      if (Apres != Avant) ModifierRegimeQuotidien(N, Apres, J, false);
+    }
+  });
+}
+
+TRef<IResultat> TServiceEleve::ModifierRepasMidiTableau(const TCardinalDynArray& ATableauEleves,
+                                                       Boolean AAjoutDeRepasMidi, TypeOptionOperationTableau AOption) {
+  return ModifierRepasTableau(ATableauEleves, RepasMidi, AAjoutDeRepasMidi, AOption);
+}
+
+TRef<IResultat> TServiceEleve::ModifierRepasSoirTableau(const TCardinalDynArray& ATableauEleves,
+                                                       Boolean AAjoutDeRepasSoir, TypeOptionOperationTableau AOption) {
+  return ModifierRepasTableau(ATableauEleves, RepasSoir, AAjoutDeRepasSoir, AOption);
+}
+
 void TServiceEleve::ModifierIdentite(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger) {
   DansTransaction(this, [&] {
     TypeEleve E;
@@ -500,24 +662,37 @@ void TServiceEleve::ModifierAdresseSurDemande(Cardinal ANumeroEleve,
   ModifierAdressePersonneSurDemande(this, FTable, ANumeroEleve, ASiExiste, ANouvelle, AApresCreation);
 }
 
-#define QV_ADRESSE_ELEVE_(Operation, TypeValeur, Verification, Setter, Champ)                   \
-  void TServiceEleve::Operation(Cardinal ANumeroEleve, TypeValeur AValeur) {                   \
-    Verification;                                                                             \
-    ModifierAdresseSurDemande(                                                                \
-        ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.Setter(C, AValeur); },       \
-        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                       \
-  }
-QV_ADRESSE_ELEVE_(ModifierCodePostal, const String&, (void)0, ModifierCodePostal, CodePostal)
-QV_ADRESSE_ELEVE_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
-QV_ADRESSE_ELEVE_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)
-QV_ADRESSE_ELEVE_(ModifierAdresse3, const String&, (void)0, ModifierAdresse3, Adresse3)
-QV_ADRESSE_ELEVE_(ModifierAdresse4, const String&, (void)0, ModifierAdresse4, Adresse4)
-QV_ADRESSE_ELEVE_(ModifierVille, Cardinal, VerifierReference<TXiVille>(BaseXi(), AValeur), ModifierNumeroVille,
-                  NumeroVille)
-QV_ADRESSE_ELEVE_(ModifierPays, Cardinal, VerifierReference<TXiPays>(BaseXi(), AValeur), ModifierNumeroPays, NumeroPays)
-QV_ADRESSE_ELEVE_(ModifierEmailAutorise, Boolean, (void)0, ModifierEmailAutorise, EmailAutorise)
-QV_ADRESSE_ELEVE_(ModifierSMSAutorise, Boolean, (void)0, ModifierSMSAutorise, SMSAutorise)
-#undef QV_ADRESSE_ELEVE_
+// The address fields on demand: a town or a country is checked first (0 allowed).
+void TServiceEleve::ModifierCodePostal(Cardinal N, const String& V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierCodePostal, &TypeCoordonnees::CodePostal, V);
+}
+void TServiceEleve::ModifierAdresse1(Cardinal N, const String& V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierAdresse1, &TypeCoordonnees::Adresse1, V);
+}
+void TServiceEleve::ModifierAdresse2(Cardinal N, const String& V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierAdresse2, &TypeCoordonnees::Adresse2, V);
+}
+void TServiceEleve::ModifierAdresse3(Cardinal N, const String& V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierAdresse3, &TypeCoordonnees::Adresse3, V);
+}
+void TServiceEleve::ModifierAdresse4(Cardinal N, const String& V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierAdresse4, &TypeCoordonnees::Adresse4, V);
+}
+void TServiceEleve::ModifierVille(Cardinal N, Cardinal V) {
+  VerifierReference<TXiVille>(BaseXi(), V);
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierNumeroVille, &TypeCoordonnees::NumeroVille, V);
+}
+void TServiceEleve::ModifierPays(Cardinal N, Cardinal V) {
+  VerifierReference<TXiPays>(BaseXi(), V);
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierNumeroPays, &TypeCoordonnees::NumeroPays, V);
+}
+void TServiceEleve::ModifierEmailAutorise(Cardinal N, Boolean V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierEmailAutorise,
+                               &TypeCoordonnees::EmailAutorise, V);
+}
+void TServiceEleve::ModifierSMSAutorise(Cardinal N, Boolean V) {
+  ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::ModifierSMSAutorise, &TypeCoordonnees::SMSAutorise, V);
+}
 
 TRef<IResultat> TServiceEleve::ModifierPaysTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroPays,
                                                   TypeOptionOperationTableau AOption) {
@@ -546,9 +721,8 @@ void TServiceEleve::ModifierEmail(Cardinal ANumeroEleve, const String& AEmail, B
 }
 
 void TServiceEleve::ModifierAccepteCourrier(Cardinal ANumeroEleve, Boolean AAccepteCourrier) {
-  ModifierAdresseSurDemande(
-      ANumeroEleve, [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierCourrierPapierAutorise(C, AAccepteCourrier); },
-      [&](TypeCoordonnees& C) { C.CourrierPapierAutorise = AAccepteCourrier; });
+  ModifierChampAdressePersonne(this, FTable, ANumeroEleve, &IServiceCoordonnees::ModifierCourrierPapierAutorise,
+                               &TypeCoordonnees::CourrierPapierAutorise, AAccepteCourrier);
 }
 
 TRef<IResultat> TServiceEleve::ModifierAccepteCourrierTableau(const TCardinalDynArray& ATableauEleves,

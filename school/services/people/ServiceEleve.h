@@ -82,8 +82,9 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void CreerSurModeleAvecCoordonnees(const TypeEleve& AEleve, const TypeCoordonnees& ACoordonnees,
                                      Cardinal& ANumeroCree) override;
   // The model's login-record numbers must be the stored ones ("Modification illicite"); the
-  // address change goes through the address service. The departure handling
-  // (AGererSortieEtablissement) is not built yet and raises before anything changes.
+  // address change goes through the address service; with AGererSortieEtablissement a departure
+  // before the end of the schooling is handled (TtSurSortieEtablissement), else the reason for
+  // leaving is cleared.
   void ModifierSurModele(Cardinal ANumeroEleve, const TypeEleve& AEleve, Boolean ATenterDeRestaurer,
                          Boolean AGererSortieEtablissement) override;
   void ModifierCoordonnees(Cardinal ANumeroEleve, Cardinal ANumeroCoordonnees, Boolean AAvecSuppression) override;
@@ -230,6 +231,32 @@ class TServiceEleve : public TServiceEleveNonConstruit {
   void ModifierExamenScolaire(Cardinal ANumeroEleve, Cardinal ANumeroExamenScolaire) override;
   TRef<IResultat> ModifierExamenScolaireTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroExamenScolaire,
                                                 TypeOptionOperationTableau AOption) override;
+  // The weekly meals. The week's open days of the grid take ARegimeQuotidien, the others none.
+  // With ASupprimerPrevisionnelAbsenceRepas, each day whose meals are not both clears the planned
+  // meal absences of the meals the student no longer takes that day (from the clock's week of the
+  // year on): an absence planned for that meal alone is deleted, another loses only its planned
+  // state.
+  void ModifierRegimeHebdomadaire(Cardinal ANumeroEleve, TypeRepasEleve ARegimeQuotidien,
+                                  Boolean ASupprimerPrevisionnelAbsenceRepas) override;
+  // One day of the grid week (0 to 6, else ERangeError), the planned absences cleared likewise.
+  void ModifierRegimeQuotidien(Cardinal ANumeroEleve, TypeRepasEleve ARegimeQuotidien, Cardinal ANumeroJour,
+                               Boolean ASupprimerPrevisionnelAbsenceRepas) override;
+  TRef<IResultat> ModifierRegimeQuotidienTableau(const TCardinalDynArray& ATableauEleves,
+                                                 TypeRepasEleve ARegimeQuotidien, Cardinal ANumeroJour,
+                                                 Boolean ASupprimerPrevisionnelAbsenceRepas,
+                                                 TypeOptionOperationTableau AOption) override;
+  // 0 or an existing regime, checked first; the week then takes the regime's meals (none for 0).
+  void ModifierRegimeEleve(Cardinal ANumeroEleve, Cardinal ANumeroRegimeEleve,
+                           Boolean ASupprimerPrevisionnelAbsenceRepas) override;
+  TRef<IResultat> ModifierRegimeTableau(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroRegimeEleve,
+                                        Boolean ASupprimerPrevisionnelAbsenceRepas,
+                                        TypeOptionOperationTableau AOption) override;
+  // The meal added to (or removed from) each of the seven days, each day it changes written as
+  // ModifierRegimeQuotidien does, planned absences kept.
+  TRef<IResultat> ModifierRepasMidiTableau(const TCardinalDynArray& ATableauEleves, Boolean AAjoutDeRepasMidi,
+                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierRepasSoirTableau(const TCardinalDynArray& ATableauEleves, Boolean AAjoutDeRepasSoir,
+                                           TypeOptionOperationTableau AOption) override;
   void ReintegrerLesAnciensEleves(const TCardinalDynArray& ATableauElevesHistoriques,
                                   TypeOptionOperationTableau AOption) override;
   void ReserverIdPrvSiNonAttribue(Cardinal ANumeroEleve, Cardinal& AIdPrvTrouve) override;
@@ -289,6 +316,15 @@ class TServiceEleve : public TServiceEleveNonConstruit {
                                   const std::function<void(Cardinal)>& AModifier, bool ACompterSucces = true);
   // The record read, ANom, APrenom or ADate set, written, and the former student given back.
   void ModifierIdentite(Cardinal ANumeroEleve, const std::function<void(TypeEleve&)>& AChanger);
+  // The student's exam information at the level coded "P3"; when he has none and ACreer, one
+  // created through the exam information's service. 0 when none is found or made (without
+  // ACreer, or when the base has no such level).
+  Cardinal InfosBrevetP3(Cardinal ANumeroEleve, bool ACreer);
+  // The planned meal absences of the grid day AJour cleared for the meals not in ARepas.
+  void SupprimerPrevisionnelAbsenceRepas(Cardinal ANumeroEleve, Integer AJour, TypeRepasEleve ARepas);
+  // AAjout adds AGenre to each day of each student's week, or removes it.
+  TRef<IResultat> ModifierRepasTableau(const TCardinalDynArray& ATableauEleves, TypeGenreRepasEleve AGenre,
+                                       Boolean AAjout, TypeOptionOperationTableau AOption);
 
   TXiEleve* FTable;
 };

@@ -24,6 +24,8 @@
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -78,6 +80,12 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return NumerosArticlesTels(*TableDeBase<TXiRelationMetaMatiereEleve>(Base), [&](const TypeRelationMetaMatiereEleve& R) {
         return R.NumeroEleve == ANumero && R.NumeroMetaMatiere == AAutre;
       });
+    case L::InfosBrevet: return TableDeBase<TXiInfosBrevetEleve>(Base)->GetListeInfosBrevetDEleve(ANumero);
+    case L::InfosBrevetP3: {
+      const Cardinal P3 = TableDeBase<TXiInfosBrevetEleve>(Base)->GetNumeroInfosBrevetPalierP3(ANumero);
+      return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
+    }
+    case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;
@@ -490,9 +498,11 @@ void TServiceEleve::ModifierExamenScolaire(Cardinal N, Cardinal ANumeroExamen) {
     E.NumeroExamenScolaire = ANumeroExamen;
     FTable->Modifier(N, E);
     const TListeProxiesServicesInvocables* S = ListeProxies();
-    // The exam information at the level "P3": the levels' table holds no records yet, so a new
-    // exam finds no such level to create it at; leaving every exam deletes the student's.
-    if (!ANumeroExamen)
+    // The exam information at the level "P3": made for a new exam (when the base has the
+    // level), deleted when leaving every exam.
+    if (ANumeroExamen)
+      InfosBrevetP3(N, true);
+    else
       for (const Cardinal I : Liste(L::InfosBrevetP3, N, 0)) ServiceRecense<IServiceInfosBrevetEleve>(S)->Supprimer(I);
     auto* Classes = TableDeBase<TXiClasse>(BaseXi());
     auto* Liens = TableDeBase<TXiRelationRessourceEleve>(BaseXi());

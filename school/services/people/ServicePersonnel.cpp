@@ -226,9 +226,8 @@ void TServicePersonnel::ModifierIndicatif(Cardinal N, const String& AIndicatif) 
 
 #define QV_CHAMP_ADRESSE_(Operation, OperationAdresse, Champ)                                                      \
   void TServicePersonnel::Operation(Cardinal N, decltype(TypeCoordonnees::Champ) AValeur) {                       \
-    ModifierAdressePersonneSurDemande(                                                                           \
-        this, FTable, N, [&](IServiceCoordonnees& S, Cardinal A) { S.OperationAdresse(A, AValeur); },            \
-        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                                         \
+    ModifierChampAdressePersonne(this, FTable, N, &IServiceCoordonnees::OperationAdresse, &TypeCoordonnees::Champ,  \
+                                 AValeur);                                                                       \
   }                                                                                                              \
   TRef<IResultat> TServicePersonnel::Operation##Tableau(const TCardinalDynArray& ATableau,                        \
                                                         decltype(TypeCoordonnees::Champ) AValeur,                \

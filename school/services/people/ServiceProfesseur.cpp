@@ -376,12 +376,12 @@ void TServiceProfesseur::ModifierCoordonnees(Cardinal ANumeroProfesseur, const T
       [&](TypeCoordonnees& C) { C = ACoordonnees; });
 }
 
-#define QV_ADRESSE_PROFESSEUR_(Operation, TypeValeur, Verification, Setter, Champ)                  \
-  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) {             \
-    Verification;                                                                                 \
-    ModifierAdresseSurDemande(                                                                    \
-        ANumeroProfesseur, [&](IServiceCoordonnees& S, Cardinal C) { S.Setter(C, AValeur); },      \
-        [&](TypeCoordonnees& C) { C.Champ = AValeur; });                                           \
+#define QV_ADRESSE_PROFESSEUR_(Operation, TypeValeur, Verification, Setter, Champ)                           \
+  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, TypeValeur AValeur) {                      \
+    Verification;                                                                                          \
+    VerifierArticleModifiable(FTable, ANumeroProfesseur);                                                  \
+    ModifierChampAdressePersonne(this, FTable, ANumeroProfesseur, &IServiceCoordonnees::Setter,            \
+                                 &TypeCoordonnees::Champ, AValeur);                                         \
   }
 QV_ADRESSE_PROFESSEUR_(ModifierAdresse1, const String&, (void)0, ModifierAdresse1, Adresse1)
 QV_ADRESSE_PROFESSEUR_(ModifierAdresse2, const String&, (void)0, ModifierAdresse2, Adresse2)

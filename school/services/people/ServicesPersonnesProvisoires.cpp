@@ -27,6 +27,8 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 
 namespace qv {
 
@@ -38,6 +40,7 @@ QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 
 QV_DEFINIR_GETTER_SERVICE(IServicePrecisionDroit, GetServicePrecisionDroit)
 
@@ -156,10 +159,50 @@ void TServiceInfosBrevetEleveProvisoire::Creer(Cardinal ANumeroEleve, Cardinal A
                                                Cardinal ANumeroRelationElevePilier, Cardinal& ANumeroCree) {
   Enregistrer(u"Creer", {double(ANumeroEleve), double(ANumeroPalier), double(ANumeroRelationElevePilier)});
   ANumeroCree = 0;
+  auto* Table = TableDeBase<TXiInfosBrevetEleve>(BaseXi());
+  TypeInfosBrevetEleve I;
+  Table->InitialiserContenu(I);
+  I.NumeroEleve = ANumeroEleve;
+  I.NumeroPalier = ANumeroPalier;
+  I.NumeroRelationElevePilier = ANumeroRelationElevePilier;
+  ANumeroCree = Table->Creer(I);
 }
 
 void TServiceInfosBrevetEleveProvisoire::Supprimer(Cardinal ANumeroInfosBrevet) {
   Enregistrer(u"Supprimer", {double(ANumeroInfosBrevet)});
+  SupprimerArticleVerifie(TableDeBase<TXiInfosBrevetEleve>(BaseXi()), ANumeroInfosBrevet);
+}
+
+void TServiceInfosBrevetEleveProvisoire::ModifierEvaluationA2LangueRegionale(Cardinal ANumeroInfosBrevetEleve,
+                                                                             Cardinal AEvaluationA2LangueRegionale) {
+  Enregistrer(u"ModifierEvaluationA2LangueRegionale",
+              {double(ANumeroInfosBrevetEleve), double(AEvaluationA2LangueRegionale)});
+  ModifierArticleVerifie(TableDeBase<TXiInfosBrevetEleve>(BaseXi()), ANumeroInfosBrevetEleve,
+                         [&](TypeInfosBrevetEleve& I) { I.EvaluationA2LangueRegionale = AEvaluationA2LangueRegionale; });
+}
+
+TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                               TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceAbsenceRepas>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceAbsenceRepasProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                 TypeOptionOperationTableau AOption) {
+  auto* Table = TableDeBase<TXiAbsenceRepas>(BaseXi());
+  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
+                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+}
+
+void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
+                                                         TypeSetEtatAbsenceRepas ASetEtatRepas) {
+  if (AGenreRepas != RepasMidi && AGenreRepas != RepasSoir) throw ERangeError(u"TypeGenreRepasEleve");
+  Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
+  ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
+                         [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -229,6 +272,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
   CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
+  Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);

@@ -7,6 +7,7 @@
 #include "services/ServicesBase.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -108,6 +109,8 @@ class TServiceInfosBrevetEleveProvisoire : public TServiceEnregistreur, public v
   void Creer(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal ANumeroRelationElevePilier,
              Cardinal& ANumeroCree) override;
   void Supprimer(Cardinal ANumeroInfosBrevet) override;
+  void ModifierEvaluationA2LangueRegionale(Cardinal ANumeroInfosBrevetEleve,
+                                           Cardinal AEvaluationA2LangueRegionale) override;
 };
 
 class TServiceEleveGEPProvisoire : public TServiceEnregistreur, public virtual IServiceEleveGEP {
@@ -136,6 +139,20 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroHistorique) override;
   void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
                                 Cardinal ANumeroProfesseur) override;
+};
+
+// The meal absences' stand-in over their table (registered before the recording one of
+// I_ServicesSuiviProvisoires.h, which it replaces).
+class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtual IServiceAbsenceRepas {
+  QV_CLASSE(TServiceAbsenceRepasProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceAbsenceRepas)
+ public:
+  TServiceAbsenceRepasProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each absence must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  // The absence must exist; AGenreRepas outside the two meals raises ERangeError.
+  void ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
+                           TypeSetEtatAbsenceRepas ASetEtatRepas) override;
 };
 
 // The stand-ins, registered in AListe over ABase (a school base), with the real services of the

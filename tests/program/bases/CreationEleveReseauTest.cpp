@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,46 +102,73 @@ TEST_F(CreationEleveReseau, UnEleveCreeParUnClientVaAuFichierPuisAuxAutresClient
 }
 
 // A setter reached by its wire index on the served base's list: the change is stored, and the
-// other logged-in client receives it.
+// other logged-in client receives it. Each case: the operation, its input after the student's
+// ident, what the record then holds, and bytes the notification carries (none to look for).
 TEST_F(CreationEleveReseau, UnSetterAppeleParSonIndiceVaAuxAutresClients) {
+  struct TCas {
+    const char16_t* Operation;
+    TBytes Entree;
+    std::function<bool(const TypeEleve&)> Verifier;
+    TBytes DansNotification;
+  };
+  const TCas Cas[] = {
+      {u"ModifierNumeroNational", essai::ChaineFormatter("NAT-0042"),
+       [](const TypeEleve& E) { return E.NumeroNational == u"NAT-0042"; }, essai::ChaineFormatter("NAT-0042")},
+      // (ident, meals of a day as one byte: lunch only, no planned absence cleared): the grid's
+      // open days take the lunch, the others none.
+      {u"ModifierRegimeHebdomadaire", TBytes{1, 0},
+       [](const TypeEleve& E) {
+         return E.RegimeHebdomadaire[TypeJourGrille(0)] == TypeRepasEleve{RepasMidi} &&
+                E.RegimeHebdomadaire[TypeJourGrille(6)] == TypeRepasEleve{};
+       },
+       {}},
+  };
   const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
   const TInfosInterfaceService& Infos = IServiceEleve::InfosService();
-  Integer Indice = -1;
-  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-    if (String(Infos.Methode(N)->FNom) == u"ModifierNumeroNational") Indice = N;
-  ASSERT_GE(Indice, 0);
-  const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(
-      ListeBase, IServiceEleve::IID, essai::CIndicePremiereMethode, essai::EntreeCreerEleve("Durand", "Paul", 42000));
-  TBytes Reponse, Modification;
-  TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
-    Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
-    B.Attendre(CM_ENVOYER_OrdreReseau);
-    // (ident, string): the ident is the creation's answer.
-    TBytes Entree = TEnvironnementServeurEssai::SortieAppel(Reponse);
-    const TBytes Texte = essai::ChaineFormatter("NAT-0042");
-    Entree.insert(Entree.end(), Texte.begin(), Texte.end());
-    Modification = A.Requete(u"TOrdreInvocationService",
-                             TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID,
-                                                                      cPremiereMethodeService + Indice, Entree),
-                             CGenreInterlocuteurProgrammes);
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
-  });
-  EXPECT_FALSE(essai::ReponseException(Modification));
-  TXiEleve& Eleves = *Xi().Table<TXiEleve>();
-  const Cardinal Numero = Eleves.NumeroDeIdent(LireCardinalLE(TEnvironnementServeurEssai::SortieAppel(Reponse).data()));
-  ASSERT_NE(Numero, 0u);
-  EXPECT_EQ(Eleves.Lire(Numero).NumeroNational, u"NAT-0042");
-  const TBytes Attendu = essai::ChaineFormatter("NAT-0042");
-  EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Attendu.begin(), Attendu.end()),
-            Notification.Donnees.end());
+  Integer Rang = 0;
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Operation));
+    Integer Indice = -1;
+    for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+      if (String(Infos.Methode(N)->FNom) == C.Operation) Indice = N;
+    ASSERT_GE(Indice, 0);
+    const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(
+        ListeBase, IServiceEleve::IID, essai::CIndicePremiereMethode,
+        essai::EntreeCreerEleve("Durand", "Paul", 42000 + ++Rang));
+    TBytes Reponse, Modification;
+    TypeOrdreDecode Notification;
+    FEnv->AvecClient([&] {
+      TClientEssaiServeur A, B;
+      A.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(A);
+      B.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(B);
+      A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+                CGenreInterlocuteurProgrammes);
+      Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
+      B.Attendre(CM_ENVOYER_OrdreReseau);
+      // The ident is the creation's answer.
+      TBytes Entree = TEnvironnementServeurEssai::SortieAppel(Reponse);
+      Entree.insert(Entree.end(), C.Entree.begin(), C.Entree.end());
+      Modification = A.Requete(u"TOrdreInvocationService",
+                               TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID,
+                                                                        cPremiereMethodeService + Indice, Entree),
+                               CGenreInterlocuteurProgrammes);
+      Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+    });
+    EXPECT_FALSE(essai::ReponseException(Modification));
+    TXiEleve& Eleves = *Xi().Table<TXiEleve>();
+    const Cardinal Numero =
+        Eleves.NumeroDeIdent(LireCardinalLE(TEnvironnementServeurEssai::SortieAppel(Reponse).data()));
+    ASSERT_NE(Numero, 0u);
+    EXPECT_TRUE(C.Verifier(Eleves.Lire(Numero)));
+    EXPECT_FALSE(Notification.Donnees.empty());
+    if (!C.DansNotification.empty()) {
+      EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), C.DansNotification.begin(),
+                            C.DansNotification.end()),
+                Notification.Donnees.end());
+    }
+  }
 }
 
 }  // namespace

@@ -409,8 +409,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCivilite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceCompagnieAssurance::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRegimeSortie::IID, nullptr, {P, P, P}, {}},
-      // Every other operation of the students' service is not built yet.
-      {E, IServiceEleve::IID, nullptr, {N, N, N}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
       // A new teacher refers to the built-in status, subject and rights profile, which the
@@ -481,6 +479,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
                                    QV_SETTERS_ELEVE_(QV_NOM_TABLEAU_ELEVE_)});
 #undef QV_NOM_SETTER_ELEVE_
 #undef QV_NOM_TABLEAU_ELEVE_
+  // The students' meals.
+  Passent(IServiceEleve::IID, {"ModifierRegimeEleve", "ModifierRegimeTableau", "ModifierRegimeHebdomadaire",
+                               "ModifierRegimeQuotidien", "ModifierRegimeQuotidienTableau", "ModifierRepasMidiTableau",
+                               "ModifierRepasSoirTableau"});
   // The teachers' operations built, their setters of one field and their array forms.
 #define QV_NOM_SETTER_PROFESSEUR_(Nom, Type) #Nom,
 #define QV_NOM_TABLEAU_PROFESSEUR_(Nom, Type) #Nom "Tableau",

@@ -64,13 +64,36 @@ struct TJournalEssai {
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceInfosBrevetEleve, TServiceInfosBrevetEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
 #undef QV_NOM_ARGUMENT_ESSAI_
+
+// The exam information's stand-in acts on its table, where the cascades' lists name records that
+// do not exist: its journalling form only notes and records.
+class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoire {
+ public:
+  TJournalIServiceInfosBrevetEleve(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)
+      : TServiceInfosBrevetEleveProvisoire(AListe, ABase), FJournal(AJournal) {}
+  void Creer(Cardinal AEleve, Cardinal APalier, Cardinal ARelation, Cardinal& ANumeroCree) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Creer", this);
+    Enregistrer(u"Creer", {double(AEleve), double(APalier), double(ARelation)});
+    ANumeroCree = 0;
+  }
+  void Supprimer(Cardinal ANumero) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"Supprimer", this);
+    Enregistrer(u"Supprimer", {double(ANumero)});
+  }
+  void ModifierEvaluationA2LangueRegionale(Cardinal ANumero, Cardinal AEvaluation) override {
+    FJournal->Noter(u"IServiceInfosBrevetEleve", u"ModifierEvaluationA2LangueRegionale", this);
+    Enregistrer(u"ModifierEvaluationA2LangueRegionale", {double(ANumero), double(AEvaluation)});
+  }
+
+ private:
+  TJournalEssai* FJournal;
+};
 
 // Every journalling stand-in registered in AListe over ABase, noting in AJournal.
 inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {

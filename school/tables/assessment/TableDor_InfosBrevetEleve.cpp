@@ -1,0 +1,33 @@
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+
+#include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiInfosBrevetEleve, TXiInfosBrevetEleve_Base)
+
+TXiInfosBrevetEleve::TXiInfosBrevetEleve(TTableVlt<TXiAvisChefDEtablissement>* AAvis, TXiEleve* AEleves,
+                                         TTableVlt<TXiNiveauDAcquisition>* ANiveaux, TXiPalier* APaliers,
+                                         TTableVlt<TXiRelationElevePilierDeCompetence>* ARelations)
+    : TXiInfosBrevetEleve_Base(AEleves, APaliers), FAvis(AAvis), FNiveaux(ANiveaux), FRelations(ARelations) {}
+
+void TXiInfosBrevetEleve::DeclarerReferences() {
+  TXiInfosBrevetEleve_Base::DeclarerReferences();
+  DeclarerReferencement(u"NumeroAvisChefDEtablissement", FAvis, true);
+  DeclarerReferencement(u"NumeroNiveauDAcquisitionSocle", FNiveaux, true);
+  DeclarerReferencement(u"NumeroRelationElevePilier", FRelations, true);
+}
+
+TCardinalDynArray TXiInfosBrevetEleve::GetListeInfosBrevetDEleve(Cardinal AEleve) const {
+  return ListeNumerosDeChamp(FIndexElevePalier, &TypeInfosBrevetEleve::NumeroEleve, AEleve);
+}
+
+Cardinal TXiInfosBrevetEleve::GetNumeroInfosBrevetPalierP3(Cardinal AEleve) const {
+  const Cardinal P3 = FPaliers->GetNumeroPalierP3();
+  return P3 ? GetNumeroInfosBrevet(AEleve, P3) : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiInfosBrevetEleve)
+
+}  // namespace qv

@@ -1,0 +1,15 @@
+#include "school/tables/assessment/TableDor_Palier.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiPalier, TXiPalier_Base)
+
+TypeModeIndexation TXiPalier::ModeIndexationIdLPC(const TypePalier& APalier) const {
+  return APalier.IdLPC.empty() ? modeNonIndexe : modeUnique;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiPalier)
+
+}  // namespace qv

@@ -1,0 +1,16 @@
+// The states of a student's absence from one meal (announced in advance, missed, validated), the
+// set of them a meal holds (one byte; empty: not absent), and the sets of both meals of a date,
+// lunch first.
+#pragma once
+
+#include "core/objets/Enregistrement.h"
+#include "core/objets/InfoType.h"
+#include "school/tables/core/Type_RepasEleve.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeEtatAbsenceRepas, EAR_Prevue, EAR_Effective, EAR_Validee)
+using TypeSetEtatAbsenceRepas = TEnsemble<TypeEtatAbsenceRepas>;
+using TypeGenreAbsenceRepas = TTableauIndexe<TypeGenreRepasEleve, TypeSetEtatAbsenceRepas>;
+
+}  // namespace qv
