@@ -315,7 +315,10 @@ class Programme : public ::testing::Test {
   static std::string LireTerminal(int AMaitre, const std::string& ATexte) {
     std::string Lu;
     pollfd F{AMaitre, POLLIN, 0};
-    while (Lu.find(ATexte) == std::string::npos && ::poll(&F, 1, 10000) > 0) {
+    // A loaded machine running the sanitised build can stay silent for long between two lines
+    // (the start script creates the base first): the wait is generous, the test still ends as
+    // soon as the text is there.
+    while (Lu.find(ATexte) == std::string::npos && ::poll(&F, 1, 60000) > 0) {
       char Tampon[256];
       const ssize_t N = ::read(AMaitre, Tampon, sizeof Tampon);
       if (N <= 0) break;
