@@ -31,6 +31,7 @@
 #include "store/ListeNetBases.h"
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/ModuleServeurDonnees.h"
+#include "school/services/people/ServiceCopieUtilisateur.h"
 #include "server/ParametreSecuriteClientServeur.h"
 #include "core/config/FournisseurLogStatistiques.h"
 #include "core/config/Journal.h"
@@ -436,6 +437,9 @@ void TApplicationServeur::ArreterServeur() {
 void TApplicationServeur::CreerModuleServeur() {
   FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
   FModuleServeur->SetGestionnaireEvenements(&Evenements());
+  // A change of the users base brings the served base's copies of the users in step.
+  FModuleServeur->SetSynchronisationBaseUtilisateurs(
+      [](TNetBase& ABase) { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); });
   TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
   // The stored section "ParametresConnexionServeur" (read by PublierServices).
   AppliquerParametresConnexion(FParametresConnexion, *Serveur);
