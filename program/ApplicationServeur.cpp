@@ -434,12 +434,15 @@ void TApplicationServeur::ArreterServeur() {
     FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
 }
 
+void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule) {
+  AModule.SetSynchronisationBaseUtilisateurs(
+      [](TNetBase& ABase) { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); });
+}
+
 void TApplicationServeur::CreerModuleServeur() {
   FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
   FModuleServeur->SetGestionnaireEvenements(&Evenements());
-  // A change of the users base brings the served base's copies of the users in step.
-  FModuleServeur->SetSynchronisationBaseUtilisateurs(
-      [](TNetBase& ABase) { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); });
+  InstallerSynchronisationCopiesServeur(*FModuleServeur);
   TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
   // The stored section "ParametresConnexionServeur" (read by PublierServices).
   AppliquerParametresConnexion(FParametresConnexion, *Serveur);

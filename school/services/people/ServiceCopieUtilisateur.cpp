@@ -240,8 +240,10 @@ void SynchroniserCopiesUtilisateurs(const TListeProxiesServicesInvocables* AList
 void InstallerSynchronisationCopiesApresChargement() {
   TNetBaseClientServeurVLT::DefinirControleApresChargement(
       [](const TypeVersion& AVersion, TNetBase& ABase, IProgression*) {
-        AppelGarde([&] { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); },
-                   u"Synchronisation des copies des utilisateurs");
+        // A process without a users base (the administration command) has nothing to follow.
+        if (GetGestionBaseUtilisateurs())
+          AppelGarde([&] { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); },
+                     u"Synchronisation des copies des utilisateurs");
         CorrigerApresChargement(AVersion, ABase);
       });
 }

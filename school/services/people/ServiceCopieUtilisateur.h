@@ -59,8 +59,8 @@ class TServiceCopieUtilisateur : public TServicesBaseTransactionnel, public virt
 // IServiceCopieUtilisateur.Synchroniser of the list's service; nothing for a list without it
 // (a base without services). Raises what the synchronisation raises.
 void SynchroniserCopiesUtilisateurs(const TListeProxiesServicesInvocables* AListe);
-// Installs the served base's after-load check: its users' copies synchronised (a failure
-// journalled and ignored), then the base's post-load corrections.
+// Installs the served base's after-load check: its users' copies synchronised when a users base
+// is published (a failure journalled and ignored), then the base's post-load corrections.
 void InstallerSynchronisationCopiesApresChargement();
 
 // Both copy services and the rights precisions' service, in the list.
