@@ -31,6 +31,7 @@
 #include "store/ListeNetBases.h"
 #include "server/ChargementProxiesBaseServeur.h"
 #include "server/ModuleServeurDonnees.h"
+#include "school/services/people/ServiceCopieUtilisateur.h"
 #include "server/ParametreSecuriteClientServeur.h"
 #include "core/config/FournisseurLogStatistiques.h"
 #include "core/config/Journal.h"
@@ -433,9 +434,15 @@ void TApplicationServeur::ArreterServeur() {
     FModuleServeur->Serveur()->Desactiver(MDA_ArretFonctionServeur, true, true, true);
 }
 
+void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule) {
+  AModule.SetSynchronisationBaseUtilisateurs(
+      [](TNetBase& ABase) { SynchroniserCopiesUtilisateurs(ABase.GetListeProxies()); });
+}
+
 void TApplicationServeur::CreerModuleServeur() {
   FModuleServeur = CreerPossede<TModuleVLTServeurDonnees>();
   FModuleServeur->SetGestionnaireEvenements(&Evenements());
+  InstallerSynchronisationCopiesServeur(*FModuleServeur);
   TQvServeurDonnees* Serveur = FModuleServeur->Serveur();
   // The stored section "ParametresConnexionServeur" (read by PublierServices).
   AppliquerParametresConnexion(FParametresConnexion, *Serveur);

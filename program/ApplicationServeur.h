@@ -167,5 +167,8 @@ TRef<TGestionBaseUtilisateurs> OuvrirBaseUtilisateursServeur(TMulticastEventsMan
                                                              const String& AFichier = {});
 String NomFichierBaseUtilisateursServeur();
 void FermerBaseUtilisateursServeur();
+// The data module brings the current base's copies of the users base's users in step at each
+// change of the users base (IServiceCopieUtilisateur.Synchroniser; a failure journalled).
+void InstallerSynchronisationCopiesServeur(TModuleVLTServeurDonnees& AModule);
 
 }  // namespace qv

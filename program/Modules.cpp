@@ -17,6 +17,8 @@
 #include "core/config/JournalEvenements.h"
 #include "services/ResultatsServices.h"
 #include "school/services/people/AccesOriginauxCopies.h"
+#include "school/services/people/ServiceCopieUtilisateur.h"
+#include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "store/InitialisationStore.h"
 #include "server/CommandesServeur.h"
@@ -80,7 +82,11 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
-  }, [] { RetirerAccesOriginauxCopies(); });
+    InstallerSynchronisationCopiesApresChargement();
+  }, [] {
+    TNetBaseClientServeurVLT::DefinirControleApresChargement({});
+    RetirerAccesOriginauxCopies();
+  });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.
   L.Ajouter(

@@ -45,6 +45,7 @@ TModuleVLTServeurDonnees::TModuleVLTServeurDonnees()
   S.SurActivationTcp = [this] { ServeurSurChangementActivationTcp(); };
   S.SurDesactivationTcp = [this] { ServeurSurChangementActivationTcp(); };
   const auto ChangementBaseUtilisateurs = [this](Integer, Cardinal AIdent) {
+    SynchroniserCopiesBaseCourante();
     Publier(ES_OnChangementsBasesUtilisateurs, &AIdent);
   };
   S.SurChangementUtilisateurs = ChangementBaseUtilisateurs;
@@ -103,6 +104,16 @@ TModuleVLTServeurDonnees::~TModuleVLTServeurDonnees() {
     if (TNetBase* Base = GetListeBases().GetNetBase(N, nullptr))  // creates none
       Base->GetGestionnaireEvenements().Event<TEvenementNetBase>().Remove(
           TEvenementNetBase(this, &TModuleVLTServeurDonnees::SurEvenementBase));
+}
+
+void TModuleVLTServeurDonnees::SynchroniserCopiesBaseCourante() {
+  TNetBase* Base = BaseCouranteExistante();
+  if (!FSynchroniserCopies || !Base || !Base->EstChargee() || FServeur->ModeExclusif()) return;
+  try {
+    FSynchroniserCopies(*Base);
+  } catch (const Exception&) {
+    JournaliserExceptionIgnoree(u"Synchronisation des copies des utilisateurs");
+  }
 }
 
 void TModuleVLTServeurDonnees::Publier(TypeEvenementServeur AEvenement, void* AArgument) {

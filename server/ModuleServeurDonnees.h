@@ -14,6 +14,7 @@
 // yet: a staff member is never found and a restricted login is refused.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/base/MulticastEvents.h"
@@ -53,6 +54,12 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
   TQvServeurDonnees* Serveur() const { return FServeur.get(); }
   // The task switched on and off with the TCP server (none: nothing).
   void SetTachePlanifiee(TRef<ITachePlanifiee> ATache) { FTachePlanifiee = std::move(ATache); }
+  // What a change of the users base runs on the current base before it is published, while that
+  // base is loaded and the server is not in exclusive mode (the program brings the base's copies
+  // of the users in step; none: nothing). A failure is journalled and ignored.
+  void SetSynchronisationBaseUtilisateurs(std::function<void(TNetBase&)> ASynchroniser) {
+    FSynchroniserCopies = std::move(ASynchroniser);
+  }
 
   String GetCheminBase() override { return FCheminBase; }
   void SetCheminBase(const String& AChemin) override { FCheminBase = AChemin; }
@@ -90,6 +97,8 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
                                             TypeIdentificationClient& AIdentification);
 
  private:
+  // FSynchroniserCopies on the current base when it applies (SetSynchronisationBaseUtilisateurs).
+  void SynchroniserCopiesBaseCourante();
   // Active: the current base writes its changes and sends them to the clients; shared while
   // the TCP server runs and no connection holds the exclusive mode.
   void ServeurSurChangementActivationTcp();
@@ -102,6 +111,7 @@ class TModuleVLTServeurDonnees : public TObjetInterfacable, public virtual IInfo
 
   std::unique_ptr<TQvServeurDonnees> FServeur;
   TRef<ITachePlanifiee> FTachePlanifiee;
+  std::function<void(TNetBase&)> FSynchroniserCopies;
   String FCheminBase;
   String FIdentifiantBase;
   TMulticastEventsManager* FGestionnaireEvenements = nullptr;

@@ -404,13 +404,24 @@ void Importer(TSchema& S, const std::vector<std::string>& AMots, int ALigne) {
   }
 }
 
+// A field a reference names: <field> or <record field>.<field>.
+std::string CheminChamp(int ALigne, const std::string& A, const char* AQuoi) {
+  const size_t Point = A.find('.');
+  if (!EstIdentifiant(A.substr(0, Point)) || (Point != std::string::npos && !EstIdentifiant(A.substr(Point + 1))))
+    Erreur(ALigne, std::string(AQuoi) + " '" + A + "' is not an identifier or <record field>.<field>");
+  return A;
+}
+
 // 'reference <Field> genre <GenreField> [obligatoire]': the table is the one the base's genre map
-// gives the genre field's value.
+// gives the genre field's value; both fields of the record, or both of one record field.
 TReference LireReferenceParGenre(const std::vector<std::string>& AMots, int ALigne) {
   if (AMots.size() < 4 || AMots.size() > 5 || (AMots.size() == 5 && AMots[4] != "obligatoire"))
     Erreur(ALigne, "'reference <Field> genre <GenreField>' takes 'obligatoire' or nothing after");
-  TReference R{Identifiant(ALigne, AMots[1], "field name"), "", "", AMots.size() == 5, ALigne, ""};
-  R.Genre = Identifiant(ALigne, AMots[3], "genre field");
+  TReference R{CheminChamp(ALigne, AMots[1], "field name"), "", "", AMots.size() == 5, ALigne, ""};
+  R.Genre = CheminChamp(ALigne, AMots[3], "genre field");
+  const auto Enregistrement = [](const std::string& A) { return A.substr(0, A.find('.') == std::string::npos ? 0 : A.find('.')); };
+  if (Enregistrement(R.Champ) != Enregistrement(R.Genre))
+    Erreur(ALigne, "reference on '" + R.Champ + "' by genre: the genre '" + R.Genre + "' is not beside it");
   return R;
 }
 
@@ -574,11 +585,7 @@ TSchema Lire(std::istream& AEntree) {
     } else if (K == "reference" && M.size() > 2 && M[2] == "genre") {
       S.References.push_back(LireReferenceParGenre(M, L));
     } else if (K == "reference") {
-      const std::string& Chemin = Au(1);
-      const size_t Point = Chemin.find('.');
-      if (!EstIdentifiant(Chemin.substr(0, Point)) || (Point != std::string::npos && !EstIdentifiant(Chemin.substr(Point + 1))))
-        Erreur(L, "field name '" + Chemin + "' is not an identifier or <record field>.<field>");
-      TReference R{Chemin, Identifiant(L, Au(2), "table"), "", false, L, ""};
+      TReference R{CheminChamp(L, Au(1), "field name"), Identifiant(L, Au(2), "table"), "", false, L, ""};
       for (size_t I = 3; I < M.size(); ++I) {
         if (M[I] == "obligatoire") R.Obligatoire = true;
         else if (M[I] == "entete") R.Entete = Au(++I);

@@ -1,8 +1,8 @@
 // The right refinements' remote service, IServicePrecisionDroit: its operations in wire order (a
 // client sends 3 + the position) and the parameters that carry an article. A refinement gives a
 // user group, a user, a teachers' rights profile or a teacher a right (a weekly room booking, a
-// course deletion) on one course or room. Its table is still a placeholder: the service is a
-// stand-in (school/services/people/ServicesPersonnesProvisoires.h).
+// course deletion) on one course or room. The two ends travel by their genre (the declarations
+// are the service's own, school/services/people/ServicePrecisionDroit.cpp).
 #pragma once
 
 #include "core/base/Types.h"

@@ -1,10 +1,6 @@
-// Stand-ins of the right refinements' service and of the services the students' service
-// calls, under the GUIDs of the services they stand for, holding only the operations that are
-// called (the right refinements' interface is whole, I_ServicePrecisionDroit.h, its other
-// operations not built):
+// Stand-ins of the services the students' service calls, under the GUIDs of the services they
+// stand for, holding only the operations that are called:
 //
-//   IServicePrecisionDroit.SupprimerTableau             deletes the given refinements, with a
-//       partial result (OOT_AnnulerSiErreur undoes them all on the first error)
 //   IServiceRelationRessourceEleve's group, date and deletion operations and
 //   IServiceRelationRessourceEleveDor.Modifier   record the call, then act on the relations
 //       through the table's checked operations (arrays with the modification's or deletion's

@@ -7,7 +7,9 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/stored/people/DroitsKrt.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "tables/BaseXi.h"
 
@@ -104,7 +106,11 @@ void TServiceAutorisationProfesseur::Supprimer(Cardinal ANumeroAutorisationProfe
         for (const Cardinal LProfesseur : LProfesseurs) Professeurs->ModifierAutorisation(LProfesseur, LProfil1);
       }
     }
-    // The right refinements are not held by this base yet: none to delete with the profile.
+    // The rights precisions given to the profile go with it.
+    const TCardinalDynArray Precisions = TableDeBase<TXiPrecisionDroit>(BaseXi())->GetListePrecisionsPour(
+        GPDP_ProfilProfesseur, ANumeroAutorisationProfesseur);
+    if (!Precisions.empty())
+      ServiceRecense<IServicePrecisionDroit>(ListeProxies())->SupprimerTableau(Precisions, OOT_AnnulerSiErreur);
     FTable->Supprimer(ANumeroAutorisationProfesseur);
   } catch (...) {
     if (T) T->Annuler();

@@ -9,6 +9,7 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
+#include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
@@ -32,7 +33,6 @@
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
@@ -41,20 +41,6 @@ QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
-
-QV_DEFINIR_GETTER_SERVICE(IServicePrecisionDroit, GetServicePrecisionDroit)
-
-TServicePrecisionDroitProvisoire::TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                   TBaseXi* ABase)
-    : TServicePrecisionDroitNonConstruit(AListeProxies, ABase), FTable(TableDeBase<TXiPrecisionDroit>(ABase)) {
-  Recenser<IServicePrecisionDroit>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TServicePrecisionDroitProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
-                                                                   TypeOptionOperationTableau AOption) {
-  return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption,
-                                  [this](Cardinal N) { SupprimerArticleVerifie(FTable, N); });
-}
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -277,7 +263,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);
   CreerServicesPersonnel(AListe, ABase);
-  Creer<TServicePrecisionDroitProvisoire>(AListe, ABase);
+  CreerServicesCopiesUtilisateurs(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);
 }

@@ -20,24 +20,6 @@ namespace qv {
 class TXiInspecteurPedagogique;
 class TXiProfesseur;
 
-class TServicePrecisionDroitNonConstruit : public TServicesBaseTransactionnel, public virtual IServicePrecisionDroit {
-  QV_OPERATIONS_NON_CONSTRUITES(IServicePrecisionDroit, TServicesBaseTransactionnel)
-};
-
-// The deletion of refinements only: their table is a placeholder, the other operations answer
-// "Opération non construite".
-class TServicePrecisionDroitProvisoire : public TServicePrecisionDroitNonConstruit {
-  QV_CLASSE(TServicePrecisionDroitProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServicePrecisionDroit)
- public:
-  TServicePrecisionDroitProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // Each refinement must exist and be deletable.
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-
- private:
-  TTableVlt<TXiPrecisionDroit>* FTable;
-};
-
 // A call that a recording stand-in received: the operation and its number and date arguments.
 struct TAppelEnregistre {
   String Operation;

@@ -35,6 +35,8 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/services/people/I_ServiceAutorisationProfesseur.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceCopieUtilisateur.h"
+#include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -433,7 +435,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceFichiersHebergementServeur::IID, nullptr, {I, I, I}, {}},
       {E, IServiceBrennix::IID, "TraiterSaisiesNet", {I, I, I}, {}},
       {E, IServiceFichierExterne::IID, nullptr, {I, I, I}, {}},
-      {E, IServicePrecisionDroit::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleve::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationRessourceEleveDor::IID, nullptr, {I, I, I}, {}},
       {E, IServiceInfosBrevetEleve::IID, nullptr, {I, I, I}, {}},
@@ -446,6 +447,11 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
+      // The copies of the users base's groups and users and the rights precisions: no right
+      // restricts them; the empty inputs name no record (a precision naming none is refused).
+      {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceCopieUtilisateur::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePrecisionDroit::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -45,12 +45,6 @@ class PersonnelReseau : public essai::EcoleServieTest {
     const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(AReponse);
     return Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0;
   }
-  static TBytes Idents(std::initializer_list<Cardinal> AIdents) {
-    TBytes Octets(4 * AIdents.size());
-    size_t I = 0;
-    for (const Cardinal Ident : AIdents) EcrireCardinalLE(Octets.data() + 4 * I++, Ident);
-    return Octets;
-  }
 };
 
 TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
@@ -69,7 +63,7 @@ TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
   const TBytes CreerPersonnel =
       TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServicePersonnel::IID, 3, Noms("Sortant", "Luc"));
   const TBytes Integrite = TEnvironnementServeurEssai::RequeteAppel(
-      ListeBase, IServiceIntegriteInspecteurPedagogique::IID, essai::CIndicePremiereMethode, Idents({0}));
+      ListeBase, IServiceIntegriteInspecteurPedagogique::IID, essai::CIndicePremiereMethode, essai::Idents({0}));
   TBytes Personnel, Inspecteur, Lien, Suppression, Refus;
   std::vector<TypeOrdreDecode> Notifications;
   FEnv->AvecClient([&] {
@@ -91,10 +85,10 @@ TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
     if (Appeler(CreerPersonnel, Personnel))
       Appeler(TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServicePersonnel::IID,
                                                        Indice<IServicePersonnel>(u"Supprimer"),
-                                                       Idents({IdentDe(Personnel)})),
+                                                       essai::Idents({IdentDe(Personnel)})),
               Suppression);
     if (Appeler(CreerInspecteur, Inspecteur)) {
-      const TBytes Entree = Idents({IdentDe(Inspecteur), 4100});
+      const TBytes Entree = essai::Idents({IdentDe(Inspecteur), 4100});
       // The links are kept in memory only (no stored layout yet): nothing goes to B.
       Appeler(TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceRelationInspecteurDiscipline::IID,
                                                        essai::CIndicePremiereMethode, Entree),

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ inline TBytes ChaineFormatter(const std::string& ATexte) {
   TBytes Octets(4 + ATexte.size());
   EcrireCardinalLE(Octets.data(), static_cast<Cardinal>(ATexte.size()));
   std::memcpy(Octets.data() + 4, ATexte.data(), ATexte.size());
+  return Octets;
+}
+
+// Idents one after the other, as an input of record numbers travels.
+inline TBytes Idents(std::initializer_list<Cardinal> AIdents) {
+  TBytes Octets(4 * AIdents.size());
+  size_t I = 0;
+  for (const Cardinal Ident : AIdents) EcrireCardinalLE(Octets.data() + 4 * I++, Ident);
   return Octets;
 }
 

@@ -4,6 +4,7 @@
 // recording stand-in) and lets the list's "Service non recensé %s" through on a list without it.
 #include <gtest/gtest.h>
 
+#include "school/services/people/I_ServiceCopieUtilisateur.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
@@ -19,6 +20,8 @@ QV_ENREGISTREUR_ESSAI(IServicePoleDisciplinaire)
 QV_ENREGISTREUR_ESSAI(IServiceProfesseurHistorique)
 QV_ENREGISTREUR_ESSAI(IServicePrecisionDroit)
 QV_ENREGISTREUR_ESSAI(IServiceRelationMetaMatiereEleve)
+QV_ENREGISTREUR_ESSAI(IServiceCopieGroupeUtilisateur)
+QV_ENREGISTREUR_ESSAI(IServiceCopieUtilisateur)
 
 using essai::TInterfaceDeclaree;
 
@@ -74,6 +77,24 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceRelationMetaMatiereEleve(&L); }},
+      {u"IServiceCopieGroupeUtilisateur", GUID("{DE86CD30-9AB6-4399-A19F-8AC410E6ADB5}"), 3,
+       &IServiceCopieGroupeUtilisateur::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceCopieGroupeUtilisateur>(&L);
+         S->Recenser<IServiceCopieGroupeUtilisateur>();
+         GetServiceCopieGroupeUtilisateur(&L)->ModifierNom(0, String());
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceCopieGroupeUtilisateur(&L); }},
+      {u"IServiceCopieUtilisateur", GUID("{887900F8-22E8-4A2F-8611-90BBF66A2D45}"), 5,
+       &IServiceCopieUtilisateur::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceCopieUtilisateur>(&L);
+         S->Recenser<IServiceCopieUtilisateur>();
+         GetServiceCopieUtilisateur(&L)->ModifierNom(0, String());
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceCopieUtilisateur(&L); }},
   };
   return L;
 }

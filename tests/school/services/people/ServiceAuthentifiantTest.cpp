@@ -189,19 +189,6 @@ TEST_F(ServiceAuthentifiant, UnProfesseurTenantUnAuthentifiantDansTroisChampsEnR
   EXPECT_EQ(Professeurs.Lire(N).NumeroAutorisation, ProfilB);
 }
 
-TEST_F(ServiceAuthentifiant, LesPrecisionsDeDroitSontSupprimeesEnsemble) {
-  auto& Precisions = *FBase->Table<TXiPrecisionDroit>();
-  TXiPrecisionDroit::TEnregistrement R{};
-  const Cardinal A = Precisions.Creer(R);
-  const TRef<IServicePrecisionDroit> Service = GetServicePrecisionDroit(&FEnvironnement.FListe);
-  ASSERT_TRUE(Service);
-  // An unknown one undoes them all under OOT_AnnulerSiErreur.
-  EXPECT_ANY_THROW(Service->SupprimerTableau({A, 999}, OOT_AnnulerSiErreur));
-  EXPECT_TRUE(Precisions.ArticleExiste(A));
-  EXPECT_FALSE(Service->SupprimerTableau({A}, OOT_AnnulerSiErreur));
-  EXPECT_FALSE(Precisions.ArticleExiste(A));
-}
-
 TEST_F(ServiceAuthentifiant, UneEtapeQuiEchoueDefaitToutLaSuppression) {
   // Two students share one workspace record: the first gets a new one, the second still holds
   // it, so the deletion is refused and the first keeps his record, nothing new remaining.

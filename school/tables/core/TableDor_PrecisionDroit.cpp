@@ -1,0 +1,26 @@
+#include "school/tables/core/TableDor_PrecisionDroit.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiPrecisionDroit, TXiPrecisionDroit_Base)
+
+QV_FABRIQUE_TABLE_VLT(TXiPrecisionDroit)
+
+TCardinalDynArray TXiPrecisionDroit::GetListePrecisionsPour(TypeGenrePrecisionDroitPour AGenre,
+                                                            Cardinal ANumeroPour) const {
+  TypePrecisionDroit LCle{};
+  LCle.Pour.Genre = AGenre;
+  LCle.Pour.NumeroPour = ANumeroPour;
+  return ListeNumerosDeCle(FIndexPour, LCle, 2);
+}
+
+TCardinalDynArray TXiPrecisionDroit::GetListePrecisionsSur(TypeGenrePrecisionDroitSur AGenre, Cardinal ANumeroSur) const {
+  TypePrecisionDroit LCle{};
+  LCle.Sur.Genre = AGenre;
+  LCle.Sur.NumeroSur = ANumeroSur;
+  return ListeNumerosDeCle(FIndexSur, LCle, 2);
+}
+
+}  // namespace qv
