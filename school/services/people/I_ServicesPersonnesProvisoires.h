@@ -10,11 +10,10 @@
 //       through the table's checked operations (arrays with the modification's or deletion's
 //       partial result)
 //   IServiceRelationRessourceEleve.AffecterEleveALaClasse and SupprimerEleveDuGroupe,
-//   IServiceInfosBrevetEleve.Creer and Supprimer, IServiceHistorique.Supprimer   record the
-//       call and change nothing (their tables hold no records yet; the exam information created
-//       is 0)
-//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
-//   ModifierNumeroProfesseur,
+//   IServiceInfosBrevetEleve.Creer and Supprimer   record the call and change nothing (their
+//       table holds no records yet; the exam information created is 0)
+//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve,
+//   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
 //

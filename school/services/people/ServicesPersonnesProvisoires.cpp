@@ -13,6 +13,7 @@
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
@@ -206,6 +207,7 @@ void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistoriqu
 
 void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
   Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
+  SupprimerArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique);
 }
 
 void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHistorique,
@@ -229,6 +231,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
   CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
+  Creer<TServiceProfesseurHistorique>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);
