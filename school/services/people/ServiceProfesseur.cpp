@@ -207,7 +207,6 @@ Cardinal CreerProfesseurDepuisEnregistrement(IServiceProfesseur& AService, const
   return Service->CreerDepuisEnregistrement(AProfesseur, true);
 }
 
-
 void TServiceProfesseur::Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) {
   DansTransaction(this, [&] {
     const Cardinal Ancien = TableDeBase<TXiProfesseurHistorique>(BaseXi())->GetNumeroDeNomPrenom(ANom, APrenom, true);

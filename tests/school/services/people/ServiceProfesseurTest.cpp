@@ -1,6 +1,7 @@
 // The teachers' service over a school base: creation with its login and constraints records,
 // whole-record changes, the setters of one field with their checks, the address on demand, the
-// logins and passwords and the records of connections and failed attempts.
+// logins and passwords and the records of connections and failed attempts, the timetable
+// constraints and half-board days, the teachers without a photo.
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,16 @@
 
 namespace qv {
 namespace {
+
+// A teachers' service whose fifth reset step fails as a whole (not element by element).
+class TServiceProfesseurEtapeEnPanne : public TServiceProfesseur {
+ public:
+  using TServiceProfesseur::TServiceProfesseur;
+  TRef<IResultat> ModifierJoursLibresGarantisTableau(const TCardinalDynArray&, Cardinal,
+                                                     TypeOptionOperationTableau) override {
+    throw Exception(u"panne");
+  }
+};
 
 class ServiceProfesseur : public test::ServicesEleves {
  protected:
@@ -384,6 +395,50 @@ TEST_F(ServiceProfesseur, SansPhotoSelonLeTestDeLApplication) {
   Service()->RemplirTableauSansPhoto(Sans);
   InstallerTestPhotoExistante(nullptr);
   EXPECT_EQ(Sans, TCardinalDynArray{Q});
+}
+
+// A stored teacher read back is created in one step with its extraction flag; what the service
+// never sets takes the table's defaults.
+TEST_F(ServiceProfesseur, CreationDepuisUnEnregistrementGardeLExtraction) {
+  TypeProfesseur M;
+  Professeurs().InitialiserContenu(M);
+  M.Nom = u"Dupont";
+  M.Prenom = u"Jean";
+  M.Diplome = u"CAPES";
+  M.EstExtrait = true;
+  M.DureeRestante = TypeDuree::Creer(2);
+  M.NumeroAuthentifiant = 4242;
+  const Cardinal P = CreerProfesseurDepuisEnregistrement(*Service(), M);
+  const TypeProfesseur L = Lire(P);
+  EXPECT_TRUE(L.EstExtrait);
+  EXPECT_EQ(L.Diplome, u"CAPES");
+  EXPECT_EQ(L.DureeRestante.Comparer(TypeDuree::Creer(0)), 0);
+  EXPECT_TRUE(Logins().ArticleExiste(L.NumeroAuthentifiant));
+  EXPECT_TRUE(Contraintes().ArticleExiste(L.NumeroContraintes));
+  // The interface's full creation keeps the default flag.
+  Cardinal Q = 0;
+  Service()->CreerAvecInfosCompletAvecAuthEtContraintesDef(
+      u"Martin", u"Luc", u"", u"", 1, 0, 0, u"", L.NumeroStatut, {}, {}, {}, {}, false, 0, 0, 0, 0, u"", 0, u"", u"", 0, 0,
+      0, L.NumeroMatierePref, L.NumeroAutorisation, 0, u"", 0, 0, 0, 0, 0, 0, 0, TypeSupport::Principal, 0, 0, 0, 0, u"",
+      u"", false, u"", 0, {}, true, false, Q);
+  EXPECT_FALSE(Lire(Q).EstExtrait);
+}
+
+// A step failing as a whole undoes the earlier steps and gives an error naming it, not nothing.
+TEST_F(ServiceProfesseur, ReInitialiserContraintesEtapeEnPanne) {
+  const Cardinal P = Cree(u"Dupont");
+  TypeContraintesProfesseur L = Contraintes().Lire(Lire(P).NumeroContraintes);
+  L.NombreHeuresEcourteesAuPlusTard = 0;
+  L.MaxHeuresParJour = 6;
+  Contraintes().Modifier(Lire(P).NumeroContraintes, L);
+  const auto EnPanne = Creer<TServiceProfesseurEtapeEnPanne>(Liste(), FBase.get());
+  TRef<IResultat> R;
+  ASSERT_NO_THROW(R = EnPanne->ReInitialiserContraintesTableau({P}, OOT_AnnulerSiErreur));
+  ASSERT_TRUE(R);
+  EXPECT_TRUE(R->EstErreur());
+  EXPECT_NE(R->GetMessage().find(u"ModifierJoursLibresGarantisTableau"), String::npos);
+  EXPECT_NE(R->GetMessage().find(u"panne"), String::npos);
+  EXPECT_TRUE(Contraintes().Lire(Lire(P).NumeroContraintes) == L);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     Table.InitialiserContenu(Historique);
     Historique.Nom = ANom;
     Historique.Prenom = APrenom;
-    return Table.CreerEnMemoire(&Historique);
+    return Table.Creer(Historique);
   }
 
   Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
