@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
@@ -152,27 +153,8 @@ Cardinal TServicesConversionNetServices::CreerClasseHistorique(TBaseXi* ABase, c
 Cardinal TServicesConversionNetServices::CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& P) {
   const TRef<IServiceProfesseur> Service = ServiceDeLaBase<IServiceProfesseur>(ABase);
   if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
-  Cardinal Numero = 0;
-  Service->CreerAvecInfosCompletAvecAuthEtContraintesDef(
-      P.Nom, P.Prenom, P.AbreviationNom, P.Infos, P.NombreDOccurences, P.NumeroCivilite, P.NumeroDiscipline,
-      P.NumeroIndividu, P.NumeroStatut, P.QuotiteAnnuelle, P.QuotiteService, P.QuotiteServiceRendu,
-      P.MaxHeuresServices, P.RemplacantPotentiel, P.NombreHeuresP1, P.DemiJourneesAbsence, P.DateNaissance,
-      P.NumeroVilleNaissance, P.Diplome, P.NumeroEtablissementVS, P.Commentaire, P.NumeroInsee, P.DateEntreeEchelon,
-      P.NoteInspection, P.NumeroInspecteur, P.NumeroMatierePref, P.NumeroAutorisation, P.NumeroCoordonnees,
-      P.NomJeuneFille, P.NumeroGrade, P.EchelonGrade, P.NumeroModaliteAffectation, P.NumeroModaliteService,
-      P.NumeroFonctionProf, P.NumeroNatureSupport, P.NumeroDisciplineRecrut, P.Support, P.DateGrade,
-      P.DateAffectation, P.DateInspection, P.NumeroGeneration, P.NUMEN, P.ParametresInternet,
-      P.ConsultationCDTAutorisee, P.CodeProfesseur, P.DateDerniereTentativeAuthentification,
-      P.TentativeConnexionCompteAvecEchec, P.DestinataireInfosGenerales, P.DestinataireInfosParent, Numero);
-  // The service starts a teacher with the table's EstExtrait; the record's is written after.
-  if (auto* Table = ABase->ChercherTable<TXiProfesseur>(); Table && Numero != 0) {
-    TypeProfesseur Cree;
-    if (Table->LireArticle(Numero, Cree) && Cree.EstExtrait != P.EstExtrait) {
-      Cree.EstExtrait = P.EstExtrait;
-      Table->Modifier(Numero, Cree);
-    }
-  }
-  return Numero;
+  // One creation, the stored EstExtrait given with the record.
+  return CreerProfesseurDepuisEnregistrement(*Service, P);
 }
 
 Cardinal TServicesConversionNetServices::CreerLettreType(TBaseXi* ABase, const TypeLettreTypeCP& ALettreType,
@@ -196,7 +178,11 @@ Cardinal TServicesConversionNetServices::CreerInspecteurPedagogique(TBaseXi* ABa
 
 Cardinal TServicesConversionNetServices::CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom,
                                                                    const String& APrenom, Cardinal ANumeroCivilite) {
-  return Autres(u"IServiceProfesseurHistorique").CreerProfesseurHistorique(ABase, ANom, APrenom, ANumeroCivilite);
+  const TRef<IServiceProfesseurHistorique> Service = ServiceDeLaBase<IServiceProfesseurHistorique>(ABase);
+  if (!Service) return Autres(u"IServiceProfesseurHistorique").CreerProfesseurHistorique(ABase, ANom, APrenom, ANumeroCivilite);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, APrenom, ANumeroCivilite, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse,

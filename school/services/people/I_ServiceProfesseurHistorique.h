@@ -1,6 +1,6 @@
 // The remote service of the former teachers (services of students and staff):
-// IServiceProfesseurHistorique, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements or registers it yet.
+// IServiceProfesseurHistorique, its operations in wire order (a client sends 3 + the position),
+// and the parameters that carry an article (QV_CONVERSIONS_IServiceProfesseurHistorique).
 #pragma once
 
 #include "school/services/people/Types_ServicesPersonnesDor.h"
@@ -14,6 +14,12 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauProfesseursHistoriques), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProfesseurHistorique, "{9158996A-9B3F-4FF7-B4C2-6BBFE54517C4}")
+
+#define QV_CONVERSIONS_IServiceProfesseurHistorique(D)                         \
+  D(Numero, ANumeroCivilite, TXiCivilite)                                      \
+  D(Numero, ANumeroCree, TXiProfesseurHistorique)                              \
+  D(Numero, ANumeroProfesseurHistorique, TXiProfesseurHistorique)              \
+  D(Numero, ATableauProfesseursHistoriques.Elements, TXiProfesseurHistorique)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceProfesseurHistorique> GetServiceProfesseurHistorique(const TListeProxiesServicesInvocables* AListe);

@@ -6,16 +6,14 @@
 //       through the table's checked operations (arrays with the modification's or deletion's
 //       partial result)
 //   IServiceRelationRessourceEleve.AffecterEleveALaClasse and SupprimerEleveDuGroupe,
-//   IServiceHistorique.Supprimer   record the call and change nothing (their tables hold no
-//       records yet)
 //   IServiceInfosBrevetEleve.Creer, Supprimer and ModifierEvaluationA2LangueRegionale   record
 //       the call, then create, delete or change the record through the table's checked
 //       operations
 //   IServiceAbsenceRepas.ModifierGenresRepas and SupprimerTableau (I_ServicesSuiviProvisoires.h)
 //       the states of one meal of a meal absence; the absences deleted, with the deletion's
 //       partial result
-//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve and
-//   ModifierNumeroProfesseur,
+//   IServiceRelationRessourceEleveDor.Detruire, IServiceHistorique.ModifierNumeroEleve,
+//   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
 //

@@ -210,7 +210,11 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
-#define QV_METHODES_IServiceDisponibilite(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// CopierArticle: the availabilities of one article copied onto another of the same kind.
+#define QV_METHODES_IServiceDisponibilite(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)        \
+  M(TRef<IResultat>, CopierArticle, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, Cardinal, ANumeroArticleSrc), \
+    (Valeur, Cardinal, ANumeroArticleDest), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
@@ -220,7 +224,9 @@ QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-2
 QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
 #define QV_METHODES_IServiceRelationProfAHE(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")
-#define QV_METHODES_IServiceRelationProfNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// CreerDefautDuProfesseur: the teacher's links to the predefined levels.
+#define QV_METHODES_IServiceRelationProfNiveau(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, CreerDefautDuProfesseur, (Valeur, Cardinal, ANumeroProfesseur))
 QV_INTERFACE_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}")
 #define QV_METHODES_IServiceRelationProfMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}")
@@ -313,7 +319,7 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
-  S(IServiceInfosDemandeRemplacement) S(IServiceProfesseurHistorique) S(IServiceEntreprise)                      \
+  S(IServiceInfosDemandeRemplacement) S(IServiceEntreprise)                                                     \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage)
 
 }  // namespace qv

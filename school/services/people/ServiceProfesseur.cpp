@@ -8,12 +8,18 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Exception.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "core/serial/Erreur.h"
 #include "services/ExceptionsServices.h"
 #include "services/ResultatsServices.h"
+#include "tables/ResultatBase.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceCoordonnees.h"
+#include "school/tables/assessment/TableDor_Historique.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
@@ -30,6 +36,7 @@
 #include "school/tables/core/TableDor_ModaliteService.h"
 #include "school/tables/core/TableDor_NatureSupport.h"
 #include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "tables/BaseXi.h"
@@ -63,7 +70,7 @@ void Incrementer(Word& ACompteur) {
 }  // namespace
 
 TServiceProfesseur::TServiceProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceProfesseurNonConstruit(AListeProxies, ABase),
+    : TServicesBaseTransactionnel(AListeProxies, ABase),
       FTable(TableDeBase<TXiProfesseur>(ABase)),
       FAuthentifiants(this, FTable, GConnex_PersonnelProfs) {
   Recenser<IServiceProfesseur>(CMasqueServicesBaseScolaire);
@@ -167,15 +174,42 @@ void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
   P.TentativeConnexionCompteAvecEchec = ATentativeConnexionCompteAvecEchec;
   P.DestinataireInfosGenerales = ADestinataireInfosGenerales;
   P.DestinataireInfosParent = ADestinataireInfosParent;
+  ANumeroCree = CreerDepuisEnregistrement(P, false);
+}
+
+Cardinal TServiceProfesseur::CreerDepuisEnregistrement(const TypeProfesseur& AProfesseur, bool AGarderEstExtrait) {
+  TypeProfesseur P = AProfesseur;
+  TypeProfesseur Defaut;
+  FTable->InitialiserContenu(Defaut);
+  P.Ident = Defaut.Ident;
+  P.OccupationPonderee = Defaut.OccupationPonderee;
+  P.AHE = Defaut.AHE;
+  P.Decharge = Defaut.Decharge;
+  P.DureeRestante = Defaut.DureeRestante;
+  if (!AGarderEstExtrait) P.EstExtrait = Defaut.EstExtrait;
+  P.NumeroDozeZod = Defaut.NumeroDozeZod;
+  P.NumeroAuthentifiant = Defaut.NumeroAuthentifiant;
+  P.NumeroAuthentifiantENT = Defaut.NumeroAuthentifiantENT;
+  P.NumeroAuthentifiantDastrel = Defaut.NumeroAuthentifiantDastrel;
+  P.NumeroAuthentifiantCAS = Defaut.NumeroAuthentifiantCAS;
+  Cardinal Numero = 0;
   DansTransaction(this, [&] {
     P.NumeroContraintes = CreerContraintesDefaut();
     CreerAuthentifiantsInitiaux(P);
-    ANumeroCree = FTable->Creer(P);
+    Numero = FTable->Creer(P);
   });
+  return Numero;
+}
+
+Cardinal CreerProfesseurDepuisEnregistrement(IServiceProfesseur& AService, const TypeProfesseur& AProfesseur) {
+  auto* Service = dynamic_cast<TServiceProfesseur*>(&AService);
+  if (!Service) throw Exception(u"IServiceProfesseur : la création depuis un enregistrement demande le service de la base");
+  return Service->CreerDepuisEnregistrement(AProfesseur, true);
 }
 
 void TServiceProfesseur::Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) {
   DansTransaction(this, [&] {
+    const Cardinal Ancien = TableDeBase<TXiProfesseurHistorique>(BaseXi())->GetNumeroDeNomPrenom(ANom, APrenom, true);
     TypeProfesseur P;
     FTable->InitialiserContenu(P);
     P.NumeroContraintes = CreerContraintesDefaut();
@@ -184,16 +218,40 @@ void TServiceProfesseur::Creer(const String& ANom, const String& APrenom, Cardin
     CreerAuthentifiantsInitiaux(P);
     FTable->VerifierReferencements(&P);
     const Cardinal Numero = FTable->Creer(P);
-    // The availabilities, the level links, the former teachers' history and the photos have
-    // no records in this base yet: nothing to copy, link, give back or delete.
-    RestaurerDepuisHistorique(Numero, ANom, APrenom);
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    if (const Cardinal Modele = FTable->NumeroProfesseurVide())
+      ServiceRecense<IServiceDisponibilite>(S)->CopierArticle(GA_Professeur, Modele, Numero, OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceRelationProfNiveau>(S)->CreerDefautDuProfesseur(Numero);
+    if (Ancien) RendreHistorique(Numero, Ancien, false);
+    ServiceRecense<IServicePhotos>(S)->SupprimerPhoto(PHOTO_Professeur, Numero);
     ANumeroCree = Numero;
   });
 }
 
-// The former teachers' table holds no records yet: no former teacher of those names can be
-// found, and there is no history to give back.
-void TServiceProfesseur::RestaurerDepuisHistorique(Cardinal, const String&, const String&) {}
+void TServiceProfesseur::RestaurerDepuisHistorique(Cardinal ANumero, const String& ANom, const String& APrenom) {
+  if (const Cardinal Ancien = TableDeBase<TXiProfesseurHistorique>(BaseXi())->GetNumeroDeNomPrenom(ANom, APrenom, true))
+    RendreHistorique(ANumero, Ancien, true);
+}
+
+void TServiceProfesseur::RendreHistorique(Cardinal ANumero, Cardinal AAncien, bool ASansDoublon) {
+  using L = TypeListeProfesseur;
+  const TListeProxiesServicesInvocables* S = ListeProxies();
+  const auto* Lignes = TableDeBase<TXiHistorique>(BaseXi());
+  const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
+  for (const Cardinal H : Lignes->NumerosHistoriquesDeProfesseur(PH_ProfesseurHistorique, AAncien)) {
+    TypeHistorique Ligne;
+    if (ASansDoublon && Lignes->LireArticle(H, Ligne) && Lignes->NumeroHistoriqueEquivalent(Ligne, PH_Professeur, ANumero))
+      Historique->Supprimer(H);
+    else
+      Historique->ModifierNumeroProfesseur(H, PH_Professeur, ANumero);
+  }
+  // The evaluation history's table is not built yet: the former teacher has none to give back.
+  ServiceRecense<IServiceRelationEleveCompetence>(S)->ModifierIndividuTableau(
+      Liste(L::ResultatsCompetenceDeLAncien, ANumero, AAncien), tGI_Professeur, ANumero, OOT_ContinuerSiErreur);
+  ServiceRecense<IServiceRelationEleveSousItem>(S)->ModifierIndividuTableau(
+      Liste(L::ResultatsSousItemDeLAncien, ANumero, AAncien), tGI_Professeur, ANumero, OOT_ContinuerSiErreur);
+  ServiceRecense<IServiceProfesseurHistorique>(S)->Supprimer(AAncien);
+}
 
 // ---- Whole records and names
 
@@ -352,6 +410,205 @@ void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardina
     P.NumeroMatierePref = ANumeroMatiere;
     FTable->Modifier(ANumeroProfesseur, P);
   });
+}
+
+// ---- Photos
+
+namespace {
+TTestPhotoExistante& TestPhotoExistante() {
+  static TTestPhotoExistante Test;
+  return Test;
+}
+}  // namespace
+
+void InstallerTestPhotoExistante(TTestPhotoExistante ATest) { TestPhotoExistante() = std::move(ATest); }
+
+void TServiceProfesseur::RemplirTableauSansPhoto(TCardinalDynArray& ATableauProfesseurs) {
+  const TTestPhotoExistante& Existe = TestPhotoExistante();
+  ATableauProfesseurs = NumerosArticlesTels(
+      *FTable, [&](const TypeProfesseur& P) { return !Existe || !Existe(PHOTO_Professeur, P.Ident); });
+}
+
+// ---- Timetable constraints
+
+void TServiceProfesseur::ModifierContraintes(Cardinal ANumero, bool AVerifier,
+                                             const std::function<void(TypeContraintesProfesseur&)>& AChanger) {
+  if (AVerifier) VerifierArticleModifiable(FTable, ANumero);
+  const TypeProfesseur P = FTable->Lire(ANumero);
+  auto* Contraintes = TableDeBase<TXiContraintesProfesseur>(BaseXi());
+  DansTransaction(this, [&] {
+    if (!Contraintes->ArticleExiste(P.NumeroContraintes)) LeverModificationImpossible(FTable);
+    if (AVerifier) VerifierArticleModifiable(Contraintes, P.NumeroContraintes);
+    TypeContraintesProfesseur C = Contraintes->Lire(P.NumeroContraintes);
+    AChanger(C);
+    Contraintes->Modifier(P.NumeroContraintes, C);
+  });
+}
+
+namespace {
+
+// The grid the caps read; none in a base without one (no cap then).
+const TParametresGrille* Grille(TBaseXi* ABase) {
+  const auto* Base = dynamic_cast<const TBaseXiDor*>(ABase);
+  return Base ? Base->Parametres<TParametresGrille>() : nullptr;
+}
+
+// The value a constraint field takes from AValeur, by its rule.
+void AppliquerContrainte(const TParametresGrille* AGrille, Cardinal TypeContraintesProfesseur::*AChamp,
+                         TypeContraintesProfesseur& C, Cardinal AValeur) {
+  using T = TypeContraintesProfesseur;
+  C.*AChamp = AValeur;
+  if (AChamp == &T::MaxHeuresParJour) {
+    if (AValeur != 0 && AValeur < C.MaxHeuresMatin) C.MaxHeuresMatin = AValeur;
+    if (AValeur != 0 && AValeur < C.MaxHeuresApresMidi) C.MaxHeuresApresMidi = AValeur;
+  } else if (AChamp == &T::MaxHeuresMatin || AChamp == &T::MaxHeuresApresMidi) {
+    if (C.MaxHeuresParJour != 0 && C.MaxHeuresParJour < AValeur) C.*AChamp = C.MaxHeuresParJour;
+  } else if (AGrille && (AChamp == &T::JoursEcourtesAuPlusTotGarantis || AChamp == &T::JoursEcourtesAuPlusTardGarantis)) {
+    const auto Jours = static_cast<Cardinal>(std::max<Integer>(AGrille->NombreJoursOuvres(), 0));
+    if (AValeur > Jours) C.*AChamp = Jours;
+  } else if (AGrille && (AChamp == &T::NombreHeuresEcourteesAuPlusTot || AChamp == &T::NombreHeuresEcourteesAuPlusTard)) {
+    const auto Places = static_cast<Cardinal>(std::max<Integer>(AGrille->PlacesParJour(), 0));
+    if (AValeur >= Places) C.*AChamp = Places > 0 ? Places - 1 : 0;
+  }
+}
+
+}  // namespace
+
+#define QV_CONTRAINTE_PROFESSEUR_(Operation, Champ)                                                          \
+  void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, Cardinal AValeur) {                         \
+    ModifierContraintes(ANumeroProfesseur, true, [&](TypeContraintesProfesseur& C) {                         \
+      AppliquerContrainte(Grille(BaseXi()), &TypeContraintesProfesseur::Champ, C, AValeur);                  \
+    });                                                                                                      \
+  }                                                                                                          \
+  TRef<IResultat> TServiceProfesseur::Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs,       \
+                                                         Cardinal AValeur, TypeOptionOperationTableau AOption) { \
+    return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) { Operation(N, AValeur); });          \
+  }
+QV_CONTRAINTES_PROFESSEUR_(QV_CONTRAINTE_PROFESSEUR_)
+#undef QV_CONTRAINTE_PROFESSEUR_
+
+void TServiceProfesseur::ModifierTravailEnDemiJournee(Cardinal ANumeroProfesseur, Boolean ATravailEnDemiJournee) {
+  ModifierContraintes(ANumeroProfesseur, true,
+                      [&](TypeContraintesProfesseur& C) { C.TravailEnDemiJournee = ATravailEnDemiJournee; });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                        Boolean ATravailEnDemiJournee,
+                                                                        TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption,
+                         [&](Cardinal N) { ModifierTravailEnDemiJournee(N, ATravailEnDemiJournee); });
+}
+
+void TServiceProfesseur::ModifierJoursDemiPension(Cardinal ANumero,
+                                                  const std::function<void(TypeJoursSemaine&)>& AChanger) {
+  if (FTable->NumeroProfesseurVide() != 0 && ANumero == FTable->NumeroProfesseurVide()) LeverArticleParDefaut(FTable);
+  ModifierContraintes(ANumero, false, [&](TypeContraintesProfesseur& C) { AChanger(C.JoursConcernesDemiPension); });
+}
+
+void TServiceProfesseur::ModifierJoursConcernesDemiPension(Cardinal ANumeroProfesseur,
+                                                           const TypeJoursSemaine& AJoursConcernesDemiPension) {
+  ModifierJoursDemiPension(ANumeroProfesseur, [&](TypeJoursSemaine& J) { J = AJoursConcernesDemiPension; });
+}
+
+void TServiceProfesseur::AjouterOuRetirerJoursDansJoursConcernesDemiPension(Cardinal ANumeroProfesseur,
+                                                                            const TypeJoursSemaine& AJours,
+                                                                            Boolean AAjout) {
+  ModifierJoursDemiPension(ANumeroProfesseur, [&](TypeJoursSemaine& J) { J = AAjout ? (J | AJours) : (J - AJours); });
+}
+
+TRef<IResultat> TServiceProfesseur::ModifierJoursConcernesDemiPensionTableau(
+    const TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJoursConcernesDemiPension,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption,
+                         [&](Cardinal N) { ModifierJoursConcernesDemiPension(N, AJoursConcernesDemiPension); });
+}
+
+TRef<IResultat> TServiceProfesseur::AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(
+    const TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJours, Boolean AAjout,
+    TypeOptionOperationTableau AOption) {
+  return ModifierTableau(ATableauProfesseurs, AOption, [&](Cardinal N) {
+    AjouterOuRetirerJoursDansJoursConcernesDemiPension(N, AJours, AAjout);
+  });
+}
+
+void TServiceProfesseur::AffecterContraintesInitiales(Cardinal ANumeroProfesseur) {
+  DansTransaction(this, [&] {
+    TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
+    P.NumeroContraintes = CreerContraintesDefaut();
+    FTable->VerifierReferencements(&P);
+    FTable->Modifier(ANumeroProfesseur, P);
+  });
+}
+
+TRef<IResultat> TServiceProfesseur::ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                    TypeOptionOperationTableau AOption) {
+  (void)AOption;  // the steps never raise for an element: the result is the same under every option
+  TCardinalDynArray Restants(ATableauProfesseurs);
+  std::sort(Restants.begin(), Restants.end());
+  Restants.erase(std::unique(Restants.begin(), Restants.end()), Restants.end());
+  using T = TypeContraintesProfesseur;
+  using TEtape = std::function<TRef<IResultat>(const TCardinalDynArray&, const T&)>;
+  constexpr auto Garder = OOT_ContinuerSiErreurRetourSucces;
+  const auto Etape = [this](TRef<IResultat> (TServiceProfesseur::*AOperation)(const TCardinalDynArray&, Cardinal,
+                                                                              TypeOptionOperationTableau),
+                            Cardinal T::*AChamp) -> TEtape {
+    return [this, AOperation, AChamp](const TCardinalDynArray& N, const T& D) { return (this->*AOperation)(N, D.*AChamp, Garder); };
+  };
+  const std::pair<const char16_t*, TEtape> Etapes[] = {
+      {u"ModifierHeuresEcourteesApresMidiTableau",
+       Etape(&TServiceProfesseur::ModifierHeuresEcourteesApresMidiTableau, &T::NombreHeuresEcourteesAuPlusTard)},
+      {u"ModifierJoursEcourtesApresMidiTableau",
+       Etape(&TServiceProfesseur::ModifierJoursEcourtesApresMidiTableau, &T::JoursEcourtesAuPlusTardGarantis)},
+      {u"ModifierHeuresEcourteesMatinTableau",
+       Etape(&TServiceProfesseur::ModifierHeuresEcourteesMatinTableau, &T::NombreHeuresEcourteesAuPlusTot)},
+      {u"ModifierJoursEcourtesMatinTableau",
+       Etape(&TServiceProfesseur::ModifierJoursEcourtesMatinTableau, &T::JoursEcourtesAuPlusTotGarantis)},
+      {u"ModifierJoursLibresGarantisTableau",
+       Etape(&TServiceProfesseur::ModifierJoursLibresGarantisTableau, &T::JoursLibresGarantis)},
+      {u"ModifierDemiJoursLibresGarantisTableau",
+       Etape(&TServiceProfesseur::ModifierDemiJoursLibresGarantisTableau, &T::DemiJoursLibresGarantis)},
+      {u"ModifierMaxApresMidisTravaillesTableau",
+       Etape(&TServiceProfesseur::ModifierMaxApresMidisTravaillesTableau, &T::MaxApresMidisTravailles)},
+      {u"ModifierMaxMatinsTravaillesTableau",
+       Etape(&TServiceProfesseur::ModifierMaxMatinsTravaillesTableau, &T::MaxMatinsTravailles)},
+      {u"ModifierMaxHeuresApresMidiTableau",
+       Etape(&TServiceProfesseur::ModifierMaxHeuresApresMidiTableau, &T::MaxHeuresApresMidi)},
+      {u"ModifierMaxHeuresMatinTableau", Etape(&TServiceProfesseur::ModifierMaxHeuresMatinTableau, &T::MaxHeuresMatin)},
+      {u"ModifierMaxHeuresParJourTableau",
+       Etape(&TServiceProfesseur::ModifierMaxHeuresParJourTableau, &T::MaxHeuresParJour)},
+      {u"ModifierTravailEnDemiJourneeTableau",
+       [this](const TCardinalDynArray& N, const T& D) {
+         return ModifierTravailEnDemiJourneeTableau(N, D.TravailEnDemiJournee, Garder);
+       }},
+      {u"ModifierJoursConcernesDemiPensionTableau",
+       [this](const TCardinalDynArray& N, const T& D) {
+         return ModifierJoursConcernesDemiPensionTableau(N, D.JoursConcernesDemiPension, Garder);
+       }},
+  };
+  const TRef<IEditionResultatOperationTableau> Partiel = CreerResultatBaseModificationTableauPartielle(true);
+  Partiel->SetTable(FTable);
+  const char16_t* EtapeCourante = u"";
+  try {
+    DansTransaction(this, [&] {
+      T Defaut;
+      TableDeBase<TXiContraintesProfesseur>(BaseXi())->InitialiserContenu(Defaut);
+      for (const auto& [Nom, Appel] : Etapes) {
+        EtapeCourante = Nom;
+        const TRef<IResultat> Resultat = Appel(Restants, Defaut);
+        TCardinalDynArray Echecs;
+        NumerosEnErreurDuResultat(Resultat.get(), Echecs);
+        std::erase_if(Restants, [&](Cardinal N) { return std::find(Echecs.begin(), Echecs.end(), N) != Echecs.end(); });
+        if (Resultat) Partiel->AjouterResultat(Resultat.get());
+      }
+    });
+  } catch (const Exception& E) {
+    // Undone by the transaction; the caller is told which step failed and why.
+    return TRef<IResultat>(
+        Construire<TErreur>(true, String(u"ReInitialiserContraintesTableau : ") + EtapeCourante + u" : " + E.Message()));
+  }
+  TRef<IResultat> Resultat;
+  Partiel->DonnerResultat(Resultat, OOT_ContinuerSiErreurRetourSucces);
+  return Resultat;
 }
 
 // ---- The address

@@ -1,6 +1,5 @@
-// The teachers' service over the school base's teachers table. Every operation of
-// IServiceProfesseur that is not built yet raises "Opération non construite" naming it
-// (TServiceProfesseurNonConstruit).
+// The teachers' service over the school base's teachers table: every operation of
+// IServiceProfesseur.
 //
 // A new teacher gets an own login record (a login made unique from the surname, six characters
 // of password from the cryptographic source, upper-cased), a digital-workspace one (16 random
@@ -10,11 +9,14 @@
 // reaches a message, a journal or a trace.
 #pragma once
 
+#include <functional>
+
 #include "services/ServicesBase.h"
 #include "school/services/people/AuthentifiantsPersonnes.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -35,14 +37,17 @@ enum class TypeListeProfesseur : Byte {
   EvaluationsHistorique, Historiques, ResultatsCompetence, ResultatsSousItem, Evaluations, InternetEvenements,
   PrecisionsDroit, InfosDemandeRemplacement, InternetInfosDiverses,
   // The progression of the link AAutre; the teachers' links of the progression AAutre.
-  ProgressionDeRelation, RelationsDeProgression
+  ProgressionDeRelation, RelationsDeProgression,
+  // The students' competence and sub-item results given by the former teacher AAutre.
+  ResultatsCompetenceDeLAncien, ResultatsSousItemDeLAncien
 };
 
-class TServiceProfesseurNonConstruit : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
-  QV_OPERATIONS_NON_CONSTRUITES(IServiceProfesseur, TServicesBaseTransactionnel)
-};
+// Whether the photo file of an article of that kind (by its ident) exists: installed by the
+// application, which knows where the photos are kept. None installed: no photo exists.
+using TTestPhotoExistante = std::function<bool(TypeGenreRessourcePhoto AGenre, Cardinal AIdent)>;
+void InstallerTestPhotoExistante(TTestPhotoExistante ATest);
 
-class TServiceProfesseur : public TServiceProfesseurNonConstruit {
+class TServiceProfesseur : public TServicesBaseTransactionnel, public virtual IServiceProfesseur {
   QV_CLASSE(TServiceProfesseur)
   QV_INTERFACES(TServicesBaseTransactionnel, IServiceProfesseur)
  public:
@@ -67,11 +72,18 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
       Boolean AConsultationCDTAutorisee, const String& ACodeProfesseur, TDateTime ADateDerniereTentativeAuthentification,
       const TypeTableauTentativeConnexionCompte& ATentativeConnexionCompteAvecEchec,
       Boolean ADestinataireInfosGenerales, Boolean ADestinataireInfosParent, Cardinal& ANumeroCree) override;
-  // In one transaction: the default constraints record, the table's default record with the
-  // names, the initial login records, the teacher (references checked), the first built-in
-  // teacher's availabilities copied, the default level links, the photo of the new number
+  // In one transaction: the former teacher of those names looked for (trimmed, ignoring case
+  // and accents), the default constraints record, the table's default record with the names,
+  // the initial login records, the teacher (references checked), the first built-in teacher's
+  // availabilities copied, the default level links, the former teacher's history and results
+  // given to the new teacher and the former teacher deleted, the photo of the new number
   // deleted.
   void Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
+  // The full creation from a whole record: Ident, the durations this service never sets, the
+  // online account, the constraints and the four login numbers take the table's defaults, every
+  // other field the record's; EstExtrait too unless AGarderEstExtrait (a stored teacher read
+  // back keeps his).
+  Cardinal CreerDepuisEnregistrement(const TypeProfesseur& AProfesseur, bool AGarderEstExtrait);
 
   // The record given with the stored Ident (every other field as given); built-in teachers
   // refused.
@@ -121,6 +133,40 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
   void ModifierEmail(Cardinal ANumeroProfesseur, const String& AEmail, Boolean ACorrDefautEmailAutorise) override;
   TRef<IResultat> ModifierEmailTableau(const TCardinalDynArray& ATableauProfesseurs, const String& AEmail,
                                        Boolean ACorrDefautEmailAutorise, TypeOptionOperationTableau AOption) override;
+
+  // The timetable constraints, on the record the teacher designates ("Modification impossible"
+  // when it designates none). The single setters refuse the built-in teachers and a constraints
+  // record the table will not have changed; the daily maximum caps the half-day ones, the
+  // shortened days are capped by the grid's open days and the places cut below a day's places.
+#define QV_DECLARER_CONTRAINTE_PROFESSEUR_(Operation, Champ)                                        \
+  void Operation(Cardinal ANumeroProfesseur, Cardinal AValeur) override;                          \
+  TRef<IResultat> Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs, Cardinal AValeur, \
+                                     TypeOptionOperationTableau AOption) override;
+  QV_CONTRAINTES_PROFESSEUR_(QV_DECLARER_CONTRAINTE_PROFESSEUR_)
+#undef QV_DECLARER_CONTRAINTE_PROFESSEUR_
+  void ModifierTravailEnDemiJournee(Cardinal ANumeroProfesseur, Boolean ATravailEnDemiJournee) override;
+  TRef<IResultat> ModifierTravailEnDemiJourneeTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                      Boolean ATravailEnDemiJournee,
+                                                      TypeOptionOperationTableau AOption) override;
+  // The half-board days: only the first built-in teacher is refused, the record is not checked.
+  void ModifierJoursConcernesDemiPension(Cardinal ANumeroProfesseur,
+                                         const TypeJoursSemaine& AJoursConcernesDemiPension) override;
+  void AjouterOuRetirerJoursDansJoursConcernesDemiPension(Cardinal ANumeroProfesseur, const TypeJoursSemaine& AJours,
+                                                         Boolean AAjout) override;
+  TRef<IResultat> ModifierJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                           const TypeJoursSemaine& AJoursConcernesDemiPension,
+                                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                                           const TypeJoursSemaine& AJours, Boolean AAjout,
+                                                                           TypeOptionOperationTableau AOption) override;
+  // A new constraints record of the defaults designated by the teacher; the former one is kept.
+  void AffecterContraintesInitiales(Cardinal ANumeroProfesseur) override;
+  // Each teacher once, every constraint back to its default in thirteen steps (each an array
+  // operation that never raises for an element); a teacher failing a step is left out of the
+  // following ones. The result holds the thirteen step results. Any other failure undoes the
+  // whole call and gives an error result naming the step, never nothing.
+  TRef<IResultat> ReInitialiserContraintesTableau(const TCardinalDynArray& ATableauProfesseurs,
+                                                  TypeOptionOperationTableau AOption) override;
 
   // Logins and passwords. None checks that the teacher is modifiable but ModifierLoginCAS; a
   // login record required and missing raises "Modification impossible".
@@ -179,6 +225,10 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
   void ModifierDateDerniereTentativeConnexionCompteAvecEchec(Cardinal ANumeroProfesseur,
                                                              TDateTime ADateDerniereTentative) override;
 
+  // The teachers, in number order, whose photo file does not exist (every teacher while the
+  // application has installed no test).
+  void RemplirTableauSansPhoto(TCardinalDynArray& ATableauProfesseurs) override;
+
   // In one transaction: what names the teacher is deleted or detached through its service, each
   // list in turn, his history given to a new former teacher, then the teacher, his constraints,
   // address and four login records. Any failure undoes everything; a built-in teacher is refused.
@@ -202,6 +252,13 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
   void CreerAuthentifiantsInitiaux(TypeProfesseur& AProfesseur) const;
   // A new constraints record of the table's defaults.
   Cardinal CreerContraintesDefaut();
+  // The constraints record the teacher designates, read, changed by AChanger and written back
+  // in a transaction; with AVerifier the built-in teachers and a record the table will not have
+  // changed are refused first.
+  void ModifierContraintes(Cardinal ANumero, bool AVerifier,
+                           const std::function<void(TypeContraintesProfesseur&)>& AChanger);
+  // The half-board days' operations: the first built-in teacher refused, then the change.
+  void ModifierJoursDemiPension(Cardinal ANumero, const std::function<void(TypeJoursSemaine&)>& AChanger);
   // The teacher's login record of that field; "Modification impossible" when it does not exist.
   Cardinal AuthentifiantRequis(const TypeProfesseur& AProfesseur, Cardinal TypeProfesseur::*AChamp) const;
   // The own password step and the teacher-edition one, ciphered password given in hexadecimal.
@@ -209,8 +266,13 @@ class TServiceProfesseur : public TServiceProfesseurNonConstruit {
                                  Boolean AMasquerLeMot);
   // The workspace login step: the ciphered login, refused when taken.
   void ModifierLoginENTCrypte(Cardinal ANumero, const TypeLoginCrypte& ALogin);
-  // The identity's change of names: the former teacher of those names gives his history back.
+  // The identity's change of names: the former teacher of those names gives his history back,
+  // a line the teacher already has for the same year, level, student, subjects and class
+  // deleted rather than moved.
   void RestaurerDepuisHistorique(Cardinal ANumero, const String& ANom, const String& APrenom);
+  // The former teacher AAncien's history lines (those the teacher already has deleted when
+  // ASansDoublon), then his results, given to the teacher; then the former teacher deleted.
+  void RendreHistorique(Cardinal ANumero, Cardinal AAncien, bool ASansDoublon);
   // The address on demand (see above).
   void ModifierAdresseSurDemande(Cardinal ANumero,
                                  const std::function<void(IServiceCoordonnees&, Cardinal)>& ASiExiste,

@@ -35,9 +35,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
                                    return R.GenreRessource == TypeGenreRessource::Professeur && R.NumeroRessource == N;
                                  });
     case L::Historiques:
-      return NumerosArticlesTels(*TableDeBase<TXiHistorique>(Base), [&](const TypeHistorique& H) {
-        return H.GenreProfesseurHistorique == PH_Professeur && H.NumeroProfesseur == N;
-      });
+      return TableDeBase<TXiHistorique>(Base)->NumerosHistoriquesDeProfesseur(PH_Professeur, N);
     case L::PrecisionsDroit:
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     default:

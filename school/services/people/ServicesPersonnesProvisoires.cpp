@@ -14,6 +14,7 @@
 #include "school/services/people/ServiceInspecteurPedagogique.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
@@ -235,6 +236,7 @@ void TServiceHistoriqueProvisoire::ModifierNumeroEleve(Cardinal ANumeroHistoriqu
 
 void TServiceHistoriqueProvisoire::Supprimer(Cardinal ANumeroHistorique) {
   Enregistrer(u"Supprimer", {double(ANumeroHistorique)});
+  SupprimerArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique);
 }
 
 void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHistorique,
@@ -259,6 +261,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
   Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);
+  Creer<TServiceProfesseurHistorique>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);

@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

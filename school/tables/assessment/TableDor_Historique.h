@@ -4,4 +4,22 @@
 // its indexes and references come from TableDor_Historique.schema.
 #pragma once
 
+#include "core/base/Types.h"
 #include "school/tables/assessment/TableDor_Historique.schema.h"
+
+namespace qv {
+
+class TXiHistorique : public TXiHistorique_Base {
+  QV_CLASSE(TXiHistorique)
+ public:
+  using TXiHistorique_Base::TXiHistorique_Base;
+
+  // The lines whose teacher is (AGenre, ANumero), in index order.
+  TCardinalDynArray NumerosHistoriquesDeProfesseur(TypeGenreProfesseurHistorique AGenre, Cardinal ANumero) const;
+  // The line of teacher (AGenre, ANumero) with the year, level, student, subjects and class of
+  // ALigne, 0 when none.
+  Cardinal NumeroHistoriqueEquivalent(const TypeHistorique& ALigne, TypeGenreProfesseurHistorique AGenre,
+                                      Cardinal ANumero) const;
+};
+
+}  // namespace qv

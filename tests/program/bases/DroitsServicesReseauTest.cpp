@@ -47,6 +47,7 @@
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
@@ -417,15 +418,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // served base's built-in articles do not all hold yet: no right refuses it.
       {E, IServiceProfesseur::IID, "Creer", {P, P, P},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Professeur")), V("APrenom", String(u"Lea"))}; }},
-      // The teachers' timetable constraints, half-board days, photos and deletion are not built
-      // yet.
-      {E, IServiceProfesseur::IID, nullptr, {N, N, N}, {}},
       {E, IServiceInspecteurPedagogique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Inspecteur")), V("APrenom", String(u"Eve"))}; }},
       {E, IServiceFonctionPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Fonction"))}; }},
       {E, IServiceEleveHistorique::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Ancien")), V("APrenom", String(u"Luc"))}; }},
+      {E, IServiceProfesseurHistorique::IID, "Creer", {F, F, F},
+       [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"AncienProfesseur")), V("APrenom", String(u"Ana"))}; }},
       {E, IServiceAutorisationPersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ALibelle", Unique(u"Profil personnel "))}; }},
       // The hosting tool's service and the web front end's (mask 8) are refused to the school
@@ -517,6 +517,16 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierDateDerniereModificationMotDePasseInternet", "ModifierDateDerniereConnexionInternet",
            "ModifierDateDerniereTentativeConnexionCompteAvecEchec"});
   Passent(IServiceEleveHistorique::IID, {"Supprimer", "SupprimerTableau"});
+  // The teachers' timetable constraints, half-board days and photos; the former teachers' deletion.
+#define QV_NOM_CONTRAINTE_PROFESSEUR_(Nom, Champ) #Nom, #Nom "Tableau",
+  Passent(IServiceProfesseur::IID,
+          {QV_CONTRAINTES_PROFESSEUR_(QV_NOM_CONTRAINTE_PROFESSEUR_) "ModifierTravailEnDemiJournee",
+           "ModifierTravailEnDemiJourneeTableau", "ModifierJoursConcernesDemiPension",
+           "AjouterOuRetirerJoursDansJoursConcernesDemiPension", "ModifierJoursConcernesDemiPensionTableau",
+           "AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau", "AffecterContraintesInitiales",
+           "ReInitialiserContraintesTableau", "RemplirTableauSansPhoto"});
+#undef QV_NOM_CONTRAINTE_PROFESSEUR_
+  Passent(IServiceProfesseurHistorique::IID, {"Supprimer", "SupprimerTableau"});
   Passent(IServicePersonnel::IID,
           {"CreerPresident", "CreerEntierement", "ModifierSurModele", "ModifierCivilite", "ModifierCiviliteTableau",
            "ModifierNom", "ModifierPrenom", "ModifierFonction", "ModifierFonctionTableau", "ModifierAutorisation",

@@ -12,6 +12,8 @@
 #include "core/base/Chaines.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
@@ -95,8 +97,11 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
   const Cardinal Autre = Cree(u"Martin");
   const Cardinal C1 = Classe(u"6A", N, Autre), C2 = Classe(u"6B", Autre, N);
   const TypeProfesseur P = Professeurs().Lire(N);
+  FJournal.Appels.clear();  // the creations' calls
   Service()->Supprimer(N);
   const String M = IntToStr(Integer(N));
+  const Cardinal Ancien = FBase->Table<TXiProfesseurHistorique>()->GetNumeroDeNomPrenom(u"Dupont", u"Jean", false);
+  ASSERT_NE(Ancien, 0u);
   const std::vector<String> Attendu = {
       u"IServiceAbsenceRessource.SupprimerTableau 100,0",
       u"IServiceDisponibilite.SupprimerTableau 103,0",
@@ -149,8 +154,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceSimulation.SupprimerTableau 147,0",
       u"IServicePhotos.SupprimerPhoto 1," + M,
       // The evaluation history makes a former teacher.
-      u"IServiceProfesseurHistorique.Creer 0",
-      u"IServiceEvaluationHistorique.ModifierSurModele 148,0",
+      u"IServiceEvaluationHistorique.ModifierSurModele 148," + IntToStr(Integer(Ancien)),
       u"IServiceLettreEnvoyee.GererSuppressionCibleOuDestinataire 0," + M,
       u"IServiceSMSEnvoye.GererSuppressionCibleOuDestinataire 0," + M,
       // Results go to the administration, 0; his evaluations are deleted.
@@ -188,13 +192,14 @@ TEST_F(SuppressionProfesseur, LHistoireEtUnAncienProfesseurDeMemeNom) {
   H.GenreProfesseurHistorique = PH_Professeur;
   H.NumeroProfesseur = N;
   const Cardinal Ligne = FBase->Table<TXiHistorique>()->CreerArticleSansControle(H);
-  FJournal.Echec = u"IServiceProfesseurHistorique.Creer";
+  Cardinal Homonyme = 0;
+  GetServiceProfesseurHistorique(Liste())->Creer(u"Dupont", u"Jean", 0, Homonyme);
   const TypeProfesseur P = Professeurs().Lire(N);
   EXPECT_THROW(Service()->Supprimer(N), Exception);
   EXPECT_TRUE(Professeurs().ArticleExiste(N));
   EXPECT_TRUE(Logins().ArticleExiste(P.NumeroAuthentifiant));
   EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Ligne).NumeroProfesseur, N);
-  FJournal.Echec = u"aucune";
+  GetServiceProfesseurHistorique(Liste())->Supprimer(Homonyme);
   Service()->Supprimer(N);
   EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Ligne).GenreProfesseurHistorique, PH_ProfesseurHistorique);
 }

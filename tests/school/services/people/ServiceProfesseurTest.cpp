@@ -1,6 +1,7 @@
 // The teachers' service over a school base: creation with its login and constraints records,
 // whole-record changes, the setters of one field with their checks, the address on demand, the
-// logins and passwords and the records of connections and failed attempts.
+// logins and passwords and the records of connections and failed attempts, the timetable
+// constraints and half-board days, the teachers without a photo.
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +14,21 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Statut.h"
 
 namespace qv {
 namespace {
+
+// A teachers' service whose fifth reset step fails as a whole (not element by element).
+class TServiceProfesseurEtapeEnPanne : public TServiceProfesseur {
+ public:
+  using TServiceProfesseur::TServiceProfesseur;
+  TRef<IResultat> ModifierJoursLibresGarantisTableau(const TCardinalDynArray&, Cardinal,
+                                                     TypeOptionOperationTableau) override {
+    throw Exception(u"panne");
+  }
+};
 
 class ServiceProfesseur : public test::ServicesEleves {
  protected:
@@ -36,9 +48,9 @@ class ServiceProfesseur : public test::ServicesEleves {
   }
   TypeProfesseur Lire(Cardinal N) { return Professeurs().Lire(N); }
   TypeAuthentifiant LoginDe(Cardinal N) { return Logins().Lire(N); }
-  // The teacher's login record of that field made to designate none (the table's checks
+  // The record of that field of the teacher made to designate none (the table's checks
   // bypassed).
-  void SansAuthentifiant(Cardinal N, Cardinal TypeProfesseur::*AChamp) {
+  void SansArticle(Cardinal N, Cardinal TypeProfesseur::*AChamp) {
     TypeProfesseur L = Lire(N);
     L.*AChamp = 99999;
     Professeurs().ModifierArticleSansControle(N, L);
@@ -159,7 +171,7 @@ TEST_F(ServiceProfesseur, AuthentifiantsEtMotsDePasse) {
   const Cardinal Propre = Lire(P).NumeroAuthentifiant;
 
   // No own record (one lost, as an older base may hold): refused; a fresh one given.
-  SansAuthentifiant(P, &TypeProfesseur::NumeroAuthentifiant);
+  SansArticle(P, &TypeProfesseur::NumeroAuthentifiant);
   TypeLoginCrypte Login;
   Login.SetValeur(u"JDUPONT");
   EXPECT_EQ(MessageDe([&] { Service()->ModifierLoginInternet(P, Login.EnHexa()); }), u"Modification impossible");
@@ -194,7 +206,7 @@ TEST_F(ServiceProfesseur, AuthentifiantsEtMotsDePasse) {
             u"Valeur héxadécimale incorrecte");
 
   // The teacher-edition password: a teacher without that record fails alone.
-  SansAuthentifiant(Q, &TypeProfesseur::NumeroAuthentifiantDastrel);
+  SansArticle(Q, &TypeProfesseur::NumeroAuthentifiantDastrel);
   Service()->ModifierMotDePasseDastrel(P, GenererMotDePasseAleatoire().EnHexa(), false);
   const TRef<IResultat> R = Service()->InitialiserMotDePasseDastrelTableau({P, Q});
   ASSERT_TRUE(R);
@@ -245,6 +257,188 @@ TEST_F(ServiceProfesseur, ConnexionsEtTentatives) {
   EXPECT_EQ(Compteur(P, 10), 0);
   EXPECT_EQ(Compteur(P, 0), 2);
   DefinirHorloge(Avant);
+}
+
+// The constraints' caps as (call, what the record then holds), on a five-day grid.
+TEST_F(ServiceProfesseur, ContraintesPlafonnees) {
+  auto* Grille = FBase->Parametres<TParametresGrille>();
+  Grille->SetJoursOuvres({true, true, true, true, true, false, false});
+  Grille->SetSequencesParJour(8);
+  Grille->SetPlacesParSequence(2);
+  ASSERT_EQ(Grille->NombreJoursOuvres(), 5);
+  const auto Places = static_cast<Cardinal>(Grille->PlacesParJour());
+  ASSERT_GT(Places, 1u);
+  const Cardinal P = Cree(u"Dupont");
+  const auto C = [&] { return Contraintes().Lire(Lire(P).NumeroContraintes); };
+  const auto Poser = [&](Cardinal Jour, Cardinal Matin, Cardinal ApresMidi) {
+    TypeContraintesProfesseur L = C();
+    L.MaxHeuresParJour = Jour;
+    L.MaxHeuresMatin = Matin;
+    L.MaxHeuresApresMidi = ApresMidi;
+    Contraintes().Modifier(Lire(P).NumeroContraintes, L);
+  };
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Appel;
+    std::function<bool(const TypeContraintesProfesseur&)> Verifier;
+  } Cas[] = {
+      {"jour 4 sur 6/0", [&] { Poser(0, 6, 0), Service()->ModifierMaxHeuresParJour(P, 4); },
+       [](const auto& K) { return K.MaxHeuresParJour == 4 && K.MaxHeuresMatin == 4 && K.MaxHeuresApresMidi == 0; }},
+      {"jour 0", [&] { Poser(3, 6, 2), Service()->ModifierMaxHeuresParJour(P, 0); },
+       [](const auto& K) { return K.MaxHeuresParJour == 0 && K.MaxHeuresMatin == 6 && K.MaxHeuresApresMidi == 2; }},
+      {"matin 7 sous 5", [&] { Poser(5, 0, 0), Service()->ModifierMaxHeuresMatin(P, 7); },
+       [](const auto& K) { return K.MaxHeuresMatin == 5; }},
+      {"apres-midi 7 sans plafond", [&] { Poser(0, 0, 0), Service()->ModifierMaxHeuresApresMidi(P, 7); },
+       [](const auto& K) { return K.MaxHeuresApresMidi == 7; }},
+      {"9 jours ecourtes", [&] { Service()->ModifierJoursEcourtesMatin(P, 9); },
+       [](const auto& K) { return K.JoursEcourtesAuPlusTotGarantis == 5; }},
+      {"places d'un jour", [&] { Service()->ModifierHeuresEcourteesApresMidi(P, Places); },
+       [&](const auto& K) { return K.NombreHeuresEcourteesAuPlusTard == Places - 1; }},
+      {"places sous un jour", [&] { Service()->ModifierHeuresEcourteesMatin(P, Places - 1); },
+       [&](const auto& K) { return K.NombreHeuresEcourteesAuPlusTot == Places - 1; }},
+      {"tableau", [&] { Service()->ModifierMaxMatinsTravaillesTableau({P, 9999}, 3, OOT_ContinuerSiErreur); },
+       [](const auto& K) { return K.MaxMatinsTravailles == 3; }},
+  };
+  for (const TCas& K : Cas) {
+    K.Appel();
+    EXPECT_TRUE(K.Verifier(C())) << K.Nom;
+  }
+
+  // A built-in teacher is refused; a teacher without a constraints record cannot be changed.
+  const Cardinal Vide = Cree(u"Predefini");
+  Professeurs().SetNumeroProfesseurVide(Vide);
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierJoursLibresGarantis(Vide, 1); }),
+            u"Le traitement n'est pas autorisé sur un article par défaut");
+  SansArticle(P, &TypeProfesseur::NumeroContraintes);
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierTravailEnDemiJournee(P, true); }), u"Modification impossible");
+}
+
+TEST_F(ServiceProfesseur, JoursDeDemiPension) {
+  const Cardinal P = Cree(u"Dupont");
+  const Cardinal Vide = Cree(u"Predefini"), NonDesigne = Cree(u"- Non encore désigné -");
+  Professeurs().SetNumeroProfesseurVide(Vide);
+  Professeurs().SetNumeroProfesseurNonDesigne(NonDesigne);
+  const auto Jours = [](Cardinal ABits) { return TMethodesJoursSemaine::CardinalEnEnsemble(ABits); };
+  const auto De = [&](Cardinal N) {
+    return TMethodesJoursSemaine::EnsembleEnCardinal(Contraintes().Lire(Lire(N).NumeroContraintes).JoursConcernesDemiPension);
+  };
+  Service()->ModifierJoursConcernesDemiPension(P, Jours(0b0011011));
+  Service()->AjouterOuRetirerJoursDansJoursConcernesDemiPension(P, Jours(0b0000011), true);
+  EXPECT_EQ(De(P), 0b0011011u);
+  Service()->AjouterOuRetirerJoursDansJoursConcernesDemiPension(P, Jours(0b1000001), false);
+  EXPECT_EQ(De(P), 0b0011010u);
+  Service()->AjouterOuRetirerJoursDansJoursConcernesDemiPension(P, Jours(0b1000000), true);
+  EXPECT_EQ(De(P), 0b1011010u);
+  // Only the first built-in teacher is refused here.
+  EXPECT_EQ(MessageDe([&] { Service()->ModifierJoursConcernesDemiPension(Vide, Jours(1)); }),
+            u"Le traitement n'est pas autorisé sur un article par défaut");
+  Service()->ModifierJoursConcernesDemiPension(NonDesigne, Jours(1));
+  EXPECT_EQ(De(NonDesigne), 1u);
+}
+
+// Every constraint back to its default: a built-in teacher fails the first step alone and is left
+// out of the others; a number twice is done once; nothing raises under OOT_AnnulerSiErreur.
+TEST_F(ServiceProfesseur, ReInitialiserContraintes) {
+  const Cardinal P = Cree(u"Dupont"), Q = Cree(u"Martin");
+  const Cardinal Vide = Cree(u"Predefini");
+  Professeurs().SetNumeroProfesseurVide(Vide);
+  TypeContraintesProfesseur Defaut;
+  Contraintes().InitialiserContenu(Defaut);
+  for (Cardinal N : {P, Q, Vide}) {
+    TypeContraintesProfesseur L = Contraintes().Lire(Lire(N).NumeroContraintes);
+    L.TravailEnDemiJournee = true;
+    L.MaxHeuresParJour = 6;
+    L.MaxMatinsTravailles = 2;
+    L.JoursLibresGarantis = 1;
+    L.NombreHeuresEcourteesAuPlusTard = 0;
+    L.JoursConcernesDemiPension = TMethodesJoursSemaine::CardinalEnEnsemble(0);
+    Contraintes().Modifier(Lire(N).NumeroContraintes, L);
+  }
+  const TypeContraintesProfesseur AvantVide = Contraintes().Lire(Lire(Vide).NumeroContraintes);
+
+  TRef<IResultat> R;
+  ASSERT_NO_THROW(R = Service()->ReInitialiserContraintesTableau({Q, Vide, P, Q}, OOT_AnnulerSiErreur));
+  ASSERT_TRUE(R);
+  const TTableauResultats Etapes = R->GetResultats();
+  ASSERT_EQ(Etapes.size(), 13u);
+  for (size_t K = 0; K < Etapes.size(); ++K) {
+    TCardinalDynArray Echecs;
+    NumerosEnErreurDuResultat(Etapes[K].get(), Echecs);
+    EXPECT_EQ(Echecs, K == 0 ? TCardinalDynArray{Vide} : TCardinalDynArray{}) << K;
+  }
+  for (Cardinal N : {P, Q}) {
+    const TypeContraintesProfesseur L = Contraintes().Lire(Lire(N).NumeroContraintes);
+    TypeContraintesProfesseur Attendu = Defaut;
+    Attendu.Ident = L.Ident;
+    EXPECT_TRUE(L == Attendu) << N;
+  }
+  EXPECT_TRUE(Contraintes().Lire(Lire(Vide).NumeroContraintes) == AvantVide);
+}
+
+TEST_F(ServiceProfesseur, AffecterContraintesInitialesGardeLAncien) {
+  const Cardinal P = Cree(u"Dupont");
+  const Cardinal Premier = Lire(P).NumeroContraintes, Avant = Contraintes().NombreArticles();
+  Service()->AffecterContraintesInitiales(P);
+  Service()->AffecterContraintesInitiales(P);
+  EXPECT_TRUE(Contraintes().ArticleExiste(Premier));
+  EXPECT_NE(Lire(P).NumeroContraintes, Premier);
+  EXPECT_EQ(Contraintes().NombreArticles(), Avant + 2);
+}
+
+TEST_F(ServiceProfesseur, SansPhotoSelonLeTestDeLApplication) {
+  const Cardinal P = Cree(u"Dupont"), Q = Cree(u"Martin");
+  const Cardinal IdentP = Lire(P).Ident;
+  TCardinalDynArray Sans;
+  Service()->RemplirTableauSansPhoto(Sans);
+  EXPECT_EQ(Sans, (TCardinalDynArray{P, Q}));
+  InstallerTestPhotoExistante([&](TypeGenreRessourcePhoto G, Cardinal I) { return G == PHOTO_Professeur && I == IdentP; });
+  Service()->RemplirTableauSansPhoto(Sans);
+  InstallerTestPhotoExistante(nullptr);
+  EXPECT_EQ(Sans, TCardinalDynArray{Q});
+}
+
+// A stored teacher read back is created in one step with its extraction flag; what the service
+// never sets takes the table's defaults.
+TEST_F(ServiceProfesseur, CreationDepuisUnEnregistrementGardeLExtraction) {
+  TypeProfesseur M;
+  Professeurs().InitialiserContenu(M);
+  M.Nom = u"Dupont";
+  M.Prenom = u"Jean";
+  M.Diplome = u"CAPES";
+  M.EstExtrait = true;
+  M.DureeRestante = TypeDuree::Creer(2);
+  M.NumeroAuthentifiant = 4242;
+  const Cardinal P = CreerProfesseurDepuisEnregistrement(*Service(), M);
+  const TypeProfesseur L = Lire(P);
+  EXPECT_TRUE(L.EstExtrait);
+  EXPECT_EQ(L.Diplome, u"CAPES");
+  EXPECT_EQ(L.DureeRestante.Comparer(TypeDuree::Creer(0)), 0);
+  EXPECT_TRUE(Logins().ArticleExiste(L.NumeroAuthentifiant));
+  EXPECT_TRUE(Contraintes().ArticleExiste(L.NumeroContraintes));
+  // The interface's full creation keeps the default flag.
+  Cardinal Q = 0;
+  Service()->CreerAvecInfosCompletAvecAuthEtContraintesDef(
+      u"Martin", u"Luc", u"", u"", 1, 0, 0, u"", L.NumeroStatut, {}, {}, {}, {}, false, 0, 0, 0, 0, u"", 0, u"", u"", 0, 0,
+      0, L.NumeroMatierePref, L.NumeroAutorisation, 0, u"", 0, 0, 0, 0, 0, 0, 0, TypeSupport::Principal, 0, 0, 0, 0, u"",
+      u"", false, u"", 0, {}, true, false, Q);
+  EXPECT_FALSE(Lire(Q).EstExtrait);
+}
+
+// A step failing as a whole undoes the earlier steps and gives an error naming it, not nothing.
+TEST_F(ServiceProfesseur, ReInitialiserContraintesEtapeEnPanne) {
+  const Cardinal P = Cree(u"Dupont");
+  TypeContraintesProfesseur L = Contraintes().Lire(Lire(P).NumeroContraintes);
+  L.NombreHeuresEcourteesAuPlusTard = 0;
+  L.MaxHeuresParJour = 6;
+  Contraintes().Modifier(Lire(P).NumeroContraintes, L);
+  const auto EnPanne = Creer<TServiceProfesseurEtapeEnPanne>(Liste(), FBase.get());
+  TRef<IResultat> R;
+  ASSERT_NO_THROW(R = EnPanne->ReInitialiserContraintesTableau({P}, OOT_AnnulerSiErreur));
+  ASSERT_TRUE(R);
+  EXPECT_TRUE(R->EstErreur());
+  EXPECT_NE(R->GetMessage().find(u"ModifierJoursLibresGarantisTableau"), String::npos);
+  EXPECT_NE(R->GetMessage().find(u"panne"), String::npos);
+  EXPECT_TRUE(Contraintes().Lire(Lire(P).NumeroContraintes) == L);
 }
 
 }  // namespace

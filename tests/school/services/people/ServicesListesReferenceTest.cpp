@@ -58,6 +58,7 @@ TEST_F(ListesReference, UneCiviliteQuittePersonnesEtContactAvantDEtreSupprimee) 
   Cardinal C = 0;
   S->Creer(u"Dr", C);
   const Cardinal P1 = Professeur(u"Un", C), P2 = Professeur(u"Deux", C);
+  FJournal.Appels.clear();  // the creations' calls
   // A failure at the fifth step leaves the teachers' civility, changed at the fourth, as it was.
   FJournal.Echec = u"IServiceResponsableGEP";
   EXPECT_THROW(S->Supprimer(C), Exception);

@@ -31,6 +31,7 @@
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 

@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -74,12 +75,15 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     I.Prenom = APrenom;
     return Table.CreerEnMemoire(&I);
   }
-  // Recorded by name; numbered in the former teachers' table (a record of its ident only).
-  Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String&, Cardinal) override {
+  // Recorded by name; created in the former teachers' table.
+  Cardinal CreerProfesseurHistorique(TBaseXi* ABase, const String& ANom, const String& APrenom, Cardinal) override {
     FHistoriques.push_back(ANom);
-    TypeIdentAttente Historique{};
-    auto* Table = static_cast<TObjetTableDe<TXiProfesseurHistorique>*>(ABase->GetTable(TXiProfesseurHistorique::Classe()));
-    return Table->Creer(Historique);
+    auto& Table = *ABase->ChercherTable<TXiProfesseurHistorique>();
+    TypeProfesseurHistorique Historique;
+    Table.InitialiserContenu(Historique);
+    Historique.Nom = ANom;
+    Historique.Prenom = APrenom;
+    return Table.Creer(Historique);
   }
 
   Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {

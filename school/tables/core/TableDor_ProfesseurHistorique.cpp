@@ -1,0 +1,34 @@
+#include "school/tables/core/TableDor_ProfesseurHistorique.h"
+
+#include "core/base/Chaines.h"
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Civilite.h"
+#include "tables/TableDor.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProfesseurHistorique, TXiProfesseurHistorique_Base)
+
+Cardinal TXiProfesseurHistorique::GetNumeroDeNomPrenom(const String& ANom, const String& APrenom,
+                                                       bool ANormalise) const {
+  if (!ANormalise)
+    return ChercherParCle(*this, FIndexNomPrenom, [&](TypeProfesseurHistorique& L) {
+      L.Nom = ANom;
+      L.Prenom = APrenom;
+    });
+  const StringView Nom = Trim(ANom), Prenom = Trim(APrenom);
+  TypeParcoursXi LParcours;
+  InitialiserParcours(LParcours);
+  while (Suivant(LParcours)) {
+    const TypeProfesseurHistorique& P = ArticleParcours(LParcours)->FContenu;
+    if (!ChainesDifferentesSansCasseNiAccents(Trim(P.Nom), Nom) &&
+        !ChainesDifferentesSansCasseNiAccents(Trim(P.Prenom), Prenom))
+      return LParcours.FNumero;
+  }
+  return 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiProfesseurHistorique)
+
+}  // namespace qv
