@@ -14,6 +14,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 
 namespace qv {
@@ -37,6 +38,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return NumerosArticlesTels(*TableDeBase<TXiHistorique>(Base), [&](const TypeHistorique& H) {
         return H.GenreProfesseurHistorique == PH_Professeur && H.NumeroProfesseur == N;
       });
+    case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);
     default:
       return {};  // the other tables are not built yet and hold nothing
   }

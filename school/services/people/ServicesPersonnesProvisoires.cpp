@@ -27,6 +27,7 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
+#include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
 
@@ -34,6 +35,7 @@ QV_DEFINIR_CLASSE(TServicePrecisionDroitProvisoire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
@@ -219,6 +221,25 @@ void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHist
   });
 }
 
+TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceVille>(cMasqueServiceServeurSeul);
+}
+
+void TServiceVilleProvisoire::ModifierDepartement(Cardinal ANumeroVille, Cardinal ANumeroDepartement) {
+  Enregistrer(u"ModifierDepartement", {double(ANumeroVille), double(ANumeroDepartement)});
+  auto* Villes = TableDeBase<TXiVille>(BaseXi());
+  TypeVille V = Villes->Lire(ANumeroVille);
+  V.NumeroDepartement = ANumeroDepartement;
+  Villes->Modifier(ANumeroVille, V);
+}
+
+void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
+  Enregistrer(u"Supprimer", {double(ANumeroVille)});
+  TXi_::VerifierArticle(TableDeBase<TXiVille>(BaseXi()), ANumeroVille, false);
+  TableDeBase<TXiVille>(BaseXi())->Supprimer(ANumeroVille);
+}
+
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEleves(AListe, ABase);
   Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
@@ -227,6 +248,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceEleveGEPProvisoire>(AListe, ABase);
   Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
+  Creer<TServiceVilleProvisoire>(AListe, ABase);
   CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);

@@ -21,6 +21,7 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -80,7 +81,8 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   const Cardinal Meta = Xi().Table<TXiMetaMatiere>()->Creer(MM);
   GetServiceRelationMatiereEleve(Liste())->Creer(Matiere, Eleve, 1, IA_EnCours, Sans, Lien);
   GetServiceRelationMetaMatiereEleve(Liste())->Creer(Meta, Eleve, Matiere, LienMeta);
-  TypeIdentAttente Info{};
+  TypeInfoMedicale Info{};
+  Info.Libelle = u"Varicelle";
   const Cardinal InfoMedicale = Xi().Table<TXiInfoMedicale>()->Creer(Info);
   TypePassageInfirmerie P{};
   P.NumeroEleve = Eleve;
