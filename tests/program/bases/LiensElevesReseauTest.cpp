@@ -32,29 +32,14 @@ namespace {
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
+using essai::EntreeNombresEtTextes;
+
 // The wire index of an operation of I.
 template <class I>
 Integer Indice(const char16_t* AOperation) {
-  const TInfosInterfaceService& Infos = I::InfosService();
-  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
-  throw std::runtime_error("no such operation");
+  return essai::IndiceOperation<I>(AOperation);
 }
-
-// The input bytes of a call: each value an ident or a count (4 bytes) or a formatter string.
-TBytes Entree(std::initializer_list<Cardinal> ANombres, const std::string& ATexte = {}, bool AAvecTexte = false) {
-  TBytes R;
-  for (const Cardinal N : ANombres) {
-    Byte Octets[4];
-    EcrireCardinalLE(Octets, N);
-    R.insert(R.end(), Octets, Octets + 4);
-  }
-  if (AAvecTexte) {
-    const TBytes T = essai::ChaineFormatter(ATexte);
-    R.insert(R.end(), T.begin(), T.end());
-  }
-  return R;
-}
+TBytes Entree(std::initializer_list<Cardinal> ANombres) { return EntreeNombresEtTextes(ANombres); }
 
 class LiensElevesReseau : public essai::EcoleServieTest {
  protected:
@@ -101,7 +86,7 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
       Requete(IServiceRelationDossierInfoMedical::IID, Indice<IServiceRelationDossierInfoMedical>(u"Creer"),
               Entree({Ident<TXiDossierMedical>(Dossier), Xi().Table<TXiInfoMedicale>()->IdentDeNumero(InfoMedicale)})),
       Requete(IServicePassageInfirmerie::IID, Indice<IServicePassageInfirmerie>(u"ModifierCommentaire"),
-              Entree({Ident<TXiPassageInfirmerie>(Passage)}, "Fievre", true)),
+              EntreeNombresEtTextes({Ident<TXiPassageInfirmerie>(Passage)}, {"Fievre"})),
       Requete(IServiceDossierMedical::IID, Indice<IServiceDossierMedical>(u"Supprimer"),
               Entree({Ident<TXiDossierMedical>(Dossier)})),
   };
