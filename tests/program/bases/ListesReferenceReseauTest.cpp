@@ -70,7 +70,7 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   const Cardinal Dep = Cree([&](Cardinal& N) { GetServiceDepartement(Liste())->Creer(u"7", u"Ardeche", N); });
   const Cardinal Lien = Cree([&](Cardinal& N) { GetServiceLienParente(Liste())->Creer(u"Parrain", N); });
   const Cardinal Profession = Cree([&](Cardinal& N) { GetServiceProfession(Liste())->Creer(u"Potier", u"", N); });
-  const Cardinal Regime = Cree([&](Cardinal& N) { GetServiceRegimeEleve(Liste())->Creer(u"Interne", {}, true, N); });
+  const Cardinal Regime = Cree([&](Cardinal& N) { GetServiceRegimeEleve(Liste())->Creer(u"Internat du lycee", {}, true, N); });
   const Cardinal Motif = Cree([&](Cardinal& N) { GetServiceMotifDeSortie(Liste())->Creer(u"Demenagement", N); });
   const Cardinal Provenance = Cree([&](Cardinal& N) { GetServiceProvenance(Liste())->Creer(u"College", N); });
   const Cardinal Info = Cree([&](Cardinal& N) { GetServiceInfoMedicale(Liste())->Creer(IFM_Allergie, u"Lait", true, N); });
