@@ -7,6 +7,11 @@
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceDepartement.h"
+#include "school/services/people/I_ServiceFonctionProf.h"
+#include "school/services/people/I_ServiceGrade.h"
+#include "school/services/people/I_ServiceRegimeEleve.h"
+#include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
@@ -193,6 +198,49 @@ Cardinal TServicesConversionNetServices::CreerInternetCategorie(TBaseXi* ABase, 
 void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie,
                                                                  const TBytes& AImage) {
   CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
+}
+
+Cardinal TServicesConversionNetServices::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine,
+                                                          const String& ALibelle) {
+  const TRef<IServiceFonctionProf> Service = ServiceDeLaBase<IServiceFonctionProf>(ABase);
+  if (!Service) return IServicesConversionNet::CreerFonctionProf(ABase, AOrigine, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(AOrigine, ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
+  const TRef<IServiceGrade> Service = ServiceDeLaBase<IServiceGrade>(ABase);
+  if (!Service) return IServicesConversionNet::CreerGrade(ABase, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) {
+  const TRef<IServiceDepartement> Service = ServiceDeLaBase<IServiceDepartement>(ABase);
+  if (!Service) return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(ACode, ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong,
+                                                          TypeRepasEleve AGenreRegime, bool AInternat) {
+  const TRef<IServiceRegimeEleve> Service = ServiceDeLaBase<IServiceRegimeEleve>(ABase);
+  if (!Service) return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelleLong, AGenreRegime, AInternat);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelleLong, AGenreRegime, AInternat, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const String& ACode,
+                                                           const String& ADescription) {
+  const TRef<IServiceRegimeSortie> Service = ServiceDeLaBase<IServiceRegimeSortie>(ABase);
+  if (!Service) return IServicesConversionNet::CreerRegimeSortie(ABase, ACode, ADescription);
+  Cardinal Numero = 0;
+  Service->Creer(ACode, ADescription, Numero);
+  return Numero;
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -57,6 +57,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // The news categories' service is not built: the table's checked operations.
   Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee) override;
   void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override;
+  // The reference lists' services of the base; without them, the table's checked creation.
+  Cardinal CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine, const String& ALibelle) override;
+  Cardinal CreerGrade(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) override;
+  Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
+                            bool AInternat) override;
+  Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

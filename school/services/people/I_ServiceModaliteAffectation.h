@@ -1,6 +1,5 @@
 // The remote service of the teachers' assignment modes (services of students and staff):
 // IServiceModaliteAffectation, its operations in wire order (a client sends 3 + the position).
-// Declared only: no service implements or registers it yet.
 #pragma once
 
 #include "school/services/people/Types_ServicesPersonnesDor.h"
@@ -14,6 +13,11 @@ namespace qv {
   M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroModaliteAffectation), (Const, String, ALibelle)) \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroModaliteAffectation))
 QV_INTERFACE_SERVICE(IServiceModaliteAffectation, "{C490E145-746A-427C-9ED0-6C5414A72562}")
+
+#define QV_CONVERSIONS_IServiceModaliteAffectation(D)          \
+  D(Enregistrement, AModaliteAffectation, TXiModaliteAffectation) \
+  D(Numero, ANumeroCree, TXiModaliteAffectation)               \
+  D(Numero, ANumeroModaliteAffectation, TXiModaliteAffectation)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceModaliteAffectation> GetServiceModaliteAffectation(const TListeProxiesServicesInvocables* AListe);

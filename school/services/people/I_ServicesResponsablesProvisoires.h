@@ -14,7 +14,8 @@
 //     Supprimer, SupprimerTableau   the guardian, then his login records and address record
 //     ModifierDestinataireInfosGeneralesTableau, ModifierAutorisationCourrierPapierTableau
 //         the array forms of those two (a partial result of modification)
-//     ModifierCiviliteTableau   the civility of each (0: none), a partial result of modification
+//     ModifierCiviliteTableau, ModifierProfessionTableau   the civility or profession of each (0:
+//         none), a partial result of modification
 //
 // Their operations are not at the positions of the full interfaces: they are registered for the
 // server's own code only (cMasqueServiceServeurSeul).
@@ -65,7 +66,9 @@ class TBaseXi;
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                             \
     (Valeur, TypeOptionOperationTableau, AOption))                                                               \
   M(TRef<IResultat>, ModifierCiviliteTableau, (Const, TCardinalDynArray, ATableauArticles),                      \
-    (Valeur, Cardinal, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, Cardinal, ANumeroCivilite), (Valeur, TypeOptionOperationTableau, AOption))                           \
+  M(TRef<IResultat>, ModifierProfessionTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Cardinal, ANumeroProfession), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204}")
 
 // The service of a proxy list, by its GUID (none when the list has none).

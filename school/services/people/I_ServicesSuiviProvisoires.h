@@ -11,7 +11,6 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
-#include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -218,7 +217,8 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)  \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
 #define QV_METHODES_IServiceRelationCoursRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
@@ -289,10 +289,28 @@ QV_INTERFACE_SERVICE(IServiceInfosDemandeRemplacement, "{B084589D-55D7-46BA-9E9C
   M(void, ModifierCiviliteResponsable, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCivilite)) \
   M(void, ModifierCompagnieAssurance, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroCompagnieAssurance))
 QV_INTERFACE_SERVICE(IServiceEntreprise, "{203FBE87-E62A-406A-82CD-861A5E9AE3D4}")
-#define QV_METHODES_IServiceResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
+#define QV_METHODES_IServiceResponsableGEP(M)              \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfessionTableau) \
+  M(void, ModifierPays, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPays))
 QV_INTERFACE_SERVICE(IServiceResponsableGEP, "{23ABD12F-F3D6-4EEA-AE9F-0F9BA35F5F75}")
 #define QV_METHODES_IServiceMaitreDeStage(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierCiviliteTableau)
 QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575FF}")
+
+#define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
+QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
+#define QV_METHODES_IServiceRelationMatiereMEF(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}")
+#define QV_METHODES_IServiceStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
+#define QV_METHODES_IServiceServicePrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
+#define QV_METHODES_IServiceMatiere(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")
+#define QV_METHODES_IServiceStructureClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
+#define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -314,12 +332,14 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
   S(IServiceRelationProfNiveau) S(IServiceRelationProfMatiere) S(IServiceRelationProfsIncompatibles)            \
   S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP) S(IServiceRelationProfPoleDisciplinaire)      \
-  S(IServicePoleDisciplinaire) S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
+  S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
   S(IServiceRelationAbsenceRessourceProf) S(IServiceService) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
-  S(IServiceInfosDemandeRemplacement) S(IServiceEntreprise)                                                     \
-  S(IServiceResponsableGEP) S(IServiceMaitreDeStage)
+  S(IServiceInfosDemandeRemplacement) S(IServiceEntreprise)                      \
+  S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
+  S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel) S(IServiceMatiere)       \
+  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "tables/BaseXi.h"
 
 namespace qv {

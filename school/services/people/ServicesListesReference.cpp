@@ -8,6 +8,25 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationProfessionSituation.h"
+#include "school/services/people/ServicesListesReferenceEnseignants.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/contacts/TableDor_LienParente.h"
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_CoordonneesMemoire.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/core/TableDor_MotifDeSortie.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Provenance.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
@@ -23,17 +42,30 @@ namespace qv {
 QV_DEFINIR_CLASSE(TServiceCivilite, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceCompagnieAssurance, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRegimeSortie, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServicePays, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceDepartement, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceLienParente, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceProfession, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceRegimeEleve, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceMotifDeSortie, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceProvenance, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceInfoMedicale, TServicesBaseTransactionnel)
+
+QV_DEFINIR_GETTER_SERVICE(IServicePays, GetServicePays)
+QV_DEFINIR_GETTER_SERVICE(IServiceDepartement, GetServiceDepartement)
+QV_DEFINIR_GETTER_SERVICE(IServiceLienParente, GetServiceLienParente)
+QV_DEFINIR_GETTER_SERVICE(IServiceProfession, GetServiceProfession)
+QV_DEFINIR_GETTER_SERVICE(IServiceRegimeEleve, GetServiceRegimeEleve)
+QV_DEFINIR_GETTER_SERVICE(IServiceMotifDeSortie, GetServiceMotifDeSortie)
+QV_DEFINIR_GETTER_SERVICE(IServiceProvenance, GetServiceProvenance)
+QV_DEFINIR_GETTER_SERVICE(IServiceInfoMedicale, GetServiceInfoMedicale)
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCivilite, GetServiceCivilite)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCompagnieAssurance, GetServiceCompagnieAssurance)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRegimeSortie, GetServiceRegimeSortie)
 
-namespace {
-
-// The deletion of an item: its check, then in one transaction the cascade and the item.
-template <class TTable>
-void SupprimerAvecCascade(TServicesBaseTransactionnel* AService, TTable* ATable, Cardinal N, bool AVerifierSupprimable,
-                          const std::function<void()>& ACascade) {
+void SupprimerArticleAvecCascade(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, Cardinal N,
+                                 bool AVerifierSupprimable, const std::function<void()>& ACascade) {
   if (AVerifierSupprimable)
     TServicesBase::VerifierArticleSupprimable(ATable, N);
   else
@@ -44,13 +76,20 @@ void SupprimerAvecCascade(TServicesBaseTransactionnel* AService, TTable* ATable,
   });
 }
 
-// The records of ATable whose field AChamp holds N.
-template <class TTable, class TChamp>
-TCardinalDynArray DeChamp(TTable* ATable, TChamp AChamp, Cardinal N) {
-  return NumerosArticlesTels(*ATable, [&](const auto& R) { return R.*AChamp == N; });
+void ModifierCopiesEleveGEP(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ACopies,
+                            const std::function<void(TypeEleveGEP&)>& AChanger) {
+  auto* Table = TableDeBase<TXiEleveGEP>(AService->BaseXi());
+  const TRef<IServiceEleveGEPDirect> Direct = ServiceRecense<IServiceEleveGEPDirect>(AService->ListeProxies());
+  for (const Cardinal E : ACopies) {
+    TypeEleveGEP Copie = Table->Lire(E);
+    AChanger(Copie);
+    Direct->ModifierSurModele(E, Copie);
+  }
 }
 
-}  // namespace
+TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(const TypeEleveGEP&)>& ATest) {
+  return NumerosArticlesTels(*TableDeBase<TXiEleveGEP>(ABase), ATest);
+}
 
 // The civilities.
 
@@ -79,16 +118,16 @@ void TServiceCivilite::ModifierOrigineCreation(Cardinal N, TypeOrigineCreationCi
 TCardinalDynArray TServiceCivilite::Liste(TypeEtape AEtape, Cardinal N) {
   TBaseXi* B = BaseXi();
   switch (AEtape) {
-    case Inspecteurs: return DeChamp(TableDeBase<TXiInspecteurPedagogique>(B), &TypeInspecteurPedagogique::NumeroCivilite, N);
-    case Responsables: return DeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroCivilite, N);
-    case Personnels: return DeChamp(TableDeBase<TXiPersonnel>(B), &TypePersonnel::NumeroCivilite, N);
-    case Professeurs: return DeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroCivilite, N);
+    case Inspecteurs: return NumerosDeChamp(TableDeBase<TXiInspecteurPedagogique>(B), &TypeInspecteurPedagogique::NumeroCivilite, N);
+    case Responsables: return NumerosDeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroCivilite, N);
+    case Personnels: return NumerosDeChamp(TableDeBase<TXiPersonnel>(B), &TypePersonnel::NumeroCivilite, N);
+    case Professeurs: return NumerosDeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroCivilite, N);
     default: return {};  // the other tables are not built yet and hold nothing
   }
 }
 
 void TServiceCivilite::Supprimer(Cardinal N) {
-  SupprimerAvecCascade(this, FTable, N, true, [&] {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
     const TListeProxiesServicesInvocables* S = ListeProxies();
     constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
     ServiceRecense<IServiceInspecteurPedagogique>(S)->ModifierCiviliteTableau(Liste(Inspecteurs, N), 0, A);
@@ -127,7 +166,7 @@ TCardinalDynArray TServiceCompagnieAssurance::Liste(TypeEtape AEtape, Cardinal N
   return {};  // the companies' table is not built yet
 }
 void TServiceCompagnieAssurance::Supprimer(Cardinal N) {
-  SupprimerAvecCascade(this, FTable, N, true, [&] {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
     const TRef<IServiceEntreprise> Entreprises_ = ServiceRecense<IServiceEntreprise>(ListeProxies());
     for (const Cardinal E : Liste(Entreprises, N)) Entreprises_->ModifierCompagnieAssurance(E, 0);
     const TRef<IServiceEleve> Eleves_ = ServiceRecense<IServiceEleve>(ListeProxies());
@@ -161,20 +200,14 @@ void TServiceRegimeSortie::ModifierDescription(Cardinal N, const String& ADescri
 }
 TCardinalDynArray TServiceRegimeSortie::Liste(TypeEtape AEtape, Cardinal N) {
   if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeRegimeSortie(N);
-  return NumerosArticlesTels(*TableDeBase<TXiEleveGEP>(BaseXi()),
-                             [&](const TypeEleveGEP& E) { return E.InfoAnneeEnCours.NumeroRegimeSortie == N; });
+  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.InfoAnneeEnCours.NumeroRegimeSortie == N; });
 }
 void TServiceRegimeSortie::Supprimer(Cardinal N) {
-  SupprimerAvecCascade(this, FTable, N, true, [&] {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
     const Cardinal Defaut = FTable->NumeroRegimeSortieParDefaut();
     ServiceRecense<IServiceEleve>(ListeProxies())->ModifierRegimeSortieTableau(Liste(Eleves, N), Defaut, OOT_AnnulerSiErreur);
-    auto* TableGEP = TableDeBase<TXiEleveGEP>(BaseXi());
-    const TRef<IServiceEleveGEPDirect> Direct = ServiceRecense<IServiceEleveGEPDirect>(ListeProxies());
-    for (const Cardinal E : Liste(TypeEtape::ElevesGEP, N)) {
-      TypeEleveGEP Copie = TableGEP->Lire(E);
-      Copie.InfoAnneeEnCours.NumeroRegimeSortie = Defaut;
-      Direct->ModifierSurModele(E, Copie);
-    }
+    ModifierCopiesEleveGEP(this, Liste(TypeEtape::ElevesGEP, N),
+                           [&](TypeEleveGEP& E) { E.InfoAnneeEnCours.NumeroRegimeSortie = Defaut; });
   });
 }
 TRef<IResultat> TServiceRegimeSortie::SupprimerTableau(const TCardinalDynArray& ATableau,
@@ -182,10 +215,389 @@ TRef<IResultat> TServiceRegimeSortie::SupprimerTableau(const TCardinalDynArray& 
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
+// The countries.
+
+TServicePays::TServicePays(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPays>(ABase)) {
+  Recenser<IServicePays>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServicePays, AListeProxies, ABase);
+}
+void TServicePays::Creer(const String& ANom, const String& ANationalite, const String& ACode, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypePays& P) {
+    P.Nom = ANom;
+    P.Nationalite = ANationalite;
+    P.Code = ACode;
+  });
+}
+void TServicePays::ModifierNom(Cardinal N, const String& ANom) {
+  ModifierArticleExistant(FTable, N, [&](TypePays& P) { P.Nom = ANom; });
+}
+void TServicePays::ModifierNationalite(Cardinal N, const String& ANationalite) {
+  ModifierArticleExistant(FTable, N, [&](TypePays& P) { P.Nationalite = ANationalite; });
+}
+void TServicePays::ModifierCode(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypePays& P) { P.Code = ACode; });
+}
+TCardinalDynArray TServicePays::Liste(TypeEtape AEtape, Cardinal N) {
+  TBaseXi* B = BaseXi();
+  switch (AEtape) {
+    case Adresses: return NumerosDeChamp(TableDeBase<TXiCoordonnees>(B), &TypeCoordonnees::NumeroPays, N);
+    case ElevesNationalite: return TableDeBase<TXiEleve>(B)->NumerosElevesDePaysNationalite(N);
+    case ElevesNaissance: return TableDeBase<TXiEleve>(B)->NumerosElevesDePaysNaissance(N);
+    case ElevesGEPNaissance:
+      return CopiesEleveGEPTelles(B, [&](const TypeEleveGEP& E) { return E.InfoNaissance.NumeroPaysNaissance == N; });
+    case ElevesGEPNationalite:
+      return CopiesEleveGEPTelles(B, [&](const TypeEleveGEP& E) { return E.InfoNaissance.NumeroPaysNat == N; });
+    case AdressesMemoire: return NumerosDeChamp(TableDeBase<TXiCoordonneesMemoire>(B), &TypeCoordonnees::NumeroPays, N);
+    case Professeurs: {
+      auto* Adresses_ = TableDeBase<TXiCoordonnees>(B);
+      return NumerosArticlesTels(*TableDeBase<TXiProfesseur>(B), [&](const TypeProfesseur& P) {
+        return P.NumeroCoordonnees && Adresses_->ArticleExiste(P.NumeroCoordonnees) &&
+               Adresses_->Lire(P.NumeroCoordonnees).NumeroPays == N;
+      });
+    }
+    default: return {};  // the national-import guardians' table is not built yet
+  }
+}
+void TServicePays::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
+    ServiceRecense<IServiceCoordonnees>(S)->ModifierNumeroPaysTableau(Liste(Adresses, N), 0, A);
+    const TRef<IServiceEleve> Eleves_ = ServiceRecense<IServiceEleve>(S);
+    Eleves_->ModifierPaysNationaliteTableau(Liste(ElevesNationalite, N), 0, A);
+    Eleves_->ModifierPaysNaissanceTableau(Liste(ElevesNaissance, N), 0, A);
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEPNaissance, N), [](TypeEleveGEP& E) { E.InfoNaissance.NumeroPaysNaissance = 0; });
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEPNationalite, N), [](TypeEleveGEP& E) { E.InfoNaissance.NumeroPaysNat = 0; });
+    ServiceRecense<IServiceCoordonneesMemoire>(S)->ModifierPaysTableauMemoire(Liste(AdressesMemoire, N), 0, A);
+    ServiceRecense<IServiceProfesseur>(S)->ModifierPaysTableau(Liste(Professeurs, N), 0, A);
+    const TRef<IServiceResponsableGEP> ResponsablesGEP_ = ServiceRecense<IServiceResponsableGEP>(S);
+    for (const Cardinal R : Liste(ResponsablesGEP, N)) ResponsablesGEP_->ModifierPays(R, 0);
+  });
+}
+
+// The departements.
+
+TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDepartement>(ABase)) {
+  Recenser<IServiceDepartement>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceDepartement, AListeProxies, ABase);
+}
+void TServiceDepartement::CreerSurModele(const TypeDepartement& ADepartement, Cardinal& ANumeroCree) {
+  TypeDepartement D = ADepartement;
+  D.Code = NormaliserCodeDepartement(D.Code);
+  ANumeroCree = FTable->Creer(D);
+}
+void TServiceDepartement::Creer(const String& ACode, const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeDepartement& D) {
+    D.Code = NormaliserCodeDepartement(ACode);
+    D.Libelle = ALibelle;
+  });
+}
+void TServiceDepartement::Modifier(Cardinal N, const TypeDepartement& ADepartement) {
+  ModifierArticleExistant(FTable, N, [&](TypeDepartement& D) {
+    const Cardinal Ident = D.Ident;
+    D = ADepartement;
+    D.Ident = Ident;
+  });
+}
+void TServiceDepartement::ModifierCode(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeDepartement& D) { D.Code = ACode; });
+}
+void TServiceDepartement::ModifierLibelle(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeDepartement& D) { D.Libelle = ALibelle; });
+}
+TCardinalDynArray TServiceDepartement::Liste(TypeEtape AEtape, Cardinal N) {
+  TBaseXi* B = BaseXi();
+  switch (AEtape) {
+    case Villes: {
+      TCardinalDynArray L;
+      TableDeBase<TXiVille>(B)->NumerosVillesDeDepartement(N, L);
+      return L;
+    }
+    case AdressesVille: return NumerosDeChamp(TableDeBase<TXiCoordonnees>(B), &TypeCoordonnees::NumeroVille, N);
+    case ElevesVille: return TableDeBase<TXiEleve>(B)->NumerosElevesDeVilleNaissance(N);
+    case ElevesGEPVille:
+      return CopiesEleveGEPTelles(B, [&](const TypeEleveGEP& E) { return E.InfoNaissance.NumeroVilleNaissance == N; });
+    case AdressesMemoireVille:
+      return NumerosDeChamp(TableDeBase<TXiCoordonneesMemoire>(B), &TypeCoordonnees::NumeroVille, N);
+    case Adresses: return NumerosDeChamp(TableDeBase<TXiCoordonnees>(B), &TypeCoordonnees::NumeroDepartement, N);
+  }
+  return {};
+}
+void TServiceDepartement::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
+    auto* Villes_ = TableDeBase<TXiVille>(BaseXi());
+    const TRef<IServiceVille> ServiceVille = ServiceRecense<IServiceVille>(S);
+    for (const Cardinal C : Liste(Villes, N)) {
+      const Cardinal Homonyme = Villes_->ChercherParLibelleEtDepartement(Villes_->Lire(C).Libelle, 0);
+      if (!Homonyme) {
+        ServiceVille->ModifierDepartement(C, 0);
+        continue;
+      }
+      if (Villes_->EstReference(C)) {
+        ServiceRecense<IServiceCoordonnees>(S)->ModifierNumeroVilleTableau(Liste(AdressesVille, C), Homonyme, A);
+        ServiceRecense<IServiceEleve>(S)->ModifierVilleNaissanceTableau(Liste(ElevesVille, C), Homonyme, A);
+        ModifierCopiesEleveGEP(this, Liste(ElevesGEPVille, C),
+                               [&](TypeEleveGEP& E) { E.InfoNaissance.NumeroVilleNaissance = Homonyme; });
+        ServiceRecense<IServiceCoordonneesMemoire>(S)->ModifierVilleTableauMemoire(Liste(AdressesMemoireVille, C),
+                                                                                  Homonyme, A);
+      }
+      ServiceVille->Supprimer(C);
+    }
+    ServiceRecense<IServiceCoordonnees>(S)->ModifierNumeroDepartementTableau(Liste(Adresses, N), 0, A);
+  });
+}
+TRef<IResultat> TServiceDepartement::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+// The kinds of family link.
+
+TServiceLienParente::TServiceLienParente(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiLienParente>(ABase)) {
+  Recenser<IServiceLienParente>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceLienParente, AListeProxies, ABase);
+}
+void TServiceLienParente::CreerSurModele(const TypeLienParente& ALienParente, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, ALienParente);
+}
+void TServiceLienParente::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeLienParente& L) { L.LibelleLong = ALibelleLong; });
+}
+void TServiceLienParente::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.LibelleLong = ALibelle; });
+}
+void TServiceLienParente::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.LibelleCourt = ALibelle; });
+}
+void TServiceLienParente::ModifierCodeSconet(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.CodeSconet = ACode; });
+}
+TCardinalDynArray TServiceLienParente::Liste(TypeEtape AEtape, Cardinal N) {
+  if (AEtape == Relations)
+    return NumerosDeChamp(TableDeBase<TXiRelationEleveResponsable>(BaseXi()), &TypeRelationEleveResponsable::NumeroLienParente, N);
+  return {};  // the national-import links' table is not built yet
+}
+void TServiceLienParente::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    ServiceRecense<IServiceRelationEleveGEPResponsableGEP>(S)->ModifierLienParenteTableau(Liste(RelationsGEP, N), 0,
+                                                                                          OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceRelationEleveResponsable>(S)->ModifierLienParenteTableau(Liste(Relations, N), 0,
+                                                                                    OOT_AnnulerSiErreur);
+  });
+}
+
+// The professions.
+
+TServiceProfession::TServiceProfession(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProfession>(ABase)) {
+  Recenser<IServiceProfession>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceProfession, AListeProxies, ABase);
+}
+void TServiceProfession::CreerSurModele(const TypeProfession& AProfession, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, AProfession);
+}
+void TServiceProfession::Creer(const String& ALibelleLong, const String& ACodeSconet, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeProfession& P) {
+    P.LibelleLong = ALibelleLong;
+    P.CodeSconet = ACodeSconet;
+  });
+}
+void TServiceProfession::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.LibelleLong = ALibelle; });
+}
+void TServiceProfession::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.LibelleCourt = ALibelle; });
+}
+void TServiceProfession::ModifierCodeSconet(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.CodeSconet = ACode; });
+}
+TCardinalDynArray TServiceProfession::Liste(TypeEtape AEtape, Cardinal N) {
+  TBaseXi* B = BaseXi();
+  switch (AEtape) {
+    case RelationsSituation:
+      return NumerosDeChamp(TableDeBase<TXiRelationProfessionSituation>(B), &TypeRelationProfessionSituation::NumeroProfession, N);
+    case Responsables: return NumerosDeChamp(TableDeBase<TXiResponsable>(B), &TypeResponsable::NumeroProfession, N);
+    default: return {};  // the national-import guardians' table is not built yet
+  }
+}
+void TServiceProfession::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
+    ServiceRecense<IServiceRelationProfessionSituation>(S)->SupprimerTableau(Liste(RelationsSituation, N), A);
+    ServiceRecense<IServiceResponsable>(S)->ModifierProfessionTableau(Liste(Responsables, N), 0, A);
+    ServiceRecense<IServiceResponsableGEP>(S)->ModifierProfessionTableau(Liste(ResponsablesGEP, N), 0, A);
+  });
+}
+
+// The student regimes.
+
+TServiceRegimeEleve::TServiceRegimeEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRegimeEleve>(ABase)) {
+  Recenser<IServiceRegimeEleve>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRegimeEleve, AListeProxies, ABase);
+}
+void TServiceRegimeEleve::CreerSurModele(const TypeRegimeEleve& ARegime, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, ARegime);
+}
+void TServiceRegimeEleve::Creer(const String& ALibelleLong, TypeRepasEleve AGenreRegime, Boolean AInternat,
+                                Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeRegimeEleve& R) {
+    R.LibelleLong = ALibelleLong;
+    R.GenreRegime = AGenreRegime;
+    R.Internat = AInternat;
+  });
+}
+void TServiceRegimeEleve::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.LibelleLong = ALibelle; });
+}
+void TServiceRegimeEleve::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.LibelleCourt = ALibelle; });
+}
+void TServiceRegimeEleve::ModifierGenre(Cardinal N, TypeRepasEleve AGenre) {
+  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.GenreRegime = AGenre; });
+}
+void TServiceRegimeEleve::ModifierCodeSconet(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.CodeSconet = ACode; });
+}
+void TServiceRegimeEleve::ModifierInternat(Cardinal N, Boolean AInternat) {
+  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.Internat = AInternat; });
+}
+TCardinalDynArray TServiceRegimeEleve::Liste(TypeEtape AEtape, Cardinal N) {
+  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeRegimeEleve(N);
+  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.InfoAnneeEnCours.NumeroRegimeEleve == N; });
+}
+void TServiceRegimeEleve::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierRegimeTableau(Liste(Eleves, N), 0, false, OOT_AnnulerSiErreur);
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.InfoAnneeEnCours.NumeroRegimeEleve = 0; });
+  });
+}
+
+// The reasons for leaving.
+
+TServiceMotifDeSortie::TServiceMotifDeSortie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiMotifDeSortie>(ABase)) {
+  Recenser<IServiceMotifDeSortie>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceMotifDeSortie, AListeProxies, ABase);
+}
+void TServiceMotifDeSortie::CreerSurModele(const TypeMotifDeSortie& AMotif, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, AMotif);
+}
+void TServiceMotifDeSortie::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeMotifDeSortie& M) { M.LibelleLong = ALibelleLong; });
+}
+void TServiceMotifDeSortie::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.LibelleLong = ALibelle; });
+}
+void TServiceMotifDeSortie::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.LibelleCourt = ALibelle; });
+}
+void TServiceMotifDeSortie::ModifierCodeSconet(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.CodeSconet = ACode; });
+}
+TCardinalDynArray TServiceMotifDeSortie::Liste(TypeEtape AEtape, Cardinal N) {
+  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeMotifDeSortie(N);
+  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.NumeroMotifDeSortie == N; });
+}
+void TServiceMotifDeSortie::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierMotifDeSortieTableau(Liste(Eleves, N), 0, OOT_AnnulerSiErreur);
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.NumeroMotifDeSortie = 0; });
+  });
+}
+
+// The origins.
+
+TServiceProvenance::TServiceProvenance(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProvenance>(ABase)) {
+  Recenser<IServiceProvenance>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceProvenance, AListeProxies, ABase);
+}
+void TServiceProvenance::CreerSurModele(const TypeProvenance& AProvenance, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, AProvenance);
+}
+void TServiceProvenance::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeProvenance& P) { P.LibelleLong = ALibelleLong; });
+}
+void TServiceProvenance::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.LibelleLong = ALibelle; });
+}
+void TServiceProvenance::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
+  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.LibelleCourt = ALibelle; });
+}
+void TServiceProvenance::ModifierCodeSconet(Cardinal N, const String& ACode) {
+  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.CodeSconet = ACode; });
+}
+TCardinalDynArray TServiceProvenance::Liste(TypeEtape AEtape, Cardinal N) {
+  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeProvenance(N);
+  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.NumeroProvenance == N; });
+}
+void TServiceProvenance::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
+    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierProvenanceTableau(Liste(Eleves, N), 0, OOT_AnnulerSiErreur);
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.NumeroProvenance = 0; });
+  });
+}
+
+// The medical-information items.
+
+TServiceInfoMedicale::TServiceInfoMedicale(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInfoMedicale>(ABase)) {
+  Recenser<IServiceInfoMedicale>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServiceInfoMedicale, AListeProxies, ABase);
+}
+void TServiceInfoMedicale::CreerSurModele(const TypeInfoMedicale& AInfo, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, AInfo);
+}
+void TServiceInfoMedicale::Creer(TypeGenreInfoMedicale ATypeInfo, const String& ALibelle, Boolean AAlimentaire,
+                                 Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeInfoMedicale& I) {
+    I.TypeInfo = ATypeInfo;
+    I.Libelle = ALibelle;
+    I.Alimentaire = AAlimentaire;
+  });
+}
+void TServiceInfoMedicale::ModifierLibelle(Cardinal N, const String& ALibelle) {
+  ModifierArticleVerifie(FTable, N, [&](TypeInfoMedicale& I) { I.Libelle = ALibelle; });
+}
+void TServiceInfoMedicale::ModifierOrigineCreation(Cardinal N, TypeOrigineCreationInfoMedicale AOrigine) {
+  ModifierArticleVerifie(FTable, N, [&](TypeInfoMedicale& I) { I.OrigineCreation = AOrigine; });
+}
+void TServiceInfoMedicale::ModifierAlimentaire(Cardinal N, Boolean AAlimentaire) {
+  ModifierArticleVerifie(FTable, N, [&](TypeInfoMedicale& I) { I.Alimentaire = AAlimentaire; });
+}
+TCardinalDynArray TServiceInfoMedicale::Liste(TypeEtape, Cardinal N) {
+  return TableDeBase<TXiRelationDossierInfoMedical>(BaseXi())->NumerosRelationsDInfoMedicale(N);
+}
+void TServiceInfoMedicale::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
+    ServiceRecense<IServiceRelationDossierInfoMedical>(ListeProxies())->SupprimerTableau(Liste(RelationsDossier, N),
+                                                                                         OOT_AnnulerSiErreur);
+  });
+}
+TRef<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
 void CreerServicesListesReference(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   Creer<TServiceCivilite>(AListe, ABase);
   Creer<TServiceCompagnieAssurance>(AListe, ABase);
   Creer<TServiceRegimeSortie>(AListe, ABase);
+  Creer<TServicePays>(AListe, ABase);
+  Creer<TServiceDepartement>(AListe, ABase);
+  Creer<TServiceLienParente>(AListe, ABase);
+  Creer<TServiceProfession>(AListe, ABase);
+  Creer<TServiceRegimeEleve>(AListe, ABase);
+  Creer<TServiceMotifDeSortie>(AListe, ABase);
+  Creer<TServiceProvenance>(AListe, ABase);
+  Creer<TServiceInfoMedicale>(AListe, ABase);
+  CreerServicesListesReferenceEnseignants(AListe, ABase);
 }
 
 }  // namespace qv

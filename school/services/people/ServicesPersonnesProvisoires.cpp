@@ -31,12 +31,14 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TServiceEnregistreur, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationRessourceEleveDorProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceVilleProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceInfosBrevetEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
@@ -250,6 +252,25 @@ void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHist
   });
 }
 
+TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceVille>(cMasqueServiceServeurSeul);
+}
+
+void TServiceVilleProvisoire::ModifierDepartement(Cardinal ANumeroVille, Cardinal ANumeroDepartement) {
+  Enregistrer(u"ModifierDepartement", {double(ANumeroVille), double(ANumeroDepartement)});
+  auto* Villes = TableDeBase<TXiVille>(BaseXi());
+  TypeVille V = Villes->Lire(ANumeroVille);
+  V.NumeroDepartement = ANumeroDepartement;
+  Villes->Modifier(ANumeroVille, V);
+}
+
+void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
+  Enregistrer(u"Supprimer", {double(ANumeroVille)});
+  TXi_::VerifierArticle(TableDeBase<TXiVille>(BaseXi()), ANumeroVille, false);
+  TableDeBase<TXiVille>(BaseXi())->Supprimer(ANumeroVille);
+}
+
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   CreerServicesEleves(AListe, ABase);
   Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
@@ -258,6 +279,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
   Creer<TServiceEleveGEPProvisoire>(AListe, ABase);
   Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
+  Creer<TServiceVilleProvisoire>(AListe, ABase);
   CreerServicesListesReference(AListe, ABase);
   Creer<TServiceProfesseur>(AListe, ABase);
   Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);

@@ -111,6 +111,15 @@ class TServiceEleveGEPDirectProvisoire : public TServiceEnregistreur, public vir
   void ModifierSurModele(Cardinal ANumeroEleveGEP, const TypeEleveGEP& AEleveGEP) override;
 };
 
+class TServiceVilleProvisoire : public TServiceEnregistreur, public virtual IServiceVille {
+  QV_CLASSE(TServiceVilleProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceVille)
+ public:
+  TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  void ModifierDepartement(Cardinal ANumeroVille, Cardinal ANumeroDepartement) override;
+  void Supprimer(Cardinal ANumeroVille) override;
+};
+
 class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual IServiceHistorique {
   QV_CLASSE(TServiceHistoriqueProvisoire)
   QV_INTERFACES(TServiceEnregistreur, IServiceHistorique)

@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 
+#include "school/tables/contacts/TableDor_Profession.h"
+
 #include "school/tables/core/TableDor_Civilite.h"
 
 #include "school/services/people/I_ServiceAuthentifiant.h"
@@ -189,6 +191,15 @@ TRef<IResultat> TServiceResponsableProvisoire::ModifierCiviliteTableau(const TCa
   VerifierReference<TXiCivilite>(BaseXi(), ANumeroCivilite);
   return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
     ModifierChamp(N, [&](TypeResponsable& R) { R.NumeroCivilite = ANumeroCivilite; });
+  });
+}
+
+TRef<IResultat> TServiceResponsableProvisoire::ModifierProfessionTableau(const TCardinalDynArray& ATableauArticles,
+                                                                         Cardinal ANumeroProfession,
+                                                                         TypeOptionOperationTableau AOption) {
+  VerifierReference<TXiProfession>(BaseXi(), ANumeroProfession);
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauArticles, AOption, [&](Cardinal N) {
+    ModifierChamp(N, [&](TypeResponsable& R) { R.NumeroProfession = ANumeroProfession; });
   });
 }
 

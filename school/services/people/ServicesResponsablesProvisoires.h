@@ -46,6 +46,8 @@ class TServiceResponsableProvisoire : public TServicesBaseTransactionnel, public
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierCiviliteTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumeroCivilite,
                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierProfessionTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumeroProfession,
+                                            TypeOptionOperationTableau AOption) override;
 
  private:
   // Creates the guardian of AModele with new own and workspace login records and, when

@@ -9,12 +9,12 @@
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_ModaliteAffectation.enregistrement.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
 
 class TListeProxiesServicesInvocables;
 
-using TypePoleDisciplinaire = TXiPoleDisciplinaire::TEnregistrement;
 
 }  // namespace qv

@@ -18,6 +18,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Zone.h"
 #include "tables/TableDor.h"
 
@@ -100,6 +101,12 @@ Cardinal IServicesConversionNet::CreerRegimeEleve(TBaseXi* ABase, const String& 
     R.LibelleLong = ALibelleLong;
     R.GenreRegime = AGenreRegime;
     R.Internat = AInternat;
+  });
+}
+Cardinal IServicesConversionNet::CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) {
+  return CreerDansTable<TXiRegimeSortie>(ABase, [&](TypeRegimeSortie& R) {
+    R.Code = ACode;
+    R.Description = ADescription;
   });
 }
 Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {

@@ -100,6 +100,9 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerZone(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
                                     bool AInternat);
+  // IServiceRegimeSortie.Creer (code, description): the default exit regime of the built-in
+  // articles' manager.
+  virtual Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -11,9 +11,13 @@ Cardinal TGestionnaireArticlesInitiauxRegimeSortie::ChercherOuCreerRegimeParDefa
   if (!Table) return 0;
   const Cardinal Existant = Table->NumeroDeChamp(Table->FIndexCode, &TypeRegimeSortie::Code, String());
   if (Existant != 0 || ALectureSeule) return Existant;
+  // Through the exit regimes' service (an empty code and description) where the services are
+  // published; else the table's checked creation, so that a base loaded without them still has
+  // its default regime.
+  if (GetServicesConversionNet())
+    return CreerParServices(u"TGestionnaireArticlesInitiauxRegimeSortie.ChercherOuCreerRegimeParDefaut",
+                            [](IServicesConversionNet& S, TBaseXi* B) { return S.CreerRegimeSortie(B, String(), String()); });
   try {
-    // The table's checked creation, through its stored table, so that the new regime is
-    // recorded as any change of the base.
     TypeRegimeSortie Regime{};
     return Table->Creer(Regime);
   } catch (const std::exception&) {

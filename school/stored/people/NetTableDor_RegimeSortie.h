@@ -20,8 +20,9 @@
 namespace qv {
 
 // The default exit regime, the one of empty code: looked up through the code index at every
-// load, else (not on a read-only base) created; its number (0 when none) becomes the table's
-// default regime. A failed creation is journalled and gives 0.
+// load, else (not on a read-only base) created, through the exit regimes' service where the
+// conversion services are published, else by the table; its number (0 when none) becomes the
+// table's default regime. A failed creation is journalled and gives 0.
 class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;

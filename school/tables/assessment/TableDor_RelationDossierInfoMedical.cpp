@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 
 namespace qv {

@@ -90,4 +90,29 @@ class EcoleServieTest : public ::testing::Test {
   bool FAvecUdp = false;
 };
 
+// The wire index of an operation of I.
+template <class I>
+Integer IndiceOperation(const char16_t* AOperation) {
+  const TInfosInterfaceService& Infos = I::InfosService();
+  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
+    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
+  throw std::runtime_error("no such operation");
+}
+
+// The input bytes of a call: each number an ident or a count (4 bytes), then each text as the
+// formatter writes it.
+inline TBytes EntreeNombresEtTextes(std::initializer_list<Cardinal> ANombres, std::initializer_list<std::string> ATextes = {}) {
+  TBytes R;
+  for (const Cardinal N : ANombres) {
+    Byte Octets[4];
+    EcrireCardinalLE(Octets, N);
+    R.insert(R.end(), Octets, Octets + 4);
+  }
+  for (const std::string& Texte : ATextes) {
+    const TBytes T = ChaineFormatter(Texte);
+    R.insert(R.end(), T.begin(), T.end());
+  }
+  return R;
+}
+
 }  // namespace qv::essai

@@ -55,6 +55,8 @@
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCompagnieAssurance.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
+#include "school/services/people/ServicesListesReference.h"
+#include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -412,6 +414,20 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCivilite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceCompagnieAssurance::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRegimeSortie::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePays::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceDepartement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceLienParente::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceProfession::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRegimeEleve::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceMotifDeSortie::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceProvenance::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceInfoMedicale::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceDiscipline::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFonctionProf::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceGrade::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceModaliteAffectation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceNatureSupport::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServicePersonnel::IID, "Creer", {F, F, F},
        [this](TypeIdentiteEssai) { return std::vector<TValeur>{V("ANom", Unique(u"Personnel")), V("APrenom", String(u"Luc"))}; }},
       // A new teacher refers to the built-in status, subject and rights profile, which the
@@ -441,6 +457,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceHistorique::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},

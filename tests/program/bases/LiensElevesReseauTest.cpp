@@ -21,6 +21,7 @@
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -31,29 +32,14 @@ namespace {
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
+using essai::EntreeNombresEtTextes;
+
 // The wire index of an operation of I.
 template <class I>
 Integer Indice(const char16_t* AOperation) {
-  const TInfosInterfaceService& Infos = I::InfosService();
-  for (Integer N = 0; N < Infos.NombreMethodes(); ++N)
-    if (String(Infos.Methode(N)->FNom) == AOperation) return cPremiereMethodeService + N;
-  throw std::runtime_error("no such operation");
+  return essai::IndiceOperation<I>(AOperation);
 }
-
-// The input bytes of a call: each value an ident or a count (4 bytes) or a formatter string.
-TBytes Entree(std::initializer_list<Cardinal> ANombres, const std::string& ATexte = {}, bool AAvecTexte = false) {
-  TBytes R;
-  for (const Cardinal N : ANombres) {
-    Byte Octets[4];
-    EcrireCardinalLE(Octets, N);
-    R.insert(R.end(), Octets, Octets + 4);
-  }
-  if (AAvecTexte) {
-    const TBytes T = essai::ChaineFormatter(ATexte);
-    R.insert(R.end(), T.begin(), T.end());
-  }
-  return R;
-}
+TBytes Entree(std::initializer_list<Cardinal> ANombres) { return EntreeNombresEtTextes(ANombres); }
 
 class LiensElevesReseau : public essai::EcoleServieTest {
  protected:
@@ -80,7 +66,8 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   const Cardinal Meta = Xi().Table<TXiMetaMatiere>()->Creer(MM);
   GetServiceRelationMatiereEleve(Liste())->Creer(Matiere, Eleve, 1, IA_EnCours, Sans, Lien);
   GetServiceRelationMetaMatiereEleve(Liste())->Creer(Meta, Eleve, Matiere, LienMeta);
-  TypeIdentAttente Info{};
+  TypeInfoMedicale Info{};
+  Info.Libelle = u"Varicelle";
   const Cardinal InfoMedicale = Xi().Table<TXiInfoMedicale>()->Creer(Info);
   TypePassageInfirmerie P{};
   P.NumeroEleve = Eleve;
@@ -99,7 +86,7 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
       Requete(IServiceRelationDossierInfoMedical::IID, Indice<IServiceRelationDossierInfoMedical>(u"Creer"),
               Entree({Ident<TXiDossierMedical>(Dossier), Xi().Table<TXiInfoMedicale>()->IdentDeNumero(InfoMedicale)})),
       Requete(IServicePassageInfirmerie::IID, Indice<IServicePassageInfirmerie>(u"ModifierCommentaire"),
-              Entree({Ident<TXiPassageInfirmerie>(Passage)}, "Fievre", true)),
+              EntreeNombresEtTextes({Ident<TXiPassageInfirmerie>(Passage)}, {"Fievre"})),
       Requete(IServiceDossierMedical::IID, Indice<IServiceDossierMedical>(u"Supprimer"),
               Entree({Ident<TXiDossierMedical>(Dossier)})),
   };

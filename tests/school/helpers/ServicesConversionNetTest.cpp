@@ -8,14 +8,18 @@
 
 #include "core/base/Unicode.h"
 #include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
+#include "school/stored/people/NetTableDor_RegimeSortie.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
@@ -106,6 +110,39 @@ TEST_F(ServicesConversionNet, SansServiceDesAuthentifiantsLaCreationEstRefusee) 
   PublierServicesConversionNet();
   EXPECT_THROW(GetServicesConversionNet()->CreerVille(&FBase.Xi(), TypeVille{}), Exception);
   EXPECT_EQ(FBase.Xi().Table<TXiAuthentifiant>()->NombreArticles(), 0u);
+}
+
+// The exit regimes' service counting its creations.
+class TServiceRegimeSortieCompte : public TServiceRegimeSortie {
+ public:
+  using TServiceRegimeSortie::TServiceRegimeSortie;
+  void Creer(const String& ACode, const String& ADescription, Cardinal& ANumeroCree) override {
+    ++FCreations;
+    TServiceRegimeSortie::Creer(ACode, ADescription, ANumeroCree);
+  }
+  int FCreations = 0;
+};
+
+TEST_F(ServicesConversionNet, LesListesDeReferenceSontCreeesParLeursServices) {
+  // The departements' service normalises the code; the table alone keeps it as given.
+  const Cardinal D = GetServicesConversionNet()->CreerDepartement(&FBase.Xi(), u"7", u"Ardeche");
+  EXPECT_EQ(FBase.Xi().Table<TXiDepartement>()->Lire(D).Code, u"007");
+  // The default exit regime, missing, is made again by the exit regimes' service.
+  const auto Service = qv::Creer<TServiceRegimeSortieCompte>(&FListe, &FBase.Xi());
+  auto* Regimes = FBase.Xi().Table<TXiRegimeSortie>();
+  if (const Cardinal Ancien = Regimes->NumeroDeChamp(Regimes->FIndexCode, &TypeRegimeSortie::Code, String())) {
+    TypeRegimeSortie R = Regimes->Lire(Ancien);
+    R.Code = u"ANCIEN";
+    Regimes->ModifierArticleSansControle(Ancien, R);
+  }
+  TGestionnaireArticlesInitiauxRegimeSortie(&FBase.Xi()).InitialiserArticlesSysteme(false);
+  EXPECT_EQ(Service->FCreations, 1);
+  const Cardinal Defaut = Regimes->NumeroRegimeSortieParDefaut();
+  ASSERT_NE(Defaut, 0u);
+  EXPECT_EQ(Regimes->Lire(Defaut).Code, u"");
+  FListe.Vider();
+  const Cardinal D2 = GetServicesConversionNet()->CreerDepartement(&FBase.Xi(), u"8", u"Ardennes");
+  EXPECT_EQ(FBase.Xi().Table<TXiDepartement>()->Lire(D2).Code, u"8");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 
@@ -64,7 +66,7 @@ class SuppressionProfesseur : public ServicesEleves {
                                       Cardinal AAutre) -> std::optional<TCardinalDynArray> {
     switch (AListe) {
       case LP::ClassesProfPrincipal: case LP::ClassesProfPrincipal2: case LP::RelationsPersonnelRessource:
-      case LP::Historiques: case LP::PrecisionsDroit:
+      case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -96,6 +98,9 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
   const Cardinal N = Cree(u"Dupont");
   const Cardinal Autre = Cree(u"Martin");
   const Cardinal C1 = Classe(u"6A", N, Autre), C2 = Classe(u"6B", Autre, N);
+  Cardinal Pole = 0;
+  GetServicePoleDisciplinaire(Liste())->Creer(u"Sciences", Pole);
+  GetServicePoleDisciplinaire(Liste())->ModifierCoordinateur(Pole, N);
   const TypeProfesseur P = Professeurs().Lire(N);
   FJournal.Appels.clear();  // the creations' calls
   Service()->Supprimer(N);
@@ -121,8 +126,6 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceViolation.Supprimer 117",
       u"IServiceRelationProfesseurProfesseurGEP.SupprimerTableau 118,0",
       u"IServiceRelationProfPoleDisciplinaire.SupprimerTableau 119,0",
-      // A pole's coordinator becomes the first built-in teacher.
-      u"IServicePoleDisciplinaire.ModifierCoordinateurTableau 120," + IntToStr(Integer(FVide)) + u",0",
       u"IServiceModificationRessource.SupprimerTableau 121,0",
       u"IServicePublication.SupprimerTableau 122,0",
       u"IServiceDossier.ModifierProfesseur 123,0",
@@ -166,6 +169,8 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 156,0,0"};
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Professeurs().ArticleExiste(N));
+  // The pole he coordinated goes to the first built-in teacher.
+  EXPECT_EQ(FBase->Table<TXiPoleDisciplinaire>()->Lire(Pole).NumeroCoordinateur, FVide);
   // Both classes lose him, as main and as second main teacher.
   EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal, 0u);
   EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal2, Autre);

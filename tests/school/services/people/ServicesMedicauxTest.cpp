@@ -8,6 +8,7 @@
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 
 namespace qv {
 namespace test {
@@ -47,12 +48,14 @@ class ServicesMedicaux : public ServicesEleves {
   TXiDossierMedical& TableDossiers() { return *FBase->Table<TXiDossierMedical>(); }
   TXiRelationDossierInfoMedical& TableLiens() { return *FBase->Table<TXiRelationDossierInfoMedical>(); }
   TXiPassageInfirmerie& TablePassages() { return *FBase->Table<TXiPassageInfirmerie>(); }
-  // An entry of a reference list still kept as a placeholder (idents only).
+  // An entry of a reference list (a label of its own where the list has labels).
   template <class T>
   Cardinal Entree() {
-    TypeIdentAttente A{};
+    typename T::TEnregistrement A{};
+    if constexpr (requires { A.Libelle = String(); }) A.Libelle = u"Entree " + IntToStr(Integer(++FEntrees));
     return FBase->Table<T>()->Creer(A);
   }
+  Cardinal FEntrees = 0;
   Cardinal Dossier(const String& AMedecin = u"Dr House") {
     Cardinal N = 0;
     Dossiers()->Creer(AMedecin, N);

@@ -1,0 +1,215 @@
+#include "school/services/people/ServicesListesReferenceEnseignants.h"
+
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
+#include "school/services/people/I_ServiceInspecteurPedagogique.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesListesReference.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/core/TableDor_FonctionProf.h"
+#include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceDiscipline, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceFonctionProf, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceGrade, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceModaliteAffectation, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceNatureSupport, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServicePoleDisciplinaire, TServicesBaseTransactionnel)
+
+QV_DEFINIR_GETTER_SERVICE(IServiceDiscipline, GetServiceDiscipline)
+QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteDiscipline, GetServiceIntegriteDiscipline)
+QV_DEFINIR_GETTER_SERVICE(IServiceFonctionProf, GetServiceFonctionProf)
+QV_DEFINIR_GETTER_SERVICE(IServiceGrade, GetServiceGrade)
+QV_DEFINIR_GETTER_SERVICE(IServiceNatureSupport, GetServiceNatureSupport)
+
+// The disciplines.
+
+TServiceDiscipline::TServiceDiscipline(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDiscipline>(ABase)) {
+  if (!AListeProxies->ProxyRecense(IServiceDiscipline::IID)) {
+    Recenser<IServiceDiscipline>(CMasqueServicesBaseScolaire);
+    QV_DECLARER_CONVERSIONS_SERVICE(IServiceDiscipline, AListeProxies, ABase);
+  }
+  RecenserProxy(IServiceIntegriteDiscipline::IID, qv::Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
+}
+void TServiceDiscipline::CreerSurModele(const TypeDiscipline& ADiscipline, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, ADiscipline);
+}
+void TServiceDiscipline::Creer(const String& ANom, const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeDiscipline& D) {
+    D.Nom = ANom;
+    D.Libelle = ALibelle;
+  });
+}
+void TServiceDiscipline::ModifierNom(Cardinal N, const String& ANom) {
+  ModifierArticleVerifie(FTable, N, [&](TypeDiscipline& D) { D.Nom = ANom; });
+}
+void TServiceDiscipline::ModifierDisciplineGEP(Cardinal N, Cardinal ANumeroDisciplineGEP) {
+  VerifierReference<TXiDisciplineGEP>(BaseXi(), ANumeroDisciplineGEP);
+  ModifierArticleVerifie(FTable, N, [&](TypeDiscipline& D) { D.NumeroDisciplineGEP = ANumeroDisciplineGEP; });
+}
+TRef<IResultat> TServiceDiscipline::ModifierDisciplineGEPTableau(const TCardinalDynArray& ATableau,
+                                                                 Cardinal ANumeroDisciplineGEP,
+                                                                 TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierDisciplineGEP(N, ANumeroDisciplineGEP); });
+}
+void TServiceDiscipline::ModifierLibelle(Cardinal N, const String& ALibelle) {
+  ModifierArticleVerifie(FTable, N, [&](TypeDiscipline& D) { D.Libelle = ALibelle; });
+}
+Boolean TServiceDiscipline::EstNonUtilisee(Cardinal N) {
+  if (!FTable->ArticleExiste(N) || !FTable->EstSupprimable(N)) return false;
+  TBaseXi* B = BaseXi();
+  return NumerosDeChamp(TableDeBase<TXiMatiere>(B), &TypeMatiere::NumeroDiscipline, N).empty() &&
+         NumerosArticlesTels(*TableDeBase<TXiProfesseur>(B),
+                             [&](const TypeProfesseur& P) {
+                               return P.NumeroDiscipline == N || P.NumeroDisciplineRecrut == N;
+                             })
+             .empty() &&
+         NumerosDeChamp(TableDeBase<TXiRelationInspecteurDiscipline>(B), &TypeRelationInspecteurDiscipline::NumeroDiscipline, N)
+             .empty();
+}
+TRef<IResultat> TServiceDiscipline::SupprimerNonUtilisees(TypeOptionOperationTableau AOption) {
+  TCardinalDynArray NonUtilisees;
+  TypeParcoursXi Parcours;
+  FTable->InitialiserParcoursIndex(FTable->FIndexNom, Parcours);
+  while (FTable->Suivant(Parcours))
+    if (EstNonUtilisee(Parcours.FNumero)) NonUtilisees.push_back(Parcours.FNumero);
+  return SupprimerTableauArticles(this, FTable, NonUtilisees, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
+  TBaseXi* B = BaseXi();
+  switch (AEtape) {
+    case Matieres: return NumerosDeChamp(TableDeBase<TXiMatiere>(B), &TypeMatiere::NumeroDiscipline, N);
+    case Professeurs: return NumerosDeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroDiscipline, N);
+    case ProfesseursRecrutement:
+      return NumerosDeChamp(TableDeBase<TXiProfesseur>(B), &TypeProfesseur::NumeroDisciplineRecrut, N);
+    case RelationsInspecteur:
+      return NumerosDeChamp(TableDeBase<TXiRelationInspecteurDiscipline>(B),
+                            &TypeRelationInspecteurDiscipline::NumeroDiscipline, N);
+    default: return {};  // the curriculum and forecast tables are not built yet
+  }
+}
+void TServiceDiscipline::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
+    ServiceRecense<IServiceRelationMatiereMEF>(S)->ModifierDisciplineTableau(Liste(RelationsMatiereMEF, N), 0, A);
+    ServiceRecense<IServiceStructurePRV>(S)->ModifierDisciplineTableau(Liste(StructuresPRV, N), 0, A);
+    ServiceRecense<IServiceServicePrevisionnel>(S)->ModifierDisciplineTableau(Liste(ServicesPrevisionnels, N), 0, A);
+    ServiceRecense<IServiceProfesseurPrevisionnel>(S)->ModifierDisciplineTableau(Liste(ProfesseursPrevisionnels, N), 0, A);
+    ServiceRecense<IServiceMatiere>(S)->ModifierDisciplineTableau(Liste(Matieres, N), 0, A);
+    const TRef<IServiceProfesseur> Professeurs_ = ServiceRecense<IServiceProfesseur>(S);
+    Professeurs_->ModifierDisciplineTableau(Liste(Professeurs, N), 0, A);
+    Professeurs_->ModifierDisciplineRecrutTableau(Liste(ProfesseursRecrutement, N), 0, A);
+    ServiceRecense<IServiceStructureClassePrev>(S)->ModifierDisciplineTableau(Liste(StructuresClassePrev, N), 0, A);
+    ServiceRecense<IServiceRelationDisciplineStructurePRV>(S)->ModifierDisciplineTableau(Liste(RelationsStructurePRV, N), 0, A);
+    ServiceRecense<IServiceRelationInspecteurDiscipline>(S)->SupprimerTableau(Liste(RelationsInspecteur, N), A);
+  });
+}
+TRef<IResultat> TServiceDiscipline::SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+// The four teacher attributes: a label, the teachers that carry a deleted item left without one
+// through the teachers' array operation.
+
+#define QV_ATTRIBUT_PROFESSEUR_(Service, Nom, Champ, OperationProfesseur)                                     \
+  Service::Service(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)                              \
+      : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXi##Nom>(ABase)) {               \
+    Recenser<IService##Nom>(CMasqueServicesBaseScolaire);                                                       \
+    QV_DECLARER_CONVERSIONS_SERVICE(IService##Nom, AListeProxies, ABase);                                       \
+  }                                                                                                             \
+  void Service::CreerSurModele(const Type##Nom& AModele, Cardinal& ANumeroCree) {                               \
+    ANumeroCree = CreerArticleSurModele(FTable, AModele);                                                       \
+  }                                                                                                             \
+  void Service::ModifierLibelle(Cardinal N, const String& ALibelle) {                                           \
+    ModifierArticleVerifie(FTable, N, [&](Type##Nom& R) { R.Libelle = ALibelle; });                             \
+  }                                                                                                             \
+  TCardinalDynArray Service::Liste(Cardinal N) {                                                                \
+    return NumerosDeChamp(TableDeBase<TXiProfesseur>(BaseXi()), &TypeProfesseur::Champ, N);                     \
+  }                                                                                                             \
+  void Service::Supprimer(Cardinal N) {                                                                         \
+    SupprimerArticleAvecCascade(this, FTable, N, true, [&] {                                                    \
+      ServiceRecense<IServiceProfesseur>(ListeProxies())->OperationProfesseur(Liste(N), 0, OOT_AnnulerSiErreur); \
+    });                                                                                                         \
+  }
+
+QV_ATTRIBUT_PROFESSEUR_(TServiceFonctionProf, FonctionProf, NumeroFonctionProf, ModifierFonctionProfTableau)
+QV_ATTRIBUT_PROFESSEUR_(TServiceGrade, Grade, NumeroGrade, ModifierGradeTableau)
+QV_ATTRIBUT_PROFESSEUR_(TServiceModaliteAffectation, ModaliteAffectation, NumeroModaliteAffectation,
+                        ModifierModaliteAffectationTableau)
+QV_ATTRIBUT_PROFESSEUR_(TServiceNatureSupport, NatureSupport, NumeroNatureSupport, ModifierNatureSupportTableau)
+#undef QV_ATTRIBUT_PROFESSEUR_
+
+void TServiceFonctionProf::Creer(TypeOrigineCreationFonctionProf AOrigine, const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeFonctionProf& F) {
+    F.OrigineCreation = AOrigine;
+    F.Libelle = ALibelle;
+  });
+}
+void TServiceGrade::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeGrade& G) { G.Libelle = ALibelle; });
+}
+void TServiceModaliteAffectation::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeModaliteAffectation& M) { M.Libelle = ALibelle; });
+}
+void TServiceNatureSupport::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypeNatureSupport& N) { N.Libelle = ALibelle; });
+}
+
+// The disciplinary poles.
+
+TServicePoleDisciplinaire::TServicePoleDisciplinaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPoleDisciplinaire>(ABase)) {
+  Recenser<IServicePoleDisciplinaire>(CMasqueServicesBaseScolaire);
+  QV_DECLARER_CONVERSIONS_SERVICE(IServicePoleDisciplinaire, AListeProxies, ABase);
+}
+void TServicePoleDisciplinaire::CreerSurModele(const TypePoleDisciplinaire& APole, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleSurModele(FTable, APole);
+}
+void TServicePoleDisciplinaire::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
+  ANumeroCree = CreerArticleVide(FTable, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
+}
+void TServicePoleDisciplinaire::ModifierLibelle(Cardinal N, const String& ALibelle) {
+  ModifierArticleVerifie(FTable, N, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
+}
+void TServicePoleDisciplinaire::ModifierCoordinateur(Cardinal N, Cardinal ANumeroCoordinateur) {
+  VerifierReference<TXiProfesseur>(BaseXi(), ANumeroCoordinateur);
+  ModifierArticleVerifie(FTable, N, [&](TypePoleDisciplinaire& P) { P.NumeroCoordinateur = ANumeroCoordinateur; });
+}
+TRef<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(const TCardinalDynArray& ATableau,
+                                                                      Cardinal ANumeroCoordinateur,
+                                                                      TypeOptionOperationTableau AOption) {
+  return OperationTableau(
+      this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+      [&](Cardinal N) { ModifierCoordinateur(N, ANumeroCoordinateur); }, false);
+}
+TCardinalDynArray TServicePoleDisciplinaire::Liste(Cardinal) {
+  return {};  // the teacher-pole links' table is not built yet
+}
+void TServicePoleDisciplinaire::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, FTable, N, true, [&] {
+    ServiceRecense<IServiceRelationProfPoleDisciplinaire>(ListeProxies())->SupprimerTableau(Liste(N), OOT_AnnulerSiErreur);
+  });
+}
+
+void CreerServicesListesReferenceEnseignants(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TServiceDiscipline>(AListe, ABase);
+  Creer<TServiceFonctionProf>(AListe, ABase);
+  Creer<TServiceGrade>(AListe, ABase);
+  Creer<TServiceModaliteAffectation>(AListe, ABase);
+  Creer<TServiceNatureSupport>(AListe, ABase);
+  Creer<TServicePoleDisciplinaire>(AListe, ABase);
+}
+
+}  // namespace qv
