@@ -27,18 +27,6 @@ namespace qv {
 namespace test {
 namespace {
 
-class TInstanciateurConfigurationLettres : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurConfigurationLettres(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
-
 class LettresStockees : public StoreTest {
  protected:
   void SetUp() override {
@@ -48,13 +36,7 @@ class LettresStockees : public StoreTest {
   // A base of that kind and version whose templates (genre 2) and sent letters (genre 3) live
   // under the test's folder, holding teacher 1, guardian 2, student 3 and staff member 4 (idents).
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    auto Configuration = Creer<TConfigurationFichierExterne>();
-    std::filesystem::create_directories(Modeles());
-    std::filesystem::create_directories(FDossier.Chemin() / "envoyees");
-    Configuration->AjouterGenre(2, detail::DepuisCheminSysteme(Modeles()));
-    Configuration->AjouterGenre(3, detail::DepuisCheminSysteme(FDossier.Chemin() / "envoyees"));
-    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationLettres>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ConfigurerGenresFichiersExternes(ABase, {{2, Modeles()}, {3, FDossier.Chemin() / "envoyees"}});
     ABase.Charger(AProduit, AVersion);
     TypeProfesseur Professeur{};
     Professeur.Ident = 1;

@@ -29,18 +29,6 @@ namespace qv {
 namespace test {
 namespace {
 
-class TInstanciateurConfigurationImages : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurConfigurationImages(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
-
 class PublicationInternetStockee : public StoreTest {
  protected:
   void SetUp() override {
@@ -49,11 +37,7 @@ class PublicationInternetStockee : public StoreTest {
   }
   // A base whose categories' pictures (genre 6) live under the test's folder.
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    auto Configuration = Creer<TConfigurationFichierExterne>();
-    std::filesystem::create_directories(FDossier.Chemin() / "images");
-    Configuration->AjouterGenre(6, detail::DepuisCheminSysteme(FDossier.Chemin() / "images"));
-    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationImages>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ConfigurerGenresFichiersExternes(ABase, {{6, FDossier.Chemin() / "images"}});
     ABase.Charger(AProduit, AVersion);
   }
 };

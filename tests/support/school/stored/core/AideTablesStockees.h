@@ -6,9 +6,14 @@
 //   EXPECT_EQ(EcrireArticle(T, Numero), Octets);
 #pragma once
 
+#include <filesystem>
+#include <utility>
+
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "core/systeme/QVPath.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
 namespace test {
@@ -51,6 +56,30 @@ TOctetsBloc& ChaineCourteAnsi(TOctetsBloc& AOctets, const String& ATexte) {
   AOctets.Octet(static_cast<Byte>(ATexte.size()));
   for (size_t I = 0; I < N; ++I) AOctets.Octet(I < ATexte.size() ? static_cast<Byte>(ATexte[I]) : 0);
   return AOctets;
+}
+
+// Gives the base's external files, before it is loaded, the root folder of each genre (each made
+// when missing), so that the older records' files are registered under the test's folder.
+inline void ConfigurerGenresFichiersExternes(TBaseDorEssai& ABase,
+                                             std::initializer_list<std::pair<Cardinal, std::filesystem::path>> AGenres) {
+  class TInstanciateurConfigurationEssai : public TInstanciateurConfigurationFichierExterne {
+   public:
+    explicit TInstanciateurConfigurationEssai(TRef<IConfigurationFichierExterne> AConfiguration)
+        : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
+
+   protected:
+    TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
+
+   private:
+    TRef<IConfigurationFichierExterne> FConfiguration;
+  };
+  auto Configuration = Creer<TConfigurationFichierExterne>();
+  for (const auto& [Genre, Dossier] : AGenres) {
+    std::filesystem::create_directories(Dossier);
+    Configuration->AjouterGenre(Genre, detail::DepuisCheminSysteme(Dossier));
+  }
+  ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
+      Creer<TInstanciateurConfigurationEssai>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
 }
 
 }  // namespace test
