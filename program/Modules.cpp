@@ -25,6 +25,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 
@@ -80,6 +81,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
+    InstallerTraitementApresChargementPublicationInternet();
   }, [] { RetirerAccesOriginauxCopies(); });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.
