@@ -25,24 +25,33 @@ TXiClientServeur_* TableDuGenre(TNetXiDor& ATable, E AGenre) {
 
 }  // namespace
 
-Cardinal IdentIndividuInternetVersNumero(TNetXiDor& ATable, TypePublicationInternet APublication,
-                                         TypeGenreIndividu AGenre, Cardinal AIdent, TRef<IErreur>& AErreur) {
+namespace {
+
+// The author's ident into his number (ALecture) or back, "Individu inexistant" recorded in the
+// direction's own way for a genre the publication does not accept.
+Cardinal TraduireIndividu(TNetXiDor& ATable, TypePublicationInternet APublication, TypeGenreIndividu AGenre,
+                          Cardinal AValeur, TRef<IErreur>& AErreur, bool ALecture) {
   if (AGenre == tGI_Administratif) return 0;
   if (!IndividuAccepte(APublication, AGenre)) {
-    ATable.AjouterErreurDeserialisation(AErreur, Texte(SIndividuInexistant));
+    if (ALecture) ATable.AjouterErreurDeserialisation(AErreur, Texte(SIndividuInexistant));
+    else ATable.AjouterErreurSerialisation(AErreur, Texte(SIndividuInexistant));
     return 0;
   }
-  return IdentVersNumero(TableDuGenre(ATable, AGenre), AIdent, true, 0, false, AErreur, &ATable);
+  TXiClientServeur_* Table = TableDuGenre(ATable, AGenre);
+  return ALecture ? IdentVersNumero(Table, AValeur, true, 0, false, AErreur, &ATable)
+                  : NumeroVersIdent(Table, AValeur, true, 0, false, AErreur, &ATable);
+}
+
+}  // namespace
+
+Cardinal IdentIndividuInternetVersNumero(TNetXiDor& ATable, TypePublicationInternet APublication,
+                                         TypeGenreIndividu AGenre, Cardinal AIdent, TRef<IErreur>& AErreur) {
+  return TraduireIndividu(ATable, APublication, AGenre, AIdent, AErreur, true);
 }
 
 Cardinal NumeroIndividuInternetVersIdent(TNetXiDor& ATable, TypePublicationInternet APublication,
                                          TypeGenreIndividu AGenre, Cardinal ANumero, TRef<IErreur>& AErreur) {
-  if (AGenre == tGI_Administratif) return 0;
-  if (!IndividuAccepte(APublication, AGenre)) {
-    ATable.AjouterErreurSerialisation(AErreur, Texte(SIndividuInexistant));
-    return 0;
-  }
-  return NumeroVersIdent(TableDuGenre(ATable, AGenre), ANumero, true, 0, false, AErreur, &ATable);
+  return TraduireIndividu(ATable, APublication, AGenre, ANumero, AErreur, false);
 }
 
 Cardinal IdentPublicInternetVersNumero(TNetXiDor& ATable, TypePublicationInternet APublication,

@@ -146,13 +146,7 @@ TEST_F(ActualitesInternetStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   EXPECT_EQ(InfoType<TypeNetInternetReponseQuest>()->FTailleStockee, 32);
   EXPECT_EQ(InfoType<TypeNetInternetReponseQuestVLTAvant12_0_0>()->FTailleStockee, 32);
   EXPECT_EQ(sizeof(TypeNetInternetReponseQuestVLTAvant11_0_0), 40u);
-  struct TCas {
-    const char16_t* Table;
-    TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
-    const char16_t* Layout;
-  };
-  const TCas Cas[] = {
+  VerifierLayouts({
       {u"INTERNETINFOSDIVERSES", PQV_VELTRAC, {10}, u"TNetInternetInfosDiversesVLTAvant11_0_0"},
       {u"INTERNETINFOSDIVERSES", PQV_VELTRAC, {11, 5}, u"TNetInternetInfosDiversesVLTAvant12_0_0"},
       {u"INTERNETINFOSDIVERSES", PQV_VELTRAC, {12}, u"TNetInternetInfosDiversesDorvanAvant21_0_0"},
@@ -180,15 +174,7 @@ TEST_F(ActualitesInternetStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
       {u"INTERNETREPONSEQUEST", PQV_VELTRAC, {11}, u"TNetInternetReponseQuestVLTAvant12_0_0"},
       {u"INTERNETREPONSEQUEST", PQV_VELTRAC, {12}, u"TNetInternetReponseQuest"},
       {u"INTERNETREPONSEQUEST", PQV_DORVAN, {19}, u""},
-  };
-  for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
-    Base.Charger(C.Produit, C.Version);
-    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
-  }
+  });
 }
 
 TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {

@@ -82,13 +82,7 @@ TEST_F(LettresStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
   EXPECT_EQ(InfoType<TypeNetLettreEnvoyeeVLTAvant12_0_0>()->FTailleStockee, 32);
   EXPECT_EQ(sizeof(TypeNetLettreEnvoyeeVLTAvant11_0_0), 96u);
   EXPECT_EQ(InfoType<TypeNetLettreEnvoyeeKRTAvant16_0_0>()->FTailleStockee, 636);
-  struct TCas {
-    const char16_t* Table;
-    TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
-    const char16_t* Layout;
-  };
-  const TCas Cas[] = {
+  VerifierLayouts({
       {u"LETTRETYPE", PQV_KRT, {15}, u"TNetLettreTypeKRTAvant16_0_0"},
       {u"LETTRETYPE", PQV_KRT, {16}, u"TNetLettreTypeDorAvant20_0_0"},
       {u"LETTRETYPE", PQV_VELTRAC, {10, 9}, u"TNetLettreTypeVLTAvant11_0_0"},
@@ -107,15 +101,7 @@ TEST_F(LettresStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
       {u"LETTREENVOYEE", PQV_VELTRAC, {21}, u"TNetLettreEnvoyee"},
       {u"LETTREENVOYEE", PQV_ZQ, {8}, u"TNetLettreEnvoyee"},
       {u"LETTREENVOYEE", PQV_DORVAN, {19}, u""},
-  };
-  for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
-    Base.Charger(C.Produit, C.Version);
-    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
-  }
+  });
 }
 
 TEST_F(LettresStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {

@@ -59,13 +59,7 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   EXPECT_EQ(InfoType<TypeNetInternetListeReponse>()->FTailleStockee, 16);
   EXPECT_EQ(InfoType<TypeNetInternetListeReponseDorAvant2000>()->FTailleStockee, 74);
   EXPECT_EQ(sizeof(TypeNetInternetListeReponseVLTAvant11_0_0), 44u);
-  struct TCas {
-    const char16_t* Table;
-    TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
-    const char16_t* Layout;
-  };
-  const TCas Cas[] = {
+  VerifierLayouts({
       {u"INTERNETALIMENT", PQV_VELTRAC, {10}, u"TNetInternetAlimentVLTAvant11_0_0"},
       {u"INTERNETALIMENT", PQV_VELTRAC, {15}, u"TNetInternetAlimentDorAvant2000"},
       {u"INTERNETALIMENT", PQV_KRT, {15}, u""},
@@ -82,15 +76,7 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
       {u"INTERNETCATEGORIE", PQV_VELTRAC, {19}, u"TNetInternetCategorieVLTAvantDorvan"},
       {u"INTERNETCATEGORIE", PQV_KRT, {19}, u""},
       {u"INTERNETCATEGORIE", PQV_ZQ, {8}, u"TNetInternetCategorie"},
-  };
-  for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
-    Base.Charger(C.Produit, C.Version);
-    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
-  }
+  });
 }
 
 TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
