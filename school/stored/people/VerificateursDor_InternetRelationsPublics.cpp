@@ -88,8 +88,8 @@ std::vector<std::unique_ptr<TVerificationUnitaire>> Verifications(const char16_t
 
 void AjouterVerifications(TVerificateurTable& AVerificateur, const char16_t* AChampPublication,
                           std::vector<std::unique_ptr<TVerificationUnitaire>> AVerifications) {
-  AVerificateur.DeclarerCorrecteurReference(TRef<ICorrecteurArticle>(new TCorrecteurSuppression(true, AChampPublication)));
-  AVerificateur.DeclarerCorrecteurReference(TRef<ICorrecteurArticle>(new TCorrecteurSuppression(true, u"NumeroPublic")));
+  AVerificateur.DeclarerCorrecteurReference(TRef<ICorrecteurArticle>(Creer<TCorrecteurSuppression>(true, AChampPublication).get()));
+  AVerificateur.DeclarerCorrecteurReference(TRef<ICorrecteurArticle>(Creer<TCorrecteurSuppression>(true, u"NumeroPublic").get()));
   for (auto& V : AVerifications) AVerificateur.AjouterVerificationUnitaire(std::move(V));
 }
 

@@ -180,7 +180,8 @@ TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {
     throw Exception(u"refusé");
   });
   FNet->MiseAJourVersion(CreerVersion({21, 0, 0, 15}));
-  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_CompetenceAutoEvaluation", u"EMV_ExamensBrevet",
+  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_RelationsPublicsInternet", u"EMV_CompetenceAutoEvaluation",
+                                                 u"EMV_ExamensBrevet",
                                                  u"EMV_RapportAuthentifiants", u"EMV_MetaMatieresParDefaut"}));
 }
 
