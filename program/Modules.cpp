@@ -27,6 +27,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 
@@ -82,6 +83,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementEleves();
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
+    InstallerTraitementApresChargementPublicationInternet();
     InstallerSynchronisationCopiesApresChargement();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});

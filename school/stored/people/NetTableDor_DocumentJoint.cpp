@@ -27,6 +27,23 @@ void ConvertirDocumentJoint(const TTable& ATable, const TNet& ANet, Cardinal AId
 
 }  // namespace
 
+void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet, Cardinal AIdentArticle,
+                        TypeLienExterne& AXi, TRef<IErreur>& AErreur) {
+  AXi.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(ANet.NatureDocument, AErreur);
+  AXi.LibellePublie = ANet.LibellePublie;
+  AXi.AdressePhysique = ANet.AdressePhysique;
+  AXi.NumeroFichierExterne = ATable.IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, false, AErreur,
+                                                                        u"IdentFichierExterne", AIdentArticle);
+}
+
+void LienExterneXiEnNet(const TNetXiDor& ATable, const TypeLienExterne& AXi, TypeNetLienExterne& ANet,
+                        TRef<IErreur>& AErreur) {
+  ANet.NatureDocument = AXi.NatureDocument;
+  ANet.LibellePublie = AXi.LibellePublie;
+  ANet.AdressePhysique = AXi.AdressePhysique;
+  ANet.IdentFichierExterne = ATable.NumeroVersIdent<TXiFichierExterne>(AXi.NumeroFichierExterne, false, AErreur);
+}
+
 String ExtensionAdressePhysique(StringView AAdresse) {
   const size_t Point = AAdresse.find_last_of(u".\\:");
   if (Point == StringView::npos || AAdresse[Point] != u'.') return {};
@@ -36,23 +53,14 @@ String ExtensionAdressePhysique(StringView AAdresse) {
 void TNetDocumentJoint::ConvertirNetEnXi(const TypeNetDocumentJoint& ANet, TypeDocumentJoint& AXi, TRef<IErreur>& AErreur,
                                          Integer) {
   ConvertirDocumentJoint(*this, ANet, ANet.IdentProfesseur, AXi, AErreur);
-  const TypeNetLienExterne& L = ANet.LienExterne;
-  AXi.LienExterne.NatureDocument = EnumerationStockee<TypeNatureLienExterne>(L.NatureDocument, AErreur);
-  AXi.LienExterne.LibellePublie = L.LibellePublie;
-  AXi.LienExterne.AdressePhysique = L.AdressePhysique;
-  AXi.LienExterne.NumeroFichierExterne =
-      IdentVersNumero<TXiFichierExterne>(L.IdentFichierExterne, false, AErreur, u"IdentFichierExterne", ANet.Ident);
+  LienExterneNetEnXi(*this, ANet.LienExterne, ANet.Ident, AXi.LienExterne, AErreur);
 }
 
 void TNetDocumentJoint::ConvertirXiEnNet(const TypeDocumentJoint& AXi, TypeNetDocumentJoint& ANet, TRef<IErreur>& AErreur,
                                          Cardinal, Integer) {
   ANet.Ident = AXi.Ident;
   ANet.IdentProfesseur = NumeroVersIdent<TXiProfesseur>(AXi.NumeroProfesseur, true, AErreur);
-  TypeNetLienExterne& L = ANet.LienExterne;
-  L.NatureDocument = AXi.LienExterne.NatureDocument;
-  L.LibellePublie = AXi.LienExterne.LibellePublie;
-  L.AdressePhysique = AXi.LienExterne.AdressePhysique;
-  L.IdentFichierExterne = NumeroVersIdent<TXiFichierExterne>(AXi.LienExterne.NumeroFichierExterne, false, AErreur);
+  LienExterneXiEnNet(*this, AXi.LienExterne, ANet.LienExterne, AErreur);
 }
 
 void TNetDocumentJointVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetDocumentJointVLTAvant12_0_0& ANet,

@@ -31,4 +31,12 @@ namespace qv {
 // included; empty when there is none.
 String ExtensionAdressePhysique(StringView AAdresse);
 
+// The stored link of a document (the teachers' and the establishment's) and back: the kind checked
+// on reading, the file a reference that may be 0 (AIdentArticle names the document in the
+// journal).
+void LienExterneNetEnXi(const TNetXiDor& ATable, const TypeNetLienExterne& ANet, Cardinal AIdentArticle,
+                        TypeLienExterne& AXi, TRef<IErreur>& AErreur);
+void LienExterneXiEnNet(const TNetXiDor& ATable, const TypeLienExterne& AXi, TypeNetLienExterne& ANet,
+                        TRef<IErreur>& AErreur);
+
 }  // namespace qv

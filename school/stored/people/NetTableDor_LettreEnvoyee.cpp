@@ -161,59 +161,25 @@ void ConvertirLettreVLTAvant12(TNetXiDor& ATable, const TNet& ANet, TypeLettreEn
 
 QV_DEFINIR_CLASSE(TNetLettreEnvoyee, TNetLettreEnvoyeeCP)
 
-void TNetLettreEnvoyeeCP::ConvertirNetEnXi(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AXi,
-                                           TRef<IErreur>& AErreur, Integer) {
-  AXi.Ident = ANet.Ident;
-  AXi._GenreDestinataire = ANet._GenreDestinataire;
-  AXi.NomDestinataire = ANet.NomDestinataire;
-  AXi._GenreCible = ANet._GenreCible;
-  AXi.NomCible = ANet.NomCible;
-  AXi.NomClasseCible = ANet.NomClasseCible;
-  AXi._Categorie = ANet._Categorie;
-  AXi.DateEnvoi = ANet.DateEnvoi;
-  AXi.NumeroFichierExterne =
-      IdentVersNumero<TXiFichierExterne>(ANet.IdentFichierExterne, true, AErreur, u"IdentFichierExterne", ANet.Ident);
-  AXi.LibelleLettreType = ANet.LibelleLettreType;
-  AXi.NumeroLettreType = IdentVersNumero<TXiLettreType>(ANet.IdentLettreType, false, AErreur);
-  AXi.ProduitEnvoyeur = ANet.ProduitEnvoyeur;
-  AXi.NumeroEntete = IdentVersNumero<TXiEntete>(ANet.IdentEntete, false, AErreur);
-  AXi.Media = ANet.Media;
-}
-
-void TNetLettreEnvoyeeCP::ConvertirXiEnNet(const TypeLettreEnvoyeeCP& AXi, TypeNetLettreEnvoyeeCP& ANet,
-                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet._GenreDestinataire = AXi._GenreDestinataire;
-  ANet.NomDestinataire = AXi.NomDestinataire;
-  ANet._GenreCible = AXi._GenreCible;
-  ANet.NomCible = AXi.NomCible;
-  ANet.NomClasseCible = AXi.NomClasseCible;
-  ANet._Categorie = AXi._Categorie;
-  ANet.DateEnvoi = AXi.DateEnvoi;
-  ANet.IdentFichierExterne = NumeroVersIdent<TXiFichierExterne>(AXi.NumeroFichierExterne, true, AErreur);
-  ANet.LibelleLettreType = AXi.LibelleLettreType;
-  ANet.IdentLettreType = NumeroVersIdent<TXiLettreType>(AXi.NumeroLettreType, false, AErreur);
-  ANet.ProduitEnvoyeur = AXi.ProduitEnvoyeur;
-  ANet.IdentEntete = NumeroVersIdent<TXiEntete>(AXi.NumeroEntete, false, AErreur);
-  ANet.Media = AXi.Media;
-}
-
 void TNetLettreEnvoyee::ConvertirNetEnXi(const TypeNetLettreEnvoyeeCP& ANet, TypeLettreEnvoyeeCP& AXi,
                                          TRef<IErreur>& AErreur, Integer AFlag) {
-  // An unknown kind leaves its number 0; the other person is still converted.
-  if (ANet._GenreDestinataire >= GIM_Professeur && ANet._GenreDestinataire <= GIM_RespEntreprise)
-    AXi.NumeroDestinataire =
-        IdentIndividuVersNumero(*this, ANet._GenreDestinataire, ANet.IdentDestinataire, false, AErreur);
-  if (ANet._GenreCible >= GIM_Professeur && ANet._GenreCible <= GIM_RespEntreprise)
-    AXi.NumeroCible = IdentIndividuVersNumero(*this, ANet._GenreCible, ANet.IdentCible, false, AErreur);
+  // The shared conversion copies the two persons' idents; each becomes its number in the table
+  // of its kind, an unknown kind leaving 0 (the other person is still converted).
   TNetLettreEnvoyeeCP::ConvertirNetEnXi(ANet, AXi, AErreur, AFlag);
+  AXi.NumeroDestinataire =
+      ANet._GenreDestinataire >= GIM_Professeur && ANet._GenreDestinataire <= GIM_RespEntreprise
+          ? IdentIndividuVersNumero(*this, ANet._GenreDestinataire, ANet.IdentDestinataire, false, AErreur)
+          : 0;
+  AXi.NumeroCible = ANet._GenreCible >= GIM_Professeur && ANet._GenreCible <= GIM_RespEntreprise
+                        ? IdentIndividuVersNumero(*this, ANet._GenreCible, ANet.IdentCible, false, AErreur)
+                        : 0;
 }
 
 void TNetLettreEnvoyee::ConvertirXiEnNet(const TypeLettreEnvoyeeCP& AXi, TypeNetLettreEnvoyeeCP& ANet,
                                          TRef<IErreur>& AErreur, Cardinal ANumero, Integer AFlag) {
+  TNetLettreEnvoyeeCP::ConvertirXiEnNet(AXi, ANet, AErreur, ANumero, AFlag);
   ANet.IdentDestinataire = NumeroIndividuVersIdent(*this, AXi._GenreDestinataire, AXi.NumeroDestinataire, AErreur);
   ANet.IdentCible = NumeroIndividuVersIdent(*this, AXi._GenreCible, AXi.NumeroCible, AErreur);
-  TNetLettreEnvoyeeCP::ConvertirXiEnNet(AXi, ANet, AErreur, ANumero, AFlag);
 }
 
 void TNetLettreEnvoyeeVLTAvant20_0_0::ConvertirNetEnXi(const TypeNetLettreEnvoyeeVLTAvant20_0_0& ANet,

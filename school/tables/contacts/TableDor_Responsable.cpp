@@ -1,8 +1,13 @@
 #include "school/tables/contacts/TableDor_Responsable.h"
 
+#include "common/TableCP_DozeZod.h"
 #include "core/base/Chaines.h"
+#include "school/tables/contacts/TableDor_Profession.h"
+#include "school/tables/contacts/TableDor_Situation.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "tables/TableDor.h"
 

@@ -145,7 +145,8 @@ TEST_F(NetBaseClientServeurVLT, ApresChargementLeControlePuisLesMisesAJourEtLaCo
   TNetBaseClientServeurVLT::DefinirControleApresChargement({});
 
   EXPECT_EQ(Etapes.FAppels,
-            (std::vector<String>{u"Controle", u"EMV_DroitsPublipostage", u"EMV_CompetenceAutoEvaluation",
+            (std::vector<String>{u"Controle", u"EMV_RelationsPublicsInternet", u"EMV_DroitsPublipostage",
+                                 u"EMV_CompetenceAutoEvaluation",
                                  u"EMV_InfosBrevet", u"EMV_SousItems", u"EMV_AutorisationsPersonnels",
                                  u"EMV_ExamensBrevet", u"EMV_MasquerHistoireDesArts", u"EMV_EmailAutoriseEleves",
                                  u"EMV_AutorisationsProfesseursWeb", u"EMV_RapportAuthentifiants",
@@ -179,7 +180,8 @@ TEST_F(NetBaseClientServeurVLT, UneEtapeQuiLeveNArretePasLesSuivantes) {
     throw Exception(u"refusé");
   });
   FNet->MiseAJourVersion(CreerVersion({21, 0, 0, 15}));
-  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_CompetenceAutoEvaluation", u"EMV_ExamensBrevet",
+  EXPECT_EQ(Etapes.FAppels, (std::vector<String>{u"EMV_RelationsPublicsInternet", u"EMV_CompetenceAutoEvaluation",
+                                                 u"EMV_ExamensBrevet",
                                                  u"EMV_RapportAuthentifiants", u"EMV_MetaMatieresParDefaut"}));
 }
 

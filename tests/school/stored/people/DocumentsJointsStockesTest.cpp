@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/support/school/stored/core/AideBaseDor.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "tests/support/school/stored/people/AideParametresBaseDor.h"
 #include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"
@@ -19,18 +20,6 @@ namespace qv {
 namespace test {
 namespace {
 
-class TInstanciateurConfigurationEssai : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurConfigurationEssai(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
-
 class DocumentsJointsStockes : public StoreTest {
  protected:
   struct TNetXiLecture : TNetXi {
@@ -43,12 +32,7 @@ class DocumentsJointsStockes : public StoreTest {
   // A base of that kind and version holding the teacher of ident 8, its documents' files (genre
   // 1) under the test's folder.
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    auto Configuration = Creer<TConfigurationFichierExterne>();
-    const std::filesystem::path Racine = FDossier.Chemin() / "documents";
-    std::filesystem::create_directories(Racine);
-    Configuration->AjouterGenre(1, detail::DepuisCheminSysteme(Racine));
-    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationEssai>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ConfigurerGenresFichiersExternes(ABase, {{1, FDossier.Chemin() / "documents"}});
     ABase.Charger(AProduit, AVersion);
     TypeProfesseur Professeur{};
     Professeur.Ident = 8;

@@ -27,18 +27,6 @@ namespace qv {
 namespace test {
 namespace {
 
-class TInstanciateurConfigurationLettres : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurConfigurationLettres(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
-
 class LettresStockees : public StoreTest {
  protected:
   void SetUp() override {
@@ -48,13 +36,7 @@ class LettresStockees : public StoreTest {
   // A base of that kind and version whose templates (genre 2) and sent letters (genre 3) live
   // under the test's folder, holding teacher 1, guardian 2, student 3 and staff member 4 (idents).
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    auto Configuration = Creer<TConfigurationFichierExterne>();
-    std::filesystem::create_directories(Modeles());
-    std::filesystem::create_directories(FDossier.Chemin() / "envoyees");
-    Configuration->AjouterGenre(2, detail::DepuisCheminSysteme(Modeles()));
-    Configuration->AjouterGenre(3, detail::DepuisCheminSysteme(FDossier.Chemin() / "envoyees"));
-    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationLettres>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ConfigurerGenresFichiersExternes(ABase, {{2, Modeles()}, {3, FDossier.Chemin() / "envoyees"}});
     ABase.Charger(AProduit, AVersion);
     TypeProfesseur Professeur{};
     Professeur.Ident = 1;
@@ -100,13 +82,7 @@ TEST_F(LettresStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
   EXPECT_EQ(InfoType<TypeNetLettreEnvoyeeVLTAvant12_0_0>()->FTailleStockee, 32);
   EXPECT_EQ(sizeof(TypeNetLettreEnvoyeeVLTAvant11_0_0), 96u);
   EXPECT_EQ(InfoType<TypeNetLettreEnvoyeeKRTAvant16_0_0>()->FTailleStockee, 636);
-  struct TCas {
-    const char16_t* Table;
-    TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
-    const char16_t* Layout;
-  };
-  const TCas Cas[] = {
+  VerifierLayouts({
       {u"LETTRETYPE", PQV_KRT, {15}, u"TNetLettreTypeKRTAvant16_0_0"},
       {u"LETTRETYPE", PQV_KRT, {16}, u"TNetLettreTypeDorAvant20_0_0"},
       {u"LETTRETYPE", PQV_VELTRAC, {10, 9}, u"TNetLettreTypeVLTAvant11_0_0"},
@@ -125,15 +101,7 @@ TEST_F(LettresStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
       {u"LETTREENVOYEE", PQV_VELTRAC, {21}, u"TNetLettreEnvoyee"},
       {u"LETTREENVOYEE", PQV_ZQ, {8}, u"TNetLettreEnvoyee"},
       {u"LETTREENVOYEE", PQV_DORVAN, {19}, u""},
-  };
-  for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
-    Base.Charger(C.Produit, C.Version);
-    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
-  }
+  });
 }
 
 TEST_F(LettresStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {

@@ -29,18 +29,6 @@ namespace qv {
 namespace test {
 namespace {
 
-class TInstanciateurConfigurationImages : public TInstanciateurConfigurationFichierExterne {
- public:
-  explicit TInstanciateurConfigurationImages(TRef<IConfigurationFichierExterne> AConfiguration)
-      : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
-
- protected:
-  TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
-
- private:
-  TRef<IConfigurationFichierExterne> FConfiguration;
-};
-
 class PublicationInternetStockee : public StoreTest {
  protected:
   void SetUp() override {
@@ -49,11 +37,7 @@ class PublicationInternetStockee : public StoreTest {
   }
   // A base whose categories' pictures (genre 6) live under the test's folder.
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    auto Configuration = Creer<TConfigurationFichierExterne>();
-    std::filesystem::create_directories(FDossier.Chemin() / "images");
-    Configuration->AjouterGenre(6, detail::DepuisCheminSysteme(FDossier.Chemin() / "images"));
-    ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
-        Creer<TInstanciateurConfigurationImages>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
+    ConfigurerGenresFichiersExternes(ABase, {{6, FDossier.Chemin() / "images"}});
     ABase.Charger(AProduit, AVersion);
   }
 };
@@ -75,13 +59,7 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   EXPECT_EQ(InfoType<TypeNetInternetListeReponse>()->FTailleStockee, 16);
   EXPECT_EQ(InfoType<TypeNetInternetListeReponseDorAvant2000>()->FTailleStockee, 74);
   EXPECT_EQ(sizeof(TypeNetInternetListeReponseVLTAvant11_0_0), 44u);
-  struct TCas {
-    const char16_t* Table;
-    TypeProduitQuorvale Produit;
-    std::initializer_list<Byte> Version;
-    const char16_t* Layout;
-  };
-  const TCas Cas[] = {
+  VerifierLayouts({
       {u"INTERNETALIMENT", PQV_VELTRAC, {10}, u"TNetInternetAlimentVLTAvant11_0_0"},
       {u"INTERNETALIMENT", PQV_VELTRAC, {15}, u"TNetInternetAlimentDorAvant2000"},
       {u"INTERNETALIMENT", PQV_KRT, {15}, u""},
@@ -98,15 +76,7 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
       {u"INTERNETCATEGORIE", PQV_VELTRAC, {19}, u"TNetInternetCategorieVLTAvantDorvan"},
       {u"INTERNETCATEGORIE", PQV_KRT, {19}, u""},
       {u"INTERNETCATEGORIE", PQV_ZQ, {8}, u"TNetInternetCategorie"},
-  };
-  for (const TCas& C : Cas) {
-    TBaseDorEssai Base;
-    Base.Charger(C.Produit, C.Version);
-    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
-    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
-        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
-        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
-  }
+  });
 }
 
 TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {

@@ -1,14 +1,24 @@
-// What the tests of one stored table's layouts share: its stored table in a test base, one
-// article read from hand-built bytes and written back, and the bytes of the older short texts.
+// What the tests of one stored table's layouts share: the layout each base gets, its stored table
+// in a test base, one article read from hand-built bytes and written back, the bytes of the older
+// short texts, and the external files' folders of a test base.
 //
 //   TNetXi& T = StockeeDe(Base, u"GRADE");
 //   LireArticles(T, Octets, 1, Erreur);
 //   EXPECT_EQ(EcrireArticle(T, Numero), Octets);
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <utility>
+
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "core/base/Unicode.h"
+#include "core/objets/Version.h"
+#include "core/systeme/QVPath.h"
+#include "school/tables/core/TableCP_FichierExterne.h"
 
 namespace qv {
 namespace test {
@@ -51,6 +61,50 @@ TOctetsBloc& ChaineCourteAnsi(TOctetsBloc& AOctets, const String& ATexte) {
   AOctets.Octet(static_cast<Byte>(ATexte.size()));
   for (size_t I = 0; I < N; ++I) AOctets.Octet(I < ATexte.size() ? static_cast<Byte>(ATexte[I]) : 0);
   return AOctets;
+}
+
+// One base's expected layout for a stored table: its class name, empty when the base's version
+// comes before the table.
+struct TCasLayout {
+  const char16_t* Table;
+  TypeProduitQuorvale Produit;
+  std::initializer_list<Byte> Version;
+  const char16_t* Layout;
+};
+// Each case's table in a base of its product and version has the expected layout.
+inline void VerifierLayouts(std::initializer_list<TCasLayout> ACas) {
+  for (const TCasLayout& C : ACas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
+    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
+        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
+        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u"."));
+  }
+}
+
+// Gives the base's external files, before it is loaded, the root folder of each genre (each made
+// when missing), so that the older records' files are registered under the test's folder.
+inline void ConfigurerGenresFichiersExternes(TBaseDorEssai& ABase,
+                                             std::initializer_list<std::pair<Cardinal, std::filesystem::path>> AGenres) {
+  class TInstanciateurConfigurationEssai : public TInstanciateurConfigurationFichierExterne {
+   public:
+    explicit TInstanciateurConfigurationEssai(TRef<IConfigurationFichierExterne> AConfiguration)
+        : TInstanciateurConfigurationFichierExterne(nullptr), FConfiguration(std::move(AConfiguration)) {}
+
+   protected:
+    TRef<IConfigurationFichierExterne> InstancierConfiguration() override { return FConfiguration; }
+
+   private:
+    TRef<IConfigurationFichierExterne> FConfiguration;
+  };
+  auto Configuration = Creer<TConfigurationFichierExterne>();
+  for (const auto& [Genre, Dossier] : AGenres) {
+    std::filesystem::create_directories(Dossier);
+    Configuration->AjouterGenre(Genre, detail::DepuisCheminSysteme(Dossier));
+  }
+  ABase.Xi().Table<TXiFichierExterne>()->SetInstanciateurConfiguration(TRef<IInstanciateurConfigurationFichierExterne>(
+      Creer<TInstanciateurConfigurationEssai>(TRef<IConfigurationFichierExterne>(Configuration.get())).get()));
 }
 
 }  // namespace test

@@ -1,0 +1,24 @@
+// The published events' stored layouts (stored name "INTERNETEVENEMENT", table
+// TXiInternetEvenement, in a file ".IEV" of its own in the older bases that had one), written by
+// the build from school/tables/contacts/TableDor_InternetEvenement.schema, and their conversions:
+//
+//   PQV_VELTRAC < 11   TNetInternetEvenementVLTAvant11_0_0   336 bytes (aligned)  read only
+//   any other < 20     TNetInternetEvenementDorAvant2000     662 bytes  read only
+//   >= 20 < 21         TNetInternetEvenementAvant21_0_0       56 bytes  read only
+//   otherwise          TNetInternetEvenement                  62 bytes
+//
+// TypeNetInternetEvenement (packed; a string counts 4 bytes): 0 Ident  4 Titre  8 DateDeDebut
+//   16 DateDeFin  24 HeureDeDebut  32 HeureDeFin  40 SansHoraire  41 Couleur  45 Commentaire
+//   49 Publie  50 Genre  51 IdentKRTSession (the timetabling product's own ident, copied)
+//   55 ListePublics  56 GenreIndividu  57 IdentIndividu: the author in his genre's table, none for
+//   the administration; inspectors, staff and teachers write events, any other genre leaves 0
+//   and records "Individu inexistant"  61 Verrouille.
+// Before 21 the record stops at ListePublics: no author, not locked; before 20 its texts are
+// short strings; this product below 11 holds counted ANSI strings and neither genre, session nor
+// publics: an other event, for the parents only.
+// The current layout and this product's below 11 convert nothing for a deletion.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.enregistrement.h"
+#include "school/stored/people/NetTableDor_InternetEvenement.schema.h"

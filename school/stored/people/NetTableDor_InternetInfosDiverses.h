@@ -1,0 +1,25 @@
+// The published news' stored layouts (stored name "INTERNETINFOSDIVERSES", table
+// TXiInternetInfosDiverses, in a file ".IID" of its own in the older bases that had one),
+// written by the build from school/tables/contacts/TableDor_InternetInfosDiverses.schema, and
+// their conversions:
+//
+//   PQV_VELTRAC < 11         TNetInternetInfosDiversesVLTAvant11_0_0     720 bytes (aligned)  read only
+//   PQV_VELTRAC >= 11 < 12   TNetInternetInfosDiversesVLTAvant12_0_0    1369 bytes  read only
+//   any other < 21           TNetInternetInfosDiversesDorvanAvant21_0_0   62 bytes  read only
+//   otherwise                TNetInternetInfosDiverses                     67 bytes
+//
+// TypeNetInternetInfosDiverses (packed; a string counts 4 bytes): 0 Ident  4 IdentCategorie
+//   (required)  8 IdentEnumere  12 Titre  16 TitreQuestion  20 Signataire  24 GenreReponse (four
+//   bytes)  28 DateCreation  36 DateDePublicationDebut  44 DateDePublicationFin  52 InfoPubliee
+//   53 TexteQuestion  57 TailleReponse  61 ListePublics (1)  62 GenreIndividu (1)
+//   63 IdentIndividu: the author in his genre's table, none for the administration; only staff
+//   and teachers write news, any other genre leaves 0 and records "Individu inexistant".
+// Before 21 the record stops at ListePublics: no author. This product's 11 holds short strings
+//   and its question's text as an article of the older texts table; below 11 the strings are
+//   counted ANSI ones and the news goes to the parents only.
+// The layouts convert nothing for a deletion.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.enregistrement.h"
+#include "school/stored/people/NetTableDor_InternetInfosDiverses.schema.h"

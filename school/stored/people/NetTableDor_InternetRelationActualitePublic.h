@@ -1,0 +1,17 @@
+// The news' publics' stored layouts (stored name "INTERNETRELATIONACTUALITEPUBLIC", table
+// TXiInternetRelationActualitePublic, in a file ".IPA" of its own in the older bases that had
+// one), written by the build from
+// school/tables/contacts/TableDor_InternetRelationActualitePublic.schema, and their conversions:
+//
+//   PQV_VELTRAC < 12   TNetInternetRelationActualitePublicVLTAvant12_0_0  14 bytes  read only
+//   otherwise          TNetInternetRelationActualitePublic                14 bytes
+//
+// 0 Ident  4 IdentInternetActualite (required)  8 IdentPublic: required in the table of
+// 12 GenrePublic (every genre)  13 ActualiteLu. A genre outside the enumeration leaves the public 0
+// without error. Below 12 an inspector's or a staff member's ident is first translated from this
+// product's older staff ("AgentVltEnInspecteurPedagogique", "AgentVltEnPersonnel").
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.enregistrement.h"
+#include "school/stored/people/NetTableDor_InternetRelationActualitePublic.schema.h"

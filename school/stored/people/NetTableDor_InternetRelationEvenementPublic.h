@@ -1,0 +1,17 @@
+// The events' publics' stored layouts (stored name "INTERNETRELATIONEVENEMENTPUBLIC", table
+// TXiInternetRelationEvenementPublic, in a file ".IPE" of its own in the older bases that had
+// one), written by the build from
+// school/tables/contacts/TableDor_InternetRelationEvenementPublic.schema, and their conversions:
+//
+//   PQV_VELTRAC < 12   TNetInternetRelationEvenementPublicVLTAvant12_0_0  13 bytes  read only
+//   otherwise          TNetInternetRelationEvenementPublic                13 bytes
+//
+// 0 Ident  4 IdentInternetEvenement (required)  8 IdentPublic: required in the table of
+// 12 GenrePublic for classes, groups, teachers, inspectors and staff; guardians, students, tutors
+// and any other genre leave the public 0 without error. Below 12 an inspector's or a staff
+// member's ident is first translated from this product's older staff.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.enregistrement.h"
+#include "school/stored/people/NetTableDor_InternetRelationEvenementPublic.schema.h"

@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_InternetRelationActualiteDocJointEtablissement.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiInternetRelationActualiteDocJointEtablissement)
+
+}  // namespace qv

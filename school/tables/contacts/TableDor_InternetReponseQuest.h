@@ -1,0 +1,4 @@
+// The table of TableDor_InternetReponseQuest.schema, without rules of its own.
+#pragma once
+
+#include "school/tables/contacts/TableDor_InternetReponseQuest.schema.h"

@@ -1,0 +1,9 @@
+#include "school/tables/core/TableDor_DocJointEtablissement.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiDocJointEtablissement)
+
+}  // namespace qv

@@ -1,0 +1,93 @@
+// The served base's step over the publics of the published news and events: below 11.0.0.8 (or
+// while converting) the relations whose news item, event or public is gone are deleted, each
+// journalled once a copy of the file as read exists; an event's guardian, student or tutor public
+// is not checked.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/config/JournauxEssai.h"
+#include "school/helpers/VltPublicationInternet.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "school/tables/contacts/TableDor_InternetCategorie.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
+#include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+using VltPublicationInternet = BaseCourante;
+
+TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUneBaseAncienne) {
+  DossierTemporaire Dossier;
+  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
+  FNetBase->SetNomFichier(Dossier.Fichier("Base.vlt"), false);
+  TJournauxEssaiPublies Journaux;
+  InstallerTraitementApresChargementPublicationInternet();
+  const TTravailEtapeClientServeur Etape = DefinirEtapeClientServeur(EMV_RelationsPublicsInternet, {});
+  DefinirEtapeClientServeur(EMV_RelationsPublicsInternet, Etape);
+  ASSERT_TRUE(Etape);
+
+  TypeInternetCategorie Categorie{};
+  Categorie.Ident = 7;
+  TypeInternetInfosDiverses Actualite{};
+  Actualite.Ident = 10;
+  Actualite.NumeroCategorie = FBase->Table<TXiInternetCategorie>()->CreerArticleSansControle(Categorie);
+  const Cardinal A = FBase->Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(Actualite);
+  TypeInternetEvenement Evenement{};
+  Evenement.Ident = 11;
+  const Cardinal V = FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(Evenement);
+  const Cardinal E = Eleve(u"Eleve");
+  auto& PublicsActualites = *FBase->Table<TXiInternetRelationActualitePublic>();
+  auto& PublicsEvenements = *FBase->Table<TXiInternetRelationEvenementPublic>();
+  auto PublicActualite = [&](Cardinal AIdent, Cardinal AActualite, TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    TypeInternetRelationActualitePublic R{};
+    R.Ident = AIdent;
+    R.NumeroInternetActualite = AActualite;
+    R.GenrePublic = AGenre;
+    R.NumeroPublic = APublic;
+    return PublicsActualites.CreerArticleSansControle(R);
+  };
+  auto PublicEvenement = [&](Cardinal AIdent, TypeGenreInternetPublic AGenre, Cardinal APublic) {
+    TypeInternetRelationEvenementPublic R{};
+    R.Ident = AIdent;
+    R.NumeroInternetEvenement = V;
+    R.GenrePublic = AGenre;
+    R.NumeroPublic = APublic;
+    return PublicsEvenements.CreerArticleSansControle(R);
+  };
+  const Cardinal Bon = PublicActualite(21, A, InternetPublic_Eleve, E);
+  const Cardinal SansPublic = PublicActualite(22, A, InternetPublic_Eleve, 0);
+  const Cardinal SansActualite = PublicActualite(23, 0, InternetPublic_Eleve, E);
+  const Cardinal EleveNonVerifie = PublicEvenement(24, InternetPublic_Eleve, 0);
+  const Cardinal SansClasse = PublicEvenement(25, InternetPublic_Classe, 0);
+
+  EXPECT_EQ(CorrigerRelationsPublicsInternetApresChargement(CreerVersion({11, 0, 0, 8}), *FNetBase), 0);
+  EXPECT_TRUE(PublicsActualites.ArticleExiste(SansPublic));
+  EXPECT_TRUE(Journaux->FEntrees.empty());
+
+  EXPECT_EQ(CorrigerRelationsPublicsInternetApresChargement(CreerVersion({11, 0, 0, 7}), *FNetBase), 3);
+  EXPECT_TRUE(PublicsActualites.ArticleExiste(Bon));
+  EXPECT_FALSE(PublicsActualites.ArticleExiste(SansPublic));
+  EXPECT_FALSE(PublicsActualites.ArticleExiste(SansActualite));
+  EXPECT_TRUE(PublicsEvenements.ArticleExiste(EleveNonVerifie));
+  EXPECT_FALSE(PublicsEvenements.ArticleExiste(SansClasse));
+  EXPECT_TRUE(std::filesystem::exists(Dossier.Chemin() / "Base.lu-11.0.0.7.vlt"));
+  ASSERT_EQ(Journaux->FEntrees.size(), 3u);
+  const auto Journalise = [&](const String& ATexte) {
+    return std::any_of(Journaux->FEntrees.begin(), Journaux->FEntrees.end(),
+                       [&](const String& L) { return L.find(ATexte) != String::npos; });
+  };
+  EXPECT_TRUE(Journalise(u" 22"));
+  EXPECT_TRUE(Journalise(u"NumeroInternetActualite incorrect"));
+  EXPECT_TRUE(Journalise(u"NumeroPublic incorrect"));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
