@@ -12,6 +12,8 @@
 #include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -316,14 +318,17 @@ void TraitementApresChargementBaseEleves(const TypeVersion& AVersionLue, TNetBas
     });
   if (AParties & 2u)
     for (Cardinal N : Eleves) ModifierIdPrvEleve(N, cIdPrvNonAttribue);
-  // Below 12.0.0.1 or converting, each student gets his exam information of level P3. The
-  // exam information, the levels and the students' pillar relations are not held yet: no
-  // student has such a record, and the level and the relation are none (0).
-  if (AParties & 4u)
+  // Below 12.0.0.1 or converting, each student without exam information of level "P3" gets
+  // it. The students' pillar relations are not held yet: the relation is none (0). A base
+  // without the "P3" level has no such record to make.
+  const TXiInfosBrevetEleve* InfosBrevet = TableCourante<TXiInfosBrevetEleve>();
+  const TXiPalier* Paliers = TableCourante<TXiPalier>();
+  const Cardinal P3 = Paliers ? Paliers->GetNumeroPalierP3() : 0;
+  if ((AParties & 4u) && InfosBrevet && P3)
     AvecCurseurSauve(*T, [&] {
       for (Cardinal N : Eleves) {
         Cardinal Cree = 0;
-        if (T->Courant().Acceder(N)) CreerInfosBrevetEleve(N, 0, 0, Cree);
+        if (T->Courant().Acceder(N) && !InfosBrevet->GetNumeroInfosBrevet(N, P3)) CreerInfosBrevetEleve(N, P3, 0, Cree);
       }
     });
   if ((AParties & 8u) && VersionInferieure(AVersionLue, CreerVersion({20})))

@@ -465,6 +465,7 @@ TEST_F(ClientServeurTcp, UnOrdreArrivePendantUnePasseOccupeeLaRejoint) {
   for (TClientEssai* P : {&A, &B, &C}) ASSERT_GT(Identifiant(*P), 0);
   for (const auto& [Avance, Passes] : {std::pair(Cardinal(0), 1), std::pair(CDureeMaxPasseMs, 2)}) {
     SCOPED_TRACE(Avance);
+    const Cardinal AvanceMs = Avance;  // a structured binding is not captured by every compiler
     Integer Durabilites = 0;
     bool Envoye = false;
     const char Cle = 0;
@@ -472,7 +473,7 @@ TEST_F(ClientServeurTcp, UnOrdreArrivePendantUnePasseOccupeeLaRejoint) {
       TPasseTraitement::Courante()->AjouterDurabilite(&Cle, [&] { ++Durabilites; });
       if (Envoye) return;
       Envoye = true;
-      Maintenant += std::chrono::milliseconds(Avance);
+      Maintenant += std::chrono::milliseconds(AvanceMs);
       C.EnvoyerOrdre(*Increment(30, true));
     };
     A.EnvoyerOrdre(*Increment(10, true));

@@ -5,6 +5,8 @@
 
 #include "school/helpers/VltEleve.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_Palier.h"
 #include "school/tables/core/TableDor_Eleve.h"
 
 namespace qv {
@@ -109,7 +111,7 @@ TEST_F(VltEleve, IdPrvEtAttestationsParLeService) {
   EXPECT_EQ(E.DateASSR2, 44001.0);
 }
 
-// Steps 1 and 2 by the version read and the converting state, as the correction step gives them.
+// Steps 1 to 3 by the version read and the converting state, as the correction step gives them.
 TEST_F(VltEleve, EtapesApresChargement) {
   struct TCas {
     TypeVersion Version;
@@ -129,7 +131,19 @@ TEST_F(VltEleve, EtapesApresChargement) {
   const Cardinal N = Eleve(u"Alpha");
   auto& InfosBrevet = dynamic_cast<TServiceEnregistreur&>(
       *Supports<IServiceInfosBrevetEleve>(Liste()->GetService(IServiceInfosBrevetEleve::IID)).get());
+  // Without the level "P3" there is no exam information to make.
+  const size_t AvantP3 = InfosBrevet.Appels().size();
+  TraitementApresChargementBaseEleves(CreerVersion({11, 0, 0, 0}), *FNetBase, 4u);
+  EXPECT_EQ(InfosBrevet.Appels().size(), AvantP3);
+  TypePalier Palier{};
+  Palier.Libelle = u"Palier 3";
+  Palier.Code = u"P3";
+  Palier.Ordre = 3;
+  const Cardinal P3 = FBase->Table<TXiPalier>()->Creer(Palier);
+  TXiInfosBrevetEleve& Infos = *FBase->Table<TXiInfosBrevetEleve>();
   for (const TCas& C : Cas) {
+    // The stand-in makes the record: each case starts without one.
+    if (const Cardinal I = Infos.GetNumeroInfosBrevet(N, P3)) Infos.Supprimer(I);
     const size_t Appels = InfosBrevet.Appels().size();
     TypeEleve E = Eleves.Lire(N);
     E.EstExportePostBac = true;
@@ -145,8 +159,17 @@ TEST_F(VltEleve, EtapesApresChargement) {
     EXPECT_EQ(E.IdPrv, C.IdPrvLibere ? cIdPrvNonAttribue : 5u) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
     // One creation for the one student, of his number.
     ASSERT_EQ(InfosBrevet.Appels().size(), Appels + (C.InfosBrevet ? 1 : 0)) << StringVersUtf8(VersionEnChaine(C.Version, u"."));
-    if (C.InfosBrevet) { EXPECT_EQ(InfosBrevet.Appels().back().Arguments.front(), static_cast<double>(N)); }
+    if (C.InfosBrevet) {
+      EXPECT_EQ(InfosBrevet.Appels().back().Arguments.at(0), static_cast<double>(N));
+      EXPECT_EQ(InfosBrevet.Appels().back().Arguments.at(1), static_cast<double>(P3));
+    }
   }
+  // A student who holds his "P3" exam information already (the last case made it) gets none
+  // again.
+  ASSERT_NE(Infos.GetNumeroInfosBrevet(N, P3), 0u);
+  const size_t Avant = InfosBrevet.Appels().size();
+  TraitementApresChargementBaseEleves(CreerVersion({11, 0, 0, 0}), *FNetBase, 4u);
+  EXPECT_EQ(InfosBrevet.Appels().size(), Avant);
 }
 
 }  // namespace
