@@ -271,7 +271,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
   constexpr auto R = TypeIssue::Reserve;
   constexpr auto M = TypeIssue::MotDePasse;
   constexpr auto I = TypeIssue::Interdit;
-  constexpr auto N = TypeIssue::NonConstruite;
   constexpr auto U = TypeListe::Utilisateurs;
   constexpr auto E = TypeListe::Ecole;
   const Cardinal Profil = Profils().GetNumeroProfilCourant();
