@@ -89,7 +89,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;
-      return {};  // the other tables are not built yet and hold nothing
+      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }
 }
 

@@ -151,8 +151,8 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     TypeInspecteurPedagogique I;
     FTable->LireArticleExistant(N, I);
     const TListeProxiesServicesInvocables* Services = ListeProxies();
-    // The web publics, web-usage statistics and web events are not built yet: their tables hold
-    // nothing that names him.
+    // The web news' and events' publics that name him are not looked up here yet, and their
+    // deletion service only records its calls: the lists stay empty.
     ServiceRecense<IServiceInternetRelationActualitePublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
     ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
     const TRef<IServiceRelationInspecteurDiscipline> Liens = ServiceRecense<IServiceRelationInspecteurDiscipline>(Services);

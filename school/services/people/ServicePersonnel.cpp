@@ -288,7 +288,7 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
     case TypeListePersonnel::Ressources:
       return TableDeBase<TXiRelationPersonnelRessource>(BaseXi())->ListeDePersonnel(ANumeroPersonnel);
     default:
-      return {};  // the other tables are not built yet and hold nothing
+      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }
 }
 

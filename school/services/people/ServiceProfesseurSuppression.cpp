@@ -41,7 +41,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);
     default:
-      return {};  // the other tables are not built yet and hold nothing
+      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }
 }
 
