@@ -93,7 +93,7 @@ TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(
 // The civilities.
 
 TServiceCivilite::TServiceCivilite(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCivilite)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCivilite)) {}
 void TServiceCivilite::CreerSurModele(const TypeCivilite& ACivilite, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleSurModele(FTable, ACivilite);
 }
@@ -139,7 +139,7 @@ void TServiceCivilite::Supprimer(Cardinal N) {
 // The insurance companies.
 
 TServiceCompagnieAssurance::TServiceCompagnieAssurance(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCompagnieAssurance)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCompagnieAssurance)) {}
 void TServiceCompagnieAssurance::CreerSurModele(const TypeCompagnieAssurance& ACompagnie, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleSurModele(FTable, ACompagnie);
 }
@@ -172,7 +172,7 @@ TRef<IResultat> TServiceCompagnieAssurance::SupprimerTableau(const TCardinalDynA
 // The exit regimes.
 
 TServiceRegimeSortie::TServiceRegimeSortie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRegimeSortie)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRegimeSortie)) {}
 void TServiceRegimeSortie::Creer(const String& ACode, const String& ADescription, Cardinal& ANumeroCree) {
   TypeRegimeSortie R;
   FTable->InitialiserContenu(R);
@@ -206,7 +206,7 @@ TRef<IResultat> TServiceRegimeSortie::SupprimerTableau(const TCardinalDynArray& 
 // The countries.
 
 TServicePays::TServicePays(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServicePays)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServicePays)) {}
 void TServicePays::Creer(const String& ANom, const String& ANationalite, const String& ACode, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypePays& P) {
     P.Nom = ANom;
@@ -264,7 +264,7 @@ void TServicePays::Supprimer(Cardinal N) {
 // The departements.
 
 TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDepartement)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDepartement)) {}
 void TServiceDepartement::CreerSurModele(const TypeDepartement& ADepartement, Cardinal& ANumeroCree) {
   TypeDepartement D = ADepartement;
   D.Code = NormaliserCodeDepartement(D.Code);
@@ -464,7 +464,7 @@ void TServiceProvenance::Creer(const String& ALibelleLong, Cardinal& ANumeroCree
 // The medical-information items.
 
 TServiceInfoMedicale::TServiceInfoMedicale(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceListeReference(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceInfoMedicale)) {}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceInfoMedicale)) {}
 void TServiceInfoMedicale::CreerSurModele(const TypeInfoMedicale& AInfo, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleSurModele(FTable, AInfo);
 }

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCompagnieAssurance.h"
 #include "school/services/people/I_ServiceDepartement.h"
@@ -79,30 +78,11 @@ TCardinalDynArray NumerosDeChamp(TTable* ATable, TChamp AChamp, Cardinal N) {
   return NumerosArticlesTels(*ATable, [&](const auto& R) { return R.*AChamp == N; });
 }
 
-// The conversions of the parameters that interface I declares (QV_CONVERSIONS_<I>).
-#define QV_CONVERSIONS_SERVICE(I) {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)}
-
-// The service of a reference list over its table TTable: registered under I for the school
-// base's clients, with the conversions of the parameters (QV_CONVERSIONS_SERVICE(I)).
-template <class I, class TTable>
-class TServiceListeReference : public TServicesBaseTransactionnel, public virtual I {
-  QV_INTERFACES(TServicesBaseTransactionnel, I)
- protected:
-  TServiceListeReference(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
-                         std::initializer_list<TConversionParametre> AConversions)
-      : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TTable>(ABase)) {
-    Recenser<I>(CMasqueServicesBaseScolaire);
-    DeclarerConversionsService(AListeProxies, I::InfosService(), ABase, AConversions);
-  }
-
-  TTableVlt<TTable>* FTable;
-};
-
 // A list of long and short labels and national codes (kinds of family link, professions,
 // student regimes, reasons for leaving, origins): an item created as given; each label and the
 // code changed on an existing item, which the table checks.
 template <class I, class TTable, class TEnregistrement>
-class TServiceListeSconet : public TServiceListeReference<I, TTable> {
+class TServiceListeSconet : public TServiceTableScolaire<I, TTable> {
  public:
   void CreerSurModele(const TEnregistrement& AModele, Cardinal& ANumeroCree) override {
     ANumeroCree = CreerArticleSurModele(this->FTable, AModele);
@@ -118,7 +98,7 @@ class TServiceListeSconet : public TServiceListeReference<I, TTable> {
   }
 
  protected:
-  using TServiceListeReference<I, TTable>::TServiceListeReference;
+  using TServiceTableScolaire<I, TTable>::TServiceTableScolaire;
 };
 
 // What deleting an item of a students' list TTable changes (TChampsListeEleves<TTable>, one per
@@ -141,7 +121,7 @@ class TServiceListeEleves : public TServiceListeSconet<I, TTable, TEnregistremen
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal N);
 };
 
-class TServiceCivilite : public TServiceListeReference<IServiceCivilite, TXiCivilite> {
+class TServiceCivilite : public TServiceTableScolaire<IServiceCivilite, TXiCivilite> {
   QV_CLASSE(TServiceCivilite)
  public:
   // The steps of the deletion: the inspectors, guardians, staff, teachers, national-import
@@ -161,7 +141,7 @@ class TServiceCivilite : public TServiceListeReference<IServiceCivilite, TXiCivi
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroCivilite);
 };
 
-class TServiceCompagnieAssurance : public TServiceListeReference<IServiceCompagnieAssurance, TXiCompagnieAssurance> {
+class TServiceCompagnieAssurance : public TServiceTableScolaire<IServiceCompagnieAssurance, TXiCompagnieAssurance> {
   QV_CLASSE(TServiceCompagnieAssurance)
  public:
   // The companies, then the students, insured by the company; each changed alone.
@@ -177,7 +157,7 @@ class TServiceCompagnieAssurance : public TServiceListeReference<IServiceCompagn
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroCompagnie);
 };
 
-class TServiceRegimeSortie : public TServiceListeReference<IServiceRegimeSortie, TXiRegimeSortie> {
+class TServiceRegimeSortie : public TServiceTableScolaire<IServiceRegimeSortie, TXiRegimeSortie> {
   QV_CLASSE(TServiceRegimeSortie)
  public:
   // The students, then the national-import students, of the regime: they take the default one.
@@ -195,7 +175,7 @@ class TServiceRegimeSortie : public TServiceListeReference<IServiceRegimeSortie,
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroRegimeSortie);
 };
 
-class TServicePays : public TServiceListeReference<IServicePays, TXiPays> {
+class TServicePays : public TServiceTableScolaire<IServicePays, TXiPays> {
   QV_CLASSE(TServicePays)
  public:
   // The addresses, the students by nationality and by country of birth, the national-import
@@ -214,7 +194,7 @@ class TServicePays : public TServiceListeReference<IServicePays, TXiPays> {
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroPays);
 };
 
-class TServiceDepartement : public TServiceListeReference<IServiceDepartement, TXiDepartement> {
+class TServiceDepartement : public TServiceTableScolaire<IServiceDepartement, TXiDepartement> {
   QV_CLASSE(TServiceDepartement)
  public:
   // Of the departement: its towns; of a town merged into its namesake: the addresses, the
@@ -289,7 +269,7 @@ class TServiceProvenance : public TServiceListeEleves<IServiceProvenance, TXiPro
   void Creer(const String& ALibelleLong, Cardinal& ANumeroCree) override;
 };
 
-class TServiceInfoMedicale : public TServiceListeReference<IServiceInfoMedicale, TXiInfoMedicale> {
+class TServiceInfoMedicale : public TServiceTableScolaire<IServiceInfoMedicale, TXiInfoMedicale> {
   QV_CLASSE(TServiceInfoMedicale)
  public:
   // The links of medical files with the item, deleted.

@@ -62,7 +62,7 @@ class TServiceDiscipline : public TServicesBaseTransactionnel,
 // A list of labels: an item created as given; its label changed on an item the table checks
 // (a built-in item refused).
 template <class I, class TTable, class TEnregistrement>
-class TServiceListeLibelle : public TServiceListeReference<I, TTable> {
+class TServiceListeLibelle : public TServiceTableScolaire<I, TTable> {
  public:
   void CreerSurModele(const TEnregistrement& AModele, Cardinal& ANumeroCree) override {
     ANumeroCree = CreerArticleSurModele(this->FTable, AModele);
@@ -72,7 +72,7 @@ class TServiceListeLibelle : public TServiceListeReference<I, TTable> {
   }
 
  protected:
-  using TServiceListeReference<I, TTable>::TServiceListeReference;
+  using TServiceTableScolaire<I, TTable>::TServiceTableScolaire;
 };
 
 // What deleting an item of a teachers' attribute list TTable changes (TChampsAttributProfesseur<
