@@ -387,32 +387,21 @@ void TServiceProfession::Supprimer(Cardinal N) {
   });
 }
 
-// The students' lists: what the deletion of an item changes, then the deletion.
-
-template <>
-struct TChampsListeEleves<TXiRegimeEleve> {
-  static constexpr auto Eleves = &TXiEleve::NumerosElevesDeRegimeEleve;
-  static auto& ChampGEP(auto& E) { return E.InfoAnneeEnCours.NumeroRegimeEleve; }
-  static void ModifierEleves(IServiceEleve& S, const TCardinalDynArray& A) {
-    S.ModifierRegimeTableau(A, 0, false, OOT_AnnulerSiErreur);
-  }
-};
-template <>
-struct TChampsListeEleves<TXiMotifDeSortie> {
-  static constexpr auto Eleves = &TXiEleve::NumerosElevesDeMotifDeSortie;
-  static auto& ChampGEP(auto& E) { return E.NumeroMotifDeSortie; }
-  static void ModifierEleves(IServiceEleve& S, const TCardinalDynArray& A) {
-    S.ModifierMotifDeSortieTableau(A, 0, OOT_AnnulerSiErreur);
-  }
-};
-template <>
-struct TChampsListeEleves<TXiProvenance> {
-  static constexpr auto Eleves = &TXiEleve::NumerosElevesDeProvenance;
-  static auto& ChampGEP(auto& E) { return E.NumeroProvenance; }
-  static void ModifierEleves(IServiceEleve& S, const TCardinalDynArray& A) {
-    S.ModifierProvenanceTableau(A, 0, OOT_AnnulerSiErreur);
-  }
-};
+// The students' lists: what the deletion of an item changes (each list's name, the field of a
+// national-import copy that holds an item, the students' array operation over A that leaves them
+// without it), then the deletion.
+#define QV_CHAMPS_LISTE_ELEVES_(Nom, ChampCopie, OperationEleves)                                   \
+  template <>                                                                                       \
+  struct TChampsListeEleves<TXi##Nom> {                                                             \
+    static constexpr auto Eleves = &TXiEleve::NumerosElevesDe##Nom;                                 \
+    static auto& ChampGEP(auto& E) { return E.ChampCopie; }                                         \
+    static void ModifierEleves(IServiceEleve& S, const TCardinalDynArray& A) { S.OperationEleves; } \
+  };
+QV_CHAMPS_LISTE_ELEVES_(RegimeEleve, InfoAnneeEnCours.NumeroRegimeEleve,
+                        ModifierRegimeTableau(A, 0, false, OOT_AnnulerSiErreur))
+QV_CHAMPS_LISTE_ELEVES_(MotifDeSortie, NumeroMotifDeSortie, ModifierMotifDeSortieTableau(A, 0, OOT_AnnulerSiErreur))
+QV_CHAMPS_LISTE_ELEVES_(Provenance, NumeroProvenance, ModifierProvenanceTableau(A, 0, OOT_AnnulerSiErreur))
+#undef QV_CHAMPS_LISTE_ELEVES_
 
 template <class I, class TTable, class TEnregistrement>
 TCardinalDynArray TServiceListeEleves<I, TTable, TEnregistrement>::Liste(TypeEtape AEtape, Cardinal N) {
