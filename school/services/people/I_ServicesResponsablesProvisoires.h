@@ -24,6 +24,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/tables/core/TableDor_Authentifiant.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"

@@ -1,7 +1,6 @@
 #include "school/services/people/ServiceDossierMedical.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
@@ -16,10 +15,7 @@ QV_DEFINIR_CLASSE(TServiceDossierMedical, TServicesBaseTransactionnel)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceDossierMedical, GetServiceDossierMedical)
 
 TServiceDossierMedical::TServiceDossierMedical(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDossierMedical>(ABase)) {
-  Recenser<IServiceDossierMedical>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceDossierMedical, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDossierMedical)) {}
 
 void TServiceDossierMedical::CreerSurModele(const TypeDossierMedical& ADossierMedical, Cardinal& ANumeroCree) {
   TypeDossierMedical D = ADossierMedical;

@@ -10,9 +10,8 @@ namespace qv {
 
 class TXiDossierMedical;
 
-class TServiceDossierMedical : public TServicesBaseTransactionnel, public virtual IServiceDossierMedical {
+class TServiceDossierMedical : public TServiceTableScolaire<IServiceDossierMedical, TXiDossierMedical> {
   QV_CLASSE(TServiceDossierMedical)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceDossierMedical)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServiceDossierMedical(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -32,9 +31,6 @@ class TServiceDossierMedical : public TServicesBaseTransactionnel, public virtua
   void Supprimer(Cardinal ANumeroDossierMedical) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauDossiersMedicaux,
                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiDossierMedical* FTable;
 };
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 #include "school/services/people/ServicePassageInfirmerie.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
@@ -13,10 +12,7 @@ QV_DEFINIR_CLASSE(TServicePassageInfirmerie, TServicesBaseTransactionnel)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServicePassageInfirmerie, GetServicePassageInfirmerie)
 
 TServicePassageInfirmerie::TServicePassageInfirmerie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPassageInfirmerie>(ABase)) {
-  Recenser<IServicePassageInfirmerie>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServicePassageInfirmerie, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServicePassageInfirmerie)) {}
 
 void TServicePassageInfirmerie::CreerSurModele(const TypePassageInfirmerie& APassageInfirmerie, Cardinal& ANumeroCree) {
   TypePassageInfirmerie P = APassageInfirmerie;

@@ -13,9 +13,8 @@ class TXiPassageInfirmerie;
 #define QV_DECLARER_SETTER_PASSAGE_(M, Nom, Mode, Type, AValeur) \
   void Nom(Cardinal ANumeroPassageInfirmerie, TParametreService<TModeDeclare::Mode, Type> AValeur) override;
 
-class TServicePassageInfirmerie : public TServicesBaseTransactionnel, public virtual IServicePassageInfirmerie {
+class TServicePassageInfirmerie : public TServiceTableScolaire<IServicePassageInfirmerie, TXiPassageInfirmerie> {
   QV_CLASSE(TServicePassageInfirmerie)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServicePassageInfirmerie)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServicePassageInfirmerie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -29,9 +28,6 @@ class TServicePassageInfirmerie : public TServicesBaseTransactionnel, public vir
   void Supprimer(Cardinal ANumeroPassageInfirmerie) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauPassagesInfirmerie,
                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiPassageInfirmerie* FTable;
 };
 
 #undef QV_DECLARER_SETTER_PASSAGE_

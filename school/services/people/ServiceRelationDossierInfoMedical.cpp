@@ -1,7 +1,6 @@
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
@@ -15,10 +14,7 @@ QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationDossierInfoMedical, GetServi
 
 TServiceRelationDossierInfoMedical::TServiceRelationDossierInfoMedical(TListeProxiesServicesInvocables* AListeProxies,
                                                                        TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationDossierInfoMedical>(ABase)) {
-  Recenser<IServiceRelationDossierInfoMedical>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationDossierInfoMedical, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationDossierInfoMedical)) {}
 
 void TServiceRelationDossierInfoMedical::CreerSurModele(const TypeRelationDossierInfoMedical& ARelationDossierInfoMedical,
                                                         Cardinal& ANumeroCree) {

@@ -10,10 +10,9 @@ namespace qv {
 
 class TXiRelationDossierInfoMedical;
 
-class TServiceRelationDossierInfoMedical : public TServicesBaseTransactionnel,
-                                           public virtual IServiceRelationDossierInfoMedical {
+class TServiceRelationDossierInfoMedical
+    : public TServiceTableScolaire<IServiceRelationDossierInfoMedical, TXiRelationDossierInfoMedical> {
   QV_CLASSE(TServiceRelationDossierInfoMedical)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationDossierInfoMedical)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServiceRelationDossierInfoMedical(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -29,9 +28,6 @@ class TServiceRelationDossierInfoMedical : public TServicesBaseTransactionnel,
   void Supprimer(Cardinal ANumeroRelationDossierInfoMedical) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsDossierInfoMedical,
                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiRelationDossierInfoMedical* FTable;
 };
 
 }  // namespace qv

@@ -5,7 +5,6 @@
 #include "core/base/Exception.h"
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/tables/contacts/TableDor_LienParente.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -50,10 +49,7 @@ void JournaliserEchecs(const TRef<IResultat>& AResultat, const char16_t* AOperat
 
 TServiceRelationEleveResponsable::TServiceRelationEleveResponsable(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationEleveResponsable>(ABase)) {
-  Recenser<IServiceRelationEleveResponsable>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationEleveResponsable, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationEleveResponsable)) {}
 
 void TServiceRelationEleveResponsable::CreerSurModele(const TypeRelationEleveResponsable& ARelationEleveResponsable,
                                                       Cardinal& ANumeroCree) {

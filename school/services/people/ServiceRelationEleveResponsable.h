@@ -12,10 +12,9 @@ namespace qv {
 
 class TXiRelationEleveResponsable;
 
-class TServiceRelationEleveResponsable : public TServicesBaseTransactionnel,
-                                         public virtual IServiceRelationEleveResponsable {
+class TServiceRelationEleveResponsable
+    : public TServiceTableScolaire<IServiceRelationEleveResponsable, TXiRelationEleveResponsable> {
   QV_CLASSE(TServiceRelationEleveResponsable)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationEleveResponsable)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServiceRelationEleveResponsable(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -73,8 +72,6 @@ class TServiceRelationEleveResponsable : public TServicesBaseTransactionnel,
   bool RangDeuxCommeRangUn(const TypeRelationEleveResponsable& ARelation) const;
   // The recomputation over those links (none: every link).
   void ReinitialiserDestinataires(const TCardinalDynArray& ARelations);
-
-  TXiRelationEleveResponsable* FTable;
 };
 
 }  // namespace qv

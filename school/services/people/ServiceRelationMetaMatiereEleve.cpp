@@ -1,7 +1,6 @@
 #include "school/services/people/ServiceRelationMetaMatiereEleve.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -16,10 +15,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationMetaMatiereEleve, GetServiceRelationMe
 
 TServiceRelationMetaMatiereEleve::TServiceRelationMetaMatiereEleve(TListeProxiesServicesInvocables* AListeProxies,
                                                                    TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationMetaMatiereEleve>(ABase)) {
-  Recenser<IServiceRelationMetaMatiereEleve>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationMetaMatiereEleve, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationMetaMatiereEleve)) {}
 
 void TServiceRelationMetaMatiereEleve::Creer(Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, Cardinal ANumeroMatiere,
                                              Cardinal& ANumeroCree) {

@@ -10,10 +10,9 @@ namespace qv {
 
 class TXiRelationMetaMatiereEleve;
 
-class TServiceRelationMetaMatiereEleve : public TServicesBaseTransactionnel,
-                                         public virtual IServiceRelationMetaMatiereEleve {
+class TServiceRelationMetaMatiereEleve
+    : public TServiceTableScolaire<IServiceRelationMetaMatiereEleve, TXiRelationMetaMatiereEleve> {
   QV_CLASSE(TServiceRelationMetaMatiereEleve)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationMetaMatiereEleve)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServiceRelationMetaMatiereEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -32,9 +31,6 @@ class TServiceRelationMetaMatiereEleve : public TServicesBaseTransactionnel,
   void Supprimer(Cardinal ANumeroRelationMetaMatiereEleve) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationMetaMatiereEleve,
                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiRelationMetaMatiereEleve* FTable;
 };
 
 }  // namespace qv

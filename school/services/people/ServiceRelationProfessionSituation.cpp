@@ -1,7 +1,6 @@
 #include "school/services/people/ServiceRelationProfessionSituation.h"
 
 #include "core/ordres/ProxyServiceInvocable.h"
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/tables/contacts/TableDor_Profession.h"
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Situation.h"
@@ -15,10 +14,7 @@ QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceRelationProfessionSituation, GetServ
 
 TServiceRelationProfessionSituation::TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies,
                                                                          TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRelationProfessionSituation>(ABase)) {
-  Recenser<IServiceRelationProfessionSituation>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRelationProfessionSituation, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRelationProfessionSituation)) {}
 
 void TServiceRelationProfessionSituation::Creer(Cardinal ANumeroSituation, Cardinal ANumeroProfession,
                                                 Cardinal& ANumeroCree) {

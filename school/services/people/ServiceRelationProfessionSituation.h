@@ -10,10 +10,9 @@ namespace qv {
 
 class TXiRelationProfessionSituation;
 
-class TServiceRelationProfessionSituation : public TServicesBaseTransactionnel,
-                                            public virtual IServiceRelationProfessionSituation {
+class TServiceRelationProfessionSituation
+    : public TServiceTableScolaire<IServiceRelationProfessionSituation, TXiRelationProfessionSituation> {
   QV_CLASSE(TServiceRelationProfessionSituation)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationProfessionSituation)
  public:
   // Registers itself in the list (mask 10) with its conversions.
   TServiceRelationProfessionSituation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
@@ -23,9 +22,6 @@ class TServiceRelationProfessionSituation : public TServicesBaseTransactionnel,
   void Supprimer(Cardinal ANumeroRelationProfessionSituation) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelations,
                                    TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiRelationProfessionSituation* FTable;
 };
 
 }  // namespace qv

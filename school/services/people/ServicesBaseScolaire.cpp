@@ -5,6 +5,7 @@
 #include "core/base/Classe.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatBase.h"
@@ -140,5 +141,7 @@ void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<
   }
   TServicesBaseTransactionnel::TerminerTransaction(T, nullptr);
 }
+
+Integer MasqueServicesBaseScolaire() { return CMasqueServicesBaseScolaire; }
 
 }  // namespace qv

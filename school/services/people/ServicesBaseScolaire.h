@@ -142,4 +142,26 @@ void ModifierArticleVerifie(TTable* ATable, Cardinal ANumero, TChanger&& AChange
 // when it raises (the exception going on).
 void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<void()>& ATravail);
 
+// The client kinds that reach the school base's services (CMasqueServicesBaseScolaire).
+Integer MasqueServicesBaseScolaire();
+
+// The conversions of the parameters that interface I declares (QV_CONVERSIONS_<I>).
+#define QV_CONVERSIONS_SERVICE(I) {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)}
+
+// A school base's service over one table TTable, offering I: registered under I for the school
+// base's clients, with the conversions of its parameters (QV_CONVERSIONS_SERVICE(I)).
+template <class I, class TTable>
+class TServiceTableScolaire : public TServicesBaseTransactionnel, public virtual I {
+  QV_INTERFACES(TServicesBaseTransactionnel, I)
+ protected:
+  TServiceTableScolaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
+                        std::initializer_list<TConversionParametre> AConversions)
+      : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TTable>(ABase)) {
+    Recenser<I>(MasqueServicesBaseScolaire());
+    DeclarerConversionsService(AListeProxies, I::InfosService(), ABase, AConversions);
+  }
+
+  TTableVlt<TTable>* FTable;
+};
+
 }  // namespace qv

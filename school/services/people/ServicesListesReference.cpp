@@ -1,6 +1,5 @@
 #include "school/services/people/ServicesListesReference.h"
 
-#include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServicePersonnel.h"
@@ -94,13 +93,9 @@ TCardinalDynArray CopiesEleveGEPTelles(TBaseXi* ABase, const std::function<bool(
 // The civilities.
 
 TServiceCivilite::TServiceCivilite(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCivilite>(ABase)) {
-  Recenser<IServiceCivilite>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceCivilite, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCivilite)) {}
 void TServiceCivilite::CreerSurModele(const TypeCivilite& ACivilite, Cardinal& ANumeroCree) {
-  TypeCivilite C = ACivilite;
-  ANumeroCree = FTable->Creer(C);
+  ANumeroCree = CreerArticleSurModele(FTable, ACivilite);
 }
 void TServiceCivilite::Creer(const String& ANomCivilite, Cardinal& ANumeroCree) {
   TypeCivilite C;
@@ -144,13 +139,9 @@ void TServiceCivilite::Supprimer(Cardinal N) {
 // The insurance companies.
 
 TServiceCompagnieAssurance::TServiceCompagnieAssurance(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiCompagnieAssurance>(ABase)) {
-  Recenser<IServiceCompagnieAssurance>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceCompagnieAssurance, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceCompagnieAssurance)) {}
 void TServiceCompagnieAssurance::CreerSurModele(const TypeCompagnieAssurance& ACompagnie, Cardinal& ANumeroCree) {
-  TypeCompagnieAssurance C = ACompagnie;
-  ANumeroCree = FTable->Creer(C);
+  ANumeroCree = CreerArticleSurModele(FTable, ACompagnie);
 }
 void TServiceCompagnieAssurance::Creer(const String& ANom, Cardinal& ANumeroCree) {
   TypeCompagnieAssurance C;
@@ -181,10 +172,7 @@ TRef<IResultat> TServiceCompagnieAssurance::SupprimerTableau(const TCardinalDynA
 // The exit regimes.
 
 TServiceRegimeSortie::TServiceRegimeSortie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRegimeSortie>(ABase)) {
-  Recenser<IServiceRegimeSortie>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRegimeSortie, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRegimeSortie)) {}
 void TServiceRegimeSortie::Creer(const String& ACode, const String& ADescription, Cardinal& ANumeroCree) {
   TypeRegimeSortie R;
   FTable->InitialiserContenu(R);
@@ -218,10 +206,7 @@ TRef<IResultat> TServiceRegimeSortie::SupprimerTableau(const TCardinalDynArray& 
 // The countries.
 
 TServicePays::TServicePays(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPays>(ABase)) {
-  Recenser<IServicePays>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServicePays, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServicePays)) {}
 void TServicePays::Creer(const String& ANom, const String& ANationalite, const String& ACode, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypePays& P) {
     P.Nom = ANom;
@@ -279,10 +264,7 @@ void TServicePays::Supprimer(Cardinal N) {
 // The departements.
 
 TServiceDepartement::TServiceDepartement(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiDepartement>(ABase)) {
-  Recenser<IServiceDepartement>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceDepartement, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceDepartement)) {}
 void TServiceDepartement::CreerSurModele(const TypeDepartement& ADepartement, Cardinal& ANumeroCree) {
   TypeDepartement D = ADepartement;
   D.Code = NormaliserCodeDepartement(D.Code);
@@ -357,24 +339,9 @@ TRef<IResultat> TServiceDepartement::SupprimerTableau(const TCardinalDynArray& A
 // The kinds of family link.
 
 TServiceLienParente::TServiceLienParente(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiLienParente>(ABase)) {
-  Recenser<IServiceLienParente>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceLienParente, AListeProxies, ABase);
-}
-void TServiceLienParente::CreerSurModele(const TypeLienParente& ALienParente, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, ALienParente);
-}
+    : TServiceListeSconet(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceLienParente)) {}
 void TServiceLienParente::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeLienParente& L) { L.LibelleLong = ALibelleLong; });
-}
-void TServiceLienParente::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.LibelleLong = ALibelle; });
-}
-void TServiceLienParente::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.LibelleCourt = ALibelle; });
-}
-void TServiceLienParente::ModifierCodeSconet(Cardinal N, const String& ACode) {
-  ModifierArticleExistant(FTable, N, [&](TypeLienParente& L) { L.CodeSconet = ACode; });
 }
 TCardinalDynArray TServiceLienParente::Liste(TypeEtape AEtape, Cardinal N) {
   if (AEtape == Relations)
@@ -394,27 +361,12 @@ void TServiceLienParente::Supprimer(Cardinal N) {
 // The professions.
 
 TServiceProfession::TServiceProfession(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProfession>(ABase)) {
-  Recenser<IServiceProfession>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceProfession, AListeProxies, ABase);
-}
-void TServiceProfession::CreerSurModele(const TypeProfession& AProfession, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, AProfession);
-}
+    : TServiceListeSconet(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceProfession)) {}
 void TServiceProfession::Creer(const String& ALibelleLong, const String& ACodeSconet, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeProfession& P) {
     P.LibelleLong = ALibelleLong;
     P.CodeSconet = ACodeSconet;
   });
-}
-void TServiceProfession::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.LibelleLong = ALibelle; });
-}
-void TServiceProfession::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.LibelleCourt = ALibelle; });
-}
-void TServiceProfession::ModifierCodeSconet(Cardinal N, const String& ACode) {
-  ModifierArticleExistant(FTable, N, [&](TypeProfession& P) { P.CodeSconet = ACode; });
 }
 TCardinalDynArray TServiceProfession::Liste(TypeEtape AEtape, Cardinal N) {
   TBaseXi* B = BaseXi();
@@ -435,16 +387,41 @@ void TServiceProfession::Supprimer(Cardinal N) {
   });
 }
 
+// The students' lists: what the deletion of an item changes (each list's name, the field of a
+// national-import copy that holds an item, the students' array operation over A that leaves them
+// without it), then the deletion.
+#define QV_CHAMPS_LISTE_ELEVES_(Nom, ChampCopie, OperationEleves)                                   \
+  template <>                                                                                       \
+  struct TChampsListeEleves<TXi##Nom> {                                                             \
+    static constexpr auto Eleves = &TXiEleve::NumerosElevesDe##Nom;                                 \
+    static auto& ChampGEP(auto& E) { return E.ChampCopie; }                                         \
+    static void ModifierEleves(IServiceEleve& S, const TCardinalDynArray& A) { S.OperationEleves; } \
+  };
+QV_CHAMPS_LISTE_ELEVES_(RegimeEleve, InfoAnneeEnCours.NumeroRegimeEleve,
+                        ModifierRegimeTableau(A, 0, false, OOT_AnnulerSiErreur))
+QV_CHAMPS_LISTE_ELEVES_(MotifDeSortie, NumeroMotifDeSortie, ModifierMotifDeSortieTableau(A, 0, OOT_AnnulerSiErreur))
+QV_CHAMPS_LISTE_ELEVES_(Provenance, NumeroProvenance, ModifierProvenanceTableau(A, 0, OOT_AnnulerSiErreur))
+#undef QV_CHAMPS_LISTE_ELEVES_
+
+template <class I, class TTable, class TEnregistrement>
+TCardinalDynArray TServiceListeEleves<I, TTable, TEnregistrement>::Liste(TypeEtape AEtape, Cardinal N) {
+  using C = TChampsListeEleves<TTable>;
+  if (AEtape == Eleves) return (TableDeBase<TXiEleve>(this->BaseXi())->*C::Eleves)(N);
+  return CopiesEleveGEPTelles(this->BaseXi(), [&](const TypeEleveGEP& E) { return C::ChampGEP(E) == N; });
+}
+template <class I, class TTable, class TEnregistrement>
+void TServiceListeEleves<I, TTable, TEnregistrement>::Supprimer(Cardinal N) {
+  using C = TChampsListeEleves<TTable>;
+  SupprimerArticleAvecCascade(this, this->FTable, N, false, [&] {
+    C::ModifierEleves(*ServiceRecense<IServiceEleve>(this->ListeProxies()), Liste(Eleves, N));
+    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { C::ChampGEP(E) = 0; });
+  });
+}
+
 // The student regimes.
 
 TServiceRegimeEleve::TServiceRegimeEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiRegimeEleve>(ABase)) {
-  Recenser<IServiceRegimeEleve>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceRegimeEleve, AListeProxies, ABase);
-}
-void TServiceRegimeEleve::CreerSurModele(const TypeRegimeEleve& ARegime, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, ARegime);
-}
+    : TServiceListeEleves(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceRegimeEleve)) {}
 void TServiceRegimeEleve::Creer(const String& ALibelleLong, TypeRepasEleve AGenreRegime, Boolean AInternat,
                                 Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeRegimeEleve& R) {
@@ -453,105 +430,30 @@ void TServiceRegimeEleve::Creer(const String& ALibelleLong, TypeRepasEleve AGenr
     R.Internat = AInternat;
   });
 }
-void TServiceRegimeEleve::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.LibelleLong = ALibelle; });
-}
-void TServiceRegimeEleve::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.LibelleCourt = ALibelle; });
-}
 void TServiceRegimeEleve::ModifierGenre(Cardinal N, TypeRepasEleve AGenre) {
   ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.GenreRegime = AGenre; });
-}
-void TServiceRegimeEleve::ModifierCodeSconet(Cardinal N, const String& ACode) {
-  ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.CodeSconet = ACode; });
 }
 void TServiceRegimeEleve::ModifierInternat(Cardinal N, Boolean AInternat) {
   ModifierArticleExistant(FTable, N, [&](TypeRegimeEleve& R) { R.Internat = AInternat; });
 }
-TCardinalDynArray TServiceRegimeEleve::Liste(TypeEtape AEtape, Cardinal N) {
-  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeRegimeEleve(N);
-  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.InfoAnneeEnCours.NumeroRegimeEleve == N; });
-}
-void TServiceRegimeEleve::Supprimer(Cardinal N) {
-  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
-    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierRegimeTableau(Liste(Eleves, N), 0, false, OOT_AnnulerSiErreur);
-    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.InfoAnneeEnCours.NumeroRegimeEleve = 0; });
-  });
-}
 
-// The reasons for leaving.
+// The reasons for leaving and the origins.
 
 TServiceMotifDeSortie::TServiceMotifDeSortie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiMotifDeSortie>(ABase)) {
-  Recenser<IServiceMotifDeSortie>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceMotifDeSortie, AListeProxies, ABase);
-}
-void TServiceMotifDeSortie::CreerSurModele(const TypeMotifDeSortie& AMotif, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, AMotif);
-}
+    : TServiceListeEleves(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceMotifDeSortie)) {}
 void TServiceMotifDeSortie::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeMotifDeSortie& M) { M.LibelleLong = ALibelleLong; });
 }
-void TServiceMotifDeSortie::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.LibelleLong = ALibelle; });
-}
-void TServiceMotifDeSortie::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.LibelleCourt = ALibelle; });
-}
-void TServiceMotifDeSortie::ModifierCodeSconet(Cardinal N, const String& ACode) {
-  ModifierArticleExistant(FTable, N, [&](TypeMotifDeSortie& M) { M.CodeSconet = ACode; });
-}
-TCardinalDynArray TServiceMotifDeSortie::Liste(TypeEtape AEtape, Cardinal N) {
-  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeMotifDeSortie(N);
-  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.NumeroMotifDeSortie == N; });
-}
-void TServiceMotifDeSortie::Supprimer(Cardinal N) {
-  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
-    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierMotifDeSortieTableau(Liste(Eleves, N), 0, OOT_AnnulerSiErreur);
-    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.NumeroMotifDeSortie = 0; });
-  });
-}
-
-// The origins.
-
 TServiceProvenance::TServiceProvenance(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiProvenance>(ABase)) {
-  Recenser<IServiceProvenance>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceProvenance, AListeProxies, ABase);
-}
-void TServiceProvenance::CreerSurModele(const TypeProvenance& AProvenance, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, AProvenance);
-}
+    : TServiceListeEleves(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceProvenance)) {}
 void TServiceProvenance::Creer(const String& ALibelleLong, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeProvenance& P) { P.LibelleLong = ALibelleLong; });
-}
-void TServiceProvenance::ModifierLibelleLong(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.LibelleLong = ALibelle; });
-}
-void TServiceProvenance::ModifierLibelleCourt(Cardinal N, const String& ALibelle) {
-  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.LibelleCourt = ALibelle; });
-}
-void TServiceProvenance::ModifierCodeSconet(Cardinal N, const String& ACode) {
-  ModifierArticleExistant(FTable, N, [&](TypeProvenance& P) { P.CodeSconet = ACode; });
-}
-TCardinalDynArray TServiceProvenance::Liste(TypeEtape AEtape, Cardinal N) {
-  if (AEtape == Eleves) return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeProvenance(N);
-  return CopiesEleveGEPTelles(BaseXi(), [&](const TypeEleveGEP& E) { return E.NumeroProvenance == N; });
-}
-void TServiceProvenance::Supprimer(Cardinal N) {
-  SupprimerArticleAvecCascade(this, FTable, N, false, [&] {
-    ServiceRecense<IServiceEleve>(ListeProxies())->ModifierProvenanceTableau(Liste(Eleves, N), 0, OOT_AnnulerSiErreur);
-    ModifierCopiesEleveGEP(this, Liste(ElevesGEP, N), [](TypeEleveGEP& E) { E.NumeroProvenance = 0; });
-  });
 }
 
 // The medical-information items.
 
 TServiceInfoMedicale::TServiceInfoMedicale(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiInfoMedicale>(ABase)) {
-  Recenser<IServiceInfoMedicale>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServiceInfoMedicale, AListeProxies, ABase);
-}
+    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceInfoMedicale)) {}
 void TServiceInfoMedicale::CreerSurModele(const TypeInfoMedicale& AInfo, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleSurModele(FTable, AInfo);
 }

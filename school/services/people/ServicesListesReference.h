@@ -78,9 +78,51 @@ TCardinalDynArray NumerosDeChamp(TTable* ATable, TChamp AChamp, Cardinal N) {
   return NumerosArticlesTels(*ATable, [&](const auto& R) { return R.*AChamp == N; });
 }
 
-class TServiceCivilite : public TServicesBaseTransactionnel, public virtual IServiceCivilite {
+// A list of long and short labels and national codes (kinds of family link, professions,
+// student regimes, reasons for leaving, origins): an item created as given; each label and the
+// code changed on an existing item, which the table checks.
+template <class I, class TTable, class TEnregistrement>
+class TServiceListeSconet : public TServiceTableScolaire<I, TTable> {
+ public:
+  void CreerSurModele(const TEnregistrement& AModele, Cardinal& ANumeroCree) override {
+    ANumeroCree = CreerArticleSurModele(this->FTable, AModele);
+  }
+  void ModifierLibelleLong(Cardinal N, const String& ALibelle) override {
+    ModifierArticleExistant(this->FTable, N, [&](TEnregistrement& R) { R.LibelleLong = ALibelle; });
+  }
+  void ModifierLibelleCourt(Cardinal N, const String& ALibelle) override {
+    ModifierArticleExistant(this->FTable, N, [&](TEnregistrement& R) { R.LibelleCourt = ALibelle; });
+  }
+  void ModifierCodeSconet(Cardinal N, const String& ACode) override {
+    ModifierArticleExistant(this->FTable, N, [&](TEnregistrement& R) { R.CodeSconet = ACode; });
+  }
+
+ protected:
+  using TServiceTableScolaire<I, TTable>::TServiceTableScolaire;
+};
+
+// What deleting an item of a students' list TTable changes (TChampsListeEleves<TTable>, one per
+// list, in the unit): the students' lookup of an item, the field of a national-import copy that
+// holds it, the students' array operation that sets it.
+template <class TTable>
+struct TChampsListeEleves;
+
+// A students' list (student regimes, reasons for leaving, origins): deleting an item leaves the
+// students and the national-import copies that name it without one.
+template <class I, class TTable, class TEnregistrement>
+class TServiceListeEleves : public TServiceListeSconet<I, TTable, TEnregistrement> {
+ public:
+  // The students, then the national-import copies, that name the item.
+  enum TypeEtape : Byte { Eleves, ElevesGEP };
+  void Supprimer(Cardinal N) override;
+
+ protected:
+  using TServiceListeSconet<I, TTable, TEnregistrement>::TServiceListeSconet;
+  virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal N);
+};
+
+class TServiceCivilite : public TServiceTableScolaire<IServiceCivilite, TXiCivilite> {
   QV_CLASSE(TServiceCivilite)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceCivilite)
  public:
   // The steps of the deletion: the inspectors, guardians, staff, teachers, national-import
   // guardians and internship tutors that carry the civility, then the companies whose contact
@@ -97,14 +139,10 @@ class TServiceCivilite : public TServicesBaseTransactionnel, public virtual ISer
  protected:
   // The records of the step that carry the civility; a table not built yet holds none.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroCivilite);
-
- private:
-  TTableVlt<TXiCivilite>* FTable;
 };
 
-class TServiceCompagnieAssurance : public TServicesBaseTransactionnel, public virtual IServiceCompagnieAssurance {
+class TServiceCompagnieAssurance : public TServiceTableScolaire<IServiceCompagnieAssurance, TXiCompagnieAssurance> {
   QV_CLASSE(TServiceCompagnieAssurance)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceCompagnieAssurance)
  public:
   // The companies, then the students, insured by the company; each changed alone.
   enum TypeEtape : Byte { Entreprises, Eleves };
@@ -117,14 +155,10 @@ class TServiceCompagnieAssurance : public TServicesBaseTransactionnel, public vi
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroCompagnie);
-
- private:
-  TTableVlt<TXiCompagnieAssurance>* FTable;
 };
 
-class TServiceRegimeSortie : public TServicesBaseTransactionnel, public virtual IServiceRegimeSortie {
+class TServiceRegimeSortie : public TServiceTableScolaire<IServiceRegimeSortie, TXiRegimeSortie> {
   QV_CLASSE(TServiceRegimeSortie)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRegimeSortie)
  public:
   // The students, then the national-import students, of the regime: they take the default one.
   enum TypeEtape : Byte { Eleves, ElevesGEP };
@@ -139,14 +173,10 @@ class TServiceRegimeSortie : public TServicesBaseTransactionnel, public virtual 
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroRegimeSortie);
-
- private:
-  TTableVlt<TXiRegimeSortie>* FTable;
 };
 
-class TServicePays : public TServicesBaseTransactionnel, public virtual IServicePays {
+class TServicePays : public TServiceTableScolaire<IServicePays, TXiPays> {
   QV_CLASSE(TServicePays)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServicePays)
  public:
   // The addresses, the students by nationality and by country of birth, the national-import
   // copies by country of birth and by nationality, the in-memory addresses, the teachers whose
@@ -162,14 +192,10 @@ class TServicePays : public TServicesBaseTransactionnel, public virtual IService
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroPays);
-
- private:
-  TTableVlt<TXiPays>* FTable;
 };
 
-class TServiceDepartement : public TServicesBaseTransactionnel, public virtual IServiceDepartement {
+class TServiceDepartement : public TServiceTableScolaire<IServiceDepartement, TXiDepartement> {
   QV_CLASSE(TServiceDepartement)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceDepartement)
  public:
   // Of the departement: its towns; of a town merged into its namesake: the addresses, the
   // students born there, the national-import copies born there, the in-memory addresses; of the
@@ -191,122 +217,60 @@ class TServiceDepartement : public TServicesBaseTransactionnel, public virtual I
  protected:
   // ANumero: the departement for Villes and Adresses, the town for the others.
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumero);
-
- private:
-  TTableVlt<TXiDepartement>* FTable;
 };
 
-class TServiceLienParente : public TServicesBaseTransactionnel, public virtual IServiceLienParente {
+class TServiceLienParente : public TServiceListeSconet<IServiceLienParente, TXiLienParente, TypeLienParente> {
   QV_CLASSE(TServiceLienParente)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceLienParente)
  public:
   // The national-import student-guardian links, then the student-guardian links.
   enum TypeEtape : Byte { RelationsGEP, Relations };
   TServiceLienParente(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeLienParente& ALienParente, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelleLong, Cardinal& ANumeroCree) override;
-  void ModifierLibelleLong(Cardinal ANumeroLienParente, const String& ALibelleLong) override;
-  void ModifierLibelleCourt(Cardinal ANumeroLienParente, const String& ALibelleCourt) override;
-  void ModifierCodeSconet(Cardinal ANumeroLienParente, const String& ACodeSconet) override;
   void Supprimer(Cardinal ANumeroLienParente) override;
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroLienParente);
-
- private:
-  TTableVlt<TXiLienParente>* FTable;
 };
 
-class TServiceProfession : public TServicesBaseTransactionnel, public virtual IServiceProfession {
+class TServiceProfession : public TServiceListeSconet<IServiceProfession, TXiProfession, TypeProfession> {
   QV_CLASSE(TServiceProfession)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceProfession)
  public:
   // The profession-situation links (deleted), the guardians, the national-import guardians.
   enum TypeEtape : Byte { RelationsSituation, Responsables, ResponsablesGEP };
   TServiceProfession(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeProfession& AProfession, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelleLong, const String& ACodeSconet, Cardinal& ANumeroCree) override;
-  void ModifierLibelleLong(Cardinal ANumeroProfession, const String& ALibelleLong) override;
-  void ModifierLibelleCourt(Cardinal ANumeroProfession, const String& ALibelleCourt) override;
-  void ModifierCodeSconet(Cardinal ANumeroProfession, const String& ACodeSconet) override;
   void Supprimer(Cardinal ANumeroProfession) override;
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroProfession);
-
- private:
-  TTableVlt<TXiProfession>* FTable;
 };
 
-class TServiceRegimeEleve : public TServicesBaseTransactionnel, public virtual IServiceRegimeEleve {
+// The students of a deleted regime keep their planned meal absences.
+class TServiceRegimeEleve : public TServiceListeEleves<IServiceRegimeEleve, TXiRegimeEleve, TypeRegimeEleve> {
   QV_CLASSE(TServiceRegimeEleve)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRegimeEleve)
  public:
-  // The students, then the national-import copies, of the regime: they are left without one
-  // (the students' planned meal absences kept).
-  enum TypeEtape : Byte { Eleves, ElevesGEP };
   TServiceRegimeEleve(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeRegimeEleve& ARegimeEleve, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelleLong, TypeRepasEleve AGenreRegime, Boolean AInternat, Cardinal& ANumeroCree) override;
-  void ModifierLibelleLong(Cardinal ANumeroRegimeEleve, const String& ALibelleLong) override;
-  void ModifierLibelleCourt(Cardinal ANumeroRegimeEleve, const String& ALibelleCourt) override;
   void ModifierGenre(Cardinal ANumeroRegimeEleve, TypeRepasEleve AGenre) override;
-  void ModifierCodeSconet(Cardinal ANumeroRegimeEleve, const String& ACodeSconet) override;
   void ModifierInternat(Cardinal ANumeroRegimeEleve, Boolean AInternat) override;
-  void Supprimer(Cardinal ANumeroRegimeEleve) override;
-
- protected:
-  virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroRegimeEleve);
-
- private:
-  TTableVlt<TXiRegimeEleve>* FTable;
 };
 
-class TServiceMotifDeSortie : public TServicesBaseTransactionnel, public virtual IServiceMotifDeSortie {
+class TServiceMotifDeSortie : public TServiceListeEleves<IServiceMotifDeSortie, TXiMotifDeSortie, TypeMotifDeSortie> {
   QV_CLASSE(TServiceMotifDeSortie)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceMotifDeSortie)
  public:
-  // The students, then the national-import copies, that left for the reason.
-  enum TypeEtape : Byte { Eleves, ElevesGEP };
   TServiceMotifDeSortie(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeMotifDeSortie& AMotifDeSortie, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelleLong, Cardinal& ANumeroCree) override;
-  void ModifierLibelleLong(Cardinal ANumeroMotifDeSortie, const String& ALibelleLong) override;
-  void ModifierLibelleCourt(Cardinal ANumeroMotifDeSortie, const String& ALibelleCourt) override;
-  void ModifierCodeSconet(Cardinal ANumeroMotifDeSortie, const String& ACodeSconet) override;
-  void Supprimer(Cardinal ANumeroMotifDeSortie) override;
-
- protected:
-  virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroMotifDeSortie);
-
- private:
-  TTableVlt<TXiMotifDeSortie>* FTable;
 };
 
-class TServiceProvenance : public TServicesBaseTransactionnel, public virtual IServiceProvenance {
+class TServiceProvenance : public TServiceListeEleves<IServiceProvenance, TXiProvenance, TypeProvenance> {
   QV_CLASSE(TServiceProvenance)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceProvenance)
  public:
-  // The students, then the national-import copies, of the origin.
-  enum TypeEtape : Byte { Eleves, ElevesGEP };
   TServiceProvenance(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeProvenance& AProvenance, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelleLong, Cardinal& ANumeroCree) override;
-  void ModifierLibelleLong(Cardinal ANumeroProvenance, const String& ALibelleLong) override;
-  void ModifierLibelleCourt(Cardinal ANumeroProvenance, const String& ALibelleCourt) override;
-  void ModifierCodeSconet(Cardinal ANumeroProvenance, const String& ACodeSconet) override;
-  void Supprimer(Cardinal ANumeroProvenance) override;
-
- protected:
-  virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroProvenance);
-
- private:
-  TTableVlt<TXiProvenance>* FTable;
 };
 
-class TServiceInfoMedicale : public TServicesBaseTransactionnel, public virtual IServiceInfoMedicale {
+class TServiceInfoMedicale : public TServiceTableScolaire<IServiceInfoMedicale, TXiInfoMedicale> {
   QV_CLASSE(TServiceInfoMedicale)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceInfoMedicale)
  public:
   // The links of medical files with the item, deleted.
   enum TypeEtape : Byte { RelationsDossier };
@@ -324,9 +288,6 @@ class TServiceInfoMedicale : public TServicesBaseTransactionnel, public virtual 
 
  protected:
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroInfoMedicale);
-
- private:
-  TTableVlt<TXiInfoMedicale>* FTable;
 };
 
 // The services of the reference lists, those of the teaching staff's included, registered in

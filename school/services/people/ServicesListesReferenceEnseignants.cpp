@@ -1,10 +1,10 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 
+#include "core/ordres/OrdreInvocationService.h"  // cMasqueServiceServeurSeul
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_FonctionProf.h"
@@ -120,49 +120,52 @@ TRef<IResultat> TServiceDiscipline::SupprimerTableau(const TCardinalDynArray& AT
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
-// The four teacher attributes: a label, the teachers that carry a deleted item left without one
-// through the teachers' array operation.
+// The four teacher attributes: what the deletion of an item changes, then the deletion.
 
-#define QV_ATTRIBUT_PROFESSEUR_(Service, Nom, Champ, OperationProfesseur)                                     \
-  Service::Service(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)                              \
-      : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXi##Nom>(ABase)) {               \
-    Recenser<IService##Nom>(CMasqueServicesBaseScolaire);                                                       \
-    QV_DECLARER_CONVERSIONS_SERVICE(IService##Nom, AListeProxies, ABase);                                       \
-  }                                                                                                             \
-  void Service::CreerSurModele(const Type##Nom& AModele, Cardinal& ANumeroCree) {                               \
-    ANumeroCree = CreerArticleSurModele(FTable, AModele);                                                       \
-  }                                                                                                             \
-  void Service::ModifierLibelle(Cardinal N, const String& ALibelle) {                                           \
-    ModifierArticleVerifie(FTable, N, [&](Type##Nom& R) { R.Libelle = ALibelle; });                             \
-  }                                                                                                             \
-  TCardinalDynArray Service::Liste(Cardinal N) {                                                                \
-    return NumerosDeChamp(TableDeBase<TXiProfesseur>(BaseXi()), &TypeProfesseur::Champ, N);                     \
-  }                                                                                                             \
-  void Service::Supprimer(Cardinal N) {                                                                         \
-    SupprimerArticleAvecCascade(this, FTable, N, true, [&] {                                                    \
-      ServiceRecense<IServiceProfesseur>(ListeProxies())->OperationProfesseur(Liste(N), 0, OOT_AnnulerSiErreur); \
-    });                                                                                                         \
-  }
+#define QV_CHAMPS_ATTRIBUT_PROFESSEUR_(Nom, Operation)                                                      \
+  template <>                                                                                             \
+  struct TChampsAttributProfesseur<TXi##Nom> {                                                            \
+    static constexpr auto Champ = &TypeProfesseur::Numero##Nom;                                           \
+    static constexpr auto ModifierProfesseurs = &IServiceProfesseur::Operation;                           \
+  };
+QV_CHAMPS_ATTRIBUT_PROFESSEUR_(FonctionProf, ModifierFonctionProfTableau)
+QV_CHAMPS_ATTRIBUT_PROFESSEUR_(Grade, ModifierGradeTableau)
+QV_CHAMPS_ATTRIBUT_PROFESSEUR_(ModaliteAffectation, ModifierModaliteAffectationTableau)
+QV_CHAMPS_ATTRIBUT_PROFESSEUR_(NatureSupport, ModifierNatureSupportTableau)
+#undef QV_CHAMPS_ATTRIBUT_PROFESSEUR_
 
-QV_ATTRIBUT_PROFESSEUR_(TServiceFonctionProf, FonctionProf, NumeroFonctionProf, ModifierFonctionProfTableau)
-QV_ATTRIBUT_PROFESSEUR_(TServiceGrade, Grade, NumeroGrade, ModifierGradeTableau)
-QV_ATTRIBUT_PROFESSEUR_(TServiceModaliteAffectation, ModaliteAffectation, NumeroModaliteAffectation,
-                        ModifierModaliteAffectationTableau)
-QV_ATTRIBUT_PROFESSEUR_(TServiceNatureSupport, NatureSupport, NumeroNatureSupport, ModifierNatureSupportTableau)
-#undef QV_ATTRIBUT_PROFESSEUR_
+template <class I, class TTable, class TEnregistrement>
+TCardinalDynArray TServiceAttributProfesseur<I, TTable, TEnregistrement>::Liste(Cardinal N) {
+  return NumerosDeChamp(TableDeBase<TXiProfesseur>(this->BaseXi()), TChampsAttributProfesseur<TTable>::Champ, N);
+}
+template <class I, class TTable, class TEnregistrement>
+void TServiceAttributProfesseur<I, TTable, TEnregistrement>::Supprimer(Cardinal N) {
+  SupprimerArticleAvecCascade(this, this->FTable, N, true, [&] {
+    const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(this->ListeProxies());
+    (Professeurs.get()->*TChampsAttributProfesseur<TTable>::ModifierProfesseurs)(Liste(N), 0, OOT_AnnulerSiErreur);
+  });
+}
 
+TServiceFonctionProf::TServiceFonctionProf(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAttributProfesseur(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceFonctionProf)) {}
 void TServiceFonctionProf::Creer(TypeOrigineCreationFonctionProf AOrigine, const String& ALibelle, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeFonctionProf& F) {
     F.OrigineCreation = AOrigine;
     F.Libelle = ALibelle;
   });
 }
+TServiceGrade::TServiceGrade(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAttributProfesseur(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceGrade)) {}
 void TServiceGrade::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeGrade& G) { G.Libelle = ALibelle; });
 }
+TServiceModaliteAffectation::TServiceModaliteAffectation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAttributProfesseur(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceModaliteAffectation)) {}
 void TServiceModaliteAffectation::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeModaliteAffectation& M) { M.Libelle = ALibelle; });
 }
+TServiceNatureSupport::TServiceNatureSupport(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAttributProfesseur(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceNatureSupport)) {}
 void TServiceNatureSupport::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypeNatureSupport& N) { N.Libelle = ALibelle; });
 }
@@ -170,18 +173,9 @@ void TServiceNatureSupport::Creer(const String& ALibelle, Cardinal& ANumeroCree)
 // The disciplinary poles.
 
 TServicePoleDisciplinaire::TServicePoleDisciplinaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiPoleDisciplinaire>(ABase)) {
-  Recenser<IServicePoleDisciplinaire>(CMasqueServicesBaseScolaire);
-  QV_DECLARER_CONVERSIONS_SERVICE(IServicePoleDisciplinaire, AListeProxies, ABase);
-}
-void TServicePoleDisciplinaire::CreerSurModele(const TypePoleDisciplinaire& APole, Cardinal& ANumeroCree) {
-  ANumeroCree = CreerArticleSurModele(FTable, APole);
-}
+    : TServiceListeLibelle(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServicePoleDisciplinaire)) {}
 void TServicePoleDisciplinaire::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticleVide(FTable, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
-}
-void TServicePoleDisciplinaire::ModifierLibelle(Cardinal N, const String& ALibelle) {
-  ModifierArticleVerifie(FTable, N, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
 }
 void TServicePoleDisciplinaire::ModifierCoordinateur(Cardinal N, Cardinal ANumeroCoordinateur) {
   VerifierReference<TXiProfesseur>(BaseXi(), ANumeroCoordinateur);

@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "services/ServicesBase.h"
 
 namespace qv {
@@ -58,86 +59,77 @@ class TServiceDiscipline : public TServicesBaseTransactionnel,
   TTableVlt<TXiDiscipline>* FTable;
 };
 
-// The functions, grades, modalities and kinds of post: a label, built-in items refused, the
-// teachers that carry the deleted item left without one.
-class TServiceFonctionProf : public TServicesBaseTransactionnel, public virtual IServiceFonctionProf {
+// A list of labels: an item created as given; its label changed on an item the table checks
+// (a built-in item refused).
+template <class I, class TTable, class TEnregistrement>
+class TServiceListeLibelle : public TServiceTableScolaire<I, TTable> {
+ public:
+  void CreerSurModele(const TEnregistrement& AModele, Cardinal& ANumeroCree) override {
+    ANumeroCree = CreerArticleSurModele(this->FTable, AModele);
+  }
+  void ModifierLibelle(Cardinal N, const String& ALibelle) override {
+    ModifierArticleVerifie(this->FTable, N, [&](TEnregistrement& R) { R.Libelle = ALibelle; });
+  }
+
+ protected:
+  using TServiceTableScolaire<I, TTable>::TServiceTableScolaire;
+};
+
+// What deleting an item of a teachers' attribute list TTable changes (TChampsAttributProfesseur<
+// TTable>, one per list, in the unit): the teachers' field that holds it and the teachers' array
+// operation that sets it.
+template <class TTable>
+struct TChampsAttributProfesseur;
+
+// A teachers' attribute (functions, grades, assignment modalities, kinds of post): the teachers
+// that carry a deleted item are left without one.
+template <class I, class TTable, class TEnregistrement>
+class TServiceAttributProfesseur : public TServiceListeLibelle<I, TTable, TEnregistrement> {
+ public:
+  void Supprimer(Cardinal N) override;
+
+ protected:
+  using TServiceListeLibelle<I, TTable, TEnregistrement>::TServiceListeLibelle;
+  // The teachers of the item.
+  virtual TCardinalDynArray Liste(Cardinal N);
+};
+
+class TServiceFonctionProf : public TServiceAttributProfesseur<IServiceFonctionProf, TXiFonctionProf, TypeFonctionProf> {
   QV_CLASSE(TServiceFonctionProf)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceFonctionProf)
  public:
   TServiceFonctionProf(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeFonctionProf& AFonctionProf, Cardinal& ANumeroCree) override;
   void Creer(TypeOrigineCreationFonctionProf AOrigineCreation, const String& ALibelle, Cardinal& ANumeroCree) override;
-  void ModifierLibelle(Cardinal ANumeroFonctionProf, const String& ALibelle) override;
-  void Supprimer(Cardinal ANumeroFonctionProf) override;
-
- protected:
-  // The teachers of the function.
-  virtual TCardinalDynArray Liste(Cardinal ANumeroFonctionProf);
-
- private:
-  TTableVlt<TXiFonctionProf>* FTable;
 };
 
-class TServiceGrade : public TServicesBaseTransactionnel, public virtual IServiceGrade {
+class TServiceGrade : public TServiceAttributProfesseur<IServiceGrade, TXiGrade, TypeGrade> {
   QV_CLASSE(TServiceGrade)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceGrade)
  public:
   TServiceGrade(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeGrade& AGrade, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  void ModifierLibelle(Cardinal ANumeroGrade, const String& ALibelle) override;
-  void Supprimer(Cardinal ANumeroGrade) override;
-
- protected:
-  virtual TCardinalDynArray Liste(Cardinal ANumeroGrade);
-
- private:
-  TTableVlt<TXiGrade>* FTable;
 };
 
-class TServiceModaliteAffectation : public TServicesBaseTransactionnel, public virtual IServiceModaliteAffectation {
+class TServiceModaliteAffectation
+    : public TServiceAttributProfesseur<IServiceModaliteAffectation, TXiModaliteAffectation, TypeModaliteAffectation> {
   QV_CLASSE(TServiceModaliteAffectation)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceModaliteAffectation)
  public:
   TServiceModaliteAffectation(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeModaliteAffectation& AModaliteAffectation, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  void ModifierLibelle(Cardinal ANumeroModaliteAffectation, const String& ALibelle) override;
-  void Supprimer(Cardinal ANumeroModaliteAffectation) override;
-
- protected:
-  virtual TCardinalDynArray Liste(Cardinal ANumeroModaliteAffectation);
-
- private:
-  TTableVlt<TXiModaliteAffectation>* FTable;
 };
 
-class TServiceNatureSupport : public TServicesBaseTransactionnel, public virtual IServiceNatureSupport {
+class TServiceNatureSupport : public TServiceAttributProfesseur<IServiceNatureSupport, TXiNatureSupport, TypeNatureSupport> {
   QV_CLASSE(TServiceNatureSupport)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceNatureSupport)
  public:
   TServiceNatureSupport(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypeNatureSupport& ANatureSupport, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  void ModifierLibelle(Cardinal ANumeroNatureSupport, const String& ALibelle) override;
-  void Supprimer(Cardinal ANumeroNatureSupport) override;
-
- protected:
-  virtual TCardinalDynArray Liste(Cardinal ANumeroNatureSupport);
-
- private:
-  TTableVlt<TXiNatureSupport>* FTable;
 };
 
-class TServicePoleDisciplinaire : public TServicesBaseTransactionnel, public virtual IServicePoleDisciplinaire {
+// The empty pole is refused (the default-article result).
+class TServicePoleDisciplinaire
+    : public TServiceListeLibelle<IServicePoleDisciplinaire, TXiPoleDisciplinaire, TypePoleDisciplinaire> {
   QV_CLASSE(TServicePoleDisciplinaire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServicePoleDisciplinaire)
  public:
   TServicePoleDisciplinaire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void CreerSurModele(const TypePoleDisciplinaire& APoleDisciplinaire, Cardinal& ANumeroCree) override;
   void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  // The empty pole is refused (the default-article result).
-  void ModifierLibelle(Cardinal ANumeroPoleDisciplinaire, const String& ALibelle) override;
   // The coordinator is 0 or a teacher, checked first.
   void ModifierCoordinateur(Cardinal ANumeroPoleDisciplinaire, Cardinal ANumeroCoordinateur) override;
   // Successes are not counted: nil when nothing failed, unless OOT_ContinuerSiErreurRetourSucces.
@@ -148,9 +140,6 @@ class TServicePoleDisciplinaire : public TServicesBaseTransactionnel, public vir
  protected:
   // The teacher-pole links of the pole (deleted).
   virtual TCardinalDynArray Liste(Cardinal ANumeroPoleDisciplinaire);
-
- private:
-  TTableVlt<TXiPoleDisciplinaire>* FTable;
 };
 
 // The services above, registered in AListe over ABase (a school base).

@@ -78,11 +78,10 @@ void ConvertirProfesseurAvant21(const TNetXiDor& T, const TNet& N, TypeProfesseu
   LireProfesseur(T, N, X, E);
 }
 
-// The civility of a stored ident (0 allowed), kept only when it is filled in.
-Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal AIdent, TRef<IErreur>& E) {
-  const Cardinal Numero = T.IdentVersNumero<TXiCivilite>(AIdent, false, E);
+// A civility read from an older record, kept only when it is filled in.
+Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal ANumero) {
   const auto* Civilites = T.TableDeBase<TXiCivilite>();
-  return Numero != 0 && Civilites && Civilites->EstRenseignee(Numero) ? Numero : 0;
+  return ANumero != 0 && Civilites && Civilites->EstRenseignee(ANumero) ? ANumero : 0;
 }
 
 QV_RESOURCESTRING(SPbConversionBase, u"Pb conversion base")
@@ -133,11 +132,11 @@ Cardinal SeparerProfesseurHistorique(const TNetXiDor& T, const TypeProfesseur& X
 template <class TNet>
 void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X, TRef<IErreur>& E, Integer) {
   constexpr bool Avant11 = !std::is_same_v<TNet, TypeNetProfesseurVLTAvant12_0_0>;
-  X.Ident = N.Ident;
-  if constexpr (Avant11) {
-    X.NumeroAutorisation =
-        T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, true, E, u"IdentAutorisation", N.Ident);
-  } else {
+  // The ident, names and generation, and the references in their stored order, each error
+  // added in that order: the rights profile (required below 11), the civility, the discipline.
+  CopierChampsNetEnXi(T, N, X, E);
+  X.NumeroCivilite = CiviliteRenseignee(T, X.NumeroCivilite);
+  if constexpr (!Avant11) {
     // In 11.x a current teacher without a known profile takes the first built-in one.
     TRef<IErreur> Ignoree;
     X.NumeroAutorisation = T.IdentVersNumero<TXiAutorisationProfesseur>(N.IdentAutorisation, false, Ignoree);
@@ -145,18 +144,12 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
         Autorisations && X.NumeroAutorisation == 0 && !N.Historique)
       X.NumeroAutorisation = Autorisations->GetProfilPredefini1();
   }
-  ChampNetEnXi(N.Nom, X.Nom);
-  ChampNetEnXi(N.Prenom, X.Prenom);
-  X.NumeroCivilite = CiviliteRenseignee(T, N.IdentCivilite, E);
-  X.NumeroGeneration = N.NumeroGeneration;
   // The teacher-edition password: the older 16-byte form widened (length 15, case kept).
   TypeMotDePasseCrypte MotDePasse;
   if constexpr (Avant11)
     MotDePasse.DepuisAncienFormat(N.MotDePasse.FOctets.data(), 15, true);
   else
     MotDePasse = N.MotDePasse;
-  if constexpr (requires { N.IdentDiscipline; })
-    X.NumeroDiscipline = T.IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, false, E);
   // A teacher who had left goes to the former teachers and is not loaded here; the tables that
   // refer to teachers find the ident kept for each older one. When the former teacher cannot be
   // made, the teacher is loaded as a current one rather than lost.
@@ -195,7 +188,7 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   String Lieu;
   ChampNetEnXi(N.LieuNaissance, Lieu);
   X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(GetBaseXi(), Lieu);
-  X.NumeroCivilite = CiviliteRenseignee(*this, N.IdentCivilite, E);
+  X.NumeroCivilite = CiviliteRenseignee(*this, IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E));
   const Cardinal Discipline = IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, true, E, u"IdentDiscipline", N.Ident);
   if (const auto* Disciplines = TableDeBase<TXiDiscipline>(); Disciplines && Discipline != Disciplines->DisciplineSansNom())
     X.NumeroDiscipline = Discipline;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,17 @@ inline void CreerEcoleServie(TNetBase& ABase, const String& AFichier) {
   Verifier(Erreur);
 }
 
+// Two client programs logged in on the server, A having declared itself a school client program
+// (kind 2) to the served base's list (its answer, the proxies offered, in Proxies): A calls the
+// school's services, B hears of the changes A makes to stored tables.
+struct TDeuxClients {
+  TBytes Appeler(const TBytes& ARequete) { return A.Requete(u"TOrdreInvocationService", ARequete, CGenreInterlocuteurProgrammes); }
+  TypeOrdreDecode Notification() { return B.Attendre(CM_ENVOYER_OrdreReseau); }
+
+  TClientEssaiServeur A, B;
+  TBytes Proxies;
+};
+
 // A test over the served school base "Ecole.vlt" of a temporary folder, created and opened as the
 // server opens it, with the server (answering UDP when FAvecUdp is set before SetUp) and its users
 // base; the clock on 2026-12-14 noon.
@@ -81,6 +93,19 @@ class EcoleServieTest : public ::testing::Test {
     DefinirHorloge(FHorloge);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+  // AEtapes run in the client thread with two client programs logged in (TDeuxClients).
+  void AvecDeuxClients(const std::function<void(TDeuxClients&)>& AEtapes) {
+    const TBytes Proxies = TEnvironnementServeurEssai::RequeteProxies(FEnv->FBase->GetListeProxies()->IdentifiantReseau(), 2);
+    FEnv->AvecClient([&] {
+      TDeuxClients C;
+      for (TClientEssaiServeur* Client : {&C.A, &C.B}) {
+        Client->Connecter(FEnv->FPort);
+        TEnvironnementServeurEssai::Loguer(*Client);
+      }
+      C.Proxies = C.Appeler(Proxies);
+      AEtapes(C);
+    });
+  }
 
   DossierTemporaire FDossier;
   THorloge FHorloge;

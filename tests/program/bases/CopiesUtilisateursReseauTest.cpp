@@ -26,7 +26,6 @@
 namespace qv {
 namespace {
 
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 class CopiesUtilisateursReseau : public essai::EcoleServieTest {
@@ -72,20 +71,13 @@ TEST_F(CopiesUtilisateursReseau, ChaqueInterfaceParSonIndiceEtLesAutresClientsAv
   const TBytes Precision = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServicePrecisionDroit::IID, 6, essai::Idents({5300}));
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
     for (const TBytes* Requete : {&Groupe, &Copie}) {
-      Reponses.push_back(A.Requete(u"TOrdreInvocationService", *Requete, CGenreInterlocuteurProgrammes));
-      if (!essai::ReponseException(Reponses.back())) Notifications.push_back(B.Attendre(CM_ENVOYER_OrdreReseau));
+      Reponses.push_back(C.Appeler(*Requete));
+      if (!essai::ReponseException(Reponses.back())) Notifications.push_back(C.Notification());
     }
     // The precisions are kept in memory only (no stored layout yet): nothing goes to B.
-    Reponses.push_back(A.Requete(u"TOrdreInvocationService", Precision, CGenreInterlocuteurProgrammes));
+    Reponses.push_back(C.Appeler(Precision));
   });
   ASSERT_EQ(Reponses.size(), 3u);
   for (const TBytes& Reponse : Reponses) {

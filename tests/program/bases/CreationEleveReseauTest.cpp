@@ -137,24 +137,15 @@ TEST_F(CreationEleveReseau, UnSetterAppeleParSonIndiceVaAuxAutresClients) {
         essai::EntreeCreerEleve("Durand", "Paul", 42000 + ++Rang));
     TBytes Reponse, Modification;
     TypeOrdreDecode Notification;
-    FEnv->AvecClient([&] {
-      TClientEssaiServeur A, B;
-      A.Connecter(FEnv->FPort);
-      TEnvironnementServeurEssai::Loguer(A);
-      B.Connecter(FEnv->FPort);
-      TEnvironnementServeurEssai::Loguer(B);
-      A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-                CGenreInterlocuteurProgrammes);
-      Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
-      B.Attendre(CM_ENVOYER_OrdreReseau);
+    AvecDeuxClients([&](essai::TDeuxClients& Clients) {
+      Reponse = Clients.Appeler(Creer);
+      Clients.Notification();
       // The ident is the creation's answer.
       TBytes Entree = TEnvironnementServeurEssai::SortieAppel(Reponse);
       Entree.insert(Entree.end(), C.Entree.begin(), C.Entree.end());
-      Modification = A.Requete(u"TOrdreInvocationService",
-                               TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID,
-                                                                        cPremiereMethodeService + Indice, Entree),
-                               CGenreInterlocuteurProgrammes);
-      Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+      Modification = Clients.Appeler(
+          TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceEleve::IID, cPremiereMethodeService + Indice, Entree));
+      Notification = Clients.Notification();
     });
     EXPECT_FALSE(essai::ReponseException(Modification));
     TXiEleve& Eleves = *Xi().Table<TXiEleve>();

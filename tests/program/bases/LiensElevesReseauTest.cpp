@@ -29,7 +29,6 @@
 namespace qv {
 namespace {
 
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 using essai::EntreeNombresEtTextes;
@@ -92,16 +91,9 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   };
   std::vector<TBytes> Reponses;
   TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    // A school client program declares its type before calling the school's services.
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(L, 2), CGenreInterlocuteurProgrammes);
-    for (const TBytes& R : Requetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    for (const TBytes& R : Requetes) Reponses.push_back(C.Appeler(R));
+    Notification = C.Notification();
   });
   ASSERT_EQ(Reponses.size(), Requetes.size());
   for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));

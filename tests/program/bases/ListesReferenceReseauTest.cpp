@@ -35,7 +35,6 @@ namespace {
 
 using essai::EntreeNombresEtTextes;
 using essai::IndiceOperation;
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 class ListesReferenceReseau : public essai::EcoleServieTest {
@@ -109,20 +108,13 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   TBytes Avant, Apres, ReponseSuppression, ReponseIntegrite;
   std::vector<TBytes> Reponses;
   TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(Liste()->IdentifiantReseau(), 2),
-              CGenreInterlocuteurProgrammes);
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
     Avant = test::LireOctetsFichier(FNom);
-    ReponseSuppression = A.Requete(u"TOrdreInvocationService", RequeteSuppression, CGenreInterlocuteurProgrammes);
+    ReponseSuppression = C.Appeler(RequeteSuppression);
     Apres = test::LireOctetsFichier(FNom);
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
-    for (const TBytes& R : Requetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
-    ReponseIntegrite = A.Requete(u"TOrdreInvocationService", Integrite, CGenreInterlocuteurProgrammes);
+    Notification = C.Notification();
+    for (const TBytes& R : Requetes) Reponses.push_back(C.Appeler(R));
+    ReponseIntegrite = C.Appeler(Integrite);
   });
   // The deletion: done, its commit appended to the file, the other client told.
   EXPECT_FALSE(essai::ReponseException(ReponseSuppression));

@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 class PersonnelReseau : public essai::EcoleServieTest {
@@ -66,20 +65,12 @@ TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
       ListeBase, IServiceIntegriteInspecteurPedagogique::IID, essai::CIndicePremiereMethode, essai::Idents({0}));
   TBytes Personnel, Inspecteur, Lien, Suppression, Refus;
   std::vector<TypeOrdreDecode> Notifications;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    // A school client program declares its type before calling the school's services.
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
     // A call by A; B hears of a change made to a stored table. False when the call was refused.
     const auto Appeler = [&](const TBytes& ARequete, TBytes& AReponse, bool AStockee = true) {
-      AReponse = A.Requete(u"TOrdreInvocationService", ARequete, CGenreInterlocuteurProgrammes);
+      AReponse = C.Appeler(ARequete);
       if (essai::ReponseException(AReponse)) return false;
-      if (AStockee) Notifications.push_back(B.Attendre(CM_ENVOYER_OrdreReseau));
+      if (AStockee) Notifications.push_back(C.Notification());
       return true;
     };
     if (Appeler(CreerPersonnel, Personnel))
@@ -94,7 +85,7 @@ TEST_F(PersonnelReseau, ChaqueNouvelleInterfaceParSonIndiceVaAuxAutresClients) {
                                                        essai::CIndicePremiereMethode, Entree),
               Lien, false);
     }
-    Refus = A.Requete(u"TOrdreInvocationService", Integrite, CGenreInterlocuteurProgrammes);
+    Refus = C.Appeler(Integrite);
   });
   for (const TBytes* R : {&Personnel, &Suppression, &Inspecteur, &Lien}) {
     ASSERT_FALSE(R->empty());

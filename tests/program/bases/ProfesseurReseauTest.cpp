@@ -12,7 +12,6 @@
 namespace qv {
 namespace {
 
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 class ProfesseurReseau : public essai::EcoleServieTest {};
@@ -27,16 +26,9 @@ TEST_F(ProfesseurReseau, UnProfesseurCreeParUnClientVaALAutre) {
   const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceProfesseur::IID, 4, Entree);
   TBytes Reponse;
   TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
-    Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
-    if (!essai::ReponseException(Reponse)) Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Reponse = C.Appeler(Creer);
+    if (!essai::ReponseException(Reponse)) Notification = C.Notification();
   });
   ASSERT_FALSE(Reponse.empty());
   ASSERT_FALSE(essai::ReponseException(Reponse));

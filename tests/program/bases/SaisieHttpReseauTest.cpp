@@ -86,8 +86,7 @@ TEST_F(SaisieHttpReseau, UneSaisieDuFrontalWebModifieLaBaseEtSeJournalise) {
   const TGUID ListeBase = Liste.IdentifiantReseau();
   const TBytes Appel = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceBrennix::IID,
                                                                essai::CIndicePremiereMethode, essai::Ecrits(*Entree));
-  const TBytes Proxies2 = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-               Proxies8 = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 8);
+  const TBytes Proxies8 = TEnvironnementServeurEssai::RequeteProxies(ListeBase, 8);
 
   TBytes Reponse, ReponseAvantLogin, Offerts2, Offerts8;
   TypeOrdreDecode Notification;
@@ -101,15 +100,12 @@ TEST_F(SaisieHttpReseau, UneSaisieDuFrontalWebModifieLaBaseEtSeJournalise) {
     } catch (const std::exception&) {
       AvantLoginRefuse = true;  // no answer: the connection is dropped
     }
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    Offerts2 = A.Requete(u"TOrdreInvocationService", Proxies2, CGenreInterlocuteurProgrammes);
-    Offerts8 = A.Requete(u"TOrdreInvocationService", Proxies8, CGenreInterlocuteurProgrammes);
-    Reponse = A.Requete(u"TOrdreInvocationService", Appel, CGenreInterlocuteurProgrammes);
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
+  });
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Offerts2 = C.Proxies;
+    Offerts8 = C.Appeler(Proxies8);
+    Reponse = C.Appeler(Appel);
+    Notification = C.Notification();
   });
 
   EXPECT_TRUE(AvantLoginRefuse);

@@ -169,16 +169,26 @@ TEST_F(ProfesseursAnciens, UnAncienProfesseurVLTVaAuxProfesseursHistoriques) {
   EXPECT_TRUE(Dastrel.MasquerMDP);
   EXPECT_NE(X.NumeroContraintes, 0u);
 
-  // Below 11 the missing profile is an error.
+  // Below 11 the missing profile is an error; the unknown civility and discipline follow it, in
+  // their stored order, and are left 0.
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_VELTRAC, {10, 5});
   TypeNetProfesseurVLTAvant11_0_0 Plus{};
   Plus.Ident = 32;
   Plus.Nom.Affecter(u"Perrin");
   Plus.IdentAutorisation = 999;
+  Plus.IdentCivilite = 998;
+  Plus.IdentDiscipline = 997;
   TRef<IErreur> ErreurAncienne;
-  Convertir<TNetProfesseurVLTAvant11_0_0>(Ancienne, Plus, ErreurAncienne);
-  EXPECT_TRUE(ErreurAncienne);
+  const TypeProfesseur Y = Convertir<TNetProfesseurVLTAvant11_0_0>(Ancienne, Plus, ErreurAncienne);
+  ASSERT_TRUE(ErreurAncienne);
+  const String Messages = MessagesErreur(ErreurAncienne.get());
+  const size_t Profil = Messages.find(u"IDENT = 999"), Civilite = Messages.find(u"IDENT = 998"),
+               Discipline = Messages.find(u"IDENT = 997");
+  EXPECT_TRUE(Profil < Civilite && Civilite < Discipline && Discipline != String::npos) << StringVersUtf8(Messages);
+  EXPECT_EQ(Y.Nom, u"Perrin");
+  EXPECT_EQ(Y.NumeroCivilite, 0u);
+  EXPECT_EQ(Y.NumeroDiscipline, 0u);
 }
 
 // Once this product's older base is read, every teacher's preferred subject is the default one.
