@@ -221,8 +221,10 @@ class TClientEssaiServeur {
       TypeOrdreDecode Ordre;
       while (FDecodeur.Suivant(Ordre) == TypeResultatDecodage::rdOrdre)
         if (Ordre.CodeOrdre == AAttendu) return Ordre;
+      // A loaded machine running sanitised builds can take seconds per answer; only a server
+      // that stays silent for a whole minute is taken as failed.
       pollfd P{FSocket, POLLIN, 0};
-      if (::poll(&P, 1, 5000) <= 0) throw std::runtime_error("silence of the server");
+      if (::poll(&P, 1, 60000) <= 0) throw std::runtime_error("silence of the server");
       Byte Tampon[65536];
       const ssize_t Lu = ::recv(FSocket, Tampon, sizeof Tampon, 0);
       if (Lu <= 0) throw std::runtime_error("connection closed");
