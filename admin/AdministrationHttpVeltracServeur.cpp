@@ -44,6 +44,7 @@ void TAdministrationHttpVeltracServeur::CreerJournaux() {
 void TAdministrationHttpVeltracServeur::DeclarerTraitements() {
   TAdministrationHttpVeltrac::DeclarerTraitements();
   Aiguilleur().AjouterLien(GRH_Get, u"log.html", std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListeJournaux.get()));
+  Aiguilleur().AjouterLien(GRH_Get, u"AdminServeur.wsdl", std::make_unique<TTraitementRequeteWsdl>(String(CRessourceWsdlAdminServeur)));
   Aiguilleur().AjouterLien(GRH_Get, u"administration.serveur.html",
                            std::make_unique<TTraitementRequeteAdministration>(*this, Administration_Serveur));
   Aiguilleur().AjouterFiltre(std::make_unique<TFiltreRequeteFichierTraduction>(),

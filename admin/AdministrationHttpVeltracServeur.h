@@ -1,6 +1,6 @@
 // The server's administration console: the console of http/AdministrationHttpVeltrac.h with its
-// three journals, its page "administration.serveur.html" and the translations script of its
-// space (Administration_Serveur).
+// three journals, its page "administration.serveur.html", the description of its SOAP ports
+// "AdminServeur.wsdl" and the translations script of its space (Administration_Serveur).
 //
 // The page, lines ended by CR LF:
 //   the XHTML 1.0 Transitional document type, <html lang="fr" xmlns=...> (no line end),

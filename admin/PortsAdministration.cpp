@@ -40,84 +40,83 @@ String Booleen(bool A) { return A ? u"true" : u"false"; }
 }  // namespace
 
 TPortSoap PortParametresSecurite() {
-  return {u"IVtAdminServeurParametresSecurite",
-          u"ParametresSecurite",
-          {
-              {u"GetParametres", {}, u"xsd:string", [](const TArgumentsSoap&) { return Securite()->GetParametres(); }},
-              {u"GetInfosSurveillance", {}, u"xsd:string",
-               [](const TArgumentsSoap&) { return Securite()->GetEtatSurveillance(); }},
-              {u"Initialiser", {u"ADonnees"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetParametres(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(A.Texte(u"ADonnees"), u""));
-                 return String();
-               }},
-              {u"EffacerBlackList", {}, {},
-               [](const TArgumentsSoap&) {
-                 try {
-                   if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
-                   Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                       ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
-                 } catch (const Exception& E) {
-                   throw Exception(Texte(SEchecDeblocageIPSuspendues, {E.Message()}));
-                 }
-                 return String();
-               }},
-              {u"GetModePasDeBlacklistage", {}, u"xsd:boolean",
-               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
-              {u"SetModePasDeBlacklistage", {u"AValeur"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
-                 return String();
-               }},
-              {u"GetModeBlacklistageMachine", {}, u"xsd:boolean",
-               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
-              {u"SetModeBlacklistageMachine", {u"AValeur"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
-                 return String();
-               }},
-          }};
+  return TPortSoap::Declare(
+      u"ParametresSecurite",
+      {
+          {u"GetParametres", [](const TArgumentsSoap&) { return Securite()->GetParametres(); }},
+          {u"GetInfosSurveillance", [](const TArgumentsSoap&) { return Securite()->GetEtatSurveillance(); }},
+          {u"Initialiser",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetParametres(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(A.Texte(u"ADonnees"), u""));
+             return String();
+           }},
+          {u"EffacerBlackList",
+           [](const TArgumentsSoap&) {
+             try {
+               if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
+               Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                   ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
+             } catch (const Exception& E) {
+               throw Exception(Texte(SEchecDeblocageIPSuspendues, {E.Message()}));
+             }
+             return String();
+           }},
+          {u"GetModePasDeBlacklistage", [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
+          {u"SetModePasDeBlacklistage",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
+             return String();
+           }},
+          {u"GetModeBlacklistageMachine",
+           [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
+          {u"SetModeBlacklistageMachine",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
+             return String();
+           }},
+      });
 }
 
 TPortSoap PortGestionStatistiques() {
-  return {u"IVtAdminServeurGestionStatistiques",
-          u"GestionStatistiques",
-          {
-              {u"DefinirParametresExportLogJournaliers", {u"AParametres"}, {},
-               [](const TArgumentsSoap& A) {
-                 const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
-                 if (!S) return String();
-                 const String Actif = A.Champ(u"AParametres", u"Actif");
-                 const String Heure = A.Champ(u"AParametres", u"Heure");
-                 Int64 Minutes = 0;
-                 if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439)) throw Exception(Texte(SHeureExportInvalide, {Heure}));
-                 S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1", A.Champ(u"AParametres", u"Destination"),
-                                                          false, static_cast<TDateTime>(Minutes) / 1440.0);
-                 return String();
-               }},
-          }};
+  return TPortSoap::Declare(u"GestionStatistiques",
+                            {
+                                {u"DefinirParametresExportLogJournaliers",
+                                 [](const TArgumentsSoap& A) {
+                                   const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
+                                   if (!S) return String();
+                                   const String Actif = A.Champ(u"AParametres", u"Actif");
+                                   const String Heure = A.Champ(u"AParametres", u"Heure");
+                                   Int64 Minutes = 0;
+                                   if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439))
+                                     throw Exception(Texte(SHeureExportInvalide, {Heure}));
+                                   S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1",
+                                                                            A.Champ(u"AParametres", u"Destination"), false,
+                                                                            static_cast<TDateTime>(Minutes) / 1440.0);
+                                   return String();
+                                 }},
+                            });
 }
 
 TPortSoap PortJournal() {
-  return {u"IVtAdminServeurJournal",
-          u"Journal",
-          {
-              {u"AjouterEvenement", {u"ACategorie", u"AStatut", u"AMessage"}, {},
-               [](const TArgumentsSoap& A) {
-                 Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                     ->AjouterEvenement(A.Texte(u"ACategorie"), static_cast<Integer>(A.Entier(u"AStatut", INT32_MIN, INT32_MAX)),
-                                        A.Texte(u"AMessage"));
-                 return String();
-               }},
-              {u"GetJournal", {u"ACategories", u"AIndex"}, u"xsd:string",
-               [](const TArgumentsSoap& A) {
-                 std::vector<String> Categories;
-                 for (const TNoeudXml& E : A.Noeud(u"ACategories").Enfants())
-                   if (E.EstElement()) Categories.push_back(E.Texte());
-                 return Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                     ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
-               }},
-          }};
+  return TPortSoap::Declare(u"Journal",
+                            {
+                                {u"AjouterEvenement",
+                                 [](const TArgumentsSoap& A) {
+                                   Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                                       ->AjouterEvenement(A.Texte(u"ACategorie"),
+                                                          static_cast<Integer>(A.Entier(u"AStatut", INT32_MIN, INT32_MAX)),
+                                                          A.Texte(u"AMessage"));
+                                   return String();
+                                 }},
+                                {u"GetJournal",
+                                 [](const TArgumentsSoap& A) {
+                                   std::vector<String> Categories;
+                                   for (const TNoeudXml& E : A.Noeud(u"ACategories").Enfants())
+                                     if (E.EstElement()) Categories.push_back(E.Texte());
+                                   return Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                                       ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
+                                 }},
+                            });
 }
 
 }  // namespace qv
