@@ -25,6 +25,7 @@ void TAdministrationHttpVeltracServeur::RecenserServicesSoap(bool) {
   Invocateur.Enregistrer(PortParametresSecurite());
   Invocateur.Enregistrer(PortGestionStatistiques());
   Invocateur.Enregistrer(PortJournal());
+  Invocateur.Enregistrer(PortAntiVirus());
 }
 
 void TAdministrationHttpVeltracServeur::CreerJournaux() {

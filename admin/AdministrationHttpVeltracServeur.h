@@ -31,7 +31,7 @@ class TAdministrationHttpVeltracServeur : public TAdministrationHttpVeltrac {
   std::unique_ptr<IDispatcheurSoap> CreerInvocateurSoap() override;
   void CreerJournaux() override;
   void DeclarerTraitements() override;
-  // The security, statistics and journal ports (registered again at each start: a port
+  // The security, statistics, journal and antivirus ports (registered again at each start: a port
   // registered twice is replaced).
   void RecenserServicesSoap(bool AStyleDocument) override;
 

@@ -1,10 +1,12 @@
 #include "admin/PortsAdministration.h"
 
 #include "app/AdminJournalEvenement.h"
+#include "app/ServiceFichierExterneVlt.h"
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionStatistiquesHebergement.h"
 #include "net/I_AdminParametresSecuriteClientServeur.h"
@@ -15,6 +17,7 @@ namespace qv {
 QV_RESOURCESTRING(SDeblocageIPSuspendues, u"Déblocage des IP suspendues")
 QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP suspendues  (%s)")
 QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SNomServeurSseInvalide, u"\"%s\" n'est ni un nom de machine ni une adresse IP v4 valide.")
 QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
 
 namespace {
@@ -36,6 +39,24 @@ TRef<IAdminParametresSecuriteClientServeur> Securite() {
 }
 
 String Booleen(bool A) { return A ? u"true" : u"false"; }
+
+// A host name (letters, digits, "-" and "." in labels of 1 to 63 characters, 253 at most) or a
+// dotted IPv4 address; empty is allowed (no server).
+bool EstNomDeMachine(const String& ANom) {
+  if (ANom.size() > 253) return false;
+  size_t Label = 0;
+  for (const char16_t C : ANom) {
+    if (C == u'.') {
+      if (Label == 0) return false;
+      Label = 0;
+    } else if ((C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'-') {
+      if (++Label > 63) return false;
+    } else {
+      return false;
+    }
+  }
+  return ANom.empty() || Label > 0;
+}
 
 }  // namespace
 
@@ -117,6 +138,44 @@ TPortSoap PortJournal() {
                                        ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
                                  }},
                             });
+}
+
+TPortSoap PortAntiVirus() {
+  return TPortSoap::Declare(
+      u"AntiVirus",
+      {
+          {u"DefinirParametresSse",
+           [](const TArgumentsSoap& A) {
+             const String Nom(Trim(A.Texte(u"ANomServeur")));
+             if (!EstNomDeMachine(Nom)) throw Exception(Texte(SNomServeurSseInvalide, {Nom}));
+             TypeParametresSse P = ParametresSseParDefaut();
+             P.FInterrogerServeur = A.Booleen(u"AInterrogerServeur");
+             P.SetNomServeur(Nom);
+             P.FPortIpServeur = static_cast<Word>(A.Entier(u"APortIp", 1, 65535));
+             const TRef<IStockageParametresSse> Stockage = Requis<IStockageParametresSse>(u"IStockageParametresSse");
+             // The stored settings' own client designation and choice on unchecked files stay.
+             TypeParametresSse Actuels;
+             Stockage->GetParametres(Actuels);
+             P.FTypeDeClient = Actuels.FTypeDeClient;
+             P.FRefusSurEchecAnalyse = Actuels.FRefusSurEchecAnalyse;
+             TesterServeur(P);
+             Stockage->SetParametres(P);
+             return String();
+           }},
+      });
+}
+
+void InstallerAnalyseAntiVirus() {
+  DefinirAnalyseAntiVirus([](const TBytes& AContenu, const String& ANom) {
+    TVerdictAntiVirus Verdict;
+    const TRef<IStockageParametresSse> Stockage = Publie<IStockageParametresSse>();
+    if (!Stockage) return Verdict;
+    TypeParametresSse P;
+    Stockage->GetParametres(P);
+    Verdict.RefusSurEchec = P.FRefusSurEchecAnalyse;
+    Verdict.Resultat = AnalyserDonnees(AContenu, ANom, P);
+    return Verdict;
+  });
 }
 
 }  // namespace qv

@@ -9,11 +9,13 @@
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
 #include "http/I_GestionStatistiquesHebergement.h"
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
+#include "tests/http/AideIcap.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
@@ -83,6 +85,19 @@ class TStatistiques : public TObjetInterfacable, public virtual IGestionStatisti
   TDateTime Heure = -1;
 };
 
+class TStockageSse : public TObjetInterfacable, public virtual IStockageParametresSse {
+  QV_INTERFACES(TObjetInterfacable, IStockageParametresSse)
+ public:
+  TStockageSse() : TObjetInterfacable(false) { Parametres.FTypeDeClient = u"SERVEUR"; }
+  void GetParametres(TypeParametresSse& A) override { A = Parametres; }
+  void SetParametres(const TypeParametresSse& A) override {
+    Parametres = A;
+    ++Enregistrements;
+  }
+  TypeParametresSse Parametres;
+  int Enregistrements = 0;
+};
+
 class PortsConsole : public testing::Test {
  protected:
   void SetUp() override {
@@ -91,6 +106,7 @@ class PortsConsole : public testing::Test {
     Publier(IAdminParametresSecuriteClientServeur::IID, &Securite);
     Publier(IAdminJournalEvenement::IID, &Historique);
     Publier(IGestionStatistiquesHebergement::IID, &Statistiques);
+    Publier(IStockageParametresSse::IID, &Sse);
     Declaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
                                                              u"AdministrationServeur", Dossier.Texte());
     C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(Declaration.get(), String());
@@ -134,6 +150,7 @@ class PortsConsole : public testing::Test {
   TSecurite Securite;
   THistorique Historique;
   TStatistiques Statistiques;
+  TStockageSse Sse;
   std::vector<TGUID> Publies;
   std::unique_ptr<TDeclarationFichiersHttp> Declaration;
   std::unique_ptr<TAdministrationHttpVeltracServeur> C;
@@ -294,7 +311,9 @@ TEST_F(PortsConsole, DescriptionServieDesOnzePorts) {
                                        : std::vector<std::string>{"return:" + StringVersUtf8(O.TypeResultat)});
       const auto Fautes = Elements(Operations[J], u"fault");
       ASSERT_EQ(Fautes.size(), O.Faute.empty() ? 0u : 1u);
-      if (!O.Faute.empty()) EXPECT_EQ(Fautes[0].Attribut(u"message"), u"pn:Exception" + O.Faute.substr(2));
+      if (!O.Faute.empty()) {
+        EXPECT_EQ(Fautes[0].Attribut(u"message"), u"pn:Exception" + O.Faute.substr(2));
+      }
       EXPECT_EQ(OperationsLiees[J].Attribut(u"name"), O.Nom);
       EXPECT_EQ(Elements(OperationsLiees[J], u"operation")[0].Attribut(u"soapAction"), P.Espace() + u"#" + O.Nom);
       for (const char16_t* Sens : {u"input", u"output"}) {
@@ -346,6 +365,43 @@ TEST_F(PortsConsole, LesPortsEnregistresSontDeclaresEtLesFautesGardentLeursPropr
   EXPECT_NE(Remplace.find("PortGestionFichierBase"), std::string::npos);
   // A plain exception keeps the fault without detail.
   EXPECT_EQ(Appel("Journal", "GetJournal", "<AIndex>-1</AIndex>").find("<detail>"), std::string::npos);
+}
+
+TEST_F(PortsConsole, AntiVirusEnregistreApresAutoTestSeulement) {
+  auto Definir = [&](const std::string& AInterroger, const std::string& ANom, const std::string& APort) {
+    return Appel("AntiVirus", "DefinirParametresSse",
+                 "<AInterrogerServeur>" + AInterroger + "</AInterrogerServeur><ANomServeur>" + ANom +
+                     "</ANomServeur><APortIp>" + APort + "</APortIp>");
+  };
+  // Refused values and a failed self-test: a fault, nothing stored.
+  const std::string Libre = std::to_string(TServeurIcapEssai::PortLibre());
+  const std::pair<std::vector<std::string>, std::string> Refus[] = {
+      {{"true", "sse lycee", "1344"}, "\"sse lycee\" n'est ni un nom de machine ni une adresse IP v4 valide."},
+      {{"true", "127.0.0.1", "0"}, "Paramètre SOAP invalide : APortIp"},
+      {{"true", "127.0.0.1", "65536"}, "Paramètre SOAP invalide : APortIp"},
+      {{"true", "127.0.0.1", Libre}, "La connexion au serveur Symantec Scan Engine 127.0.0.1 (127.0.0.1:" + Libre + ") a échoué"},
+  };
+  for (const auto& [Valeurs, Message] : Refus) {
+    const std::string R = Definir(Valeurs[0], Valeurs[1], Valeurs[2]);
+    EXPECT_NE(R.find("<faultstring>" + Message), std::string::npos) << R;
+  }
+  EXPECT_EQ(Sse.Enregistrements, 0);
+
+  TServeurIcapEssai Moteur({{"ICAP/1.0 200 OK\r\nX: Threat=EICAR Test String;\r\n\r\n"}});
+  Sse.Parametres.FRefusSurEchecAnalyse = false;
+  Definir("true", "127.0.0.1", std::to_string(Moteur.Port()));
+  EXPECT_NE(Moteur.Requete().find("User-Agent: SERVEUR\r\n"), std::string::npos);
+  ASSERT_EQ(Sse.Enregistrements, 1);
+  EXPECT_TRUE(Sse.Parametres.FInterrogerServeur);
+  EXPECT_EQ(Sse.Parametres.FNomServeur, u"127.0.0.1");
+  EXPECT_EQ(Sse.Parametres.AdresseIpEnTexte(), u"127.0.0.1");
+  EXPECT_EQ(Sse.Parametres.FPortIpServeur, Moteur.Port());
+  EXPECT_FALSE(Sse.Parametres.FRefusSurEchecAnalyse);
+  // Turned off: no test, the defaults with these values.
+  Definir("false", "", "1344");
+  EXPECT_EQ(Sse.Enregistrements, 2);
+  EXPECT_FALSE(Sse.Parametres.FInterrogerServeur);
+  EXPECT_EQ(Sse.Parametres.AdresseIpEnTexte(), u"0.0.0.0");
 }
 
 }  // namespace
