@@ -12,8 +12,10 @@
 namespace qv {
 
 TAdministrationHttpVeltracServeur::~TAdministrationHttpVeltracServeur() {
-  // The journals leave the server before they are freed.
+  // The journals leave the server and the statistics providers before they are freed.
   GestionnaireJournaux().Vider();
+  if (FFournisseursStatistiques && FJournaux.Evenements)
+    FFournisseursStatistiques->Retirer(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FJournaux.Evenements.get())));
 }
 
 std::unique_ptr<IDispatcheurSoap> TAdministrationHttpVeltracServeur::CreerInvocateurSoap() {
@@ -34,6 +36,12 @@ void TAdministrationHttpVeltracServeur::CreerJournaux() {
   FListeJournaux = std::make_unique<TListeJournauxHttp>(Persistance.get());
   if (FRepertoireDonnees.empty()) return;
   FJournaux = CreerJournauxConsole(FRepertoireDonnees);
+  // The event log starts switched off; its file of each day goes to the hosting statistics.
+  FJournaux.Evenements->SetActif(false);
+  FFournisseursStatistiques = Supports<IListeFournisseurLogStatistiques>(
+      TSingletonDictionnaireExtensions::GetExtension(IListeFournisseurLogStatistiques::IID));
+  if (FFournisseursStatistiques)
+    FFournisseursStatistiques->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FJournaux.Evenements.get())));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.Evenements.get()));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.Traces.get()));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.TracesICS.get()));

@@ -1,5 +1,6 @@
 // The server's administration console: the console of http/AdministrationHttpVeltrac.h with its
-// three journals, its page "administration.serveur.html", the description of its SOAP ports
+// three journals (the event log, switched off at creation, is a provider of the published
+// hosting statistics while the console lives), its page "administration.serveur.html", the description of its SOAP ports
 // "AdminServeur.wsdl" and the translations script of its space (Administration_Serveur).
 //
 // The page, lines ended by CR LF:
@@ -39,6 +40,7 @@ class TAdministrationHttpVeltracServeur : public TAdministrationHttpVeltrac {
   String FRepertoireDonnees;
   TVltGestionnaireTraductionAdminServeur FTraductions;
   TJournauxConsole FJournaux;
+  TRef<IListeFournisseurLogStatistiques> FFournisseursStatistiques;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
 };
 

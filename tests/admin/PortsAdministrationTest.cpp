@@ -8,6 +8,7 @@
 #include "app/I_VerificationIdentifiantsSuperviseur.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "core/config/FournisseurLogStatistiques.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
@@ -16,6 +17,7 @@
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
 #include "tests/http/AideIcap.h"
+#include "tests/support/services/ServeurEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 namespace qv {
@@ -402,6 +404,28 @@ TEST_F(PortsConsole, AntiVirusEnregistreApresAutoTestSeulement) {
   EXPECT_EQ(Sse.Enregistrements, 2);
   EXPECT_FALSE(Sse.Parametres.FInterrogerServeur);
   EXPECT_EQ(Sse.Parametres.AdresseIpEnTexte(), u"0.0.0.0");
+}
+
+TEST_F(PortsConsole, EffacerBlackListAvecLeServeur) {
+  const TRef<TServeurEssai> Serveur = Creer<TServeurEssai>();
+  Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
+  Appel("ParametresSecurite", "EffacerBlackList");
+  EXPECT_EQ(Serveur->EffacementsBlacklist, 1);
+  EXPECT_EQ(Historique.Evenements, std::vector<std::string>{"HIST|0|Déblocage des IP suspendues"});
+}
+
+TEST(ConsoleServeur, LeJournalDesEvenementsFournitLesStatistiquesTantQueLaConsoleVit) {
+  DossierTemporaire Dossier;
+  const TRef<IListeFournisseurLogStatistiques> Liste(Creer<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Liste.get()));
+  TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur", Dossier.Texte());
+  auto C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(&Declaration, Dossier.Texte());
+  ASSERT_EQ(Liste->GetNombre(), 1);
+  EXPECT_EQ(Liste->GetFournisseur(0)->GetNomLog(), u"EvenementsConsole");
+  EXPECT_FALSE(Supports<IJournalHttp>(Liste->GetFournisseur(0))->GetActif());
+  C.reset();
+  EXPECT_EQ(Liste->GetNombre(), 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
 }
 
 }  // namespace
