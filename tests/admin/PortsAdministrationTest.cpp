@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <regex>
 
 #include "admin/AdministrationHttpVeltracServeur.h"
 #include "admin/PortsAdministration.h"
@@ -10,6 +13,7 @@
 #include "core/base/Unicode.h"
 #include "core/config/FournisseurLogStatistiques.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/TypeGenreEspace.h"
 #include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
@@ -17,8 +21,8 @@
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
 #include "tests/http/AideIcap.h"
-#include "tests/support/services/ServeurEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/services/ServeurEssai.h"
 
 namespace qv {
 namespace {
@@ -372,8 +376,8 @@ TEST_F(PortsConsole, LesPortsEnregistresSontDeclaresEtLesFautesGardentLeursPropr
 TEST_F(PortsConsole, AntiVirusEnregistreApresAutoTestSeulement) {
   auto Definir = [&](const std::string& AInterroger, const std::string& ANom, const std::string& APort) {
     return Appel("AntiVirus", "DefinirParametresSse",
-                 "<AInterrogerServeur>" + AInterroger + "</AInterrogerServeur><ANomServeur>" + ANom +
-                     "</ANomServeur><APortIp>" + APort + "</APortIp>");
+                 "<AInterrogerServeur>" + AInterroger + "</AInterrogerServeur><ANomServeur>" + ANom + "</ANomServeur><APortIp>" +
+                     APort + "</APortIp>");
   };
   // Refused values and a failed self-test: a fault, nothing stored.
   const std::string Libre = std::to_string(TServeurIcapEssai::PortLibre());
@@ -418,7 +422,8 @@ TEST(ConsoleServeur, LeJournalDesEvenementsFournitLesStatistiquesTantQueLaConsol
   DossierTemporaire Dossier;
   const TRef<IListeFournisseurLogStatistiques> Liste(Creer<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
   TSingletonDictionnaireExtensions::AjouterExtension(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Liste.get()));
-  TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur", Dossier.Texte());
+  TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur",
+                                       Dossier.Texte());
   auto C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(&Declaration, Dossier.Texte());
   ASSERT_EQ(Liste->GetNombre(), 1);
   EXPECT_EQ(Liste->GetFournisseur(0)->GetNomLog(), u"EvenementsConsole");
@@ -426,6 +431,62 @@ TEST(ConsoleServeur, LeJournalDesEvenementsFournitLesStatistiquesTantQueLaConsol
   C.reset();
   EXPECT_EQ(Liste->GetNombre(), 0);
   TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
+}
+
+// An answer of status 200 without a body, as a session the server dropped gives.
+class TTraitementReponseVide : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TQvConnexionHttp&, THttpGetFlag& AFlag, TReponseHttp&) override { AFlag = hgWillSendMySelf; }
+};
+
+TEST_F(PortsConsole, Navigateur) {
+  const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR_CONSOLE");
+  if (!Script) GTEST_SKIP() << "run by the CTest test admin_navigateur";
+  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
+    GTEST_SKIP() << "chromium or chromium-driver not installed";
+  const TRef<TServeurEssai> Serveur = Creer<TServeurEssai>();
+  Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
+  C->Aiguilleur().AjouterLien(GRH_Post, u"Deconnexion", std::make_unique<TTraitementReponseVide>());
+
+  const Word Port = C->PortLie();
+  const std::string Sortie = AvecBoucle([&] {
+    const std::string Commande =
+        "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(Port) + " SPR:secret 2>&1";
+    std::string Texte;
+    if (FILE* F = ::popen(Commande.c_str(), "r")) {
+      char Tampon[4096];
+      while (size_t N = std::fread(Tampon, 1, sizeof Tampon, F)) Texte.append(Tampon, N);
+      ::pclose(F);
+    }
+    return Texte;
+  });
+
+  // The head as the page composes it: its elements with their links, in order.
+  std::string Tete;
+  const std::string Page = StringVersUtf8(C->ComposerPage(Administration_Serveur));
+  const std::regex Element("<(title|meta|link|script)\\b([^>]*)>");
+  const std::regex Lien("(?:src|href)=\"([^\"]*)\"");
+  for (auto I = std::sregex_iterator(Page.begin(), Page.begin() + static_cast<std::ptrdiff_t>(Page.find("</head>")), Element);
+       I != std::sregex_iterator(); ++I) {
+    std::smatch L;
+    const std::string Attributs = (*I)[2];
+    Tete += " " + (*I)[1].str() + (std::regex_search(Attributs, L, Lien) ? "=" + L[1].str() : "");
+  }
+  EXPECT_NE(Sortie.find("TETE" + Tete + "\n"), std::string::npos) << Sortie << "\nTETE" << Tete;
+  EXPECT_NE(Sortie.find("ONGLETS Démarrer|Sauvegardes|Suivi des connexions|Autres bases|Historique|Sécurité\n"),
+            std::string::npos)
+      << Sortie;
+  EXPECT_NE(Sortie.find("TITRES Comment héberger ma base ?|"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("BLACKLIST Fait\n"), std::string::npos) << Sortie;
+  EXPECT_EQ(Serveur->EffacementsBlacklist, 1);
+  // The second call waited for the first's answer.
+  EXPECT_NE(Sortie.find("FILE true 1\nORDRE premier,second\n"), std::string::npos) << Sortie;
+  EXPECT_EQ(Historique.Evenements,
+            (std::vector<std::string>{"HIST|0|Déblocage des IP suspendues", "HIST|0|premier", "HIST|0|second"}));
+  EXPECT_NE(Sortie.find("DECONNECTE Vous avez été déconnecté suite à une inactivité prolongée|Actualisez la page pour vous "
+                        "reconnecter\n"),
+            std::string::npos)
+      << Sortie;
 }
 
 }  // namespace
