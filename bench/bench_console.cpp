@@ -1,0 +1,129 @@
+// Requests per second of the administration console over loopback, beside a plain Beast server
+// of the same Boost on the same event loop answering the same bytes: the grouped script
+// "Administration.js" of the console's space, read from the program's embedded files (resource
+// mode), by keep-alive GETs; and the security port's GetParametres over SOAP 1.1 with the
+// supervisor's Basic credentials (checked against a salted PBKDF2 digest, as the server does),
+// one connection per call as the console closes it. Each from 1 and 20 clients; prints both
+// rates and the ratio of the console's to the plain server's.
+#include <cstdio>
+#include <regex>
+
+#include "admin/AdministrationHttpVeltracServeur.h"
+#include "app/I_VerificationIdentifiantsSuperviseur.h"
+#include "bench/AideBancHttp.h"
+#include "core/base/Unicode.h"
+#include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/TypeGenreEspace.h"
+#include "http/I_GestionParametresServiceWebAdmin.h"
+#include "net/I_AdminParametresSecuriteClientServeur.h"
+#include "users/VerificationIdentifiantsSuperviseur.h"
+
+using namespace qv;
+using namespace qv::banc;
+
+namespace {
+
+class TParametresConsole : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
+  QV_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
+ public:
+  TParametresConsole() : TObjetInterfacable(false) {}
+  String GetPortTCP() override { return {}; }
+  void SetPortTCP(const String&) override {}
+  bool GetAdministrable() override { return true; }
+  void SetAdministrable(bool) override {}
+  String GetPlagesAdressesSoap() override { return u"127.0.0.1"; }
+  void SetPlagesAdressesSoap(const String&) override {}
+};
+
+class TSecurite : public TObjetInterfacable, public virtual IAdminParametresSecuriteClientServeur {
+  QV_INTERFACES(TObjetInterfacable, IAdminParametresSecuriteClientServeur)
+ public:
+  TSecurite() : TObjetInterfacable(false) {}
+  String GetParametres() override { return u"<Securite><LimiteBlackListage>300</LimiteBlackListage></Securite>"; }
+  String GetEtatSurveillance() override { return {}; }
+  void SetParametres(const String&) override {}
+  Boolean GetModePasDeBlacklistage() override { return false; }
+  void SetModePasDeBlacklistage(Boolean) override {}
+  Boolean GetModeBlacklistageMachine() override { return false; }
+  void SetModeBlacklistageMachine(Boolean) override {}
+};
+
+// The supervisor's credentials checked as the users base's check does: the presented text's
+// salted PBKDF2 digest compared with the stored one.
+class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
+  QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
+ public:
+  TSuperviseur() : TObjetInterfacable(false), FEmpreinte(TVerificationIdentifiantsSuperviseur::Deriver("SPR:secret", FSel)) {}
+  bool IdentifiantsSuperviseurValides(std::string_view A) override {
+    return TVerificationIdentifiantsSuperviseur::Deriver(A, FSel) == FEmpreinte;
+  }
+
+ private:
+  std::array<Byte, 16> FSel{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  std::array<Byte, 32> FEmpreinte;
+};
+
+}  // namespace
+
+int main() {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  TParametresConsole Parametres;
+  TSecurite Securite;
+  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, TRef<IInterface>(&Parametres));
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID, TRef<IInterface>(&Securite));
+  TSuperviseur Superviseur;
+  TSingletonDictionnaireExtensions::AjouterExtension(IVerificationIdentifiantsSuperviseur::IID, TRef<IInterface>(&Superviseur));
+
+  TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur", u"/nulle-part");
+  auto Console = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(&Declaration, String());
+  Console->Addr = u"127.0.0.1";
+  Console->Configurer(false, u"8000");
+  Console->Port = 0;
+  Console->KeepAliveTimeSec = 60;
+  Console->Start();
+  const Word PortConsole = Console->PortLie();
+
+  const std::string Page = StringVersUtf8(Console->ComposerPage(Administration_Serveur));
+  std::smatch M;
+  if (!std::regex_search(Page, M, std::regex("src=\"([^\"]*/administration\\.js)\""))) {
+    std::fprintf(stderr, "the page names no Administration.js\n");
+    return 1;
+  }
+  const std::string Script = "/" + M[1].str();
+  const std::string RScript = "GET " + Script + " HTTP/1.1\r\nHost: x\r\nConnection: keep-alive\r\n\r\n";
+  const std::string Espace = "urn:VtSvcAdminServeur-PortParametresSecurite";
+  const std::string Enveloppe =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+      "<soap:Body><m:GetParametres xmlns:m=\"" + Espace + "\"/></soap:Body></soap:Envelope>";
+  const std::string RSoap = "POST /ParametresSecurite HTTP/1.1\r\nHost: x\r\nConnection: close\r\nSOAPAction: \"" + Espace +
+                            "#GetParametres\"\r\nContent-Type: text/xml\r\nAuthorization: Basic U1BSOnNlY3JldA==\r\n"
+                            "Content-Length: " + std::to_string(Enveloppe.size()) + "\r\n\r\n" + Enveloppe;
+
+  // The plain server's bytes: the console's own answers, read once.
+  const std::string ReponseScript = Obtenir(PortConsole, RScript), ReponseSoap = Obtenir(PortConsole, RSoap);
+  if (ReponseScript.rfind("HTTP/1.1 200", 0) != 0 || ReponseSoap.find("&lt;Securite&gt;") == std::string::npos) {
+    std::fprintf(stderr, "the console did not answer:\n%s\n%s\n", ReponseScript.substr(0, 200).c_str(), ReponseSoap.c_str());
+    return 1;
+  }
+  TServeurBrut Brut({{Script, ReponseScript}, {"/ParametresSecurite", ReponseSoap}}, {});
+  const Word PortBrut = Brut.Accepteur.local_endpoint().port();
+
+  std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
+  const struct {
+    const char* Nom;
+    const std::string* Requete;
+    bool Nouvelle;
+  } Mesures[] = {{"keep-alive GET, Administration.js", &RScript, false},
+                 {"SOAP GetParametres, one connection each", &RSoap, true}};
+  for (const auto& Me : Mesures)
+    for (int Clients : {1, 20}) {
+      const double C = Mesurer(PortConsole, *Me.Requete, Me.Nouvelle, Clients);
+      const double P = Mesurer(PortBrut, *Me.Requete, Me.Nouvelle, Clients);
+      std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", Me.Nom, Clients, C, P, C / P);
+    }
+  Console.reset();
+  for (const TGUID& G : {IGestionParametresServiceWebAdmin::IID, IAdminParametresSecuriteClientServeur::IID,
+                         IVerificationIdentifiantsSuperviseur::IID})
+    TSingletonDictionnaireExtensions::SupprimerExtension(G);
+  return 0;
+}
