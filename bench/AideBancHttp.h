@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <thread>
@@ -196,6 +197,25 @@ inline std::string Obtenir(Word APort, const std::string& ARequete) {
   while (!Recu) Application().ProcessMessage();
   T.join();
   return Reponse;
+}
+
+// One measure of the comparison: its title, its request, a new connection per request or not.
+struct TMesureHttp {
+  const char* Nom;
+  const std::string* Requete;
+  bool Nouvelle;
+};
+
+// Each measure from 1 and 20 clients on the console's port, then on the plain server's: prints
+// a table of both rates and their ratio.
+inline void ComparerAuServeurBrut(Word APortConsole, Word APortBrut, std::initializer_list<TMesureHttp> AMesures) {
+  std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
+  for (const TMesureHttp& M : AMesures)
+    for (int Clients : {1, 20}) {
+      const double Console = Mesurer(APortConsole, *M.Requete, M.Nouvelle, Clients);
+      const double Plain = Mesurer(APortBrut, *M.Requete, M.Nouvelle, Clients);
+      std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", M.Nom, Clients, Console, Plain, Console / Plain);
+    }
 }
 
 }  // namespace qv::banc

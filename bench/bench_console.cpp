@@ -108,19 +108,8 @@ int main() {
   TServeurBrut Brut({{Script, ReponseScript}, {"/ParametresSecurite", ReponseSoap}}, {});
   const Word PortBrut = Brut.Accepteur.local_endpoint().port();
 
-  std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
-  const struct {
-    const char* Nom;
-    const std::string* Requete;
-    bool Nouvelle;
-  } Mesures[] = {{"keep-alive GET, Administration.js", &RScript, false},
-                 {"SOAP GetParametres, one connection each", &RSoap, true}};
-  for (const auto& Me : Mesures)
-    for (int Clients : {1, 20}) {
-      const double C = Mesurer(PortConsole, *Me.Requete, Me.Nouvelle, Clients);
-      const double P = Mesurer(PortBrut, *Me.Requete, Me.Nouvelle, Clients);
-      std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", Me.Nom, Clients, C, P, C / P);
-    }
+  ComparerAuServeurBrut(PortConsole, PortBrut, {{"keep-alive GET, Administration.js", &RScript, false},
+                                                 {"SOAP GetParametres, one connection each", &RSoap, true}});
   Console.reset();
   for (const TGUID& G : {IGestionParametresServiceWebAdmin::IID, IAdminParametresSecuriteClientServeur::IID,
                          IVerificationIdentifiantsSuperviseur::IID})

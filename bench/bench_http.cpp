@@ -77,20 +77,9 @@ int main() {
   TServeurBrut Brut(Octets, Deflatee);
   const Word PortBrut = Brut.Accepteur.local_endpoint().port();
 
-  std::printf("%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
-  const struct {
-    const char* Nom;
-    const std::string* Requete;
-    bool Nouvelle;
-  } Mesures[] = {{"keep-alive GET, 2 KiB page", &R2, false},
-                 {"keep-alive GET, 64 KiB page deflated", &R64, false},
-                 {"new connection per GET, 2 KiB page", &RFerme, true}};
-  for (const auto& M : Mesures)
-    for (int Clients : {1, 20}) {
-      const double Console = Mesurer(PortConsole, *M.Requete, M.Nouvelle, Clients);
-      const double Plain = Mesurer(PortBrut, *M.Requete, M.Nouvelle, Clients);
-      std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", M.Nom, Clients, Console, Plain, Console / Plain);
-    }
+  ComparerAuServeurBrut(PortConsole, PortBrut, {{"keep-alive GET, 2 KiB page", &R2, false},
+                                                 {"keep-alive GET, 64 KiB page deflated", &R64, false},
+                                                 {"new connection per GET, 2 KiB page", &RFerme, true}});
 
   // The journals: written to a temporary data folder, then off.
   char Modele[] = "/tmp/bench_http-XXXXXX";
@@ -120,12 +109,8 @@ int main() {
     return 1;
   }
   Brut.Reponses.emplace_back("/f1m.bin", ReponseFichier);
-  std::printf("\n%-44s %8s %12s %12s %7s\n", "measure", "clients", "console/s", "beast/s", "ratio");
-  for (int Clients : {1, 20}) {
-    const double Console = Mesurer(PortConsole, RFichier, false, Clients);
-    const double Plain = Mesurer(PortBrut, RFichier, false, Clients);
-    std::printf("%-44s %8d %12.0f %12.0f %7.2f\n", "keep-alive GET, 1 MiB file", Clients, Console, Plain, Console / Plain);
-  }
+  std::printf("\n");
+  ComparerAuServeurBrut(PortConsole, PortBrut, {{"keep-alive GET, 1 MiB file", &RFichier, false}});
   Serveur->GestionnaireJournaux().Vider();
   Journaux = {};
   std::error_code E;
