@@ -3,8 +3,9 @@
 // "Administration.js" of the console's space, read from the program's embedded files (resource
 // mode), by keep-alive GETs; and the security port's GetParametres over SOAP 1.1 with the
 // supervisor's Basic credentials (checked against a salted PBKDF2 digest, as the server does),
-// one connection per call as the console closes it. Each from 1 and 20 clients; prints both
-// rates and the ratio of the console's to the plain server's.
+// one connection per call as the console closes it; then the SOAP call again with the
+// credentials compared plainly, to show what the digest costs. Each from 1 and 20 clients;
+// prints both rates and the ratio of the console's to the plain server's.
 #include <cstdio>
 #include <regex>
 
@@ -50,13 +51,16 @@ class TSecurite : public TObjetInterfacable, public virtual IAdminParametresSecu
 
 // The supervisor's credentials checked as the users base's check does: the presented text's
 // salted PBKDF2 digest compared with the stored one.
+// Without the digest (ASansEmpreinte), a plain comparison: what the SOAP path costs besides it.
 class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
   QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
  public:
   TSuperviseur() : TObjetInterfacable(false), FEmpreinte(TVerificationIdentifiantsSuperviseur::Deriver("SPR:secret", FSel)) {}
   bool IdentifiantsSuperviseurValides(std::string_view A) override {
+    if (SansEmpreinte) return A == "SPR:secret";
     return TVerificationIdentifiantsSuperviseur::Deriver(A, FSel) == FEmpreinte;
   }
+  bool SansEmpreinte = false;
 
  private:
   std::array<Byte, 16> FSel{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
@@ -110,6 +114,8 @@ int main() {
 
   ComparerAuServeurBrut(PortConsole, PortBrut, {{"keep-alive GET, Administration.js", &RScript, false},
                                                  {"SOAP GetParametres, one connection each", &RSoap, true}});
+  Superviseur.SansEmpreinte = true;
+  ComparerAuServeurBrut(PortConsole, PortBrut, {{"the same, credentials compared plainly", &RSoap, true}});
   Console.reset();
   for (const TGUID& G : {IGestionParametresServiceWebAdmin::IID, IAdminParametresSecuriteClientServeur::IID,
                          IVerificationIdentifiantsSuperviseur::IID})
