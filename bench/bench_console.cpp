@@ -15,39 +15,13 @@
 #include "core/base/Unicode.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/TypeGenreEspace.h"
-#include "http/I_GestionParametresServiceWebAdmin.h"
-#include "net/I_AdminParametresSecuriteClientServeur.h"
+#include "tests/support/admin/AideConsole.h"
 #include "users/VerificationIdentifiantsSuperviseur.h"
 
 using namespace qv;
 using namespace qv::banc;
 
 namespace {
-
-class TParametresConsole : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
-  QV_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
- public:
-  TParametresConsole() : TObjetInterfacable(false) {}
-  String GetPortTCP() override { return {}; }
-  void SetPortTCP(const String&) override {}
-  bool GetAdministrable() override { return true; }
-  void SetAdministrable(bool) override {}
-  String GetPlagesAdressesSoap() override { return u"127.0.0.1"; }
-  void SetPlagesAdressesSoap(const String&) override {}
-};
-
-class TSecurite : public TObjetInterfacable, public virtual IAdminParametresSecuriteClientServeur {
-  QV_INTERFACES(TObjetInterfacable, IAdminParametresSecuriteClientServeur)
- public:
-  TSecurite() : TObjetInterfacable(false) {}
-  String GetParametres() override { return u"<Securite><LimiteBlackListage>300</LimiteBlackListage></Securite>"; }
-  String GetEtatSurveillance() override { return {}; }
-  void SetParametres(const String&) override {}
-  Boolean GetModePasDeBlacklistage() override { return false; }
-  void SetModePasDeBlacklistage(Boolean) override {}
-  Boolean GetModeBlacklistageMachine() override { return false; }
-  void SetModeBlacklistageMachine(Boolean) override {}
-};
 
 // The supervisor's credentials checked as the users base's check does: the presented text's
 // salted PBKDF2 digest compared with the stored one.
@@ -71,8 +45,9 @@ class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIden
 
 int main() {
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  TParametresConsole Parametres;
-  TSecurite Securite;
+  TParametresConsoleEssai Parametres;
+  TSecuriteEssai Securite;
+  Securite.Parametres = u"<Securite><LimiteBlackListage>300</LimiteBlackListage></Securite>";
   TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID, TRef<IInterface>(&Parametres));
   TSingletonDictionnaireExtensions::AjouterExtension(IAdminParametresSecuriteClientServeur::IID, TRef<IInterface>(&Securite));
   TSuperviseur Superviseur;

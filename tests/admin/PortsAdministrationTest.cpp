@@ -21,44 +21,18 @@
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
 #include "tests/http/AideIcap.h"
+#include "tests/support/admin/AideConsole.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/services/ServeurEssai.h"
 
 namespace qv {
 namespace {
 
-class TParametresConsole : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
-  QV_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
- public:
-  TParametresConsole() : TObjetInterfacable(false) {}
-  String GetPortTCP() override { return {}; }
-  void SetPortTCP(const String&) override {}
-  bool GetAdministrable() override { return true; }
-  void SetAdministrable(bool) override {}
-  String GetPlagesAdressesSoap() override { return u"127.0.0.1"; }
-  void SetPlagesAdressesSoap(const String&) override {}
-};
-
 class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
   QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
  public:
   TSuperviseur() : TObjetInterfacable(false) {}
   bool IdentifiantsSuperviseurValides(std::string_view A) override { return A == "SPR:secret"; }
-};
-
-class TSecurite : public TObjetInterfacable, public virtual IAdminParametresSecuriteClientServeur {
-  QV_INTERFACES(TObjetInterfacable, IAdminParametresSecuriteClientServeur)
- public:
-  TSecurite() : TObjetInterfacable(false) {}
-  String GetParametres() override { return Parametres; }
-  String GetEtatSurveillance() override { return u"IPPosteConnecte??"; }
-  void SetParametres(const String& A) override { Parametres = A; }
-  Boolean GetModePasDeBlacklistage() override { return PasDeBlacklistage; }
-  void SetModePasDeBlacklistage(Boolean A) override { PasDeBlacklistage = A; }
-  Boolean GetModeBlacklistageMachine() override { return false; }
-  void SetModeBlacklistageMachine(Boolean) override {}
-  String Parametres = u"<Securite/>";
-  bool PasDeBlacklistage = false;
 };
 
 class THistorique : public TObjetInterfacable, public virtual IAdminJournalEvenement {
@@ -151,9 +125,9 @@ class PortsConsole : public testing::Test {
   }
 
   DossierTemporaire Dossier;
-  TParametresConsole Parametres;
+  TParametresConsoleEssai Parametres;
   TSuperviseur Superviseur;
-  TSecurite Securite;
+  TSecuriteEssai Securite;
   THistorique Historique;
   TStatistiques Statistiques;
   TStockageSse Sse;
@@ -449,17 +423,7 @@ TEST_F(PortsConsole, Navigateur) {
   C->Aiguilleur().AjouterLien(GRH_Post, u"Deconnexion", std::make_unique<TTraitementReponseVide>());
 
   const Word Port = C->PortLie();
-  const std::string Sortie = AvecBoucle([&] {
-    const std::string Commande =
-        "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(Port) + " SPR:secret 2>&1";
-    std::string Texte;
-    if (FILE* F = ::popen(Commande.c_str(), "r")) {
-      char Tampon[4096];
-      while (size_t N = std::fread(Tampon, 1, sizeof Tampon, F)) Texte.append(Tampon, N);
-      ::pclose(F);
-    }
-    return Texte;
-  });
+  const std::string Sortie = AvecBoucle([&] { return SortieScriptNavigateur(Script, std::to_string(Port) + " SPR:secret"); });
 
   // The head as the page composes it: its elements with their links, in order.
   std::string Tete;
