@@ -12,8 +12,10 @@
 namespace qv {
 
 TAdministrationHttpVeltracServeur::~TAdministrationHttpVeltracServeur() {
-  // The journals leave the server before they are freed.
+  // The journals leave the server and the statistics providers before they are freed.
   GestionnaireJournaux().Vider();
+  if (FFournisseursStatistiques && FJournaux.Evenements)
+    FFournisseursStatistiques->Retirer(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FJournaux.Evenements.get())));
 }
 
 std::unique_ptr<IDispatcheurSoap> TAdministrationHttpVeltracServeur::CreerInvocateurSoap() {
@@ -25,6 +27,7 @@ void TAdministrationHttpVeltracServeur::RecenserServicesSoap(bool) {
   Invocateur.Enregistrer(PortParametresSecurite());
   Invocateur.Enregistrer(PortGestionStatistiques());
   Invocateur.Enregistrer(PortJournal());
+  Invocateur.Enregistrer(PortAntiVirus());
 }
 
 void TAdministrationHttpVeltracServeur::CreerJournaux() {
@@ -33,6 +36,12 @@ void TAdministrationHttpVeltracServeur::CreerJournaux() {
   FListeJournaux = std::make_unique<TListeJournauxHttp>(Persistance.get());
   if (FRepertoireDonnees.empty()) return;
   FJournaux = CreerJournauxConsole(FRepertoireDonnees);
+  // The event log starts switched off; its file of each day goes to the hosting statistics.
+  FJournaux.Evenements->SetActif(false);
+  FFournisseursStatistiques = Supports<IListeFournisseurLogStatistiques>(
+      TSingletonDictionnaireExtensions::GetExtension(IListeFournisseurLogStatistiques::IID));
+  if (FFournisseursStatistiques)
+    FFournisseursStatistiques->Ajouter(TRef<IInterface>(static_cast<IFournisseurLogStatistiques*>(FJournaux.Evenements.get())));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.Evenements.get()));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.Traces.get()));
   GestionnaireJournaux().AjouterJournal(TRef<IJournalHttp>(FJournaux.TracesICS.get()));
@@ -44,6 +53,7 @@ void TAdministrationHttpVeltracServeur::CreerJournaux() {
 void TAdministrationHttpVeltracServeur::DeclarerTraitements() {
   TAdministrationHttpVeltrac::DeclarerTraitements();
   Aiguilleur().AjouterLien(GRH_Get, u"log.html", std::make_unique<TTraitementRequeteConsultationJournalHttp>(FListeJournaux.get()));
+  Aiguilleur().AjouterLien(GRH_Get, u"AdminServeur.wsdl", std::make_unique<TTraitementRequeteWsdl>(String(CRessourceWsdlAdminServeur)));
   Aiguilleur().AjouterLien(GRH_Get, u"administration.serveur.html",
                            std::make_unique<TTraitementRequeteAdministration>(*this, Administration_Serveur));
   Aiguilleur().AjouterFiltre(std::make_unique<TFiltreRequeteFichierTraduction>(),

@@ -1,6 +1,7 @@
 // The server's administration console: the console of http/AdministrationHttpVeltrac.h with its
-// three journals, its page "administration.serveur.html" and the translations script of its
-// space (Administration_Serveur).
+// three journals (the event log, switched off at creation, is a provider of the published
+// hosting statistics while the console lives), its page "administration.serveur.html", the description of its SOAP ports
+// "AdminServeur.wsdl" and the translations script of its space (Administration_Serveur).
 //
 // The page, lines ended by CR LF:
 //   the XHTML 1.0 Transitional document type, <html lang="fr" xmlns=...> (no line end),
@@ -31,7 +32,7 @@ class TAdministrationHttpVeltracServeur : public TAdministrationHttpVeltrac {
   std::unique_ptr<IDispatcheurSoap> CreerInvocateurSoap() override;
   void CreerJournaux() override;
   void DeclarerTraitements() override;
-  // The security, statistics and journal ports (registered again at each start: a port
+  // The security, statistics, journal and antivirus ports (registered again at each start: a port
   // registered twice is replaced).
   void RecenserServicesSoap(bool AStyleDocument) override;
 
@@ -39,6 +40,7 @@ class TAdministrationHttpVeltracServeur : public TAdministrationHttpVeltrac {
   String FRepertoireDonnees;
   TVltGestionnaireTraductionAdminServeur FTraductions;
   TJournauxConsole FJournaux;
+  TRef<IListeFournisseurLogStatistiques> FFournisseursStatistiques;
   std::unique_ptr<TListeJournauxHttp> FListeJournaux;
 };
 

@@ -1,10 +1,12 @@
 #include "admin/PortsAdministration.h"
 
 #include "app/AdminJournalEvenement.h"
+#include "app/ServiceFichierExterneVlt.h"
 #include "core/base/Chaines.h"
 #include "core/base/Format.h"
 #include "core/base/ResourceString.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionStatistiquesHebergement.h"
 #include "net/I_AdminParametresSecuriteClientServeur.h"
@@ -15,6 +17,7 @@ namespace qv {
 QV_RESOURCESTRING(SDeblocageIPSuspendues, u"Déblocage des IP suspendues")
 QV_RESOURCESTRING(SEchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP suspendues  (%s)")
 QV_RESOURCESTRING(SServiceNonPublie, u"Le service %s n'est pas disponible")
+QV_RESOURCESTRING(SNomServeurSseInvalide, u"\"%s\" n'est ni un nom de machine ni une adresse IP v4 valide.")
 QV_RESOURCESTRING(SHeureExportInvalide, u"Heure d'export invalide (minutes après minuit, de 0 à 1439) : %s")
 
 namespace {
@@ -37,87 +40,142 @@ TRef<IAdminParametresSecuriteClientServeur> Securite() {
 
 String Booleen(bool A) { return A ? u"true" : u"false"; }
 
+// A host name (letters, digits, "-" and "." in labels of 1 to 63 characters, 253 at most) or a
+// dotted IPv4 address; empty is allowed (no server).
+bool EstNomDeMachine(const String& ANom) {
+  if (ANom.size() > 253) return false;
+  size_t Label = 0;
+  for (const char16_t C : ANom) {
+    if (C == u'.') {
+      if (Label == 0) return false;
+      Label = 0;
+    } else if ((C >= u'a' && C <= u'z') || (C >= u'A' && C <= u'Z') || (C >= u'0' && C <= u'9') || C == u'-') {
+      if (++Label > 63) return false;
+    } else {
+      return false;
+    }
+  }
+  return ANom.empty() || Label > 0;
+}
+
 }  // namespace
 
 TPortSoap PortParametresSecurite() {
-  return {u"IVtAdminServeurParametresSecurite",
-          u"ParametresSecurite",
-          {
-              {u"GetParametres", {}, u"xsd:string", [](const TArgumentsSoap&) { return Securite()->GetParametres(); }},
-              {u"GetInfosSurveillance", {}, u"xsd:string",
-               [](const TArgumentsSoap&) { return Securite()->GetEtatSurveillance(); }},
-              {u"Initialiser", {u"ADonnees"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetParametres(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(A.Texte(u"ADonnees"), u""));
-                 return String();
-               }},
-              {u"EffacerBlackList", {}, {},
-               [](const TArgumentsSoap&) {
-                 try {
-                   if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
-                   Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                       ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
-                 } catch (const Exception& E) {
-                   throw Exception(Texte(SEchecDeblocageIPSuspendues, {E.Message()}));
-                 }
-                 return String();
-               }},
-              {u"GetModePasDeBlacklistage", {}, u"xsd:boolean",
-               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
-              {u"SetModePasDeBlacklistage", {u"AValeur"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
-                 return String();
-               }},
-              {u"GetModeBlacklistageMachine", {}, u"xsd:boolean",
-               [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
-              {u"SetModeBlacklistageMachine", {u"AValeur"}, {},
-               [](const TArgumentsSoap& A) {
-                 Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
-                 return String();
-               }},
-          }};
+  return TPortSoap::Declare(
+      u"ParametresSecurite",
+      {
+          {u"GetParametres", [](const TArgumentsSoap&) { return Securite()->GetParametres(); }},
+          {u"GetInfosSurveillance", [](const TArgumentsSoap&) { return Securite()->GetEtatSurveillance(); }},
+          {u"Initialiser",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetParametres(TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(A.Texte(u"ADonnees"), u""));
+             return String();
+           }},
+          {u"EffacerBlackList",
+           [](const TArgumentsSoap&) {
+             try {
+               if (const TRef<IServeur> Serveur = Publie<IServeur>()) Serveur->EffacerBlacklist();
+               Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                   ->AjouterEvenement(u"HIST", 0, Texte(SDeblocageIPSuspendues));
+             } catch (const Exception& E) {
+               throw Exception(Texte(SEchecDeblocageIPSuspendues, {E.Message()}));
+             }
+             return String();
+           }},
+          {u"GetModePasDeBlacklistage", [](const TArgumentsSoap&) { return Booleen(Securite()->GetModePasDeBlacklistage()); }},
+          {u"SetModePasDeBlacklistage",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetModePasDeBlacklistage(A.Booleen(u"AValeur"));
+             return String();
+           }},
+          {u"GetModeBlacklistageMachine",
+           [](const TArgumentsSoap&) { return Booleen(Securite()->GetModeBlacklistageMachine()); }},
+          {u"SetModeBlacklistageMachine",
+           [](const TArgumentsSoap& A) {
+             Securite()->SetModeBlacklistageMachine(A.Booleen(u"AValeur"));
+             return String();
+           }},
+      });
 }
 
 TPortSoap PortGestionStatistiques() {
-  return {u"IVtAdminServeurGestionStatistiques",
-          u"GestionStatistiques",
-          {
-              {u"DefinirParametresExportLogJournaliers", {u"AParametres"}, {},
-               [](const TArgumentsSoap& A) {
-                 const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
-                 if (!S) return String();
-                 const String Actif = A.Champ(u"AParametres", u"Actif");
-                 const String Heure = A.Champ(u"AParametres", u"Heure");
-                 Int64 Minutes = 0;
-                 if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439)) throw Exception(Texte(SHeureExportInvalide, {Heure}));
-                 S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1", A.Champ(u"AParametres", u"Destination"),
-                                                          false, static_cast<TDateTime>(Minutes) / 1440.0);
-                 return String();
-               }},
-          }};
+  return TPortSoap::Declare(u"GestionStatistiques",
+                            {
+                                {u"DefinirParametresExportLogJournaliers",
+                                 [](const TArgumentsSoap& A) {
+                                   const TRef<IGestionStatistiquesHebergement> S = Publie<IGestionStatistiquesHebergement>();
+                                   if (!S) return String();
+                                   const String Actif = A.Champ(u"AParametres", u"Actif");
+                                   const String Heure = A.Champ(u"AParametres", u"Heure");
+                                   Int64 Minutes = 0;
+                                   if (!EssayerEntierDecimal(Heure, Minutes, 0, 1439))
+                                     throw Exception(Texte(SHeureExportInvalide, {Heure}));
+                                   S->DefinirParametresExportLogJournaliers(Actif == u"true" || Actif == u"1",
+                                                                            A.Champ(u"AParametres", u"Destination"), false,
+                                                                            static_cast<TDateTime>(Minutes) / 1440.0);
+                                   return String();
+                                 }},
+                            });
 }
 
 TPortSoap PortJournal() {
-  return {u"IVtAdminServeurJournal",
-          u"Journal",
-          {
-              {u"AjouterEvenement", {u"ACategorie", u"AStatut", u"AMessage"}, {},
-               [](const TArgumentsSoap& A) {
-                 Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                     ->AjouterEvenement(A.Texte(u"ACategorie"), static_cast<Integer>(A.Entier(u"AStatut", INT32_MIN, INT32_MAX)),
-                                        A.Texte(u"AMessage"));
-                 return String();
-               }},
-              {u"GetJournal", {u"ACategories", u"AIndex"}, u"xsd:string",
-               [](const TArgumentsSoap& A) {
-                 std::vector<String> Categories;
-                 for (const TNoeudXml& E : A.Noeud(u"ACategories").Enfants())
-                   if (E.EstElement()) Categories.push_back(E.Texte());
-                 return Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
-                     ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
-               }},
-          }};
+  return TPortSoap::Declare(u"Journal",
+                            {
+                                {u"AjouterEvenement",
+                                 [](const TArgumentsSoap& A) {
+                                   Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                                       ->AjouterEvenement(A.Texte(u"ACategorie"),
+                                                          static_cast<Integer>(A.Entier(u"AStatut", INT32_MIN, INT32_MAX)),
+                                                          A.Texte(u"AMessage"));
+                                   return String();
+                                 }},
+                                {u"GetJournal",
+                                 [](const TArgumentsSoap& A) {
+                                   std::vector<String> Categories;
+                                   for (const TNoeudXml& E : A.Noeud(u"ACategories").Enfants())
+                                     if (E.EstElement()) Categories.push_back(E.Texte());
+                                   return Requis<IAdminJournalEvenement>(u"IAdminJournalEvenement")
+                                       ->GetJournal(Categories, static_cast<Cardinal>(A.Entier(u"AIndex", 0, UINT32_MAX)));
+                                 }},
+                            });
+}
+
+TPortSoap PortAntiVirus() {
+  return TPortSoap::Declare(
+      u"AntiVirus",
+      {
+          {u"DefinirParametresSse",
+           [](const TArgumentsSoap& A) {
+             const String Nom(Trim(A.Texte(u"ANomServeur")));
+             if (!EstNomDeMachine(Nom)) throw Exception(Texte(SNomServeurSseInvalide, {Nom}));
+             TypeParametresSse P = ParametresSseParDefaut();
+             P.FInterrogerServeur = A.Booleen(u"AInterrogerServeur");
+             P.SetNomServeur(Nom);
+             P.FPortIpServeur = static_cast<Word>(A.Entier(u"APortIp", 1, 65535));
+             const TRef<IStockageParametresSse> Stockage = Requis<IStockageParametresSse>(u"IStockageParametresSse");
+             // The stored settings' own client designation and choice on unchecked files stay.
+             TypeParametresSse Actuels;
+             Stockage->GetParametres(Actuels);
+             P.FTypeDeClient = Actuels.FTypeDeClient;
+             P.FRefusSurEchecAnalyse = Actuels.FRefusSurEchecAnalyse;
+             TesterServeur(P);
+             Stockage->SetParametres(P);
+             return String();
+           }},
+      });
+}
+
+void InstallerAnalyseAntiVirus() {
+  DefinirAnalyseAntiVirus([](const TBytes& AContenu, const String& ANom) {
+    TVerdictAntiVirus Verdict;
+    const TRef<IStockageParametresSse> Stockage = Publie<IStockageParametresSse>();
+    if (!Stockage) return Verdict;
+    TypeParametresSse P;
+    Stockage->GetParametres(P);
+    Verdict.RefusSurEchec = P.FRefusSurEchecAnalyse;
+    Verdict.Resultat = AnalyserDonnees(AContenu, ANom, P);
+    return Verdict;
+  });
 }
 
 }  // namespace qv

@@ -10,6 +10,10 @@
 //     minutes after midnight, Destination); nothing when the statistics are not published.
 //   PortJournal: AjouterEvenement (ACategorie, AStatut, AMessage), GetJournal (ACategories,
 //     AIndex).
+//   PortAntiVirus: DefinirParametresSse (AInterrogerServeur, ANomServeur: a host name or a dotted
+//     IPv4 address, APortIp 1-65535): the default settings with these values pass the engine's
+//     self-test before the stored settings take them; a refused value or a failed test is a
+//     fault and stores nothing.
 #pragma once
 
 #include "http/InvocateurSoap.h"
@@ -19,5 +23,10 @@ namespace qv {
 TPortSoap PortParametresSecurite();
 TPortSoap PortGestionStatistiques();
 TPortSoap PortJournal();
+TPortSoap PortAntiVirus();
+
+// Makes the external files' check (app/ServiceFichierExterneVlt.h) scan each file with the
+// stored settings of the moment (none published: nothing is scanned).
+void InstallerAnalyseAntiVirus();
 
 }  // namespace qv

@@ -16,11 +16,6 @@ TAnalyseAntiVirus& AnalyseAntiVirus() {
   return L;
 }
 
-bool& RefusSurEchecAnalyse() {
-  static bool L = true;
-  return L;
-}
-
 void Journaliser(const String& APriorite, const String& ATitre, const String& ADetail) {
   if (const auto Journaux = GetJournauxEvenements()) Journaux->AjouterEvenement(u"AntiVirus", APriorite, ATitre, ADetail, 1);
 }
@@ -30,8 +25,6 @@ void Journaliser(const String& APriorite, const String& ATitre, const String& AD
 TAnalyseAntiVirus DefinirAnalyseAntiVirus(TAnalyseAntiVirus AAnalyse) {
   return std::exchange(AnalyseAntiVirus(), std::move(AAnalyse));
 }
-
-bool DefinirRefusSurEchecAnalyse(bool ARefus) { return std::exchange(RefusSurEchecAnalyse(), ARefus); }
 
 QV_DEFINIR_CLASSE(TServiceFichierExterne, TServiceInvocable)
 QV_DEFINIR_CLASSE(TServiceFichierExterneVlt, TServiceFichierExterne)
@@ -50,15 +43,16 @@ void TServiceFichierExterneVlt::VerifierFichier(const String& ANomFichier, TStre
     AContenu->ReadBuffer(Octets.data(), static_cast<Int64>(Octets.size()));
   }
   if (Octets.empty()) return;
-  const auto Resultat = Analyse(Octets, ExtractFileName(ANomFichier));
+  const TVerdictAntiVirus Verdict = Analyse(Octets, ExtractFileName(ANomFichier));
+  const TRef<IResultatSse>& Resultat = Verdict.Resultat;
   if (!Resultat) return;
-  if (Resultat->EstEchec()) {
-    Journaliser(Texte(SPrioriteAnomalie), Texte(SEchecAnalyseAntiVirus), Resultat->Message);
-    if (!RefusSurEchecAnalyse()) return;
+  if (Resultat->EstAnnulation()) {
+    Journaliser(Texte(SPrioriteAnomalie), Texte(SEchecAnalyseAntiVirus), Resultat->GetMessage());
+    if (!Verdict.RefusSurEchec) return;
   } else {
-    Journaliser(Texte(SPrioriteAvertissement), Texte(SFichierInfecte), Resultat->Message);
+    Journaliser(Texte(SPrioriteAvertissement), Texte(SFichierInfecte), Resultat->GetMessage());
   }
-  Creer<TErreur>(true, Resultat->Message)->Lever();
+  Resultat->Lever();
 }
 
 }  // namespace qv

@@ -14,20 +14,7 @@ QV_RESOURCESTRING(SSoapOperationInconnue, u"Opération SOAP inconnue : %s")
 QV_RESOURCESTRING(SSoapPortNonDisponible, u"Le port %s n'est pas encore disponible sur ce serveur")
 QV_RESOURCESTRING(SSoapParametreAbsent, u"Paramètre SOAP absent : %s")
 QV_RESOURCESTRING(SSoapParametreInvalide, u"Paramètre SOAP invalide : %s")
-
-const TPortAdministration KPortsAdministration[11] = {
-    {u"IVtAdminServeurEtatServeur", u"EtatServeur"},
-    {u"IVtAdminServeurPublicationServeur", u"PublicationServeur"},
-    {u"IVtAdminServeurGestionUtilisateurs", u"GestionUtilisateurs"},
-    {u"IVtAdminServeurParametresSecurite", u"ParametresSecurite"},
-    {u"IVtAdminServeurGestionFichierBase", u"GestionFichierBase"},
-    {u"IVtAdminServeurArchivageSauvegarde", u"ArchivageSauvegarde"},
-    {u"IVtAdminServeurAntiVirus", u"AntiVirus"},
-    {u"IVtAdminServeurDozeZod", u"DozeZod"},
-    {u"IVtAdminServeurJournal", u"Journal"},
-    {u"IVtAdminServeurGestionStatistiques", u"GestionStatistiques"},
-    {u"IVtAdminServeurSurveillanceServeur", u"SurveillanceServeur"},
-};
+QV_RESOURCESTRING(SSoapNonDeclare, u"Opération SOAP non déclarée : %s")
 
 namespace {
 
@@ -62,6 +49,20 @@ String TArgumentsSoap::Champ(StringView ANom, StringView AChamp) const {
   const TNoeudXml N = PremierElement(Noeud(ANom), AChamp);
   if (N.EstNul()) throw Exception(qv::Texte(SSoapParametreAbsent, {String(ANom) + u"." + String(AChamp)}));
   return N.Texte();
+}
+
+TPortSoap TPortSoap::Declare(StringView ASuffixe, std::vector<std::pair<String, TExecution>> AExecutions) {
+  const TPortAdministration* Declaration = PortAdministration(ASuffixe);
+  if (!Declaration) throw Exception(qv::Texte(SSoapNonDeclare, {String(u"Port") + String(ASuffixe)}));
+  TPortSoap Port{Declaration->Interface, Declaration->Suffixe, {}};
+  for (auto& [Nom, Execution] : AExecutions) {
+    const TOperationSoapDeclaree* O = Declaration->Operation(Nom);
+    if (!O) throw Exception(qv::Texte(SSoapNonDeclare, {Declaration->Interface + u"." + Nom}));
+    TOperationSoap Op{Nom, {}, O->TypeResultat, std::move(Execution)};
+    for (const TParametreSoapDeclare& P : O->Parametres) Op.Parametres.push_back(P.Nom);
+    Port.Operations.push_back(std::move(Op));
+  }
+  return Port;
 }
 
 void TInvocateurSoap::Enregistrer(TPortSoap APort) {
@@ -102,19 +103,24 @@ std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, co
     if (Op) break;
   }
   if (!Op) {
-    for (const TPortAdministration& A : KPortsAdministration)
-      if (!Espace.empty() && Espace == String(CEspaceSoapAdmin) + A.Suffixe)
-        throw Exception(Texte(SSoapPortNonDisponible, {String(u"Port") + A.Suffixe}));
+    for (const TPortAdministration& A : PortsAdministration())
+      if (!Espace.empty() && Espace == A.Espace()) throw Exception(Texte(SSoapPortNonDisponible, {u"Port" + A.Suffixe}));
     throw Exception(Texte(SSoapOperationInconnue, {Operation}));
   }
-  const String Resultat = Op->Executer(TArgumentsSoap(Appel));
+  String Resultat;
+  try {
+    Resultat = Op->Executer(TArgumentsSoap(Appel));
+  } catch (const ERemotableException& E) {
+    return StringVersUtf8(TTraitementRequeteSoap::FauteSoap(E.Message(), DetailFauteSoap(E)));
+  }
 
   const String Env = ASoap12 ? u"http://www.w3.org/2003/05/soap-envelope" : u"http://schemas.xmlsoap.org/soap/envelope/";
   const String Enc = ASoap12 ? u"http://www.w3.org/2003/05/soap-encoding" : u"http://schemas.xmlsoap.org/soap/encoding/";
   String R = u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + Env +
              u"\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-             u"xmlns:SOAP-ENC=\"" + Enc + u"\"><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"" + Enc + u"\"><NS1:" + Operation +
-             u"Response xmlns:NS1=\"" + EchapperTexteXml(Port->Espace()) + u"\">";
+             u"xmlns:SOAP-ENC=\"" +
+             Enc + u"\"><SOAP-ENV:Body SOAP-ENV:encodingStyle=\"" + Enc + u"\"><NS1:" + Operation + u"Response xmlns:NS1=\"" +
+             EchapperTexteXml(Port->Espace()) + u"\">";
   if (!Op->TypeResultat.empty())
     R += u"<return xsi:type=\"" + Op->TypeResultat + u"\">" + EchapperTexteXml(Resultat) + u"</return>";
   R += u"</NS1:" + Operation + u"Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";

@@ -3,10 +3,12 @@
 //
 // A port's table gives its interface, its namespace suffix (namespace
 // "urn:VtSvcAdminServeur-Port" + suffix) and its operations, each with its parameters by name
-// and the XML type of its result (none for a procedure). The port and the operation come from
+// and the XML type of its result (none for a procedure); TPortSoap::Declare takes them from the
+// ports' declaration (http/I_AdminServeurSvcW.h). The port and the operation come from
 // the request's action ("<namespace>#<operation>"), else from the body's first element among the
 // registered ports; the parameters are the operation element's children, by name. An operation
-// that raises is answered by a fault carrying its message (the SOAP handler writes it). A port of
+// that raises is answered by a fault carrying its message (the SOAP handler writes it); a
+// remotable exception's fault carries its class and properties as its detail. A port of
 // the administration that no table implements yet is answered by a fault naming it.
 //
 // Requests are bounded (CTailleMaxRequeteSoap); the document never reaches outside itself
@@ -17,12 +19,12 @@
 #include <vector>
 
 #include "core/config/Xml.h"
+#include "http/I_AdminServeurSvcW.h"
 #include "http/TraitementRequeteFichier.h"
 
 namespace qv {
 
 inline constexpr size_t CTailleMaxRequeteSoap = 1024 * 1024;
-inline constexpr StringView CEspaceSoapAdmin = u"urn:VtSvcAdminServeur-Port";
 
 // The parameters of one call.
 class TArgumentsSoap {
@@ -55,15 +57,12 @@ struct TPortSoap {
   String Suffixe;
   std::vector<TOperationSoap> Operations;
   String Espace() const { return String(CEspaceSoapAdmin) + Suffixe; }
-};
 
-// The eleven ports of the administration, interface and suffix, in the order of the served
-// description.
-struct TPortAdministration {
-  const char16_t* Interface;
-  const char16_t* Suffixe;
+  using TExecution = std::function<String(const TArgumentsSoap&)>;
+  // The declared port of that suffix with these operations' executions; the parameters and
+  // result types are the declaration's. Raises for a port or an operation not declared.
+  static TPortSoap Declare(StringView ASuffixe, std::vector<std::pair<String, TExecution>> AExecutions);
 };
-extern const TPortAdministration KPortsAdministration[11];
 
 class TInvocateurSoap : public IDispatcheurSoap {
  public:

@@ -199,7 +199,7 @@ void TTraitementRequeteWsdl::ComposerReponse(TQvConnexionHttp& AConnexion, THttp
 // ---------------------------------------------------------------------------------------------
 // SOAP
 
-String TTraitementRequeteSoap::FauteSoap(const String& AMessage) {
+String TTraitementRequeteSoap::FauteSoap(const String& AMessage, const String& ADetail) {
   return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
          u"<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\" >\r\n"
          u"  <soapenv:Body>\r\n"
@@ -207,7 +207,8 @@ String TTraitementRequeteSoap::FauteSoap(const String& AMessage) {
          u"      <faultcode>soapenv:Server</faultcode>\r\n"
          u"      <faultstring>" +
          EchapperTexteXml(AMessage) +
-         u"</faultstring>\r\n"
+         u"</faultstring>\r\n" +
+         (ADetail.empty() ? String() : u"      <detail>" + ADetail + u"</detail>\r\n") +
          u"    </soapenv:Fault>\r\n"
          u"  </soapenv:Body>\r\n"
          u"</soapenv:Envelope>";

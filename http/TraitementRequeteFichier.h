@@ -83,8 +83,9 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
   explicit TTraitementRequeteSoap(IDispatcheurSoap* AInvocateur) : FInvocateurSoap(AInvocateur) {}
   void ComposerReponse(TQvConnexionHttp& AConnexion, THttpGetFlag& AFlag, TReponseHttp& AReponse) override;
 
-  // The nine lines of the fault, the message escaped for XML.
-  static String FauteSoap(const String& AMessage);
+  // The nine lines of the fault, the message escaped for XML; a detail (XML, written as it
+  // stands) goes in a line of its own after the fault string.
+  static String FauteSoap(const String& AMessage, const String& ADetail = {});
 
  private:
   IDispatcheurSoap* FInvocateurSoap;

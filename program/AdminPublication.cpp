@@ -15,7 +15,6 @@
 namespace qv {
 
 QV_DEFINIR_EXCEPTION(EExceptionGestionPublication)
-QV_DEFINIR_EXCEPTION(REMiseEnServiceImpossibleMdpSPRNonValide)
 QV_DEFINIR_EXCEPTION(EExceptionResultatSansErreur)
 QV_DEFINIR_CLASSE(EExceptionResultatSansErreur, EResultat)
 

@@ -8,6 +8,7 @@
 #include "core/base/ResourceString.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "core/serial/Resultat.h"
+#include "http/I_AdminServeurSvcW.h"
 #include "services/DefinitionProtocole.h"
 
 namespace qv {
@@ -32,7 +33,6 @@ QV_RESOURCESTRING(SRelaisConnectes, u"VELTRAC relais sont connectés")
 QV_RESOURCESTRING(SConfirmationArretServeur, u"Confirmez-vous l'arrêt du serveur ?")
 
 QV_EXCEPTION(EExceptionGestionPublication, Exception)
-QV_EXCEPTION(REMiseEnServiceImpossibleMdpSPRNonValide, EExceptionGestionPublication)
 
 // Raised after the server was put in service, carrying the state checks' advice.
 class EExceptionResultatSansErreur : public EResultat {

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "admin/PortsAdministration.h"
+#include "app/ServiceFichierExterneVlt.h"
 #include "program/AdminPublication.h"
 #include "program/AdministrationServeur.h"
 #include "program/BaseServie.h"
@@ -568,6 +570,7 @@ void TApplicationServeur::PublierServices() {
   // establishment, whose name no base gives at start.
   const String Client = String(u"VELTRAC ") + VersionEnChaine(TronquerVersion(VersionProgramme(), 2), u".") + u" - Client ";
   Publier(IStockageParametresSse::IID, TRef<IInterface>(Creer<TParametresAntiVirus>(true, Persistance, Client).get()));
+  InstallerAnalyseAntiVirus();
   PublierAdministrationServeur();
   Publier(IVerificationIdentifiantsSuperviseur::IID,
           TRef<IInterface>(Construire<TVerificationIdentifiantsSuperviseur>()));
@@ -613,6 +616,7 @@ void TApplicationServeur::Finaliser() {
     FermerBaseCourante();
     LibererModuleServeur();
     FermerBases();
+    DefinirAnalyseAntiVirus({});
     for (const TGUID& G : {IInformationApplication::IID, IStockageParametresSse::IID, IGestionParametresServiceWebAdmin::IID})
       TSingletonDictionnaireExtensions::SupprimerExtension(G);
     for (const TGUID& G : {IInstanciateurGestionnaireFichier::IID, IGestionBaseDemarrageServeur::IID,

@@ -184,48 +184,6 @@ void TParametresServiceWebAdmin::Enregistrer() {
 // ---------------------------------------------------------------------------------------------
 // SymantecScanEngine
 
-namespace {
-constexpr char16_t CActive[] = u"Activé";
-constexpr char16_t CDesactive[] = u"Désactivé";
-
-// A dotted IPv4 address in ASCII; the limited-broadcast address is no server's address.
-bool LireAdresseIPv4(const String& ATexte, std::array<Byte, 4>& AAdresse) {
-  if (ATexte.empty() || ATexte.size() > 15) return false;
-  for (const char16_t C : ATexte)
-    if (C > 0x7F) return false;
-  in_addr A{};
-  if (inet_pton(AF_INET, StringVersUtf8(ATexte).c_str(), &A) != 1) return false;
-  std::memcpy(AAdresse.data(), &A.s_addr, 4);
-  return AAdresse != std::array<Byte, 4>{255, 255, 255, 255};
-}
-
-String EcrireAdresseIPv4(const std::array<Byte, 4>& AAdresse) {
-  return IntToStr(AAdresse[0]) + u"." + IntToStr(AAdresse[1]) + u"." + IntToStr(AAdresse[2]) + u"." +
-         IntToStr(AAdresse[3]);
-}
-
-bool LirePort(const String& ATexte, Word& APort) {
-  const std::string T = StringVersUtf8(ATexte);
-  if (T.empty() || T.size() > 5 || T.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int N = std::stoi(T);
-  if (N > 65535) return false;
-  APort = static_cast<Word>(N);
-  return true;
-}
-}  // namespace
-
-bool ResoudreNomIPv4(const String& ANom, std::array<Byte, 4>& AAdresse) {
-  if (ANom.empty()) return false;
-  addrinfo Indices{};
-  Indices.ai_family = AF_INET;
-  addrinfo* Resultat = nullptr;
-  if (getaddrinfo(StringVersUtf8(ANom).c_str(), nullptr, &Indices, &Resultat) != 0 || !Resultat) return false;
-  const auto* Adresse = reinterpret_cast<const sockaddr_in*>(Resultat->ai_addr);
-  std::memcpy(AAdresse.data(), &Adresse->sin_addr.s_addr, 4);
-  freeaddrinfo(Resultat);
-  return true;
-}
-
 TParametresAntiVirus::TParametresAntiVirus(bool ALiberationAutomatique,
                                            TRef<IPersistanceParametresApplicatif> APersistance, String ATypeDeClient,
                                            TResolutionNomIPv4 AResolution)
@@ -241,23 +199,12 @@ void TParametresAntiVirus::GetParametres(TypeParametresSse& AParametres) {
     const TNoeudXml S = Section(FPersistance.get(), CSectionSse);
     if (!S.EstNul()) {
       String V;
-      if (TexteEnfant(S, u"InterrogerServeur", V)) {
-        if (V == CActive)
-          P.FInterrogerServeur = true;
-        else if (V == CDesactive)
-          P.FInterrogerServeur = false;
-        else
-          throw Exception(Texte(SEtatInterrogationSseInvalide, {V}));
-      }
-      if (TexteEnfant(S, u"AdresseIpServeur", V) && !LireAdresseIPv4(V, P.FAdresseIpServeur))
-        throw Exception(Texte(SAdresseIpV4Invalide, {V}));
-      if (TexteEnfant(S, u"NomServeur", V)) {
-        P.FNomServeur = V;
-        std::array<Byte, 4> Resolue{};
-        if (FResolution && FResolution(V, Resolue)) P.FAdresseIpServeur = Resolue;
-      }
-      if (TexteEnfant(S, u"PortIpServeur", V) && !LirePort(V, P.FPortIpServeur))
-        throw Exception(Texte(SPortIpInvalide, {V}));
+      if (TexteEnfant(S, u"InterrogerServeur", V)) P.SetInterrogerServeurEnTexte(V);
+      if (TexteEnfant(S, u"AdresseIpServeur", V)) P.SetAdresseIpEnTexte(V);
+      if (TexteEnfant(S, u"NomServeur", V)) P.SetNomServeur(V, FResolution);
+      if (TexteEnfant(S, u"PortIpServeur", V)) P.SetPortEnTexte(V);
+      // Absent from sections written before it: unchecked files are refused.
+      if (TexteEnfant(S, u"RefusSurEchecAnalyse", V)) P.FRefusSurEchecAnalyse = V != Booleen(false);
     }
     FParametres = P;
     FCharge = true;
@@ -270,10 +217,11 @@ void TParametresAntiVirus::SetParametres(const TypeParametresSse& AParametres) {
   TNoeudXml S;
   FPersistance->DeclarerSection(CSectionSse, 1, S, true);
   if (!S.EstNul()) {
-    AjouterEnfantTexte(S, u"InterrogerServeur", AParametres.FInterrogerServeur ? CActive : CDesactive);
+    AjouterEnfantTexte(S, u"InterrogerServeur", AParametres.InterrogerServeurEnTexte());
     AjouterEnfantTexte(S, u"NomServeur", AParametres.FNomServeur);
-    AjouterEnfantTexte(S, u"AdresseIpServeur", EcrireAdresseIPv4(AParametres.FAdresseIpServeur));
-    AjouterEnfantTexte(S, u"PortIpServeur", IntToStr(AParametres.FPortIpServeur));
+    AjouterEnfantTexte(S, u"AdresseIpServeur", AParametres.AdresseIpEnTexte());
+    AjouterEnfantTexte(S, u"PortIpServeur", AParametres.PortEnTexte());
+    AjouterEnfantTexte(S, u"RefusSurEchecAnalyse", Booleen(AParametres.FRefusSurEchecAnalyse));
     FParametres = AParametres;
     FCharge = true;
   }

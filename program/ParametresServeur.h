@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/PersistanceParametresApplicatif.h"
+#include "http/AntiVirusSse.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
 #include "services/DefinitionProtocole.h"
 #include "server/I_GestionBaseDemarrageServeur.h"
@@ -92,35 +93,6 @@ class TParametresServiceWebAdmin : public TObjetInterfacable, public virtual IGe
   String FPortTCP;
   String FPlagesAdressesSoap{CPlagesAdressesSoapParDefaut};
 };
-
-// The scan engine's settings. The address is IPv4, most significant byte first.
-struct TypeParametresSse {
-  bool FInterrogerServeur = false;
-  String FNomServeur;
-  std::array<Byte, 4> FAdresseIpServeur{};
-  Word FPortIpServeur = 1344;
-  String FTypeDeClient = u"C_ParametresSseParDefaut";
-  friend bool operator==(const TypeParametresSse&, const TypeParametresSse&) = default;
-};
-
-QV_RESOURCESTRING(SEtatInterrogationSseInvalide,
-                  u"\"%s\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan Engine.")
-QV_RESOURCESTRING(SAdresseIpV4Invalide, u"\"%s\" n'est pas une adresse IP v4 valide.")
-QV_RESOURCESTRING(SPortIpInvalide, u"\"%s\" n'est pas un port IP valide.")
-
-struct IStockageParametresSse : virtual IInterface {
-  static constexpr TGUID IID = GUID("{CAA30B61-44A1-4EE0-AB19-A53BCE0B89BD}");
-  // A copy of the settings, read from the section on the first call (and again after a call
-  // that raised for an invalid value).
-  virtual void GetParametres(TypeParametresSse& AParametres) = 0;
-  // Rewrites the section and keeps the settings; the file is written in every case.
-  virtual void SetParametres(const TypeParametresSse& AParametres) = 0;
-};
-
-// The system's name resolution of a host name: its first IPv4 address; false when it does not
-// resolve.
-using TResolutionNomIPv4 = bool (*)(const String& ANom, std::array<Byte, 4>& AAdresse);
-bool ResoudreNomIPv4(const String& ANom, std::array<Byte, 4>& AAdresse);
 
 class TParametresAntiVirus : public TObjetInterfacable, public virtual IStockageParametresSse {
   QV_INTERFACES(TObjetInterfacable, IStockageParametresSse)

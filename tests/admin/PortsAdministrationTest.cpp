@@ -1,53 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <regex>
+
 #include "admin/AdministrationHttpVeltracServeur.h"
+#include "admin/PortsAdministration.h"
 #include "app/AdminJournalEvenement.h"
 #include "app/I_VerificationIdentifiantsSuperviseur.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "core/config/FournisseurLogStatistiques.h"
 #include "core/objets/DictionnaireExtensions.h"
+#include "core/objets/TypeGenreEspace.h"
+#include "http/AntiVirusSse.h"
 #include "http/FiltreFailleXSS.h"
 #include "http/I_GestionParametresServiceWebAdmin.h"
 #include "http/I_GestionStatistiquesHebergement.h"
 #include "net/I_AdminParametresSecuriteClientServeur.h"
 #include "tests/http/AideHttp.h"
+#include "tests/http/AideIcap.h"
+#include "tests/support/admin/AideConsole.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/services/ServeurEssai.h"
 
 namespace qv {
 namespace {
-
-class TParametresConsole : public TObjetInterfacable, public virtual IGestionParametresServiceWebAdmin {
-  QV_INTERFACES(TObjetInterfacable, IGestionParametresServiceWebAdmin)
- public:
-  TParametresConsole() : TObjetInterfacable(false) {}
-  String GetPortTCP() override { return {}; }
-  void SetPortTCP(const String&) override {}
-  bool GetAdministrable() override { return true; }
-  void SetAdministrable(bool) override {}
-  String GetPlagesAdressesSoap() override { return u"127.0.0.1"; }
-  void SetPlagesAdressesSoap(const String&) override {}
-};
 
 class TSuperviseur : public TObjetInterfacable, public virtual IVerificationIdentifiantsSuperviseur {
   QV_INTERFACES(TObjetInterfacable, IVerificationIdentifiantsSuperviseur)
  public:
   TSuperviseur() : TObjetInterfacable(false) {}
   bool IdentifiantsSuperviseurValides(std::string_view A) override { return A == "SPR:secret"; }
-};
-
-class TSecurite : public TObjetInterfacable, public virtual IAdminParametresSecuriteClientServeur {
-  QV_INTERFACES(TObjetInterfacable, IAdminParametresSecuriteClientServeur)
- public:
-  TSecurite() : TObjetInterfacable(false) {}
-  String GetParametres() override { return Parametres; }
-  String GetEtatSurveillance() override { return u"IPPosteConnecte??"; }
-  void SetParametres(const String& A) override { Parametres = A; }
-  Boolean GetModePasDeBlacklistage() override { return PasDeBlacklistage; }
-  void SetModePasDeBlacklistage(Boolean A) override { PasDeBlacklistage = A; }
-  Boolean GetModeBlacklistageMachine() override { return false; }
-  void SetModeBlacklistageMachine(Boolean) override {}
-  String Parametres = u"<Securite/>";
-  bool PasDeBlacklistage = false;
 };
 
 class THistorique : public TObjetInterfacable, public virtual IAdminJournalEvenement {
@@ -80,6 +65,19 @@ class TStatistiques : public TObjetInterfacable, public virtual IGestionStatisti
   TDateTime Heure = -1;
 };
 
+class TStockageSse : public TObjetInterfacable, public virtual IStockageParametresSse {
+  QV_INTERFACES(TObjetInterfacable, IStockageParametresSse)
+ public:
+  TStockageSse() : TObjetInterfacable(false) { Parametres.FTypeDeClient = u"SERVEUR"; }
+  void GetParametres(TypeParametresSse& A) override { A = Parametres; }
+  void SetParametres(const TypeParametresSse& A) override {
+    Parametres = A;
+    ++Enregistrements;
+  }
+  TypeParametresSse Parametres;
+  int Enregistrements = 0;
+};
+
 class PortsConsole : public testing::Test {
  protected:
   void SetUp() override {
@@ -88,8 +86,9 @@ class PortsConsole : public testing::Test {
     Publier(IAdminParametresSecuriteClientServeur::IID, &Securite);
     Publier(IAdminJournalEvenement::IID, &Historique);
     Publier(IGestionStatistiquesHebergement::IID, &Statistiques);
+    Publier(IStockageParametresSse::IID, &Sse);
     Declaration = std::make_unique<TDeclarationFichiersHttp>(u"AdministrationServeur\\Declaration\\main.xml",
-                                                              u"AdministrationServeur", Dossier.Texte());
+                                                             u"AdministrationServeur", Dossier.Texte());
     C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(Declaration.get(), String());
     C->Addr = u"127.0.0.1";
     C->Configurer(false, u"8000");
@@ -110,8 +109,8 @@ class PortsConsole : public testing::Test {
     const std::string Espace = "urn:VtSvcAdminServeur-Port" + APort;
     const std::string Corps =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<soap:Body><m:" + AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation +
-        "></soap:Body></soap:Envelope>";
+        "<soap:Body><m:" +
+        AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation + "></soap:Body></soap:Envelope>";
     const std::string Requete = "POST /" + APort + " HTTP/1.1\r\nHost: console\r\nSOAPAction: \"" + Espace + "#" + AOperation +
                                 "\"\r\nContent-Type: text/xml\r\nAuthorization: Basic U1BSOnNlY3JldA==\r\nContent-Length: " +
                                 std::to_string(Corps.size()) + "\r\n\r\n" + Corps;
@@ -126,11 +125,12 @@ class PortsConsole : public testing::Test {
   }
 
   DossierTemporaire Dossier;
-  TParametresConsole Parametres;
+  TParametresConsoleEssai Parametres;
   TSuperviseur Superviseur;
-  TSecurite Securite;
+  TSecuriteEssai Securite;
   THistorique Historique;
   TStatistiques Statistiques;
+  TStockageSse Sse;
   std::vector<TGUID> Publies;
   std::unique_ptr<TDeclarationFichiersHttp> Declaration;
   std::unique_ptr<TAdministrationHttpVeltracServeur> C;
@@ -174,11 +174,283 @@ TEST_F(PortsConsole, StatistiquesJournalEtPortsAVenir) {
 
   Appel("Journal", "AjouterEvenement", "<ACategorie>HIST</ACategorie><AStatut>2</AStatut><AMessage>m</AMessage>");
   EXPECT_EQ(Historique.Evenements.back(), "HIST|2|m");
-  EXPECT_NE(Appel("Journal", "GetJournal", "<ACategories><item>HIST</item></ACategories><AIndex>3</AIndex>").find(">HIST@3</return>"),
-            std::string::npos);
+  EXPECT_NE(
+      Appel("Journal", "GetJournal", "<ACategories><item>HIST</item></ACategories><AIndex>3</AIndex>").find(">HIST@3</return>"),
+      std::string::npos);
 
   EXPECT_NE(Appel("GestionFichierBase", "GetBases").find("PortGestionFichierBase"), std::string::npos);
   EXPECT_NE(Appel("Journal", "Inconnue").find("Fault>"), std::string::npos);
+}
+
+// The children elements of a node named ANom (all when empty).
+std::vector<TNoeudXml> Elements(const TNoeudXml& ANoeud, StringView ANom = {}) {
+  std::vector<TNoeudXml> R;
+  for (const TNoeudXml& E : ANoeud.Enfants())
+    if (E.EstElement() && (ANom.empty() || E.Nom() == ANom)) R.push_back(E);
+  return R;
+}
+
+std::vector<std::string> NomsEtTypes(const std::vector<TNoeudXml>& ANoeuds) {
+  std::vector<std::string> R;
+  for (const TNoeudXml& N : ANoeuds) R.push_back(StringVersUtf8(N.Attribut(u"name") + u":" + N.Attribut(u"type")));
+  return R;
+}
+
+std::vector<std::string> NomsEtTypes(const std::vector<TParametreSoapDeclare>& AParametres) {
+  std::vector<std::string> R;
+  for (const TParametreSoapDeclare& P : AParametres) R.push_back(StringVersUtf8(P.Nom + u":" + P.Type));
+  return R;
+}
+
+TEST_F(PortsConsole, DescriptionServieDesOnzePorts) {
+  std::string_view Ressource;
+  ASSERT_TRUE(RessourceProgramme(String(CRessourceWsdlAdminServeur), Ressource));
+  ASSERT_EQ(Ressource.substr(0, 3), "\xEF\xBB\xBF");
+  std::string Attendu(Ressource.substr(3));
+  for (size_t P = Attendu.find("{RequestHost}"); P != std::string::npos; P = Attendu.find("{RequestHost}", P))
+    Attendu.replace(P, 13, "console:8000");
+
+  const Word Port = C->PortLie();
+  const std::string R = AvecBoucle([&] {
+    TClientBrut Client(Port);
+    Client.Envoyer("GET /AdminServeur.wsdl HTTP/1.1\r\nHost: console:8000\r\n\r\n");
+    return Client.Lire();
+  });
+  ASSERT_EQ(R.substr(0, R.find("\r\n")), "HTTP/1.1 200 OK") << R.substr(0, 300);
+  EXPECT_NE(R.find("Content-Type: text/xml"), std::string::npos);
+  const std::string Corps = R.substr(R.find("\r\n\r\n") + 4);
+  ASSERT_EQ(Corps, Attendu);
+
+  // What the description holds is what the ports' declaration says, in its order.
+  const TDocumentXml D = TDocumentXml::Analyser(Corps);
+  const TNoeudXml Racine = D.Racine();
+  EXPECT_EQ(Racine.Attribut(u"name"), u"VtAdminServeur");
+  EXPECT_EQ(Racine.Attribut(u"targetNamespace"), CEspaceTypesSoapAdmin);
+
+  std::map<String, TNoeudXml> Types, Messages;
+  for (const TNoeudXml& T : Elements(Elements(Elements(Racine, u"types")[0], u"schema")[0]))
+    if (T.AttributPresent(u"name")) Types[T.Attribut(u"name")] = T;
+  for (const TTypeSoapDeclare& T : TypesSoapAdministration()) {
+    ASSERT_TRUE(Types.count(T.Nom)) << StringVersUtf8(T.Nom);
+    EXPECT_EQ(NomsEtTypes(Elements(Elements(Types[T.Nom], u"all")[0])), NomsEtTypes(T.Proprietes)) << StringVersUtf8(T.Nom);
+  }
+  for (const TTypeSoapDeclare& F : FautesSoapAdministration()) {
+    ASSERT_TRUE(Types.count(F.Nom)) << StringVersUtf8(F.Nom);
+    EXPECT_EQ(NomsEtTypes(Elements(Elements(Types[F.Nom], u"all")[0])), NomsEtTypes(F.Proprietes));
+  }
+  for (const TEnumerationSoapDeclaree& E : EnumerationsSoapAdministration()) {
+    std::vector<String> Valeurs;
+    for (const TNoeudXml& V : Elements(Elements(Types[E.Nom], u"restriction")[0], u"enumeration"))
+      Valeurs.push_back(V.Attribut(u"value"));
+    EXPECT_EQ(Valeurs, E.Valeurs) << StringVersUtf8(E.Nom);
+  }
+  for (const TTableauSoapDeclare& T : TableauxSoapAdministration()) {
+    const TNoeudXml Restriction = Elements(Elements(Types[T.Nom], u"complexContent")[0], u"restriction")[0];
+    EXPECT_EQ(Restriction.Attribut(u"base"), u"soapenc:Array");
+    EXPECT_EQ(Elements(Restriction, u"attribute")[0].Attribut(u"arrayType"), T.TypeElement + u"[]");
+  }
+  EXPECT_EQ(Types.size(), TypesSoapAdministration().size() + FautesSoapAdministration().size() +
+                              EnumerationsSoapAdministration().size() + TableauxSoapAdministration().size());
+
+  for (const TNoeudXml& M : Elements(Racine, u"message")) Messages[M.Attribut(u"name")] = M;
+  for (const TTypeSoapDeclare& F : FautesSoapAdministration())
+    EXPECT_EQ(NomsEtTypes(Elements(Messages[u"Exception" + F.Nom.substr(2)], u"part")),
+              std::vector<std::string>{"fault:pn:" + StringVersUtf8(F.Nom)});
+
+  const auto TypesDePorts = Elements(Racine, u"portType");
+  const auto Liaisons = Elements(Racine, u"binding");
+  const auto PortsServis = Elements(Elements(Racine, u"service")[0], u"port");
+  ASSERT_EQ(TypesDePorts.size(), 11u);
+  ASSERT_EQ(Liaisons.size(), 11u);
+  ASSERT_EQ(PortsServis.size(), 11u);
+  size_t NbMessages = FautesSoapAdministration().size();
+  for (size_t I = 0; I < 11; ++I) {
+    const TPortAdministration& P = PortsAdministration()[I];
+    SCOPED_TRACE(StringVersUtf8(P.Interface));
+    EXPECT_EQ(TypesDePorts[I].Attribut(u"name"), P.Interface);
+    EXPECT_EQ(Liaisons[I].Attribut(u"name"), u"Binding" + P.Suffixe);
+    EXPECT_EQ(Liaisons[I].Attribut(u"type"), u"pn:" + P.Interface);
+    EXPECT_EQ(Elements(Liaisons[I], u"binding")[0].Attribut(u"style"), u"rpc");
+    EXPECT_EQ(PortsServis[I].Attribut(u"name"), u"Port" + P.Suffixe);
+    EXPECT_EQ(PortsServis[I].Attribut(u"binding"), u"pn:Binding" + P.Suffixe);
+    EXPECT_EQ(Elements(PortsServis[I], u"address")[0].Attribut(u"location"), u"http://console:8000/" + P.Suffixe);
+    const auto Operations = Elements(TypesDePorts[I], u"operation");
+    const auto OperationsLiees = Elements(Liaisons[I], u"operation");
+    ASSERT_EQ(Operations.size(), P.Operations.size());
+    ASSERT_EQ(OperationsLiees.size(), P.Operations.size());
+    for (size_t J = 0; J < P.Operations.size(); ++J) {
+      const TOperationSoapDeclaree& O = P.Operations[J];
+      SCOPED_TRACE(StringVersUtf8(O.Nom));
+      NbMessages += 2;
+      EXPECT_EQ(Operations[J].Attribut(u"name"), O.Nom);
+      EXPECT_EQ(Elements(Operations[J], u"input")[0].Attribut(u"message"), u"pn:Requete" + O.Nom);
+      EXPECT_EQ(Elements(Operations[J], u"output")[0].Attribut(u"message"), u"pn:Reponse" + O.Nom);
+      EXPECT_EQ(NomsEtTypes(Elements(Messages[u"Requete" + O.Nom], u"part")), NomsEtTypes(O.Parametres));
+      EXPECT_EQ(NomsEtTypes(Elements(Messages[u"Reponse" + O.Nom], u"part")),
+                O.TypeResultat.empty() ? std::vector<std::string>{}
+                                       : std::vector<std::string>{"return:" + StringVersUtf8(O.TypeResultat)});
+      const auto Fautes = Elements(Operations[J], u"fault");
+      ASSERT_EQ(Fautes.size(), O.Faute.empty() ? 0u : 1u);
+      if (!O.Faute.empty()) {
+        EXPECT_EQ(Fautes[0].Attribut(u"message"), u"pn:Exception" + O.Faute.substr(2));
+      }
+      EXPECT_EQ(OperationsLiees[J].Attribut(u"name"), O.Nom);
+      EXPECT_EQ(Elements(OperationsLiees[J], u"operation")[0].Attribut(u"soapAction"), P.Espace() + u"#" + O.Nom);
+      for (const char16_t* Sens : {u"input", u"output"}) {
+        const TNoeudXml Corps = Elements(Elements(OperationsLiees[J], Sens)[0], u"body")[0];
+        EXPECT_EQ(Corps.Attribut(u"use"), u"encoded");
+        EXPECT_EQ(Corps.Attribut(u"namespace"), P.Espace());
+      }
+    }
+  }
+  EXPECT_EQ(Messages.size(), NbMessages);
+}
+
+TEST_F(PortsConsole, LesPortsEnregistresSontDeclaresEtLesFautesGardentLeursProprietes) {
+  // Each implemented operation is declared with the same parameters and result.
+  for (const TPortSoap& P : {PortParametresSecurite(), PortGestionStatistiques(), PortJournal()}) {
+    const TPortAdministration* D = PortAdministration(P.Suffixe);
+    ASSERT_TRUE(D);
+    EXPECT_EQ(P.Interface, D->Interface);
+    for (const TOperationSoap& O : P.Operations) EXPECT_EQ(O.TypeResultat, D->Operation(O.Nom)->TypeResultat);
+  }
+  EXPECT_THROW(TPortSoap::Declare(u"Journal", {{u"Inventee", [](const TArgumentsSoap&) { return String(); }}}), Exception);
+  EXPECT_THROW(TPortSoap::Declare(u"Inconnu", {}), Exception);
+
+  // A remotable fault reaches the client with its class and properties; registered again, the
+  // port is replaced.
+  auto& Invocateur = static_cast<TInvocateurSoap&>(*C->InvocateurSoap());
+  Invocateur.Enregistrer(TPortSoap::Declare(u"GestionFichierBase", {{u"NouvelleBase", [](const TArgumentsSoap&) -> String {
+                                                                       throw REFichierDejaExistant(u"Le fichier <a> existe");
+                                                                     }}}));
+  Invocateur.Enregistrer(TPortSoap::Declare(
+      u"GestionFichierBase", {{u"FabriquerZipPreparationAnneeSuivante", [](const TArgumentsSoap& A) -> String {
+                                 throw REFichierDejaExistantAvecDate(A.Texte(u"AForcerEcrasement"),
+                                                                     EncodeDate(2026, 3, 4) + EncodeTime(10, 20, 30, 5));
+                               }}}));
+  const std::string R =
+      Appel("GestionFichierBase", "FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>false</AForcerEcrasement>");
+  EXPECT_NE(R.find("<faultstring>false</faultstring>\r\n      <detail><NS2:REFichierDejaExistantAvecDate "
+                   "xmlns:NS2=\"urn:VtSvcAdminServeur-Types\""),
+            std::string::npos)
+      << R;
+  EXPECT_NE(R.find("xsi:type=\"NS2:REFichierDejaExistantAvecDate\"><DateFichier xsi:type=\"xsd:dateTime\">"
+                   "2026-03-04T10:20:30.005</DateFichier></NS2:REFichierDejaExistantAvecDate></detail>"),
+            std::string::npos)
+      << R;
+  EXPECT_NO_THROW(TDocumentXml::Analyser(R));
+  // Replaced: the first registration's operation is gone, the port answers it as unknown.
+  const std::string Remplace = Appel("GestionFichierBase", "NouvelleBase", "<AContexte/>");
+  EXPECT_EQ(Remplace.find("<detail>"), std::string::npos);
+  EXPECT_NE(Remplace.find("PortGestionFichierBase"), std::string::npos);
+  // A plain exception keeps the fault without detail.
+  EXPECT_EQ(Appel("Journal", "GetJournal", "<AIndex>-1</AIndex>").find("<detail>"), std::string::npos);
+}
+
+TEST_F(PortsConsole, AntiVirusEnregistreApresAutoTestSeulement) {
+  auto Definir = [&](const std::string& AInterroger, const std::string& ANom, const std::string& APort) {
+    return Appel("AntiVirus", "DefinirParametresSse",
+                 "<AInterrogerServeur>" + AInterroger + "</AInterrogerServeur><ANomServeur>" + ANom + "</ANomServeur><APortIp>" +
+                     APort + "</APortIp>");
+  };
+  // Refused values and a failed self-test: a fault, nothing stored.
+  const std::string Libre = std::to_string(TServeurIcapEssai::PortLibre());
+  const std::pair<std::vector<std::string>, std::string> Refus[] = {
+      {{"true", "sse lycee", "1344"}, "\"sse lycee\" n'est ni un nom de machine ni une adresse IP v4 valide."},
+      {{"true", "127.0.0.1", "0"}, "Paramètre SOAP invalide : APortIp"},
+      {{"true", "127.0.0.1", "65536"}, "Paramètre SOAP invalide : APortIp"},
+      {{"true", "127.0.0.1", Libre}, "La connexion au serveur Symantec Scan Engine 127.0.0.1 (127.0.0.1:" + Libre + ") a échoué"},
+  };
+  for (const auto& [Valeurs, Message] : Refus) {
+    const std::string R = Definir(Valeurs[0], Valeurs[1], Valeurs[2]);
+    EXPECT_NE(R.find("<faultstring>" + Message), std::string::npos) << R;
+  }
+  EXPECT_EQ(Sse.Enregistrements, 0);
+
+  TServeurIcapEssai Moteur({{"ICAP/1.0 200 OK\r\nX: Threat=EICAR Test String;\r\n\r\n"}});
+  Sse.Parametres.FRefusSurEchecAnalyse = false;
+  Definir("true", "127.0.0.1", std::to_string(Moteur.Port()));
+  EXPECT_NE(Moteur.Requete().find("User-Agent: SERVEUR\r\n"), std::string::npos);
+  ASSERT_EQ(Sse.Enregistrements, 1);
+  EXPECT_TRUE(Sse.Parametres.FInterrogerServeur);
+  EXPECT_EQ(Sse.Parametres.FNomServeur, u"127.0.0.1");
+  EXPECT_EQ(Sse.Parametres.AdresseIpEnTexte(), u"127.0.0.1");
+  EXPECT_EQ(Sse.Parametres.FPortIpServeur, Moteur.Port());
+  EXPECT_FALSE(Sse.Parametres.FRefusSurEchecAnalyse);
+  // Turned off: no test, the defaults with these values.
+  Definir("false", "", "1344");
+  EXPECT_EQ(Sse.Enregistrements, 2);
+  EXPECT_FALSE(Sse.Parametres.FInterrogerServeur);
+  EXPECT_EQ(Sse.Parametres.AdresseIpEnTexte(), u"0.0.0.0");
+}
+
+TEST_F(PortsConsole, EffacerBlackListAvecLeServeur) {
+  const TRef<TServeurEssai> Serveur = Creer<TServeurEssai>();
+  Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
+  Appel("ParametresSecurite", "EffacerBlackList");
+  EXPECT_EQ(Serveur->EffacementsBlacklist, 1);
+  EXPECT_EQ(Historique.Evenements, std::vector<std::string>{"HIST|0|Déblocage des IP suspendues"});
+}
+
+TEST(ConsoleServeur, LeJournalDesEvenementsFournitLesStatistiquesTantQueLaConsoleVit) {
+  DossierTemporaire Dossier;
+  const TRef<IListeFournisseurLogStatistiques> Liste(Creer<TListeFournisseurLogStatistiques>(u"ServeurDonnees"));
+  TSingletonDictionnaireExtensions::AjouterExtension(IListeFournisseurLogStatistiques::IID, TRef<IInterface>(Liste.get()));
+  TDeclarationFichiersHttp Declaration(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur",
+                                       Dossier.Texte());
+  auto C = TQvServeurHttp::Creer<TAdministrationHttpVeltracServeur>(&Declaration, Dossier.Texte());
+  ASSERT_EQ(Liste->GetNombre(), 1);
+  EXPECT_EQ(Liste->GetFournisseur(0)->GetNomLog(), u"EvenementsConsole");
+  EXPECT_FALSE(Supports<IJournalHttp>(Liste->GetFournisseur(0))->GetActif());
+  C.reset();
+  EXPECT_EQ(Liste->GetNombre(), 0);
+  TSingletonDictionnaireExtensions::SupprimerExtension(IListeFournisseurLogStatistiques::IID);
+}
+
+// An answer of status 200 without a body, as a session the server dropped gives.
+class TTraitementReponseVide : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TQvConnexionHttp&, THttpGetFlag& AFlag, TReponseHttp&) override { AFlag = hgWillSendMySelf; }
+};
+
+TEST_F(PortsConsole, Navigateur) {
+  const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR_CONSOLE");
+  if (!Script) GTEST_SKIP() << "run by the CTest test admin_navigateur";
+  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
+    GTEST_SKIP() << "chromium or chromium-driver not installed";
+  const TRef<TServeurEssai> Serveur = Creer<TServeurEssai>();
+  Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
+  C->Aiguilleur().AjouterLien(GRH_Post, u"Deconnexion", std::make_unique<TTraitementReponseVide>());
+
+  const Word Port = C->PortLie();
+  const std::string Sortie = AvecBoucle([&] { return SortieScriptNavigateur(Script, std::to_string(Port) + " SPR:secret"); });
+
+  // The head as the page composes it: its elements with their links, in order.
+  std::string Tete;
+  const std::string Page = StringVersUtf8(C->ComposerPage(Administration_Serveur));
+  const std::regex Element("<(title|meta|link|script)\\b([^>]*)>");
+  const std::regex Lien("(?:src|href)=\"([^\"]*)\"");
+  for (auto I = std::sregex_iterator(Page.begin(), Page.begin() + static_cast<std::ptrdiff_t>(Page.find("</head>")), Element);
+       I != std::sregex_iterator(); ++I) {
+    std::smatch L;
+    const std::string Attributs = (*I)[2];
+    Tete += " " + (*I)[1].str() + (std::regex_search(Attributs, L, Lien) ? "=" + L[1].str() : "");
+  }
+  EXPECT_NE(Sortie.find("TETE" + Tete + "\n"), std::string::npos) << Sortie << "\nTETE" << Tete;
+  EXPECT_NE(Sortie.find("ONGLETS Démarrer|Sauvegardes|Suivi des connexions|Autres bases|Historique|Sécurité\n"),
+            std::string::npos)
+      << Sortie;
+  EXPECT_NE(Sortie.find("TITRES Comment héberger ma base ?|"), std::string::npos) << Sortie;
+  EXPECT_NE(Sortie.find("BLACKLIST Fait\n"), std::string::npos) << Sortie;
+  EXPECT_EQ(Serveur->EffacementsBlacklist, 1);
+  // The second call waited for the first's answer.
+  EXPECT_NE(Sortie.find("FILE true 1\nORDRE premier,second\n"), std::string::npos) << Sortie;
+  EXPECT_EQ(Historique.Evenements,
+            (std::vector<std::string>{"HIST|0|Déblocage des IP suspendues", "HIST|0|premier", "HIST|0|second"}));
+  EXPECT_NE(Sortie.find("DECONNECTE Vous avez été déconnecté suite à une inactivité prolongée|Actualisez la page pour vous "
+                        "reconnecter\n"),
+            std::string::npos)
+      << Sortie;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <future>
 #include <memory>
 #include <string>
@@ -110,6 +111,19 @@ class TClientBrut {
   int FFd;
   std::string FRecu;
 };
+
+// What a browser script says: runs "python3 <AScript> <AArguments>" (stopped after 120 s), its
+// standard output and error.
+inline std::string SortieScriptNavigateur(const std::string& AScript, const std::string& AArguments) {
+  const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + AScript + "' " + AArguments + " 2>&1";
+  std::string Texte;
+  if (FILE* F = ::popen(Commande.c_str(), "r")) {
+    char Tampon[4096];
+    while (size_t N = std::fread(Tampon, 1, sizeof Tampon, F)) Texte.append(Tampon, N);
+    ::pclose(F);
+  }
+  return Texte;
+}
 
 // Runs the action in a client thread while this thread runs the event loop, as the program's
 // main thread does, until the action is done.

@@ -458,16 +458,7 @@ TEST_F(ServeurHttp, Navigateur) {
   Liste.AjouterJournal(TRef<IAdministrationJournal>(Journaux.Evenements.get()), u"");
   S->Aiguilleur().AjouterLien(GRH_Get, u"/journaux.html", std::make_unique<TTraitementRequeteConsultationJournalHttp>(&Liste));
 
-  const std::string Sortie = Client([&] {
-    const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + std::string(Script) + "' " + std::to_string(FPort) + " 2>&1";
-    std::string Texte;
-    if (FILE* F = ::popen(Commande.c_str(), "r")) {
-      char Tampon[4096];
-      while (size_t N = std::fread(Tampon, 1, sizeof Tampon, F)) Texte.append(Tampon, N);
-      ::pclose(F);
-    }
-    return Texte;
-  });
+  const std::string Sortie = Client([&] { return SortieScriptNavigateur(Script, std::to_string(FPort)); });
   EXPECT_NE(Sortie.find("TEXTE Ligne 0 du cahier de textes Ligne 1 du cahier"), std::string::npos) << Sortie;
   EXPECT_NE(Sortie.find("TEXTE Not Found The server has not found anything"), std::string::npos) << Sortie;
   EXPECT_NE(Sortie.find("LIGNES 3 FORMULAIRE 1"), std::string::npos) << Sortie;

@@ -24,6 +24,9 @@
 #include "server/ModuleServeurDonnees.h"
 #include "store/InitialisationStore.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/core/config/JournauxEssai.h"
+#include "core/config/OptionsLibrairies.h"
+#include "http/DeclarationFichiersInternet.h"
 #include "users/GestionUtilisateurConnecte.h"
 #include "users/I_GestionNetBaseUtilisateurs.h"
 #include "users/I_GestionBaseUtilisateurs.h"
@@ -47,6 +50,37 @@ class TApplicationServeurDemarree : public TApplicationServeur {
     asio::post(Application().Contexte(), [] { Application().Terminate(); });
   }
 };
+
+TEST(ApplicationServeur, FichiersWebIncorrectsJournalisesEtArretSaufDebug) {
+  DossierTemporaire Dossier;
+  test::TJournauxEssaiPublies Journaux;
+  // A declaration whose main file is not among the program's files.
+  TDeclarationFichiersHttp Declaration(u"ABSENTE\\main.xml", u"ABSENTE", Dossier.Texte());
+  ASSERT_TRUE(Declaration.ExisteFichiersIncorrects());
+  const String Message = Declaration.GetMessageFichiersIncorrects();
+  struct TApplicationVerifiee : TApplicationServeur {
+    using TApplicationServeur::VerifierFichiersWeb;
+  };
+  auto A = CreerPossede<TApplicationVerifiee>();
+  for (const bool Debug : {true, false}) {
+    SCOPED_TRACE(Debug);
+    OptionsLibrairiesCourantes.debug = Debug;
+    A->VerifierFichiersWeb(Declaration);
+    EXPECT_EQ(Application().Terminated(), !Debug);
+    Application().AnnulerTerminaison();
+  }
+  OptionsLibrairiesCourantes.debug = false;
+  ASSERT_EQ(Journaux->FEntrees.size(), 2u);
+  EXPECT_NE(Journaux->FEntrees[1].find(u"|Anomalie|"), String::npos) << StringVersUtf8(Journaux->FEntrees[1]);
+  EXPECT_NE(Journaux->FEntrees[1].find(Message), String::npos);
+
+  // Complete files: nothing said, the program goes on.
+  Journaux->FEntrees.clear();
+  TDeclarationFichiersHttp Console(u"AdministrationServeur\\Declaration\\main.xml", u"AdministrationServeur", Dossier.Texte());
+  A->VerifierFichiersWeb(Console);
+  EXPECT_FALSE(Application().Terminated());
+  EXPECT_TRUE(Journaux->FEntrees.empty());
+}
 
 TEST(ApplicationServeur, DemarrageCreeLeServeurSesInterlocuteursPuisLaBaseUtilisateurs) {
   DossierTemporaire Dossier;

@@ -136,6 +136,7 @@ TEST_F(ParametresServeur, AntiVirusLuValideEtEcrit) {
   EXPECT_EQ(P.FAdresseIpServeur, (std::array<Byte, 4>{0, 0, 0, 0}));
   EXPECT_EQ(P.FPortIpServeur, 1344);
   EXPECT_EQ(P.FTypeDeClient, u"SERVEUR");
+  EXPECT_TRUE(P.FRefusSurEchecAnalyse);
 
   // A name that resolves overrides the stored address.
   Creer<TParametresAntiVirus>(true, Store(SectionSse("Activé", "localhost", "10.1.2.3", "1345")), u"SERVEUR")
@@ -181,9 +182,11 @@ TEST_F(ParametresServeur, AntiVirusLuValideEtEcrit) {
   Nouveaux.FAdresseIpServeur = {192, 168, 0, 9};
   Nouveaux.FPortIpServeur = 11344;
   Nouveaux.FTypeDeClient = u"SERVEUR";
+  Nouveaux.FRefusSurEchecAnalyse = false;
   AntiVirus->SetParametres(Nouveaux);
   EXPECT_EQ(Enregistree(u"SymantecScanEngine"),
-            "v1:InterrogerServeur=Activé;NomServeur=;AdresseIpServeur=192.168.0.9;PortIpServeur=11344;");
+            "v1:InterrogerServeur=Activé;NomServeur=;AdresseIpServeur=192.168.0.9;PortIpServeur=11344;"
+            "RefusSurEchecAnalyse=false;");
   AntiVirus->GetParametres(P);
   EXPECT_EQ(P, Nouveaux);
   Creer<TParametresAntiVirus>(true, Store(), u"SERVEUR")->GetParametres(P);

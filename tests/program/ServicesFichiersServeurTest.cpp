@@ -203,7 +203,6 @@ class AntiVirus : public testing::Test {
  protected:
   void TearDown() override {
     DefinirAnalyseAntiVirus({});
-    DefinirRefusSurEchecAnalyse(true);
   }
   // Checks a file of that content; the scans asked.
   void Verifier(const std::string& AContenu) {
@@ -215,11 +214,20 @@ class AntiVirus : public testing::Test {
     TAuFinal Position([&] { EXPECT_EQ(Flux.GetPosition(), Avant); });
     Service->VerifierFichier(u"/docs/lettres/courrier.pdf", &Flux);
   }
-  void Analyser(std::optional<TypeResultatSse> AResultat) {
-    DefinirAnalyseAntiVirus([this, AResultat](const TBytes& AOctets, const String& ANom) {
+  void Analyser(TRef<IResultatSse> AResultat, bool ARefusSurEchec = true) {
+    DefinirAnalyseAntiVirus([this, AResultat, ARefusSurEchec](const TBytes& AOctets, const String& ANom) {
       FAnalyses.push_back(ANom + u":" + Utf8VersString(std::string(AOctets.begin(), AOctets.end())));
-      return AResultat;
+      return TVerdictAntiVirus{AResultat, ARefusSurEchec};
     });
+  }
+  static TRef<IResultatSse> Resultat(TypeNatureResultatSse ANature) {
+    TRef<IResultatSse> R(Creer<TResultatSse>());
+    R->SetNature(ANature);
+    R->SetServeur(u"127.0.0.1");
+    R->SetNomFichier(u"courrier.pdf");
+    R->SetNomVirus(u"EICAR");
+    R->SetCode(111);
+    return R;
   }
   TJournauxEssaiPublies FJournaux;
   TListeProxiesServicesInvocables FListe;
@@ -228,31 +236,33 @@ class AntiVirus : public testing::Test {
 
 TEST_F(AntiVirus, SansMoteurOuFichierVideRienNEstAnalyse) {
   Verifier("contenu");
-  Analyser(TypeResultatSse{sseInfecte, u"EICAR"});
+  Analyser(Resultat(sseInfecte));
   Verifier("");
   EXPECT_TRUE(FAnalyses.empty());
   EXPECT_TRUE(FJournaux->FEntrees.empty());
 }
 
 TEST_F(AntiVirus, UnFichierSainPasseAnalyseSousSonNomSansDossier) {
-  Analyser(std::nullopt);
+  Analyser(nullptr);
   Verifier("contenu");
   EXPECT_EQ(FAnalyses, std::vector<String>{u"courrier.pdf:contenu"});
   EXPECT_TRUE(FJournaux->FEntrees.empty());
 }
 
 TEST_F(AntiVirus, UnFichierInfecteEstRefuseEtJournalise) {
-  Analyser(TypeResultatSse{sseInfecte, u"Virus EICAR détecté"});
+  Analyser(Resultat(sseInfecte), false);
   EXPECT_THROW(Verifier("X5O!P%@AP"), EResultat);
-  EXPECT_EQ(FJournaux->FEntrees, std::vector<String>{u"AntiVirus|Avertissement|Fichier infecté|Virus EICAR détecté|1"});
+  EXPECT_EQ(FJournaux->FEntrees, std::vector<String>{u"AntiVirus|Avertissement|Fichier infecté|Le fichier \"courrier.pdf\" est "
+                                                     u"infecté par le virus \"EICAR\".|1"});
 }
 
 TEST_F(AntiVirus, UneAnalyseEchoueeRefuseLeFichierSaufReglageContraire) {
-  Analyser(TypeResultatSse{sseEchecConnexion, u"Connexion impossible"});
+  Analyser(Resultat(sseEchecConnexion));
   EXPECT_THROW(Verifier("contenu"), EResultat);
-  DefinirRefusSurEchecAnalyse(false);
+  Analyser(Resultat(sseEchecConnexion), false);
   EXPECT_NO_THROW(Verifier("contenu"));
-  const String Entree = u"AntiVirus|Anomalie|Échec de l'analyse anti-virus|Connexion impossible|1";
+  const String Entree =
+      u"AntiVirus|Anomalie|Échec de l'analyse anti-virus|La connexion au serveur Symantec Scan Engine 127.0.0.1 a échoué (111).|1";
   EXPECT_EQ(FJournaux->FEntrees, (std::vector<String>{Entree, Entree}));
 }
 

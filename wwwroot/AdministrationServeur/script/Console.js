@@ -8,12 +8,16 @@ function AfficherPage(aGenre) {
   var lPage = document.getElementById("Page");
   lPage.innerHTML = "";
   if (aGenre === EGenreOnglet.securite) {
+    var lExplication = document.createElement("p");
+    lExplication.textContent = Traduire("pageSecurite.viderBlackList");
+    lPage.appendChild(lExplication);
     var lBouton = document.createElement("button");
     lBouton.id = "EffacerBlackList";
-    lBouton.textContent = Traduire("effacerBlackList");
+    lBouton.textContent = Traduire("pageSecurite.fermerClient");
     lBouton.onclick = function () {
       gCommunication.AppelSoap("ParametresSecurite", "EffacerBlackList", {}, function () {
-        lPage.appendChild(document.createTextNode(Traduire("blackListEffacee")));
+        lBouton.disabled = true;
+        lBouton.className = "Fait";
       }, function (aStatut, aTexte) {
         lPage.appendChild(document.createTextNode(aTexte));
       });
