@@ -416,8 +416,7 @@ class TTraitementReponseVide : public TTraitementRequeteHttp {
 TEST_F(PortsConsole, Navigateur) {
   const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR_CONSOLE");
   if (!Script) GTEST_SKIP() << "run by the CTest test admin_navigateur";
-  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
-    GTEST_SKIP() << "chromium or chromium-driver not installed";
+  if (const std::string Absent = NavigateurAbsent(); !Absent.empty()) GTEST_SKIP() << Absent;
   const TRef<TServeurEssai> Serveur = Creer<TServeurEssai>();
   Publier(IServeur::IID, static_cast<IServeur*>(Serveur.get()));
   C->Aiguilleur().AjouterLien(GRH_Post, u"Deconnexion", std::make_unique<TTraitementReponseVide>());

@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Drives the administration console's page in headless Chromium through chromedriver's
-WebDriver interface (the standard library's HTTP client only) and prints what it sees.
+"""Drives the administration console's page in headless Chromium and prints what it sees.
 
 Usage: console_navigateur.py <port> <login:password>. The credentials reach every request of
 the page as a Basic "Authorization" header that the driver adds (the browser's network layer),
@@ -14,22 +13,12 @@ as a browser that already answered the challenge would. Prints, one per line:
 Chromedriver and the browser are always shut down.
 """
 import base64
-import json
-import shutil
-import socket
-import subprocess
+import os
 import sys
-import tempfile
 import time
-import urllib.request
 
-
-def appel(base, methode, chemin, corps=None):
-    donnees = None if corps is None else json.dumps(corps).encode()
-    requete = urllib.request.Request(base + chemin, data=donnees, method=methode,
-                                     headers={"Content-Type": "application/json"})
-    with urllib.request.urlopen(requete, timeout=60) as reponse:
-        return json.loads(reponse.read().decode() or "null")["value"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pilote_chromium import pilote_chromium  # noqa: E402
 
 
 def attendre(condition, delai=30):
@@ -44,33 +33,13 @@ def attendre(condition, delai=30):
 
 def main():
     port, identifiants = sys.argv[1], sys.argv[2]
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        port_pilote = s.getsockname()[1]
-    pilote = subprocess.Popen(["/usr/bin/chromedriver", f"--port={port_pilote}"],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    base = f"http://127.0.0.1:{port_pilote}"
-    session = None
-    profil = tempfile.mkdtemp(prefix="qv-chromium-")
+    pilote = pilote_chromium()
     try:
-        attendre(lambda: _pret(base))
-        session = appel(base, "POST", "/session", {"capabilities": {"alwaysMatch": {
-            "browserName": "chrome",
-            "goog:chromeOptions": {"binary": "/usr/bin/chromium", "args": [
-                "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                f"--user-data-dir={profil}"]}}}})["sessionId"]
-        s = f"/session/{session}"
-
-        def script(texte, *arguments):
-            return appel(base, "POST", s + "/execute/sync", {"script": texte, "args": list(arguments)})
-
-        def cdp(commande, parametres):
-            appel(base, "POST", s + "/goog/cdp/execute", {"cmd": commande, "params": parametres})
-
-        cdp("Network.enable", {})
+        script = pilote.execute_script
+        pilote.execute_cdp_cmd("Network.enable", {})
         entete = "Basic " + base64.b64encode(identifiants.encode("cp1252")).decode()
-        cdp("Network.setExtraHTTPHeaders", {"headers": {"Authorization": entete}})
-        appel(base, "POST", s + "/url", {"url": f"http://127.0.0.1:{port}/administration.serveur.html"})
+        pilote.execute_cdp_cmd("Network.setExtraHTTPHeaders", {"headers": {"Authorization": entete}})
+        pilote.get(f"http://127.0.0.1:{port}/administration.serveur.html")
         attendre(lambda: script("return document.querySelectorAll('.Onglet').length") == 6)
 
         tete = script("""return Array.prototype.map.call(document.head.children, function (e) {
@@ -103,21 +72,7 @@ def main():
             " ? Array.prototype.map.call(p, function (e) { return e.textContent; }) : null;"))
         print("DECONNECTE " + "|".join(lignes), flush=True)
     finally:
-        if session:
-            try:
-                appel(base, "DELETE", f"/session/{session}")
-            except Exception:  # the driver is stopped below in any case
-                pass
-        pilote.terminate()
-        pilote.wait(timeout=10)
-        shutil.rmtree(profil, ignore_errors=True)
-
-
-def _pret(base):
-    try:
-        return appel(base, "GET", "/status")["ready"]
-    except Exception:
-        return False
+        pilote.quit()
 
 
 if __name__ == "__main__":

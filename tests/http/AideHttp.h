@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <string>
@@ -114,6 +116,15 @@ class TClientBrut {
 
 // What a browser script says: runs "python3 <AScript> <AArguments>" (stopped after 120 s), its
 // standard output and error.
+// Why a browser test cannot run here (empty when Chromium, its driver and Python's Selenium are
+// installed).
+inline std::string NavigateurAbsent() {
+  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
+    return "chromium or chromium-driver not installed";
+  if (std::system("/usr/bin/python3 -c 'import selenium' 2>/dev/null") != 0) return "python3-selenium not installed";
+  return {};
+}
+
 inline std::string SortieScriptNavigateur(const std::string& AScript, const std::string& AArguments) {
   const std::string Commande = "timeout -k 5 120 /usr/bin/python3 '" + AScript + "' " + AArguments + " 2>&1";
   std::string Texte;

@@ -423,9 +423,7 @@ TEST_F(ServeurHttp, Curl) {
 TEST_F(ServeurHttp, Navigateur) {
   const char* Script = std::getenv("QV_SCRIPT_NAVIGATEUR");
   if (!Script) GTEST_SKIP() << "run by the CTest test http_navigateur";
-  if (!std::filesystem::exists("/usr/bin/chromium") || !std::filesystem::exists("/usr/bin/chromedriver"))
-    GTEST_SKIP() << "chromium or chromium-driver not installed";
-  if (std::system("/usr/bin/python3 -c 'import selenium' 2>/dev/null") != 0) GTEST_SKIP() << "python3-selenium not installed";
+  if (const std::string Absent = NavigateurAbsent(); !Absent.empty()) GTEST_SKIP() << Absent;
   // A request log of three lines served by the log page, one message holding quotes and a line
   // break.
   test::DossierTemporaire Dossier;

@@ -10,12 +10,14 @@ addresses kept by "Masquer" with the criterion "127.0.0.*" ("MASQUER ..."), and 
 cell of the row whose message holds quotes and a line break ("MESSAGE ..."). The browser is
 always shut down.
 """
+import os
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import Select
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from pilote_chromium import pilote_chromium  # noqa: E402
 
 
 def lignes(pilote):
@@ -66,13 +68,8 @@ def journal_des_requetes(pilote, port):
 
 def main():
     port = int(sys.argv[1])
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    pilote = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    pilote = pilote_chromium()
     try:
-        pilote.set_page_load_timeout(30)
         for chemin in ("/page", "/absente"):
             pilote.get(f"http://127.0.0.1:{port}{chemin}")
             print("TEXTE " + pilote.find_element(By.TAG_NAME, "body").text.replace("\n", " "), flush=True)
