@@ -135,6 +135,19 @@ void ModifierArticleVerifie(TTable* ATable, Cardinal ANumero, TChanger&& AChange
   ATable->Modifier(ANumero, R);
 }
 
+// The article's record replaced by AModele but for its Ident, which stays the stored one (the
+// table refuses an ident changed); a number that designates no article raises
+// EExceptionArticleInexistant, nothing written.
+template <class TTable>
+void ModifierSurModeleGardantIdent(TTable* ATable, Cardinal ANumero, const typename TTable::TEnregistrement& AModele) {
+  typename TTable::TEnregistrement R;
+  ATable->LireArticleExistant(ANumero, R);
+  const Cardinal LIdent = R.Ident;
+  R = AModele;
+  R.Ident = LIdent;
+  ATable->Modifier(ANumero, R);
+}
+
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);
 
