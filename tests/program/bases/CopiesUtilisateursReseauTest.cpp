@@ -80,19 +80,17 @@ TEST_F(CopiesUtilisateursReseau, ChaqueInterfaceParSonIndiceEtLesAutresClientsAv
     TEnvironnementServeurEssai::Loguer(B);
     A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
               CGenreInterlocuteurProgrammes);
-    for (const TBytes* Requete : {&Groupe, &Copie}) {
+    for (const TBytes* Requete : {&Groupe, &Copie, &Precision}) {
       Reponses.push_back(A.Requete(u"TOrdreInvocationService", *Requete, CGenreInterlocuteurProgrammes));
       if (!essai::ReponseException(Reponses.back())) Notifications.push_back(B.Attendre(CM_ENVOYER_OrdreReseau));
     }
-    // The precisions are kept in memory only (no stored layout yet): nothing goes to B.
-    Reponses.push_back(A.Requete(u"TOrdreInvocationService", Precision, CGenreInterlocuteurProgrammes));
   });
   ASSERT_EQ(Reponses.size(), 3u);
   for (const TBytes& Reponse : Reponses) {
     ASSERT_FALSE(Reponse.empty());
     EXPECT_FALSE(essai::ReponseException(Reponse));
   }
-  ASSERT_EQ(Notifications.size(), 2u);
+  ASSERT_EQ(Notifications.size(), 3u);
   for (const TypeOrdreDecode& N : Notifications) EXPECT_FALSE(N.Donnees.empty());
   EXPECT_EQ(Xi().Table<TXiCopieGroupeUtilisateur>()->Lire(Xi().Table<TXiCopieGroupeUtilisateur>()->NumeroDeIdent(5100)).Nom,
             u"Vie scolaire");
