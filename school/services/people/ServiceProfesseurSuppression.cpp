@@ -44,6 +44,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);
     case L::InfosDemandeRemplacement:
       return TableDeBase<TXiInfosDemandeRemplacement>(Base)->DemandesDeProfesseur(N);
+    case L::InternetEvenements: return EvenementsInternetDIndividu(Base, tGI_Professeur, N);
     default:
       return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }

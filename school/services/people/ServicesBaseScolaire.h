@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
@@ -147,6 +148,10 @@ void ModifierSurModeleGardantIdent(TTable* ATable, Cardinal ANumero, const typen
   R.Ident = LIdent;
   ATable->Modifier(ANumero, R);
 }
+
+// The web events whose author is that individual (his genre and number), by the events' author
+// index: the list a person's deletion hands the events' service.
+TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu AGenre, Cardinal ANumero);
 
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);

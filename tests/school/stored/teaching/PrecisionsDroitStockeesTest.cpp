@@ -26,6 +26,7 @@ constexpr Cardinal cGroupePrecision = 10, cUtilisateurPrecision = 20, cProfesseu
 
 class PrecisionsDroitStockees : public StoreTest {
  protected:
+  void TearDown() override { RetablirInstanciateursNetDor(); }
   PrecisionsDroitStockees() {
     FBase.Charger(PQV_DORVAN, {21});
     Creer<TXiCopieGroupeUtilisateur>(cGroupePrecision);
@@ -35,14 +36,15 @@ class PrecisionsDroitStockees : public StoreTest {
     Creer<TXiSalle>(cSallePrecision);
   }
   template <class TTable>
-  Cardinal Creer(Cardinal AIdent) {
+  Cardinal Creer(Cardinal AIdent, TBaseDorEssai* ABase = nullptr) {
     typename TTable::TEnregistrement R{};
     R.Ident = AIdent;
-    return FBase.Xi().Table<TTable>()->CreerArticleSansControle(R);
+    if constexpr (requires { R.Nom; }) R.Nom = u"N" + IntToStr(Integer(AIdent));
+    return (ABase ? *ABase : FBase).Xi().template Table<TTable>()->CreerArticleSansControle(R);
   }
   template <class TTable>
-  Cardinal Numero(Cardinal AIdent) {
-    return FBase.Xi().Table<TTable>()->NumeroDeIdent(AIdent);
+  Cardinal Numero(Cardinal AIdent, TBaseDorEssai* ABase = nullptr) {
+    return (ABase ? *ABase : FBase).Xi().template Table<TTable>()->NumeroDeIdent(AIdent);
   }
   TNetPrecisionDroit& Net() {
     TNetXi* Table = FBase.Net().TrouverNetXi(u"PRECISIONDROIT");
@@ -168,6 +170,37 @@ TEST_F(PrecisionsDroitStockees, ChaqueBoutSelonSonGenre) {
   EXPECT_NE(Tout.find(u"Valeur hors bornes TypeGenrePrecisionDroitPour (6)"), String::npos) << StringVersUtf8(Tout);
   EXPECT_EQ(N.NetPour.IdentPour, 0u);
   EXPECT_EQ(N.NetSur.IdentSur, cSallePrecision);
+}
+
+// A teacher's weekly room booking written to a base file and read again.
+TEST_F(PrecisionsDroitStockees, UnePrecisionSeRelitDUneBaseFichier) {
+  RecenserInstanciateurNet(u"PROFESSEUR",
+                           [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiProfesseur>(B, u"PROFESSEUR"); });
+  RecenserInstanciateurNet(u"SALLE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiSalle>(B, u"SALLE"); });
+  const String Nom = FDossier.Fichier("precisions.vlt");
+  Cardinal Ident = 0;
+  {
+    TBaseDorEssai Base;
+    Base.Creer(Nom);
+    TypePrecisionDroit P{};
+    P.Genre = GPD_ReservationSalleHebdo;
+    P.Pour = {GPDP_Professeur, Creer<TXiProfesseur>(cProfesseurPrecision, &Base)};
+    P.Sur = {GPDS_Salle, Creer<TXiSalle>(cSallePrecision, &Base)};
+    auto& Precisions = *Base.Xi().Table<TXiPrecisionDroit>();
+    Ident = Precisions.Lire(Precisions.Creer(P)).Ident;
+    Base.Enregistrer();
+  }
+  TBaseDorEssai Relue;
+  Relue.Ouvrir(Nom);
+  const auto& Lues = *Relue.Xi().Table<TXiPrecisionDroit>();
+  ASSERT_EQ(Lues.NombreArticles(), 1u);
+  const TypePrecisionDroit L = Lues.Lire(Lues.NumeroDeIdent(Ident));
+  EXPECT_EQ(L.Genre, GPD_ReservationSalleHebdo);
+  EXPECT_EQ(L.Pour.Genre, GPDP_Professeur);
+  EXPECT_EQ(L.Pour.NumeroPour, Numero<TXiProfesseur>(cProfesseurPrecision, &Relue));
+  EXPECT_EQ(L.Sur.Genre, GPDS_Salle);
+  EXPECT_EQ(L.Sur.NumeroSur, Numero<TXiSalle>(cSallePrecision, &Relue));
+  EXPECT_NE(L.Sur.NumeroSur, 0u);
 }
 
 }  // namespace
