@@ -45,16 +45,6 @@ Cardinal CreerAdresseSurModele(TTableAdresses* ATable, const TypeCoordonnees& AM
   return ATable->Creer(C);
 }
 
-// Every field but Ident; an address that does not exist raises EExceptionArticleInexistant.
-void ModifierAdresseSurModele(TTableAdresses* ATable, Cardinal ANumero, const TypeCoordonnees& AModele) {
-  TypeCoordonnees C;
-  ATable->LireArticleExistant(ANumero, C);
-  const Cardinal Ident = C.Ident;
-  C = AModele;
-  C.Ident = Ident;
-  ATable->Modifier(ANumero, C);
-}
-
 }  // namespace
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceCoordonnees, GetServiceCoordonnees)
@@ -85,7 +75,7 @@ void TServiceCoordonnees::CreerSurModele(TypeCoordonnees& ACoordonnees, Cardinal
 }
 
 void TServiceCoordonnees::ModifierSurModele(Cardinal ANumeroCoordonnees, const TypeCoordonnees& ACoordonnees) {
-  ModifierAdresseSurModele(FTable, ANumeroCoordonnees, ACoordonnees);
+  ModifierSurModeleGardantIdent(FTable, ANumeroCoordonnees, ACoordonnees);
 }
 
 #define QV_SETTER_COORDONNEES_(Operation, TypeValeur, Champ)                                 \
@@ -223,7 +213,7 @@ void TServiceCoordonneesMemoire::CreerMemoireSurModele(TypeCoordonnees& ACoordon
 
 void TServiceCoordonneesMemoire::ModifierMemoireSurModele(Cardinal ANumeroCoordonneesMemoire,
                                                           const TypeCoordonnees& ACoordonneesMemoire) {
-  ModifierAdresseSurModele(FTable, ANumeroCoordonneesMemoire, ACoordonneesMemoire);
+  ModifierSurModeleGardantIdent(FTable, ANumeroCoordonneesMemoire, ACoordonneesMemoire);
 }
 
 void TServiceCoordonneesMemoire::ModifierVilleMemoire(Cardinal ANumeroCoordonneesMemoire, Cardinal ANumeroVille) {

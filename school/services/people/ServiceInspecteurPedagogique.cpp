@@ -161,6 +161,9 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
     for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
       Professeurs->ModifierInspecteur(P, 0);
+    const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
+    for (const Cardinal E : EvenementsInternetDIndividu(BaseXi(), tGI_Inspecteur, N))
+      Evenements->ModifierIndividu(E, tGI_Administratif, 0);
     ServiceRecense<IServiceLettreEnvoyee>(Services)->GererSuppressionCibleOuDestinataire(GIM_IPR, N);
     ServiceRecense<IServiceSMSEnvoye>(Services)->GererSuppressionCibleOuDestinataire(GIM_IPR, N);
     ServiceRecense<IServiceVisaCahierDeTexte>(Services)->SupprimerTableau(

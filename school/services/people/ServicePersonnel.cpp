@@ -287,6 +287,8 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return TableDeBase<TXiVisaCahierDeTexte>(BaseXi())->NumerosVisasDeIndividu(ANumeroPersonnel, tGI_Personnel);
     case TypeListePersonnel::Ressources:
       return TableDeBase<TXiRelationPersonnelRessource>(BaseXi())->ListeDePersonnel(ANumeroPersonnel);
+    case TypeListePersonnel::InternetEvenements:
+      return EvenementsInternetDIndividu(BaseXi(), tGI_Personnel, ANumeroPersonnel);
     default:
       return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/base/Exception.h"
+#include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
@@ -17,6 +18,7 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 
 namespace qv {
 
@@ -40,6 +42,9 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrecisionsDroit:
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);
+    case L::InfosDemandeRemplacement:
+      return TableDeBase<TXiInfosDemandeRemplacement>(Base)->DemandesDeProfesseur(N);
+    case L::InternetEvenements: return EvenementsInternetDIndividu(Base, tGI_Professeur, N);
     default:
       return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
   }

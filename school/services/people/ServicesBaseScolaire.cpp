@@ -6,6 +6,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatBase.h"
@@ -72,6 +73,14 @@ TXiClientServeur_* TableDeBase(TBaseXi* ABase, const TClasse& AClasse) {
   TXiClientServeur_* Table = ABase ? ABase->ChercherTable(AClasse) : nullptr;
   if (!Table) throw Exception(Texte(STableAbsente, {AClasse.NomClasse()}));
   return Table;
+}
+
+TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu AGenre, Cardinal ANumero) {
+  const auto* Evenements = TableDeBase<TXiInternetEvenement>(ABase);
+  TypeInternetEvenement LCle{};
+  LCle.GenreIndividu = AGenre;
+  LCle.NumeroIndividu = ANumero;
+  return Evenements->ListeNumerosDeCle(Evenements->FIndexIndividu, LCle, 2);
 }
 
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero) {

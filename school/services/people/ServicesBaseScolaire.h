@@ -12,6 +12,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "core/serial/Resultat.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "services/ServiceDeListe.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatOperationTableau.h"
@@ -134,6 +135,23 @@ void ModifierArticleVerifie(TTable* ATable, Cardinal ANumero, TChanger&& AChange
   AChanger(R);
   ATable->Modifier(ANumero, R);
 }
+
+// The article's record replaced by AModele but for its Ident, which stays the stored one (the
+// table refuses an ident changed); a number that designates no article raises
+// EExceptionArticleInexistant, nothing written.
+template <class TTable>
+void ModifierSurModeleGardantIdent(TTable* ATable, Cardinal ANumero, const typename TTable::TEnregistrement& AModele) {
+  typename TTable::TEnregistrement R;
+  ATable->LireArticleExistant(ANumero, R);
+  const Cardinal LIdent = R.Ident;
+  R = AModele;
+  R.Ident = LIdent;
+  ATable->Modifier(ANumero, R);
+}
+
+// The web events whose author is that individual (his genre and number), by the events' author
+// index: the list a person's deletion hands the events' service.
+TCardinalDynArray EvenementsInternetDIndividu(TBaseXi* ABase, TypeGenreIndividu AGenre, Cardinal ANumero);
 
 // Raises the result "Modification impossible" over ATable.
 [[noreturn]] void LeverModificationImpossible(TXiClientServeur_* ATable);

@@ -12,6 +12,7 @@
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/ServiceInspecteurPedagogique.h"
+#include "school/services/people/ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/ServicePersonnel.h"
 #include "school/services/people/ServiceProfesseur.h"
 #include "school/services/people/ServiceProfesseurHistorique.h"
@@ -291,6 +292,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   CreerServicesCopiesUtilisateurs(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);
+  Creer<TServiceInfosDemandeRemplacement>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -72,19 +72,17 @@ TEST_F(CopiesUtilisateursReseau, ChaqueInterfaceParSonIndiceEtLesAutresClientsAv
   std::vector<TBytes> Reponses;
   std::vector<TypeOrdreDecode> Notifications;
   AvecDeuxClients([&](essai::TDeuxClients& C) {
-    for (const TBytes* Requete : {&Groupe, &Copie}) {
+    for (const TBytes* Requete : {&Groupe, &Copie, &Precision}) {
       Reponses.push_back(C.Appeler(*Requete));
       if (!essai::ReponseException(Reponses.back())) Notifications.push_back(C.Notification());
     }
-    // The precisions are kept in memory only (no stored layout yet): nothing goes to B.
-    Reponses.push_back(C.Appeler(Precision));
   });
   ASSERT_EQ(Reponses.size(), 3u);
   for (const TBytes& Reponse : Reponses) {
     ASSERT_FALSE(Reponse.empty());
     EXPECT_FALSE(essai::ReponseException(Reponse));
   }
-  ASSERT_EQ(Notifications.size(), 2u);
+  ASSERT_EQ(Notifications.size(), 3u);
   for (const TypeOrdreDecode& N : Notifications) EXPECT_FALSE(N.Donnees.empty());
   EXPECT_EQ(Xi().Table<TXiCopieGroupeUtilisateur>()->Lire(Xi().Table<TXiCopieGroupeUtilisateur>()->NumeroDeIdent(5100)).Nom,
             u"Vie scolaire");

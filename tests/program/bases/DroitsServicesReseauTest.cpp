@@ -37,6 +37,7 @@
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceCopieUtilisateur.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
+#include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServiceDossierMedical.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -468,6 +469,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P, P}, {}},
       {E, IServiceCopieUtilisateur::IID, nullptr, {P, P, P}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {P, P, P}, {}},
+      // The replacement requests: no right restricts them; the empty inputs name no request.
+      {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/I_ServiceCopieUtilisateur.h"
+#include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
@@ -22,6 +23,7 @@ QV_ENREGISTREUR_ESSAI(IServicePrecisionDroit)
 QV_ENREGISTREUR_ESSAI(IServiceRelationMetaMatiereEleve)
 QV_ENREGISTREUR_ESSAI(IServiceCopieGroupeUtilisateur)
 QV_ENREGISTREUR_ESSAI(IServiceCopieUtilisateur)
+QV_ENREGISTREUR_ESSAI(IServiceInfosDemandeRemplacement)
 
 using essai::TInterfaceDeclaree;
 
@@ -95,6 +97,16 @@ const std::vector<TInterfaceDeclaree>& Interfaces() {
          return S->FAppels;
        },
        [](TListeProxiesServicesInvocables& L) { GetServiceCopieUtilisateur(&L); }},
+      {u"IServiceInfosDemandeRemplacement", GUID("{B084589D-55D7-46BA-9E9C-5A945C4D925A}"), 9,
+       &IServiceInfosDemandeRemplacement::InfosService,
+       [](TListeProxiesServicesInvocables& L) {
+         const auto S = Creer<TEnregistreurIServiceInfosDemandeRemplacement>(&L);
+         S->Recenser<IServiceInfosDemandeRemplacement>();
+         [[maybe_unused]] Cardinal N = 0;
+         GetServiceInfosDemandeRemplacement(&L)->Creer(0, 0, 0, false, 0, N);
+         return S->FAppels;
+       },
+       [](TListeProxiesServicesInvocables& L) { GetServiceInfosDemandeRemplacement(&L); }},
   };
   return L;
 }

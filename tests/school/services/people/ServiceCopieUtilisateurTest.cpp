@@ -85,7 +85,9 @@ class CopiesUtilisateurs : public essai::BaseUtilisateursEssai {
   // The copy linked to that original (0: none), checked to bear the name.
   Cardinal CopieLiee(Cardinal AOriginal, const char16_t* ANom) {
     const Cardinal C = Copies().NumeroDeNumeroOriginal(AOriginal);
-    if (C) EXPECT_EQ(Copies().Lire(C).Nom, String(ANom));
+    if (C) {
+      EXPECT_EQ(Copies().Lire(C).Nom, String(ANom));
+    }
     return C;
   }
   void Synchroniser() {

@@ -29,6 +29,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/contacts/TableDor_InternetEvenement.h"
 
 namespace qv {
 namespace {
@@ -625,6 +626,42 @@ TEST_F(InspecteursDisciplines, SupprimerDetacheSesProfesseursEtEffaceSesArticles
   EXPECT_FALSE(Adresses().ArticleExiste(R.NumeroCoordonnees));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiant));
   EXPECT_FALSE(Logins().ArticleExiste(R.NumeroAuthentifiantENT));
+}
+
+// The web events' stand-in that also gives the event its new author, as the service will.
+class TEvenementsInternetEssai : public TIServiceInternetEvenementProvisoire {
+ public:
+  using TIServiceInternetEvenementProvisoire::TIServiceInternetEvenementProvisoire;
+  void ModifierIndividu(Cardinal ANumeroArticle, TypeGenreIndividu AGenreIndividu, Cardinal ANumeroIndividu) override {
+    TIServiceInternetEvenementProvisoire::ModifierIndividu(ANumeroArticle, AGenreIndividu, ANumeroIndividu);
+    auto& Evenements = *TableDeBase<TXiInternetEvenement>(BaseXi());
+    TypeInternetEvenement E = Evenements.Lire(ANumeroArticle);
+    E.GenreIndividu = AGenreIndividu;
+    E.NumeroIndividu = ANumeroIndividu;
+    Evenements.Modifier(ANumeroArticle, E);
+  }
+};
+
+// The events he wrote go to the administration; another inspector's stay his.
+TEST_F(InspecteursDisciplines, SesEvenementsInternetPassentALAdministration) {
+  const auto Evenements = Creer<TEvenementsInternetEssai>(Liste(), FBase.get());
+  const Cardinal I = Inspecteur(u"Morel"), J = Inspecteur(u"Petit");
+  const auto Evenement = [&](Cardinal AIdent, Cardinal AInspecteur) {
+    TypeInternetEvenement E{};
+    E.Ident = AIdent;
+    E.GenreIndividu = tGI_Inspecteur;
+    E.NumeroIndividu = AInspecteur;
+    return FBase->Table<TXiInternetEvenement>()->CreerArticleSansControle(E);
+  };
+  const Cardinal E1 = Evenement(700, I), E2 = Evenement(701, J), E3 = Evenement(702, I);
+  Inspecteurs()->Supprimer(I);
+  EXPECT_FALSE(FBase->Table<TXiInspecteurPedagogique>()->ArticleExiste(I));
+  ASSERT_EQ(Evenements->Appels().size(), 2u);
+  for (const Cardinal E : {E1, E3}) {
+    EXPECT_EQ(FBase->Table<TXiInternetEvenement>()->Lire(E).GenreIndividu, tGI_Administratif);
+    EXPECT_EQ(FBase->Table<TXiInternetEvenement>()->Lire(E).NumeroIndividu, 0u);
+  }
+  EXPECT_EQ(FBase->Table<TXiInternetEvenement>()->Lire(E2).NumeroIndividu, J);
 }
 
 TEST_F(InspecteursDisciplines, UnVisaRendLInspecteurUtilise) {

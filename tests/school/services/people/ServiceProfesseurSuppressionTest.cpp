@@ -21,6 +21,10 @@
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 
 namespace qv {
 namespace {
@@ -66,7 +70,7 @@ class SuppressionProfesseur : public ServicesEleves {
                                       Cardinal AAutre) -> std::optional<TCardinalDynArray> {
     switch (AListe) {
       case LP::ClassesProfPrincipal: case LP::ClassesProfPrincipal2: case LP::RelationsPersonnelRessource:
-      case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes:
+      case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes: case LP::InfosDemandeRemplacement:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -165,7 +169,6 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceRelationEleveSousItem.ModifierIndividuTableau 151,0,0,1",
       u"IServiceEvaluation.SupprimerTableau 152,1",
       u"IServiceInternetEvenement.ModifierIndividu 153,0,0",
-      u"IServiceInfosDemandeRemplacement.SupprimerTableau 155,1",
       u"IServiceInternetInfosDiverses.ModifierNumeroIndividu 156,0,0"};
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Professeurs().ArticleExiste(N));
@@ -207,6 +210,26 @@ TEST_F(SuppressionProfesseur, LHistoireEtUnAncienProfesseurDeMemeNom) {
   GetServiceProfesseurHistorique(Liste())->Supprimer(Homonyme);
   Service()->Supprimer(N);
   EXPECT_EQ(FBase->Table<TXiHistorique>()->Lire(Ligne).GenreProfesseurHistorique, PH_ProfesseurHistorique);
+}
+
+// His replacement requests go with him; another teacher's stay.
+TEST_F(SuppressionProfesseur, SesDemandesDeRemplacementPartentAvecLui) {
+  const Cardinal N = Cree(u"Dupont"), Autre = Cree(u"Martin");
+  TypeCours C{};
+  C.Ident = 960;
+  TypeAnnulationCours A{};
+  A.Ident = 961;
+  A.NumeroCours = FBase->Table<TXiCours>()->CreerArticleSansControle(C);
+  A.GenreCauseAnnulation = cacManuelle;
+  const Cardinal Annulation = FBase->Table<TXiAnnulationCours>()->CreerArticleSansControle(A);
+  const TRef<IServiceInfosDemandeRemplacement> Demandes = GetServiceInfosDemandeRemplacement(Liste());
+  Cardinal D1 = 0, D2 = 0, D3 = 0;
+  Demandes->Creer(Annulation, 12, N, false, 0, D1);
+  Demandes->Creer(Annulation, 13, N, true, 0, D2);
+  Demandes->Creer(Annulation, 12, Autre, false, 0, D3);
+  Service()->Supprimer(N);
+  EXPECT_FALSE(Professeurs().ArticleExiste(N));
+  EXPECT_EQ(FBase->Table<TXiInfosDemandeRemplacement>()->DemandesDAnnulation(Annulation), TCardinalDynArray{D3});
 }
 
 TEST_F(SuppressionProfesseur, LesProfesseursPredefinisRefusesOuEpargnes) {

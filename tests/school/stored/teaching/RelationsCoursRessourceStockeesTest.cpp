@@ -81,31 +81,6 @@ class TDroitsPublies {
   TRef<TServicesConversionDroits> FServices{Construire<TServicesConversionDroits>()};
 };
 
-// A stored table that keeps only the idents of a referenced table's articles, so that a base
-// file holds what the links refer to before those tables are stored for real.
-template <class TTable>
-class TNetIdentsEssai : public TNetXiDorType<typename TTable::TEnregistrement, TypeIdentAttente> {
-  using T = typename TTable::TEnregistrement;
-
- public:
-  using TNetXiDorType<T, TypeIdentAttente>::TNetXiDorType;
-  void ConvertirNetEnXi(const TypeIdentAttente& ANet, T& AXi, TRef<IErreur>&, Integer) override {
-    AXi.Ident = ANet.Ident;
-    // The fields of the table's unique keys, told apart by the ident.
-    const String Cle = Utf8VersString(std::to_string(ANet.Ident));
-    if constexpr (requires { AXi.Code; }) AXi.Code = Cle;
-    if constexpr (requires { AXi.Nom; }) AXi.Nom = Cle;
-    if constexpr (requires { AXi.Denominateur; }) AXi.Numerateur = ANet.Ident, AXi.Denominateur = 1;
-  }
-  void ConvertirXiEnNet(const T& AXi, TypeIdentAttente& ANet, TRef<IErreur>&, Cardinal, Integer) override {
-    ANet.Ident = AXi.Ident;
-  }
-};
-template <class TTable>
-TNetXi* InstancierIdentsEssai(TNetBaseDor* ANetBase, const char16_t* ANom) {
-  return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetIdentsEssai<TTable>>, TTable::Classe(), {}, ANom);
-}
-
 class RelationsCoursRessourceStockees : public StoreTest {
  protected:
   void TearDown() override { RetablirInstanciateursNetDor(); }

@@ -1,0 +1,75 @@
+#include "school/stored/teaching/NetTableDor_PrecisionDroit.h"
+
+#include "school/tables/core/TableDor_PrecisionDroit.h"
+#include "store/ConversionsReferences.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+namespace {
+
+// The table of the base's genre map for that value of the genre enumeration G; nil when none.
+template <class G>
+const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
+  TBaseXi* Base = ATable.GetBaseXi();
+  const std::vector<TXiClientServeur_*>* Tables = Base ? Base->AssocGenre().Tables(InfoType<G>()) : nullptr;
+  return Tables && AGenre < Tables->size() ? (*Tables)[AGenre] : nullptr;
+}
+
+constexpr Byte cDernierGenrePour = static_cast<Byte>(GPDP_Professeur);
+constexpr Byte cDernierGenreSur = static_cast<Byte>(GPDS_Salle);
+
+// The beneficiary's ident turned into its number (ALire) or its number into its ident: a value
+// the table does not hold gives 0 without an error; a genre beyond the enumeration, or a lookup
+// that fails, gives 0 and the error.
+Cardinal ConvertirPour(TNetXiDor& ATable, Byte AGenre, Cardinal AValeur, bool ALire, TRef<IErreur>& AErreur) {
+  const TXiClientServeur_* T =
+      AGenre <= cDernierGenrePour ? TableDuGenre<TypeGenrePrecisionDroitPour>(ATable, AGenre) : nullptr;
+  if (T) {
+    try {
+      return ALire ? T->NumeroDeIdent(AValeur) : T->IdentDeNumero(AValeur);
+    } catch (const Exception&) {
+      // reported below, as a genre out of bounds
+    }
+  }
+  const String LTexte = Texte(SValeurHorsBornesGenrePrecisionDroitPour, {Integer(AGenre)});
+  if (ALire)
+    ATable.AjouterErreurDeserialisation(AErreur, LTexte);
+  else
+    ATable.AjouterErreurSerialisation(AErreur, LTexte);
+  return 0;
+}
+
+}  // namespace
+
+void TNetPrecisionDroit::ConvertirNetEnXi(const TypeNetPrecisionDroit& ANet, TypePrecisionDroit& AXi,
+                                          TRef<IErreur>& AErreur, Integer) {
+  AErreur.Vider();
+  AXi.Ident = ANet.Ident;
+  AXi.Genre = ANet.Genre;
+  AXi.Pour.Genre = ANet.NetPour.Genre;
+  AXi.Pour.NumeroPour = ConvertirPour(*this, static_cast<Byte>(ANet.NetPour.Genre), ANet.NetPour.IdentPour, true, AErreur);
+  AXi.Sur.Genre = ANet.NetSur.Genre;
+  const Byte Sur = static_cast<Byte>(ANet.NetSur.Genre);
+  AXi.Sur.NumeroSur = Sur <= cDernierGenreSur ? qv::IdentVersNumero(TableDuGenre<TypeGenrePrecisionDroitSur>(*this, Sur),
+                                                                     ANet.NetSur.IdentSur, true, 0, false, AErreur, this)
+                                              : 0;
+}
+
+void TNetPrecisionDroit::ConvertirXiEnNet(const TypePrecisionDroit& AXi, TypeNetPrecisionDroit& ANet,
+                                          TRef<IErreur>& AErreur, Cardinal, Integer) {
+  AErreur.Vider();
+  ANet.Ident = AXi.Ident;
+  ANet.Genre = AXi.Genre;
+  ANet.NetPour.Genre = AXi.Pour.Genre;
+  ANet.NetPour.IdentPour = ConvertirPour(*this, static_cast<Byte>(AXi.Pour.Genre), AXi.Pour.NumeroPour, false, AErreur);
+  ANet.NetSur.Genre = AXi.Sur.Genre;
+  const Byte Sur = static_cast<Byte>(AXi.Sur.Genre);
+  ANet.NetSur.IdentSur = Sur <= cDernierGenreSur ? qv::NumeroVersIdent(TableDuGenre<TypeGenrePrecisionDroitSur>(*this, Sur),
+                                                                       AXi.Sur.NumeroSur, true, 0, false, AErreur, this)
+                                                 : 0;
+}
+
+QV_INSTANCIATEUR_NET_DOR(PRECISIONDROIT, &TInstanciateurPrecisionDroit::Instancier)
+
+}  // namespace qv
