@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_PrecisionDroit.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
 
 namespace qv {
 
@@ -40,8 +41,12 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrecisionsDroit:
       return TableDeBase<TXiPrecisionDroit>(Base)->GetListePrecisionsPour(GPDP_Professeur, N);
     case L::PolesCoordonnes: return TableDeBase<TXiPoleDisciplinaire>(Base)->NumerosPolesDeCoordinateur(N);
+    case L::RelationsActualitePublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Professeur, N);
+    case L::RelationsEvenementPublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Professeur, N);
     default:
-      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
+      return {};  // not looked up yet: placeholder tables
   }
 }
 
