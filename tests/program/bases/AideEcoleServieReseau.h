@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/InformationApplication.h"
 #include "core/base/DateHeure.h"
@@ -81,6 +82,24 @@ class EcoleServieTest : public ::testing::Test {
     DefinirHorloge(FHorloge);
   }
   TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv->FBase->GetBaseXi()); }
+
+  // Two clients logged in, A declared as the school's client program of the served base's list:
+  // A sends ARequetes in order; their answers, and in ANotification the first change B is told of.
+  std::vector<TBytes> AppelerEtEcouter(const std::vector<TBytes>& ARequetes, TypeOrdreDecode& ANotification) {
+    const TGUID L = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+    std::vector<TBytes> Reponses;
+    FEnv->AvecClient([&] {
+      TClientEssaiServeur A, B;
+      A.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(A);
+      B.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(B);
+      A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(L, 2), CGenreInterlocuteurProgrammes);
+      for (const TBytes& R : ARequetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
+      ANotification = B.Attendre(CM_ENVOYER_OrdreReseau);
+    });
+    return Reponses;
+  }
 
   DossierTemporaire FDossier;
   THorloge FHorloge;

@@ -50,6 +50,7 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -468,6 +469,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCopieGroupeUtilisateur::IID, nullptr, {P, P, P}, {}},
       {E, IServiceCopieUtilisateur::IID, nullptr, {P, P, P}, {}},
       {E, IServicePrecisionDroit::IID, nullptr, {P, P, P}, {}},
+      // The web news' and events' publics: no right restricts them; the empty inputs name no
+      // record.
+      {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

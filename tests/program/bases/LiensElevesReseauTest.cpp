@@ -29,7 +29,6 @@
 namespace qv {
 namespace {
 
-using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
 using essai::EntreeNombresEtTextes;
@@ -90,19 +89,8 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
       Requete(IServiceDossierMedical::IID, Indice<IServiceDossierMedical>(u"Supprimer"),
               Entree({Ident<TXiDossierMedical>(Dossier)})),
   };
-  std::vector<TBytes> Reponses;
   TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    // A school client program declares its type before calling the school's services.
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(L, 2), CGenreInterlocuteurProgrammes);
-    for (const TBytes& R : Requetes) Reponses.push_back(A.Requete(u"TOrdreInvocationService", R, CGenreInterlocuteurProgrammes));
-    Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
-  });
+  const std::vector<TBytes> Reponses = AppelerEtEcouter(Requetes, Notification);
   ASSERT_EQ(Reponses.size(), Requetes.size());
   for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
   EXPECT_EQ(Xi().Table<TXiRelationMatiereEleve>()->Lire(Lien).Ordre, 7u);
