@@ -27,6 +27,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
@@ -84,6 +85,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
     InstallerTraitementApresChargementPublicationInternet();
+    InstallerTraitementsApresChargementMetaMatieres();
     InstallerSynchronisationCopiesApresChargement();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});

@@ -17,6 +17,7 @@
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
@@ -286,6 +287,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurHistorique>(AListe, ABase);
   CreerServicesInternetRelationsPublics(AListe, ABase);
+  Creer<TServiceInternetRelationRepasAlimentProvisoire>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);
