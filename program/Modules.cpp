@@ -27,6 +27,7 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltCriteresExtraction.h"
 #include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
@@ -86,6 +87,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementRelationsRessourceEleve();
     InstallerTraitementApresChargementPublicationInternet();
     InstallerTraitementsApresChargementMetaMatieres();
+    InstallerReinitialisationCriteresExtraction();
     InstallerSynchronisationCopiesApresChargement();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
