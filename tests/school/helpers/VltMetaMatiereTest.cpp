@@ -20,8 +20,7 @@ using VltMetaMatiere = BaseCourante;
 
 TEST_F(VltMetaMatiere, LesRelationsRepasAlimentSansRepasOuAlimentAvant10_0_0_8) {
   DossierTemporaire Dossier;
-  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
-  FNetBase->SetNomFichier(Dossier.Fichier("Base.vlt"), false);
+  FichierLu(Dossier);
   TJournauxEssaiPublies Journaux;
   TypeInternetRepas Repas{};
   Repas.Ident = 5;

@@ -31,8 +31,7 @@ class VltPassageInfirmerie : public BaseCourante {
     L->RemplirLibellesHorairesParDefaut();
     L->SetHeureLibelleHoraire(H_Debut, 0, 8 * cHeure);
     L->SetHeureLibelleHoraire(H_Fin, Dernier, 18 * cHeure);
-    { std::ofstream(FDossier.Chemin() / "Base.vlt") << "lu"; }
-    FNetBase->SetNomFichier(FDossier.Fichier("Base.vlt"), false);
+    FichierLu(FDossier);
     FEleve = Eleve(u"Martin");
   }
   // A visit of the student on the day AJour after cJour.
