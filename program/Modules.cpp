@@ -27,6 +27,8 @@
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltEleve.h"
+#include "school/helpers/VltCriteresExtraction.h"
+#include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
@@ -84,6 +86,8 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementClasses();
     InstallerTraitementApresChargementRelationsRessourceEleve();
     InstallerTraitementApresChargementPublicationInternet();
+    InstallerTraitementsApresChargementMetaMatieres();
+    InstallerReinitialisationCriteresExtraction();
     InstallerSynchronisationCopiesApresChargement();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});

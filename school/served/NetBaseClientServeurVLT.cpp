@@ -15,6 +15,7 @@
 #include "school/stored/people/NetParametresDastrel.h"
 #include "school/stored/people/ServicesBaseClientServeur.h"
 #include "school/stored/people/VltColon.h"
+#include "school/stored/people/VltSemaineCourante.h"
 #include "school/tables/core/I_InformationApplicationVT.h"
 #include "core/base/ApplicationPlateforme.h"
 #include "core/config/OptionsLibrairies.h"
@@ -444,8 +445,10 @@ bool TNetBaseClientServeurVLT::TraiterApresChargement(const TypeVersion& AVersio
     CorrigerApresChargement(AVersionOrigine, *this);
   MiseAJourVersion(AVersionOrigine);
   RetirerEtat(EB_Conversion);
-  // The served base's load refreshes the clients' list columns.
-  if (GetNumeroBase() == 0 && GetBaseXiDor()) RafraichirCatalogueColonnes(ConditionsDroitsColonnesServeur(*GetBaseXiDor()));
+  // Today's week of the loaded year; the served base's load also resets the lists' display
+  // state, which refreshes the clients' list columns.
+  PreparerSemaineCourante(GetBaseXiDor());
+  if (GetNumeroBase() == 0 && GetBaseXiDor()) ReinitialiserEtatAffichage(ConditionsDroitsColonnesServeur(*GetBaseXiDor()));
   return true;
 }
 

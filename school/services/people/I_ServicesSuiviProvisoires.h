@@ -12,6 +12,7 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -84,12 +85,6 @@ QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43
 
 #define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
-
-#define QV_METHODES_IServiceInternetRelationEvenementPublic(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceInternetRelationEvenementPublic, "{DE5E72F2-E631-4DB4-91A1-F2E24293B957}")
-
-#define QV_METHODES_IServiceInternetRelationActualitePublic(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceInternetRelationActualitePublic, "{DAFDF9D5-700A-4EBE-90BE-936260E3E400}")
 
 #define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
@@ -315,7 +310,7 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
   S(IServiceVisaCahierDeTexte) S(IServiceCommunication) S(IServiceDossier) S(IServiceProgrammationPunition)     \
   S(IServicePunition) S(IServiceReportPunition) S(IServiceSanction) S(IServiceSuiviAbsenceRetard)               \
-  S(IServicePublication) S(IServiceInternetRelationEvenementPublic) S(IServiceInternetRelationActualitePublic)   \
+  S(IServicePublication)                                                                                   \
   S(IServiceModificationRessource) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye)                                \
   S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) S(IServiceEvaluation)                     \
   S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)                \

@@ -39,6 +39,7 @@
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
 
 namespace qv {
 
@@ -86,10 +87,12 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
+    case L::RelationsActualitePublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Eleve, ANumero);
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;
-      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
+      return {};  // not looked up yet: placeholder tables
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -151,10 +152,12 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     TypeInspecteurPedagogique I;
     FTable->LireArticleExistant(N, I);
     const TListeProxiesServicesInvocables* Services = ListeProxies();
-    // The web news' and events' publics that name him are not looked up here yet, and their
-    // deletion service only records its calls: the lists stay empty.
-    ServiceRecense<IServiceInternetRelationActualitePublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
-    ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)->SupprimerTableau({}, OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceInternetRelationActualitePublic>(Services)->SupprimerTableau(
+        NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(BaseXi()), InternetPublic_Inspecteur, N),
+        OOT_AnnulerSiErreur);
+    ServiceRecense<IServiceInternetRelationEvenementPublic>(Services)->SupprimerTableau(
+        NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(BaseXi()), InternetPublic_Inspecteur, N),
+        OOT_AnnulerSiErreur);
     const TRef<IServiceRelationInspecteurDiscipline> Liens = ServiceRecense<IServiceRelationInspecteurDiscipline>(Services);
     for (const Cardinal L : TableDeBase<TXiRelationInspecteurDiscipline>(BaseXi())->GetListeRelationsDInspecteur(N))
       Liens->Supprimer(L);

@@ -15,6 +15,7 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_CopieUtilisateur.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -289,8 +290,14 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return TableDeBase<TXiRelationPersonnelRessource>(BaseXi())->ListeDePersonnel(ANumeroPersonnel);
     case TypeListePersonnel::InternetEvenements:
       return EvenementsInternetDIndividu(BaseXi(), tGI_Personnel, ANumeroPersonnel);
+    case TypeListePersonnel::RelationsActualitePublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(BaseXi()), InternetPublic_Personnel,
+                                      ANumeroPersonnel);
+    case TypeListePersonnel::RelationsEvenementPublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(BaseXi()), InternetPublic_Personnel,
+                                      ANumeroPersonnel);
     default:
-      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
+      return {};  // not looked up yet: placeholder tables
   }
 }
 

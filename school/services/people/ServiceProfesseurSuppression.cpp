@@ -19,6 +19,7 @@
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
 
 namespace qv {
 
@@ -45,8 +46,12 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::InfosDemandeRemplacement:
       return TableDeBase<TXiInfosDemandeRemplacement>(Base)->DemandesDeProfesseur(N);
     case L::InternetEvenements: return EvenementsInternetDIndividu(Base, tGI_Professeur, N);
+    case L::RelationsActualitePublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Professeur, N);
+    case L::RelationsEvenementPublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Professeur, N);
     default:
-      return {};  // not looked up yet: placeholder tables, and the web publics (recorded only)
+      return {};  // not looked up yet: placeholder tables
   }
 }
 

@@ -18,6 +18,8 @@
 #include "school/services/people/ServiceProfesseurHistorique.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
+#include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
+#include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -285,6 +287,8 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceProfesseur>(AListe, ABase);
   Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);
   Creer<TServiceProfesseurHistorique>(AListe, ABase);
+  CreerServicesInternetRelationsPublics(AListe, ABase);
+  Creer<TServiceInternetRelationRepasAlimentProvisoire>(AListe, ABase);
   CreerServicesSuiviProvisoires(AListe, ABase);
   Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
   Creer<TServiceInspecteurPedagogique>(AListe, ABase);

@@ -10,38 +10,26 @@ namespace qv {
 namespace {
 
 template <class TNet>
-void ConvertirEvenementPublic(TNetXiDor& T, const TNet& N, Cardinal AIdentPublic, TypeInternetRelationEvenementPublic& X,
-                              TRef<IErreur>& E) {
-  X.Ident = N.Ident;
-  X.NumeroInternetEvenement =
-      T.IdentVersNumero<TXiInternetEvenement>(N.IdentInternetEvenement, true, E, u"IdentInternetEvenement", N.Ident);
-  X.GenrePublic = N.GenrePublic;
-  X.NumeroPublic = IdentPublicInternetVersNumero(T, TypePublicationInternet::Evenement, N.GenrePublic, AIdentPublic, E);
+void ConvertirEvenementPublic(TNetXiDor& ATable, const TNet& ANet, Cardinal AIdentPublic, TypeInternetRelationEvenementPublic& AXi,
+                          TRef<IErreur>& AErreur) {
+  RelationPublicNetEnXi<TXiInternetEvenement>(ATable, TypePublicationInternet::Evenement, ANet, &TNet::IdentInternetEvenement,
+                                 u"IdentInternetEvenement", &TypeInternetRelationEvenementPublic::NumeroInternetEvenement, AIdentPublic, AXi, AErreur);
 }
 
 }  // namespace
 
-void TNetInternetRelationEvenementPublic::ConvertirNetEnXi(const TypeNetInternetRelationEvenementPublic& ANet,
-                                                           TypeInternetRelationEvenementPublic& AXi,
-                                                           TRef<IErreur>& AErreur, Integer) {
+void TNetInternetRelationEvenementPublic::ConvertirNetEnXi(const TypeNetInternetRelationEvenementPublic& ANet, TypeInternetRelationEvenementPublic& AXi, TRef<IErreur>& AErreur, Integer) {
   ConvertirEvenementPublic(*this, ANet, ANet.IdentPublic, AXi, AErreur);
 }
 
-void TNetInternetRelationEvenementPublic::ConvertirXiEnNet(const TypeInternetRelationEvenementPublic& AXi,
-                                                           TypeNetInternetRelationEvenementPublic& ANet,
-                                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
-  ANet.Ident = AXi.Ident;
-  ANet.IdentInternetEvenement = NumeroVersIdent<TXiInternetEvenement>(AXi.NumeroInternetEvenement, true, AErreur);
-  ANet.IdentPublic =
-      NumeroPublicInternetVersIdent(*this, TypePublicationInternet::Evenement, AXi.GenrePublic, AXi.NumeroPublic, AErreur);
-  ANet.GenrePublic = AXi.GenrePublic;
+void TNetInternetRelationEvenementPublic::ConvertirXiEnNet(const TypeInternetRelationEvenementPublic& AXi, TypeNetInternetRelationEvenementPublic& ANet, TRef<IErreur>& AErreur, Cardinal, Integer) {
+  RelationPublicXiEnNet<TXiInternetEvenement>(*this, TypePublicationInternet::Evenement, AXi, &TypeInternetRelationEvenementPublic::NumeroInternetEvenement,
+                                 &TypeNetInternetRelationEvenementPublic::IdentInternetEvenement, ANet, AErreur);
 }
 
-void TNetInternetRelationEvenementPublicVLTAvant12_0_0::ConvertirNetEnXi(
-    const TypeNetInternetRelationEvenementPublicVLTAvant12_0_0& ANet, TypeInternetRelationEvenementPublic& AXi,
-    TRef<IErreur>& AErreur, Integer) {
-  ConvertirEvenementPublic(*this, ANet, IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi,
-                           AErreur);
+void TNetInternetRelationEvenementPublicVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetInternetRelationEvenementPublicVLTAvant12_0_0& ANet, TypeInternetRelationEvenementPublic& AXi,
+                                            TRef<IErreur>& AErreur, Integer) {
+  ConvertirEvenementPublic(*this, ANet, IdentPublicInternetVltAvant12(*this, ANet.GenrePublic, ANet.IdentPublic), AXi, AErreur);
 }
 
 QV_INSTANCIATEUR_NET_DOR(INTERNETRELATIONEVENEMENTPUBLIC, &TInstanciateurInternetRelationEvenementPublic::Instancier)

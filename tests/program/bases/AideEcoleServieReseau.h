@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/InformationApplication.h"
 #include "core/base/DateHeure.h"

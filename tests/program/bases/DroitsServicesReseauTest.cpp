@@ -51,6 +51,8 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesInternetRelationsPublics.h"
+#include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -458,6 +460,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEleveGEP::IID, nullptr, {I, I, I}, {}},
       {E, IServiceEleveGEPDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceVille::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
@@ -471,6 +474,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServicePrecisionDroit::IID, nullptr, {P, P, P}, {}},
       // The replacement requests: no right restricts them; the empty inputs name no request.
       {E, IServiceInfosDemandeRemplacement::IID, nullptr, {P, P, P}, {}},
+      // The web news' and events' publics: no right restricts them; the empty inputs name no
+      // record.
+      {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

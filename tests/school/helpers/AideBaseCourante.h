@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "tests/support/store/AideStore.h"
+#include "tests/support/core/base/DossierTemporaire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
@@ -59,6 +62,11 @@ class BaseCourante : public StoreTest {
   }
 
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement->FListe; }
+  // The base's file as read: "Base.vlt" of ADossier, so that a load's deletions can copy it.
+  void FichierLu(const DossierTemporaire& ADossier) {
+    { std::ofstream(ADossier.Chemin() / "Base.vlt") << "lu"; }
+    FNetBase->SetNomFichier(ADossier.Fichier("Base.vlt"), false);
+  }
   TXiResponsable& Responsables() { return *FBase->Table<TXiResponsable>(); }
   TXiRelationEleveResponsable& Relations() { return *FBase->Table<TXiRelationEleveResponsable>(); }
 

@@ -25,8 +25,7 @@ using VltPublicationInternet = BaseCourante;
 
 TEST_F(VltPublicationInternet, LesPublicsFautifsSontSupprimesApresChargementDUneBaseAncienne) {
   DossierTemporaire Dossier;
-  { std::ofstream(Dossier.Chemin() / "Base.vlt") << "lu"; }
-  FNetBase->SetNomFichier(Dossier.Fichier("Base.vlt"), false);
+  FichierLu(Dossier);
   TJournauxEssaiPublies Journaux;
   InstallerTraitementApresChargementPublicationInternet();
   const TTravailEtapeClientServeur Etape = DefinirEtapeClientServeur(EMV_RelationsPublicsInternet, {});

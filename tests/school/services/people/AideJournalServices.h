@@ -62,6 +62,20 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
+// The web publics' services are real; the cascades' tests note their calls as the others'.
+#define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
+  QV_SERVICE_ENREGISTREUR_(I)                                                                          \
+  inline const TClasse& T##I##Provisoire::Classe() {                                                   \
+    static const TClasse LClasse(#I "Provisoire", &TServiceEnregistreur::Classe(),                     \
+                                 FabriqueVirtuelle<T##I##Provisoire>(), DeclarationExtensions<T##I##Provisoire>()); \
+    return LClasse;                                                                                    \
+  }                                                                                                    \
+  inline const TClasse& T##I##Provisoire::ClasseObjet() const { return Classe(); }
+QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
+QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
+#undef QV_ENREGISTREUR_ESSAI_
+QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
+QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -99,6 +113,8 @@ class TJournalIServiceInfosBrevetEleve : public TServiceInfosBrevetEleveProvisoi
 inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal) {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(AListe, ABase, AJournal);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+  QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
+  QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
   QV_JOURNALISER_(IServiceRelationRessourceEleve)
   QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
   QV_JOURNALISER_(IServiceInfosBrevetEleve)

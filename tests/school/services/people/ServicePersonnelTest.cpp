@@ -418,6 +418,8 @@ class SuppressionPersonnel : public ServicePersonnel {
   SuppressionPersonnel() {
 #define QV_JOURNALISER_(I) Creer<TJournal##I>(Liste(), FBase.get(), &FJournal);
     QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
+    QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
+    QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
 #undef QV_JOURNALISER_
     Creer<TServicePersonnelListesEssai>(Liste(), FBase.get(), &FListes);
   }

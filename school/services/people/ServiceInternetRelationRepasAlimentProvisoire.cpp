@@ -1,0 +1,23 @@
+#include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
+
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/contacts/TableDor_InternetRelationRepasAliment.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceInternetRelationRepasAlimentProvisoire, TServiceEnregistreur)
+
+TServiceInternetRelationRepasAlimentProvisoire::TServiceInternetRelationRepasAlimentProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceInternetRelationRepasAliment>(cMasqueServiceServeurSeul);
+}
+
+void TServiceInternetRelationRepasAlimentProvisoire::Supprimer(Cardinal ANumeroInternetRelationRepasAliment) {
+  Enregistrer(u"Supprimer", {double(ANumeroInternetRelationRepasAliment)});
+  SupprimerArticleVerifie(TableDeBase<TXiInternetRelationRepasAliment>(BaseXi()), ANumeroInternetRelationRepasAliment);
+}
+
+}  // namespace qv

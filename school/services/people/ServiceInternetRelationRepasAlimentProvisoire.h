@@ -1,0 +1,25 @@
+// The stand-in of the meal-food relations' service that the load's clean-up calls, under its
+// GUID, holding only Supprimer (not at the interface's position: registered for the server's own
+// code). It acts on the relations' table through its checked deletion.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "school/services/people/ServicesPersonnesProvisoires.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceInternetRelationRepasAliment(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroInternetRelationRepasAliment))
+QV_INTERFACE_SERVICE(IServiceInternetRelationRepasAliment, "{824A86E6-48B2-42E9-A2FE-A02D7143FD7B}")
+
+class TServiceInternetRelationRepasAlimentProvisoire : public TServiceEnregistreur,
+                                                       public virtual IServiceInternetRelationRepasAliment {
+  QV_CLASSE(TServiceInternetRelationRepasAlimentProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceInternetRelationRepasAliment)
+ public:
+  TServiceInternetRelationRepasAlimentProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The relation must exist; nothing else is deleted.
+  void Supprimer(Cardinal ANumeroInternetRelationRepasAliment) override;
+};
+
+}  // namespace qv

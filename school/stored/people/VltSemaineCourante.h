@@ -1,0 +1,29 @@
+// The week of today in the loaded base's school year, kept process-wide for the timetable import
+// (DomaineSemaineCourante), and the reset of the lists' display state after a load, which
+// refreshes the catalogue of list columns. Main thread only, no lock.
+#pragma once
+
+#include "core/objets/Domaine.h"
+#include "school/stored/people/VltColon.h"
+
+namespace qv {
+
+class TBaseXiDor;
+
+// The week set of the current week of the last base prepared (empty before any).
+extern TypeDomaine DomaineSemaineCourante;
+
+// Today's week (the installed clock's date) in ABase's school year, S its first week's first day
+// and E its last day: (T - S) div 7 + 1 within [S, E], week 1 before S, (E - S) div 7 + 1 (at
+// most 52) after E. Empty without base.
+TypeDomaine DomaineSemaineDuJour(const TBaseXiDor* ABase);
+// The same for the base of that number.
+TypeDomaine DomaineSemaineDuJour(Integer ANumeroBase);
+
+// DomaineSemaineCourante := the current week of ABase.
+void PreparerSemaineCourante(const TBaseXiDor* ABase);
+// The lists' display state reset: the current week of the current base recomputed, then the
+// catalogue's four refresh steps in their order (titles, rights, display, print).
+void ReinitialiserEtatAffichage(const TypeConditionsDroitsColonnes& AConditions);
+
+}  // namespace qv
