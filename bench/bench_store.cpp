@@ -30,7 +30,6 @@
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetXiDor.h"
-#include "store/SerialisationNetTypee.h"
 #include "store/TacheCompactage.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
