@@ -30,6 +30,7 @@
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetXiDor.h"
+#include "store/SchemaNet.h"
 #include "store/TacheCompactage.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
