@@ -30,6 +30,7 @@
 #include "store/NetDatabaseFormatter.h"
 #include "store/NetFichierParametres.h"
 #include "store/NetXiDor.h"
+#include "store/SchemaNet.h"
 #include "store/TacheCompactage.h"
 #include "tables/BaseXi.h"
 #include "tables/Xi.h"
@@ -48,11 +49,27 @@ class TBaseElevesBanc : public TBaseXi {
   TXiElevesBanc* FEleves = nullptr;
 };
 
-// The stored layout is the in-memory record itself.
+// The stored record's field list, as the build writes it for each layout of a schema.
+template <class V>
+inline void VisiterChampsNet(const TypeEleveBanc& R, V& AV) { AV(R.Ident); AV(R.Nom); AV(R.Prenom); AV(R.DateNaissance); AV(R.NumeroClasse); }
+template <class V>
+inline void VisiterChampsNet(TypeEleveBanc& R, V& AV) { AV(R.Ident); AV(R.Nom); AV(R.Prenom); AV(R.DateNaissance); AV(R.NumeroClasse); }
+
+// The stored layout is the in-memory record itself, read and written by the typed routines that
+// every layout of a schema has (the generated ones are these three).
 class TNetXiElevesBanc : public TNetXiDorType<TypeEleveBanc, TypeEleveBanc, TNetXiMonoFichier> {
   QV_CLASSE(TNetXiElevesBanc)
  public:
   using TNetXiDorType::TNetXiDorType;
+  bool EcrireEnregistrementNetType(IFormatter* AFormatter, const void* ANet) override {
+    EcrireNetType(AFormatter, *static_cast<const TypeEleveBanc*>(ANet));
+    return true;
+  }
+  bool LireEnregistrementNetType(IFormatter* AFormatter, void* ANet) override {
+    LireNetType(AFormatter, *static_cast<TypeEleveBanc*>(ANet));
+    return true;
+  }
+  bool RoutinesNetTypeesConformes() override { return RoutinesNetConformes<TypeEleveBanc>(); }
 };
 QV_DEFINIR_CLASSE(TNetXiElevesBanc, TNetXiMonoFichier)
 

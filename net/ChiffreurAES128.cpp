@@ -56,6 +56,47 @@ EVP_CIPHER_CTX* TChiffreurAES128::Contexte(TypeUsageContexte AUsage, const Byte*
   return LContexte.get();
 }
 
+// A CBC context would need a new vector for each message, and giving it one goes through the
+// library's generic parameter path, which costs more than ciphering a small frame. So the
+// context of a direction is set up once and chains on: it combines each first block with the
+// last block it handled (FChaineContexte) where the message needs its own vector. Ciphering
+// gives it the first clear block combined with both, deciphering combines its first output
+// with both: the bytes are those of a context started from the message's vector.
+void TChiffreurAES128::Cbc(bool AChiffrer, const TypeVecteurAES128& AVecteur, const Byte* AEntree, Byte* ASortie,
+                           size_t ATaille) {
+  TContexte& LContexte = FContextes[AChiffrer ? ucChiffrerSansPadding : ucDechiffrerSansPadding];
+  TypeVecteurAES128& LChaine = FChaineContexte[AChiffrer ? 0 : 1];
+  if (!LContexte) {
+    TContexte Nouveau(EVP_CIPHER_CTX_new());
+    LChaine.fill(0);
+    if (!Nouveau ||
+        EVP_CipherInit_ex(Nouveau.get(), EVP_aes_128_cbc(), nullptr, FCle.data(), LChaine.data(), AChiffrer ? 1 : 0) != 1 ||
+        EVP_CIPHER_CTX_set_padding(Nouveau.get(), 0) != 1)
+      LeverErreurBibliotheque();
+    LContexte = std::move(Nouveau);
+  }
+  TypeVecteurAES128 LSuivante;
+  if (AChiffrer) {
+    for (size_t I = 0; I < 16; ++I) ASortie[I] ^= static_cast<Byte>(AVecteur[I] ^ LChaine[I]);
+  } else {
+    std::memcpy(LSuivante.data(), AEntree + ATaille - 16, 16);
+  }
+  int LTaille = 0;
+  const bool LReussi = EVP_CipherUpdate(LContexte.get(), ASortie, &LTaille, AEntree, static_cast<int>(ATaille)) == 1;
+  if (!LReussi || static_cast<size_t>(LTaille) != ATaille) {
+    // The context's chain is unknown now: the next call makes another.
+    LContexte.reset();
+    if (!LReussi) LeverErreurBibliotheque();
+    throw EExceptionChiffrement();
+  }
+  if (AChiffrer) {
+    std::memcpy(LChaine.data(), ASortie + ATaille - 16, 16);
+  } else {
+    for (size_t I = 0; I < 16; ++I) ASortie[I] ^= static_cast<Byte>(AVecteur[I] ^ LChaine[I]);
+    LChaine = LSuivante;
+  }
+}
+
 TChiffreurAES128::TChiffreurAES128(const TypeCleAES128& ACle, Cardinal AMode) { Initialiser(ACle, AMode); }
 
 TChiffreurAES128::TChiffreurAES128(StringView ACle, Cardinal AMode) {
@@ -130,6 +171,15 @@ TypeVecteurAES128 TChiffreurAES128::GenererVecteurInitialisation() {
 void TChiffreurAES128::Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre) {
   if (ATailleChiffre != TailleAvecPadding(ATailleAChiffrer) || ATailleAChiffrer > static_cast<size_t>(INT32_MAX) - 16)
     throw EExceptionChiffrement();
+  if (FMode == CModeChiffrementCBC) {
+    // The clear text and its PKCS#7 padding laid in the output, ciphered there.
+    auto* Sortie = static_cast<Byte*>(AChiffre);
+    if (ATailleAChiffrer > 0) std::memmove(Sortie, AAChiffrer, ATailleAChiffrer);
+    std::memset(Sortie + ATailleAChiffrer, static_cast<int>(ATailleChiffre - ATailleAChiffrer),
+                ATailleChiffre - ATailleAChiffrer);
+    Cbc(true, FVecteur, Sortie, Sortie, ATailleChiffre);
+    return;
+  }
   EVP_CIPHER_CTX* LContexte = Contexte(ucChiffrer, FVecteur.data());
   auto* Sortie = static_cast<unsigned char*>(AChiffre);
   int Partiel = 0, Final = 0;
@@ -155,6 +205,24 @@ bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre, 
                                      size_t& ATailleDechiffre) {
   ATailleDechiffre = 0;
   if (ATailleBuffers == 0 || ATailleBuffers % 16 != 0 || ATailleBuffers > static_cast<size_t>(INT32_MAX)) return false;
+  if (FMode == CModeChiffrementCBC) {
+    auto* Sortie = static_cast<Byte*>(ADechiffre);
+    try {
+      Cbc(false, FVecteur, static_cast<const Byte*>(ADechiffrer), Sortie, ATailleBuffers);
+    } catch (const EExceptionChiffrement&) {
+      ERR_clear_error();
+      return false;
+    }
+    // PKCS#7: 1 to 16 bytes, each holding the count; the last block is read whole whatever the
+    // count, so that the time taken does not tell where a damaged padding fails.
+    const unsigned Padding = Sortie[ATailleBuffers - 1];
+    unsigned Mauvais = static_cast<unsigned>(Padding == 0) | static_cast<unsigned>(Padding > 16);
+    for (unsigned I = 0; I < 16; ++I)
+      Mauvais |= static_cast<unsigned>(I < Padding) & static_cast<unsigned>(Sortie[ATailleBuffers - 1 - I] != Padding);
+    if (Mauvais != 0) return false;
+    ATailleDechiffre = ATailleBuffers - Padding;
+    return true;
+  }
   EVP_CIPHER_CTX* LContexte = Contexte(ucDechiffrer, FVecteur.data());
   auto* Sortie = static_cast<unsigned char*>(ADechiffre);
   int Partiel = 0, Final = 0;
@@ -181,8 +249,13 @@ TBytes TChiffreurAES128::Dechiffrer(const void* ADechiffrer, size_t ATaille) {
 void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
   if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
   if (ATailleDonnees == 0) return;
-  EVP_CIPHER_CTX* LContexte = Contexte(ucChiffrerSansPadding, FChaine.data());
   auto* Donnees = static_cast<unsigned char*>(ADonnees);
+  if (FMode == CModeChiffrementCBC) {
+    Cbc(true, FChaine, Donnees, Donnees, ATailleDonnees);
+    std::memcpy(FChaine.data(), Donnees + ATailleDonnees - 16, 16);
+    return;
+  }
+  EVP_CIPHER_CTX* LContexte = Contexte(ucChiffrerSansPadding, FChaine.data());
   int Taille = 0;
   if (EVP_CipherUpdate(LContexte, Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
     LeverErreurBibliotheque();
@@ -193,10 +266,15 @@ void TChiffreurAES128::ChiffrerPaddingMaison(void* ADonnees, size_t ATailleDonne
 void TChiffreurAES128::DechiffrerPaddingMaison(void* ADonnees, size_t ATailleDonnees) {
   if (ATailleDonnees % 16 != 0 || ATailleDonnees > static_cast<size_t>(INT32_MAX)) throw EExceptionChiffrement();
   if (ATailleDonnees == 0) return;
-  EVP_CIPHER_CTX* LContexte = Contexte(ucDechiffrerSansPadding, FChaine.data());
   auto* Donnees = static_cast<unsigned char*>(ADonnees);
   TypeVecteurAES128 Suivant;
   std::memcpy(Suivant.data(), Donnees + ATailleDonnees - 16, 16);
+  if (FMode == CModeChiffrementCBC) {
+    Cbc(false, FChaine, Donnees, Donnees, ATailleDonnees);
+    FChaine = Suivant;
+    return;
+  }
+  EVP_CIPHER_CTX* LContexte = Contexte(ucDechiffrerSansPadding, FChaine.data());
   int Taille = 0;
   if (EVP_CipherUpdate(LContexte, Donnees, &Taille, Donnees, static_cast<int>(ATailleDonnees)) != 1)
     LeverErreurBibliotheque();

@@ -103,16 +103,24 @@ class TChiffreurAES128 {
     void operator()(EVP_CIPHER_CTX* AContexte) const { EVP_CIPHER_CTX_free(AContexte); }
   };
   using TContexte = std::unique_ptr<EVP_CIPHER_CTX, TLibererContexte>;
-  // One context per direction and padding choice, made with the key on first use and
-  // given only a new vector afterwards: the key's schedule is computed once per object. The
-  // object is thus not shared between threads (each holder of a key keeps its own).
+  // ECB: one context per direction and padding choice, made with the key on first use and
+  // started again for each message. CBC: one context per direction, without padding, made
+  // once and never started again (see Cbc). Either way the key's schedule is computed once per
+  // object. The object is thus not shared between threads (each holder of a key keeps its own).
   enum TypeUsageContexte : size_t { ucChiffrer, ucDechiffrer, ucChiffrerSansPadding, ucDechiffrerSansPadding, ucNombre };
 
   void Initialiser(const TypeCleAES128& ACle, Cardinal AMode);
   const EVP_CIPHER* Algorithme() const;
   EVP_CIPHER_CTX* Contexte(TypeUsageContexte AUsage, const Byte* AVecteur);
+  // CBC over ATaille bytes (a non-zero multiple of 16) from the vector AVecteur, without
+  // padding, through the direction's lasting context. Ciphering works in place only
+  // (AEntree == ASortie); deciphering in place or not.
+  void Cbc(bool AChiffrer, const TypeVecteurAES128& AVecteur, const Byte* AEntree, Byte* ASortie, size_t ATaille);
 
   std::array<TContexte, ucNombre> FContextes;
+  // What the lasting CBC context of each direction chains the next block with: the last block
+  // it ciphered, the last block it deciphered (index 0 ciphering, 1 deciphering).
+  std::array<TypeVecteurAES128, 2> FChaineContexte{};
 
   TypeCleAES128 FCle{};
   Cardinal FMode = CModeChiffrementCBC;

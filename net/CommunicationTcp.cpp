@@ -114,7 +114,7 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
         return;
       }
       try {
-        Serveur->OuvrirPasse();
+        Serveur->OuvrirPasse(Soi.get());
         Serveur->Recevoir(*Soi, Soi->FTampon.data(), N);
       } catch (...) {
         // A stop asked by an order goes on to the event loop; the connection keeps reading.
@@ -176,6 +176,8 @@ class TConnexionTcp : public std::enable_shared_from_this<TConnexionTcp> {
   // use (ClientDe).
   Cardinal FNumero = 0;
   TypeGenreProcess FGenreClient = GP_Inconnu;
+  // The number of the last pass that its reads opened or joined.
+  Cardinal FPasseExpediteur = 0;
   TRefBufferDynamique FReception = TRefBufferDynamique::Creer();
   TRefBufferDynamique FEmission = TRefBufferDynamique::Creer();
   TTimer FTimerInactivite;
@@ -643,7 +645,7 @@ void TCommunicationTcpServeur::Planifier(std::function<void()> AAction) {
   // is made durable with the pass's other orders, and its answer and notifications wait for it.
   asio::post(FContexte, [this, Action = std::move(AAction), Jeton = std::weak_ptr<char>(FJeton)] {
     if (Jeton.expired()) return;
-    OuvrirPasse();
+    OuvrirPasse(nullptr);
     Action();
   });
 }
@@ -895,12 +897,22 @@ void TCommunicationTcpServeur::EmettreTramePreparee(TBytes& ATrame, Cardinal ACo
 
 // -- Passes
 
-void TCommunicationTcpServeur::OuvrirPasse() {
+void TCommunicationTcpServeur::OuvrirPasse(TConnexionTcp* AExpediteur) {
   if (TPasseTraitement* Courante = TPasseTraitement::Courante()) {
-    if (Courante == FPasse.get()) ++FLecturesTour;
+    if (Courante == FPasse.get()) {
+      ++FLecturesTour;
+      if (AExpediteur && AExpediteur->FPasseExpediteur != FNumeroPasse) {
+        AExpediteur->FPasseExpediteur = FNumeroPasse;
+        // Frames held for it before it sent are now for a sender.
+        if (!AExpediteur->FPasse.empty()) --FDestinatairesNonExpediteurs;
+      }
+    }
     return;
   }
   FPasse = std::make_unique<TPasseTraitement>();
+  ++FNumeroPasse;
+  FDestinatairesNonExpediteurs = 0;
+  if (AExpediteur) AExpediteur->FPasseExpediteur = FNumeroPasse;
   FLecturesTour = 1;
   FToursPasse = 1;
   FDebutPasse = MaintenantStable();
@@ -920,9 +932,11 @@ void TCommunicationTcpServeur::TerminerPasse() {
   // Reads beside the one that opened the pass (or any read in a later round) mean that other
   // peers are sending: the sockets are looked at once more before the end, which is posted
   // again behind that look, so that the orders that arrived meanwhile join the pass and their
-  // frames leave with the others, one write per connection. A lone peer's pass ends at once;
-  // a busy one stops growing after CDureeMaxPasseMs, so that no answer waits longer.
-  if (FLecturesTour > (FToursPasse == 1 ? 1 : 0) &&
+  // frames leave with the others, one write per connection. That gathers only when the pass
+  // holds frames for connections that sent nothing in it (what is sent to every connection):
+  // the answers to its senders alone would gain nothing by waiting. A lone peer's pass ends at
+  // once; a busy one stops growing after CDureeMaxPasseMs, so that no answer waits longer.
+  if (FLecturesTour > (FToursPasse == 1 ? 1 : 0) && FDestinatairesNonExpediteurs > 0 &&
       MaintenantStable() - FDebutPasse < std::chrono::milliseconds(CDureeMaxPasseMs)) {
     FLecturesTour = 0;
     ++FToursPasse;
@@ -1001,7 +1015,10 @@ void TCommunicationTcpServeur::Ecrire(TConnexionTcp& AConnexion, const TBytes& A
   if (!AConnexion.FSocket.is_open()) return;
   if (TPasseTraitement* Passe = TPasseTraitement::Courante()) {
     // Held until the pass is durable.
-    if (AConnexion.FPasse.empty()) FConnexionsPasse.push_back(AConnexion.FIdent);
+    if (AConnexion.FPasse.empty()) {
+      FConnexionsPasse.push_back(AConnexion.FIdent);
+      if (AConnexion.FPasseExpediteur != FNumeroPasse) ++FDestinatairesNonExpediteurs;
+    }
     const size_t Debut = AConnexion.FPasse.size();
     AConnexion.FPasse.insert(AConnexion.FPasse.end(), ATrame.begin(), ATrame.end());
     if (FOrdresEnCours > 0) {

@@ -334,8 +334,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   // (core/base/PasseTraitement.h): the first read of a pass opens it, and it ends in a handler
   // posted then, after the completions that were ready with that read. When other connections'
   // reads came with it, the sockets are looked at again before the end, round after round while
-  // reads keep joining, for at most CDureeMaxPasseMs: the orders that arrive while the pass
-  // runs join it and their frames leave with its frames. The frames of the pass
+  // reads keep joining, for at most CDureeMaxPasseMs, as long as the pass holds frames for
+  // connections that sent nothing in it: the orders that arrive while the pass runs join it and
+  // their frames leave with its frames, one write per connection. The frames of the pass
   // are held and leave together once its durability steps (the served base's flush) are done;
   // when one fails, what the orders of the pass produced does not leave and each order is
   // answered with the failure. The failure is then given to SurEchecPasse (none: raised to the
@@ -358,7 +359,9 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   void Ecrire(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void Ajouter(TConnexionTcp& AConnexion, const TBytes& ATrame);
   void Ajouter(TConnexionTcp& AConnexion, const Byte* AOctets, size_t ATaille);
-  void OuvrirPasse();
+  // AExpediteur: the connection whose read opens or joins the pass (nil for a step of an
+  // inflation).
+  void OuvrirPasse(TConnexionTcp* AExpediteur);
   void ProgrammerFinPasse();
   void TerminerPasse();
   void EnvoyerPasse(const std::exception_ptr& AEchec);
@@ -410,6 +413,11 @@ class TCommunicationTcpServeur : public TCommunicationTcp {
   Cardinal FToursPasse = 0;
   TInstantStable FDebutPasse{};
   std::vector<Integer> FConnexionsPasse;
+  // The pass's number (connections note the pass they sent in), and how many of the
+  // connections it holds frames for sent nothing in it: a pass that holds only its senders'
+  // answers does not wait for more reads.
+  Cardinal FNumeroPasse = 0;
+  Integer FDestinatairesNonExpediteurs = 0;
   Integer FOrdresEnCours = 0;
   std::vector<std::function<void(const std::exception&)>> FReponsesEnErreur;
 };

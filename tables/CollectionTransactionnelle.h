@@ -24,7 +24,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -57,6 +59,42 @@ struct TypeOpRollback {
   };
 };
 
+// The operations of a journal, oldest first, in one block of the C allocator that doubles by
+// realloc: a large journal is moved by remapping its pages, not by copying them into fresh ones
+// (a transaction creating many articles records one operation per article and per index).
+template <class T>
+class TOperationsRollback {
+  static_assert(std::is_trivially_copyable_v<TypeOpRollback<T>>);
+
+ public:
+  TOperationsRollback() = default;
+  TOperationsRollback(const TOperationsRollback&) = delete;
+  TOperationsRollback& operator=(const TOperationsRollback&) = delete;
+  ~TOperationsRollback() { std::free(FOps); }
+
+  void push_back(const TypeOpRollback<T>& AOp) {
+    if (FTaille == FCapacite) {
+      const size_t LCapacite = FCapacite == 0 ? 16 : FCapacite * 2;
+      void* LNouveau = std::realloc(FOps, LCapacite * sizeof(TypeOpRollback<T>));
+      if (!LNouveau) throw std::bad_alloc();
+      FOps = static_cast<TypeOpRollback<T>*>(LNouveau);
+      FCapacite = LCapacite;
+    }
+    FOps[FTaille++] = AOp;
+  }
+  void pop_back() noexcept { --FTaille; }
+  TypeOpRollback<T>& back() noexcept { return FOps[FTaille - 1]; }
+  TypeOpRollback<T>& operator[](size_t AIndice) noexcept { return FOps[AIndice]; }
+  size_t size() const noexcept { return FTaille; }
+  TypeOpRollback<T>* begin() noexcept { return FOps; }
+  TypeOpRollback<T>* end() noexcept { return FOps + FTaille; }
+
+ private:
+  TypeOpRollback<T>* FOps = nullptr;
+  size_t FTaille = 0;
+  size_t FCapacite = 0;
+};
+
 // The undo journal of one collection: its operations in one flat array, oldest first, so that
 // recording one is an append to memory already in use rather than an allocation.
 template <class T>
@@ -73,7 +111,7 @@ class TJournalRollback {
   TJournalRollback& operator=(const TJournalRollback&) = delete;
   ~TJournalRollback() {
     for (TypeOpRollback<T>& Op : FOps)
-      if (Op.Genre == opRestore) delete[] Op.Tableau;
+      if (Op.Genre == opRestore) std::free(Op.Tableau);
   }
 
   TypeOpRollback<T>& Nouvelle(TypeGenreRollback AGenre, Integer APosition) {
@@ -84,14 +122,14 @@ class TJournalRollback {
   void Abandonner() noexcept {
     TypeOpRollback<T>& Op = FOps.back();
     if (Op.Genre == opRestore) {
-      delete[] Op.Tableau;
+      std::free(Op.Tableau);
       --FNbBackups;
     }
     FOps.pop_back();
   }
 
   Integer FNbBackups = 0;
-  std::vector<TypeOpRollback<T>> FOps;
+  TOperationsRollback<T> FOps;
   std::vector<TTransaction> FTransactions;  // innermost last
 };
 
@@ -119,7 +157,7 @@ class TCollection_Transactionnelle {
   TCollection_Transactionnelle() = default;
   TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
   TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
-  virtual ~TCollection_Transactionnelle() { delete[] FItems; }
+  virtual ~TCollection_Transactionnelle() { std::free(FItems); }
 
   Integer Count() const noexcept { return FCount; }
   Integer Capacity() const noexcept { return FCapacity; }
@@ -143,7 +181,7 @@ class TCollection_Transactionnelle {
       FJournal->FTransactions.back().FullBackup = static_cast<std::ptrdiff_t>(FJournal->FOps.size()) - 1;
       ++FJournal->FNbBackups;
     } else {
-      delete[] FItems;
+      std::free(FItems);
     }
     FItems = nullptr;
     FCount = 0;
@@ -182,7 +220,7 @@ class TCollection_Transactionnelle {
         LExterieur.FullBackup = LNiveau.FullBackup;
       } else {
         TypeOpRollback<T>& LBackup = FJournal->FOps[static_cast<size_t>(LNiveau.FullBackup)];
-        delete[] LBackup.Tableau;
+        std::free(LBackup.Tableau);
         LBackup.Genre = opAbandonne;
         --FJournal->FNbBackups;
       }
@@ -202,7 +240,7 @@ class TCollection_Transactionnelle {
       TypeOpRollback<T>& Op = J->FOps.back();
       switch (Op.Genre) {
         case opRestore:
-          delete[] FItems;
+          std::free(FItems);
           FItems = Op.Tableau;
           FCount = FCapacity = Op.Position;
           Op.Genre = opAbandonne;
@@ -287,14 +325,20 @@ class TCollection_Transactionnelle {
   }
   TypeOpRollback<T>& Enregistrer(TypeGenreRollback AGenre, Integer APos) { return FJournal->Nouvelle(AGenre, APos); }
 
+  // The items live in a block of the C allocator, grown in place or moved by realloc: a large
+  // block is moved by remapping its pages, not by copying them into fresh ones. The room above
+  // the count is left as it is: nothing reads it before writing it.
   void Redimensionner(Integer ACapacite) {
-    T* LNouveau = ACapacite > 0 ? new T[static_cast<size_t>(ACapacite)]() : nullptr;
-    const Integer N = std::min(FCount, ACapacite);
-    if (N > 0) std::memcpy(static_cast<void*>(LNouveau), FItems, static_cast<size_t>(N) * sizeof(T));
-    delete[] FItems;
-    FItems = LNouveau;
-    FCapacity = ACapacite;
-    FCount = N;
+    if (ACapacite <= 0) {
+      std::free(FItems);
+      FItems = nullptr;
+    } else {
+      void* LNouveau = std::realloc(FItems, static_cast<size_t>(ACapacite) * sizeof(T));
+      if (!LNouveau) throw std::bad_alloc();
+      FItems = static_cast<T*>(LNouveau);
+    }
+    FCapacity = std::max<Integer>(ACapacite, 0);
+    FCount = std::min(FCount, FCapacity);
   }
   void AgrandirSiPlein() {
     if (FCount == FCapacity) Redimensionner(FCapacity == 0 ? 20 : FCapacity + FCapacity / 2 + 1);

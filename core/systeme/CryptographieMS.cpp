@@ -120,11 +120,30 @@ const char16_t* TSingletonCryptographieMS::NomFournisseur() { return CNomFournis
 // ---------------------------------------------------------------------------------------------
 // Digests
 
+namespace {
+
+// A one-shot digest reuses a context of its thread for the algorithm: a new context takes a
+// reference on the shared algorithm object at its start and gives it back at its end, an
+// atomic count that every thread digesting frames would fight over, besides two allocations.
+// Started again on the same algorithm, the context keeps its reference.
+EVP_MD_CTX* HachageDuFil(TypeAlgorithmeEmpreinte AAlgorithme) {
+  thread_local THachage LHachages[2];
+  THachage& LHachage = LHachages[AAlgorithme == TypeAlgorithmeEmpreinte::aeMD5 ? 0 : 1];
+  if (!LHachage) {
+    LHachage.reset(EVP_MD_CTX_new());
+    if (!LHachage) LeverEchecHachage();
+  }
+  if (EVP_DigestInit_ex2(LHachage.get(), Algorithme(AAlgorithme), nullptr) != 1) LeverEchecHachage();
+  return LHachage.get();
+}
+
+}  // namespace
+
 void CalculerEmpreinte(TypeAlgorithmeEmpreinte AAlgorithme, const void* ATampon, size_t ALongueur, size_t ATaille,
                        void* AEmpreinte) {
-  THachage Hachage = CommencerHachage(AAlgorithme);
-  HacherDonnees(Hachage.get(), ATampon, ALongueur);
-  LireValeurHachage(Hachage.get(), ATaille, AEmpreinte);
+  EVP_MD_CTX* Hachage = HachageDuFil(AAlgorithme);
+  HacherDonnees(Hachage, ATampon, ALongueur);
+  LireValeurHachage(Hachage, ATaille, AEmpreinte);
 }
 
 void CalculerEmpreinteOctets(TypeAlgorithmeEmpreinte AAlgorithme, const TBytes& AOctets, size_t ATaille,

@@ -103,6 +103,64 @@ TEST(ChiffreurAES128, SansPaddingLaChaineContinueDUnAppelALAutre) {
   EXPECT_THROW(B.ChiffrerPaddingMaison(EnDeuxFois, 20), EExceptionChiffrement);
 }
 
+// One object ciphers and deciphers message after message, each from its own vector, padded or
+// not, a refused block among them: every result is the one of a context started afresh from the
+// message's vector (OpenSSL's own, built for each message).
+TEST(ChiffreurAES128, ChaqueMessagePartDeSonVecteurQuellesQueSoientLesPrecedentes) {
+  const TypeCleAES128 Cle = Suite(0x21);
+  const auto Reference = [&](bool AChiffrer, bool APadding, const TypeVecteurAES128& AVecteur, const TBytes& AEntree) {
+    EVP_CIPHER_CTX* C = EVP_CIPHER_CTX_new();
+    TBytes R(AEntree.size() + 16);
+    int Partiel = 0, Final = 0;
+    EXPECT_EQ(EVP_CipherInit_ex(C, EVP_aes_128_cbc(), nullptr, Cle.data(), AVecteur.data(), AChiffrer ? 1 : 0), 1);
+    EVP_CIPHER_CTX_set_padding(C, APadding ? 1 : 0);
+    EXPECT_EQ(EVP_CipherUpdate(C, R.data(), &Partiel, AEntree.data(), static_cast<int>(AEntree.size())), 1);
+    EXPECT_EQ(EVP_CipherFinal_ex(C, R.data() + Partiel, &Final), 1);
+    EVP_CIPHER_CTX_free(C);
+    R.resize(static_cast<size_t>(Partiel + Final));
+    return R;
+  };
+  TChiffreurAES128 Chiffreur(Cle, CModeChiffrementCBC);
+  TChiffreurAES128 Dechiffreur(Cle, CModeChiffrementCBC);
+  Byte Graine = 1;
+  for (const size_t Taille : {0, 1, 15, 16, 17, 31, 32, 47, 100}) {
+    TBytes Clair(Taille);
+    for (Byte& O : Clair) O = Graine++;
+    TypeVecteurAES128 Vecteur;
+    for (Byte& O : Vecteur) O = Graine++;
+
+    Chiffreur.SetVecteurInitialisation(Vecteur);
+    const TBytes Chiffre = Chiffreur.Chiffrer(Clair);
+    EXPECT_EQ(Chiffre, Reference(true, true, Vecteur, Clair)) << Taille;
+    Dechiffreur.SetVecteurInitialisation(Vecteur);
+    EXPECT_EQ(Dechiffreur.Dechiffrer(Chiffre), Clair) << Taille;
+    // Deciphered in place too.
+    TBytes SurPlace = Chiffre;
+    size_t TailleClair = 0;
+    ASSERT_TRUE(Dechiffreur.TryDechiffrer(SurPlace.data(), SurPlace.data(), SurPlace.size(), TailleClair));
+    EXPECT_EQ(TBytes(SurPlace.begin(), SurPlace.begin() + static_cast<std::ptrdiff_t>(TailleClair)), Clair);
+
+    // A damaged block is refused (under a wrong vector its padding stays right: the last block
+    // does not depend on it), and the next message is not disturbed.
+    TBytes Abime = Chiffre;
+    Abime.back() ^= 0x5A;
+    TBytes Tampon(Abime.size());
+    EXPECT_FALSE(Dechiffreur.TryDechiffrer(Abime.data(), Tampon.data(), Abime.size(), TailleClair)) << Taille;
+
+    // Without padding, continuing from the vector in two calls.
+    TBytes Blocs = Clair;
+    Blocs.resize(TChiffreurAES128::TailleAvecPaddingMaison(Taille) + 16, 0x33);
+    const TBytes AttenduBlocs = Reference(true, false, Vecteur, Blocs);
+    Chiffreur.SetVecteurInitialisation(Vecteur);
+    Chiffreur.ChiffrerPaddingMaison(Blocs.data(), 16);
+    Chiffreur.ChiffrerPaddingMaison(Blocs.data() + 16, Blocs.size() - 16);
+    EXPECT_EQ(Blocs, AttenduBlocs) << Taille;
+    Dechiffreur.SetVecteurInitialisation(Vecteur);
+    Dechiffreur.DechiffrerPaddingMaison(Blocs.data(), Blocs.size());
+    EXPECT_EQ(Blocs, Reference(false, false, Vecteur, AttenduBlocs)) << Taille;
+  }
+}
+
 // One RSA-2048 key pair for the wrapping tests: (e, n) and (d, n) as 2048-bit integers.
 struct TClesRsa {
   TypeEntierRsa2048 E{}, D{}, N{};

@@ -455,17 +455,26 @@ TEST_F(ClientServeurTcp, LesOrdresDUnePasseAttendentSaDurabilite) {
   TOrdreIncrementTcp::SurTraiter = nullptr;
 }
 
-// While other peers are sending, an order that arrives during a pass joins it: the three
-// answers leave after the pass's one durability step. A pass that has run CDureeMaxPasseMs
-// takes no more: the late order gets a pass of its own.
+// While other peers are sending, an order that arrives during a pass joins it when the pass
+// holds frames for a connection that sent nothing in it (here the first order sends one to C):
+// the three answers leave after the pass's one durability step. A pass that has run
+// CDureeMaxPasseMs takes no more, nor does a pass that holds only its senders' answers: the
+// late order gets a pass of its own.
 TEST_F(ClientServeurTcp, UnOrdreArrivePendantUnePasseOccupeeLaRejoint) {
   TInstantStable Maintenant = std::chrono::steady_clock::now();
   DefinirHorlogeStable([&] { return Maintenant; });
   TClientEssai A(FPort), B(FPort), C(FPort);
-  for (TClientEssai* P : {&A, &B, &C}) ASSERT_GT(Identifiant(*P), 0);
-  for (const auto& [Avance, Passes] : {std::pair(Cardinal(0), 1), std::pair(CDureeMaxPasseMs, 2)}) {
-    SCOPED_TRACE(Avance);
-    const Cardinal AvanceMs = Avance;  // a structured binding is not captured by every compiler
+  ASSERT_GT(Identifiant(A), 0);
+  ASSERT_GT(Identifiant(B), 0);
+  const Integer IdentC = Identifiant(C);
+  ASSERT_GT(IdentC, 0);
+  struct {
+    Cardinal AvanceMs;
+    bool TramePourC;
+    Integer Passes;
+  } const Cas[] = {{0, true, 1}, {CDureeMaxPasseMs, true, 2}, {0, false, 2}};
+  for (const auto& Un : Cas) {
+    SCOPED_TRACE(testing::Message() << Un.AvanceMs << " " << Un.TramePourC);
     Integer Durabilites = 0;
     bool Envoye = false;
     const char Cle = 0;
@@ -473,13 +482,15 @@ TEST_F(ClientServeurTcp, UnOrdreArrivePendantUnePasseOccupeeLaRejoint) {
       TPasseTraitement::Courante()->AjouterDurabilite(&Cle, [&] { ++Durabilites; });
       if (Envoye) return;
       Envoye = true;
-      Maintenant += std::chrono::milliseconds(AvanceMs);
+      if (Un.TramePourC) Tcp().EnvoyerOrdre(TCommunicationTcp::AdresseConnexion(IdentC), CM_DEBUT_REQUETE);
+      Maintenant += std::chrono::milliseconds(Un.AvanceMs);
       C.EnvoyerOrdre(*Increment(30, true));
     };
     A.EnvoyerOrdre(*Increment(10, true));
     B.EnvoyerOrdre(*Increment(20, true));
     for (TClientEssai* P : {&A, &B, &C}) Recevoir(*P, CM_REPONDRE_OrdreReseau);
-    EXPECT_EQ(Durabilites, Passes);
+    EXPECT_EQ(Durabilites, Un.Passes);
+    if (Un.TramePourC) Recevoir(C, CM_DEBUT_REQUETE);
   }
   TOrdreIncrementTcp::SurTraiter = nullptr;
 }

@@ -19,6 +19,7 @@
 #include "program/InstanciateurBaseServeur.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/support/core/base/DossierTemporaire.h"
+#include "tests/support/store/AideStore.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "core/base/OctetsLE.h"

@@ -144,12 +144,5 @@ void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets) {
   Flux.write(reinterpret_cast<const char*>(AOctets.data()), static_cast<std::streamsize>(AOctets.size()));
 }
 
-String MessagesErreur(IResultat* AErreur) {
-  if (!AErreur) return {};
-  String R = AErreur->GetMessage();
-  for (const TRef<IResultat>& Enfant : AErreur->GetTousLesResultats()) R += u" | " + Enfant->GetMessage();
-  return R;
-}
-
 }  // namespace test
 }  // namespace qv

@@ -171,7 +171,14 @@ void AjouterCommandes(TBaseEssai& ABase, std::vector<std::pair<const char16_t*, 
 
 TBytes LireOctetsFichier(const String& ANom);
 void EcrireOctetsFichier(const String& ANom, const TBytes& AOctets);
-String MessagesErreur(IResultat* AErreur);
+// The message of an error and of each of its causes (inline: the benchmarks over a served base
+// use it without the tests' helpers).
+inline String MessagesErreur(IResultat* AErreur) {
+  if (!AErreur) return {};
+  String R = AErreur->GetMessage();
+  for (const TRef<IResultat>& Enfant : AErreur->GetTousLesResultats()) R += u" | " + Enfant->GetMessage();
+  return R;
+}
 
 // Builds expected bytes.
 class TOctets {
