@@ -255,8 +255,9 @@ TEST_F(ActualitesInternetStockees, LAuteurEstChercheDansLaTableDeSonGenre) {
     }
     EXPECT_NE(Numero, 0u);
     EXPECT_EQ(static_cast<bool>(Erreur), C.Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    if (C.Erreur && C.Genre != tGI_Professeur)
+    if (C.Erreur && C.Genre != tGI_Professeur) {
       EXPECT_NE(MessagesErreur(Erreur.get()).find(u"Individu inexistant"), String::npos);
+    }
     ++Ident;
   }
 }
