@@ -18,6 +18,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -291,6 +292,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   CreerServicesCopiesUtilisateurs(AListe, ABase);
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);
+  CreerServicesRelationsProfesseur(AListe, ABase);
 }
 
 }  // namespace qv
