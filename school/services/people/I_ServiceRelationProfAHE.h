@@ -31,4 +31,7 @@ QV_INTERFACE_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC
   D(Numero, ANumeroProfesseur, TXiProfesseur)                           \
   D(Numero, ANumeroAHE, TXiAHE)
 
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceRelationProfAHE> GetServiceRelationProfAHE(const TListeProxiesServicesInvocables* AListe);
+
 }  // namespace qv

@@ -37,4 +37,7 @@ QV_INTERFACE_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8
   D(Numero, ANumeroProf, TXiProfesseur)                               \
   D(Numero, ANumeroMatiere, TXiMatiere)
 
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceRelationProfMatiere> GetServiceRelationProfMatiere(const TListeProxiesServicesInvocables* AListe);
+
 }  // namespace qv

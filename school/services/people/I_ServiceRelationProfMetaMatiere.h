@@ -33,4 +33,7 @@ QV_INTERFACE_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-
   D(Numero, ANumeroMetaMatiere, TXiMetaMatiere)                                  \
   D(Numero, ANumeroNiveau, TXiNiveau)
 
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceRelationProfMetaMatiere> GetServiceRelationProfMetaMatiere(const TListeProxiesServicesInvocables* AListe);
+
 }  // namespace qv

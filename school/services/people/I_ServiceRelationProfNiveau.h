@@ -38,4 +38,7 @@ QV_INTERFACE_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECA
   D(Numero, ANumeroProfesseur, TXiProfesseur)                       \
   D(Numero, ANumeroNiveau, TXiNiveau)
 
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceRelationProfNiveau> GetServiceRelationProfNiveau(const TListeProxiesServicesInvocables* AListe);
+
 }  // namespace qv

@@ -25,4 +25,7 @@ QV_INTERFACE_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658
   D(Numero, ANumeroProf, TXiProfesseur)                                                        \
   D(Numero, ANumeroPole, TXiPoleDisciplinaire)
 
+// The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
+TRef<IServiceRelationProfPoleDisciplinaire> GetServiceRelationProfPoleDisciplinaire(const TListeProxiesServicesInvocables* AListe);
+
 }  // namespace qv

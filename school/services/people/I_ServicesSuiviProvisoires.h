@@ -221,6 +221,7 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
   M(TRef<IResultat>, CopierArticle, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, Cardinal, ANumeroArticleSrc), \
     (Valeur, Cardinal, ANumeroArticleDest), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
+// The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)  \
@@ -326,7 +327,7 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceDispense) S(IServiceNoteDEleve) S(IServiceOrientationEleve) S(IServicePhotos) S(IServiceRetard)     \
   S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
-  S(IServiceProfesseurPrevisionnel) S(IServiceRelationCoursRessource)                \
+  S(IServiceRelationCoursRessource)                \
   S(IServiceRelationProfsIncompatibles)            \
   S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP)      \

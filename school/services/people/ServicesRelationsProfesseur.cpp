@@ -30,6 +30,12 @@ QV_DEFINIR_CLASSE(TServiceRelationProfNiveau, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationProfPoleDisciplinaire, TServicesBaseTransactionnel)
 QV_DEFINIR_CLASSE(TServiceRelationProfAHE, TServicesBaseTransactionnel)
 
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfMatiere, GetServiceRelationProfMatiere)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfMetaMatiere, GetServiceRelationProfMetaMatiere)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfNiveau, GetServiceRelationProfNiveau)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfPoleDisciplinaire, GetServiceRelationProfPoleDisciplinaire)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationProfAHE, GetServiceRelationProfAHE)
+
 namespace {
 
 // The record's copy created as given (the table checks it).
