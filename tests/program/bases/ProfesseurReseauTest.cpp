@@ -1,13 +1,26 @@
-// The teachers' service on the served base, reached by its wire index as a client program calls
-// it: a teacher created by one logged-in client reaches the other.
+// The teachers' service and his links' services on the served base, reached by their wire index as
+// a client program calls them: a teacher created or changed by one logged-in client reaches the
+// other; the links are kept in memory only (no stored layout yet), so they reach no other client.
 #include <gtest/gtest.h>
 
 #include "core/base/OctetsLE.h"
 #include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_AHE.h"
+#include "school/tables/timetable/TableDor_RelationProfAHE.h"
+#include "school/tables/timetable/TableDor_RelationProfMatiere.h"
+#include "school/tables/timetable/TableDor_RelationProfNiveau.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
 
 namespace qv {
 namespace {
@@ -47,6 +60,105 @@ TEST_F(ProfesseurReseau, UnProfesseurCreeParUnClientVaALAutre) {
   const Cardinal N = Xi().Table<TXiProfesseur>()->NumeroDeIdent(LireCardinalLE(Sortie.data()));
   ASSERT_NE(N, 0u);
   EXPECT_EQ(Xi().Table<TXiProfesseur>()->Lire(N).Nom, u"Curie");
+}
+
+// Each link service by its wire index: the preferred subject (a teacher's change, heard by the
+// other client) makes a manual main link; then a link of each kind.
+TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
+  const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  TypeMatiere M{};
+  M.Ident = 4200;
+  M.Libelle = u"Maths";
+  Xi().Table<TXiMatiere>()->CreerArticleSansControle(M);
+  M.Ident = 4201;
+  M.Libelle = u"Physique";
+  Xi().Table<TXiMatiere>()->CreerArticleSansControle(M);
+  TypeNiveau Niv{};
+  Niv.Ident = 4300;
+  Niv.Libelle = u"Atelier";
+  Xi().Table<TXiNiveau>()->CreerArticleSansControle(Niv);
+  TypeMetaMatiere Meta{};
+  Meta.Ident = 4400;
+  Meta.Libelle = u"LV2";
+  Xi().Table<TXiMetaMatiere>()->CreerArticleSansControle(Meta);
+  TypePoleDisciplinaire Pole{};
+  Pole.Ident = 4500;
+  Pole.Libelle = u"Sciences";
+  Xi().Table<TXiPoleDisciplinaire>()->CreerArticleSansControle(Pole);
+  TypeAHE E{};
+  E.Ident = 4600;
+  E.Code = u"A1";
+  Xi().Table<TXiAHE>()->CreerArticleSansControle(E);
+  const auto Appel = [&](const TGUID& AInterface, Integer AIndice, TBytes AEntree, std::initializer_list<Byte> ASuite = {}) {
+    AEntree.insert(AEntree.end(), ASuite.begin(), ASuite.end());
+    return TEnvironnementServeurEssai::RequeteAppel(ListeBase, AInterface, AIndice, AEntree);
+  };
+  TBytes Noms = essai::ChaineFormatter("Curie");
+  const TBytes Prenom = essai::ChaineFormatter("Marie");
+  Noms.insert(Noms.end(), Prenom.begin(), Prenom.end());
+  Cardinal Professeur = 0;
+  std::vector<TBytes> Reponses;
+  size_t Notifications = 0;
+  FEnv->AvecClient([&] {
+    TClientEssaiServeur A, B;
+    A.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(A);
+    B.Connecter(FEnv->FPort);
+    TEnvironnementServeurEssai::Loguer(B);
+    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+              CGenreInterlocuteurProgrammes);
+    // A call by A; B hears of a change to a stored table. False when the call was refused.
+    const auto Appeler = [&](const TBytes& ARequete, bool AStockee) {
+      Reponses.push_back(A.Requete(u"TOrdreInvocationService", ARequete, CGenreInterlocuteurProgrammes));
+      if (essai::ReponseException(Reponses.back())) return false;
+      if (AStockee && !B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty()) ++Notifications;
+      return true;
+    };
+    if (!Appeler(Appel(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"Creer"), Noms), true)) return;
+    const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses.back());
+    Professeur = Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0;
+    Appeler(Appel(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"ModifierMatierePref"),
+                  essai::Idents({Professeur, 4200})),
+            true);
+    Appeler(Appel(IServiceRelationProfMatiere::IID, essai::IndiceOperation<IServiceRelationProfMatiere>(u"Creer"),
+                  essai::Idents({Professeur, 4201}), {0}),
+            false);
+    Appeler(Appel(IServiceRelationProfMetaMatiere::IID, essai::IndiceOperation<IServiceRelationProfMetaMatiere>(u"Creer"),
+                  essai::Idents({Professeur, 4400, 4300})),
+            false);
+    // Order 1, by hand.
+    Appeler(Appel(IServiceRelationProfNiveau::IID, essai::IndiceOperation<IServiceRelationProfNiveau>(u"Creer"),
+                  essai::Idents({Professeur, 4300, 1}), {1}),
+            false);
+    Appeler(Appel(IServiceRelationProfPoleDisciplinaire::IID,
+                  essai::IndiceOperation<IServiceRelationProfPoleDisciplinaire>(u"Creer"), essai::Idents({Professeur, 4500})),
+            false);
+    // A duration of half a day, a Double.
+    Appeler(Appel(IServiceRelationProfAHE::IID, essai::IndiceOperation<IServiceRelationProfAHE>(u"Creer"),
+                  essai::Idents({Professeur, 4600}), {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}),
+            false);
+  });
+  ASSERT_EQ(Reponses.size(), 7u);
+  for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
+  EXPECT_EQ(Notifications, 2u);
+  const Cardinal N = Xi().Table<TXiProfesseur>()->NumeroDeIdent(Professeur);
+  ASSERT_NE(N, 0u);
+  const auto& Matieres = *Xi().Table<TXiRelationProfMatiere>();
+  const TCardinalDynArray LiensMatiere = Matieres.NumerosRelationsDeProfesseur(N);
+  ASSERT_EQ(LiensMatiere.size(), 2u);
+  // The preferred subject's link comes first: main, by hand; the other neither.
+  EXPECT_TRUE(Matieres.Lire(LiensMatiere[0]).MatierePrincipale && Matieres.Lire(LiensMatiere[0]).CreationManuelle);
+  EXPECT_FALSE(Matieres.Lire(LiensMatiere[1]).MatierePrincipale || Matieres.Lire(LiensMatiere[1]).CreationManuelle);
+  const auto& Niveaux = *Xi().Table<TXiRelationProfNiveau>();
+  const Cardinal LienNiveau = Niveaux.GetNumeroRelation(N, Xi().Table<TXiNiveau>()->NumeroDeIdent(4300));
+  ASSERT_NE(LienNiveau, 0u);
+  EXPECT_EQ(Niveaux.Lire(LienNiveau).Ordre, 1);
+  EXPECT_TRUE(Niveaux.Lire(LienNiveau).CreationManuelle);
+  EXPECT_EQ(Xi().Table<TXiRelationProfMetaMatiere>()->NumerosRelationsDeProfesseur(N).size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiRelationProfPoleDisciplinaire>()->NumerosRelationsDeProfesseur(N).size(), 1u);
+  const TCardinalDynArray AHE = Xi().Table<TXiRelationProfAHE>()->NumerosRelationsDeProfesseur(N);
+  ASSERT_EQ(AHE.size(), 1u);
+  EXPECT_EQ(Xi().Table<TXiRelationProfAHE>()->Lire(AHE[0]).DureeAHE.Valeur(), 0.5);
 }
 
 }  // namespace
