@@ -3,6 +3,10 @@
 // other; the links are kept in memory only (no stored layout yet), so they reach no other client.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/base/OctetsLE.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
@@ -28,26 +32,40 @@ namespace {
 using essai::TClientEssaiServeur;
 using essai::TEnvironnementServeurEssai;
 
-class ProfesseurReseau : public essai::EcoleServieTest {};
+class ProfesseurReseau : public essai::EcoleServieTest {
+ protected:
+  // The input of a creation by surname and first name.
+  static TBytes Noms(const std::string& ANom, const std::string& APrenom) {
+    TBytes E = essai::ChaineFormatter(ANom);
+    const TBytes Prenom = essai::ChaineFormatter(APrenom);
+    E.insert(E.end(), Prenom.begin(), Prenom.end());
+    return E;
+  }
+  // Two logged-in clients, A having declared itself a school client program, given to AAppels.
+  void AvecDeuxClients(const std::function<void(TClientEssaiServeur& A, TClientEssaiServeur& B)>& AAppels) {
+    const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+    FEnv->AvecClient([&] {
+      TClientEssaiServeur A, B;
+      A.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(A);
+      B.Connecter(FEnv->FPort);
+      TEnvironnementServeurEssai::Loguer(B);
+      A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
+                CGenreInterlocuteurProgrammes);
+      AAppels(A, B);
+    });
+  }
+};
 
 TEST_F(ProfesseurReseau, UnProfesseurCreeParUnClientVaALAutre) {
   const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
   // Creer (surname, first name) is the interface's second operation: wire index 4.
   ASSERT_EQ(String(IServiceProfesseur::InfosService().Methode(1)->FNom), u"Creer");
-  TBytes Entree = essai::ChaineFormatter("Curie");
-  const TBytes Prenom = essai::ChaineFormatter("Marie");
-  Entree.insert(Entree.end(), Prenom.begin(), Prenom.end());
-  const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceProfesseur::IID, 4, Entree);
+  const TBytes Creer =
+      TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceProfesseur::IID, 4, Noms("Curie", "Marie"));
   TBytes Reponse;
   TypeOrdreDecode Notification;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
+  AvecDeuxClients([&](TClientEssaiServeur& A, TClientEssaiServeur& B) {
     Reponse = A.Requete(u"TOrdreInvocationService", Creer, CGenreInterlocuteurProgrammes);
     if (!essai::ReponseException(Reponse)) Notification = B.Attendre(CM_ENVOYER_OrdreReseau);
   });
@@ -89,54 +107,55 @@ TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
   E.Ident = 4600;
   E.Code = u"A1";
   Xi().Table<TXiAHE>()->CreerArticleSansControle(E);
-  const auto Appel = [&](const TGUID& AInterface, Integer AIndice, TBytes AEntree, std::initializer_list<Byte> ASuite = {}) {
-    AEntree.insert(AEntree.end(), ASuite.begin(), ASuite.end());
-    return TEnvironnementServeurEssai::RequeteAppel(ListeBase, AInterface, AIndice, AEntree);
+  // A call of the operation of I by its wire index: the idents, then the bytes that follow them.
+  struct TAppel {
+    TGUID Interface;
+    Integer Indice;
+    std::vector<Cardinal> Idents;
+    std::vector<Byte> Suite;
   };
-  TBytes Noms = essai::ChaineFormatter("Curie");
-  const TBytes Prenom = essai::ChaineFormatter("Marie");
-  Noms.insert(Noms.end(), Prenom.begin(), Prenom.end());
   Cardinal Professeur = 0;
   std::vector<TBytes> Reponses;
   size_t Notifications = 0;
-  FEnv->AvecClient([&] {
-    TClientEssaiServeur A, B;
-    A.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(A);
-    B.Connecter(FEnv->FPort);
-    TEnvironnementServeurEssai::Loguer(B);
-    A.Requete(u"TOrdreInvocationService", TEnvironnementServeurEssai::RequeteProxies(ListeBase, 2),
-              CGenreInterlocuteurProgrammes);
+  AvecDeuxClients([&](TClientEssaiServeur& A, TClientEssaiServeur& B) {
     // A call by A; B hears of a change to a stored table. False when the call was refused.
-    const auto Appeler = [&](const TBytes& ARequete, bool AStockee) {
-      Reponses.push_back(A.Requete(u"TOrdreInvocationService", ARequete, CGenreInterlocuteurProgrammes));
+    const auto Appeler = [&](const TGUID& AInterface, Integer AIndice, TBytes AEntree, bool AStockee) {
+      Reponses.push_back(A.Requete(u"TOrdreInvocationService",
+                                   TEnvironnementServeurEssai::RequeteAppel(ListeBase, AInterface, AIndice, AEntree),
+                                   CGenreInterlocuteurProgrammes));
       if (essai::ReponseException(Reponses.back())) return false;
       if (AStockee && !B.Attendre(CM_ENVOYER_OrdreReseau).Donnees.empty()) ++Notifications;
       return true;
     };
-    if (!Appeler(Appel(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"Creer"), Noms), true)) return;
+    if (!Appeler(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"Creer"), Noms("Curie", "Marie"),
+                 true))
+      return;
     const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponses.back());
     Professeur = Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0;
-    Appeler(Appel(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"ModifierMatierePref"),
-                  essai::Idents({Professeur, 4200})),
-            true);
-    Appeler(Appel(IServiceRelationProfMatiere::IID, essai::IndiceOperation<IServiceRelationProfMatiere>(u"Creer"),
-                  essai::Idents({Professeur, 4201}), {0}),
-            false);
-    Appeler(Appel(IServiceRelationProfMetaMatiere::IID, essai::IndiceOperation<IServiceRelationProfMetaMatiere>(u"Creer"),
-                  essai::Idents({Professeur, 4400, 4300})),
-            false);
-    // Order 1, by hand.
-    Appeler(Appel(IServiceRelationProfNiveau::IID, essai::IndiceOperation<IServiceRelationProfNiveau>(u"Creer"),
-                  essai::Idents({Professeur, 4300, 1}), {1}),
-            false);
-    Appeler(Appel(IServiceRelationProfPoleDisciplinaire::IID,
-                  essai::IndiceOperation<IServiceRelationProfPoleDisciplinaire>(u"Creer"), essai::Idents({Professeur, 4500})),
-            false);
-    // A duration of half a day, a Double.
-    Appeler(Appel(IServiceRelationProfAHE::IID, essai::IndiceOperation<IServiceRelationProfAHE>(u"Creer"),
-                  essai::Idents({Professeur, 4600}), {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}),
-            false);
+    Appeler(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"ModifierMatierePref"),
+            essai::Idents({Professeur, 4200}), true);
+    // The links are kept in memory only: nothing goes to B.
+    const TAppel Liens[] = {
+        // not by hand
+        {IServiceRelationProfMatiere::IID, essai::IndiceOperation<IServiceRelationProfMatiere>(u"Creer"),
+         {Professeur, 4201}, {0}},
+        {IServiceRelationProfMetaMatiere::IID, essai::IndiceOperation<IServiceRelationProfMetaMatiere>(u"Creer"),
+         {Professeur, 4400, 4300}, {}},
+        // order 1, by hand
+        {IServiceRelationProfNiveau::IID, essai::IndiceOperation<IServiceRelationProfNiveau>(u"Creer"),
+         {Professeur, 4300, 1}, {1}},
+        {IServiceRelationProfPoleDisciplinaire::IID,
+         essai::IndiceOperation<IServiceRelationProfPoleDisciplinaire>(u"Creer"), {Professeur, 4500}, {}},
+        // half a day, a Double
+        {IServiceRelationProfAHE::IID, essai::IndiceOperation<IServiceRelationProfAHE>(u"Creer"),
+         {Professeur, 4600}, {0, 0, 0, 0, 0, 0, 0xE0, 0x3F}},
+    };
+    for (const TAppel& L : Liens) {
+      TBytes Entree(4 * L.Idents.size());
+      for (size_t I = 0; I < L.Idents.size(); ++I) EcrireCardinalLE(Entree.data() + 4 * I, L.Idents[I]);
+      Entree.insert(Entree.end(), L.Suite.begin(), L.Suite.end());
+      Appeler(L.Interface, L.Indice, Entree, false);
+    }
   });
   ASSERT_EQ(Reponses.size(), 7u);
   for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
