@@ -136,9 +136,14 @@ TEST_F(RelationsProfesseur, LesTablesRefusentCeQuElLesDoivent) {
     EXPECT_ANY_THROW(C.Creer(0, C.Cible));
     EXPECT_ANY_THROW(C.Creer(P, 0));
     EXPECT_ANY_THROW(C.Creer(P, C.Cible + 100));
-    if (C.CibleInterdite) EXPECT_ANY_THROW(C.Creer(P, C.CibleInterdite));
-    if (C.VideRefuse) EXPECT_ANY_THROW(C.Creer(FVide, C.Cible));
-    else EXPECT_NO_THROW(C.Creer(FVide, C.Cible));
+    if (C.CibleInterdite) {
+      EXPECT_ANY_THROW(C.Creer(P, C.CibleInterdite));
+    }
+    if (C.VideRefuse) {
+      EXPECT_ANY_THROW(C.Creer(FVide, C.Cible));
+    } else {
+      EXPECT_NO_THROW(C.Creer(FVide, C.Cible));
+    }
     C.Creer(P, C.Cible);
     EXPECT_ANY_THROW(C.Creer(P, C.Cible));  // a second link of the same pair
     EXPECT_EQ(C.Liens->NombreArticles(), C.VideRefuse ? 1 : 2);

@@ -1,7 +1,6 @@
 // The former teachers' stored table: the bases that have it by writer kind and version, and a
 // record read from its bytes and written back alike, his civility by its ident.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/teaching/NetTableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
@@ -10,13 +9,7 @@ namespace qv {
 namespace test {
 namespace {
 
-class ProfesseurHistoriqueStocke : public StoreTest {
- protected:
-  void SetUp() override {
-    StoreTest::SetUp();
-    InitialiserSchoolStore();
-  }
-};
+class ProfesseurHistoriqueStocke : public StoreTest {};
 
 // A version of three numbers, 12.0.0, comes before 12.0.0.0.
 TEST_F(ProfesseurHistoriqueStocke, LaTableApparaitSelonLeGenreEtLaVersion) {
