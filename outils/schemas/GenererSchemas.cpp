@@ -67,6 +67,12 @@
 //                                      a reference to an article of the table that the base's
 //                                      genre map gives the value of GenreField (an enumeration
 //                                      field of the record); not stored by the layouts
+//   interdit <Field> <FMember> <Query>
+//                                      the reference on <Field> (declared, to the table of the
+//                                      link <FMember>) refuses the number that table's
+//                                      <Query>() answers once the base is read (a built-in
+//                                      article kept out of the links); none while it answers 0:
+//                                      the base class declares it in DeclarerValeursInterdites
 //   index <FIndex> [unique] [filtre <Operation>] [par <Function>] [liste <Query>] [cherche <Query>] <field>...
 //                                      fields as the table's CreerIndex names them ("!Flag",
 //                                      "Record.Field", an array's element "Array[Value].Field",
@@ -176,6 +182,12 @@ struct TReference {
   std::string Genre;  // a reference by genre: the record's field whose value chooses the table (Cible empty)
 };
 
+// A value a reference refuses: the number the linked table's query answers.
+struct TInterdit {
+  std::string Champ, Membre, Requete;
+  int Ligne = 0;
+};
+
 struct TIndex {
   std::string Nom, Filtre, Par;
   bool Unique = false;
@@ -273,6 +285,7 @@ struct TSchema {
   std::map<std::string, std::vector<TChampLayout>> Groupes;
   std::vector<TReference> References;
   std::vector<TIndex> Index;
+  std::vector<TInterdit> Interdits;
   // 'origines': the origin field, the user's value, the first and last built-in values.
   std::string ChampOrigine, OrigineUtilisateur, PremiereOrigine, DerniereOrigine;
   int LigneOrigines = 0;
@@ -466,7 +479,7 @@ TSchema Lire(std::istream& AEntree) {
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                                    "base-stockee", "famille", "enumeration", "importe",
-                                                   "enregistrement-de", "ident", "origines"};
+                                                   "enregistrement-de", "ident", "origines", "interdit"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -610,6 +623,9 @@ TSchema Lire(std::istream& AEntree) {
                                  !std::all_of(X.Champs.begin(), X.Champs.end(), EstIdentifiant)))
         Erreur(L, "'cherche' needs a unique index of the table, not filtered, on plain fields");
       S.Index.push_back(X);
+    } else if (K == "interdit") {
+      if (M.size() != 4) Erreur(L, "'interdit' takes a reference's field, a link's member and its table's query");
+      S.Interdits.push_back({CheminChamp(L, M[1], "field name"), Identifiant(L, M[2], "member"), Identifiant(L, M[3], "query"), L});
     } else if (K == "origines") {
       if (S.LigneOrigines) Erreur(L, "a second 'origines'");
       if (M.size() != 5) Erreur(L, "'origines' takes a field, the user's value, the first and the last built-in values");
@@ -1086,6 +1102,13 @@ void Verifier(const TSchema& S) {
         std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Classe == R.Cible; }))
       Erreur(R.Ligne, "reference on '" + R.Champ + "': no 'lien' to a " + R.Cible);
   }
+  for (const TInterdit& V : S.Interdits) {
+    const TReference* R = ReferenceDe(S, V.Champ);
+    if (!R || !R->Genre.empty() || VersLaTable(S, *R))
+      Erreur(V.Ligne, "'interdit' on '" + V.Champ + "', which holds no reference to a linked table");
+    if (std::none_of(S.Liens.begin(), S.Liens.end(), [&](const TLien& L) { return L.Membre == V.Membre && L.Classe == R->Cible; }))
+      Erreur(V.Ligne, "'interdit' on '" + V.Champ + "': " + V.Membre + " is not the link to its " + R->Cible);
+  }
   for (size_t I = 0; I < S.Liens.size(); ++I)
     for (size_t J = 0; J < I; ++J)
       if (S.Liens[I].Membre == S.Liens[J].Membre || S.Liens[I].Classe == S.Liens[J].Classe)
@@ -1311,6 +1334,9 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
     H += std::string("  // The references, each to the table of its link") +
          (AvecReferencesParGenre(S) ? " or, by genre, to the table of its genre field's value" : "") +
          "; one that may not be 0 is marked so.\n  void DeclarerReferences() override;\n\n";
+  if (!S.Interdits.empty())
+    H += "  // The values the references refuse, each the number its linked table answers (none for 0).\n"
+         "  void DeclarerValeursInterdites() override;\n\n";
   std::set<std::string> Filtres;
   for (const TIndex& X : S.Index) {
     if (!X.Par.empty()) continue;
@@ -1378,6 +1404,13 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
         if (R.Genre.empty() && L.Classe == R.Cible)
           C += "  DeclarerReferencement(u\"" + R.Champ + "\", " + L.Membre + ", " + (R.Obligatoire ? "false" : "true") + ");\n";
     }
+    C += "}\n";
+  }
+  if (!S.Interdits.empty()) {
+    C += "\nvoid " + Base + "::DeclarerValeursInterdites() {\n  " + Parent + "::DeclarerValeursInterdites();\n";
+    for (const TInterdit& V : S.Interdits)
+      C += "  if (" + V.Membre + ")\n    if (const Cardinal LValeur = " + V.Membre + "->" + V.Requete +
+           "()) DeclarerValeurInterdite(u\"" + V.Champ + "\", LValeur);\n";
     C += "}\n";
   }
   if (S.LigneOrigines) {

@@ -13,6 +13,12 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
+#include "school/services/people/I_ServiceRelationProfAHE.h"
+#include "school/services/people/I_ServiceRelationProfMatiere.h"
+#include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
+#include "school/services/people/I_ServiceRelationProfNiveau.h"
+#include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {
@@ -210,21 +216,18 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
   M(TRef<IResultat>, CopierArticle, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, Cardinal, ANumeroArticleSrc), \
     (Valeur, Cardinal, ANumeroArticleDest), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
+// The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)  \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)     \
+  M(TRef<IResultat>, ModifierEtatServiceEtProfsTableau, (Const, TCardinalDynArray, ATableauArticles),        \
+    (Valeur, TypeEtatServiceRepart, AEtatService), (Valeur, TypeCauseEchecRepart, ACauseEchec),              \
+    (Valeur, Cardinal, ANumeroProfSouhaite), (Valeur, Cardinal, ANumeroProfPropose),                         \
+    (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
 #define QV_METHODES_IServiceRelationCoursRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
-#define QV_METHODES_IServiceRelationProfAHE(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfAHE, "{B87B4740-5939-4C16-AE87-9DC7BBAC00FD}")
-// CreerDefautDuProfesseur: the teacher's links to the predefined levels.
-#define QV_METHODES_IServiceRelationProfNiveau(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) M(void, CreerDefautDuProfesseur, (Valeur, Cardinal, ANumeroProfesseur))
-QV_INTERFACE_SERVICE(IServiceRelationProfNiveau, "{0E1CC309-EFE9-42ED-AAE5-E9ECABCDB237}")
-#define QV_METHODES_IServiceRelationProfMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfMatiere, "{92E1911F-CCF4-43C1-8DF5-0EE8FA1383F4}")
 #define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
 #define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -237,8 +240,6 @@ QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-
 QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
-#define QV_METHODES_IServiceRelationProfPoleDisciplinaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfPoleDisciplinaire, "{CFBA04D8-D7CE-4658-965B-7F4A39F58054}")
 #define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
 #define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -266,8 +267,6 @@ QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0
 QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
 #define QV_METHODES_IServiceRelationProgressionProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC-9C43-71B09CA31120}")
-#define QV_METHODES_IServiceRelationProfMetaMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfMetaMatiere, "{854A3583-72A5-4450-9B35-7572B7058703}")
 #define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
 #define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -321,14 +320,14 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceDispense) S(IServiceNoteDEleve) S(IServiceOrientationEleve) S(IServicePhotos) S(IServiceRetard)     \
   S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
-  S(IServiceProfesseurPrevisionnel) S(IServiceRelationCoursRessource) S(IServiceRelationProfAHE)                \
-  S(IServiceRelationProfNiveau) S(IServiceRelationProfMatiere) S(IServiceRelationProfsIncompatibles)            \
+  S(IServiceRelationCoursRessource)                \
+  S(IServiceRelationProfsIncompatibles)            \
   S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
-  S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP) S(IServiceRelationProfPoleDisciplinaire)      \
+  S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP)      \
   S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
   S(IServiceRelationAbsenceRessourceProf) S(IServiceService) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
-  S(IServiceRelationProgressionProfesseur) S(IServiceRelationProfMetaMatiere) S(IServiceRelationStageProfesseur) \
+  S(IServiceRelationProgressionProfesseur) S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \

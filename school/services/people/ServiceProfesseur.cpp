@@ -39,6 +39,8 @@
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -389,19 +391,23 @@ void TServiceProfesseur::ModifierQuotiteServiceRendu(Cardinal ANumeroProfesseur,
   });
 }
 
-// The forecast teacher proposals have no records in this base yet: none proposes the teacher
-// for his discipline, so none is reset.
+// The forecast needs that proposed the teacher as a teacher of his discipline go back to not
+// assigned, with no wished and no proposed teacher.
 void TServiceProfesseur::ModifierDiscipline(Cardinal ANumeroProfesseur, Cardinal ANumeroDiscipline) {
   QV_MODIFIABLE_;
   TypeProfesseur P = FTable->Lire(ANumeroProfesseur);
   DansTransaction(this, [&] {
     P.NumeroDiscipline = ANumeroDiscipline;
     FTable->Modifier(ANumeroProfesseur, P);
+    const TCardinalDynArray Besoins =
+        TableDeBase<TXiProfesseurPrevisionnel>(BaseXi())->NumerosProposesPourLaDiscipline(ANumeroProfesseur);
+    ServiceRecense<IServiceProfesseurPrevisionnel>(ListeProxies())
+        ->ModifierEtatServiceEtProfsTableau(Besoins, NonAttribue, ceInconnu, 0, 0, OOT_AnnulerSiErreur);
   });
 }
 
-// The teacher-subject links have no records in this base yet: the preferred subject is set and
-// no link is made.
+// A subject the teacher has no link to yet (but the built-in one) becomes a link made by hand,
+// his main subject; an existing link is left as it is.
 void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardinal ANumeroMatiere) {
   VerifierReference<TXiMatiere>(BaseXi(), ANumeroMatiere);
   QV_MODIFIABLE_;
@@ -409,6 +415,14 @@ void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardina
   DansTransaction(this, [&] {
     P.NumeroMatierePref = ANumeroMatiere;
     FTable->Modifier(ANumeroProfesseur, P);
+    const auto* Liens = TableDeBase<TXiRelationProfMatiere>(BaseXi());
+    if (ANumeroMatiere == TableDeBase<TXiMatiere>(BaseXi())->NumeroMatiereVide() ||
+        Liens->GetNumeroRelation(ANumeroProfesseur, ANumeroMatiere))
+      return;
+    const TRef<IServiceRelationProfMatiere> Service = ServiceRecense<IServiceRelationProfMatiere>(ListeProxies());
+    Cardinal Lien = 0;
+    Service->Creer(ANumeroProfesseur, ANumeroMatiere, true, Lien);
+    Service->ModifierMatierePrincipale(Lien, true);
   });
 }
 

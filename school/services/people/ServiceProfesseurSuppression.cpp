@@ -20,6 +20,12 @@
 #include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationProfAHE.h"
+#include "school/tables/timetable/TableDor_RelationProfMatiere.h"
+#include "school/tables/timetable/TableDor_RelationProfNiveau.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 
 namespace qv {
 
@@ -50,6 +56,13 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Professeur, N);
     case L::RelationsEvenementPublic:
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Professeur, N);
+    case L::PrevisionnelsSouhaite: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfSouhaite(N);
+    case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
+    case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
     default:
       return {};  // not looked up yet: placeholder tables
   }

@@ -15,6 +15,8 @@
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 
 namespace qv {
 
@@ -96,7 +98,8 @@ TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
     case RelationsInspecteur:
       return NumerosDeChamp(TableDeBase<TXiRelationInspecteurDiscipline>(B),
                             &TypeRelationInspecteurDiscipline::NumeroDiscipline, N);
-    default: return {};  // the curriculum and forecast tables are not built yet
+    case ProfesseursPrevisionnels: return TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeDiscipline(N);
+    default: return {};  // the curriculum and the other forecast tables are not built yet
   }
 }
 void TServiceDiscipline::Supprimer(Cardinal N) {
@@ -188,8 +191,8 @@ TRef<IResultat> TServicePoleDisciplinaire::ModifierCoordinateurTableau(const TCa
       this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
       [&](Cardinal N) { ModifierCoordinateur(N, ANumeroCoordinateur); }, false);
 }
-TCardinalDynArray TServicePoleDisciplinaire::Liste(Cardinal) {
-  return {};  // the teacher-pole links' table is not built yet
+TCardinalDynArray TServicePoleDisciplinaire::Liste(Cardinal N) {
+  return TableDeBase<TXiRelationProfPoleDisciplinaire>(BaseXi())->NumerosRelationsDePole(N);
 }
 void TServicePoleDisciplinaire::Supprimer(Cardinal N) {
   SupprimerArticleAvecCascade(this, FTable, N, true, [&] {

@@ -21,6 +21,7 @@
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -297,6 +298,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   CreerServicesResponsablesProvisoires(AListe, ABase);
   CreerServicesClassesProvisoires(AListe, ABase);
   Creer<TServiceInfosDemandeRemplacement>(AListe, ABase);
+  CreerServicesRelationsProfesseur(AListe, ABase);
 }
 
 }  // namespace qv

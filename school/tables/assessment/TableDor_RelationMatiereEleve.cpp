@@ -2,16 +2,10 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
-#include "school/tables/core/TableDor_Matiere.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRelationMatiereEleve, TXiRelationMatiereEleve_Base)
-
-void TXiRelationMatiereEleve::DeclarerValeursInterdites() {
-  TXiRelationMatiereEleve_Base::DeclarerValeursInterdites();
-  if (FMatieres && FMatieres->NumeroMatiereVide()) DeclarerValeurInterdite(u"NumeroMatiere", FMatieres->NumeroMatiereVide());
-}
 
 Cardinal TXiRelationMatiereEleve::GetNumeroRelationDeMatiere(TypeGenreAnnee AGenreAnnee, Cardinal ANumeroEleve,
                                                             Cardinal ANumeroMatiere) const {

@@ -14,9 +14,6 @@ class TXiRelationMatiereEleve : public TXiRelationMatiereEleve_Base {
  public:
   using TXiRelationMatiereEleve_Base::TXiRelationMatiereEleve_Base;
 
-  // The subjects' built-in empty subject is refused (once the subjects know it).
-  void DeclarerValeursInterdites() override;
-
   // The student's link to that subject for that school year; 0 when none.
   Cardinal GetNumeroRelationDeMatiere(TypeGenreAnnee AGenreAnnee, Cardinal ANumeroEleve, Cardinal ANumeroMatiere) const;
   // The student's link at that order for that school year; 0 when none.

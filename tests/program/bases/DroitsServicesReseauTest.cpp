@@ -60,6 +60,7 @@
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
+#include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -478,6 +479,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // record.
       {E, IServiceInternetRelationActualitePublic::IID, nullptr, {P, P, P}, {}},
       {E, IServiceInternetRelationEvenementPublic::IID, nullptr, {P, P, P}, {}},
+      // The teachers' links: no right restricts them; the empty inputs name no record, and a
+      // whole link cannot travel while the links have no stored form. The forecast needs'
+      // stand-in is kept for the server's own code.
+      {E, IServiceRelationProfMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfMetaMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfNiveau::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

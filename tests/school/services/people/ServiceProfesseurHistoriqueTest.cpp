@@ -80,12 +80,11 @@ TEST_F(ProfesseurHistorique, CreerRendLHistoireDeLAncienDeMemeNom) {
   EXPECT_EQ(ProfesseurDe(L3), std::make_pair(PH_ProfesseurHistorique, Autre));
   EXPECT_FALSE(TableAnciens().ArticleExiste(A));
   EXPECT_EQ(TableAnciens().GetNumeroDeNomPrenom(u"Dupont", u"Jean", true), 0u);
-  // His results go to the new teacher; the level links and the photo are seen to.
+  // His results go to the new teacher; the photo is seen to.
   // (then the former teacher's deletion gives what is still his to the administration)
   EXPECT_EQ(Appels<IServiceRelationEleveCompetence>(),
             (std::vector<TAppelEnregistre>{{u"ModifierIndividuTableau", {double(tGI_Professeur), double(P), 1}},
                                            {u"ModifierIndividuTableau", {double(tGI_Administratif), 0, 1}}}));
-  EXPECT_EQ(Appels<IServiceRelationProfNiveau>().back(), (TAppelEnregistre{u"CreerDefautDuProfesseur", {double(P)}}));
   EXPECT_EQ(Appels<IServicePhotos>().back(), (TAppelEnregistre{u"SupprimerPhoto", {double(PHOTO_Professeur), double(P)}}));
 
   // No former teacher of the names: the history is left alone.

@@ -19,7 +19,12 @@
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_PoleDisciplinaire.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/services/people/ServicesRelationsProfesseur.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationProfMatiere.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -71,6 +76,8 @@ class SuppressionProfesseur : public ServicesEleves {
     switch (AListe) {
       case LP::ClassesProfPrincipal: case LP::ClassesProfPrincipal2: case LP::RelationsPersonnelRessource:
       case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes: case LP::InfosDemandeRemplacement:
+      case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
+      case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -105,9 +112,26 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
   Cardinal Pole = 0;
   GetServicePoleDisciplinaire(Liste())->Creer(u"Sciences", Pole);
   GetServicePoleDisciplinaire(Liste())->ModifierCoordinateur(Pole, N);
+  // His links and the needs wishing or proposing him (the other teacher's link stays).
+  TypeMatiere Mat;
+  FBase->Table<TXiMatiere>()->InitialiserContenu(Mat);
+  Mat.Libelle = u"Maths";
+  const Cardinal Maths = FBase->Table<TXiMatiere>()->Creer(Mat);
+  Cardinal LienMatiere = 0, LienAutre = 0, LienPole = 0, Souhaite = 0, Propose = 0;
+  GetServiceRelationProfMatiere(Liste())->Creer(N, Maths, false, LienMatiere);
+  GetServiceRelationProfMatiere(Liste())->Creer(Autre, Maths, false, LienAutre);
+  GetServiceRelationProfPoleDisciplinaire(Liste())->Creer(N, Pole, LienPole);
+  for (Cardinal* B : {&Souhaite, &Propose}) {
+    TypeProfesseurPrevisionnel Besoin{};
+    (B == &Souhaite ? Besoin.NumeroProfSouhaite : Besoin.NumeroProfPropose) = N;
+    *B = FBase->Table<TXiProfesseurPrevisionnel>()->Creer(Besoin);
+  }
   const TypeProfesseur P = Professeurs().Lire(N);
   FJournal.Appels.clear();  // the creations' calls
   Service()->Supprimer(N);
+  EXPECT_FALSE(FBase->Table<TXiRelationProfMatiere>()->ArticleExiste(LienMatiere));
+  EXPECT_TRUE(FBase->Table<TXiRelationProfMatiere>()->ArticleExiste(LienAutre));
+  EXPECT_FALSE(FBase->Table<TXiRelationProfPoleDisciplinaire>()->ArticleExiste(LienPole));
   const String M = IntToStr(Integer(N));
   const Cardinal Ancien = FBase->Table<TXiProfesseurHistorique>()->GetNumeroDeNomPrenom(u"Dupont", u"Jean", false);
   ASSERT_NE(Ancien, 0u);
@@ -116,12 +140,10 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceDisponibilite.SupprimerTableau 103,0",
       u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 104,0",
       u"IServiceRelationFamille.SupprimerTableau 105,0",
-      u"IServiceProfesseurPrevisionnel.ModifierProfSouhaiteTableau 106,0,0",
-      u"IServiceProfesseurPrevisionnel.ModifierProfProposeTableau 107,0,0",
+      u"IServiceProfesseurPrevisionnel.ModifierProfSouhaiteTableau " + IntToStr(Integer(Souhaite)) + u",0,0",
+      u"IServiceProfesseurPrevisionnel.ModifierProfProposeTableau " + IntToStr(Integer(Propose)) + u",0,0",
       u"IServiceRelationCoursRessource.SupprimerTableau 108,1",
-      u"IServiceRelationProfAHE.SupprimerTableau 109,0",
-      u"IServiceRelationProfNiveau.SupprimerTableau 110,0",
-      u"IServiceRelationProfMatiere.SupprimerTableau 111,0",
+      // (his AHE, level, subject, pole and meta-subject links: their own services, checked below)
       u"IServiceRelationProfsIncompatibles.SupprimerTableau 112,0",
       u"IServiceRelationRemplacantMatiere.SupprimerTableau 113,0",
       u"IServiceDisponibiliteRencontre.SupprimerTableau 114,0",
@@ -129,7 +151,6 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceRelationSessionRencontreProfSalle.SupprimerTableau 116,0",
       u"IServiceViolation.Supprimer 117",
       u"IServiceRelationProfesseurProfesseurGEP.SupprimerTableau 118,0",
-      u"IServiceRelationProfPoleDisciplinaire.SupprimerTableau 119,0",
       u"IServiceModificationRessource.SupprimerTableau 121,0",
       u"IServicePublication.SupprimerTableau 122,0",
       u"IServiceDossier.ModifierProfesseur 123,0",
@@ -153,7 +174,6 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       // His own progression goes with its files; the shared one loses his link only.
       u"IServiceProgression.SupprimerTableau 301,1,0",
       u"IServiceRelationProgressionProfesseur.SupprimerTableau 42,0",
-      u"IServiceRelationProfMetaMatiere.SupprimerTableau 142,1",
       u"IServiceRelationStageProfesseur.SupprimerTableau 143,0",
       u"IServiceRetard.Modifier 144",
       u"IServiceAppreciationGenerique.SupprimerTableau 145,0",

@@ -40,6 +40,8 @@
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 
 namespace qv {
 namespace {
@@ -384,6 +386,8 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
                                                     u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
                                                     u"IServiceProfesseurPrevisionnel.ModifierDisciplineTableau 0,0",
                                                     u"IServiceMatiere.ModifierDisciplineTableau 0,0",
+                                                    // his discipline's proposals (none) reset
+                                                    u"IServiceProfesseurPrevisionnel.ModifierEtatServiceEtProfsTableau 0,0,0,0,0",
                                                     u"IServiceStructureClassePrev.ModifierDisciplineTableau 0,0",
                                                     u"IServiceRelationDisciplineStructurePRV.ModifierDisciplineTableau 0,0"}));
   // The national discipline: 0 clears it, a number of none raises before anything changes.
@@ -489,12 +493,16 @@ TEST_F(ListesReference, LesPolesEtLeurCoordinateur) {
   EXPECT_EQ(R->NbSucces(), 0);
   EXPECT_EQ(Poles.Lire(A).NumeroCoordinateur, 0u);
   EXPECT_EQ(Poles.Lire(B).NumeroCoordinateur, 0u);
-  // The empty pole stays; another goes with its teacher links.
+  // The empty pole stays; another goes with its teacher links, the other pole's kept.
   EXPECT_THROW(S->Supprimer(Vide), Exception);
-  NouvellesLignes();
+  const TRef<IServiceRelationProfPoleDisciplinaire> Liens = GetServiceRelationProfPoleDisciplinaire(Liste());
+  Cardinal LienA = 0, LienB = 0;
+  Liens->Creer(P, A, LienA);
+  Liens->Creer(P, B, LienB);
   S->Supprimer(A);
   EXPECT_FALSE(Poles.ArticleExiste(A));
-  EXPECT_EQ(NouvellesLignes(), std::vector<String>{u"IServiceRelationProfPoleDisciplinaire.SupprimerTableau 0"});
+  EXPECT_FALSE(FBase->Table<TXiRelationProfPoleDisciplinaire>()->ArticleExiste(LienA));
+  EXPECT_TRUE(FBase->Table<TXiRelationProfPoleDisciplinaire>()->ArticleExiste(LienB));
 }
 
 }  // namespace

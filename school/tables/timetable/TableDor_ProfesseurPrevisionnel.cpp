@@ -1,0 +1,26 @@
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiProfesseurPrevisionnel, TXiProfesseurPrevisionnel_Base)
+
+Cardinal TXiProfesseurPrevisionnel::GetMatiere(Cardinal ANumeroAffectation) const {
+  TypeProfesseurPrevisionnel P;
+  if (!LireArticle(ANumeroAffectation, P) || !P.NumeroAlignementMatiere || !FAlignementsMatiere) return 0;
+  TypeAlignementMatierePrevisionnel L;
+  return FAlignementsMatiere->LireArticle(P.NumeroAlignementMatiere, L) ? L.NumeroMatiere : 0;
+}
+
+TCardinalDynArray TXiProfesseurPrevisionnel::NumerosProposesPourLaDiscipline(Cardinal ANumeroProfesseur) const {
+  TCardinalDynArray R;
+  for (const Cardinal N : NumerosDeProfPropose(ANumeroProfesseur))
+    if (GetArticle(N, gaNil)->FContenu.ProfDeLaDiscipline) R.push_back(N);
+  return R;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiProfesseurPrevisionnel)
+
+}  // namespace qv
