@@ -1,5 +1,7 @@
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 
+#include "core/ordres/OrdreInvocationService.h"
+
 #include "school/tables/contacts/TableDor_Profession.h"
 
 #include "school/tables/core/TableDor_Civilite.h"
