@@ -8,6 +8,7 @@
 #include "tests/school/helpers/AideBaseCourante.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
@@ -178,9 +179,13 @@ TEST_F(VltCahierDeTexte, ApresChargementLesEntreesSansCoursSupprimeesEnConversio
   const Cardinal SansCours1 = Cahier(0, Semaines({1}));
   Cahier(K, Semaines({2}));
   const Cardinal SansCours2 = Cahier(0, Semaines({3}));
-  TraitementCahierDeTexteApresChargement(1u << EB_Lecture);
+  InstallerTraitementApresChargementCahierDeTexte();
+  CorrigerApresChargement(CreerVersion({21}), *FNetBase);
   EXPECT_TRUE(Appels().empty());
-  TraitementCahierDeTexteApresChargement(1u << EB_Conversion);
+  FNetBase->AjouterEtat(EB_Conversion);
+  CorrigerApresChargement(CreerVersion({21}), *FNetBase);
+  FNetBase->RetirerEtat(EB_Conversion);
+  DefinirEtapeCorrection(ECC_TablesProduit, {});
   ASSERT_EQ(Appels().size(), 1u);
   EXPECT_EQ(Appels()[0], Suppression({double(SansCours1), double(SansCours2)}, true));
 }
