@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/core/objets/AideDomaines.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -17,18 +18,6 @@
 namespace qv {
 namespace test {
 namespace {
-
-TypeDomaine Semaines(std::initializer_list<Integer> ASemaines) {
-  TypeDomaine D;
-  for (const Integer S : ASemaines) D.Inclure(S);
-  return D;
-}
-
-TypeDomaine Intervalle(Integer A, Integer B) {
-  TypeDomaine D;
-  D.InclureIntervalle(A, B);
-  return D;
-}
 
 // The timetable's answers, as each test sets them.
 class TRequetesFactices : public IRequetesReportCahierDeTexte {
