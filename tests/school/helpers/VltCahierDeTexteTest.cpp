@@ -13,6 +13,7 @@
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "store/NetBase.h"
 
 namespace qv {
@@ -148,6 +149,10 @@ TEST_F(VltCahierDeTexte, EntreesSansDonneesEtHorsDomaine) {
   R.Ident = ++FIdent;
   R.NumeroCahierDeTexte = AvecContenu;
   FBase->Table<TXiRelationCahierDeTexteElement>()->CreerArticleSansControle(R);
+  TypeVisaCahierDeTexte V{};  // a visa alone is no data
+  V.Ident = ++FIdent;
+  V.NumeroCahierDeTexte = Dedans;
+  FBase->Table<TXiVisaCahierDeTexte>()->CreerArticleSansControle(V);
   EXPECT_TRUE(TCahierDeTexte::NaAucunesDonnees(Dedans));
   EXPECT_FALSE(TCahierDeTexte::NaAucunesDonnees(AvecContenu));
   EXPECT_FALSE(TCahierDeTexte::NaAucunesDonnees(999));
