@@ -46,6 +46,20 @@ class TRequetesFactices : public IRequetesReportCahierDeTexte {
   std::set<Cardinal> Conformes;
 };
 
+// The stand-in refusing the copy of one entry onto one course (after recording it).
+class TServiceCahierDeTexteRefusant : public TServiceCahierDeTexteProvisoire {
+ public:
+  using TServiceCahierDeTexteProvisoire::TServiceCahierDeTexteProvisoire;
+  void CopierSurCoursEtDomaine(Cardinal ANumeroCahier, Cardinal ANumeroCours, const TypeDomaine& ADomaine,
+                               Boolean AAvecVisa, Boolean AActualiserDateTAF, Boolean ACopierRelationTAFEleve,
+                               Cardinal& ANumeroCree) override {
+    TServiceCahierDeTexteProvisoire::CopierSurCoursEtDomaine(ANumeroCahier, ANumeroCours, ADomaine, AAvecVisa,
+                                                             AActualiserDateTAF, ACopierRelationTAFEleve, ANumeroCree);
+    if (ANumeroCahier == FCahierRefuse && ANumeroCours == FCoursRefuse) throw Exception(u"copie refusée");
+  }
+  Cardinal FCahierRefuse = 0, FCoursRefuse = 0;
+};
+
 class VltCahierDeTexte : public BaseCourante {
  protected:
   void SetUp() override {
@@ -241,6 +255,27 @@ TEST_F(VltCahierDeTexte, ReportDesCoursNormauxRecreesDansUneAutreSalle) {
   // Each entry once, onto the first target (ascending) holding some of its weeks.
   EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2, 7})), Copie(E2, D2, Semaines({10})),
                                                      Suppression({double(E1), double(E2)}, false)}));
+}
+
+// A refused copy leaves the entry where it was, free for the next target; only the carried
+// entries are deleted.
+TEST_F(VltCahierDeTexte, UneCopieRefuseeLaisseLEntree) {
+  auto Refusant = Creer<TServiceCahierDeTexteRefusant>(Liste(), FBase);
+  const Cardinal K = Cours({});
+  const Cardinal D1 = Cours(Intervalle(1, 20));
+  const Cardinal D2 = Cours(Intervalle(1, 20));
+  const Cardinal E1 = Cahier(K, Semaines({2}));
+  const Cardinal E2 = Cahier(K, Semaines({3}));
+  Refusant->FCahierRefuse = E1;
+  Refusant->FCoursRefuse = D1;
+  FRequetes->SansDomaine = {E1, E2};
+  FRequetes->Professeurs = {{K, {1}}, {D1, {1}}, {D2, {1}}};
+  FRequetes->Similaires = {{K * 10, {D1, D2}}};
+
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT({});
+  EXPECT_EQ(Refusant->Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2})), Copie(E2, D1, Semaines({3})),
+                                                               Copie(E1, D2, Semaines({2})),
+                                                               Suppression({double(E2), double(E1)}, false)}));
 }
 
 }  // namespace
