@@ -168,7 +168,9 @@ void TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApre
     const TypeDomaine& ADomaineImport) {
   IRequetesReportCahierDeTexte& R = Requetes();
   TCardinalDynArray Candidats = R.CahiersDeTexteDeCoursIndisponibles(ADomaineImport);
+  // Each entry once, in ascending numbers, whatever order the timetable answers in.
   std::sort(Candidats.begin(), Candidats.end());
+  Candidats.erase(std::unique(Candidats.begin(), Candidats.end()), Candidats.end());
   TCardinalDynArray Reportes;
   for (const Cardinal N : Candidats) {
     TypeCahierDeTexte Cahier;

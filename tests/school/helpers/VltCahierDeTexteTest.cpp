@@ -213,7 +213,7 @@ TEST_F(VltCahierDeTexte, ReportSurLesSubstitutsDesCoursAnnules) {
   const Cardinal NonConforme = Cahier(AnnuleNonConforme, Semaines({2}));
   const Cardinal SansSubstitut = Cahier(AnnuleSansSubstitut, Semaines({2}));
   const Cardinal Loin = Cahier(AnnuleLoin, Semaines({2}));
-  FRequetes->Indisponibles = {Loin, 999, SansSubstitut, NonConforme, Reporte};
+  FRequetes->Indisponibles = {Reporte, Loin, 999, SansSubstitut, NonConforme, Reporte};
   FRequetes->Substituts = {{Annule, {Substitut}},
                            {AnnuleNonConforme, {SubstitutNonConforme}},
                            {AnnuleLoin, {SubstitutLoin}}};
