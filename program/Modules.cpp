@@ -29,6 +29,7 @@
 #include "school/helpers/VltEleve.h"
 #include "school/helpers/VltCriteresExtraction.h"
 #include "school/helpers/VltMetaMatiere.h"
+#include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
@@ -89,6 +90,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementsApresChargementMetaMatieres();
     InstallerReinitialisationCriteresExtraction();
     InstallerSynchronisationCopiesApresChargement();
+    InstallerTraitementApresChargementCahierDeTexte();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

@@ -78,6 +78,21 @@ auto AvecCurseurSauve(T& ATable, F&& ATravail) {
   return ATravail();
 }
 
+// Each article of ATable made current in number order (the numbers taken before the walk, an
+// article gone meanwhile skipped, so that the visited one may be deleted) until AFonction answers
+// non-zero; the cursor put back; the last answer (0 without table).
+template <class T, class F>
+Integer ParcourirArticlesCourants(T* ATable, const F& AFonction, void* AData) {
+  if (!ATable) return 0;
+  return AvecCurseurSauve(*ATable, [&] {
+    Integer R = 0;
+    const TCardinalDynArray Numeros = ATable->ListeNumeros();
+    for (size_t I = 0; I < Numeros.size() && R == 0; ++I)
+      if (ATable->ArticleExiste(Numeros[I]) && ATable->Courant().Acceder(Numeros[I])) R = AFonction(AData);
+    return R;
+  });
+}
+
 // The number of the article of table T with that ident in the current base; 0 when none.
 template <class T>
 Cardinal NumeroDeIdentCourant(Cardinal AIdent) {

@@ -65,15 +65,7 @@ bool ModifierHeureRetourPassageCourant(TDateTime AHeure) {
 bool SupprimerPassageInfirmerieCourant() { return PassageCourant() && SupprimerPassageInfirmerie(PassageCourant()); }
 
 Integer ParcourirPassagesInfirmerie(const std::function<Integer(void* AData)>& AFonction, void* AData) {
-  TXiPassageInfirmerie* Table = Passages();
-  if (!Table) return 0;
-  return AvecCurseurSauve(*Table, [&] {
-    Integer R = 0;
-    const TCardinalDynArray Numeros = Table->ListeNumeros();
-    for (size_t I = 0; I < Numeros.size() && R == 0; ++I)
-      if (Table->ArticleExiste(Numeros[I]) && Table->Courant().Acceder(Numeros[I])) R = AFonction(AData);
-    return R;
-  });
+  return ParcourirArticlesCourants(Passages(), AFonction, AData);
 }
 
 void CorrigerHeuresPassage(Cardinal ANumero, bool* ACopieFaite) {

@@ -19,6 +19,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
+#include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
@@ -299,6 +300,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   CreerServicesClassesProvisoires(AListe, ABase);
   Creer<TServiceInfosDemandeRemplacement>(AListe, ABase);
   CreerServicesRelationsProfesseur(AListe, ABase);
+  Creer<TServiceCahierDeTexteProvisoire>(AListe, ABase);
 }
 
 }  // namespace qv

@@ -4,27 +4,19 @@
 #include <map>
 #include <vector>
 
+#include "tests/support/core/objets/AideDomaines.h"
 #include "ui/admin/AnnulationsCoupeEmploiDuTemps.h"
 
 namespace qv {
 namespace {
 
+using test::Intervalle;
+using test::Semaines;
+
 struct Annulation {
   Cardinal Cours;
   TypeDomaine Semaines;
 };
-
-TypeDomaine Semaines(std::initializer_list<Integer> A) {
-  TypeDomaine D;
-  for (Integer S : A) D.Inclure(S);
-  return D;
-}
-
-TypeDomaine Intervalle(Integer A, Integer B) {
-  TypeDomaine D;
-  D.InclureIntervalle(A, B);
-  return D;
-}
 
 // Courses held every week unless given; a course that no longer exists is absent.
 class TAccesEssai : public TAccesAnnulationsCours {

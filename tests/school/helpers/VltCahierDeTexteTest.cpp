@@ -1,0 +1,283 @@
+// The homework book of the current base: the wrappers through the homework book's service, the
+// load's clean-up of the entries without course, and the carry-over of entries after the
+// timetable's import, the timetable's answers given by a fake.
+#include <functional>
+#include <map>
+#include <set>
+
+#include "tests/school/helpers/AideBaseCourante.h"
+#include "tests/support/core/objets/AideDomaines.h"
+#include "school/helpers/VltCahierDeTexte.h"
+#include "school/services/people/ServiceCahierDeTexteProvisoire.h"
+#include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
+#include "store/NetBase.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// The timetable's answers, as each test sets them.
+class TRequetesFactices : public IRequetesReportCahierDeTexte {
+ public:
+  TCardinalDynArray CahiersDeTexteDeCoursIndisponibles(const TypeDomaine& ADomaine) override {
+    DomaineDemande = ADomaine;
+    return Indisponibles;
+  }
+  TCardinalDynArray SubstitutsDeCours(Cardinal ACours, const TypeDomaine&) override { return Substituts[ACours]; }
+  bool EstSubstitutConforme(Cardinal ASubstitut, Cardinal, const TypeDomaine&) override {
+    return Conformes.count(ASubstitut) != 0;
+  }
+  TCardinalDynArray RechercheCahiersDeTextesAssociesADesCoursSansDomaine() override { return SansDomaine; }
+  // A course's class is its number times 10.
+  Cardinal ClasseDeCours(Cardinal ACours) override { return ACours * 10; }
+  Cardinal GroupeDeCours(Cardinal) override { return 0; }
+  TCardinalDynArray ProfesseursDeCours(Cardinal ACours) override { return Professeurs[ACours]; }
+  TCardinalDynArray CoursSimilairesDeClasseOuGroupe(const TypeCours&, Cardinal AClasse, Cardinal) override {
+    return Similaires[AClasse];
+  }
+
+  TypeDomaine DomaineDemande;
+  TCardinalDynArray Indisponibles, SansDomaine;
+  std::map<Cardinal, TCardinalDynArray> Substituts, Professeurs, Similaires;
+  std::set<Cardinal> Conformes;
+};
+
+// The stand-in refusing the copy of one entry onto one course (after recording it).
+class TServiceCahierDeTexteRefusant : public TServiceCahierDeTexteProvisoire {
+ public:
+  using TServiceCahierDeTexteProvisoire::TServiceCahierDeTexteProvisoire;
+  void CopierSurCoursEtDomaine(Cardinal ANumeroCahier, Cardinal ANumeroCours, const TypeDomaine& ADomaine,
+                               Boolean AAvecVisa, Boolean AActualiserDateTAF, Boolean ACopierRelationTAFEleve,
+                               Cardinal& ANumeroCree) override {
+    TServiceCahierDeTexteProvisoire::CopierSurCoursEtDomaine(ANumeroCahier, ANumeroCours, ADomaine, AAvecVisa,
+                                                             AActualiserDateTAF, ACopierRelationTAFEleve, ANumeroCree);
+    if (ANumeroCahier == FCahierRefuse && ANumeroCours == FCoursRefuse) throw Exception(u"copie refusée");
+  }
+  Cardinal FCahierRefuse = 0, FCoursRefuse = 0;
+};
+
+class VltCahierDeTexte : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    DefinirRequetesReportCahierDeTexte(FRequetes);
+  }
+  void TearDown() override {
+    DefinirRequetesReportCahierDeTexte({});
+    BaseCourante::TearDown();
+  }
+
+  Cardinal Cours(const TypeDomaine& ADomaine, TypeStatutCours AStatut = EnseignementNormal,
+                 TypeGenrePeriode APeriode = SemaineAB) {
+    TXiCours& T = *FBase->Table<TXiCours>();
+    TypeCours C{};
+    T.InitialiserContenu(C);
+    C.Ident = ++FIdent;
+    C.DomaineCours = ADomaine;
+    C.StatutCours = AStatut;
+    C.Periode = APeriode;
+    return T.CreerArticleSansControle(C);
+  }
+  Cardinal Cahier(Cardinal ACours, const TypeDomaine& ADomaine) {
+    TypeCahierDeTexte C{};
+    C.Ident = ++FIdent;
+    C.NumeroCours = ACours;
+    C.Domaine = ADomaine;
+    return Cahiers().CreerArticleSansControle(C);
+  }
+  TXiCahierDeTexte& Cahiers() { return *FBase->Table<TXiCahierDeTexte>(); }
+  const std::vector<TAppelEnregistre>& Appels() {
+    return dynamic_cast<TServiceEnregistreur&>(
+               *Supports<IServiceCahierDeTexte>(Liste()->GetService(IServiceCahierDeTexte::IID)).get())
+        .Appels();
+  }
+  // The copy of the entry onto the course for the weeks, with its visa and homework links.
+  static TAppelEnregistre Copie(Cardinal ACahier, Cardinal ACours, const TypeDomaine& ADomaine) {
+    return {u"CopierSurCoursEtDomaine", {double(ACahier), double(ACours), double(ADomaine.ValeurMasquee()), 1, 0, 1}};
+  }
+  // The deletion of the entries, their external files kept or not, going on past an error.
+  static TAppelEnregistre Suppression(std::vector<double> ACahiers, bool AFichiers) {
+    ACahiers.push_back(AFichiers);
+    ACahiers.push_back(OOT_ContinuerSiErreur);
+    return {u"SupprimerTableau", ACahiers};
+  }
+
+  std::shared_ptr<TRequetesFactices> FRequetes = std::make_shared<TRequetesFactices>();
+  Cardinal FIdent = 5000;
+};
+
+TEST_F(VltCahierDeTexte, LesEnveloppesRepondentFauxSurUnRefus) {
+  const Cardinal K = Cours(Intervalle(1, 10));
+  const Cardinal E = Cahier(K, Semaines({2}));
+  Cardinal Cree = 7;
+  struct TCas {
+    const char* Nom;
+    std::function<bool()> Appel;
+    bool Attendu;
+  };
+  const TCas Cas[] = {
+      {"Creer", [&] { return CreerCahierDeTexte(K, Semaines({3}), Cree); }, true},
+      {"Creer sans cours", [&] { return CreerCahierDeTexte(999, Semaines({3}), Cree); }, false},
+      {"Copier", [&] { return CopierCahierDeTexteSurCoursEtDomaine(E, K, Semaines({4}), Cree, true, false, true); }, true},
+      {"Copier sans entrée", [&] { return CopierCahierDeTexteSurCoursEtDomaine(999, K, {}, Cree, true, false, true); }, false},
+      {"ModifierCours", [&] { return ModifierCoursDeCahierDeTexte(E, K); }, true},
+      {"ModifierCours sans cours", [&] { return ModifierCoursDeCahierDeTexte(E, 999); }, false},
+      {"ModifierPublication sans entrée", [&] { return ModifierPublicationDeCahierDeTexte(999, true); }, false},
+      {"Supprimer sans entrée", [&] { return SupprimerCahierDeTexte(999, true); }, false},
+      {"Supprimer un tableau", [&] { return SupprimerCahiersDeTexte({E}, true); }, true},
+      {"Supprimer un tableau avec une entrée absente", [&] { return SupprimerCahiersDeTexte({E, 999}, true); }, false},
+      {"Courant sans article courant", [&] { return SupprimerCahierDeTexteCourant(); }, false},
+  };
+  for (const TCas& C : Cas) EXPECT_EQ(C.Appel(), C.Attendu) << C.Nom;
+  EXPECT_EQ(Appels().back(), Suppression({double(E), 999}, true));
+
+  // An empty list calls nothing.
+  const size_t Avant = Appels().size();
+  EXPECT_TRUE(SupprimerCahiersDeTexte({}, false));
+  EXPECT_EQ(Appels().size(), Avant);
+
+  // The current entry: found by course and exact weeks; deleted with its external files.
+  EXPECT_FALSE(AccederCahierDeTexteDeCoursEtDomaine(K, Semaines({2, 3})));
+  ASSERT_TRUE(AccederCahierDeTexteDeCoursEtDomaine(K, Semaines({2})));
+  EXPECT_TRUE(ModifierCoursDuCahierDeTexteCourant(K));
+  EXPECT_TRUE(SupprimerCahierDeTexteCourant());
+  EXPECT_EQ(Appels().back(), (TAppelEnregistre{u"Supprimer", {double(E), 1}}));
+
+  // Without the service in the base's list, every wrapper answers false.
+  TSetupBaseXi::SetServices(FBase, nullptr);
+  EXPECT_FALSE(ModifierPublicationDeCahierDeTexte(E, true));
+  EXPECT_FALSE(SupprimerCahiersDeTexte({E}, true));
+}
+
+TEST_F(VltCahierDeTexte, EntreesSansDonneesEtHorsDomaine) {
+  const Cardinal K = Cours(Intervalle(1, 10));
+  const Cardinal Dedans = Cahier(K, Semaines({2}));
+  const Cardinal Dehors = Cahier(K, Semaines({12, 14}));
+  const Cardinal AvecContenu = Cahier(K, Semaines({3}));
+  Cahier(0, Semaines({4}));  // no course: never out of its weeks
+  TypeRelationCahierDeTexteElement R{};
+  R.Ident = ++FIdent;
+  R.NumeroCahierDeTexte = AvecContenu;
+  FBase->Table<TXiRelationCahierDeTexteElement>()->CreerArticleSansControle(R);
+  TypeVisaCahierDeTexte V{};  // a visa alone is no data
+  V.Ident = ++FIdent;
+  V.NumeroCahierDeTexte = Dedans;
+  FBase->Table<TXiVisaCahierDeTexte>()->CreerArticleSansControle(V);
+  EXPECT_TRUE(TCahierDeTexte::NaAucunesDonnees(Dedans));
+  EXPECT_FALSE(TCahierDeTexte::NaAucunesDonnees(AvecContenu));
+  EXPECT_FALSE(TCahierDeTexte::NaAucunesDonnees(999));
+
+  ASSERT_TRUE(Cahiers().Courant().Acceder(AvecContenu));
+  TMultiAssociationCardinalCardinal Hors(0, false);
+  CahiersDeTexteHorsDomaineDeCours(Hors);
+  Cardinal Clef = 0, Valeur = 0;
+  ASSERT_TRUE(Hors.Premier(Clef, Valeur));
+  EXPECT_EQ(std::pair(Clef, Valeur), std::pair(K, Dehors));
+  EXPECT_FALSE(Hors.Suivant(Clef, Valeur));
+  // The walk puts the cursor back.
+  EXPECT_EQ(Cahiers().Courant().NumeroArticleCourant(), AvecContenu);
+}
+
+TEST_F(VltCahierDeTexte, ApresChargementLesEntreesSansCoursSupprimeesEnConversion) {
+  const Cardinal K = Cours(Intervalle(1, 10));
+  const Cardinal SansCours1 = Cahier(0, Semaines({1}));
+  Cahier(K, Semaines({2}));
+  const Cardinal SansCours2 = Cahier(0, Semaines({3}));
+  InstallerTraitementApresChargementCahierDeTexte();
+  CorrigerApresChargement(CreerVersion({21}), *FNetBase);
+  EXPECT_TRUE(Appels().empty());
+  FNetBase->AjouterEtat(EB_Conversion);
+  CorrigerApresChargement(CreerVersion({21}), *FNetBase);
+  FNetBase->RetirerEtat(EB_Conversion);
+  DefinirEtapeCorrection(ECC_TablesProduit, {});
+  ASSERT_EQ(Appels().size(), 1u);
+  EXPECT_EQ(Appels()[0], Suppression({double(SansCours1), double(SansCours2)}, true));
+}
+
+TEST_F(VltCahierDeTexte, ReportSurLesSubstitutsDesCoursAnnules) {
+  const TypeDomaine Import = Intervalle(1, 20);
+  const Cardinal Annule = Cours(Intervalle(1, 10), EnseignementAnnule);
+  const Cardinal Substitut = Cours(Intervalle(3, 5));
+  const Cardinal AnnuleNonConforme = Cours(Intervalle(1, 10), EnseignementAnnule);
+  const Cardinal SubstitutNonConforme = Cours(Intervalle(1, 10));
+  const Cardinal AnnuleSansSubstitut = Cours(Intervalle(1, 10), EnseignementAnnule);
+  const Cardinal AnnuleLoin = Cours(Intervalle(1, 10), EnseignementAnnule);
+  const Cardinal SubstitutLoin = Cours(Intervalle(30, 32));
+
+  // Partly within the substitute's weeks: copied with all its own weeks.
+  const Cardinal Reporte = Cahier(Annule, Semaines({4, 8}));
+  const Cardinal NonConforme = Cahier(AnnuleNonConforme, Semaines({2}));
+  const Cardinal SansSubstitut = Cahier(AnnuleSansSubstitut, Semaines({2}));
+  const Cardinal Loin = Cahier(AnnuleLoin, Semaines({2}));
+  FRequetes->Indisponibles = {Reporte, Loin, 999, SansSubstitut, NonConforme, Reporte};
+  FRequetes->Substituts = {{Annule, {Substitut}},
+                           {AnnuleNonConforme, {SubstitutNonConforme}},
+                           {AnnuleLoin, {SubstitutLoin}}};
+  FRequetes->Conformes = {Substitut, SubstitutLoin};
+
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(Import);
+  EXPECT_EQ(FRequetes->DomaineDemande, Import);
+  EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{Copie(Reporte, Substitut, Semaines({4, 8})),
+                                                     Suppression({double(Reporte)}, false)}));
+
+  // Nothing carried: nothing deleted.
+  FRequetes->Indisponibles = {NonConforme, SansSubstitut};
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTSurCoursAnnulesParSalleApreImportKRT(Import);
+  EXPECT_EQ(Appels().size(), 2u);
+}
+
+TEST_F(VltCahierDeTexte, ReportDesCoursNormauxRecreesDansUneAutreSalle) {
+  const Cardinal K = Cours({});
+  const Cardinal AutrePeriode = Cours(Intervalle(1, 20), EnseignementNormal, SemaineA);
+  const Cardinal D1 = Cours(Intervalle(1, 5));
+  const Cardinal Annule = Cours(Intervalle(1, 20), EnseignementAnnule);
+  const Cardinal AutreProfesseur = Cours(Intervalle(1, 20));
+  const Cardinal D2 = Cours(Intervalle(1, 20));
+  const Cardinal SansProfesseur = Cours({});     // a lost course without teacher: no target
+  const Cardinal KAnnule = Cours({}, EnseignementAnnule);  // not a normal course: not lost
+
+  const Cardinal E1 = Cahier(K, Semaines({2, 7}));
+  const Cardinal E2 = Cahier(K, Semaines({10}));
+  const Cardinal E3 = Cahier(K, Semaines({30}));  // meets no target: stays
+  const Cardinal E4 = Cahier(SansProfesseur, Semaines({2}));
+  const Cardinal E5 = Cahier(KAnnule, Semaines({2}));
+  FRequetes->SansDomaine = {E5, E4, E3, 999, E2, E1};
+  FRequetes->Professeurs = {{K, {1, 2}}, {AutrePeriode, {1}}, {D1, {2}}, {Annule, {1}},
+                            {AutreProfesseur, {3}}, {D2, {1, 3}}};
+  const TCardinalDynArray Similaires = {D2, AutreProfesseur, Annule, D1, AutrePeriode};
+  FRequetes->Similaires = {{K * 10, Similaires}, {SansProfesseur * 10, Similaires}, {KAnnule * 10, Similaires}};
+
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT(Intervalle(1, 52));
+  // Each entry once, onto the first target (ascending) holding some of its weeks.
+  EXPECT_EQ(Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2, 7})), Copie(E2, D2, Semaines({10})),
+                                                     Suppression({double(E1), double(E2)}, false)}));
+}
+
+// A refused copy leaves the entry where it was, free for the next target; only the carried
+// entries are deleted.
+TEST_F(VltCahierDeTexte, UneCopieRefuseeLaisseLEntree) {
+  auto Refusant = Creer<TServiceCahierDeTexteRefusant>(Liste(), FBase);
+  const Cardinal K = Cours({});
+  const Cardinal D1 = Cours(Intervalle(1, 20));
+  const Cardinal D2 = Cours(Intervalle(1, 20));
+  const Cardinal E1 = Cahier(K, Semaines({2}));
+  const Cardinal E2 = Cahier(K, Semaines({3}));
+  Refusant->FCahierRefuse = E1;
+  Refusant->FCoursRefuse = D1;
+  FRequetes->SansDomaine = {E1, E2};
+  FRequetes->Professeurs = {{K, {1}}, {D1, {1}}, {D2, {1}}};
+  FRequetes->Similaires = {{K * 10, {D1, D2}}};
+
+  TTraitementCahierDeTexte::ReportAutomatiqueDeCDTDeCoursNormalAyantChangeDeSalleApreImportKRT({});
+  EXPECT_EQ(Refusant->Appels(), (std::vector<TAppelEnregistre>{Copie(E1, D1, Semaines({2})), Copie(E2, D1, Semaines({3})),
+                                                               Copie(E1, D2, Semaines({2})),
+                                                               Suppression({double(E2), double(E1)}, false)}));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
