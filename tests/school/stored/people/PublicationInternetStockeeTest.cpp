@@ -79,38 +79,61 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   });
 }
 
-TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
-  TBaseDorEssai Base;
-  Charger(Base, PQV_VELTRAC, {21});
+// One current article of each table, in the order of their references, their idents from AIdent
+// on; the category's picture is the external file of ident 60.
+std::vector<TArticleStocke> ArticlesCourants(Cardinal AIdent, TypeOrigineCreationInternetCategorie AOrigine,
+                                             const String& ACategorie) {
+  const Cardinal Aliment = AIdent, Repas = AIdent + 1, Enumere = AIdent + 4;
+  return {
+      {u"INTERNETALIMENT", TOctetsBloc().C(CanariArticle).C(Aliment).Chaine(u"Frites").Octet(Accompagnement).Octets()},
+      {u"INTERNETREPAS", TOctetsBloc().C(CanariArticle).C(Repas).D(45000).Chaine(u"Déjeuner").B(true).Octets()},
+      {u"INTERNETRELATIONREPASALIMENT", TOctetsBloc().C(CanariArticle).C(AIdent + 2).C(Repas).C(Aliment).Octets()},
+      {u"INTERNETCATEGORIE",
+       TOctetsBloc().C(CanariArticle).C(AIdent + 3).Octet(AOrigine).Chaine(ACategorie).B(true).B(false).C(60).Octets()},
+      {u"INTERNETENUMERE", TOctetsBloc().C(CanariArticle).C(Enumere).Chaine(u"Oui ou non").B(false).Octets()},
+      {u"INTERNETLISTEREPONSE", TOctetsBloc().C(CanariArticle).C(AIdent + 5).C(Enumere).C(2).Chaine(u"Non").Octets()},
+  };
+}
+
+// The categories' picture of ident 60.
+void CreerImage(TBaseDorEssai& ABase) {
   TypeFichierExterne Image{};
   Image.Ident = 60;
   Image.Genre = 6;
   Image.CheminRelatif = u"sorties.jpg";
-  Base.Xi().Table<TXiFichierExterne>()->CreerArticleSansControle(Image);
-  struct TCas {
-    const char16_t* Table;
-    TBytes Octets;
-  };
-  // In the order of their references.
-  const TCas Cas[] = {
-      {u"INTERNETALIMENT", TOctetsBloc().C(CanariArticle).C(1).Chaine(u"Frites").Octet(Accompagnement).Octets()},
-      {u"INTERNETREPAS", TOctetsBloc().C(CanariArticle).C(2).D(45000).Chaine(u"Déjeuner").B(true).Octets()},
-      {u"INTERNETRELATIONREPASALIMENT", TOctetsBloc().C(CanariArticle).C(3).C(2).C(1).Octets()},
-      {u"INTERNETCATEGORIE",
-       TOctetsBloc().C(CanariArticle).C(4).Octet(OCIC_Pre_Sorties).Chaine(u"Sorties").B(true).B(false).C(60).Octets()},
-      {u"INTERNETENUMERE", TOctetsBloc().C(CanariArticle).C(5).Chaine(u"Oui ou non").B(false).Octets()},
-      {u"INTERNETLISTEREPONSE", TOctetsBloc().C(CanariArticle).C(6).C(5).C(2).Chaine(u"Non").Octets()},
-  };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(StringVersUtf8(C.Table));
-    TNetXi& Stockee = StockeeDe(Base, C.Table);
-    TRef<IErreur> Erreur;
-    LireArticles(Stockee, C.Octets, 1, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    // The ident follows the marker (all below 256 here).
-    EXPECT_EQ(EcrireArticle(Stockee, Stockee.GetTable()->NumeroDeIdent(C.Octets[4])), C.Octets);
-  }
+  ABase.Xi().Table<TXiFichierExterne>()->CreerArticleSansControle(Image);
+}
+
+TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  CreerImage(Base);
+  VerifierArticlesReecrits(Base, ArticlesCourants(1, OCIC_Pre_Sorties, u"Sorties"));
   EXPECT_EQ(Base.Xi().Table<TXiInternetCategorie>()->Lire(1).NumeroFichierExterne, 1u);
+}
+
+// A new base file of this product (its four built-in categories made at creation) keeps one
+// article of each table, their references and the category's picture.
+TEST_F(PublicationInternetStockee, UneBaseFichierRelitChaqueTableALIdentique) {
+  TServicesConversionPublies Services;
+  const auto Configurer = [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); };
+  VerifierAllerRetourFichier(FDossier.Fichier("menus.vlt"), ArticlesCourants(101, OCIC_Utilisateur, u"Voyages"),
+                             Configurer, &CreerImage, [](TBaseDorEssai& Relue) {
+                               TBaseXiVlt& X = Relue.Xi();
+                               const auto& Relations = *X.Table<TXiInternetRelationRepasAliment>();
+                               const TypeInternetRelationRepasAliment R = Relations.Lire(Relations.NumeroDeIdent(103));
+                               EXPECT_EQ(X.Table<TXiInternetRepas>()->Lire(R.NumeroInternetRepas).Nom, u"Déjeuner");
+                               EXPECT_EQ(X.Table<TXiInternetAliment>()->Lire(R.NumeroInternetAliment).Nom, u"Frites");
+                               const auto& Categories = *X.Table<TXiInternetCategorie>();
+                               const TypeInternetCategorie C = Categories.Lire(Categories.NumeroDeIdent(104));
+                               EXPECT_EQ(C.Nom, u"Voyages");
+                               EXPECT_EQ(X.Table<TXiFichierExterne>()->Lire(C.NumeroFichierExterne).CheminRelatif,
+                                         u"sorties.jpg");
+                               const auto& Reponses = *X.Table<TXiInternetListeReponse>();
+                               const TypeInternetListeReponse L = Reponses.Lire(Reponses.NumeroDeIdent(106));
+                               EXPECT_EQ(X.Table<TXiInternetEnumere>()->Lire(L.NumeroEnumere).Nom, u"Oui ou non");
+                               EXPECT_EQ(L.Texte, u"Non");
+                             });
 }
 
 TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
