@@ -6,6 +6,7 @@
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -22,6 +23,7 @@
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/contacts/TableDor_InternetRelationEvenementDocJointEtablissement.h"
 #include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -47,8 +49,13 @@ class ActualitesInternetStockees : public StoreTest {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
+  void TearDown() override { RetablirInstanciateursNetDor(); }
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
     ABase.Charger(AProduit, AVersion);
+    Remplir(ABase);
+  }
+  // The articles the records refer to.
+  void Remplir(TBaseDorEssai& ABase) {
     TBaseXiDor& X = ABase.Xi();
     FProfesseur = Creer<TXiProfesseur>(X, cProfesseur);
     FResponsable = Creer<TXiResponsable>(X, cResponsable);
@@ -177,19 +184,13 @@ TEST_F(ActualitesInternetStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   });
 }
 
-TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
-  TBaseDorEssai Base;
-  Charger(Base, PQV_VELTRAC, {21});
+// One current article of each table, in the order of their references.
+std::vector<TArticleStocke> ArticlesCourants() {
   TOctetsBloc Reponse;
   Reponse.C(CanariArticle).C(16).C(10).C(cEleve).D(45002.25);
   for (Byte Octet : {0x06, 0, 0, 0, 0, 0, 0x80}) Reponse.Octet(Octet);
   Reponse.Chaine(u"Moi").B(true);
-  struct TCas {
-    const char16_t* Table;
-    TBytes Octets;
-  };
-  // In the order of their references.
-  const TCas Cas[] = {
+  return {
       {u"DOCJOINTETABLISSEMENT",
        TOctetsBloc().C(CanariArticle).C(9).W(DJ_Fichier).Chaine(u"Plan").Chaine(u"plan.pdf").C(cFichier).Octets()},
       {u"INTERNETINFOSDIVERSES", Actualite(10, tGI_Professeur, cProfesseur)},
@@ -202,14 +203,12 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcrive
        TOctetsBloc().C(CanariArticle).C(15).C(11).C(cClasse).Octet(InternetPublic_Classe).Octets()},
       {u"INTERNETREPONSEQUEST", Reponse.Octets()},
   };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(StringVersUtf8(C.Table));
-    TNetXi& Stockee = StockeeDe(Base, C.Table);
-    TRef<IErreur> Erreur;
-    LireArticles(Stockee, C.Octets, 1, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    EXPECT_EQ(EcrireArticle(Stockee, Stockee.GetTable()->NumeroDeIdent(C.Octets[4])), C.Octets);
-  }
+}
+
+TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  VerifierArticlesReecrits(Base, ArticlesCourants());
   const TypeInternetInfosDiverses A = Base.Xi().Table<TXiInternetInfosDiverses>()->Lire(1);
   EXPECT_EQ(A.NumeroIndividu, FProfesseur);
   EXPECT_EQ(A.GenreReponse, TypeGenreReponseInternetInfosDiverses::Enumere);
@@ -219,6 +218,55 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcrive
   EXPECT_EQ(Base.Xi().Table<TXiInternetRelationEvenementPublic>()->Lire(1).NumeroPublic, FClasse);
   EXPECT_TRUE(Base.Xi().Table<TXiInternetReponseQuest>()->Lire(1).ReponseEnumere.Contient(
       static_cast<TypeIntervalleDomaineHebdomadaire>(2)));
+}
+
+// A new base file keeps one article of each table with its author, publics, documents and
+// answers; the people and classes it names are kept by ident only.
+TEST_F(ActualitesInternetStockees, UneBaseFichierRelitChaqueTableALIdentique) {
+  TServicesConversionPublies Services;
+  RecenserInstanciateurNet(u"PROFESSEUR", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiProfesseur>(B, u"PROFESSEUR"); });
+  RecenserInstanciateurNet(u"RESPONSABLE",
+                           [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiResponsable>(B, u"RESPONSABLE"); });
+  RecenserInstanciateurNet(u"ELEVE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiEleve>(B, u"ELEVE"); });
+  RecenserInstanciateurNet(u"INSPECTEURPEDAGOGIQUE", [](TNetBaseDor* B) {
+    return InstancierIdentsEssai<TXiInspecteurPedagogique>(B, u"INSPECTEURPEDAGOGIQUE");
+  });
+  RecenserInstanciateurNet(u"CLASSE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiClasse>(B, u"CLASSE"); });
+  const auto Numero = [](const auto& ATable, Cardinal AIdent) { return ATable.NumeroDeIdent(AIdent); };
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("actualites.vlt"), ArticlesCourants(),
+      [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); },
+      [this](TBaseDorEssai& B) { Remplir(B); },
+      [&](TBaseDorEssai& Relue) {
+        TBaseXiVlt& X = Relue.Xi();
+        const auto& Actualites = *X.Table<TXiInternetInfosDiverses>();
+        const TypeInternetInfosDiverses A = Actualites.Lire(Numero(Actualites, 10));
+        EXPECT_EQ(A.NumeroIndividu, Numero(*X.Table<TXiProfesseur>(), cProfesseur));
+        EXPECT_EQ(A.NumeroCategorie, Numero(*X.Table<TXiInternetCategorie>(), cCategorie));
+        EXPECT_EQ(A.NumeroEnumere, Numero(*X.Table<TXiInternetEnumere>(), cEnumere));
+        EXPECT_EQ(A.Titre, u"Sortie au musée");
+        EXPECT_TRUE(A.ListePublics.Contient(InternetPublic_Parent) && A.ListePublics.Contient(InternetPublic_Eleve));
+        const auto& Evenements = *X.Table<TXiInternetEvenement>();
+        const TypeInternetEvenement E = Evenements.Lire(Numero(Evenements, 11));
+        EXPECT_EQ(E.GenreIndividu, tGI_Inspecteur);
+        EXPECT_EQ(E.NumeroIndividu, Numero(*X.Table<TXiInspecteurPedagogique>(), cInspecteur));
+        EXPECT_TRUE(E.Verrouille);
+        const auto& Documents = *X.Table<TXiInternetRelationEvenementDocJointEtablissement>();
+        const TypeInternetRelationEvenementDocJointEtablissement D = Documents.Lire(Numero(Documents, 13));
+        EXPECT_EQ(D.NumeroInternetEvenement, Numero(Evenements, 11));
+        EXPECT_EQ(D.NumeroDocJointEtablissement, Numero(*X.Table<TXiDocJointEtablissement>(), 9));
+        const auto& PublicsActualites = *X.Table<TXiInternetRelationActualitePublic>();
+        const TypeInternetRelationActualitePublic P = PublicsActualites.Lire(Numero(PublicsActualites, 14));
+        EXPECT_EQ(P.NumeroPublic, Numero(*X.Table<TXiResponsable>(), cResponsable));
+        EXPECT_TRUE(P.ActualiteLu);
+        const auto& PublicsEvenements = *X.Table<TXiInternetRelationEvenementPublic>();
+        EXPECT_EQ(PublicsEvenements.Lire(Numero(PublicsEvenements, 15)).NumeroPublic, Numero(*X.Table<TXiClasse>(), cClasse));
+        const auto& Reponses = *X.Table<TXiInternetReponseQuest>();
+        const TypeInternetReponseQuest R = Reponses.Lire(Numero(Reponses, 16));
+        EXPECT_EQ(R.NumeroEleve, Numero(*X.Table<TXiEleve>(), cEleve));
+        EXPECT_EQ(R.NumeroInternetInfosDiverses, Numero(Actualites, 10));
+        EXPECT_EQ(R.TexteReponse, u"Moi");
+      });
 }
 
 // The author: news by staff or teachers, events by inspectors too; the administration is no one;
