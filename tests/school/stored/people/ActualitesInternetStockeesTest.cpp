@@ -185,7 +185,7 @@ TEST_F(ActualitesInternetStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
 }
 
 // One current article of each table, in the order of their references.
-std::vector<TArticleStocke> ArticlesCourants() {
+std::vector<TArticleStocke> ArticlesActualites() {
   TOctetsBloc Reponse;
   Reponse.C(CanariArticle).C(16).C(10).C(cEleve).D(45002.25);
   for (Byte Octet : {0x06, 0, 0, 0, 0, 0, 0x80}) Reponse.Octet(Octet);
@@ -208,7 +208,7 @@ std::vector<TArticleStocke> ArticlesCourants() {
 TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
   TBaseDorEssai Base;
   Charger(Base, PQV_VELTRAC, {21});
-  VerifierArticlesReecrits(Base, ArticlesCourants());
+  VerifierArticlesReecrits(Base, ArticlesActualites());
   const TypeInternetInfosDiverses A = Base.Xi().Table<TXiInternetInfosDiverses>()->Lire(1);
   EXPECT_EQ(A.NumeroIndividu, FProfesseur);
   EXPECT_EQ(A.GenreReponse, TypeGenreReponseInternetInfosDiverses::Enumere);
@@ -234,7 +234,7 @@ TEST_F(ActualitesInternetStockees, UneBaseFichierRelitChaqueTableALIdentique) {
   RecenserInstanciateurNet(u"CLASSE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiClasse>(B, u"CLASSE"); });
   const auto Numero = [](const auto& ATable, Cardinal AIdent) { return ATable.NumeroDeIdent(AIdent); };
   VerifierAllerRetourFichier(
-      FDossier.Fichier("actualites.vlt"), ArticlesCourants(),
+      FDossier.Fichier("actualites.vlt"), ArticlesActualites(),
       [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); },
       [this](TBaseDorEssai& B) { Remplir(B); },
       [&](TBaseDorEssai& Relue) {

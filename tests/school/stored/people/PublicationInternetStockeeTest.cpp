@@ -81,7 +81,7 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
 
 // One current article of each table, in the order of their references, their idents from AIdent
 // on; the category's picture is the external file of ident 60.
-std::vector<TArticleStocke> ArticlesCourants(Cardinal AIdent, TypeOrigineCreationInternetCategorie AOrigine,
+std::vector<TArticleStocke> ArticlesMenus(Cardinal AIdent, TypeOrigineCreationInternetCategorie AOrigine,
                                              const String& ACategorie) {
   const Cardinal Aliment = AIdent, Repas = AIdent + 1, Enumere = AIdent + 4;
   return {
@@ -96,7 +96,7 @@ std::vector<TArticleStocke> ArticlesCourants(Cardinal AIdent, TypeOrigineCreatio
 }
 
 // The categories' picture of ident 60.
-void CreerImage(TBaseDorEssai& ABase) {
+void CreerImageCategories(TBaseDorEssai& ABase) {
   TypeFichierExterne Image{};
   Image.Ident = 60;
   Image.Genre = 6;
@@ -107,8 +107,8 @@ void CreerImage(TBaseDorEssai& ABase) {
 TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
   TBaseDorEssai Base;
   Charger(Base, PQV_VELTRAC, {21});
-  CreerImage(Base);
-  VerifierArticlesReecrits(Base, ArticlesCourants(1, OCIC_Pre_Sorties, u"Sorties"));
+  CreerImageCategories(Base);
+  VerifierArticlesReecrits(Base, ArticlesMenus(1, OCIC_Pre_Sorties, u"Sorties"));
   EXPECT_EQ(Base.Xi().Table<TXiInternetCategorie>()->Lire(1).NumeroFichierExterne, 1u);
 }
 
@@ -117,8 +117,8 @@ TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcrive
 TEST_F(PublicationInternetStockee, UneBaseFichierRelitChaqueTableALIdentique) {
   TServicesConversionPublies Services;
   const auto Configurer = [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); };
-  VerifierAllerRetourFichier(FDossier.Fichier("menus.vlt"), ArticlesCourants(101, OCIC_Utilisateur, u"Voyages"),
-                             Configurer, &CreerImage, [](TBaseDorEssai& Relue) {
+  VerifierAllerRetourFichier(FDossier.Fichier("menus.vlt"), ArticlesMenus(101, OCIC_Utilisateur, u"Voyages"),
+                             Configurer, &CreerImageCategories, [](TBaseDorEssai& Relue) {
                                TBaseXiVlt& X = Relue.Xi();
                                const auto& Relations = *X.Table<TXiInternetRelationRepasAliment>();
                                const TypeInternetRelationRepasAliment R = Relations.Lire(Relations.NumeroDeIdent(103));
