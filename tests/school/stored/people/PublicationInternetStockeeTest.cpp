@@ -2,6 +2,7 @@
 // each base gets, the current records read and written back alike, the older records converted
 // (the categories' origins recovered from their default names), and the four built-in
 // categories found, adopted or created with their pictures.
+#include <array>
 #include <filesystem>
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
@@ -187,6 +188,62 @@ TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
     LireArticles(StockeeDe(Base, u"INTERNETLISTEREPONSE"), OctetsChampParChamp(N), 1, Erreur);
     EXPECT_TRUE(Erreur);  // no list of ident 0: the required reference is reported
     EXPECT_EQ(Base.Xi().Table<TXiInternetListeReponse>()->Lire(1).Texte, u"Peut-être");
+  }
+}
+
+// A food, a meal, an answer list and one of its answers in each older size: this product's below
+// 11 (aligned, counted ANSI texts, no marker) and any base's below 20 (packed, short texts) read
+// alike.
+TEST_F(PublicationInternetStockee, LesMenusEtListesDeChaqueTailleAncienneSontConvertis) {
+  struct TCas {
+    std::initializer_list<Byte> Version;
+    TBytes Aliment, Repas, Enumere, Reponse;
+    std::array<size_t, 4> Tailles;  // of the records, after the marker when there is one
+    size_t Marqueur;
+  };
+  TOctetsBloc AlimentVlt, RepasVlt, EnumereVlt, ReponseVlt, AlimentDor, RepasDor, EnumereDor, ReponseDor;
+  ChaineCourteAnsi<100>(AlimentVlt.C(7), u"Pâtes").Octet(PlatPrincipal).Octet(0).Octet(0);
+  ChaineCourteAnsi<150>(RepasVlt.C(8).C(0).D(45000), u"Déjeuner").B(true);
+  ChaineCourteAnsi<20>(EnumereVlt.C(9), u"Oui ou non").B(true).Octet(0).Octet(0);
+  ChaineCourteAnsi<30>(ReponseVlt.C(10).C(9).C(2), u"Non").Octet(0);
+  ChaineCourte<100>(AlimentDor.C(CanariArticle).C(7), u"Pâtes").Octet(PlatPrincipal);
+  ChaineCourte<150>(RepasDor.C(CanariArticle).C(8).D(45000), u"Déjeuner").B(true);
+  ChaineCourte<20>(EnumereDor.C(CanariArticle).C(9), u"Oui ou non").B(true);
+  ChaineCourte<30>(ReponseDor.C(CanariArticle).C(10).C(9).C(2), u"Non");
+  const TCas Cas[] = {
+      {{10}, AlimentVlt.Octets(), RepasVlt.Octets(), EnumereVlt.Octets(), ReponseVlt.Octets(), {108, 168, 28, 44}, 0},
+      {{19}, AlimentDor.Octets(), RepasDor.Octets(), EnumereDor.Octets(), ReponseDor.Octets(), {207, 315, 47, 74}, 4},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(static_cast<int>(*C.Version.begin()));
+    TBaseDorEssai Base;
+    Charger(Base, PQV_VELTRAC, C.Version);
+    const std::pair<const char16_t*, const TBytes*> Articles[] = {{u"INTERNETALIMENT", &C.Aliment},
+                                                                  {u"INTERNETREPAS", &C.Repas},
+                                                                  {u"INTERNETENUMERE", &C.Enumere},
+                                                                  {u"INTERNETLISTEREPONSE", &C.Reponse}};
+    for (size_t I = 0; I < 4; ++I) {
+      ASSERT_EQ(Articles[I].second->size(), C.Marqueur + C.Tailles[I]);
+      TRef<IErreur> Erreur;
+      LireArticles(StockeeDe(Base, Articles[I].first), *Articles[I].second, 1, Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(Articles[I].first) << " " << StringVersUtf8(MessagesErreur(Erreur.get()));
+    }
+    TBaseXiVlt& X = Base.Xi();
+    const TypeInternetAliment A = X.Table<TXiInternetAliment>()->Lire(1);
+    EXPECT_EQ(A.Ident, 7u);
+    EXPECT_EQ(A.Nom, u"Pâtes");
+    EXPECT_EQ(A.Plat, PlatPrincipal);
+    const TypeInternetRepas R = X.Table<TXiInternetRepas>()->Lire(1);
+    EXPECT_EQ(R.Date, 45000);
+    EXPECT_EQ(R.Nom, u"Déjeuner");
+    EXPECT_TRUE(R.Publie);
+    const TypeInternetEnumere E = X.Table<TXiInternetEnumere>()->Lire(1);
+    EXPECT_EQ(E.Nom, u"Oui ou non");
+    EXPECT_TRUE(E.ChoixMultiple);
+    const TypeInternetListeReponse L = X.Table<TXiInternetListeReponse>()->Lire(1);
+    EXPECT_EQ(L.NumeroEnumere, 1u);
+    EXPECT_EQ(L.RangAffiche, 2u);
+    EXPECT_EQ(L.Texte, u"Non");
   }
 }
 
