@@ -3,6 +3,9 @@
 // written back alike, the author and the publics in the table of their genre (the genres each
 // kind of publication accepts), and the older records converted.
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
@@ -426,6 +429,98 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsAnciensSontConvertis) {
     EXPECT_EQ(E.IdentKRTSession, 12u);
     EXPECT_EQ(E.NumeroIndividu, 0u);
     EXPECT_FALSE(E.Verrouille);
+  }
+}
+
+// The raw bytes of an aligned record of the oldest layouts, its padding zero.
+template <class TNet>
+TBytes OctetsAlignes(const std::function<void(TNet&)>& ARemplir) {
+  TNet N;
+  std::memset(static_cast<void*>(&N), 0, sizeof N);
+  ARemplir(N);
+  const Byte* Debut = reinterpret_cast<const Byte*>(&N);
+  return TBytes(Debut, Debut + sizeof N);
+}
+
+// News, events and answers of the older sizes not read above: no author before 21, the older
+// texts empty, the answer's student and news item found by ident.
+TEST_F(ActualitesInternetStockees, LesAutresTaillesAnciennesSontConverties) {
+  TBytes Actualite62 = Actualite(10, tGI_Professeur, cProfesseur);
+  Actualite62.resize(Actualite62.size() - 5);
+  TBytes Evenement56 = Evenement(11, tGI_Inspecteur, cInspecteur);
+  Evenement56.resize(Evenement56.size() - 6);
+  TypeNetInternetInfosDiversesVLTAvant12_0_0 Actualite1369{};
+  Actualite1369.Ident = 10;
+  Actualite1369.IdentCategorie = cCategorie;
+  Actualite1369.IdentEnumere = cEnumere;
+  Actualite1369.Titre = TypeChaineCourte254(u"Kermesse");
+  Actualite1369.Signataire = TypeChaineCourte150(u"La direction");
+  Actualite1369.IdentTexteQuestion = 5;
+  Actualite1369.ListePublics = TypeListeInternetPublics{InternetPublic_Classe};
+  const TBytes Evenement336 = OctetsAlignes<TypeNetInternetEvenementVLTAvant11_0_0>([](auto& N) {
+    N.Ident = 11;
+    N.Titre.Affecter(u"Fête");
+    N.Commentaire.Affecter(u"Cour");
+    N.Publie = true;
+  });
+  const TBytes Reponse40 = OctetsAlignes<TypeNetInternetReponseQuestVLTAvant11_0_0>([](auto& N) {
+    N.Ident = 16;
+    N.IdentInternetInfosDiverses = 10;
+    N.IdentEleve = cEleve;
+    N.IdentTexteReponse = 4;
+    N.ReponseSurInternet = true;
+  });
+  struct TCas {
+    std::initializer_list<Byte> Version;
+    TypeProduitQuorvale Produit;
+    const char16_t* Table;
+    TBytes Octets;
+  };
+  const TCas Cas[] = {
+      {{12}, PQV_VELTRAC, u"INTERNETINFOSDIVERSES", Actualite62},
+      {{11, 5}, PQV_VELTRAC, u"INTERNETINFOSDIVERSES", OctetsChampParChamp(Actualite1369)},
+      {{20, 0, 0, 0}, PQV_DORVAN, u"INTERNETEVENEMENT", Evenement56},
+      {{10}, PQV_VELTRAC, u"INTERNETEVENEMENT", Evenement336},
+      {{10}, PQV_VELTRAC, u"INTERNETREPONSEQUEST", Reponse40},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Table) + " " + std::to_string(*C.Version.begin()));
+    TBaseDorEssai Base;
+    Charger(Base, C.Produit, C.Version);
+    TBaseXiVlt& X = Base.Xi();
+    if (C.Table == std::u16string_view(u"INTERNETREPONSEQUEST")) {
+      TypeInternetInfosDiverses A{};
+      A.Ident = 10;
+      A.NumeroCategorie = FCategorie;
+      X.Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(A);
+    }
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, C.Table), C.Octets, 1, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    const TNetXi& Stockee = StockeeDe(Base, C.Table);
+    ASSERT_EQ(Stockee.GetTable()->NombreArticles(), 1u);
+    if (C.Table == std::u16string_view(u"INTERNETINFOSDIVERSES")) {
+      const TypeInternetInfosDiverses A = X.Table<TXiInternetInfosDiverses>()->Lire(1);
+      EXPECT_EQ(A.NumeroCategorie, FCategorie);
+      EXPECT_EQ(A.GenreIndividu, tGI_Administratif);
+      EXPECT_EQ(A.NumeroIndividu, 0u);
+      EXPECT_EQ(A.TexteQuestion, *C.Version.begin() == 12 ? u"Choisissez" : u"");
+      EXPECT_EQ(A.Signataire, u"La direction");
+      EXPECT_EQ(A.Titre, *C.Version.begin() == 12 ? u"Sortie au musée" : u"Kermesse");
+    } else if (C.Table == std::u16string_view(u"INTERNETEVENEMENT")) {
+      const TypeInternetEvenement E = X.Table<TXiInternetEvenement>()->Lire(1);
+      EXPECT_EQ(E.NumeroIndividu, 0u);
+      EXPECT_FALSE(E.Verrouille);
+      EXPECT_TRUE(E.Publie);
+      EXPECT_EQ(E.Titre, C.Produit == PQV_DORVAN ? u"Conseil de classe" : u"Fête");
+      EXPECT_EQ(E.Commentaire, C.Produit == PQV_DORVAN ? u"Salle 12" : u"Cour");
+    } else {
+      const TypeInternetReponseQuest R = X.Table<TXiInternetReponseQuest>()->Lire(1);
+      EXPECT_EQ(R.NumeroEleve, FEleve);
+      EXPECT_EQ(R.NumeroInternetInfosDiverses, 1u);
+      EXPECT_EQ(R.TexteReponse, u"");
+      EXPECT_TRUE(R.ReponseSurInternet);
+    }
   }
 }
 
