@@ -227,14 +227,11 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcrive
 // answers; the people and classes it names are kept by ident only.
 TEST_F(ActualitesInternetStockees, UneBaseFichierRelitChaqueTableALIdentique) {
   TServicesConversionPublies Services;
-  RecenserInstanciateurNet(u"PROFESSEUR", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiProfesseur>(B, u"PROFESSEUR"); });
-  RecenserInstanciateurNet(u"RESPONSABLE",
-                           [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiResponsable>(B, u"RESPONSABLE"); });
-  RecenserInstanciateurNet(u"ELEVE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiEleve>(B, u"ELEVE"); });
-  RecenserInstanciateurNet(u"INSPECTEURPEDAGOGIQUE", [](TNetBaseDor* B) {
-    return InstancierIdentsEssai<TXiInspecteurPedagogique>(B, u"INSPECTEURPEDAGOGIQUE");
-  });
-  RecenserInstanciateurNet(u"CLASSE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiClasse>(B, u"CLASSE"); });
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  RecenserIdentsEssai<TXiResponsable>(u"RESPONSABLE");
+  RecenserIdentsEssai<TXiEleve>(u"ELEVE");
+  RecenserIdentsEssai<TXiInspecteurPedagogique>(u"INSPECTEURPEDAGOGIQUE");
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
   const auto Numero = [](const auto& ATable, Cardinal AIdent) { return ATable.NumeroDeIdent(AIdent); };
   VerifierAllerRetourFichier(
       FDossier.Fichier("actualites.vlt"), ArticlesActualites(),

@@ -163,10 +163,9 @@ TEST_F(LettresStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentiq
 // a letter sent from it, the people it names kept by ident only.
 TEST_F(LettresStockees, UneBaseFichierRelitChaqueTableALIdentique) {
   TServicesConversionPublies Services;
-  RecenserInstanciateurNet(u"PROFESSEUR", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiProfesseur>(B, u"PROFESSEUR"); });
-  RecenserInstanciateurNet(u"RESPONSABLE",
-                           [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiResponsable>(B, u"RESPONSABLE"); });
-  RecenserInstanciateurNet(u"ELEVE", [](TNetBaseDor* B) { return InstancierIdentsEssai<TXiEleve>(B, u"ELEVE"); });
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  RecenserIdentsEssai<TXiResponsable>(u"RESPONSABLE");
+  RecenserIdentsEssai<TXiEleve>(u"ELEVE");
   VerifierAllerRetourFichier(
       FDossier.Fichier("lettres.vlt"), ArticlesLettres(), [this](TBaseDorEssai& B) { Configurer(B); },
       [this](TBaseDorEssai& B) { Remplir(B); },
