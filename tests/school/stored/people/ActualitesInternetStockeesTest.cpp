@@ -3,9 +3,13 @@
 // written back alike, the author and the publics in the table of their genre (the genres each
 // kind of publication accepts), and the older records converted.
 #include <cstring>
+#include <functional>
+#include <string>
+#include <string_view>
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/people/ServicesConversionEssai.h"
 #include "core/base/Chaines.h"
 #include "school/stored/people/ConversionsPublicationInternet.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -22,6 +26,7 @@
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
 #include "school/tables/contacts/TableDor_InternetInfosDiverses.h"
 #include "school/tables/contacts/TableDor_InternetRelationActualitePublic.h"
+#include "school/tables/contacts/TableDor_InternetRelationEvenementDocJointEtablissement.h"
 #include "school/tables/contacts/TableDor_InternetRelationEvenementPublic.h"
 #include "school/tables/contacts/TableDor_InternetReponseQuest.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -47,8 +52,13 @@ class ActualitesInternetStockees : public StoreTest {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
+  void TearDown() override { RetablirInstanciateursNetDor(); }
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
     ABase.Charger(AProduit, AVersion);
+    Remplir(ABase);
+  }
+  // The articles the records refer to.
+  void Remplir(TBaseDorEssai& ABase) {
     TBaseXiDor& X = ABase.Xi();
     FProfesseur = Creer<TXiProfesseur>(X, cProfesseur);
     FResponsable = Creer<TXiResponsable>(X, cResponsable);
@@ -177,19 +187,13 @@ TEST_F(ActualitesInternetStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   });
 }
 
-TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
-  TBaseDorEssai Base;
-  Charger(Base, PQV_VELTRAC, {21});
+// One current article of each table, in the order of their references.
+std::vector<TArticleStocke> ArticlesActualites() {
   TOctetsBloc Reponse;
   Reponse.C(CanariArticle).C(16).C(10).C(cEleve).D(45002.25);
   for (Byte Octet : {0x06, 0, 0, 0, 0, 0, 0x80}) Reponse.Octet(Octet);
   Reponse.Chaine(u"Moi").B(true);
-  struct TCas {
-    const char16_t* Table;
-    TBytes Octets;
-  };
-  // In the order of their references.
-  const TCas Cas[] = {
+  return {
       {u"DOCJOINTETABLISSEMENT",
        TOctetsBloc().C(CanariArticle).C(9).W(DJ_Fichier).Chaine(u"Plan").Chaine(u"plan.pdf").C(cFichier).Octets()},
       {u"INTERNETINFOSDIVERSES", Actualite(10, tGI_Professeur, cProfesseur)},
@@ -202,14 +206,12 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcrive
        TOctetsBloc().C(CanariArticle).C(15).C(11).C(cClasse).Octet(InternetPublic_Classe).Octets()},
       {u"INTERNETREPONSEQUEST", Reponse.Octets()},
   };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(StringVersUtf8(C.Table));
-    TNetXi& Stockee = StockeeDe(Base, C.Table);
-    TRef<IErreur> Erreur;
-    LireArticles(Stockee, C.Octets, 1, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    EXPECT_EQ(EcrireArticle(Stockee, Stockee.GetTable()->NumeroDeIdent(C.Octets[4])), C.Octets);
-  }
+}
+
+TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  VerifierArticlesReecrits(Base, ArticlesActualites());
   const TypeInternetInfosDiverses A = Base.Xi().Table<TXiInternetInfosDiverses>()->Lire(1);
   EXPECT_EQ(A.NumeroIndividu, FProfesseur);
   EXPECT_EQ(A.GenreReponse, TypeGenreReponseInternetInfosDiverses::Enumere);
@@ -219,6 +221,52 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsCourantsSeRelisentEtSEcrive
   EXPECT_EQ(Base.Xi().Table<TXiInternetRelationEvenementPublic>()->Lire(1).NumeroPublic, FClasse);
   EXPECT_TRUE(Base.Xi().Table<TXiInternetReponseQuest>()->Lire(1).ReponseEnumere.Contient(
       static_cast<TypeIntervalleDomaineHebdomadaire>(2)));
+}
+
+// A new base file keeps one article of each table with its author, publics, documents and
+// answers; the people and classes it names are kept by ident only.
+TEST_F(ActualitesInternetStockees, UneBaseFichierRelitChaqueTableALIdentique) {
+  TServicesConversionPublies Services;
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  RecenserIdentsEssai<TXiResponsable>(u"RESPONSABLE");
+  RecenserIdentsEssai<TXiEleve>(u"ELEVE");
+  RecenserIdentsEssai<TXiInspecteurPedagogique>(u"INSPECTEURPEDAGOGIQUE");
+  RecenserIdentsEssai<TXiClasse>(u"CLASSE");
+  const auto Numero = [](const auto& ATable, Cardinal AIdent) { return ATable.NumeroDeIdent(AIdent); };
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("actualites.vlt"), ArticlesActualites(),
+      [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); },
+      [this](TBaseDorEssai& B) { Remplir(B); },
+      [&](TBaseDorEssai& Relue) {
+        TBaseXiVlt& X = Relue.Xi();
+        const auto& Actualites = *X.Table<TXiInternetInfosDiverses>();
+        const TypeInternetInfosDiverses A = Actualites.Lire(Numero(Actualites, 10));
+        EXPECT_EQ(A.NumeroIndividu, Numero(*X.Table<TXiProfesseur>(), cProfesseur));
+        EXPECT_EQ(A.NumeroCategorie, Numero(*X.Table<TXiInternetCategorie>(), cCategorie));
+        EXPECT_EQ(A.NumeroEnumere, Numero(*X.Table<TXiInternetEnumere>(), cEnumere));
+        EXPECT_EQ(A.Titre, u"Sortie au musée");
+        EXPECT_TRUE(A.ListePublics.Contient(InternetPublic_Parent) && A.ListePublics.Contient(InternetPublic_Eleve));
+        const auto& Evenements = *X.Table<TXiInternetEvenement>();
+        const TypeInternetEvenement E = Evenements.Lire(Numero(Evenements, 11));
+        EXPECT_EQ(E.GenreIndividu, tGI_Inspecteur);
+        EXPECT_EQ(E.NumeroIndividu, Numero(*X.Table<TXiInspecteurPedagogique>(), cInspecteur));
+        EXPECT_TRUE(E.Verrouille);
+        const auto& Documents = *X.Table<TXiInternetRelationEvenementDocJointEtablissement>();
+        const TypeInternetRelationEvenementDocJointEtablissement D = Documents.Lire(Numero(Documents, 13));
+        EXPECT_EQ(D.NumeroInternetEvenement, Numero(Evenements, 11));
+        EXPECT_EQ(D.NumeroDocJointEtablissement, Numero(*X.Table<TXiDocJointEtablissement>(), 9));
+        const auto& PublicsActualites = *X.Table<TXiInternetRelationActualitePublic>();
+        const TypeInternetRelationActualitePublic P = PublicsActualites.Lire(Numero(PublicsActualites, 14));
+        EXPECT_EQ(P.NumeroPublic, Numero(*X.Table<TXiResponsable>(), cResponsable));
+        EXPECT_TRUE(P.ActualiteLu);
+        const auto& PublicsEvenements = *X.Table<TXiInternetRelationEvenementPublic>();
+        EXPECT_EQ(PublicsEvenements.Lire(Numero(PublicsEvenements, 15)).NumeroPublic, Numero(*X.Table<TXiClasse>(), cClasse));
+        const auto& Reponses = *X.Table<TXiInternetReponseQuest>();
+        const TypeInternetReponseQuest R = Reponses.Lire(Numero(Reponses, 16));
+        EXPECT_EQ(R.NumeroEleve, Numero(*X.Table<TXiEleve>(), cEleve));
+        EXPECT_EQ(R.NumeroInternetInfosDiverses, Numero(Actualites, 10));
+        EXPECT_EQ(R.TexteReponse, u"Moi");
+      });
 }
 
 // The author: news by staff or teachers, events by inspectors too; the administration is no one;
@@ -378,6 +426,98 @@ TEST_F(ActualitesInternetStockees, LesEnregistrementsAnciensSontConvertis) {
     EXPECT_EQ(E.IdentKRTSession, 12u);
     EXPECT_EQ(E.NumeroIndividu, 0u);
     EXPECT_FALSE(E.Verrouille);
+  }
+}
+
+// The raw bytes of an aligned record of the oldest layouts, its padding zero.
+template <class TNet>
+TBytes OctetsAlignes(const std::function<void(TNet&)>& ARemplir) {
+  TNet N;
+  std::memset(static_cast<void*>(&N), 0, sizeof N);
+  ARemplir(N);
+  const Byte* Debut = reinterpret_cast<const Byte*>(&N);
+  return TBytes(Debut, Debut + sizeof N);
+}
+
+// News, events and answers of the older sizes not read above: no author before 21, the older
+// texts empty, the answer's student and news item found by ident.
+TEST_F(ActualitesInternetStockees, LesAutresTaillesAnciennesSontConverties) {
+  TBytes Actualite62 = Actualite(10, tGI_Professeur, cProfesseur);
+  Actualite62.resize(Actualite62.size() - 5);
+  TBytes Evenement56 = Evenement(11, tGI_Inspecteur, cInspecteur);
+  Evenement56.resize(Evenement56.size() - 6);
+  TypeNetInternetInfosDiversesVLTAvant12_0_0 Actualite1369{};
+  Actualite1369.Ident = 10;
+  Actualite1369.IdentCategorie = cCategorie;
+  Actualite1369.IdentEnumere = cEnumere;
+  Actualite1369.Titre = TypeChaineCourte254(u"Kermesse");
+  Actualite1369.Signataire = TypeChaineCourte150(u"La direction");
+  Actualite1369.IdentTexteQuestion = 5;
+  Actualite1369.ListePublics = TypeListeInternetPublics{InternetPublic_Classe};
+  const TBytes Evenement336 = OctetsAlignes<TypeNetInternetEvenementVLTAvant11_0_0>([](auto& N) {
+    N.Ident = 11;
+    N.Titre.Affecter(u"Fête");
+    N.Commentaire.Affecter(u"Cour");
+    N.Publie = true;
+  });
+  const TBytes Reponse40 = OctetsAlignes<TypeNetInternetReponseQuestVLTAvant11_0_0>([](auto& N) {
+    N.Ident = 16;
+    N.IdentInternetInfosDiverses = 10;
+    N.IdentEleve = cEleve;
+    N.IdentTexteReponse = 4;
+    N.ReponseSurInternet = true;
+  });
+  struct TCas {
+    std::initializer_list<Byte> Version;
+    TypeProduitQuorvale Produit;
+    const char16_t* Table;
+    TBytes Octets;
+  };
+  const TCas Cas[] = {
+      {{12}, PQV_VELTRAC, u"INTERNETINFOSDIVERSES", Actualite62},
+      {{11, 5}, PQV_VELTRAC, u"INTERNETINFOSDIVERSES", OctetsChampParChamp(Actualite1369)},
+      {{20, 0, 0, 0}, PQV_DORVAN, u"INTERNETEVENEMENT", Evenement56},
+      {{10}, PQV_VELTRAC, u"INTERNETEVENEMENT", Evenement336},
+      {{10}, PQV_VELTRAC, u"INTERNETREPONSEQUEST", Reponse40},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(StringVersUtf8(C.Table) + " " + std::to_string(*C.Version.begin()));
+    TBaseDorEssai Base;
+    Charger(Base, C.Produit, C.Version);
+    TBaseXiVlt& X = Base.Xi();
+    if (C.Table == std::u16string_view(u"INTERNETREPONSEQUEST")) {
+      TypeInternetInfosDiverses A{};
+      A.Ident = 10;
+      A.NumeroCategorie = FCategorie;
+      X.Table<TXiInternetInfosDiverses>()->CreerArticleSansControle(A);
+    }
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, C.Table), C.Octets, 1, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    const TNetXi& Stockee = StockeeDe(Base, C.Table);
+    ASSERT_EQ(Stockee.GetTable()->NombreArticles(), 1u);
+    if (C.Table == std::u16string_view(u"INTERNETINFOSDIVERSES")) {
+      const TypeInternetInfosDiverses A = X.Table<TXiInternetInfosDiverses>()->Lire(1);
+      EXPECT_EQ(A.NumeroCategorie, FCategorie);
+      EXPECT_EQ(A.GenreIndividu, tGI_Administratif);
+      EXPECT_EQ(A.NumeroIndividu, 0u);
+      EXPECT_EQ(A.TexteQuestion, *C.Version.begin() == 12 ? u"Choisissez" : u"");
+      EXPECT_EQ(A.Signataire, u"La direction");
+      EXPECT_EQ(A.Titre, *C.Version.begin() == 12 ? u"Sortie au musée" : u"Kermesse");
+    } else if (C.Table == std::u16string_view(u"INTERNETEVENEMENT")) {
+      const TypeInternetEvenement E = X.Table<TXiInternetEvenement>()->Lire(1);
+      EXPECT_EQ(E.NumeroIndividu, 0u);
+      EXPECT_FALSE(E.Verrouille);
+      EXPECT_TRUE(E.Publie);
+      EXPECT_EQ(E.Titre, C.Produit == PQV_DORVAN ? u"Conseil de classe" : u"Fête");
+      EXPECT_EQ(E.Commentaire, C.Produit == PQV_DORVAN ? u"Salle 12" : u"Cour");
+    } else {
+      const TypeInternetReponseQuest R = X.Table<TXiInternetReponseQuest>()->Lire(1);
+      EXPECT_EQ(R.NumeroEleve, FEleve);
+      EXPECT_EQ(R.NumeroInternetInfosDiverses, 1u);
+      EXPECT_EQ(R.TexteReponse, u"");
+      EXPECT_TRUE(R.ReponseSurInternet);
+    }
   }
 }
 

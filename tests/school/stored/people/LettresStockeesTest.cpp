@@ -33,11 +33,20 @@ class LettresStockees : public StoreTest {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
-  // A base of that kind and version whose templates (genre 2) and sent letters (genre 3) live
-  // under the test's folder, holding teacher 1, guardian 2, student 3 and staff member 4 (idents).
+  // A base of that kind and version whose templates (genre 2), sent letters (genre 3) and web
+  // categories' pictures (genre 6) live under the test's folder, holding teacher 1, guardian 2,
+  // student 3 and staff member 4 (idents).
   void Charger(TBaseDorEssai& ABase, TypeProduitQuorvale AProduit, std::initializer_list<Byte> AVersion) {
-    ConfigurerGenresFichiersExternes(ABase, {{2, Modeles()}, {3, FDossier.Chemin() / "envoyees"}});
+    Configurer(ABase);
     ABase.Charger(AProduit, AVersion);
+    Remplir(ABase);
+  }
+  void TearDown() override { RetablirInstanciateursNetDor(); }
+  void Configurer(TBaseDorEssai& ABase) {
+    ConfigurerGenresFichiersExternes(
+        ABase, {{2, Modeles()}, {3, FDossier.Chemin() / "envoyees"}, {6, FDossier.Chemin() / "images"}});
+  }
+  void Remplir(TBaseDorEssai& ABase) {
     TypeProfesseur Professeur{};
     Professeur.Ident = 1;
     FProfesseur = ABase.Xi().Table<TXiProfesseur>()->CreerArticleSansControle(Professeur);
@@ -104,44 +113,74 @@ TEST_F(LettresStockees, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion) {
   });
 }
 
-TEST_F(LettresStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
-  TBaseDorEssai Base;
-  Charger(Base, PQV_VELTRAC, {21});
+// A current template of ident 40 on the external file of ident 30.
+TBytes LettreTypeCourante() {
   TOctetsBloc Type;
   Type.C(CanariArticle).C(40).I(OCLT_Pre_ProfMotDePasse).Chaine(u"Mot de passe").I(CM_MotDePasse).C(0).C(0).C(30);
   Type.D(45000.25).I(GIM_Professeur).I(GIM_Professeur).B(true).Octet(8).C(2).B(true).C(0);
-  TRef<IErreur> Erreur;
-  LireArticles(StockeeDe(Base, u"LETTRETYPE"), Type.Octets(), 1, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  return Type.Octets();
+}
+// A current letter of ident 50, from that template, sent to guardian 2 about student 3.
+TBytes LettreEnvoyeeCourante() {
+  TOctetsBloc Envoi;
+  Envoi.C(CanariArticle).C(50).I(GIM_Responsable).Chaine(u"DUPONT Anne").C(2).I(GIM_Eleve).Chaine(u"DUPONT Léa");
+  Envoi.Chaine(u"3A").C(3).I(CM_Absence).D(45001.5).C(30).Chaine(u"Mot de passe").C(40).Octet(PQV_VELTRAC).C(0);
+  Envoi.Octet(3);
+  return Envoi.Octets();
+}
+std::vector<TArticleStocke> ArticlesLettres() {
+  return {{u"LETTRETYPE", LettreTypeCourante()}, {u"LETTREENVOYEE", LettreEnvoyeeCourante()}};
+}
+
+TEST_F(LettresStockees, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  VerifierArticlesReecrits(Base, ArticlesLettres());
   const TypeLettreTypeCP L = Modele(Base, 40);
   EXPECT_EQ(L.Libelle, u"Mot de passe");
   EXPECT_EQ(L.NumeroFichierExterne, FFichier);
   EXPECT_TRUE(L.EstExtrait);
   EXPECT_TRUE(L.ProduitsUtilisateurs.Contient(PQV_VELTRAC));
   const Cardinal NumeroType = Base.Xi().Table<TXiLettreType>()->NumeroDeIdent(40);
-  EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"LETTRETYPE"), NumeroType), Type.Octets());
 
   // A guardian's letter about a student, then one whose recipient's kind is unknown: its
   // recipient stays 0, its target is still found.
-  TOctetsBloc Envoi;
-  Envoi.C(CanariArticle).C(50).I(GIM_Responsable).Chaine(u"DUPONT Anne").C(2).I(GIM_Eleve).Chaine(u"DUPONT Léa");
-  Envoi.Chaine(u"3A").C(3).I(CM_Absence).D(45001.5).C(30).Chaine(u"Mot de passe").C(40).Octet(PQV_VELTRAC).C(0);
-  Envoi.Octet(3);
-  TOctetsBloc Inconnu;
-  Inconnu.C(CanariArticle).C(51).I(9).Chaine(u"?").C(2).I(GIM_Professeur).Chaine(u"").Chaine(u"").C(1).I(0);
-  Inconnu.D(0).C(30).Chaine(u"").C(0).Octet(PQV_KRT).C(0).Octet(1);
-  LireArticles(StockeeDe(Base, u"LETTREENVOYEE"), Envoi.Octets(), 1, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
   const TypeLettreEnvoyeeCP E = Envoyee(Base, 50);
   EXPECT_EQ(E.NumeroDestinataire, FResponsable);
   EXPECT_EQ(E.NumeroCible, FEleve);
   EXPECT_EQ(E.NumeroLettreType, NumeroType);
   EXPECT_TRUE(E.Media.Contient(MLE_Lettre) && E.Media.Contient(MLE_Courriel));
-  const Cardinal NumeroEnvoi = Base.Xi().Table<TXiLettreEnvoyee>()->NumeroDeIdent(50);
-  EXPECT_EQ(EcrireArticle(StockeeDe(Base, u"LETTREENVOYEE"), NumeroEnvoi), Envoi.Octets());
+  TRef<IErreur> Erreur;
+  TOctetsBloc Inconnu;
+  Inconnu.C(CanariArticle).C(51).I(9).Chaine(u"?").C(2).I(GIM_Professeur).Chaine(u"").Chaine(u"").C(1).I(0);
+  Inconnu.D(0).C(30).Chaine(u"").C(0).Octet(PQV_KRT).C(0).Octet(1);
   LireArticles(StockeeDe(Base, u"LETTREENVOYEE"), Inconnu.Octets(), 1, Erreur);
   EXPECT_EQ(Envoyee(Base, 51).NumeroDestinataire, 0u);
   EXPECT_EQ(Envoyee(Base, 51).NumeroCible, FProfesseur);
+}
+
+// A new base file of this product (no model file in its templates' folder) keeps a template and
+// a letter sent from it, the people it names kept by ident only.
+TEST_F(LettresStockees, UneBaseFichierRelitChaqueTableALIdentique) {
+  TServicesConversionPublies Services;
+  RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
+  RecenserIdentsEssai<TXiResponsable>(u"RESPONSABLE");
+  RecenserIdentsEssai<TXiEleve>(u"ELEVE");
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("lettres.vlt"), ArticlesLettres(), [this](TBaseDorEssai& B) { Configurer(B); },
+      [this](TBaseDorEssai& B) { Remplir(B); },
+      [](TBaseDorEssai& Relue) {
+        TBaseXiVlt& X = Relue.Xi();
+        const TypeLettreTypeCP L = Modele(Relue, 40);
+        EXPECT_EQ(L.Libelle, u"Mot de passe");
+        EXPECT_EQ(X.Table<TXiFichierExterne>()->Lire(L.NumeroFichierExterne).CheminRelatif, u"A.COU");
+        const TypeLettreEnvoyeeCP E = Envoyee(Relue, 50);
+        EXPECT_EQ(E.NumeroLettreType, X.Table<TXiLettreType>()->NumeroDeIdent(40));
+        EXPECT_EQ(E.NumeroDestinataire, X.Table<TXiResponsable>()->NumeroDeIdent(2));
+        EXPECT_EQ(E.NumeroCible, X.Table<TXiEleve>()->NumeroDeIdent(3));
+        EXPECT_EQ(E.NumeroFichierExterne, L.NumeroFichierExterne);
+        EXPECT_EQ(E.NomCible, u"DUPONT Léa");
+      });
 }
 
 // The eight-value kinds of the layouts of 16 to 19.

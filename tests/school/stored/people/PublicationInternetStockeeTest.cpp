@@ -2,6 +2,7 @@
 // each base gets, the current records read and written back alike, the older records converted
 // (the categories' origins recovered from their default names), and the four built-in
 // categories found, adopted or created with their pictures.
+#include <array>
 #include <filesystem>
 
 #include "tests/support/school/stored/core/AideLectureEleve.h"
@@ -79,38 +80,61 @@ TEST_F(PublicationInternetStockee, ChaqueBaseALeLayoutDeSonProduitEtDeSaVersion)
   });
 }
 
-TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
-  TBaseDorEssai Base;
-  Charger(Base, PQV_VELTRAC, {21});
+// One current article of each table, in the order of their references, their idents from AIdent
+// on; the category's picture is the external file of ident 60.
+std::vector<TArticleStocke> ArticlesMenus(Cardinal AIdent, TypeOrigineCreationInternetCategorie AOrigine,
+                                             const String& ACategorie) {
+  const Cardinal Aliment = AIdent, Repas = AIdent + 1, Enumere = AIdent + 4;
+  return {
+      {u"INTERNETALIMENT", TOctetsBloc().C(CanariArticle).C(Aliment).Chaine(u"Frites").Octet(Accompagnement).Octets()},
+      {u"INTERNETREPAS", TOctetsBloc().C(CanariArticle).C(Repas).D(45000).Chaine(u"Déjeuner").B(true).Octets()},
+      {u"INTERNETRELATIONREPASALIMENT", TOctetsBloc().C(CanariArticle).C(AIdent + 2).C(Repas).C(Aliment).Octets()},
+      {u"INTERNETCATEGORIE",
+       TOctetsBloc().C(CanariArticle).C(AIdent + 3).Octet(AOrigine).Chaine(ACategorie).B(true).B(false).C(60).Octets()},
+      {u"INTERNETENUMERE", TOctetsBloc().C(CanariArticle).C(Enumere).Chaine(u"Oui ou non").B(false).Octets()},
+      {u"INTERNETLISTEREPONSE", TOctetsBloc().C(CanariArticle).C(AIdent + 5).C(Enumere).C(2).Chaine(u"Non").Octets()},
+  };
+}
+
+// The categories' picture of ident 60.
+void CreerImageCategories(TBaseDorEssai& ABase) {
   TypeFichierExterne Image{};
   Image.Ident = 60;
   Image.Genre = 6;
   Image.CheminRelatif = u"sorties.jpg";
-  Base.Xi().Table<TXiFichierExterne>()->CreerArticleSansControle(Image);
-  struct TCas {
-    const char16_t* Table;
-    TBytes Octets;
-  };
-  // In the order of their references.
-  const TCas Cas[] = {
-      {u"INTERNETALIMENT", TOctetsBloc().C(CanariArticle).C(1).Chaine(u"Frites").Octet(Accompagnement).Octets()},
-      {u"INTERNETREPAS", TOctetsBloc().C(CanariArticle).C(2).D(45000).Chaine(u"Déjeuner").B(true).Octets()},
-      {u"INTERNETRELATIONREPASALIMENT", TOctetsBloc().C(CanariArticle).C(3).C(2).C(1).Octets()},
-      {u"INTERNETCATEGORIE",
-       TOctetsBloc().C(CanariArticle).C(4).Octet(OCIC_Pre_Sorties).Chaine(u"Sorties").B(true).B(false).C(60).Octets()},
-      {u"INTERNETENUMERE", TOctetsBloc().C(CanariArticle).C(5).Chaine(u"Oui ou non").B(false).Octets()},
-      {u"INTERNETLISTEREPONSE", TOctetsBloc().C(CanariArticle).C(6).C(5).C(2).Chaine(u"Non").Octets()},
-  };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(StringVersUtf8(C.Table));
-    TNetXi& Stockee = StockeeDe(Base, C.Table);
-    TRef<IErreur> Erreur;
-    LireArticles(Stockee, C.Octets, 1, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
-    // The ident follows the marker (all below 256 here).
-    EXPECT_EQ(EcrireArticle(Stockee, Stockee.GetTable()->NumeroDeIdent(C.Octets[4])), C.Octets);
-  }
+  ABase.Xi().Table<TXiFichierExterne>()->CreerArticleSansControle(Image);
+}
+
+TEST_F(PublicationInternetStockee, LesEnregistrementsCourantsSeRelisentEtSEcriventALIdentique) {
+  TBaseDorEssai Base;
+  Charger(Base, PQV_VELTRAC, {21});
+  CreerImageCategories(Base);
+  VerifierArticlesReecrits(Base, ArticlesMenus(1, OCIC_Pre_Sorties, u"Sorties"));
   EXPECT_EQ(Base.Xi().Table<TXiInternetCategorie>()->Lire(1).NumeroFichierExterne, 1u);
+}
+
+// A new base file of this product (its four built-in categories made at creation) keeps one
+// article of each table, their references and the category's picture.
+TEST_F(PublicationInternetStockee, UneBaseFichierRelitChaqueTableALIdentique) {
+  TServicesConversionPublies Services;
+  const auto Configurer = [this](TBaseDorEssai& B) { ConfigurerGenresFichiersExternes(B, {{6, FDossier.Chemin() / "images"}}); };
+  VerifierAllerRetourFichier(FDossier.Fichier("menus.vlt"), ArticlesMenus(101, OCIC_Utilisateur, u"Voyages"),
+                             Configurer, &CreerImageCategories, [](TBaseDorEssai& Relue) {
+                               TBaseXiVlt& X = Relue.Xi();
+                               const auto& Relations = *X.Table<TXiInternetRelationRepasAliment>();
+                               const TypeInternetRelationRepasAliment R = Relations.Lire(Relations.NumeroDeIdent(103));
+                               EXPECT_EQ(X.Table<TXiInternetRepas>()->Lire(R.NumeroInternetRepas).Nom, u"Déjeuner");
+                               EXPECT_EQ(X.Table<TXiInternetAliment>()->Lire(R.NumeroInternetAliment).Nom, u"Frites");
+                               const auto& Categories = *X.Table<TXiInternetCategorie>();
+                               const TypeInternetCategorie C = Categories.Lire(Categories.NumeroDeIdent(104));
+                               EXPECT_EQ(C.Nom, u"Voyages");
+                               EXPECT_EQ(X.Table<TXiFichierExterne>()->Lire(C.NumeroFichierExterne).CheminRelatif,
+                                         u"sorties.jpg");
+                               const auto& Reponses = *X.Table<TXiInternetListeReponse>();
+                               const TypeInternetListeReponse L = Reponses.Lire(Reponses.NumeroDeIdent(106));
+                               EXPECT_EQ(X.Table<TXiInternetEnumere>()->Lire(L.NumeroEnumere).Nom, u"Oui ou non");
+                               EXPECT_EQ(L.Texte, u"Non");
+                             });
 }
 
 TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
@@ -164,6 +188,62 @@ TEST_F(PublicationInternetStockee, LesEnregistrementsAnciensSontConvertis) {
     LireArticles(StockeeDe(Base, u"INTERNETLISTEREPONSE"), OctetsChampParChamp(N), 1, Erreur);
     EXPECT_TRUE(Erreur);  // no list of ident 0: the required reference is reported
     EXPECT_EQ(Base.Xi().Table<TXiInternetListeReponse>()->Lire(1).Texte, u"Peut-être");
+  }
+}
+
+// A food, a meal, an answer list and one of its answers in each older size: this product's below
+// 11 (aligned, counted ANSI texts, no marker) and any base's below 20 (packed, short texts) read
+// alike.
+TEST_F(PublicationInternetStockee, LesMenusEtListesDeChaqueTailleAncienneSontConvertis) {
+  struct TCas {
+    std::initializer_list<Byte> Version;
+    TBytes Aliment, Repas, Enumere, Reponse;
+    std::array<size_t, 4> Tailles;  // of the records, after the marker when there is one
+    size_t Marqueur;
+  };
+  TOctetsBloc AlimentVlt, RepasVlt, EnumereVlt, ReponseVlt, AlimentDor, RepasDor, EnumereDor, ReponseDor;
+  ChaineCourteAnsi<100>(AlimentVlt.C(7), u"Pâtes").Octet(PlatPrincipal).Octet(0).Octet(0);
+  ChaineCourteAnsi<150>(RepasVlt.C(8).C(0).D(45000), u"Déjeuner").B(true);
+  ChaineCourteAnsi<20>(EnumereVlt.C(9), u"Oui ou non").B(true).Octet(0).Octet(0);
+  ChaineCourteAnsi<30>(ReponseVlt.C(10).C(9).C(2), u"Non").Octet(0);
+  ChaineCourte<100>(AlimentDor.C(CanariArticle).C(7), u"Pâtes").Octet(PlatPrincipal);
+  ChaineCourte<150>(RepasDor.C(CanariArticle).C(8).D(45000), u"Déjeuner").B(true);
+  ChaineCourte<20>(EnumereDor.C(CanariArticle).C(9), u"Oui ou non").B(true);
+  ChaineCourte<30>(ReponseDor.C(CanariArticle).C(10).C(9).C(2), u"Non");
+  const TCas Cas[] = {
+      {{10}, AlimentVlt.Octets(), RepasVlt.Octets(), EnumereVlt.Octets(), ReponseVlt.Octets(), {108, 168, 28, 44}, 0},
+      {{19}, AlimentDor.Octets(), RepasDor.Octets(), EnumereDor.Octets(), ReponseDor.Octets(), {207, 315, 47, 74}, 4},
+  };
+  for (const TCas& C : Cas) {
+    SCOPED_TRACE(static_cast<int>(*C.Version.begin()));
+    TBaseDorEssai Base;
+    Charger(Base, PQV_VELTRAC, C.Version);
+    const std::pair<const char16_t*, const TBytes*> Articles[] = {{u"INTERNETALIMENT", &C.Aliment},
+                                                                  {u"INTERNETREPAS", &C.Repas},
+                                                                  {u"INTERNETENUMERE", &C.Enumere},
+                                                                  {u"INTERNETLISTEREPONSE", &C.Reponse}};
+    for (size_t I = 0; I < 4; ++I) {
+      ASSERT_EQ(Articles[I].second->size(), C.Marqueur + C.Tailles[I]);
+      TRef<IErreur> Erreur;
+      LireArticles(StockeeDe(Base, Articles[I].first), *Articles[I].second, 1, Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(Articles[I].first) << " " << StringVersUtf8(MessagesErreur(Erreur.get()));
+    }
+    TBaseXiVlt& X = Base.Xi();
+    const TypeInternetAliment A = X.Table<TXiInternetAliment>()->Lire(1);
+    EXPECT_EQ(A.Ident, 7u);
+    EXPECT_EQ(A.Nom, u"Pâtes");
+    EXPECT_EQ(A.Plat, PlatPrincipal);
+    const TypeInternetRepas R = X.Table<TXiInternetRepas>()->Lire(1);
+    EXPECT_EQ(R.Date, 45000);
+    EXPECT_EQ(R.Nom, u"Déjeuner");
+    EXPECT_TRUE(R.Publie);
+    const TypeInternetEnumere E = X.Table<TXiInternetEnumere>()->Lire(1);
+    EXPECT_EQ(E.Nom, u"Oui ou non");
+    EXPECT_TRUE(E.ChoixMultiple);
+    const TypeInternetListeReponse L = X.Table<TXiInternetListeReponse>()->Lire(1);
+    EXPECT_EQ(L.NumeroEnumere, 1u);
+    EXPECT_EQ(L.RangAffiche, 2u);
+    EXPECT_EQ(L.Texte, u"Non");
   }
 }
 

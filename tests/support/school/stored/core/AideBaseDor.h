@@ -124,6 +124,14 @@ template <class TTable>
 TNetXi* InstancierIdentsEssai(TNetBaseDor* ANetBase, const char16_t* ANom) {
   return ANetBase->DeclarerTableNetMonoFichier(&FabriqueNetXi<TNetIdentsEssai<TTable>>, TTable::Classe(), {}, ANom);
 }
+// Binds the slot ANom (a literal: its key and datum name) to the idents-only stored table of
+// TTable, until RetablirInstanciateursNetDor.
+template <class TTable>
+void RecenserIdentsEssai(const char16_t* ANom) {
+  static const char16_t* Nom = nullptr;
+  Nom = ANom;
+  RecenserInstanciateurNet(ANom, [](TNetBaseDor* B) { return InstancierIdentsEssai<TTable>(B, Nom); });
+}
 
 }  // namespace test
 }  // namespace qv

@@ -5,12 +5,18 @@
 //   TNetXi& T = StockeeDe(Base, u"GRADE");
 //   LireArticles(T, Octets, 1, Erreur);
 //   EXPECT_EQ(EcrireArticle(T, Numero), Octets);
+//
+// A whole base file holding one article of each of a file kind's tables, written and opened again:
+//
+//   VerifierAllerRetourFichier(Nom, {{u"GRADE", Octets}}, Configurer, Remplir, [](TBaseDorEssai& R) {...});
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
@@ -46,6 +52,65 @@ inline TBytes EcrireArticle(TNetXi& ATable, Cardinal ANumero) {
   (ATable.*&TNetXiEcriture::EcrireArticle)(Ecrivain.get(), ANumero, Erreur);
   if (Erreur) throw Exception(u"écriture : " + MessagesErreur(Erreur.get()));
   return essai::Ecrits(*Ecrivain);
+}
+
+// One article as its table's current layout writes it: the marker, the ident, the fields.
+struct TArticleStocke {
+  const char16_t* Table;
+  TBytes Octets;
+};
+
+// The ident an article's bytes hold after the marker.
+inline Cardinal IdentArticle(const TBytes& AOctets) {
+  Cardinal Ident = 0;
+  for (size_t I = 8; I > 4; --I) Ident = Ident << 8 | AOctets.at(I - 1);
+  return Ident;
+}
+
+// Each article read into its table without error (when ALire; else the base holds it already,
+// read from its file), then written back by its table byte for byte.
+inline void VerifierArticlesReecrits(TBaseDorEssai& ABase, const std::vector<TArticleStocke>& AArticles,
+                                     bool ALire = true) {
+  for (const TArticleStocke& A : AArticles) {
+    SCOPED_TRACE(StringVersUtf8(A.Table));
+    TNetXi& Stockee = StockeeDe(ABase, A.Table);
+    if (ALire) {
+      TRef<IErreur> Erreur;
+      LireArticles(Stockee, A.Octets, 1, Erreur);
+      ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    }
+    const Cardinal Numero = Stockee.GetTable()->NumeroDeIdent(IdentArticle(A.Octets));
+    ASSERT_NE(Numero, 0u);
+    EXPECT_EQ(EcrireArticle(Stockee, Numero), A.Octets);
+  }
+}
+
+// A new base file (AConfigurer called before its creation, ARemplir after it, making what the
+// articles refer to) reads the articles, in their order, and is written whole; a fresh base,
+// configured alike, opens it read only, holds every table's articles as many as the first did,
+// writes each article back byte for byte, and ARelue checks its fields.
+inline void VerifierAllerRetourFichier(const String& ANom, const std::vector<TArticleStocke>& AArticles,
+                                       const std::function<void(TBaseDorEssai&)>& AConfigurer,
+                                       const std::function<void(TBaseDorEssai&)>& ARemplir,
+                                       const std::function<void(TBaseDorEssai&)>& ARelue) {
+  std::vector<Cardinal> Nombres;
+  {
+    TBaseDorEssai Base;
+    AConfigurer(Base);
+    Base.Creer(ANom);
+    ARemplir(Base);
+    VerifierArticlesReecrits(Base, AArticles);
+    for (const TArticleStocke& A : AArticles) Nombres.push_back(StockeeDe(Base, A.Table).GetTable()->NombreArticles());
+    Base.Enregistrer();
+  }
+  TBaseDorEssai Relue;
+  AConfigurer(Relue);
+  Relue.Ouvrir(ANom);
+  for (size_t I = 0; I < AArticles.size(); ++I)
+    EXPECT_EQ(StockeeDe(Relue, AArticles[I].Table).GetTable()->NombreArticles(), Nombres[I])
+        << StringVersUtf8(AArticles[I].Table);
+  VerifierArticlesReecrits(Relue, AArticles, false);
+  ARelue(Relue);
 }
 
 // A TypeChaineCourte<N>: the length in a Word, then N UTF-16 units.
