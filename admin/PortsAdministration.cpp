@@ -166,15 +166,15 @@ TPortSoap PortAntiVirus() {
 }
 
 void InstallerAnalyseAntiVirus() {
-  DefinirAnalyseAntiVirus([](const TBytes& AContenu, const String& ANom) {
-    TVerdictAntiVirus Verdict;
+  // The stored settings are read here, on the main thread; the scan keeps its own copy.
+  DefinirAnalyseAntiVirus([]() -> TAnalyseAntiVirus {
     const TRef<IStockageParametresSse> Stockage = Publie<IStockageParametresSse>();
-    if (!Stockage) return Verdict;
+    if (!Stockage) return {};
     TypeParametresSse P;
     Stockage->GetParametres(P);
-    Verdict.RefusSurEchec = P.FRefusSurEchecAnalyse;
-    Verdict.Resultat = AnalyserDonnees(AContenu, ANom, P);
-    return Verdict;
+    return [P](const TBytes& AContenu, const String& ANom) {
+      return TVerdictAntiVirus{AnalyserDonnees(AContenu, ANom, P), P.FRefusSurEchecAnalyse};
+    };
   });
 }
 

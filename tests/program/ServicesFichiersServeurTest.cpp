@@ -1,6 +1,12 @@
 // The server's file services: the hosting files sent in pieces and downloaded in pieces, the
 // antivirus check of external files, and the served base's skeleton answering a client's copy.
 #include "tests/support/store/AideStore.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "core/base/ApplicationPlateforme.h"
 #include "core/base/AuFinal.h"
 #include "app/GestionSqueletteNetBase.h"
 #include "app/ServiceFichierExterneVlt.h"
@@ -215,9 +221,11 @@ class AntiVirus : public testing::Test {
     Service->VerifierFichier(u"/docs/lettres/courrier.pdf", &Flux);
   }
   void Analyser(TRef<IResultatSse> AResultat, bool ARefusSurEchec = true) {
-    DefinirAnalyseAntiVirus([this, AResultat, ARefusSurEchec](const TBytes& AOctets, const String& ANom) {
-      FAnalyses.push_back(ANom + u":" + Utf8VersString(std::string(AOctets.begin(), AOctets.end())));
-      return TVerdictAntiVirus{AResultat, ARefusSurEchec};
+    DefinirAnalyseAntiVirus([this, AResultat, ARefusSurEchec]() -> TAnalyseAntiVirus {
+      return [this, AResultat, ARefusSurEchec](const TBytes& AOctets, const String& ANom) {
+        FAnalyses.push_back(ANom + u":" + Utf8VersString(std::string(AOctets.begin(), AOctets.end())));
+        return TVerdictAntiVirus{AResultat, ARefusSurEchec};
+      };
     });
   }
   static TRef<IResultatSse> Resultat(TypeNatureResultatSse ANature) {
@@ -264,6 +272,102 @@ TEST_F(AntiVirus, UneAnalyseEchoueeRefuseLeFichierSaufReglageContraire) {
   const String Entree =
       u"AntiVirus|Anomalie|Échec de l'analyse anti-virus|La connexion au serveur Symantec Scan Engine 127.0.0.1 a échoué (111).|1";
   EXPECT_EQ(FJournaux->FEntrees, (std::vector<String>{Entree, Entree}));
+}
+
+// Files checked on the scanning threads: each scan waits until the test opens the gate, and makes
+// its own result (nothing shared between threads).
+class AntiVirusAsynchrone : public AntiVirus {
+ protected:
+  void SetUp() override {
+    FService = Creer<TServiceFichierExterneVlt>(&FListe);
+    DefinirAnalyseAntiVirus([this]() -> TAnalyseAntiVirus {
+      return [this](const TBytes& AOctets, const String&) {
+        {
+          std::unique_lock Verrou(FMutex);
+          ++FCommencees;
+          FSignal.notify_all();
+          FSignal.wait(Verrou, [this] { return FOuvert; });
+        }
+        TVerdictAntiVirus V;
+        if (AOctets == TBytes{'V'}) {
+          V.Resultat = Resultat(sseInfecte);
+        }
+        return V;
+      };
+    });
+  }
+  void TearDown() override {
+    Ouvrir();
+    FService = nullptr;
+    Application().ProcessMessages();
+    AntiVirus::TearDown();
+  }
+  void Ouvrir() {
+    std::lock_guard Verrou(FMutex);
+    FOuvert = true;
+    FSignal.notify_all();
+  }
+  void AttendreCommencees(int ANombre) {
+    std::unique_lock Verrou(FMutex);
+    FSignal.wait(Verrou, [&] { return FCommencees >= ANombre; });
+  }
+  // Checks a file; its end writes "" (accepted) or the message raised into FFins[AIndice].
+  void Verifier(const std::string& AContenu, size_t AIndice) {
+    if (FFins.size() <= AIndice) FFins.resize(AIndice + 1, u"?");
+    FService->VerifierFichier(u"/docs/" + IntToStr(static_cast<Integer>(AIndice)) + u".pdf", TBytes(AContenu.begin(), AContenu.end()),
+                              [this, AIndice](std::exception_ptr AErreur) {
+                                try {
+                                  if (AErreur) std::rethrow_exception(AErreur);
+                                  FFins[AIndice] = String();
+                                } catch (const Exception& E) {
+                                  FFins[AIndice] = E.Message();
+                                }
+                              });
+  }
+  void AttendreFins() {
+    while (std::find(FFins.begin(), FFins.end(), u"?") != FFins.end()) Application().HandleMessage();
+  }
+  TRef<TServiceFichierExterneVlt> FService;
+  std::mutex FMutex;
+  std::condition_variable FSignal;
+  int FCommencees = 0;
+  bool FOuvert = false;
+  std::vector<String> FFins;
+};
+
+TEST_F(AntiVirusAsynchrone, LeVerdictArriveParLaBouclePrincipalePendantQueLAnalyseAttend) {
+  Verifier("", 0);       // nothing to scan: ends later all the same
+  Verifier("sain", 1);
+  Verifier("V", 2);
+  EXPECT_EQ(FFins, (std::vector<String>{u"?", u"?", u"?"}));
+  AttendreCommencees(2);
+  // The main loop keeps serving while the scans wait.
+  bool Servi = false;
+  Application().Poster([&] { Servi = true; });
+  while (!Servi) Application().HandleMessage();
+  EXPECT_EQ(FFins[0], String());
+  EXPECT_EQ(FFins[1], u"?");
+  Ouvrir();
+  AttendreFins();
+  EXPECT_EQ(FFins[1], String());
+  EXPECT_EQ(FFins[2], u"Le fichier \"courrier.pdf\" est infecté par le virus \"EICAR\".");
+  EXPECT_EQ(FJournaux->FEntrees, std::vector<String>{u"AntiVirus|Avertissement|Fichier infecté|Le fichier \"courrier.pdf\" est "
+                                                     u"infecté par le virus \"EICAR\".|1"});
+}
+
+TEST_F(AntiVirusAsynchrone, AuDelaDesAnalysesEnAttenteLeFichierEstRefuseNonAnalyse) {
+  const size_t Fils = CNbFilsAnalyseAntiVirus;
+  for (size_t I = 0; I < Fils; ++I) Verifier("sain", I);
+  AttendreCommencees(static_cast<int>(Fils));
+  for (size_t I = 0; I < CMaxAnalysesAntiVirusEnAttente; ++I) Verifier("sain", Fils + I);
+  const size_t DeTrop = Fils + CMaxAnalysesAntiVirusEnAttente;
+  Verifier("sain", DeTrop);
+  while (FFins[DeTrop] == u"?") Application().HandleMessage();
+  EXPECT_EQ(FFins[DeTrop], u"Le fichier \"" + IntToStr(static_cast<Integer>(DeTrop)) + u".pdf\" n'a pas pu être analysé.");
+  Ouvrir();
+  AttendreFins();
+  EXPECT_EQ(std::count(FFins.begin(), FFins.end(), String()), static_cast<std::ptrdiff_t>(DeTrop));
+  EXPECT_EQ(FJournaux->FEntrees.size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------
