@@ -111,7 +111,14 @@ std::string TInvocateurSoap::Dispatcher(const String&, const String& AAction, co
   try {
     Resultat = Op->Executer(TArgumentsSoap(Appel));
   } catch (const ERemotableException& E) {
-    return StringVersUtf8(TTraitementRequeteSoap::FauteSoap(E.Message(), DetailFauteSoap(E)));
+    if (!ASoap12) return StringVersUtf8(TTraitementRequeteSoap::FauteSoap(E.Message(), DetailFauteSoap(E)));
+    // A SOAP 1.2 client reads its fault in its own version: code, reason and detail.
+    const String Env = u"http://www.w3.org/2003/05/soap-envelope";
+    return StringVersUtf8(u"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"" + Env +
+                          u"\"><SOAP-ENV:Body><SOAP-ENV:Fault><SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value>"
+                          u"</SOAP-ENV:Code><SOAP-ENV:Reason><SOAP-ENV:Text xml:lang=\"fr\">" +
+                          EchapperTexteXml(E.Message()) + u"</SOAP-ENV:Text></SOAP-ENV:Reason><SOAP-ENV:Detail>" + DetailFauteSoap(E) +
+                          u"</SOAP-ENV:Detail></SOAP-ENV:Fault></SOAP-ENV:Body></SOAP-ENV:Envelope>");
   }
 
   const String Env = ASoap12 ? u"http://www.w3.org/2003/05/soap-envelope" : u"http://schemas.xmlsoap.org/soap/envelope/";

@@ -105,15 +105,20 @@ class PortsConsole : public testing::Test {
     Publies.push_back(AGuid);
   }
   // The body of the answer to one call.
-  std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {}) {
+  // A SOAP 1.1 call (the action in its header), or 1.2 (the action in the content type).
+  std::string Appel(const std::string& APort, const std::string& AOperation, const std::string& AParametres = {},
+                    bool ASoap12 = false) {
     const std::string Espace = "urn:VtSvcAdminServeur-Port" + APort;
-    const std::string Corps =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-        "<soap:Body><m:" +
-        AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation + "></soap:Body></soap:Envelope>";
-    const std::string Requete = "POST /" + APort + " HTTP/1.1\r\nHost: console\r\nSOAPAction: \"" + Espace + "#" + AOperation +
-                                "\"\r\nContent-Type: text/xml\r\nAuthorization: Basic U1BSOnNlY3JldA==\r\nContent-Length: " +
-                                std::to_string(Corps.size()) + "\r\n\r\n" + Corps;
+    const std::string Enveloppe = ASoap12 ? "http://www.w3.org/2003/05/soap-envelope" : "http://schemas.xmlsoap.org/soap/envelope/";
+    const std::string Corps = "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"" + Enveloppe +
+                              "\"><soap:Body><m:" + AOperation + " xmlns:m=\"" + Espace + "\">" + AParametres + "</m:" + AOperation +
+                              "></soap:Body></soap:Envelope>";
+    const std::string Action = Espace + "#" + AOperation;
+    const std::string EnTeteAction = ASoap12 ? "Content-Type: application/soap+xml; action=\"" + Action + "\"\r\n"
+                                             : "SOAPAction: \"" + Action + "\"\r\nContent-Type: text/xml\r\n";
+    const std::string Requete = "POST /" + APort + " HTTP/1.1\r\nHost: console\r\n" + EnTeteAction +
+                                "Authorization: Basic U1BSOnNlY3JldA==\r\nContent-Length: " + std::to_string(Corps.size()) +
+                                "\r\n\r\n" + Corps;
     const Word Port = C->PortLie();
     const std::string R = AvecBoucle([&] {
       TClientBrut Client(Port);
@@ -339,6 +344,17 @@ TEST_F(PortsConsole, LesPortsEnregistresSontDeclaresEtLesFautesGardentLeursPropr
             std::string::npos)
       << R;
   EXPECT_NO_THROW(TDocumentXml::Analyser(R));
+  // A SOAP 1.2 client gets the fault in its own version, with the same detail.
+  const std::string R12 =
+      Appel("GestionFichierBase", "FabriquerZipPreparationAnneeSuivante", "<AForcerEcrasement>true</AForcerEcrasement>", true);
+  EXPECT_NE(R12.find("<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://www.w3.org/2003/05/soap-envelope\"><SOAP-ENV:Body><SOAP-ENV:Fault>"
+                     "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason>"
+                     "<SOAP-ENV:Text xml:lang=\"fr\">true</SOAP-ENV:Text></SOAP-ENV:Reason><SOAP-ENV:Detail>"
+                     "<NS2:REFichierDejaExistantAvecDate "),
+            std::string::npos)
+      << R12;
+  EXPECT_EQ(R12.find("faultstring"), std::string::npos);
+  EXPECT_NO_THROW(TDocumentXml::Analyser(R12));
   // Replaced: the first registration's operation is gone, the port answers it as unknown.
   const std::string Remplace = Appel("GestionFichierBase", "NouvelleBase", "<AContexte/>");
   EXPECT_EQ(Remplace.find("<detail>"), std::string::npos);
