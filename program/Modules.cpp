@@ -16,6 +16,8 @@
 #include "core/config/Traduction.h"
 #include "core/config/JournalEvenements.h"
 #include "services/ResultatsServices.h"
+#include "school/services/teaching/JournalBase.h"
+#include "school/stored/people/OperationsBaseCourante.h"
 #include "school/services/people/AccesOriginauxCopies.h"
 #include "school/services/people/ServiceCopieUtilisateur.h"
 #include "school/served/NetBaseClientServeurVLT.h"
@@ -91,9 +93,11 @@ void AjouterModules(TListeModules& L) {
     InstallerReinitialisationCriteresExtraction();
     InstallerSynchronisationCopiesApresChargement();
     InstallerTraitementApresChargementCahierDeTexte();
+    InstallerEnregistrementConversionsBase();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();
+    DefinirEnregistrementConversionBase({});
   });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

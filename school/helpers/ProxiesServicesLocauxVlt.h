@@ -1,16 +1,17 @@
-// The service list of a school base of this product: every remote service of the school base
-// built so far, each registered in the list, which keeps it. The stand-ins of the services not
-// built yet that other services call are registered for the server's own code only.
+// The service list of a school base of this product: the shared family's list
+// (TProxiesServicesLocauxDor), then the seven services of this product's edition, one row each of
+// school/services/people/ListeServicesLocaux.inc, then the registrations not yet moved into their
+// row (CreerServicesPersonnesProvisoires).
 #pragma once
 
-#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/helpers/ProxiesServicesLocauxDor.h"
 
 namespace qv {
 
 class TBaseXiVlt;
 class TNetBase;
 
-class TProxiesServicesLocauxVlt : public TListeProxiesServicesInvocables {
+class TProxiesServicesLocauxVlt : public TProxiesServicesLocauxDor {
  public:
   // The stored base and the school base outlive the list. No annex-data handler: the list of
   // a base that serves clients sets its own.

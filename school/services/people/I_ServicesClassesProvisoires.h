@@ -66,7 +66,4 @@ QV_INTERFACE_SERVICE(IServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")
 TRef<IServiceClasse> GetServiceClasse(const TListeProxiesServicesInvocables* AListe);
 TRef<IServiceGroupe> GetServiceGroupe(const TListeProxiesServicesInvocables* AListe);
 
-// The two stand-ins, registered in AListe over ABase (a school base).
-void CreerServicesClassesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

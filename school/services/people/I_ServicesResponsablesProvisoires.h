@@ -75,7 +75,4 @@ QV_INTERFACE_SERVICE(IServiceResponsable, "{B6BE6F80-F2FB-4A30-80D3-8EEB35339204
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceResponsable> GetServiceResponsable(const TListeProxiesServicesInvocables* AListe);
 
-// The stand-in, registered in AListe over ABase (a school base).
-void CreerServicesResponsablesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

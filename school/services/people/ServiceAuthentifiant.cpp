@@ -25,6 +25,9 @@ QV_DEFINIR_CLASSE(TServiceAuthentifiant, TServicesBaseTransactionnel)
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAuthentifiant, GetServiceAuthentifiant)
 
+TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAuthentifiant(AListeProxies, ABase, TableDeBase<TXiAuthentifiant>(ABase)) {}
+
 TServiceAuthentifiant::TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                              TXiAuthentifiant* ATable)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(ATable) {

@@ -18,6 +18,8 @@ class TServiceAuthentifiant : public TServicesBaseTransactionnel, public virtual
  public:
   // Registers itself in the list, which keeps it through its proxy; the base and its tables
   // outlive the list.
+  // On the base's own table (its row of the local service lists).
+  TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   TServiceAuthentifiant(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase, TXiAuthentifiant* ATable);
 
   void Creer(const TypeAuthentifiant& AAuthentifiant, Cardinal& ANumeroCree) override;

@@ -13,6 +13,9 @@ QV_DEFINIR_CLASSE(TServiceAutorisationPersonnel, TServicesBaseTransactionnel)
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAutorisationPersonnel, GetServiceAutorisationPersonnel)
 
+TServiceAutorisationPersonnel::TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAutorisationPersonnel(AListeProxies, ABase, TableDeBase<TXiAutorisationPersonnel>(ABase)) {}
+
 TServiceAutorisationPersonnel::TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListeProxies,
                                                              TBaseXi* ABase, TXiAutorisationPersonnel* ATable)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(ATable) {

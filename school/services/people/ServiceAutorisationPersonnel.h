@@ -12,6 +12,8 @@ class TServiceAutorisationPersonnel : public TServicesBaseTransactionnel, public
  public:
   // Registers itself in the list, which keeps it through its proxy; the base and its table
   // outlive the list.
+  // On the base's own table (its row of the local service lists).
+  TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   TServiceAutorisationPersonnel(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                 TXiAutorisationPersonnel* ATable);
 

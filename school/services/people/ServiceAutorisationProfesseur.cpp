@@ -32,6 +32,9 @@ void VerifierProfilRecu(const TypeAutorisationProfesseur& AProfil) {
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceAutorisationProfesseur, GetServiceAutorisationProfesseur)
 
+TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceAutorisationProfesseur(AListeProxies, ABase, TableDeBase<TXiAutorisationProfesseur>(ABase)) {}
+
 TServiceAutorisationProfesseur::TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies,
                                                                TBaseXi* ABase, TXiAutorisationProfesseur* ATable)
     : TServicesBaseTransactionnel(AListeProxies, ABase),

@@ -24,6 +24,8 @@ class TServiceAutorisationProfesseur : public TServicesBaseTransactionnel,
  public:
   // Registers itself in the list, which keeps it through its proxy; the base and its tables
   // outlive the list. The teachers are the base's teacher table, when it has one.
+  // On the base's own table (its row of the local service lists).
+  TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   TServiceAutorisationProfesseur(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase,
                                  TXiAutorisationProfesseur* ATable);
 

@@ -248,10 +248,4 @@ void InstallerSynchronisationCopiesApresChargement() {
       });
 }
 
-void CreerServicesCopiesUtilisateurs(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServicePrecisionDroit>(AListe, ABase);
-  Creer<TServiceCopieUtilisateur>(AListe, ABase);
-  Creer<TServiceCopieGroupeUtilisateur>(AListe, ABase);
-}
-
 }  // namespace qv

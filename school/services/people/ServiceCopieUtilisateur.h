@@ -63,7 +63,4 @@ void SynchroniserCopiesUtilisateurs(const TListeProxiesServicesInvocables* AList
 // is published (a failure journalled and ignored), then the base's post-load corrections.
 void InstallerSynchronisationCopiesApresChargement();
 
-// Both copy services and the rights precisions' service, in the list.
-void CreerServicesCopiesUtilisateurs(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

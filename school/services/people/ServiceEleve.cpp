@@ -855,18 +855,4 @@ TRef<IResultat> TServiceEleveHistorique::SupprimerTableau(const TCardinalDynArra
                                   [&](Cardinal N) { Supprimer(N); });
 }
 
-void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceCoordonnees>(AListe, ABase);
-  Creer<TServiceCoordonneesMemoire>(AListe, ABase);
-  Creer<TServiceEleveHistorique>(AListe, ABase);
-  Creer<TServiceEleve>(AListe, ABase);
-  Creer<TServiceRelationEleveResponsable>(AListe, ABase);
-  Creer<TServiceRelationProfessionSituation>(AListe, ABase);
-  Creer<TServiceRelationMatiereEleve>(AListe, ABase);
-  Creer<TServiceRelationMetaMatiereEleve>(AListe, ABase);
-  Creer<TServiceDossierMedical>(AListe, ABase);
-  Creer<TServiceRelationDossierInfoMedical>(AListe, ABase);
-  Creer<TServicePassageInfirmerie>(AListe, ABase);
-}
-
 }  // namespace qv

@@ -347,10 +347,4 @@ class TServiceEleveHistorique : public TServicesBaseTransactionnel, public virtu
   TXiEleveHistorique* FTable;
 };
 
-// The services of the students, their addresses, their guardian links, the former students, the
-// guardians' profession-situation links, the students' subject and meta-subject links, the
-// medical files with their information links and the infirmary visits, registered in AListe over
-// ABase (a school base).
-void CreerServicesEleves(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

@@ -462,10 +462,4 @@ TRef<IResultat> TServiceRelationPersonnelRessource::SupprimerTableau(const TCard
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
-void CreerServicesPersonnel(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceFonctionPersonnel>(AListe, ABase);
-  Creer<TServiceRelationPersonnelRessource>(AListe, ABase);
-  Creer<TServicePersonnel>(AListe, ABase);
-}
-
 }  // namespace qv

@@ -187,8 +187,4 @@ class TServiceRelationPersonnelRessource : public TServicesBaseTransactionnel,
   TTableVlt<TXiRelationPersonnelRessource>* FTable;
 };
 
-// The staff members', staff functions' and members' resources' services, registered in AListe
-// over ABase (a school base).
-void CreerServicesPersonnel(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

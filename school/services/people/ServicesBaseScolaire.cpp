@@ -14,6 +14,7 @@
 #include "store/ResultatsNetXi.h"
 #include "tables/BaseXi.h"
 #include "tables/XiCS.h"
+#include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {
 
@@ -36,6 +37,15 @@ void PourChaqueParametre(TListeProxiesServicesInvocables* AListe, const TInfosIn
 }
 
 }  // namespace
+
+QV_DEFINIR_CLASSE(TServiceDorvan, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceVlt, TServiceDorvan)
+
+TServiceDorvan::TServiceDorvan(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
+    : TServicesBaseTransactionnel(AListeProxies, ABaseXiDor), FBaseXiDor(ABaseXiDor), FNetBase(ANetBase) {}
+
+TServiceVlt::TServiceVlt(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXiVlt)
+    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiVlt), FBaseXiVlt(ABaseXiVlt) {}
 
 void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                              TXiClientServeur_* ATable, const String& ANomEnregistrement) {

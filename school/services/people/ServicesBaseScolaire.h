@@ -20,7 +20,10 @@
 namespace qv {
 
 class TBaseXi;
+class TBaseXiDor;
+class TBaseXiVlt;
 class TClasse;
+class TNetBase;
 class TInfosInterfaceService;
 class TListeProxiesServicesInvocables;
 class TServicesBaseTransactionnel;
@@ -162,6 +165,35 @@ void DansTransaction(TServicesBaseTransactionnel* AService, const std::function<
 
 // The client kinds that reach the school base's services (CMasqueServicesBaseScolaire).
 Integer MasqueServicesBaseScolaire();
+
+// The parent of the school base's services: each works on the school base (also its TBaseXi)
+// and its stored base, both given at construction and outliving the list that keeps the service.
+// A service registers itself in its constructor, so it is in the list the moment it exists.
+class TServiceDorvan : public TServicesBaseTransactionnel {
+  QV_CLASSE(TServiceDorvan)
+ public:
+  TServiceDorvan(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  TBaseXiDor* BaseXiDor() const noexcept { return FBaseXiDor; }
+  TNetBase* NetBase() const noexcept { return FNetBase; }
+
+ private:
+  TBaseXiDor* FBaseXiDor;
+  TNetBase* FNetBase;
+};
+
+// The parent of this product's own services: the same objects, the school base seen as this
+// product's (its own tables).
+class TServiceVlt : public TServiceDorvan {
+  QV_CLASSE(TServiceVlt)
+ public:
+  TServiceVlt(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiVlt* ABaseXiVlt);
+
+  TBaseXiVlt* BaseXiVlt() const noexcept { return FBaseXiVlt; }
+
+ private:
+  TBaseXiVlt* FBaseXiVlt;
+};
 
 // The conversions of the parameters that interface I declares (QV_CONVERSIONS_<I>).
 #define QV_CONVERSIONS_SERVICE(I) {QV_CONVERSIONS_##I(QV_CONVERSION_SERVICE_)}

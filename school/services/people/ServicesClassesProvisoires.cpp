@@ -100,9 +100,4 @@ TRef<IResultat> TServiceGroupeProvisoire::ReinitialiserNomsGroupeGEP(TypeOptionO
                           [this](Cardinal N) { ModifierNomGroupeGEP(N, String()); });
 }
 
-void CreerServicesClassesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceClasseProvisoire>(AListe, ABase);
-  Creer<TServiceGroupeProvisoire>(AListe, ABase);
-}
-
 }  // namespace qv

@@ -84,9 +84,4 @@ TRef<IResultat> TServiceInternetRelationEvenementPublic::AjouterTableauPublicsAE
   return AjouterPublics(AGenrePublic, ATableauPublics, ANumeroInternetEvenement, AOption);
 }
 
-void CreerServicesInternetRelationsPublics(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceInternetRelationActualitePublic>(AListe, ABase);
-  Creer<TServiceInternetRelationEvenementPublic>(AListe, ABase);
-}
-
 }  // namespace qv

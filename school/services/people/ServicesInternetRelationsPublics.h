@@ -98,7 +98,4 @@ class TServiceInternetRelationEvenementPublic
                                                   TypeOptionOperationTableau AOption) override;
 };
 
-// Both services, registered in AListe over ABase.
-void CreerServicesInternetRelationsPublics(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

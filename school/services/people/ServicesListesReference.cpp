@@ -487,19 +487,4 @@ TRef<IResultat> TServiceInfoMedicale::SupprimerTableau(const TCardinalDynArray& 
   return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
 }
 
-void CreerServicesListesReference(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceCivilite>(AListe, ABase);
-  Creer<TServiceCompagnieAssurance>(AListe, ABase);
-  Creer<TServiceRegimeSortie>(AListe, ABase);
-  Creer<TServicePays>(AListe, ABase);
-  Creer<TServiceDepartement>(AListe, ABase);
-  Creer<TServiceLienParente>(AListe, ABase);
-  Creer<TServiceProfession>(AListe, ABase);
-  Creer<TServiceRegimeEleve>(AListe, ABase);
-  Creer<TServiceMotifDeSortie>(AListe, ABase);
-  Creer<TServiceProvenance>(AListe, ABase);
-  Creer<TServiceInfoMedicale>(AListe, ABase);
-  CreerServicesListesReferenceEnseignants(AListe, ABase);
-}
-
 }  // namespace qv

@@ -290,8 +290,4 @@ class TServiceInfoMedicale : public TServiceTableScolaire<IServiceInfoMedicale, 
   virtual TCardinalDynArray Liste(TypeEtape AEtape, Cardinal ANumeroInfoMedicale);
 };
 
-// The services of the reference lists, those of the teaching staff's included, registered in
-// AListe over ABase (a school base).
-void CreerServicesListesReference(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

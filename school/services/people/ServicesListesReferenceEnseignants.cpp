@@ -200,13 +200,4 @@ void TServicePoleDisciplinaire::Supprimer(Cardinal N) {
   });
 }
 
-void CreerServicesListesReferenceEnseignants(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceDiscipline>(AListe, ABase);
-  Creer<TServiceFonctionProf>(AListe, ABase);
-  Creer<TServiceGrade>(AListe, ABase);
-  Creer<TServiceModaliteAffectation>(AListe, ABase);
-  Creer<TServiceNatureSupport>(AListe, ABase);
-  Creer<TServicePoleDisciplinaire>(AListe, ABase);
-}
-
 }  // namespace qv

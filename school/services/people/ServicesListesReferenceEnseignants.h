@@ -142,7 +142,4 @@ class TServicePoleDisciplinaire
   virtual TCardinalDynArray Liste(Cardinal ANumeroPoleDisciplinaire);
 };
 
-// The services above, registered in AListe over ABase (a school base).
-void CreerServicesListesReferenceEnseignants(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

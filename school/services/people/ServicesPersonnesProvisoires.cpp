@@ -277,30 +277,8 @@ void TServiceVilleProvisoire::Supprimer(Cardinal ANumeroVille) {
 }
 
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  CreerServicesEleves(AListe, ABase);
-  Creer<TServiceRelationRessourceEleveProvisoire>(AListe, ABase);
-  Creer<TServiceRelationRessourceEleveDorProvisoire>(AListe, ABase);
-  Creer<TServiceInfosBrevetEleveProvisoire>(AListe, ABase);
-  Creer<TServiceHistoriqueProvisoire>(AListe, ABase);
-  Creer<TServiceEleveGEPProvisoire>(AListe, ABase);
-  Creer<TServiceEleveGEPDirectProvisoire>(AListe, ABase);
-  Creer<TServiceVilleProvisoire>(AListe, ABase);
-  CreerServicesListesReference(AListe, ABase);
-  Creer<TServiceProfesseur>(AListe, ABase);
-  Creer<TServiceAbsenceRepasProvisoire>(AListe, ABase);
-  Creer<TServiceProfesseurHistorique>(AListe, ABase);
-  CreerServicesInternetRelationsPublics(AListe, ABase);
-  Creer<TServiceInternetRelationRepasAlimentProvisoire>(AListe, ABase);
+  // Each recording stand-in whose interface nothing registered before it.
   CreerServicesSuiviProvisoires(AListe, ABase);
-  Creer<TServiceRelationInspecteurDiscipline>(AListe, ABase);
-  Creer<TServiceInspecteurPedagogique>(AListe, ABase);
-  CreerServicesPersonnel(AListe, ABase);
-  CreerServicesCopiesUtilisateurs(AListe, ABase);
-  CreerServicesResponsablesProvisoires(AListe, ABase);
-  CreerServicesClassesProvisoires(AListe, ABase);
-  Creer<TServiceInfosDemandeRemplacement>(AListe, ABase);
-  CreerServicesRelationsProfesseur(AListe, ABase);
-  Creer<TServiceCahierDeTexteProvisoire>(AListe, ABase);
 }
 
 }  // namespace qv

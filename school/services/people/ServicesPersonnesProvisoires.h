@@ -146,8 +146,9 @@ class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtu
                            TypeSetEtatAbsenceRepas ASetEtatRepas) override;
 };
 
-// The stand-ins, registered in AListe over ABase (a school base), with the real services of the
-// students, their addresses and the former students.
+// The registrations not yet moved into their row of the local service lists
+// (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
+// no row registered. A service added before it takes its row is registered here.
 void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
 
 }  // namespace qv

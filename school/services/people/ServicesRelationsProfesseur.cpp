@@ -330,12 +330,4 @@ TRef<IResultat> TServiceRelationProfAHE::SupprimerTableau(const TCardinalDynArra
                            [&](Cardinal N) { Supprimer(N); });
 }
 
-void CreerServicesRelationsProfesseur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceRelationProfMatiere>(AListe, ABase);
-  Creer<TServiceRelationProfMetaMatiere>(AListe, ABase);
-  Creer<TServiceRelationProfNiveau>(AListe, ABase);
-  Creer<TServiceRelationProfPoleDisciplinaire>(AListe, ABase);
-  Creer<TServiceRelationProfAHE>(AListe, ABase);
-}
-
 }  // namespace qv

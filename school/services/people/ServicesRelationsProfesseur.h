@@ -122,7 +122,4 @@ class TServiceRelationProfAHE : public TServicesBaseTransactionnel, public virtu
   TXiRelationProfAHE* FTable;
 };
 
-// The five services, registered in the list.
-void CreerServicesRelationsProfesseur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);
-
 }  // namespace qv

@@ -210,8 +210,4 @@ TRef<IResultat> TServiceResponsableProvisoire::SupprimerTableau(const TCardinalD
   return SupprimerTableauArticles(this, FTable, ATableauArticles, AOption, [this](Cardinal N) { Supprimer(N); });
 }
 
-void CreerServicesResponsablesProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
-  Creer<TServiceResponsableProvisoire>(AListe, ABase);
-}
-
 }  // namespace qv

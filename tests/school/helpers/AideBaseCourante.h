@@ -13,6 +13,7 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/core/BasesXiVlt.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
@@ -47,8 +48,7 @@ class BaseCourante : public StoreTest {
     FBase = GetBaseXiVlt(1);
     PreparerEleves(*FBase);
     FEnvironnement = std::make_unique<TEnvironnementServices>(FBase);
-    Creer<TServiceAuthentifiant>(&FEnvironnement->FListe, FBase, FBase->Table<TXiAuthentifiant>());
-    CreerServicesPersonnesProvisoires(&FEnvironnement->FListe, FBase);
+    CreerServicesPersonnes(&FEnvironnement->FListe, nullptr, FBase);
     TSetupBaseXi::SetServices(FBase, &FEnvironnement->FListe);
   }
   void TearDown() override {

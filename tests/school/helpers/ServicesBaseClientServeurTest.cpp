@@ -9,6 +9,7 @@
 #include "tests/support/school/services/people/AideServicesScolaires.h"
 #include "core/base/DateHeure.h"
 #include "school/services/people/ServiceAuthentifiant.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/DuplicateurAuthentifiant.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -26,8 +27,8 @@ class ServicesBaseClientServeur : public ::testing::Test {
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return 46000.5; });
     test::PreparerEleves(*FBase);
+    CreerServicesPersonnes(&FEnvironnement.FListe, nullptr, FBase.get());
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
-    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
     FBase->SetServices(&FEnvironnement.FListe);
     PublierServicesBaseClientServeur();
   }

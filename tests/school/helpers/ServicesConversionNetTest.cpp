@@ -9,6 +9,7 @@
 #include "core/base/Unicode.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServicesListesReference.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
@@ -35,8 +36,7 @@ class ServicesConversionNet : public StoreTest {
     InitialiserSchoolStore();
     FBase.Charger(PQV_VELTRAC, {15});
     TSetupBaseXi::SetServices(&FBase.Xi(), &FListe);
-    Creer<TServiceAuthentifiant>(&FListe, &FBase.Xi(), FBase.Xi().Table<TXiAuthentifiant>());
-    CreerServicesPersonnesProvisoires(&FListe, &FBase.Xi());
+    CreerServicesPersonnes(&FListe, &FBase.Net(), &FBase.Xi());
     PublierServicesConversionNet(TRef<IServicesConversionNet>(FAutres));
   }
   void TearDown() override {

@@ -9,6 +9,7 @@
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/services/people/ServiceEleve.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
@@ -23,8 +24,7 @@ class ServicesEleves : public ::testing::Test {
  protected:
   ServicesEleves() {
     PreparerEleves(*FBase);
-    Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), FBase->Table<TXiAuthentifiant>());
-    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
+    CreerServicesPersonnes(&FEnvironnement.FListe, nullptr, FBase.get());
   }
 
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }

@@ -12,6 +12,7 @@
 #include "AideServicesEleves.h"
 #include "core/base/DateHeure.h"
 #include "core/base/Unicode.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
@@ -35,8 +36,8 @@ class ServiceAuthentifiant : public ::testing::Test {
   void SetUp() override {
     FAncienneHorloge = DefinirHorloge([] { return CMaintenant; });
     test::PreparerEleves(*FBase);
+    CreerServicesPersonnes(&FEnvironnement.FListe, nullptr, FBase.get());
     Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FBase.get(), &FLogins);
-    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FBase.get());
     FService = GetServiceAuthentifiant(&FEnvironnement.FListe);
     ASSERT_TRUE(FService);
   }

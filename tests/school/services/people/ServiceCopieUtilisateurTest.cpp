@@ -13,6 +13,7 @@
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationProfesseur.h"
 #include "school/services/people/ServicePrecisionDroit.h"
+#include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
@@ -33,8 +34,7 @@ class CopiesUtilisateurs : public essai::BaseUtilisateursEssai {
  protected:
   void SetUp() override {
     test::PreparerEleves(*FEcole);
-    Creer<TServiceAuthentifiant>(&FEnvironnement.FListe, FEcole.get(), FEcole->Table<TXiAuthentifiant>());
-    CreerServicesPersonnesProvisoires(&FEnvironnement.FListe, FEcole.get());
+    CreerServicesPersonnes(&FEnvironnement.FListe, nullptr, FEcole.get());
     Creer<TServiceAutorisationProfesseur>(&FEnvironnement.FListe, FEcole.get(), FEcole->Table<TXiAutorisationProfesseur>());
     FGroupes = GetServiceCopieGroupeUtilisateur(&FEnvironnement.FListe);
     FUtilisateurs = GetServiceCopieUtilisateur(&FEnvironnement.FListe);

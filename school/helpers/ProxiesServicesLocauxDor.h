@@ -1,0 +1,47 @@
+// The service list of a school base: every service of the shared school-data family, one row of
+// school/services/people/ListeServicesLocaux.inc each, made in row order, each service
+// registering itself in the list, which keeps it. A row not built yet registers nothing; a
+// stand-in's row registers it for the server's own code only.
+//
+// The list keeps, per row, what the row registered: the proxies' GUIDs the row added or replaced.
+// A constructor that raises passes out of the list's constructor: the base then gets no list.
+#pragma once
+
+#include <vector>
+
+#include "core/base/Types.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+
+namespace qv {
+
+class TBaseXiDor;
+class TNetBase;
+
+enum class TGenreRangeeService : Byte { NonConstruite, Construite, Provisoire };
+
+// One row as the list made it.
+struct TRangeeServiceLocal {
+  String Classe;
+  TGenreRangeeService Genre;
+  std::vector<TGUID> Services;
+};
+
+class TProxiesServicesLocauxDor : public TListeProxiesServicesInvocables {
+ public:
+  // A new network identifier; no annex-data handler (the served base's list sets its own). The
+  // stored base and the school base outlive the list.
+  TProxiesServicesLocauxDor(TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  const std::vector<TRangeeServiceLocal>& Rangees() const noexcept { return FRangees; }
+
+ protected:
+  using TCreation = void (*)(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiDor*);
+  // Runs one row (ACreation nil for a row not built yet) and records what it registered.
+  void FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation, TNetBase* ANetBase,
+                   TBaseXiDor* ABaseXiDor);
+
+ private:
+  std::vector<TRangeeServiceLocal> FRangees;
+};
+
+}  // namespace qv
