@@ -62,15 +62,21 @@ void TInstanciateurBaseServeur::SurVidage(TNetBase* ANetBase) {
   TBaseXiVlt* BaseXi = NetBase->GetBaseXiVlt();
   if (!BaseXi) throw EInvalidCast(u"TBaseXiVlt");
   const bool Servie = NetBase->GetNumeroBase() == 0;
-  std::unique_ptr<TProxiesServicesLocauxVlt> Liste;
-  if (Servie)
-    Liste = std::make_unique<TProxiesServicesLocauxServeurVLT>(BaseXi, NetBase);
-  else
-    Liste = std::make_unique<TProxiesServicesLocauxVlt>(NetBase, BaseXi);
-  Creer<TServiceFichierExterneProvisoire>(Liste.get(), NetBase, BaseXi);
+  // The list of the emptied tables goes first, unpublished: a list whose making raises leaves the
+  // base with none.
   if (Servie && NetBasePubliee() == ANetBase) Publier(nullptr);
+  NetBase->SetListeProxies(nullptr);
+  std::unique_ptr<TProxiesServicesLocauxVlt> Liste = CreerListeServices(NetBase, BaseXi, Servie);
+  Creer<TServiceFichierExterneProvisoire>(Liste.get(), NetBase, BaseXi);
   NetBase->SetListeProxies(std::move(Liste));
   if (Servie) Publier(NetBase);
+}
+
+std::unique_ptr<TProxiesServicesLocauxVlt> TInstanciateurBaseServeur::CreerListeServices(TNetBaseVlt* ANetBase,
+                                                                                        TBaseXiVlt* ABaseXi,
+                                                                                        bool AServie) {
+  if (AServie) return std::make_unique<TProxiesServicesLocauxServeurVLT>(ABaseXi, ANetBase);
+  return std::make_unique<TProxiesServicesLocauxVlt>(ANetBase, ABaseXi);
 }
 
 void TInstanciateurBaseServeur::GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) {

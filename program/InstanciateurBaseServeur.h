@@ -37,15 +37,20 @@ class TInstanciateurBaseServeur : public TCustomInstanciateurBase {
   // network notifier, its work session the single-station one, its skeleton manager as its
   // direct-write hook; otherwise an auxiliary base (TVltNetBaseAuxiliaire), opened read-only.
   void Instancier(Integer ANumero, std::unique_ptr<TBaseXi>& ABaseXi, std::unique_ptr<TNetBase>& ANetBase) override;
-  // Gives the base its new service list (the previous one is freed) and publishes base 0. A
-  // served base still published loses its publication first, so that the interlocutor never
-  // keeps the list being freed.
+  // Gives the base its new service list (the previous one is freed first) and publishes base 0.
+  // A served base still published loses its publication first, so that the interlocutor never
+  // keeps the list being freed; a list whose making raises leaves the base without one.
   void SurVidage(TNetBase* ANetBase) override;
   void GetListeFormatters(TRef<IListeNetFormatterClass>& AListe) override;
   // The interlocutor of the product's client programs (kind 1); nil without a manager or
   // without that interlocutor.
   void GetInterlocuteur(TRef<IInterlocuteur>& AInterlocuteur) override;
   bool NouvelIdentifiantSurCopie() override { return false; }
+
+ protected:
+  // The served base's list (AServie) or an auxiliary base's.
+  virtual std::unique_ptr<TProxiesServicesLocauxVlt> CreerListeServices(TNetBaseVlt* ANetBase, TBaseXiVlt* ABaseXi,
+                                                                        bool AServie);
 
  private:
   TMulticastEventsManager* FEvenements;
