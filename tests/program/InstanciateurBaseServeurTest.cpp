@@ -511,6 +511,42 @@ TEST_F(InstanciateurBaseServeur, UneBaseAuxiliaireNEstJamaisPublieeNiServie) {
   EXPECT_EQ(FInterlocuteur->FListes, (std::set<TListeProxiesServicesInvocables*>{Base(0)->GetListeProxies()}));
 }
 
+// An instantiator whose lists raise once asked to, their services made.
+class TInstanciateurListeEnEchec : public TInstanciateurBaseServeur {
+ public:
+  bool FEchec = false;
+
+ protected:
+  std::unique_ptr<TProxiesServicesLocauxVlt> CreerListeServices(TNetBaseVlt* ANetBase, TBaseXiVlt* ABaseXi,
+                                                                bool AServie) override {
+    auto Liste = TInstanciateurBaseServeur::CreerListeServices(ANetBase, ABaseXi, AServie);
+    if (FEchec) throw Exception(u"Service en échec");
+    return Liste;
+  }
+};
+
+// A list whose making raises leaves the served base without a list, unpublished.
+TEST_F(InstanciateurBaseServeur, UneListeEnEchecLaisseLaBaseSansListe) {
+  const TRef<TInstanciateurListeEnEchec> Instanciateur = Creer<TInstanciateurListeEnEchec>();
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(Instanciateur.get()));
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Ecole.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  ASSERT_NE(Servie->GetListeProxies(), nullptr);
+  EXPECT_EQ(Instanciateur->NetBasePubliee(), Servie);
+
+  Instanciateur->FEchec = true;
+  EXPECT_THROW(Instanciateur->SurVidage(Servie), Exception);
+  EXPECT_EQ(Servie->GetListeProxies(), nullptr);
+  EXPECT_EQ(Servie->GetBaseXiVlt()->Services(), nullptr);
+  EXPECT_EQ(Instanciateur->NetBasePubliee(), nullptr);
+  EXPECT_TRUE(FInterlocuteur->FListes.empty());
+  GetListeBases().Vider();
+  GetListeBases().SetInstanciateurBase(TRef<IInstanciateurBase>(FEnvironnement->FInstanciateur.get()));
+}
+
 }  // namespace
 }  // namespace qv
 

@@ -62,6 +62,7 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
+#include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -490,6 +491,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      // The base journal: no right restricts it; the empty inputs name no entry.
+      {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
