@@ -10,7 +10,6 @@
 #include "core/base/OctetsLE.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
-#include "core/ordres/TransportOrdresReseau.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_InformationBase.h"
@@ -25,20 +24,6 @@ namespace {
 using essai::TEnvironnementServeurEssai;
 
 using ServicesLocauxReseau = essai::EcoleServieTest;
-
-// A call's request with its annex bytes.
-TBytes RequeteAvecAnnexes(const TGUID& AListe, const TGUID& AService, Integer AIndice, const TBytes& AEntree,
-                          const TBytes& AAnnexes) {
-  auto* Ordre = Construire<TOrdreInvocationService>(TRef<IInterlocuteur>());
-  const TObjetPossede Possede(Posseder(Ordre));
-  Ordre->IdentifiantListe = AListe;
-  Ordre->Service = AService;
-  Ordre->IndiceMethode = AIndice;
-  Ordre->ParametresEntree = AEntree;
-  Ordre->Annexes = AAnnexes;
-  Ordre->SetSynchrone(true);
-  return TTransportOrdresReseau::EcrireRequete(Ordre);
-}
 
 std::vector<char> Octets(const String& AFichier) {
   std::ifstream F(StringVersUtf8(AFichier), std::ios::binary);
@@ -116,7 +101,7 @@ TEST_F(ServicesLocauxReseau, UneEntreeDuJournalCreeeParSonIndice) {
   const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
   AvecDeuxClients([&](essai::TDeuxClients& C) {
     Reponses.push_back(C.Appeler(
-        RequeteAvecAnnexes(Identifiant, IServiceInformationBase::IID, Creer, Entree, Simulation)));
+        TEnvironnementServeurEssai::RequeteAppel(Identifiant, IServiceInformationBase::IID, Creer, Entree, Simulation)));
   });
   ASSERT_EQ(Reponses.size(), 2u);
   EXPECT_FALSE(essai::ReponseException(Reponses[1]));

@@ -211,14 +211,17 @@ class TEnvironnementServeurEssai {
     const auto [Statut, Resultat] = AClient.Login(0, DemandeModif);
     if (Statut != AutoriseModif || Resultat != LoginOk) throw std::runtime_error("login");
   }
-  // The request bytes of a service call (main thread).
-  static TBytes RequeteAppel(const TGUID& AListe, const TGUID& AService, Integer AIndice, const TBytes& AEntree = {}) {
+  // The request bytes of a service call, with its annex bytes ("SIMULATION" for a dry run) (main
+  // thread).
+  static TBytes RequeteAppel(const TGUID& AListe, const TGUID& AService, Integer AIndice, const TBytes& AEntree = {},
+                             const TBytes& AAnnexes = {}) {
     auto* Ordre = Construire<TOrdreInvocationService>(TRef<IInterlocuteur>());
     const TObjetPossede Possede(Posseder(Ordre));
     Ordre->IdentifiantListe = AListe;
     Ordre->Service = AService;
     Ordre->IndiceMethode = AIndice;
     Ordre->ParametresEntree = AEntree;
+    Ordre->Annexes = AAnnexes;
     Ordre->SetSynchrone(true);
     return TTransportOrdresReseau::EcrireRequete(Ordre);
   }
