@@ -1,6 +1,6 @@
 // The service list of a school base: every service of the shared school-data family, one row of
 // school/services/people/ListeServicesLocaux.inc each, made in row order, each service
-// registering itself in the list, which keeps it. A row not built yet registers nothing; a
+// registering itself in the list, which keeps it. A row without a service of its own registers nothing; a
 // stand-in's row registers it for the server's own code only.
 //
 // The list keeps, per row, what the row registered: the proxies' GUIDs the row added or replaced.
@@ -36,7 +36,7 @@ class TProxiesServicesLocauxDor : public TListeProxiesServicesInvocables {
 
  protected:
   using TCreation = void (*)(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiDor*);
-  // Runs one row (ACreation nil for a row not built yet) and records what it registered.
+  // Runs one row (ACreation nil for a row without a service) and records what it registered.
   void FaireRangee(const char16_t* AClasse, TGenreRangeeService AGenre, TCreation ACreation, TNetBase* ANetBase,
                    TBaseXiDor* ABaseXiDor);
 

@@ -91,7 +91,7 @@ TEST_F(ProxiesServicesLocaux, ChaqueRangeeRecenseSesServicesDansLOrdre) {
   for (size_t I = 0; I < R.size(); ++I) {
     EXPECT_EQ(StringVersUtf8(R[I].Classe), L[I].Classe);
     EXPECT_EQ(R[I].Genre, L[I].Genre) << L[I].Classe;
-    // A row not built registers nothing; a built one or a stand-in at least its interface.
+    // A row without a service registers nothing; a built one or a stand-in at least its interface.
     EXPECT_EQ(R[I].Services.empty(), L[I].Genre == TGenreRangeeService::NonConstruite) << L[I].Classe;
     for (const TGUID& G : R[I].Services) {
       EXPECT_TRUE(RangeeDe.emplace(G, L[I].Classe).second) << L[I].Classe << " registers a GUID of " << RangeeDe[G];
