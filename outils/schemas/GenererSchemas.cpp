@@ -45,8 +45,9 @@
 //                                      between; a field of its type is stored as TypeNet<Name>
 //                                      (its references as idents) when it holds references,
 //                                      else as the record, its fields at their alignment
-//   lien <FMember> <TXiTable> [entete <path>]
+//   lien <FMember> <TXiTable> [entete <path> | attente]
 //                                      a table the base class takes, in its constructor's order,
+//                                      (attente: a table not built yet, held as its placeholder),
 //                                      or a parameters object (TParametres<X>, its header
 //                                      ParametresDor_<X>.h beside the table unless given); with
 //                                      links, every reference names the link of its table and the
@@ -262,7 +263,12 @@ struct TTableau {
 struct TLien {
   std::string Membre, Classe, Entete;
   int Ligne = 0;
+  // A table not built yet: the base holds a placeholder for it (TTableVlt<TXi...>).
+  bool Attente = false;
 };
+
+// The type of a link's member and parameter.
+std::string TypeLien(const TLien& L) { return L.Attente ? "TTableVlt<" + L.Classe + ">" : L.Classe; }
 
 struct TSchema {
   std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
@@ -527,8 +533,11 @@ TSchema Lire(std::istream& AEntree) {
       S.Enumerations.push_back(E);
       S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
     } else if (K == "lien") {
-      if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
-      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
+      const bool Attente = M.size() == 4 && M[3] == "attente";
+      if (M.size() != 3 && !Attente && !(M.size() == 5 && M[3] == "entete"))
+        Erreur(L, "'lien' takes a member, a table class and 'entete <path>', 'attente' or nothing");
+      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"),
+                 Attente ? "school/tables/core/ClassesBaseXiVlt.h" : M.size() == 5 ? M[4] : "", L, Attente};
       if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
       if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
         Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
@@ -1321,10 +1330,12 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
                   (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
   H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens)
+    if (L.Attente) H.insert(H.find("\nnamespace qv {"), "#include \"" + L.Entete + "\"\n");
   for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
   if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
-  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
+  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + TypeLien(L) + "* A" + L.Membre.substr(1);
   // A family's table without links or indexes of its own takes the family's constructors.
   const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
@@ -1361,7 +1372,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
     H += "\n protected:\n";
-    for (const TLien& L : S.Liens) H += "  " + L.Classe + "* " + L.Membre + ";\n";
+    for (const TLien& L : S.Liens) H += "  " + TypeLien(L) + "* " + L.Membre + ";\n";
   }
   H += "};\n";
   if (S.SansRegles)
