@@ -17,7 +17,9 @@ constexpr Byte cDernierGenreRessource = static_cast<Byte>(Salle);
 template <class TNet>
 void ConvertirRessourceEtEleve(TNetXiDor& T, const TNet& N, TypeRelationRessourceEleve& X, TRef<IErreur>& E) {
   X.Ident = N.Ident;
-  X.GenreRessource = static_cast<TypeGenreRessource>(N.GenreRessource);
+  // A genre beyond the type reads as the first one, so that no lookup by genre overruns.
+  X.GenreRessource = N.GenreRessource <= cDernierGenreRessource ? static_cast<TypeGenreRessource>(N.GenreRessource)
+                                                                 : TypeGenreRessource::Professeur;
   X.NumeroRessource = ConvertirReferenceDeGenre<TypeGenreRessource>(T, N.GenreRessource, 0, cDernierGenreRessource,
                                                                     N.IdentRessource, true, Texte(SRessourceInexistante), E);
   X.NumeroEleve = T.IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);

@@ -13,7 +13,7 @@
 //
 // The five genres (teacher, group, class, class part, room) are accepted; a genre above 4, read or
 // written, gives resource 0 and "Ressource inexistante" as the record's error, the pupil still
-// translated. The timetabling product's records keep a new relation's dates.
+// translated (read, the genre becomes the teacher's, the type's first). The timetabling product's records keep a new relation's dates.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"

@@ -242,8 +242,8 @@ TEST_F(LiensElevesFamillesStockes, LesChoixDeMatieresAnciens) {
   EXPECT_NE(Meta.NumeroDeIdent(31), 0u);
 }
 
-// A pupil's resource: a room is accepted, a genre above 4 gives resource 0 and "Ressource
-// inexistante" while the pupil is still found; the timetabling product's records below 20 keep a
+// A pupil's resource: a room is accepted, a genre above 4 gives resource 0, the first genre and
+// "Ressource inexistante" while the pupil is still found; the timetabling product's records below 20 keep a
 // new relation's dates.
 TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
   TBaseDorEssai Base;
@@ -267,6 +267,7 @@ TEST_F(LiensElevesFamillesStockes, LesRessourcesDesEleves) {
   EXPECT_NE(Messages(Erreur).find(u"Ressource inexistante"), String::npos) << StringVersUtf8(Messages(Erreur));
   const TypeRelationRessourceEleve Hors = Ressources.Lire(Ressources.NumeroDeIdent(41));
   EXPECT_EQ(Hors.NumeroRessource, 0u);
+  EXPECT_EQ(Hors.GenreRessource, TypeGenreRessource::Professeur);
   EXPECT_EQ(Hors.NumeroEleve, Eleve);
 
   TBaseDorEssai Ancienne;
