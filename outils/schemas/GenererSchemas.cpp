@@ -45,8 +45,9 @@
 //                                      between; a field of its type is stored as TypeNet<Name>
 //                                      (its references as idents) when it holds references,
 //                                      else as the record, its fields at their alignment
-//   lien <FMember> <TXiTable> [entete <path>]
+//   lien <FMember> <TXiTable> [entete <path> | attente]
 //                                      a table the base class takes, in its constructor's order,
+//                                      (attente: a table not built yet, held as its placeholder),
 //                                      or a parameters object (TParametres<X>, its header
 //                                      ParametresDor_<X>.h beside the table unless given); with
 //                                      links, every reference names the link of its table and the
@@ -100,6 +101,11 @@
 //                                      base: declared with the steps it overrides (the unit
 //                                      defines them), or by the unit ('propre'); not with
 //                                      'instanciateur propre' or 'sans-instanciateur'
+//   stocke-ecole <TNetClass> <a.b.c.d> (with base-stockee) the school base stores the table too:
+//                                      a stored unit in a school/ folder is written for the school's
+//                                      stored base, its current layout named <TNetClass>, from that
+//                                      version whatever the product, with its instantiator
+//                                      TInstanciateur<Name>Ecole
 //   base-stockee <TNetClass> <path>    the stored table the layouts derive from and its header,
 //                                      for a table of another stored base than the school's
 //                                      (TNetXiDor); such a table is registered by its base
@@ -262,7 +268,12 @@ struct TTableau {
 struct TLien {
   std::string Membre, Classe, Entete;
   int Ligne = 0;
+  // A table not built yet: the base holds a placeholder for it (TTableVlt<TXi...>).
+  bool Attente = false;
 };
+
+// The type of a link's member and parameter.
+std::string TypeLien(const TLien& L) { return L.Attente ? "TTableVlt<" + L.Classe + ">" : L.Classe; }
 
 struct TSchema {
   std::string Nom, Famille, EnteteFamille;  // the template TXi<Name>_Base derives from, and its header
@@ -292,6 +303,13 @@ struct TSchema {
   std::string NomStocke, Extension;
   std::string BaseStockee = "TNetXiDor", EnteteBaseStockee;
   bool InstanciateurPropre = false, SansInstanciateur = false;
+  // 'stocke-ecole': a table of another stored base that the school base stores too, under this
+  // current layout's class, from this version whatever the product.
+  std::string ClasseEcole;
+  TVersion ApparitionEcole;
+  // The instantiator's name when not TInstanciateur<Name> (the school's form of a table another
+  // base registers under that name).
+  std::string NomInstanciateur;
   // 'gestionnaire': the built-in articles' steps its manager overrides (systeme, predefinis), or
   // propre (the stored unit declares the manager).
   std::set<std::string> Gestionnaire;
@@ -479,7 +497,8 @@ TSchema Lire(std::istream& AEntree) {
                                                    "reference", "index", "stocke", "apparition", "layout",
                                                    "enregistrement-stocke", "tableau", "inclut-stocke", "groupe",
                                                    "base-stockee", "famille", "enumeration", "importe",
-                                                   "enregistrement-de", "ident", "origines", "interdit"};
+                                                   "enregistrement-de", "ident", "origines", "interdit",
+                                                   "stocke-ecole"};
     const bool LigneDeChamp = !MotsCles.count(K) && EstIdentifiant(K) && M.size() == 3;
     if (Stocke && K == "+") {
       if (M.size() != 2) Erreur(L, "'+' takes a group");
@@ -527,8 +546,11 @@ TSchema Lire(std::istream& AEntree) {
       S.Enumerations.push_back(E);
       S.OrdreXi.emplace_back('n', S.Enumerations.size() - 1);
     } else if (K == "lien") {
-      if (M.size() != 3 && !(M.size() == 5 && M[3] == "entete")) Erreur(L, "'lien' takes a member, a table class and 'entete <path>' or nothing");
-      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"), M.size() == 5 ? M[4] : "", L};
+      const bool Attente = M.size() == 4 && M[3] == "attente";
+      if (M.size() != 3 && !Attente && !(M.size() == 5 && M[3] == "entete"))
+        Erreur(L, "'lien' takes a member, a table class and 'entete <path>', 'attente' or nothing");
+      TLien Lien{Identifiant(L, M[1], "member"), Identifiant(L, M[2], "table class"),
+                 Attente ? "school/tables/core/ClassesBaseXiVlt.h" : M.size() == 5 ? M[4] : "", L, Attente};
       if (Lien.Membre.size() < 2 || Lien.Membre[0] != 'F') Erreur(L, "a link's member is named F...");
       if (Lien.Classe.rfind("TXi", 0) != 0 && Lien.Classe.rfind("TParametres", 0) != 0)
         Erreur(L, "a link's class is a table, TXi..., or a parameters object, TParametres...");
@@ -674,6 +696,10 @@ TSchema Lire(std::istream& AEntree) {
       BaseStockeeLigne = L;
     } else if (K == "apparition") {
       S.Apparitions.emplace_back(Produit(L, Au(1)), Version(L, Au(2)));
+    } else if (K == "stocke-ecole") {
+      if (M.size() != 3) Erreur(L, "'stocke-ecole' takes the school base's layout class and its first version");
+      S.ClasseEcole = Identifiant(L, M[1], "layout class");
+      S.ApparitionEcole = Version(L, M[2]);
     } else if (K == "layout") {
       if (S.NomStocke.empty()) Erreur(L, "a layout needs 'stocke' first");
       TLayout Y;
@@ -1321,10 +1347,12 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   std::string H = Entete(AMontre) + "#pragma once\n\n#include \"" + AChemin + ".enregistrement.h\"\n#include \"" +
                   (S.EnteteFamille.empty() ? "tables/Xi.h" : S.EnteteFamille) + "\"\n";
   H += "\nnamespace qv {\n\n";
+  for (const TLien& L : S.Liens)
+    if (L.Attente) H.insert(H.find("\nnamespace qv {"), "#include \"" + L.Entete + "\"\n");
   for (const TLien& L : S.Liens) H += "class " + L.Classe + ";\n";
   if (!S.Liens.empty()) H += "\n";
   std::string Parametres;
-  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + L.Classe + "* A" + L.Membre.substr(1);
+  for (const TLien& L : S.Liens) Parametres += (Parametres.empty() ? "" : ", ") + TypeLien(L) + "* A" + L.Membre.substr(1);
   // A family's table without links or indexes of its own takes the family's constructors.
   const bool ConstructeursFamille = !S.Famille.empty() && S.Liens.empty() && S.Index.empty();
   H += "class " + Base + " : public " + Parent + " {\n  QV_CLASSE(" + Base + ")\n public:\n  ";
@@ -1361,7 +1389,7 @@ void EcrireXi(const TSchema& S, const std::string& AMontre, const std::filesyste
   for (const std::string& F : Filtres) H += "  virtual TypeModeIndexation " + F + "(const " + Type + "& AArticle) const = 0;\n";
   if (!S.Liens.empty()) {
     H += "\n protected:\n";
-    for (const TLien& L : S.Liens) H += "  " + L.Classe + "* " + L.Membre + ";\n";
+    for (const TLien& L : S.Liens) H += "  " + TypeLien(L) + "* " + L.Membre + ";\n";
   }
   H += "};\n";
   if (S.SansRegles)
@@ -1569,7 +1597,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
                const std::string& AUnite, const std::string& AChemin, const std::string& ATable,
                const std::string& ABaseStockee, const std::string& ASchema) {
   const std::string Type = TypeEnregistrement(S), Xi = "TXi" + S.Nom;
-  const std::string Instanciateur = "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
+  const std::string Instanciateur = !S.NomInstanciateur.empty() ? S.NomInstanciateur
+                                    : "TInstanciateur" + S.Nom + (S.InstanciateurPropre ? "_Base" : "");
   bool AvecDastrel = false;
   std::set<std::string> Entetes;
   for (const TLayout& Y : S.Layouts) AvecDastrel |= Y.Dastrel >= 0;
@@ -1592,7 +1621,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
   else {
     H += "//\n// The table appears at";
     for (size_t I = 0; I < S.Apparitions.size(); ++I)
-      H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) + " in " + S.Apparitions[I].first + " bases";
+      H += std::string(I ? "," : "") + " " + TexteVersion(S.Apparitions[I].second) +
+           (S.Apparitions[I].first == "*" ? " whatever the product" : " in " + S.Apparitions[I].first + " bases");
     H += ", in every version otherwise.\n";
   }
   const std::string EnteteBase = S.EnteteBaseStockee.empty() ? ABaseStockee : S.EnteteBaseStockee;
@@ -1746,13 +1776,15 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     }
   C += Courant ? "  return &FabriqueNetXi<" + Courant->Classe + ">;\n}\n" : "  return nullptr;\n}\n";
   C += "\nstd::vector<Byte> " + Instanciateur + "::Apparition(TypeProduitQuorvale AProduit) {\n";
-  if (S.Apparitions.empty()) C += "  (void)AProduit;\n";
+  // "*": whatever the product.
+  const bool Tous = !S.Apparitions.empty() && S.Apparitions.back().first == "*";
+  if (S.Apparitions.empty() || (Tous && S.Apparitions.size() == 1)) C += "  (void)AProduit;\n";
   for (const auto& [P, V] : S.Apparitions) {
     std::string Octets;
     for (size_t I = 0; I < V.size(); ++I) Octets += (I ? ", " : "") + std::to_string(V[I]);
-    C += "  if (AProduit == " + P + ") return {" + Octets + "};\n";
+    C += P == "*" ? "  return {" + Octets + "};\n" : "  if (AProduit == " + P + ") return {" + Octets + "};\n";
   }
-  C += "  return {};\n}\n";
+  C += Tous ? "}\n" : "  return {};\n}\n";
   C += "\nTNetXi* " + Instanciateur + "::" + (S.InstanciateurPropre ? "Declarer" : "Instancier") + "(TNetBaseDor* ANetBase) {\n";
   C += "  const TypeProduitQuorvale Produit = ANetBase->GetProduitOrigine();\n";
   C += std::string("  const TFabriqueNetXi Layout = ChoisirLayout(Produit, ANetBase->GetVersion(), ") +
@@ -1774,6 +1806,26 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
 }
 
 }  // namespace
+
+// The school base's form of a table another stored base holds ('stocke-ecole'): the same record
+// under the school's stored table and instantiator, its one current layout renamed, from one
+// version whatever the product, the fields the other base sets on reading left untouched.
+TSchema SchemaEcole(const TSchema& S) {
+  TSchema E = S;
+  E.BaseStockee = "TNetXiDor";
+  E.EnteteBaseStockee.clear();
+  E.SansInstanciateur = false;
+  E.Apparitions = {{"*", S.ApparitionEcole}};
+  E.NomInstanciateur = "TInstanciateur" + S.Nom + "Ecole";
+  E.Layouts.clear();
+  for (const TLayout& Y : S.Layouts)
+    if (Y.Courant()) {
+      E.Layouts.push_back(Y);
+      E.Layouts.back().Classe = S.ClasseEcole;
+    }
+  for (TChamp& C : E.Champs) C.ValeurLue.clear();
+  return E;
+}
 
 int main(int argc, char** argv) {
   const std::vector<std::string> A(argv, argv + argc);
@@ -1804,7 +1856,9 @@ int main(int argc, char** argv) {
         I += 3;
       } else if (A[I] == "--net" && I + 5 < A.size()) {
         if (S.NomStocke.empty() || S.Layouts.empty()) Erreur(1, "stored layouts asked, but the schema has none");
-        EcrireNet(S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5], Unite);
+        // A school folder's unit of a table another base stores is the school's form.
+        const bool Ecole = !S.ClasseEcole.empty() && A[I + 3].rfind("school/", 0) == 0;
+        EcrireNet(Ecole ? SchemaEcole(S) : S, A[2], A[I + 1], A[I + 2], A[I + 3], A[I + 4], A[I + 5], Unite);
         I += 6;
       } else {
         return Usage();

@@ -30,6 +30,21 @@
 #include "school/tables/contacts/TableDor_RelationProfessionSituation.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/TableDor_Situation.h"
+#include "common/TableCP_DozeZod.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MotifDeSortie.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Provenance.h"
+#include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/core/TableDor_StatutEleve.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
+#include "school/tables/timetable/TableDor_SousFamille.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 
 namespace qv::test {
@@ -174,6 +189,96 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
   EXPECT_EQ(L.ResponsableLegal, 1u);
   EXPECT_TRUE(L.DestinataireBulletin);
   EXPECT_EQ(AXi.Table<TXiLienParente>()->Lire(L.NumeroLienParente).LibelleLong, u"Père");
+}
+
+// After AjouterClasseEtEleve: the student "Martin" born in "France", living in "Lyon" (departement
+// "069"), coming from "Collège Jean Moulin", half-boarder ("Demi-pensionnaire", a built-in regime)
+// of status "Scolaire", leaving for "Déménagement", in the class "6A" from the year's start, taking
+// "Latin" as an option, member of the sub-family "Chorale" of the family "Activités", with a
+// DozeZod account; a user zone "Nord" beside the built-in ones. (The grouped subjects are not
+// stored yet, so neither are the links to them.)
+inline void AjouterLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
+  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  const Cardinal Pays = AXi.Table<TXiPays>()->Creer({0, u"FR", u"France", u"française"});
+  const Cardinal Departement = AXi.Table<TXiDepartement>()->Creer({0, u"069", u"Rhône"});
+  const Cardinal Ville = AXi.Table<TXiVille>()->Creer({0, u"Lyon", Departement, u"69123"});
+  ASSERT_NE(Ville, 0u);
+  TypeZone Z;
+  AXi.Table<TXiZone>()->InitialiserContenu(Z);
+  Z.Libelle = u"Nord";
+  ASSERT_NE(AXi.Table<TXiZone>()->Creer(Z), 0u);
+  TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
+  TypeCoordonnees A = AXi.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
+  A.NumeroVille = Ville;
+  A.NumeroPays = Pays;
+  ASSERT_TRUE(AXi.Table<TXiCoordonnees>()->Modifier(E.NumeroCoordonnees, A));
+  E.InfoNaissance.NumeroPaysNaissance = Pays;
+  E.NumeroProvenance = AXi.Table<TXiProvenance>()->Creer({0, u"Collège Jean Moulin", u"JM", u"C"});
+  E.ScolariteActive.NumeroRegimeEleve = AXi.Table<TXiRegimeEleve>()->ChercherParLibelleLong(u"Demi-pensionnaire");
+  ASSERT_NE(E.ScolariteActive.NumeroRegimeEleve, 0u);
+  E.ScolariteActive.NumeroStatutEleve = AXi.Table<TXiStatutEleve>()->Creer({0, u"Scolaire", u"SCO", u"01"});
+  E.NumeroMotifDeSortie = AXi.Table<TXiMotifDeSortie>()->Creer({0, u"Déménagement", u"DEM", u"12"});
+  TypeDozeZod D;
+  AXi.Table<TXiDozeZod>()->InitialiserContenu(D);
+  D.Email = u"martin@exemple.fr";
+  D.Etat = ELE_Normal;
+  E.NumeroDozeZod = AXi.Table<TXiDozeZod>()->Creer(D);
+  ASSERT_TRUE(AXi.Table<TXiEleve>()->Modifier(Eleve, E));
+
+  TypeRelationRessourceEleve R;
+  AXi.Table<TXiRelationRessourceEleve>()->InitialiserContenu(R);
+  R.GenreRessource = TypeGenreRessource::Classe;
+  R.NumeroRessource = AXi.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  R.NumeroEleve = Eleve;
+  ASSERT_NE(AXi.Table<TXiRelationRessourceEleve>()->Creer(R), 0u);
+  TypeMatiere Mat;
+  AXi.Table<TXiMatiere>()->InitialiserContenu(Mat);
+  Mat.Code = u"LAT";
+  Mat.Libelle = u"Latin";
+  const Cardinal Matiere = AXi.Table<TXiMatiere>()->Creer(Mat);
+  ASSERT_NE(AXi.Table<TXiRelationMatiereEleve>()->Creer({0, Matiere, Eleve, 1, IA_EnCours, Facultative}), 0u);
+  const Cardinal Famille = AXi.Table<TXiFamille>()->Creer({0, u"Activités", {FAM_Eleve}});
+  const Cardinal SousFamille = AXi.Table<TXiSousFamille>()->Creer({0, u"Chorale", Famille});
+  ASSERT_NE(AXi.Table<TXiRelationFamille>()->Creer({0, Eleve, Famille, SousFamille, FAM_Eleve}), 0u);
+}
+
+// The base holds what AjouterLieuxEtLiensDEleve made, the student's address naming its town, and
+// its built-in zones and regimes once each.
+inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
+  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  const TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
+  const TypeCoordonnees A = AXi.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
+  ASSERT_NE(A.NumeroVille, 0u);
+  const TypeVille V = AXi.Table<TXiVille>()->Lire(A.NumeroVille);
+  EXPECT_EQ(V.Libelle, u"Lyon");
+  EXPECT_EQ(AXi.Table<TXiDepartement>()->Lire(V.NumeroDepartement).Code, u"069");
+  EXPECT_EQ(AXi.Table<TXiPays>()->Lire(A.NumeroPays).Nom, u"France");
+  EXPECT_EQ(E.InfoNaissance.NumeroPaysNaissance, A.NumeroPays);
+  EXPECT_EQ(AXi.Table<TXiProvenance>()->Lire(E.NumeroProvenance).LibelleLong, u"Collège Jean Moulin");
+  EXPECT_EQ(AXi.Table<TXiRegimeEleve>()->Lire(E.ScolariteActive.NumeroRegimeEleve).LibelleLong, u"DEMI-PENSIONNAIRE");
+  EXPECT_EQ(AXi.Table<TXiStatutEleve>()->Lire(E.ScolariteActive.NumeroStatutEleve).LibelleLong, u"Scolaire");
+  EXPECT_EQ(AXi.Table<TXiMotifDeSortie>()->Lire(E.NumeroMotifDeSortie).CodeSconet, u"12");
+  EXPECT_EQ(AXi.Table<TXiDozeZod>()->Lire(E.NumeroDozeZod).Email, u"martin@exemple.fr");
+  EXPECT_EQ(AXi.Table<TXiZone>()->NombreArticles(), 7);
+  EXPECT_EQ(AXi.Table<TXiRegimeEleve>()->NombreArticles(), 3);
+
+  auto& Ressources = *AXi.Table<TXiRelationRessourceEleve>();
+  ASSERT_EQ(Ressources.NombreArticles(), 1);
+  const TypeRelationRessourceEleve R = Ressources.Lire(Ressources.ListeNumerosParIdent().front());
+  EXPECT_EQ(R.NumeroEleve, Eleve);
+  EXPECT_EQ(AXi.Table<TXiClasse>()->Lire(R.NumeroRessource).Nom, u"6A");
+  auto& Matieres = *AXi.Table<TXiRelationMatiereEleve>();
+  ASSERT_EQ(Matieres.NombreArticles(), 1);
+  const TypeRelationMatiereEleve M = Matieres.Lire(Matieres.ListeNumerosParIdent().front());
+  EXPECT_EQ(AXi.Table<TXiMatiere>()->Lire(M.NumeroMatiere).Libelle, u"Latin");
+  EXPECT_EQ(M.ModaliteDElection, Facultative);
+  auto& Appartenances = *AXi.Table<TXiRelationFamille>();
+  ASSERT_EQ(Appartenances.NombreArticles(), 1);
+  const TypeRelationFamille F = Appartenances.Lire(Appartenances.ListeNumerosParIdent().front());
+  EXPECT_EQ(F.NumeroElement, Eleve);
+  EXPECT_EQ(F.GenreFamilleElement, FAM_Eleve);
+  EXPECT_EQ(AXi.Table<TXiSousFamille>()->Lire(F.NumeroSousFamille).Nom, u"Chorale");
+  EXPECT_EQ(AXi.Table<TXiFamille>()->Lire(F.NumeroFamille).Nom, u"Activités");
 }
 
 }  // namespace qv::test

@@ -632,8 +632,9 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
 
 // A base made by the administration command, given a class of a level with its constraints, a
 // student with an address and a title, and his guardian with address, logins, profession and
-// kinship while the server is stopped, holds them all once the program has served it, been
-// stopped, started and stopped again (each stop saving it).
+// kinship, the student's places, regime, status, leaving reason, class, subjects, family and
+// DozeZod account while the server is stopped, holds them all once the program has served it,
+// been stopped, started and stopped again (each stop saving it).
 TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
@@ -649,6 +650,7 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
     ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
     test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
     test::AjouterResponsableDEleve(*Servie->GetBaseXiVlt());
+    test::AjouterLieuxEtLiensDEleve(*Servie->GetBaseXiVlt());
     Environnement.EcrireEtDecharger(Servie);
   }
   for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
@@ -670,6 +672,7 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
   ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
   test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
   test::VerifierResponsableDEleve(*Servie->GetBaseXiVlt());
+  test::VerifierLieuxEtLiensDEleve(*Servie->GetBaseXiVlt());
   Servie->Decharger();
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/Exception.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "store/NetXiDor.h"
 
 namespace qv {
 
@@ -109,6 +110,17 @@ std::vector<std::pair<Cardinal, Cardinal>> TConvertisseurEleveHistorique::Respon
     if (Historique) R.emplace_back(Garde, Infos.NumeroResponsable);
   }
   return R;
+}
+
+TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireConvertisseurs* AConvertisseurs,
+                                                           Cardinal AIdentEleve, TRef<IErreur>& AErreur) {
+  if (AIdentEleve == 0) return nullptr;
+  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(AConvertisseurs, CNomConvertisseurEleveHistorique);
+  bool Historique = false;
+  if (Separation) Separation->TranslaterAvecHistorique(AIdentEleve, Historique);
+  if (!Historique) return nullptr;
+  AErreur = TRef<IErreur>(Creer<TErreurAbandonLectureArticle>().get());
+  return Separation;
 }
 
 }  // namespace qv

@@ -158,4 +158,11 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
 
 inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"SeparationEleveHistoriqueVLT";
 
+// A record of an older base of this product whose student ident AIdentEleve translated to no
+// student: when the base's "SeparationEleveHistoriqueVLT" says that student went to the history
+// students, AErreur becomes the silent drop of the article and the answer is his converter (to
+// record what the history student keeps); otherwise nil, AErreur and its reference error kept.
+TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireConvertisseurs* AConvertisseurs,
+                                                           Cardinal AIdentEleve, TRef<IErreur>& AErreur);
+
 }  // namespace qv

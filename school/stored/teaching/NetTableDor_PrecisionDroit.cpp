@@ -1,20 +1,13 @@
 #include "school/stored/teaching/NetTableDor_PrecisionDroit.h"
 
 #include "school/tables/core/TableDor_PrecisionDroit.h"
+#include "school/stored/core/ReferencesParGenreDor.h"
 #include "store/ConversionsReferences.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
 namespace {
-
-// The table of the base's genre map for that value of the genre enumeration G; nil when none.
-template <class G>
-const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
-  TBaseXi* Base = ATable.GetBaseXi();
-  const std::vector<TXiClientServeur_*>* Tables = Base ? Base->AssocGenre().Tables(InfoType<G>()) : nullptr;
-  return Tables && AGenre < Tables->size() ? (*Tables)[AGenre] : nullptr;
-}
 
 constexpr Byte cDernierGenrePour = static_cast<Byte>(GPDP_Professeur);
 constexpr Byte cDernierGenreSur = static_cast<Byte>(GPDS_Salle);

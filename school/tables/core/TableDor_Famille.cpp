@@ -8,6 +8,11 @@ QV_DEFINIR_CLASSE(TXiFamille, TXiFamille_Base)
 
 Cardinal TXiFamille::ChercherParNom(const String& ANom) const { return NumeroDeChamp(FIndexNom, &TypeFamille::Nom, ANom); }
 
+TypeGenresFamille TXiFamille::GenresDeFamille(Cardinal ANumero) const {
+  if (const auto* Article = GetArticle(ANumero, gaNil)) return Article->FContenu.GenresFamille;
+  return TypeGenresFamille{FAM_Aucun};
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiFamille)
 
 }  // namespace qv

@@ -13,6 +13,8 @@ class TXiFamille : public TXiFamille_Base {
   using TXiFamille_Base::TXiFamille_Base;
   // The family of exactly that name, 0 when none.
   Cardinal ChercherParNom(const String& ANom) const;
+  // The kinds of element the family may hold; {FAM_Aucun} when there is no such family.
+  TypeGenresFamille GenresDeFamille(Cardinal ANumero) const;
 };
 
 }  // namespace qv

@@ -142,12 +142,12 @@ TEST_F(DescriptionServices, ChaqueParametreArticleNommeUneTableStockee) {
     }
   EXPECT_GT(Articles, 300);
   // Those whose table has no layout yet among them, named as the base stores them.
-  const TDescriptionMethode* Modifier = Offert(IServiceEleve::IID)->ChercherMethode(u"ModifierMotifDeSortie");
-  auto* Motif = dynamic_cast<TSerialisateurNumeroArticle*>(
-      Modifier->FParametres->ChercherParametre(u"ANumeroMotifDeSortie")->Serialisateur());
-  ASSERT_TRUE(Motif);
-  EXPECT_FALSE(Motif->Table()->GetPersistance());
-  EXPECT_EQ(NomDonneeTable(Motif->Table()), u"MOTIFDESORTIE");
+  const TDescriptionMethode* Modifier = Offert(IServiceEleve::IID)->ChercherMethode(u"ModifierExamenScolaire");
+  auto* Examen = dynamic_cast<TSerialisateurNumeroArticle*>(
+      Modifier->FParametres->ChercherParametre(u"ANumeroExamenScolaire")->Serialisateur());
+  ASSERT_TRUE(Examen);
+  EXPECT_FALSE(Examen->Table()->GetPersistance());
+  EXPECT_EQ(NomDonneeTable(Examen->Table()), u"EXAMENSCOLAIRE");
 }
 
 TEST_F(DescriptionServices, LaTailleAnnonceeDUnArticleEstCelleDeSonEnregistrement) {

@@ -1,0 +1,31 @@
+#include "school/stored/assessment/NetTableDor_RelationMatiereEleve.h"
+
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+
+namespace qv {
+
+TypeGenreAnnee GenreAnneeVLTAvantDorvan(Byte AOctet) { return AOctet == 0 ? IA_Precedente : IA_EnCours; }
+
+namespace {
+
+template <class TTable, class TNet>
+void ConvertirRelationMatiereEleveVLT(TTable& T, const TNet& N, TypeRelationMatiereEleve& X, TRef<IErreur>& E,
+                                      Integer = 0) {
+  X.Ident = N.Ident;
+  X.GenreAnnee = GenreAnneeVLTAvantDorvan(N.GenreAnnee);
+  X.NumeroMatiere = T.template IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
+  X.NumeroEleve = T.template IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
+  X.Ordre = N.Ordre;
+  if (X.NumeroEleve == 0) AbandonnerSiEleveHistorique(T.GetConvertisseurs(), N.IdentEleve, E);
+}
+
+}  // namespace
+
+QV_CONVERSIONS_RelationMatiereEleve
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONMATIEREELEVE, &TInstanciateurRelationMatiereEleve::Instancier)
+
+}  // namespace qv

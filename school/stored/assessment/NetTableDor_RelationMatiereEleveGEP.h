@@ -1,0 +1,13 @@
+// The subjects of the national staging data's students: their stored layout (stored name
+// "RELATIONMATIEREELEVEGEP", table TXiRelationMatiereEleveGEP, always in the single base file,
+// one layout) and its instantiator, written by the build from
+// school/tables/timetable/TableDor_RelationMatiereEleveGEP.schema. The table appears at 20.0.0.0
+// in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
+//
+// TypeNetRelationMatiereEleveGEP (17 bytes, packed): 0 Ident  4 Rang  8 IdentEleveGEP (required)
+//   12 IdentMatiereGEP (required)  16 ModaliteDElection (1 byte).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_RelationMatiereEleveGEP.schema.h"

@@ -1,0 +1,23 @@
+#include "school/stored/assessment/NetTableDor_RelationMetaMatiereEleve.h"
+
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+
+namespace qv {
+
+void TNetRelationMetaMatiereEleveVLTAvantDorvan::ConvertirNetEnXi(const TypeNetRelationMetaMatiereEleveVLTAvantDorvan& N,
+                                                                  TypeRelationMetaMatiereEleve& X, TRef<IErreur>& E,
+                                                                  Integer) {
+  X.Ident = N.Ident;
+  X.NumeroMetaMatiere = IdentVersNumero<TXiMetaMatiere>(N.IdentMetaMatiere, true, E, u"IdentMetaMatiere", N.Ident);
+  X.NumeroEleve = IdentVersNumero<TXiEleve>(N.IdentEleve, true, E, u"IdentEleve", N.Ident);
+  X.NumeroMatiere = IdentVersNumero<TXiMatiere>(N.IdentMatiere, false, E);
+  if (X.NumeroEleve == 0) AbandonnerSiEleveHistorique(GetConvertisseurs(), N.IdentEleve, E);
+}
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONMETAMATIEREELEVE, &TInstanciateurRelationMetaMatiereEleve::Instancier)
+
+}  // namespace qv

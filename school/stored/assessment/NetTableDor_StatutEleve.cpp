@@ -1,0 +1,9 @@
+#include "school/stored/assessment/NetTableDor_StatutEleve.h"
+
+#include "school/tables/core/TableDor_StatutEleve.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(STATUTELEVE, &TInstanciateurStatutEleve::Instancier)
+
+}  // namespace qv

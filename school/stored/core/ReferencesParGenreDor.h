@@ -1,0 +1,40 @@
+// References whose table a genre field of the record chooses through the school base's genre map
+// (a pupil's class, group or teacher; a family member's class, student or room): the stored
+// layouts translate them themselves, both ways.
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/objets/InfoType.h"
+#include "store/ConversionsReferences.h"
+#include "store/NetXiDor.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+// The table of the base's genre map for that value of the genre enumeration G; nil when none.
+template <class G>
+const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
+  TBaseXi* Base = ATable.GetBaseXi();
+  const std::vector<TXiClientServeur_*>* Tables = Base ? Base->AssocGenre().Tables(InfoType<G>()) : nullptr;
+  return Tables && AGenre < Tables->size() ? (*Tables)[AGenre] : nullptr;
+}
+
+// A required reference of genre AGenre read (ident into number, ALire) or written (number into
+// ident): a genre from APremier to ADernier is translated in its table, with the reference's own
+// error when the article is missing; any other genre gives 0 and AMessage as the record's reading
+// or writing error.
+template <class G>
+Cardinal ConvertirReferenceDeGenre(TNetXiDor& ATable, Byte AGenre, Byte APremier, Byte ADernier, Cardinal AValeur,
+                                   bool ALire, const String& AMessage, TRef<IErreur>& AErreur) {
+  const TXiClientServeur_* T = AGenre >= APremier && AGenre <= ADernier ? TableDuGenre<G>(ATable, AGenre) : nullptr;
+  if (T)
+    return ALire ? IdentVersNumero(T, AValeur, true, 0, false, AErreur, &ATable)
+                 : NumeroVersIdent(T, AValeur, true, 0, false, AErreur, &ATable);
+  if (ALire)
+    ATable.AjouterErreurDeserialisation(AErreur, AMessage);
+  else
+    ATable.AjouterErreurSerialisation(AErreur, AMessage);
+  return 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/TableDor_EleveGEP.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationMatiereEleveGEP)
+
+}  // namespace qv
