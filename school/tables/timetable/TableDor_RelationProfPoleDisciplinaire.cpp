@@ -1,6 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
 
 namespace qv {
 
