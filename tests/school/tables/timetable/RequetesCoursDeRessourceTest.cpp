@@ -6,7 +6,9 @@
 
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
+#include "school/tables/timetable/Requetes_PartiesDeClasse.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
@@ -79,6 +81,7 @@ class RessourcesDeCours : public TAideRelationsCours {
   TXiRelationGroupeComposante& FComposantes = *FBase->Table<TXiRelationGroupeComposante>();
   TXiSalle& FSalles = *FBase->Table<TXiSalle>();
   TXiRelationSalles& FRelationsSalles = *FBase->Table<TXiRelationSalles>();
+  TXiPartition& FPartitions = *FBase->Table<TXiPartition>();
   TXiRelationPartiesDeClasse& FLiensParties = *FBase->Table<TXiRelationPartiesDeClasse>();
   TRequetesRessource& FRessources = *FBase->Requetes<TRequetesRessource>();
   TRequetesCoursDeRessource& FRequetes = *FBase->Requetes<TRequetesCoursDeRessource>();
@@ -242,6 +245,62 @@ TEST_F(RessourcesDeCours, DureeDUneRessourcePresenteLaMoitieDesSemaines) {
                                                 LHeure)
                 .Valeur(),
             0.0);
+}
+
+TEST_F(RessourcesDeCours, PartiesIncompatibles) {
+  TRequetesPartiesDeClasse& Q = *FBase->Requetes<TRequetesPartiesDeClasse>();
+  TCardinalDynArray LCours, LGroupes;
+  bool LMemePartition = true;
+  EXPECT_FALSE(Q.PartiesIncompatibles(FP1, FP1, true, LCours, LGroupes, LMemePartition));
+  EXPECT_TRUE(LCours.empty() && LGroupes.empty() && !LMemePartition);
+  EXPECT_FALSE(Q.PartiesIncompatibles(FP1, FP2, true, LCours, LGroupes, LMemePartition));
+
+  // Two parts of one generated partition, without any course.
+  const Cardinal LPartition = Article(FPartitions, 61, [&](TypePartition& P) {
+    P.Nom = u"GAEV";
+    P.NumeroClasse = F6A;
+    P.Gaev = true;
+  });
+  for (const Cardinal P : {FP1, FP2}) {
+    TypePartieDeClasse L = FParties.Lire(P);
+    L.NumeroPartition = LPartition;
+    FParties.ModifierArticleSansControle(P, L);
+  }
+  EXPECT_TRUE(Q.PartiesIncompatibles(FP1, FP2, false, LCours, LGroupes, LMemePartition));
+  EXPECT_TRUE(LMemePartition);
+  EXPECT_TRUE(LCours.empty());
+
+  // With the all flag their colliding courses are still listed; a cancelled course never
+  // collides; a shared group makes them incompatible too.
+  TypeCours K{};
+  K.Ident = 71;
+  K.Place = 3;
+  K.Duree = 2;
+  K.DomaineCours = DomaineAnneeComplete;
+  K.Etat = Pose;
+  K.NumeroMatiere = FFrancais;
+  const Cardinal LCommun = FCours.CreerArticleSansControle(K);
+  K.Ident = 72;
+  K.StatutCours = EnseignementAnnule;
+  const Cardinal LAnnule = FCours.CreerArticleSansControle(K);
+  for (const Cardinal C : {LCommun, LAnnule}) {
+    Relier(C, PartieDivision, FP1);
+    Relier(C, PartieDivision, FP2);
+  }
+  EXPECT_TRUE(Q.PartiesIncompatibles(FP1, FP2, true, LCours, LGroupes, LMemePartition));
+  EXPECT_EQ(LCours, TCardinalDynArray{LCommun});
+  bool LAvecGroupes = true;
+  EXPECT_TRUE(Q.PartiesIncompatiblesAvecGroupes(FP2, FP1, true, LCours, LAvecGroupes, LMemePartition));
+  EXPECT_FALSE(LAvecGroupes);
+  const Cardinal LGroupe = UnGroupe(43, u"MIXTE", PartieDivision, FP1);
+  TypeRelationGroupeComposante C{};
+  C.Ident = 900;
+  C.NumeroGroupe = LGroupe;
+  C.GenreComposante = PartieDivision;
+  C.NumeroComposante = FP2;
+  FComposantes.CreerArticleSansControle(C);
+  EXPECT_TRUE(Q.PartiesIncompatibles(FP1, FP2, false, LCours, LGroupes, LMemePartition));
+  EXPECT_EQ(LGroupes, TCardinalDynArray{LGroupe});
 }
 
 }  // namespace
