@@ -22,8 +22,6 @@ bool Contient(const TCardinalDynArray& AListe, Cardinal AValeur) {
   return std::find(AListe.begin(), AListe.end(), AValeur) != AListe.end();
 }
 
-bool Rencontre(TypeDomaine A, TypeDomaine B) { return !(A * B).EstVide(); }
-
 // The distinct values of a list: the only one, ADeux for two or more, 0 for none.
 Cardinal ValeurUnique(const TypeListeCardinal& AListe, Cardinal ADeux) {
   const std::vector<Cardinal> L = AListe.GetTableau();
@@ -142,7 +140,7 @@ Integer TRequetesCoursDeRessource::NombreMaxLiensParSemaine(Cardinal ACours, Typ
   std::array<Integer, 53> LParSemaine{};
   for (const Cardinal N : FLiens->NumerosRelationsDeCoursEtGenre(ACours, AGenre)) {
     const TypeRelationCoursRessource& L = FLiens->Relation(N);
-    if (!Rencontre(L.DomaineRelation, ADomaine)) continue;
+    if (!EstDomaineCommun(L.DomaineRelation, ADomaine)) continue;
     if (L.NumeroRessource != ARessource &&
         !(AAvecLiees && FRessources->EstRessourceLiee(AGenre, ARessource, L.NumeroRessource)))
       continue;
@@ -263,7 +261,7 @@ void TRequetesCoursDeRessource::ChampsDeRessourceDansCours(Cardinal ACours, Type
                                        : FLiens->NumerosRelationsDeCoursEtGenre(ACours, Professeur);
   for (const Cardinal N : LLiens) {
     const TypeRelationCoursRessource& R = FLiens->Relation(N);
-    if (R.*AChampLien == ADefaut || !Rencontre(R.DomaineRelation, ADomaine) || AGenre == Salle) continue;
+    if (R.*AChampLien == ADefaut || !EstDomaineCommun(R.DomaineRelation, ADomaine) || AGenre == Salle) continue;
     AListe.Ajouter(R.*AChampLien);
     LTrouve = true;
   }
