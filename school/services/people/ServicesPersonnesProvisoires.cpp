@@ -19,6 +19,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
+#include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
@@ -301,6 +302,7 @@ void CreerServicesPersonnesProvisoires(TListeProxiesServicesInvocables* AListe, 
   Creer<TServiceInfosDemandeRemplacement>(AListe, ABase);
   CreerServicesRelationsProfesseur(AListe, ABase);
   Creer<TServiceCahierDeTexteProvisoire>(AListe, ABase);
+  Creer<TServiceAnnulationCoursDirectProvisoire>(AListe, ABase);
 }
 
 }  // namespace qv
