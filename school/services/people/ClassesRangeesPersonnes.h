@@ -2,6 +2,7 @@
 // (ListeServicesLocaux.inc) make: a row built or stood in here adds its class's header.
 #pragma once
 
+#include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/people/ServiceAuthentifiant.h"
 #include "school/services/people/ServiceAutorisationPersonnel.h"
 #include "school/services/people/ServiceAutorisationProfesseur.h"

@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/UtilitaireFormatage.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
 
 namespace qv {
 

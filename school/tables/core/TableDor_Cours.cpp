@@ -152,7 +152,7 @@ TypeDifferencesCours TXiCours::ComparerCours(const TypeCours& A, const TypeCours
   return R;
 }
 
-TCardinalDynArray TXiCours::CoursFilsEnConflit(Cardinal ANumero) const {
+TCardinalDynArray TXiCours::CoursFreresChevauchants(Cardinal ANumero, bool AMemesSemaines) const {
   TCardinalDynArray R;
   TypeCours LCours;
   if (!LireArticle(ANumero, LCours) || LCours.Parente != CoursFils || LCours.Duree == 0) return R;
@@ -164,7 +164,7 @@ TCardinalDynArray TXiCours::CoursFilsEnConflit(Cardinal ANumero) const {
     const bool LChevauche = D.Place <= LDerniere && uint64_t(D.Place) + D.Duree - 1 >= LPremiere;
     const bool LMemesSemaines =
         LCours.Periode == SemaineAB || D.Periode == SemaineAB || LCours.Periode == D.Periode;
-    if (LChevauche && LMemesSemaines) R.push_back(LNumero);
+    if (LChevauche && (LMemesSemaines || !AMemesSemaines)) R.push_back(LNumero);
   }
   return R;
 }

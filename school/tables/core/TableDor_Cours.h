@@ -79,12 +79,17 @@ class TXiCours : public TXiCours_Base {
 
   // The sister child courses that overlap the child course ANumero in the grid and in their
   // week periods; a course of duration 0 occupies no place and overlaps none.
-  TCardinalDynArray CoursFilsEnConflit(Cardinal ANumero) const;
+  TCardinalDynArray CoursFilsEnConflit(Cardinal ANumero) const { return CoursFreresChevauchants(ANumero, true); }
+  // The father's other child courses whose places meet those of the child course ANumero,
+  // whatever their week periods.
+  TCardinalDynArray CoursFreresSimultanes(Cardinal ANumero) const { return CoursFreresChevauchants(ANumero, false); }
   // An existing normal, imposed or placed course that is not a father and that takes place in
   // every week of ADomaine.
   bool EstPlaceSurDomaine(Cardinal ANumero, const TypeDomaine& ADomaine) const;
 
  private:
+  TCardinalDynArray CoursFreresChevauchants(Cardinal ANumero, bool AMemesSemaines) const;
+
   Cardinal FCompteurIdentifiantsCours = 0;
 };
 

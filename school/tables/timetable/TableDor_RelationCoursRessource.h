@@ -108,8 +108,10 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   TypeNumerosEtDomaines CoursEtDomainesDeRessource(TypeGenreRessource AGenre, Cardinal ARessource, TypeDomaine ADomaine,
                                                    TypeStatutsCours AStatuts) const;
 
- private:
+  // An existing link's record (EExceptionArticleInexistant otherwise).
   const TypeRelationCoursRessource& Relation(Cardinal ANumero) const { return GetArticle(ANumero, gaException)->FContenu; }
+
+ private:
   TCardinalDynArray SurDomaine(const TCardinalDynArray& ARelations, TypeDomaine ADomaine) const;
   // The resource's links in index order, each given to AFaire until the resource changes.
   template <class TFaire>

@@ -1,0 +1,75 @@
+#include "school/helpers/VltAnnulationCours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "school/helpers/AideServicesVlt.h"
+#include "school/services/people/I_ServiceAnnulationCoursDirect.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+
+namespace qv {
+
+namespace {
+
+// One call of the service in a base transaction of its own, as a client's call runs: what it
+// wrote before raising is undone.
+template <class F>
+bool AppelAnnulation(F&& AAppel) {
+  return AppelServiceVlt<IServiceAnnulationCoursDirect>([&](IServiceAnnulationCoursDirect& S) {
+    DansTransactionBase(BaseXiDorHelpers(), [&] { AAppel(S); });
+  });
+}
+
+Cardinal AnnulationCourante() {
+  const TXiAnnulationCours* Table = TableCourante<TXiAnnulationCours>();
+  return Table ? Table->Courant().NumeroArticleCourant() : 0;
+}
+
+}  // namespace
+
+bool CreerAnnulationCours(Cardinal ANumeroCours, TypeCauseAnnulationCours AGenreCause, Cardinal ANumeroCause,
+                          const TypeDomaine& ADomaine) {
+  Cardinal N = 0;
+  if (!AppelAnnulation(
+          [&](IServiceAnnulationCoursDirect& S) { S.Creer(ANumeroCours, AGenreCause, ANumeroCause, ADomaine, N); }))
+    return false;
+  TXiAnnulationCours* Table = TableCourante<TXiAnnulationCours>();
+  return Table && Table->ArticleExiste(N) && Table->Courant().Acceder(N);
+}
+
+bool ModifierDomaineAnnulation(Cardinal ANumeroAnnulation, const TypeDomaine& ADomaine) {
+  const TypeDomaine LEnleve = DomaineAnneeComplete - ADomaine;
+  return AppelAnnulation(
+      [&](IServiceAnnulationCoursDirect& S) { S.ModifierDomaine(ANumeroAnnulation, LEnleve, ADomaine); });
+}
+
+bool ModifierDomaineAnnulationCourante(const TypeDomaine& ADomaine) {
+  return ModifierDomaineAnnulation(AnnulationCourante(), ADomaine);
+}
+
+bool SupprimerAnnulationCours(Cardinal ANumeroAnnulation) {
+  return AppelAnnulation(
+      [&](IServiceAnnulationCoursDirect& S) { S.Supprimer(ANumeroAnnulation); });
+}
+
+bool SupprimerAnnulationCourante() { return SupprimerAnnulationCours(AnnulationCourante()); }
+
+bool BornesDuDomaineEnDates(Integer ANumeroBase, const TypeDomaine& ADomaine, TDateTime& APremiere,
+                            TDateTime& ADerniere) {
+  const TBaseXiDor* B = BaseXiDorHelpers(ANumeroBase);
+  const TParametresAnnee* Annee = B ? B->Parametres<TParametresAnnee>() : nullptr;
+  if (!Annee) return false;
+  const TDateTime S0 = std::floor(Annee->GetPremiereDate()), S1 = std::floor(Annee->GetPremiereDateSemaine()),
+                  F = std::floor(Annee->GetDerniereDate());
+  const Integer P = ADomaine.PremiereSemaine(), Q = ADomaine.DerniereSemaine();
+  if (P == 0) {
+    APremiere = ADerniere = F;
+    return true;
+  }
+  APremiere = std::max(S1 + 7.0 * (P - 1), S0);
+  ADerniere = std::min(S1 + 7.0 * Q - 1, F);
+  return true;
+}
+
+}  // namespace qv

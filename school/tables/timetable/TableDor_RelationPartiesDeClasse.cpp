@@ -1,0 +1,30 @@
+#include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationPartiesDeClasse, TXiRelationPartiesDeClasse_Base)
+
+TCardinalDynArray TXiRelationPartiesDeClasse::NumerosRelationsDePartie(Cardinal ANumeroPartie) const {
+  TCardinalDynArray R = NumerosRelationsDePartie1(ANumeroPartie);
+  for (const Cardinal N : NumerosRelationsDePartie2(ANumeroPartie)) R.push_back(N);
+  return R;
+}
+
+TCardinalDynArray TXiRelationPartiesDeClasse::PartiesLieesA(Cardinal ANumeroPartie) const {
+  TCardinalDynArray R;
+  for (const Cardinal N : NumerosRelationsDePartie1(ANumeroPartie)) R.push_back(GetArticle(N, gaException)->FContenu.NumeroPartie2);
+  return R;
+}
+
+TCardinalDynArray TXiRelationPartiesDeClasse::NumerosRelationsEntreParties(Cardinal A, Cardinal B) const {
+  TCardinalDynArray R;
+  if (const Cardinal N = GetNumeroRelationParties(A, B)) R.push_back(N);
+  if (const Cardinal N = GetNumeroRelationParties(B, A)) R.push_back(N);
+  return R;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationPartiesDeClasse)
+
+}  // namespace qv
