@@ -179,7 +179,7 @@ TEST_F(RelationsProfesseur, InitialiserMatierePrincipale) {
   Matieres()->InitialiserMatierePrincipale();
   EXPECT_TRUE(EstPrincipale(LD));
   // The teacher's links, main subjects first.
-  EXPECT_EQ(LiensMatiere().NumerosRelationsDeProfesseur(P), (TCardinalDynArray{LA, LB, LD, LC}));
+  EXPECT_EQ(LiensMatiere().MatieresDuProfesseur(P), (TCardinalDynArray{LA, LB, LD, LC}));
   // A grid whose place lasts 0 counts no place: every planned link ties at 0.
   FBase->Parametres<TParametresGrille>()->SetDureeSequence(0);
   Matieres()->InitialiserMatierePrincipale();
@@ -191,7 +191,7 @@ TEST_F(RelationsProfesseur, CreerDefautDuProfesseurLieAuxNiveauxPredefinisUneFoi
   const Cardinal Sixieme = Niveau(u"6e", OCN_Pre_6EME), Terminale = Niveau(u"Tle", OCN_Pre_TERMINALE);
   Niveau(u"Atelier", OCN_Utilisateur);
   const Cardinal P = Professeur(u"Dupont");  // Creer makes his default links
-  TCardinalDynArray Liens = LiensNiveau().NumerosRelationsDeProfesseur(P);
+  TCardinalDynArray Liens = LiensNiveau().NiveauxDeProfesseur(P);
   ASSERT_EQ(Liens.size(), 2u);
   for (const Cardinal L : Liens) {
     const TypeRelationProfNiveau R = LiensNiveau().Lire(L);
@@ -200,9 +200,9 @@ TEST_F(RelationsProfesseur, CreerDefautDuProfesseurLieAuxNiveauxPredefinisUneFoi
     EXPECT_FALSE(R.CreationManuelle);
   }
   Niveaux()->CreerDefautDuProfesseur(P);
-  EXPECT_EQ(LiensNiveau().NumerosRelationsDeProfesseur(P).size(), 2u);
+  EXPECT_EQ(LiensNiveau().NiveauxDeProfesseur(P).size(), 2u);
   Niveaux()->CreerDefautDuProfesseur(FVide);
-  EXPECT_TRUE(LiensNiveau().NumerosRelationsDeProfesseur(FVide).empty());
+  EXPECT_TRUE(LiensNiveau().NiveauxDeProfesseur(FVide).empty());
   EXPECT_THROW(Niveaux()->CreerDefautDuProfesseur(0), EExceptionArticleInexistant);
 }
 
@@ -251,7 +251,7 @@ TEST_F(RelationsProfesseur, ModifierMatierePrefFaitUnLienPrincipalManuel) {
   const TRef<IServiceProfesseur> S = GetServiceProfesseur(Liste());
   S->ModifierMatierePref(P, A);
   S->ModifierMatierePref(P, A);
-  const TCardinalDynArray Liens = LiensMatiere().NumerosRelationsDeProfesseur(P);
+  const TCardinalDynArray Liens = LiensMatiere().MatieresDuProfesseur(P);
   ASSERT_EQ(Liens.size(), 1u);
   const TypeRelationProfMatiere L = LiensMatiere().Lire(Liens[0]);
   EXPECT_EQ(L.NumeroMatiere, A);
