@@ -26,6 +26,8 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
+#include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 
 namespace qv {
 
@@ -63,6 +65,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->MatieresDuProfesseur(N);
     case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
     case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsIncompatibles: {
+      // A row pairing him with himself is listed on both sides: deleted once.
+      TCardinalDynArray R = TableDeBase<TXiRelationProfsIncompatibles>(Base)->RelationsDeProfesseur(N);
+      std::sort(R.begin(), R.end());
+      R.erase(std::unique(R.begin(), R.end()), R.end());
+      return R;
+    }
+    case L::RelationsRemplacant: return TableDeBase<TXiRelationRemplacantMatiere>(Base)->MatieresDeRemplacant(N);
     default:
       return {};  // not looked up yet: placeholder tables
   }

@@ -19,6 +19,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
@@ -76,11 +77,17 @@ class RelationsProfesseur : public ServicesEleves {
     Matieres()->Creer(AProf, AMatiere, AManuel, N);
     return N;
   }
-  // A need of next year wishing AProf for that many places of the subject (on a line of its own).
+  // A need of next year wishing AProf for that many places of the subject (on a line of its own,
+  // in an alignment of its own).
   Cardinal Besoin(Cardinal AProf, Cardinal AMatiere, Double APlaces, Cardinal AProfPropose = 0,
                   bool AProfDeLaDiscipline = false) {
     TypeAlignementMatierePrevisionnel L{};
     L.NumeroMatiere = AMatiere;
+    if (AMatiere) {
+      TypeAlignementPrevisionnel A{};
+      A.NumeroMatiere = AMatiere;
+      L.NumeroAlignementPrev = FBase->Table<TXiAlignementPrevisionnel>()->Creer(A);
+    }
     const Cardinal Ligne = AMatiere ? FBase->Table<TXiAlignementMatierePrevisionnel>()->Creer(L) : 0;
     TypeProfesseurPrevisionnel B;
     FBase->Table<TXiProfesseurPrevisionnel>()->InitialiserContenu(B);
