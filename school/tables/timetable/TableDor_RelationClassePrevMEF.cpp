@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 
+#include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
@@ -9,15 +10,11 @@ namespace qv {
 QV_DEFINIR_CLASSE(TXiRelationClassePrevMEF, TXiRelationClassePrevMEF_Base)
 
 TCardinalDynArray TXiRelationClassePrevMEF::MEFsDeClassePrev(Cardinal AClasse) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeClassePrev(AClasse)) R.push_back(GetArticle(N, gaNil)->FContenu.NumeroMEF);
-  return R;
+  return ChampDesArticles(*this, NumerosDeClassePrev(AClasse), &TypeRelationClassePrevMEF::NumeroMEF);
 }
 
 TCardinalDynArray TXiRelationClassePrevMEF::ClassesPrevDeMEF(Cardinal AMEF) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeMEF(AMEF)) R.push_back(GetArticle(N, gaNil)->FContenu.NumeroClassePrev);
-  return R;
+  return ChampDesArticles(*this, NumerosDeMEF(AMEF), &TypeRelationClassePrevMEF::NumeroClassePrev);
 }
 
 Cardinal TXiRelationClassePrevMEF::EffectifDe(Cardinal AClasse, Cardinal AMEF) const {

@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 
+#include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -51,9 +52,7 @@ void TXiRelationMatiereMEF::MatiereEtMatiereMere(Cardinal ANumero, Cardinal& AMa
 }
 
 TCardinalDynArray TXiRelationMatiereMEF::MEFsDeMatiere(Cardinal ANumeroMatiere) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeMatiere(ANumeroMatiere)) R.push_back(GetArticle(N, gaNil)->FContenu.NumeroMEF);
-  return R;
+  return ChampDesArticles(*this, NumerosDeMatiere(ANumeroMatiere), &TypeRelationMatiereMEF::NumeroMEF);
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiRelationMatiereMEF)

@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 
+#include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -9,17 +10,13 @@ namespace qv {
 QV_DEFINIR_CLASSE(TXiRelationServicePrevisionnelMatiereMEF, TXiRelationServicePrevisionnelMatiereMEF_Base)
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::RelationsDeService(Cardinal AService) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeServicePrev(AService))
-    R.push_back(GetArticle(N, gaNil)->FContenu.NumeroRelationMatiereMEF);
-  return R;
+  return ChampDesArticles(*this, NumerosDeServicePrev(AService),
+                          &TypeRelationServicePrevisionnelMatiereMEF::NumeroRelationMatiereMEF);
 }
 
 TCardinalDynArray TXiRelationServicePrevisionnelMatiereMEF::ServicesDeRelation(Cardinal ARelation) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeRelationMatiereMEF(ARelation))
-    R.push_back(GetArticle(N, gaNil)->FContenu.NumeroServicePrev);
-  return R;
+  return ChampDesArticles(*this, NumerosDeRelationMatiereMEF(ARelation),
+                          &TypeRelationServicePrevisionnelMatiereMEF::NumeroServicePrev);
 }
 
 TypeEnsembleCardinal TXiRelationServicePrevisionnelMatiereMEF::MEFsDeService(Cardinal AService) const {

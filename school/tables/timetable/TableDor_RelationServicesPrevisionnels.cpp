@@ -1,5 +1,6 @@
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
 
+#include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
@@ -15,10 +16,8 @@ Cardinal TXiRelationServicesPrevisionnels::PereDeService(Cardinal ANumeroFils) c
 TCardinalDynArray TXiRelationServicesPrevisionnels::FilsDirects(Cardinal ANumeroPere) const {
   TypeRelationServicesPrevisionnels LCle{};
   LCle.NumeroServicePere = ANumeroPere;
-  TCardinalDynArray R;
-  for (const Cardinal N : ListeNumerosDeCle(FIndexPereFils, LCle, 1))
-    R.push_back(GetArticle(N, gaNil)->FContenu.NumeroServiceFils);
-  return R;
+  return ChampDesArticles(*this, ListeNumerosDeCle(FIndexPereFils, LCle, 1),
+                          &TypeRelationServicesPrevisionnels::NumeroServiceFils);
 }
 
 TypeEnsembleCardinal TXiRelationServicesPrevisionnels::FilsDeService(Cardinal ANumeroPere, bool ATous) const {

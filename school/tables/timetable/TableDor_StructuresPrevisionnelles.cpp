@@ -1,4 +1,5 @@
 // The rules of the forecast structures' tables and of their links.
+#include "school/tables/timetable/ChampsArticles.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -39,10 +40,7 @@ TCardinalDynArray ChampsDesRelations(const TXiRelationStructureMatiereMEF& ALien
 }  // namespace
 
 TCardinalDynArray TXiRelationStructureMatiereMEF::RelationsDeStructure(Cardinal AStructure) const {
-  TCardinalDynArray R;
-  for (const Cardinal N : NumerosDeStructure(AStructure))
-    R.push_back(GetArticle(N, gaNil)->FContenu.NumeroRelationMatiereMEF);
-  return R;
+  return ChampDesArticles(*this, NumerosDeStructure(AStructure), &TypeRelationStructureMatiereMEF::NumeroRelationMatiereMEF);
 }
 
 TCardinalDynArray TXiRelationStructureMatiereMEF::MEFsDeStructure(Cardinal AStructure) const {
@@ -56,7 +54,8 @@ TCardinalDynArray TXiRelationStructureMatiereMEF::DisciplinesDeStructure(Cardina
 
 TypeEnsembleCardinal TXiRelationStructureServiceClassePrev::ServicesDeStructure(Cardinal AStructure) const {
   TypeEnsembleCardinal R;
-  for (const Cardinal N : NumerosDeStructure(AStructure)) R.Ajouter(GetArticle(N, gaNil)->FContenu.NumeroService);
+  R.AjouterTableau(
+      ChampDesArticles(*this, NumerosDeStructure(AStructure), &TypeRelationStructureServiceClassePrev::NumeroService));
   return R;
 }
 
@@ -64,8 +63,8 @@ TypeEnsembleCardinal TXiRelationStructureServiceClassePrev::StructuresDeService(
   TypeRelationStructureServiceClassePrev LCle{};
   LCle.NumeroService = AService;
   TypeEnsembleCardinal R;
-  for (const Cardinal N : ListeNumerosDeCle(FIndexServiceStructure, LCle, 1))
-    R.Ajouter(GetArticle(N, gaNil)->FContenu.NumeroStructure);
+  R.AjouterTableau(ChampDesArticles(*this, ListeNumerosDeCle(FIndexServiceStructure, LCle, 1),
+                                    &TypeRelationStructureServiceClassePrev::NumeroStructure));
   return R;
 }
 

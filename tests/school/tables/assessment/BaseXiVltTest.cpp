@@ -63,6 +63,8 @@
 #include "school/tables/timetable/Requetes_Alternance.h"
 #include "school/tables/timetable/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
+#include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/timetable/Requetes_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationCours.h"

@@ -10,6 +10,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ponderation.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/timetable/Requetes_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 #include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
@@ -496,6 +497,17 @@ TEST_F(Previsionnel, ServicePourRelationPrefereLaMere) {
   // Without mothers, the daughter (itself a daughter, without daughters) is kept.
   EXPECT_EQ(Filles.RelationsDeMEF(M2, false, true).GetTableau(), TCardinalDynArray{Fille});
   EXPECT_TRUE(Filles.RelationsDeMEF(M1, false, true).GetTableau().empty());
+
+  // Only the daughter, of a MEF with a level, is to be structured.
+  const TRequetesRelationMatiereMEF& AStructurer = *FBase->Requetes<TRequetesRelationMatiereMEF>();
+  EXPECT_FALSE(AStructurer.EstRelationAStructurer(Mere));
+  EXPECT_TRUE(AStructurer.EstRelationAStructurer(Fille));
+  TypeMEF SansNiveau = Table<TXiMEF>().Lire(M2);
+  SansNiveau.NumeroNiveau = 0;
+  Table<TXiMEF>().Modifier(M2, SansNiveau);
+  EXPECT_FALSE(AStructurer.EstRelationAStructurer(Fille));
+  SansNiveau.NumeroNiveau = FNiveau;
+  Table<TXiMEF>().Modifier(M2, SansNiveau);
 
   const Cardinal Bas = Service(FMaths, FClasse, 0, 2), Haut = Service(FMaths, FClasse, 0, 2);
   LienServiceRelation(Haut, Mere);
