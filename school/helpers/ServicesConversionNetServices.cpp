@@ -22,6 +22,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
 
 namespace qv {
 
@@ -241,6 +242,15 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
   Cardinal Numero = 0;
   Service->Creer(ACode, ADescription, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
+  TXiClassePrev* Table = ABase ? ABase->ChercherTable<TXiClassePrev>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TXiClassePrev::Classe().NomClasse()));
+  TypeClassePrev Classe{};
+  Table->InitialiserContenu(Classe);
+  Classe.Nom = ANom;
+  return Table->Creer(Classe);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

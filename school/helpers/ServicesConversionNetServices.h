@@ -64,6 +64,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
                             bool AInternat) override;
   Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) override;
+  // The forecast classes' service is not built yet: the table's checked creation.
+  Cardinal CreerClassePrev(TBaseXi* ABase, const String& ANom) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -53,6 +53,7 @@
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
@@ -446,6 +447,33 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPrem
   const TypeProfesseur Defaut = Professeurs->Lire(Professeurs->NumeroProfesseurVide());
   EXPECT_NE(Defaut.NumeroAuthentifiant, 0u);
   EXPECT_NE(Defaut.NumeroContraintes, 0u);
+
+  EcrireEtRouvrir(Servie, Nom);
+  EXPECT_EQ(Etat(), Premier);
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
+
+// With the services layer's conversion extension, the served base's first load makes the unnamed
+// forecast class; written and opened again, it keeps that one and makes no other.
+TEST_F(InstanciateurBaseServeur, LaClassePrevisionnelleSansNomEstCreeeAuPremierChargement) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  PublierServicesConversionNet();
+  TRef<IErreur> Erreur;
+  const String Nom = FDossier.Fichier("ClassesPrev.vlt");
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  const auto Etat = [&] {
+    const auto* Classes = Servie->GetBaseXiVlt()->Table<TXiClassePrev>();
+    return std::vector<Cardinal>{Classes->NombreArticles(), Classes->CompteurIdent(),
+                                 Classes->IdentDeNumero(Classes->NumeroClassePrevParDefaut())};
+  };
+  const std::vector<Cardinal> Premier = Etat();
+  EXPECT_EQ(Premier[0], 1u);
+  EXPECT_NE(Premier[2], 0u);
+  const auto* Classes = Servie->GetBaseXiVlt()->Table<TXiClassePrev>();
+  EXPECT_EQ(Classes->Lire(Classes->NumeroClassePrevParDefaut()).Nom, u"");
 
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);

@@ -417,7 +417,7 @@ void TServiceProfesseur::ModifierMatierePref(Cardinal ANumeroProfesseur, Cardina
     FTable->Modifier(ANumeroProfesseur, P);
     const auto* Liens = TableDeBase<TXiRelationProfMatiere>(BaseXi());
     if (ANumeroMatiere == TableDeBase<TXiMatiere>(BaseXi())->NumeroMatiereVide() ||
-        Liens->GetNumeroRelation(ANumeroProfesseur, ANumeroMatiere))
+        Liens->ChercherRelation(ANumeroMatiere, ANumeroProfesseur))
       return;
     const TRef<IServiceRelationProfMatiere> Service = ServiceRecense<IServiceRelationProfMatiere>(ListeProxies());
     Cardinal Lien = 0;

@@ -26,6 +26,8 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
+#include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 
 namespace qv {
 
@@ -59,10 +61,18 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrevisionnelsSouhaite: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfSouhaite(N);
     case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
     case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->NumerosRelationsDeProfesseur(N);
-    case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NumerosRelationsDeProfesseur(N);
-    case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NiveauxDeProfesseur(N);
+    case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->MatieresDuProfesseur(N);
     case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
     case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsIncompatibles: {
+      // A row pairing him with himself is listed on both sides: deleted once.
+      TCardinalDynArray R = TableDeBase<TXiRelationProfsIncompatibles>(Base)->RelationsDeProfesseur(N);
+      std::sort(R.begin(), R.end());
+      R.erase(std::unique(R.begin(), R.end()), R.end());
+      return R;
+    }
+    case L::RelationsRemplacant: return TableDeBase<TXiRelationRemplacantMatiere>(Base)->MatieresDeRemplacant(N);
     default:
       return {};  // not looked up yet: placeholder tables
   }

@@ -17,6 +17,7 @@
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
@@ -111,23 +112,24 @@ void TServiceRelationProfMatiere::InitialiserMatierePrincipale() {
   TBaseXi* Base = BaseXi();
   auto* Professeurs = TableDeBase<TXiProfesseur>(Base);
   const auto* Besoins = TableDeBase<TXiProfesseurPrevisionnel>(Base);
+  const auto* Scissions = TableDeBase<TXiRelationProfesseurPrevisionnel>(Base);
   DansTransaction(this, [&] {
     for (const Cardinal Professeur : Professeurs->ListeNumeros()) {
       if (!Professeurs->EstProfesseurUtilisateur(Professeur)) continue;
       // The places each link's subject is planned for; the greatest total.
       std::map<Cardinal, Int64> Totaux;
       Int64 Maximum = 0;
-      for (const Cardinal Besoin : Besoins->GetAffectationsDuProfesseurSouhaite(Professeur)) {
+      for (const Cardinal Besoin : Scissions->NumerosDeProfSouhaite(Professeur, true)) {
         TypeProfesseurPrevisionnel B;
         if (!Besoins->LireArticle(Besoin, B) || !B.NumeroAlignementMatiere) continue;
-        const Cardinal Lien = FTable->GetNumeroRelation(B.NumeroProfSouhaite, Besoins->GetMatiere(Besoin));
+        const Cardinal Lien = FTable->ChercherRelation(Besoins->GetMatiere(Besoin), B.NumeroProfSouhaite);
         if (!Lien) continue;
         Int64& Total = Totaux[Lien];
         Total += PlacesDeDuree(Base, B.Duree);
         Maximum = std::max(Maximum, Total);
       }
       TCardinalDynArray Principaux, Autres;
-      for (const Cardinal Lien : FTable->NumerosRelationsDeProfesseur(Professeur)) {
+      for (const Cardinal Lien : FTable->MatieresDuProfesseur(Professeur)) {
         if (FTable->GetArticle(Lien, gaNil)->FContenu.CreationManuelle) continue;
         const auto Total = Totaux.find(Lien);
         (Total != Totaux.end() && Total->second == Maximum ? Principaux : Autres).push_back(Lien);
@@ -249,7 +251,7 @@ void TServiceRelationProfNiveau::CreerDefautDuProfesseur(Cardinal ANumeroProfess
     std::sort(Numeros.begin(), Numeros.end());
     for (const Cardinal Niveau : Numeros) {
       const TypeOrigineCreationNiveau Origine = Niveaux->GetArticle(Niveau, gaNil)->FContenu.OrigineCreation;
-      if (Origine < OCN_Pre_6EME || Origine > OCN_Pre_TERMINALE || FTable->GetNumeroRelation(ANumeroProfesseur, Niveau))
+      if (Origine < OCN_Pre_6EME || Origine > OCN_Pre_TERMINALE || FTable->ChercherRelation(ANumeroProfesseur, Niveau))
         continue;
       Cardinal N = 0;
       Creer(ANumeroProfesseur, Niveau, 2, false, N);

@@ -121,6 +121,10 @@ Cardinal IServicesConversionNet::CreerPrecisionDroit(TBaseXi*, TypeGenrePrecisio
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePrecisionDroit")}));
 }
 
+Cardinal IServicesConversionNet::CreerClassePrev(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceClassePrev")}));
+}
+
 Cardinal IServicesConversionNet::CreerLettreType(TBaseXi*, const TypeLettreTypeCP&, const String&, const TBytes&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceLettreType")}));
 }

@@ -103,6 +103,9 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceRegimeSortie.Creer (code, description): the default exit regime of the built-in
   // articles' manager.
   virtual Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription);
+  // IServiceClassePrev.Creer {1D6ADE98-2A76-47D4-A57C-DDB47125A0EB} (name): the built-in forecast
+  // class of the built-in articles' manager. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerClassePrev(TBaseXi* ABase, const String& ANom);
 
   // The civilities, the classes and the history classes (their built-in articles and the older
   // classes that had left): IServiceCivilite.ModifierOrigineCreation and .CreerSurModele,

@@ -56,7 +56,7 @@ String TCarteIdentiteDor::Construire(TBaseXiDor& ABase, const String& ANomBaseOr
               Compter<TXiResponsable>(ABase),        Compter<TXiPersonnel>(ABase),
               Compter<TXiCours>(ABase),              Compter<TXiConseilDeClasse>(ABase),
               Compter<TXiRencontre>(ABase),          Compter<TXiAbsenceRessource>(ABase),
-              Compter<TXiMEF>(ABase),                Compter<TXiServicePrevisionnel>(ABase),
+              Compter<TXiMEF>(ABase),                Compter(ABase, "TXiServicePrevisionnel", 0),
               Compter<TXiDevoir>(ABase),             Compter<TXiAbsenceEleve>(ABase),
               Compter<TXiNoteDEleve>(ABase),         Compter<TXiAppreciation>(ABase),
               Compter<TXiDocumentJoint>(ABase),      Compter<TXiEleveHistorique>(ABase),

@@ -15,6 +15,12 @@ Cardinal TXiProfesseurPrevisionnel::GetMatiere(Cardinal ANumeroAffectation) cons
   return FAlignementsMatiere->LireArticle(P.NumeroAlignementMatiere, L) ? L.NumeroMatiere : 0;
 }
 
+Cardinal TXiProfesseurPrevisionnel::AlignementDe(Cardinal ANumero) const {
+  const Cardinal Ligne = AlignementMatiereDe(ANumero);
+  TypeAlignementMatierePrevisionnel L;
+  return Ligne && FAlignementsMatiere && FAlignementsMatiere->LireArticle(Ligne, L) ? L.NumeroAlignementPrev : 0;
+}
+
 TCardinalDynArray TXiProfesseurPrevisionnel::NumerosProposesPourLaDiscipline(Cardinal ANumeroProfesseur) const {
   TCardinalDynArray R;
   for (const Cardinal N : NumerosDeProfPropose(ANumeroProfesseur))

@@ -13,10 +13,21 @@ class TXiProfesseurPrevisionnel : public TXiProfesseurPrevisionnel_Base {
  public:
   using TXiProfesseurPrevisionnel_Base::TXiProfesseurPrevisionnel_Base;
 
-  // Every need whose wished teacher is ANumeroProfesseur (child needs included), ordered by
-  // (wished teacher, proposed teacher, subject line).
-  TCardinalDynArray GetAffectationsDuProfesseurSouhaite(Cardinal ANumeroProfesseur) const {
-    return NumerosDeProfSouhaite(ANumeroProfesseur);
+  // The need's subject line; 0 for a missing need.
+  Cardinal AlignementMatiereDe(Cardinal ANumero) const {
+    TypeProfesseurPrevisionnel P;
+    return LireArticle(ANumero, P) ? P.NumeroAlignementMatiere : 0;
+  }
+  // The alignment of the need's subject line; 0 when the need has no line or the line is missing.
+  Cardinal AlignementDe(Cardinal ANumero) const;
+  static bool EstSansAlignementMatiere(const TypeProfesseurPrevisionnel& ABesoin) {
+    return ABesoin.NumeroAlignementMatiere == 0;
+  }
+  // Not assigned, no known cause of failure, not attached; the teachers and duration kept.
+  static void ReinitialiserEtatRepartition(TypeProfesseurPrevisionnel& ABesoin) {
+    ABesoin.EtatService = NonAttribue;
+    ABesoin.CauseEchec = ceInconnu;
+    ABesoin.EstRattache = false;
   }
   // The subject of the need's subject line; 0 when the need, its line or the line's record is
   // missing.

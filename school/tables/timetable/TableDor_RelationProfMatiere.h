@@ -12,13 +12,6 @@ class TXiRelationProfMatiere : public TXiRelationProfMatiere_Base {
  public:
   using TXiRelationProfMatiere_Base::TXiRelationProfMatiere_Base;
 
-  // The teacher's link to that subject; 0 when none.
-  Cardinal GetNumeroRelation(Cardinal ANumeroProf, Cardinal ANumeroMatiere) const {
-    TypeRelationProfMatiere LCle{};
-    LCle.NumeroMatiere = ANumeroMatiere;
-    LCle.NumeroProf = ANumeroProf;
-    return NumeroDeCle(FIndexMatiereProfesseur, LCle);
-  }
 };
 
 }  // namespace qv

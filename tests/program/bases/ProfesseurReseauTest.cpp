@@ -145,13 +145,13 @@ TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
   const Cardinal N = Xi().Table<TXiProfesseur>()->NumeroDeIdent(Professeur);
   ASSERT_NE(N, 0u);
   const auto& Matieres = *Xi().Table<TXiRelationProfMatiere>();
-  const TCardinalDynArray LiensMatiere = Matieres.NumerosRelationsDeProfesseur(N);
+  const TCardinalDynArray LiensMatiere = Matieres.MatieresDuProfesseur(N);
   ASSERT_EQ(LiensMatiere.size(), 2u);
   // The preferred subject's link comes first: main, by hand; the other neither.
   EXPECT_TRUE(Matieres.Lire(LiensMatiere[0]).MatierePrincipale && Matieres.Lire(LiensMatiere[0]).CreationManuelle);
   EXPECT_FALSE(Matieres.Lire(LiensMatiere[1]).MatierePrincipale || Matieres.Lire(LiensMatiere[1]).CreationManuelle);
   const auto& Niveaux = *Xi().Table<TXiRelationProfNiveau>();
-  const Cardinal LienNiveau = Niveaux.GetNumeroRelation(N, Xi().Table<TXiNiveau>()->NumeroDeIdent(4300));
+  const Cardinal LienNiveau = Niveaux.ChercherRelation(N, Xi().Table<TXiNiveau>()->NumeroDeIdent(4300));
   ASSERT_NE(LienNiveau, 0u);
   EXPECT_EQ(Niveaux.Lire(LienNiveau).Ordre, 1);
   EXPECT_TRUE(Niveaux.Lire(LienNiveau).CreationManuelle);

@@ -25,6 +25,8 @@
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
+#include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
 #include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/tables/core/TableDor_Cours.h"
@@ -43,6 +45,9 @@ class TServiceProfesseurListesEssai : public TServiceProfesseur {
   TServiceProfesseurListesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                                 const TListesProfesseurEssai* AListes)
       : TServiceProfesseur(AListe, ABase), FListes(AListes) {}
+
+ // The list the service itself looks up, whatever the test's lists say.
+  TCardinalDynArray ListeReelle(TypeListeProfesseur AListe, Cardinal N) { return TServiceProfesseur::Liste(AListe, N, 0); }
 
  protected:
   TCardinalDynArray Liste(TypeListeProfesseur AListe, Cardinal N, Cardinal AAutre) override {
@@ -104,6 +109,33 @@ class SuppressionProfesseur : public ServicesEleves {
   }
   TXiProfesseur& Professeurs() { return *FBase->Table<TXiProfesseur>(); }
 };
+
+// The deletion finds his incompatibilities on either side, one with himself once, and his
+// subjects as a substitute; the other teacher's rows stay out.
+TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurSontTrouves) {
+  const Cardinal N = Cree(u"Dupont"), Autre = Cree(u"Martin");
+  const auto Incompatible = [&](Cardinal A, Cardinal B) {
+    TypeRelationProfsIncompatibles R{};
+    R.NumeroProf1 = A;
+    R.NumeroProf2 = B;
+    return FBase->Table<TXiRelationProfsIncompatibles>()->Creer(R);
+  };
+  const Cardinal I1 = Incompatible(N, Autre), I2 = Incompatible(Autre, N), I3 = Incompatible(N, N);
+  Incompatible(Autre, Autre);
+  TypeMatiere Mat;
+  FBase->Table<TXiMatiere>()->InitialiserContenu(Mat);
+  Mat.Libelle = u"Maths";
+  TypeRelationRemplacantMatiere R{};
+  R.NumeroRemplacant = N;
+  R.NumeroMatiere = FBase->Table<TXiMatiere>()->Creer(Mat);
+  const Cardinal R1 = FBase->Table<TXiRelationRemplacantMatiere>()->Creer(R);
+  R.NumeroRemplacant = Autre;
+  FBase->Table<TXiRelationRemplacantMatiere>()->Creer(R);
+  auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
+  ASSERT_NE(S, nullptr);
+  EXPECT_EQ(S->ListeReelle(LP::RelationsIncompatibles, N), (TCardinalDynArray{I1, I2, I3}));
+  EXPECT_EQ(S->ListeReelle(LP::RelationsRemplacant, N), TCardinalDynArray{R1});
+}
 
 TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLeProfesseur) {
   const Cardinal N = Cree(u"Dupont");

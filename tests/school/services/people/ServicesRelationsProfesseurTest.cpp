@@ -19,6 +19,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
@@ -76,11 +77,17 @@ class RelationsProfesseur : public ServicesEleves {
     Matieres()->Creer(AProf, AMatiere, AManuel, N);
     return N;
   }
-  // A need of next year wishing AProf for that many places of the subject (on a line of its own).
+  // A need of next year wishing AProf for that many places of the subject (on a line of its own,
+  // in an alignment of its own).
   Cardinal Besoin(Cardinal AProf, Cardinal AMatiere, Double APlaces, Cardinal AProfPropose = 0,
                   bool AProfDeLaDiscipline = false) {
     TypeAlignementMatierePrevisionnel L{};
     L.NumeroMatiere = AMatiere;
+    if (AMatiere) {
+      TypeAlignementPrevisionnel A{};
+      A.NumeroMatiere = AMatiere;
+      L.NumeroAlignementPrev = FBase->Table<TXiAlignementPrevisionnel>()->Creer(A);
+    }
     const Cardinal Ligne = AMatiere ? FBase->Table<TXiAlignementMatierePrevisionnel>()->Creer(L) : 0;
     TypeProfesseurPrevisionnel B;
     FBase->Table<TXiProfesseurPrevisionnel>()->InitialiserContenu(B);
@@ -179,7 +186,7 @@ TEST_F(RelationsProfesseur, InitialiserMatierePrincipale) {
   Matieres()->InitialiserMatierePrincipale();
   EXPECT_TRUE(EstPrincipale(LD));
   // The teacher's links, main subjects first.
-  EXPECT_EQ(LiensMatiere().NumerosRelationsDeProfesseur(P), (TCardinalDynArray{LA, LB, LD, LC}));
+  EXPECT_EQ(LiensMatiere().MatieresDuProfesseur(P), (TCardinalDynArray{LA, LB, LD, LC}));
   // A grid whose place lasts 0 counts no place: every planned link ties at 0.
   FBase->Parametres<TParametresGrille>()->SetDureeSequence(0);
   Matieres()->InitialiserMatierePrincipale();
@@ -191,7 +198,7 @@ TEST_F(RelationsProfesseur, CreerDefautDuProfesseurLieAuxNiveauxPredefinisUneFoi
   const Cardinal Sixieme = Niveau(u"6e", OCN_Pre_6EME), Terminale = Niveau(u"Tle", OCN_Pre_TERMINALE);
   Niveau(u"Atelier", OCN_Utilisateur);
   const Cardinal P = Professeur(u"Dupont");  // Creer makes his default links
-  TCardinalDynArray Liens = LiensNiveau().NumerosRelationsDeProfesseur(P);
+  TCardinalDynArray Liens = LiensNiveau().NiveauxDeProfesseur(P);
   ASSERT_EQ(Liens.size(), 2u);
   for (const Cardinal L : Liens) {
     const TypeRelationProfNiveau R = LiensNiveau().Lire(L);
@@ -200,9 +207,9 @@ TEST_F(RelationsProfesseur, CreerDefautDuProfesseurLieAuxNiveauxPredefinisUneFoi
     EXPECT_FALSE(R.CreationManuelle);
   }
   Niveaux()->CreerDefautDuProfesseur(P);
-  EXPECT_EQ(LiensNiveau().NumerosRelationsDeProfesseur(P).size(), 2u);
+  EXPECT_EQ(LiensNiveau().NiveauxDeProfesseur(P).size(), 2u);
   Niveaux()->CreerDefautDuProfesseur(FVide);
-  EXPECT_TRUE(LiensNiveau().NumerosRelationsDeProfesseur(FVide).empty());
+  EXPECT_TRUE(LiensNiveau().NiveauxDeProfesseur(FVide).empty());
   EXPECT_THROW(Niveaux()->CreerDefautDuProfesseur(0), EExceptionArticleInexistant);
 }
 
@@ -251,7 +258,7 @@ TEST_F(RelationsProfesseur, ModifierMatierePrefFaitUnLienPrincipalManuel) {
   const TRef<IServiceProfesseur> S = GetServiceProfesseur(Liste());
   S->ModifierMatierePref(P, A);
   S->ModifierMatierePref(P, A);
-  const TCardinalDynArray Liens = LiensMatiere().NumerosRelationsDeProfesseur(P);
+  const TCardinalDynArray Liens = LiensMatiere().MatieresDuProfesseur(P);
   ASSERT_EQ(Liens.size(), 1u);
   const TypeRelationProfMatiere L = LiensMatiere().Lire(Liens[0]);
   EXPECT_EQ(L.NumeroMatiere, A);

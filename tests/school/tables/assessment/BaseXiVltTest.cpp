@@ -65,6 +65,8 @@
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
 #include "school/tables/timetable/Requetes_PartiesDeClasse.h"
+#include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/timetable/Requetes_RelationMatiereMEF.h"
 #include "school/tables/timetable/Requetes_Ressource.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"

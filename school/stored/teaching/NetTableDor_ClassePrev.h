@@ -1,0 +1,36 @@
+// Next year's forecast classes' stored layouts (stored name "CLASSEPREV", table TXiClassePrev,
+// always in the single file), their instantiator and the manager of the built-in forecast class,
+// written by the build from school/tables/timetable/TableDor_ClassePrev.schema:
+//
+//   PQV_KRT < 16   TNetClassePrevKRTAvant1600   42 bytes  read only
+//   otherwise      TNetClassePrev               12 bytes
+//
+// The table appears at 20.0.0.0 in PQV_DORVAN bases, at 12.0.0.0 in PQV_VELTRAC bases, in every
+// version of the others.
+//
+// TypeNetClassePrev (12 bytes, packed; a string counts 4 bytes): 0 Ident  4 Nom  8 IdentNiveau
+// (TXiNiveau, 0 allowed)
+// TypeNetClassePrevKRTAvant1600 (42 bytes, packed): 0 Ident  4 Nom (TypeChaineCourte16, 34 bytes;
+// a damaged length reads no further than the text's room)  38 IdentNiveau
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_ClassePrev.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_ClassePrev.schema.h"
+
+namespace qv {
+
+// The built-in forecast class, the one of empty name: looked up through the name index at every
+// load, else (not on a read-only base) created, through the conversion services where they are
+// published, else by the table's checked creation; its number (0 when none) becomes the table's
+// built-in forecast class. A failed creation is journalled and gives 0. The manager runs whether
+// or not the base stores the table.
+class TGestionnaireArticlesInitiauxClassePrev : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void InitialiserArticlesSysteme(bool ALectureSeule) override;
+  Cardinal ChercherOuCreerClassePrevParDefaut(bool ALectureSeule);
+};
+
+}  // namespace qv

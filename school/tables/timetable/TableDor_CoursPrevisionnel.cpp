@@ -1,0 +1,45 @@
+#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCoursPrevisionnel, TXiCoursPrevisionnel_Base)
+
+Cardinal TXiCoursPrevisionnel::LireParServiceEtAlignement(Cardinal ANumeroService, Cardinal ANumeroAlignement,
+                                                          TypeCoursPrevisionnel& ACours) const {
+  ACours = {};
+  ACours.NumeroServicePrev = ANumeroService;
+  ACours.NumeroAlignementPrev = ANumeroAlignement;
+  return ChercherEtLireDeCle(FIndexServiceAlignement, ACours);
+}
+
+TCardinalDynArray TXiCoursPrevisionnel::ServicesDeCours(Cardinal ANumeroCours) const {
+  const TypeCoursPrevisionnel C = Lire(ANumeroCours);
+  if (C.NumeroAlignementPrev == 0) return {C.NumeroServicePrev};
+  return FServices ? FServices->NumerosDeAlignement(C.NumeroAlignementPrev).GetTableau() : TCardinalDynArray{};
+}
+
+Cardinal TXiCoursPrevisionnel::PonderationDeCours(const TypeCoursPrevisionnel& ACours) const {
+  if (!FServices) return 0;
+  TypeServicePrevisionnel S;
+  if (ACours.NumeroServicePrev)
+    return FServices->LireArticle(ACours.NumeroServicePrev, S) ? S.NumeroPonderation : 0;
+  const TypeEnsembleCardinal Services = FServices->NumerosDeAlignement(ACours.NumeroAlignementPrev);
+  return Services.Count() > 0 && FServices->LireArticle(Services.GetElement(0), S) ? S.NumeroPonderation : 0;
+}
+
+void TXiCoursPrevisionnel::FusionnerCompositions(const TypeListeCompositionCoursPrev& A,
+                                                 const TypeListeCompositionCoursPrev& B,
+                                                 const TypeListeCompositionCoursPrev& C, TypeCoursPrevisionnel& ACours) {
+  ACours.ListeCompositions.Effacer();
+  for (const TypeListeCompositionCoursPrev* L : {&A, &B, &C})
+    for (const TypeCompositionCoursPrev& X : L->VersTableau()) ACours.ListeCompositions.AjouterComposition(X);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiCoursPrevisionnel)
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+
+#include <set>
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiServicePrevisionnel, TXiServicePrevisionnel_Base)
+
+void TXiServicePrevisionnel::InitialiserContenu(TypeServicePrevisionnel& AService) {
+  TXiServicePrevisionnel_Base::InitialiserContenu(AService);
+  AService.EstPere = true;
+  AService.ModaliteDElection = SansModalite;
+  AService.NumeroPonderation = FPonderations ? FPonderations->NumeroPonderationPrincipale() : 0;
+  AService.CreationManuelle = false;
+  AService.NumeroDiscipline = 0;
+}
+
+TypeDuree TXiServicePrevisionnel::DureeDeGenreDe(TypeGenreDureePrev AGenre, const TypeServicePrevisionnel& AService) {
+  switch (AGenre) {
+    case gdpClasse: return AService.DureeClasse;
+    case gdpDedoublee: return AService.DureeDedoublee;
+    case gdpReduite: return AService.DureeReduite;
+  }
+  return {};
+}
+
+bool TXiServicePrevisionnel::EstServicePereActif(Cardinal ANumero) const {
+  TypeServicePrevisionnel S;
+  return LireArticle(ANumero, S) && EstServicePereActif(S);
+}
+
+TypeDuree TXiServicePrevisionnel::DureeTotale(Cardinal ANumero) const {
+  TypeServicePrevisionnel S;
+  return LireArticle(ANumero, S) ? DureeTotaleDe(S) : TypeDuree{};
+}
+
+TypeDuree TXiServicePrevisionnel::DureeDeGenre(TypeGenreDureePrev AGenre, Cardinal ANumero) const {
+  TypeServicePrevisionnel S;
+  return LireArticle(ANumero, S) ? DureeDeGenreDe(AGenre, S) : TypeDuree{};
+}
+
+TypeEnsembleCardinal TXiServicePrevisionnel::NumerosDeAlignement(Cardinal ANumeroAlignement) const {
+  TypeEnsembleCardinal R;
+  if (!FAlignementsMatiere) return R;
+  for (const Cardinal Ligne : FAlignementsMatiere->NumerosDeAlignementPrev(ANumeroAlignement))
+    R.AjouterTableau(NumerosDeAlignementMatiere(Ligne));
+  return R;
+}
+
+Cardinal TXiServicePrevisionnel::AlignementDe(Cardinal ANumero) const {
+  TypeServicePrevisionnel S;
+  if (!LireArticle(ANumero, S) || !S.NumeroAlignementMatiere || !FAlignementsMatiere) return 0;
+  TypeAlignementMatierePrevisionnel L;
+  return FAlignementsMatiere->LireArticle(S.NumeroAlignementMatiere, L) ? L.NumeroAlignementPrev : 0;
+}
+
+TypeEnsembleCardinal TXiServicePrevisionnel::ServicesAlignes(Cardinal ANumero) const {
+  TypeEnsembleCardinal R;
+  if (!ArticleExiste(ANumero)) return R;
+  if (const Cardinal Alignement = AlignementDe(ANumero)) R = NumerosDeAlignement(Alignement);
+  if (R.Count() == 0) R.Ajouter(ANumero);
+  return R;
+}
+
+Cardinal TXiServicePrevisionnel::ServiceRacine(Cardinal ANumero) const {
+  TypeServicePrevisionnel S;
+  if (!LireArticle(ANumero, S)) return 0;
+  std::set<Cardinal> Vus{ANumero};
+  Cardinal F = S.NumeroServicePere;
+  for (;;) {
+    if (!LireArticle(F, S)) return 0;
+    if (S.NumeroServicePere == F) return F;
+    if (!Vus.insert(F).second) {
+      FCycles.Signaler(u"TXiServicePrevisionnel", ANumero);
+      return 0;
+    }
+    F = S.NumeroServicePere;
+  }
+}
+
+TCardinalDynArray TXiServicePrevisionnel::NumerosDeClassePrevRacines(Cardinal ANumeroClassePrev,
+                                                                     bool ARacinesSeules) const {
+  TCardinalDynArray R = NumerosDeClassePrev(ANumeroClassePrev);
+  if (!ARacinesSeules) return R;
+  std::erase_if(R, [&](Cardinal N) {
+    const TypeServicePrevisionnel& S = GetArticle(N, gaNil)->FContenu;
+    return !S.EstPere || S.NumeroServicePere != N;
+  });
+  return R;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiServicePrevisionnel)
+
+}  // namespace qv
