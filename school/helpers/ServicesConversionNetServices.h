@@ -64,6 +64,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
                             bool AInternat) override;
   Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) override;
+  Cardinal CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) override;
+  void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
+                                           TypeOrigineCreationInfoMedicale AOrigine) override;
+  Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

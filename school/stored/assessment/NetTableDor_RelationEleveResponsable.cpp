@@ -53,16 +53,9 @@ void TNetRelationEleveResponsableVltAvant1200::ConvertirNetEnXi(const TypeNetRel
   X.DestinataireInfosEleve = N.DestinataireCourrier;
   // A student gone to the history keeps the guardian and the link is dropped silently; a
   // student found nowhere leaves the link with student 0 and its error.
-  if (X.NumeroEleve == 0 && N.IdentEleve != 0) {
-    auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(GetConvertisseurs(),
-                                                                              CNomConvertisseurEleveHistorique);
-    bool Historique = false;
-    if (Separation) Separation->TranslaterAvecHistorique(N.IdentEleve, Historique);
-    if (Historique) {
+  if (X.NumeroEleve == 0 && N.IdentEleve != 0)
+    if (auto* Separation = AbandonnerSiEleveHistorique(GetConvertisseurs(), N.IdentEleve, E))
       Separation->AffecterResponsable(N.IdentEleve, X.NumeroResponsable);
-      E = TRef<IErreur>(qv::Creer<TErreurAbandonLectureArticle>().get());
-    }
-  }
   auto* Accepte = ConvertisseurAvantDorvan<TConvertisseurRespAccepteEMailProf>(GetConvertisseurs(),
                                                                               CNomConvertisseurRespAccepteEMailProf);
   X.DestinataireInfosProfesseur = Accepte && Accepte->Translater(N.IdentResponsable);

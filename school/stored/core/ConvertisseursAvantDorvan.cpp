@@ -2,6 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "store/NetXiDor.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -109,6 +110,16 @@ std::vector<std::pair<Cardinal, Cardinal>> TConvertisseurEleveHistorique::Respon
     if (Historique) R.emplace_back(Garde, Infos.NumeroResponsable);
   }
   return R;
+}
+
+TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireConvertisseurs* ADictionnaire,
+                                                           Cardinal AIdentEleve, TRef<IErreur>& AErreur) {
+  auto* Separation = ConvertisseurAvantDorvan<TConvertisseurEleveHistorique>(ADictionnaire, CNomConvertisseurEleveHistorique);
+  bool Historique = false;
+  if (Separation) Separation->TranslaterAvecHistorique(AIdentEleve, Historique);
+  if (!Historique) return nullptr;
+  AErreur = TRef<IErreur>(Creer<TErreurAbandonLectureArticle>().get());
+  return Separation;
 }
 
 }  // namespace qv

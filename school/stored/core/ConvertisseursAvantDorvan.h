@@ -158,4 +158,12 @@ class TConvertisseurEleveHistorique : public TConvertisseurRessourceHistorique {
 
 inline constexpr const char16_t* CNomConvertisseurEleveHistorique = u"SeparationEleveHistoriqueVLT";
 
+// The check of an older article whose student ident AIdentEleve (not 0) translated to no student:
+// the converter "SeparationEleveHistoriqueVLT" of ADictionnaire tells whether that student went to
+// the history tables; when so, AErreur becomes a TErreurAbandonLectureArticle (the article dropped
+// silently) and the converter is answered; otherwise AErreur keeps the errors gathered (the
+// article kept with student 0 and its error) and nil is answered.
+TConvertisseurEleveHistorique* AbandonnerSiEleveHistorique(const TDictionnaireConvertisseurs* ADictionnaire,
+                                                           Cardinal AIdentEleve, TRef<IErreur>& AErreur);
+
 }  // namespace qv
