@@ -38,14 +38,15 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   // order; below 20 nothing.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
-  TNetXi* Actes = Base.Net().TrouverNetXi(u"ACTEMEDICAL");
-  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(Actes));
-  EXPECT_EQ(Base.Net().TablesInstanciees().front(), Actes);
-  EXPECT_EQ(Actes->GetTable(), nullptr);
-  EXPECT_EQ(Actes->GetNombreArticles(), 0);
+  TNetXi* Acteurs = Base.Net().TrouverNetXi(u"ACTEURDOSSIER");
+  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(Acteurs));
+  EXPECT_EQ(Base.Net().TablesInstanciees().front(), Base.Net().TrouverNetXi(u"ACTEMEDICAL"));
+  EXPECT_EQ(Base.Net().TablesInstanciees()[1], Acteurs);
+  EXPECT_EQ(Acteurs->GetTable(), nullptr);
+  EXPECT_EQ(Acteurs->GetNombreArticles(), 0);
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_VELTRAC, {19});
-  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"ACTEMEDICAL"), nullptr);
+  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"ACTEURDOSSIER"), nullptr);
   EXPECT_EQ(Ancienne.Net().TablesInstanciees().size(), 344u);
 }
 
@@ -57,7 +58,7 @@ TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
     std::initializer_list<Byte> Version;
     const char16_t* Nom;
   };
-  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEMEDICAL"}, {PQV_VELTRAC, {10, 5}, u"FONCTION"}};
+  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}, {PQV_VELTRAC, {10, 5}, u"FONCTION"}};
   for (const TCas& C : Cas) {
     SCOPED_TRACE(StringVersUtf8(C.Nom));
     TBaseDorEssai Base;
@@ -80,19 +81,25 @@ TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
 
 TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionProfesseur) {
   // The files of a kind-3 base below 11, beside the main file.
-  const std::vector<String> ParInscription = {u".vlt", u".AUP", u".CIV", u".DEP", u".DSP", u".FAM", u".FIL", u".IBA", u".IAL", u".ICA",
-                                              u".IEN", u".ILR", u".IRE", u".IRA", u".LPA", u".PAY", u".MAT",
-                                              u".PON", u".PRV", u".RGM", u".SIT", u".RPN", u".ZON", u".GRO", u".PRO", u".BAP",
-                                              u".DOJ", u".FGN", u".IEV", u".IID", u".CLA", u".ELE", u".HIS", u".IRQ", u".LTY", u".ENV", u".RCP", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA",
-                                              u".IFP", u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP",
-                                              u".TLG", u".ETC"};
+  const std::vector<String> ParInscription = {u".vlt", u".ACM", u".AUP", u".CIV", u".DEP", u".DSP", u".DME",
+                                              u".FAM", u".FIL", u".IFM", u".IBA", u".IAL", u".ICA", u".IEN",
+                                              u".ILR", u".IRE", u".IRA", u".LPA", u".PAY", u".MAT", u".PON",
+                                              u".PRV", u".RGM", u".RDM", u".SIT", u".RPN", u".SYM", u".ZON",
+                                              u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN", u".IEV", u".IID",
+                                              u".CLA", u".ELE", u".HIS", u".IRQ", u".LTY", u".ENV", u".IFI",
+                                              u".RCP", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP",
+                                              u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE",
+                                              u".RGE", u".REP", u".TLG", u".ETC"};
   // 10.0: along the legacy order (".AUP" follows ".RPN", the nearest file before it there).
-  const std::vector<String> OrdreAncien = {u".vlt", u".TLG", u".CIV", u".DEP", u".PAY", u".DSP", u".ZON", u".IAL", u".IEN", u".IEV", u".ILR",
-                                           u".IRE", u".IRA", u".PON", u".PRV", u".RGM", u".SIT", u".RPN", u".AUP", u".LTY",
-                                           u".MAT", u".LPA", u".IFP", u".PRO", u".FAM", u".FIL", u".FCT",
-                                           u".CLA", u".GRO", u".ETA", u".LIE", u".REP", u".ELE", u".RCE", u".RGE", u".RCP", u".CMT", u".ETC",
-                                           u".BAP", u".HIS", u".IFA", u".AGE", u".FGN", u".IBA", u".ICA", u".IID", u".IRQ", u".IRC", u".IRG", u".IEC", u".IEG",
-                                           u".IEP", u".DOJ", u".ENV"};
+  const std::vector<String> OrdreAncien = {u".vlt", u".TLG", u".ACM", u".CIV", u".DEP", u".PAY", u".DSP",
+                                           u".DME", u".ZON", u".IFM", u".IAL", u".IEN", u".IEV", u".ILR",
+                                           u".IRE", u".IRA", u".PON", u".PRV", u".RGM", u".RDM", u".SIT",
+                                           u".RPN", u".AUP", u".LTY", u".MAT", u".LPA", u".IFP", u".PRO",
+                                           u".FAM", u".FIL", u".FCT", u".CLA", u".GRO", u".ETA", u".LIE",
+                                           u".REP", u".ELE", u".RCE", u".RGE", u".RCP", u".CMT", u".ETC",
+                                           u".BAP", u".HIS", u".IFA", u".AGE", u".FGN", u".IBA", u".ICA",
+                                           u".IID", u".IRQ", u".IRC", u".IRG", u".IEC", u".IEG", u".IEP",
+                                           u".DOJ", u".SYM", u".IFI", u".ENV"};
   struct TCas {
     TypeProduitQuorvale Produit;
     std::initializer_list<Byte> Version;
