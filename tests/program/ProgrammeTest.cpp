@@ -205,6 +205,22 @@ class Programme : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
+  // The program serves its start-up base AFichier twice, stopped by SIGTERM each time: each stop
+  // saves it, and the event journal reports no error.
+  void ServirDeuxFois(const fs::path& AFichier) {
+    for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+      SCOPED_TRACE(Demarrage);
+      const auto Avant = fs::last_write_time(AFichier);
+      const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
+      const pid_t Service = Lancer({"-svc"}, Sortie);
+      ASSERT_GT(Service, 0);
+      ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
+      ASSERT_EQ(::kill(Service, SIGTERM), 0);
+      EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
+      EXPECT_GT(fs::last_write_time(AFichier), Avant);  // saved at the stop
+    }
+    EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  }
   // The settings stored as -install stores them, on free ports: the TCP port.
   Word Installer(const std::vector<std::string>& AAutres = {}) {
     FPortUdp = PortLibre(SOCK_DGRAM);
@@ -662,18 +678,7 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
     test::AjouterResponsableDEleve(*Servie->GetBaseXiVlt());
     Environnement.EcrireEtDecharger(Servie);
   }
-  for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
-    SCOPED_TRACE(Demarrage);
-    const auto Avant = fs::last_write_time(Base);
-    const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
-    const pid_t Service = Lancer({"-svc"}, Sortie);
-    ASSERT_GT(Service, 0);
-    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
-    ASSERT_EQ(::kill(Service, SIGTERM), 0);
-    EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
-    EXPECT_GT(fs::last_write_time(Base), Avant);  // saved at the stop
-  }
-  EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();
   TRef<IErreur> Erreur;
@@ -970,16 +975,7 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
     GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
     Environnement.EcrireEtDecharger(Servie);
   }
-  for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
-    SCOPED_TRACE(Demarrage);
-    const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
-    const pid_t Service = Lancer({"-svc"}, Sortie);
-    ASSERT_GT(Service, 0);
-    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
-    ASSERT_EQ(::kill(Service, SIGTERM), 0);
-    EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
-  }
-  EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();
   TRef<IErreur> Erreur;

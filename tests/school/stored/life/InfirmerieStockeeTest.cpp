@@ -3,6 +3,7 @@
 // older items and symptoms take from their labels, the built-in items and symptoms, and the older
 // visits whose student is missing.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -30,10 +31,8 @@ namespace {
 // Stand-ins of the conversion services the medical managers call, published for the life of a
 // test: the tables' checked operations, each creation and adoption counted. The other services
 // are refused.
-class TServicesMedicauxEssai : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+class TServicesMedicauxEssai : public TServicesConversionRefuses {
  public:
-  TServicesMedicauxEssai() : TObjetInterfacable(true) {}
   Cardinal CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfo) override {
     ++FCreations;
     return IServicesConversionNet::CreerInfoMedicale(ABase, AInfo);
@@ -47,28 +46,6 @@ class TServicesMedicauxEssai : public TObjetInterfacable, public virtual IServic
     ++FCreations;
     return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle);
   }
-  Cardinal CreerCoordonnees(TBaseXi*, const TypeCoordonnees&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerAuthentifiant(TBaseXi*, const TypeAuthentifiant&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override {
-    throw Exception(u"non attendu");
-  }
-  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal, bool) override { throw Exception(u"non attendu"); }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { throw Exception(u"non attendu"); }
-
   Integer FCreations = 0, FAdoptions = 0;
 };
 
@@ -97,6 +74,15 @@ class InfirmerieStockee : public StoreTest {
     E.Ident = 40;
     E.Nom = u"Durand";
     return X.Table<TXiEleve>()->CreerArticleSansControle(E);
+  }
+  // One article of each table read from its bytes, without error.
+  static void LireSansErreur(TBaseDorEssai& ABase,
+                             std::initializer_list<std::pair<const char16_t*, const TOctetsBloc*>> AArticles) {
+    for (const auto& [Nom, Octets] : AArticles) {
+      TRef<IErreur> Erreur;
+      LireArticles(StockeeDe(ABase, Nom), Octets->Octets(), 1, Erreur);
+      EXPECT_FALSE(Erreur) << StringVersUtf8(Nom) << " " << StringVersUtf8(Messages(Erreur));
+    }
   }
   // A visit of the current layout's shape (49 bytes), the kind and outcome as 4-byte values.
   static TBytes Passage(Cardinal AIdent, Cardinal AEleve, Cardinal AType, Cardinal AIssue) {
@@ -219,14 +205,12 @@ TEST_F(InfirmerieStockee, LesEnregistrementsAnciensSontConvertis) {
     ChaineCourteAnsi<43>(Symptome.C(4), u"coupure");
     Passage.C(5).C(40).D(46000.4).D(46000.45).C(40).C(79).B(true).Octet(0).Octet(0).Octet(0).C(4).C(1).Octet(TII_Prolongee).Octet(III_Hospitalisation).Octet(0).Octet(0);
     Lien.C(6).C(3).C(2).C(0).D(46100);
-    const std::pair<const char16_t*, TOctetsBloc*> Lus[] = {{u"ACTEMEDICAL", &Acte},         {u"INFOMEDICALE", &Info},
-                                                            {u"DOSSIERMEDICAL", &Dossier},   {u"SYMPTOMEMEDICAL", &Symptome},
-                                                            {u"PASSAGEINFIRMERIE", &Passage}, {u"RELATIONDOSSIERINFOMEDICAL", &Lien}};
-    for (const auto& [Nom, Octets] : Lus) {
-      TRef<IErreur> Erreur;
-      LireArticles(StockeeDe(Base, Nom), Octets->Octets(), 1, Erreur);
-      EXPECT_FALSE(Erreur) << StringVersUtf8(Nom) << " " << StringVersUtf8(Messages(Erreur));
-    }
+    LireSansErreur(Base, {{u"ACTEMEDICAL", &Acte},
+                          {u"INFOMEDICALE", &Info},
+                          {u"DOSSIERMEDICAL", &Dossier},
+                          {u"SYMPTOMEMEDICAL", &Symptome},
+                          {u"PASSAGEINFIRMERIE", &Passage},
+                          {u"RELATIONDOSSIERINFOMEDICAL", &Lien}});
     TBaseXiVlt& X = Base.Xi();
     const Cardinal Acte1 = X.Table<TXiActeMedical>()->NumeroDeIdent(1);
     EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(Acte1).Libelle, u"Pansement");
@@ -254,14 +238,11 @@ TEST_F(InfirmerieStockee, LesEnregistrementsAnciensSontConvertis) {
     ChaineCourte<20>(ChaineCourte<50>(Dossier.C(3), u"Dr House"), u"0607").B(false).C(0).C(0);
     ChaineCourte<40>(Symptome.C(4), u"Maux de tête");
     Passage.C(5).C(40).D(46000.4).D(46000.45).C(0).C(0).B(false).C(4).C(1).Octet(TII_Breve).Octet(III_RetourClasse);
-    const std::pair<const char16_t*, TOctetsBloc*> Lus[] = {{u"ACTEMEDICAL", &Acte},       {u"INFOMEDICALE", &Info},
-                                                            {u"DOSSIERMEDICAL", &Dossier}, {u"SYMPTOMEMEDICAL", &Symptome},
-                                                            {u"PASSAGEINFIRMERIE", &Passage}};
-    for (const auto& [Nom, Octets] : Lus) {
-      TRef<IErreur> Erreur;
-      LireArticles(StockeeDe(Base, Nom), Octets->Octets(), 1, Erreur);
-      EXPECT_FALSE(Erreur) << StringVersUtf8(Nom) << " " << StringVersUtf8(Messages(Erreur));
-    }
+    LireSansErreur(Base, {{u"ACTEMEDICAL", &Acte},
+                          {u"INFOMEDICALE", &Info},
+                          {u"DOSSIERMEDICAL", &Dossier},
+                          {u"SYMPTOMEMEDICAL", &Symptome},
+                          {u"PASSAGEINFIRMERIE", &Passage}});
     TBaseXiVlt& X = Base.Xi();
     EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(X.Table<TXiActeMedical>()->NumeroDeIdent(1)).Libelle, u"Attelle");
     EXPECT_EQ(X.Table<TXiInfoMedicale>()->Lire(X.Table<TXiInfoMedicale>()->NumeroDeIdent(2)).OrigineCreation,
