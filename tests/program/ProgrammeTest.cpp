@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,26 @@ class Programme : public ::testing::Test {
       if (std::chrono::steady_clock::now() >= Fin) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+  // A base made by the administration command and set as the program's start-up base, given what
+  // ARemplir makes in it once opened in this process through the server's instantiator, then
+  // written and unloaded: its file.
+  fs::path BaseCreeeParLaCommande(const std::function<void(TVltNetBaseServeur&)>& ARemplir) {
+    const fs::path Base = Racine() / "ecole.vlt";
+    EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+        << Lire(Racine() / "creation.txt");
+    Installer();
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    if (Servie) Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    if (!Servie || Erreur) {
+      ADD_FAILURE() << (Erreur ? StringVersUtf8(Erreur->GetMessage()) : std::string("no served base"));
+      return Base;
+    }
+    ARemplir(*Servie);
+    Environnement.EcrireEtDecharger(Servie);
+    return Base;
   }
   // The program serves its start-up base AFichier twice, stopped by SIGTERM each time: each stop
   // saves it, and the event journal reports no error.
@@ -662,22 +683,11 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
 // kinship while the server is stopped, holds them all once the program has served it, been
 // stopped, started and stopped again (each stop saving it).
 TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
-  const fs::path Base = Racine() / "ecole.vlt";
-  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
-      << Lire(Racine() / "creation.txt");
-  Installer();
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    test::AjouterResponsableDEleve(*AServie.GetBaseXiVlt());
+  });
   const String Nom = Utf8VersString(Base.string());
-  {
-    test::TEnvironnementBasesServeur Environnement;
-    TVltNetBaseServeur* Servie = Environnement.Servie();
-    ASSERT_NE(Servie, nullptr);
-    TRef<IErreur> Erreur;
-    Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
-    test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
-    test::AjouterResponsableDEleve(*Servie->GetBaseXiVlt());
-    Environnement.EcrireEtDecharger(Servie);
-  }
   ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();
@@ -939,20 +949,9 @@ TEST_F(Programme, LancementDuReadme) {
 // served the base, been stopped, started and stopped again; so are the built-in items and
 // symptoms, made once.
 TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
-  const fs::path Base = Racine() / "ecole.vlt";
-  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
-      << Lire(Racine() / "creation.txt");
-  Installer();
-  const String Nom = Utf8VersString(Base.string());
-  {
-    test::TEnvironnementBasesServeur Environnement;
-    TVltNetBaseServeur* Servie = Environnement.Servie();
-    ASSERT_NE(Servie, nullptr);
-    TRef<IErreur> Erreur;
-    Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
-    TListeProxiesServicesInvocables* Liste = Servie->GetListeProxies();
-    TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
     Cardinal Eleve = 0, Dossier = 0, Info = 0, Lien = 0, Passage = 0;
     GetServiceEleve(Liste)->Creer(u"Martin", u"Anne", 42000, Eleve);
     GetServiceDossierMedical(Liste)->Creer(u"Dr Watson", Dossier);
@@ -973,8 +972,8 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
     P.IssueIntervention = III_RetourClasse;
     ASSERT_NE(P.NumeroSymptomeMedical, 0u);
     GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
-    Environnement.EcrireEtDecharger(Servie);
-  }
+  });
+  const String Nom = Utf8VersString(Base.string());
   ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();

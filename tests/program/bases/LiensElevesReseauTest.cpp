@@ -91,9 +91,18 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   };
   std::vector<TBytes> Reponses;
   TypeOrdreDecode Notification;
+  const TBytes Nom = essai::ChaineFormatter("Martin");
+  const auto NommeLEleve = [&] {
+    return std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Nom.begin(), Nom.end()) !=
+           Notification.Donnees.end();
+  };
   AvecDeuxClients([&](essai::TDeuxClients& C) {
     for (const TBytes& R : Requetes) Reponses.push_back(C.Appeler(R));
-    Notification = C.Notification();
+    // The stored tables' changes come first (the link, the visit), then the student's.
+    for (size_t I = 0; I < Requetes.size(); ++I) {
+      Notification = C.Notification();
+      if (NommeLEleve()) break;
+    }
   });
   ASSERT_EQ(Reponses.size(), Requetes.size());
   for (const TBytes& R : Reponses) EXPECT_FALSE(essai::ReponseException(R));
@@ -105,9 +114,7 @@ TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAu
   EXPECT_FALSE(Xi().Table<TXiDossierMedical>()->ArticleExiste(Dossier));
   EXPECT_EQ(Xi().Table<TXiEleve>()->Lire(Eleve).NumeroDossierMedical, 0u);
   // The other client got the student's change, his name with it.
-  const TBytes Nom = essai::ChaineFormatter("Martin");
-  EXPECT_NE(std::search(Notification.Donnees.begin(), Notification.Donnees.end(), Nom.begin(), Nom.end()),
-            Notification.Donnees.end());
+  EXPECT_TRUE(NommeLEleve());
 }
 
 }  // namespace
