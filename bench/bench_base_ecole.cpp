@@ -1,7 +1,9 @@
 // The product's stored school base (TNetBaseVlt over TBaseXiVlt, its 344 stored tables and its
 // parameter blocks) against SQLite on the same disk, on the same data, in one run: a base of
-// 2,000 students, each with its address and title (one of 4), and 4,000 login records (two per
-// student), 60,000 history lines (30 per student), 2,000 national-import staging students (one
+// 3,000 students, each with its address, title (one of 4) and medical file, 5,000 guardians each
+// with an address and two login records, 5,500 links of students to guardians (at most two a
+// student, the first two legal guardians), 16,000 login records in all (two per student and per
+// guardian), 90,000 history lines (30 per student), 3,000 national-import staging students (one
 // base establishment), 60 classes each with its constraints record (one report template) and
 // 300 groups is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
@@ -47,10 +49,13 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/core/TableDor_Entete.h"
@@ -71,7 +76,11 @@ namespace {
 using namespace banc;
 namespace fs = std::filesystem;
 
-constexpr int KEleves = 2000;
+constexpr int KEleves = 3000;
+constexpr int KResponsables = 5000;
+constexpr int KLiensResponsables = 5500;
+// The guardians' login records and addresses take their idents from here on.
+constexpr Cardinal KIdentsResponsables = 100000;
 constexpr int KLignesHistoriqueParEleve = 30;
 constexpr int KClasses = 60;
 constexpr int KGroupes = 300;
@@ -101,29 +110,35 @@ TNetXi* InstancierRegimesBanc(TNetBaseDor* ANetBase) {
 
 using TBaseBanc = TBaseBancVlt<TNetBaseVltBancChrono>;
 
-// What the store is given: a login record, an ENT login record and an address per student, one
-// exit regime.
+// What the store is given: a login record, an ENT login record and an address per student and
+// per guardian (the guardians' after the students'), one exit regime.
 struct TLignes {
   explicit TLignes(const std::vector<TypeEleveBanc>& AEleves) {
     TXiAuthentifiant Modele;
-    for (const TypeEleveBanc& E : AEleves) {
+    const auto Personne = [&](Cardinal AIdent, const char16_t* AGenre, const String& ANom, const String& APrenom) {
       for (Cardinal J = 0; J < 2; ++J) {
         TypeAuthentifiant A;
         Modele.InitialiserContenu(A);
-        A.Ident = 2 * E.Ident + J;
-        A.Login.SetValeur(u"ELEVE" + Utf8VersString(std::to_string(A.Ident)));
+        A.Ident = 2 * AIdent + J;
+        A.Login.SetValeur(AGenre + Utf8VersString(std::to_string(A.Ident)));
         Authentifiants.push_back(A);
       }
       TypeCoordonnees C{};
-      C.Ident = E.Ident;
-      C.Adresse1 = Utf8VersString(std::to_string(E.Ident % 97 + 1)) + u" rue des Écoles";
+      C.Ident = AIdent;
+      C.Adresse1 = Utf8VersString(std::to_string(AIdent % 97 + 1)) + u" rue des Écoles";
       C.CodePostal = u"75005";
-      C.TelephonePortable.Numero = u"06" + Utf8VersString(std::to_string(10000000 + E.Ident));
-      C.Email = E.Prenom + u"." + E.Nom + u"@ecole.fr";
+      C.TelephonePortable.Numero = u"06" + Utf8VersString(std::to_string(10000000 + AIdent));
+      C.Email = APrenom + u"." + ANom + u"@ecole.fr";
       C.EmailAutorise = true;
       Coordonnees.push_back(C);
+    };
+    for (const TypeEleveBanc& E : AEleves) {
+      Personne(E.Ident, u"ELEVE", E.Nom, E.Prenom);
       Eleves.push_back(E);
     }
+    for (int I = 0; I < KResponsables; ++I)
+      Personne(KIdentsResponsables + static_cast<Cardinal>(I), u"RESP", AEleves[static_cast<size_t>(I) % AEleves.size()].Nom,
+               u"Parent" + IntToStr(I));
   }
   std::vector<TypeAuthentifiant> Authentifiants;
   std::vector<TypeCoordonnees> Coordonnees;
@@ -160,10 +175,18 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     C.Nom = Nom;
     Civilites.push_back(TableCivilites->CreerArticleSansControle(C));
   }
+  auto* Dossiers = ABase.Table<TXiDossierMedical>();
   TypeEleve E;
   for (size_t I = 0; I < ALignes.Eleves.size(); ++I) {
     const TypeEleveBanc& L = ALignes.Eleves[I];
+    TypeDossierMedical D{};
+    D.Ident = L.Ident;
+    D.NomMedecin = u"Dr " + L.Nom;
+    D.TelephoneMedecin = u"01" + Utf8VersString(std::to_string(20000000 + L.Ident));
+    D.HospitatlisationAutorise = I % 3 != 0;
+    D.Commentaire = I % 5 == 0 ? String(u"Asthme : ventoline en cas de crise") : String();
     Eleves->InitialiserContenu(E);
+    E.NumeroDossierMedical = Dossiers->CreerArticleSansControle(D);
     E.Ident = L.Ident;
     E.Nom = L.Nom;
     E.Prenom = L.Prenom;
@@ -174,6 +197,39 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     E.NumeroCivilite = Civilites[I % Civilites.size()];
     E.NumeroCoordonnees = Coordonnees->CreerArticleSansControle(ALignes.Coordonnees[I]);
     NumerosEleves.push_back(Eleves->CreerArticleSansControle(E));
+  }
+  // The guardians, with their addresses and logins (after the students'), then their links: the
+  // link k ties the guardian k mod 5,000 to the student k mod 3,000 (no pair twice), a student's
+  // first link making the first legal guardian, its second the second one.
+  auto* Responsables = ABase.Table<TXiResponsable>();
+  std::vector<Cardinal> NumerosResponsables;
+  for (size_t I = 0; I < static_cast<size_t>(KResponsables); ++I) {
+    const TypeCoordonnees& C = ALignes.Coordonnees[ALignes.Eleves.size() + I];
+    TypeResponsable R;
+    Responsables->InitialiserContenu(R);
+    R.Ident = static_cast<Cardinal>(I + 1);
+    R.Nom = ALignes.Eleves[I % ALignes.Eleves.size()].Nom;
+    R.Prenoms = u"Parent" + IntToStr(static_cast<Integer>(I));
+    R.NumeroCivilite = Civilites[I % 2];
+    R.NumeroAuthentifiant = Logins[2 * (ALignes.Eleves.size() + I)];
+    R.NumeroAuthentifiantENT = Logins[2 * (ALignes.Eleves.size() + I) + 1];
+    R.NumeroCoordonnees = Coordonnees->CreerArticleSansControle(C);
+    R.DestinataireInfosGenerales = true;
+    NumerosResponsables.push_back(Responsables->CreerArticleSansControle(R));
+  }
+  auto* Liens = ABase.Table<TXiRelationEleveResponsable>();
+  std::vector<Cardinal> LiensParEleve(NumerosEleves.size());
+  for (size_t K = 0; K < static_cast<size_t>(KLiensResponsables); ++K) {
+    const size_t Eleve = K % NumerosEleves.size();
+    TypeRelationEleveResponsable L{};
+    L.Ident = static_cast<Cardinal>(K + 1);
+    L.NumeroEleve = NumerosEleves[Eleve];
+    L.NumeroResponsable = NumerosResponsables[K % NumerosResponsables.size()];
+    L.DestinataireBulletin = true;
+    L.DestinataireInfosEleve = true;
+    L.ResponsableLegal = ++LiensParEleve[Eleve] <= 2 ? LiensParEleve[Eleve] : 0;
+    L.AccesEspaceParents = K % 2 == 0;
+    Liens->CreerArticleSansControle(L);
   }
   // One base establishment (its establishment and print header), which every staging student
   // requires.
@@ -255,7 +311,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
-           Groupes})
+           Groupes, Dossiers, Responsables, Liens})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -482,6 +538,9 @@ struct TContenu {
   std::vector<std::pair<Cardinal, TypeContraintesClasse>> Contraintes;
   std::vector<std::pair<Cardinal, TypeClasse>> Classes;
   std::vector<std::pair<Cardinal, TypeGroupe>> Groupes;
+  std::vector<std::pair<Cardinal, TypeDossierMedical>> Dossiers;
+  std::vector<std::pair<Cardinal, TypeResponsable>> Responsables;
+  std::vector<std::pair<Cardinal, TypeRelationEleveResponsable>> Liens;
   TBlocs Blocs;
 };
 
@@ -498,6 +557,9 @@ struct TSchemaSqlite {
   TTableSqlite Contraintes{"contraintesclasse", InfoTypeDe(static_cast<TypeContraintesClasse*>(nullptr))};
   TTableSqlite Classes{"classe", InfoTypeDe(static_cast<TypeClasse*>(nullptr))};
   TTableSqlite Groupes{"groupe", InfoTypeDe(static_cast<TypeGroupe*>(nullptr))};
+  TTableSqlite Dossiers{"dossiermedical", InfoTypeDe(static_cast<TypeDossierMedical*>(nullptr))};
+  TTableSqlite Responsables{"responsable", InfoTypeDe(static_cast<TypeResponsable*>(nullptr))};
+  TTableSqlite Liens{"relationeleveresponsable", InfoTypeDe(static_cast<TypeRelationEleveResponsable*>(nullptr))};
   std::vector<std::string> Index;
 };
 const TSchemaSqlite* GSchema = nullptr;
@@ -510,17 +572,18 @@ uint64_t Empreinte(const TContenu& AContenu, const TBlocs& ABlocs) {
     for (const auto& [Numero, Article] : ALignes) R += ATable.Empreinte(Numero, &Article);
     return R;
   };
-  uint64_t R[12] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
+  uint64_t R[15] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
                     Table(GSchema->Coordonnees, AContenu.Coordonnees), Table(GSchema->Eleves, AContenu.Eleves),
                     Table(GSchema->ElevesGEP, AContenu.ElevesGEP), Table(GSchema->Historiques, AContenu.Historiques),
                     Table(GSchema->Civilites, AContenu.Civilites), Table(GSchema->Maquettes, AContenu.Maquettes),
                     Table(GSchema->Contraintes, AContenu.Contraintes), Table(GSchema->Classes, AContenu.Classes),
-                    Table(GSchema->Groupes, AContenu.Groupes), 0};
+                    Table(GSchema->Groupes, AContenu.Groupes), Table(GSchema->Dossiers, AContenu.Dossiers),
+                    Table(GSchema->Responsables, AContenu.Responsables), Table(GSchema->Liens, AContenu.Liens), 0};
   for (const auto& [Nom, Octets] : ABlocs) {
     TEmpreinte H;
     H.Ajouter(Nom.data(), Nom.size() * 2);
     H.Ajouter(Octets.data(), Octets.size());
-    R[11] = R[11] * 31 + H.Valeur;
+    R[14] = R[14] * 31 + H.Valeur;
   }
   TEmpreinte H;
   H.Ajouter(R, sizeof R);
@@ -542,6 +605,9 @@ TContenu ContenuStocke(TBaseBanc& ABase) {
           Articles<TypeMaquetteReleve>(*ABase.FXi->Table<TXiMaquetteReleve>()),
           Articles<TypeContraintesClasse>(*ABase.FXi->Table<TXiContraintesClasse>()),
           Articles<TypeClasse>(*ABase.FXi->Table<TXiClasse>()), Articles<TypeGroupe>(*ABase.FXi->Table<TXiGroupe>()),
+          Articles<TypeDossierMedical>(*ABase.FXi->Table<TXiDossierMedical>()),
+          Articles<TypeResponsable>(*ABase.FXi->Table<TXiResponsable>()),
+          Articles<TypeRelationEleveResponsable>(*ABase.FXi->Table<TXiRelationEleveResponsable>()),
           Blocs(*ABase.FNet)};
 }
 
@@ -626,7 +692,8 @@ void CycleSqlite(TTemps& ATemps) {
   sqlite3* Base = OuvrirSqlite(Fichier);
   Executer(Base, "BEGIN");
   for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Coordonnees, &S.Eleves, &S.ElevesGEP, &S.Historiques,
-                                &S.Civilites, &S.Maquettes, &S.Contraintes, &S.Classes, &S.Groupes})
+                                &S.Civilites, &S.Maquettes, &S.Contraintes, &S.Classes, &S.Groupes, &S.Dossiers,
+                                &S.Responsables, &S.Liens})
     Executer(Base, T->Creation().c_str());
   Executer(Base, "CREATE TABLE parametres(Rang INTEGER PRIMARY KEY, Nom TEXT, Octets BLOB)");
   Inserer(Base, S.Authentifiants, D.Authentifiants);
@@ -640,6 +707,9 @@ void CycleSqlite(TTemps& ATemps) {
   Inserer(Base, S.Contraintes, D.Contraintes);
   Inserer(Base, S.Classes, D.Classes);
   Inserer(Base, S.Groupes, D.Groupes);
+  Inserer(Base, S.Dossiers, D.Dossiers);
+  Inserer(Base, S.Responsables, D.Responsables);
+  Inserer(Base, S.Liens, D.Liens);
   sqlite3_stmt* Bloc = Preparer(Base, "INSERT INTO parametres(Nom, Octets) VALUES (?, ?)");
   for (const auto& [Nom, Octets] : D.Blocs) {
     sqlite3_bind_text16(Bloc, 1, Nom.data(), static_cast<int>(Nom.size() * 2), SQLITE_STATIC);
@@ -672,6 +742,9 @@ void CycleSqlite(TTemps& ATemps) {
   Lire(Base, S.Contraintes, Lu.Contraintes);
   Lire(Base, S.Classes, Lu.Classes);
   Lire(Base, S.Groupes, Lu.Groupes);
+  Lire(Base, S.Dossiers, Lu.Dossiers);
+  Lire(Base, S.Responsables, Lu.Responsables);
+  Lire(Base, S.Liens, Lu.Liens);
   sqlite3_stmt* Lecture = Preparer(Base, "SELECT Nom, Octets FROM parametres ORDER BY Rang");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {
     const auto* Nom = static_cast<const char16_t*>(sqlite3_column_text16(Lecture, 0));
@@ -746,6 +819,11 @@ int main(int argc, char** argv) {
     Index(Schema.Contraintes, *Base.FXi->Table<TXiContraintesClasse>(), {});
     Index(Schema.Classes, *Base.FXi->Table<TXiClasse>(), Predefinis);
     Index(Schema.Groupes, *Base.FXi->Table<TXiGroupe>(), Predefinis);
+    Index(Schema.Dossiers, *Base.FXi->Table<TXiDossierMedical>(), {});
+    // The guardians' national identifiers, unique when given; the legal ranks, unique by student
+    // among the legal guardians.
+    Index(Schema.Responsables, *Base.FXi->Table<TXiResponsable>(), {{u"IdPrv", "\"IdPrv\" <> 4294967295"}});
+    Index(Schema.Liens, *Base.FXi->Table<TXiRelationEleveResponsable>(), {{u"NumeroEleve", "\"ResponsableLegal\" <> 0"}});
   }
   GDonnees = &Donnees;
 
@@ -766,8 +844,9 @@ int main(int argc, char** argv) {
 
   const TTemps& S = GTemps["store"];
   const TTemps& Q = GTemps["sqlite"];
-  std::printf("\n2,000 students with their addresses and titles, 4,000 login records, 60,000 history lines, 2,000\n"
-              "staging students, 60 classes with their constraints and 300 groups, best of 3 (seconds)\n");
+  std::printf("\n3,000 students with their addresses, titles and medical files, 5,000 guardians with their\n"
+              "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
+              "students, 60 classes with their constraints and 300 groups, best of 3 (seconds)\n");
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -775,12 +854,13 @@ int main(int argc, char** argv) {
   Ligne("(3) reopen and read every row", S.Ouverture, Q.Ouverture);
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
-              "student, %zu a class, %zu a constraints record, %zu a group, %zu indexes, %zu parameter blocks as BLOB rows;\n"
+              "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
+              "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
               Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
-              Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Index.size(),
-              Donnees.Blocs.size());
+              Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Responsables.NombreColonnes(),
+              Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Index.size(), Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;

@@ -10,6 +10,7 @@
 #include "school/services/people/I_ServiceDepartement.h"
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
+#include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -20,6 +21,7 @@
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
@@ -251,6 +253,27 @@ Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const S
   Table->InitialiserContenu(Classe);
   Classe.Nom = ANom;
   return Table->Creer(Classe);
+Cardinal TServicesConversionNetServices::CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) {
+  const TRef<IServiceInfoMedicale> Service = ServiceDeLaBase<IServiceInfoMedicale>(ABase);
+  if (!Service) return IServicesConversionNet::CreerInfoMedicale(ABase, AInfoMedicale);
+  Cardinal Numero = 0;
+  Service->CreerSurModele(AInfoMedicale, Numero);
+  return Numero;
+}
+
+void TServicesConversionNetServices::ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
+                                                                         TypeOrigineCreationInfoMedicale AOrigine) {
+  const TRef<IServiceInfoMedicale> Service = ServiceDeLaBase<IServiceInfoMedicale>(ABase);
+  if (!Service) return IServicesConversionNet::ModifierOrigineCreationInfoMedicale(ABase, ANumero, AOrigine);
+  Service->ModifierOrigineCreation(ANumero, AOrigine);
+}
+
+Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
+  const TRef<IServiceSymptomeMedical> Service = ServiceDeLaBase<IServiceSymptomeMedical>(ABase);
+  if (!Service) return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, Numero);
+  return Numero;
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -66,6 +66,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) override;
   // The forecast classes' service is not built yet: the table's checked creation.
   Cardinal CreerClassePrev(TBaseXi* ABase, const String& ANom) override;
+  Cardinal CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) override;
+  void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
+                                           TypeOrigineCreationInfoMedicale AOrigine) override;
+  Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,17 @@
 #include "core/base/Unicode.h"
 #include "core/ordres/Initialisation.h"
 #include "server/ServiceBasePubliee.h"
+#include "school/services/people/I_ServiceDossierMedical.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceInfoMedicale.h"
+#include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
+#include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/core/TableDor_ActeMedical.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 extern char** environ;
@@ -193,6 +205,42 @@ class Programme : public ::testing::Test {
       if (std::chrono::steady_clock::now() >= Fin) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+  }
+  // A base made by the administration command and set as the program's start-up base, given what
+  // ARemplir makes in it once opened in this process through the server's instantiator, then
+  // written and unloaded: its file.
+  fs::path BaseCreeeParLaCommande(const std::function<void(TVltNetBaseServeur&)>& ARemplir) {
+    const fs::path Base = Racine() / "ecole.vlt";
+    EXPECT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
+        << Lire(Racine() / "creation.txt");
+    Installer();
+    test::TEnvironnementBasesServeur Environnement;
+    TVltNetBaseServeur* Servie = Environnement.Servie();
+    TRef<IErreur> Erreur;
+    if (Servie) Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureEcriture}, Erreur);
+    if (!Servie || Erreur) {
+      ADD_FAILURE() << (Erreur ? StringVersUtf8(Erreur->GetMessage()) : std::string("no served base"));
+      return Base;
+    }
+    ARemplir(*Servie);
+    Environnement.EcrireEtDecharger(Servie);
+    return Base;
+  }
+  // The program serves its start-up base AFichier twice, stopped by SIGTERM each time: each stop
+  // saves it, and the event journal reports no error.
+  void ServirDeuxFois(const fs::path& AFichier) {
+    for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
+      SCOPED_TRACE(Demarrage);
+      const auto Avant = fs::last_write_time(AFichier);
+      const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
+      const pid_t Service = Lancer({"-svc"}, Sortie);
+      ASSERT_GT(Service, 0);
+      ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
+      ASSERT_EQ(::kill(Service, SIGTERM), 0);
+      EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
+      EXPECT_GT(fs::last_write_time(AFichier), Avant);  // saved at the stop
+    }
+    EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
   }
   // The settings stored as -install stores them, on free ports: the TCP port.
   Word Installer(const std::vector<std::string>& AAutres = {}) {
@@ -636,35 +684,13 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
 // DozeZod account while the server is stopped, holds them all once the program has served it,
 // been stopped, started and stopped again (each stop saving it).
 TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
-  const fs::path Base = Racine() / "ecole.vlt";
-  ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0)
-      << Lire(Racine() / "creation.txt");
-  Installer();
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    test::AjouterResponsableDEleve(*AServie.GetBaseXiVlt());
+    test::AjouterLieuxEtLiensDEleve(*AServie.GetBaseXiVlt());
+  });
   const String Nom = Utf8VersString(Base.string());
-  {
-    test::TEnvironnementBasesServeur Environnement;
-    TVltNetBaseServeur* Servie = Environnement.Servie();
-    ASSERT_NE(Servie, nullptr);
-    TRef<IErreur> Erreur;
-    Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-    ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
-    test::AjouterClasseEtEleve(*Servie->GetBaseXiVlt());
-    test::AjouterResponsableDEleve(*Servie->GetBaseXiVlt());
-    test::AjouterLieuxEtLiensDEleve(*Servie->GetBaseXiVlt());
-    Environnement.EcrireEtDecharger(Servie);
-  }
-  for (size_t Demarrage = 1; Demarrage <= 2; ++Demarrage) {
-    SCOPED_TRACE(Demarrage);
-    const auto Avant = fs::last_write_time(Base);
-    const std::string Sortie = "service" + std::to_string(Demarrage) + ".txt";
-    const pid_t Service = Lancer({"-svc"}, Sortie);
-    ASSERT_GT(Service, 0);
-    ASSERT_TRUE(AttendreDemarrages(Demarrage)) << Lire(Racine() / Sortie);
-    ASSERT_EQ(::kill(Service, SIGTERM), 0);
-    EXPECT_EQ(Attendre(Service), 0) << Lire(Racine() / Sortie);
-    EXPECT_GT(fs::last_write_time(Base), Avant);  // saved at the stop
-  }
-  EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();
   TRef<IErreur> Erreur;
@@ -918,6 +944,73 @@ TEST_F(Programme, LancementDuReadme) {
   EXPECT_NE(Lire(Racine() / "autre.txt").find("MotDePasseSPR.txt existe déjà"), std::string::npos) << Lire(Racine() / "autre.txt");
   EXPECT_FALSE(fs::exists(Racine() / "autre.vlt"));
   EXPECT_EQ(Lire(Donnees / "MotDePasseSPR.txt"), MotDePasse + "\n");
+}
+
+// A medical file with an item and a reminder, and an infirmary visit with its symptom and act,
+// made through the served base's services in a base made by the administration command (the act,
+// whose service is not built, by its table's checked creation), are there once the program has
+// served the base, been stopped, started and stopped again; so are the built-in items and
+// symptoms, made once.
+TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Eleve = 0, Dossier = 0, Info = 0, Lien = 0, Passage = 0;
+    GetServiceEleve(Liste)->Creer(u"Martin", u"Anne", 42000, Eleve);
+    GetServiceDossierMedical(Liste)->Creer(u"Dr Watson", Dossier);
+    GetServiceEleve(Liste)->ModifierDossierMedical(Eleve, Dossier);
+    GetServiceInfoMedicale(Liste)->Creer(IFM_Allergie, u"Kiwi", true, Info);
+    GetServiceRelationDossierInfoMedical(Liste)->Creer(Dossier, Info, Lien);
+    GetServiceRelationDossierInfoMedical(Liste)->ModifierDateRappel(Lien, 46100);
+    TypeActeMedical Acte{};
+    Acte.Libelle = u"Pansement";
+    TypePassageInfirmerie P{};
+    P.NumeroEleve = Eleve;
+    P.HeureDepart = 46000.4;
+    P.HeureRetour = 46000.45;
+    P.Commentaire = u"Repos";
+    P.NumeroSymptomeMedical = X.Table<TXiSymptomeMedical>()->NumeroDOrigine(OCSM_Pre_Fievre);
+    P.NumeroActeMedical = X.Table<TXiActeMedical>()->Creer(Acte);
+    P.TypeIntervention = TII_Breve;
+    P.IssueIntervention = III_RetourClasse;
+    ASSERT_NE(P.NumeroSymptomeMedical, 0u);
+    GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
+  });
+  const String Nom = Utf8VersString(Base.string());
+  ServirDeuxFois(Base);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = Environnement.Servie();
+  TRef<IErreur> Erreur;
+  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  EXPECT_EQ(X.Table<TXiInfoMedicale>()->NombreArticles(), 23u + 1);
+  EXPECT_EQ(X.Table<TXiSymptomeMedical>()->NombreArticles(), 7u);
+  auto& Eleves = *X.Table<TXiEleve>();
+  const Cardinal Eleve = Eleves.ChercherParNomPrenomNaissance(u"Martin", u"Anne", 42000);
+  ASSERT_NE(Eleve, 0u);
+  const Cardinal Dossier = Eleves.Lire(Eleve).NumeroDossierMedical;
+  ASSERT_NE(Dossier, 0u);
+  EXPECT_EQ(X.Table<TXiDossierMedical>()->Lire(Dossier).NomMedecin, u"Dr Watson");
+  const auto& Liens = *X.Table<TXiRelationDossierInfoMedical>();
+  const TCardinalDynArray DuDossier = Liens.GetRelationsDuDossier(Dossier);
+  ASSERT_EQ(DuDossier.size(), 1u);
+  const TypeRelationDossierInfoMedical L = Liens.Lire(DuDossier[0]);
+  EXPECT_EQ(L.DateRappel, 46100);
+  EXPECT_EQ(X.Table<TXiInfoMedicale>()->Lire(L.NumeroInfoMedicale),
+            (TypeInfoMedicale{X.Table<TXiInfoMedicale>()->Lire(L.NumeroInfoMedicale).Ident, OCIFM_Utilisateur, u"Kiwi",
+                              IFM_Allergie, true}));
+  const auto& Passages = *X.Table<TXiPassageInfirmerie>();
+  const TCardinalDynArray DeLEleve = Passages.NumerosPassagesDEleve(Eleve);
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  const TypePassageInfirmerie P = Passages.Lire(DeLEleve[0]);
+  EXPECT_EQ(P.HeureDepart, 46000.4);
+  EXPECT_EQ(P.Commentaire, u"Repos");
+  EXPECT_EQ(X.Table<TXiSymptomeMedical>()->Lire(P.NumeroSymptomeMedical).OrigineCreation, OCSM_Pre_Fievre);
+  EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(P.NumeroActeMedical).Libelle, u"Pansement");
+  EXPECT_EQ(P.TypeIntervention, TII_Breve);
+  EXPECT_EQ(P.IssueIntervention, III_RetourClasse);
+  Servie->Decharger();
 }
 
 TEST(Modules, DemarrageUneFoisFinsEnOrdreInverse) {

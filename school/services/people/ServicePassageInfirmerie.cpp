@@ -2,6 +2,8 @@
 
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
+#include "school/tables/core/TableDor_ActeMedical.h"
+#include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "tables/BaseXi.h"
 

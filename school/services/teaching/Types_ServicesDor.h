@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.enregistrement.h"
 #include "school/tables/core/TableDor_Site.enregistrement.h"
+#include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.enregistrement.h"
 #include "school/tables/core/TableDor_Zone.enregistrement.h"
 #include "school/tables/core/Type_GenreNotation.h"
@@ -43,7 +44,6 @@ using TypePeriodeNotation = TXiPeriodeNotation::TEnregistrement;
 using TypeRelationAssouplissementMatiereRessource = TXiRelationAssouplissementMatiereRessource::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
 using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
-using TypeSymptomeMedical = TXiSymptomeMedical::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // The term and the semester of a marks period.

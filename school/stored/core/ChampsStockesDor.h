@@ -78,4 +78,15 @@ void CopierContraintesEnLigne(const TNet& N, TContraintes& C) {
   C.NombreHeuresEcourteesAuPlusTard = N.NombreHeuresEcourteesAuPlusTard;
 }
 
+// The text of the article AIdent of this product's older texts table (below 12); empty while that
+// table's layouts are not read, or when there is no such article.
+inline String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(); }
+
+// An enumeration stored as a 4-byte ordinal: its low byte, checked as EnumerationStockee does (the
+// other bytes are not looked at).
+template <class E>
+E EnumerationOctetBas(Cardinal AOrdinal, TRef<IErreur>& AErreur) {
+  return EnumerationStockee<E>(AOrdinal & 0xFFu, AErreur);
+}
+
 }  // namespace qv

@@ -2,6 +2,7 @@
 
 #include "core/base/Exception.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "store/NetXiDor.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "store/NetXiDor.h"
 

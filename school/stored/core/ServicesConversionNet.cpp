@@ -13,10 +13,12 @@
 #include "school/tables/core/TableDor_FonctionProf.h"
 #include "school/tables/core/TableDor_GenreEtablissement.h"
 #include "school/tables/core/TableDor_Grade.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -30,13 +32,19 @@ TRef<IServicesConversionNet> GetServicesConversionNet() {
 
 namespace {
 
+// The base's table; raises when the base has no such table.
+template <class TTable>
+TTable& TableDeLaBase(TBaseXi* ABase) {
+  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  return *LTable;
+}
+
 // The table's checked creation of a new record that AFixer completes; raises when the base has
 // no such table.
 template <class TTable, class F>
 Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
-  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
-  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
-  TTable& Table = *LTable;
+  TTable& Table = TableDeLaBase<TTable>(ABase);
   typename TTable::TEnregistrement Enregistrement;
   Table.InitialiserContenu(Enregistrement);
   AFixer(Enregistrement);
@@ -108,6 +116,19 @@ Cardinal IServicesConversionNet::CreerRegimeSortie(TBaseXi* ABase, const String&
     R.Code = ACode;
     R.Description = ADescription;
   });
+}
+Cardinal IServicesConversionNet::CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) {
+  return CreerDansTable<TXiInfoMedicale>(ABase, [&](TypeInfoMedicale& I) { I = AInfoMedicale; });
+}
+void IServicesConversionNet::ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
+                                                                 TypeOrigineCreationInfoMedicale AOrigine) {
+  TXiInfoMedicale& Table = TableDeLaBase<TXiInfoMedicale>(ABase);
+  TypeInfoMedicale Info = Table.Lire(ANumero);
+  Info.OrigineCreation = AOrigine;
+  Table.Modifier(ANumero, Info);
+}
+Cardinal IServicesConversionNet::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiSymptomeMedical>(ABase, [&](TypeSymptomeMedical& S) { S.Libelle = ALibelle; });
 }
 Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });

@@ -23,9 +23,11 @@
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
+#include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/TableDor_Statut.enregistrement.h"
+#include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
 #include "school/tables/core/Type_RepasEleve.h"
@@ -135,6 +137,13 @@ struct IServicesConversionNet : virtual IInterface {
   // Without the services layer, "Service non recensé".
   virtual Cardinal CreerInternetCategorie(TBaseXi* ABase, const String& ANom, bool AAvecReponse, bool APubliee);
   virtual void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage);
+  // The medical items and symptoms (their built-in articles' managers):
+  // IServiceInfoMedicale.CreerSurModele and .ModifierOrigineCreation, IServiceSymptomeMedical.Creer
+  // (label); without the services, the tables' checked operations.
+  virtual Cardinal CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale);
+  virtual void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
+                                                   TypeOrigineCreationInfoMedicale AOrigine);
+  virtual Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle);
 };
 
 // The published services; nil when none is published.

@@ -74,6 +74,4 @@ Cardinal IdentPublicInternetVltAvant12(TNetXiDor& ATable, TypeGenreInternetPubli
       AGenre == InternetPublic_Inspecteur ? CNomConvertisseurAgentInspecteur : CNomConvertisseurAgentPersonnel, AIdent);
 }
 
-String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(); }
-
 }  // namespace qv

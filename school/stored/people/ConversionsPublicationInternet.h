@@ -67,8 +67,4 @@ void RelationPublicXiEnNet(TNetXiDor& ATable, TypePublicationInternet APublicati
   ANet.GenrePublic = AXi.GenrePublic;
 }
 
-// The text of the article AIdent of this product's older texts table (below 12); empty while that
-// table's layouts are not read, or when there is no such article.
-String LireChaineTexteVltAvant1200(TNetXiDor& ATable, Cardinal AIdent);
-
 }  // namespace qv

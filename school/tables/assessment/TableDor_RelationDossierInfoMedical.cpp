@@ -1,21 +1,11 @@
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 
 namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRelationDossierInfoMedical, TXiRelationDossierInfoMedical_Base)
-
-TXiRelationDossierInfoMedical::TXiRelationDossierInfoMedical(TXiDossierMedical* ADossiersMedicaux,
-                                                             TTableVlt<TXiInfoMedicale>* AInfosMedicales)
-    : TXiRelationDossierInfoMedical_Base(ADossiersMedicaux), FInfosMedicales(AInfosMedicales) {}
-
-void TXiRelationDossierInfoMedical::DeclarerReferences() {
-  TXiRelationDossierInfoMedical_Base::DeclarerReferences();
-  DeclarerReferencement(u"NumeroInfoMedicale", FInfosMedicales, false);
-}
 
 TCardinalDynArray TXiRelationDossierInfoMedical::GetRelationsDuDossier(Cardinal ANumeroDossierMedical) const {
   return NumerosParCle(*this, FIndexDossierInfo,

@@ -3,6 +3,8 @@
 #include "school/tables/core/FabriqueTablesVlt.h"
 
 #include "school/tables/core/ParametresDor_Contact.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {

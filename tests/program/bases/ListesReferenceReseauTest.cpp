@@ -72,7 +72,7 @@ TEST_F(ListesReferenceReseau, ChaqueListeParSonIndiceEtLaSuppressionDUnEleveVaAu
   const Cardinal Regime = Cree([&](Cardinal& N) { GetServiceRegimeEleve(Liste())->Creer(u"Internat du lycee", {}, true, N); });
   const Cardinal Motif = Cree([&](Cardinal& N) { GetServiceMotifDeSortie(Liste())->Creer(u"Demenagement", N); });
   const Cardinal Provenance = Cree([&](Cardinal& N) { GetServiceProvenance(Liste())->Creer(u"College", N); });
-  const Cardinal Info = Cree([&](Cardinal& N) { GetServiceInfoMedicale(Liste())->Creer(IFM_Allergie, u"Lait", true, N); });
+  const Cardinal Info = Cree([&](Cardinal& N) { GetServiceInfoMedicale(Liste())->Creer(IFM_Allergie, u"Kiwi", true, N); });
   const Cardinal Discipline = Cree([&](Cardinal& N) { GetServiceDiscipline(Liste())->Creer(u"LET", u"", N); });
   const Cardinal Fonction = Cree([&](Cardinal& N) { GetServiceFonctionProf(Liste())->Creer(OCFP_Utilisateur, u"Tuteur", N); });
   const Cardinal Grade = Cree([&](Cardinal& N) { GetServiceGrade(Liste())->Creer(u"Certifie", N); });

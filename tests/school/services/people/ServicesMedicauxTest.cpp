@@ -7,8 +7,10 @@
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/core/TableDor_SymptomeMedical.h"
 
 namespace qv {
 namespace test {

@@ -38,14 +38,15 @@ TEST_F(NetBaseDorListe, LaListeFixeA344PlacesDansLOrdreDesDonnees) {
   // order; below 20 nothing.
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
-  TNetXi* Actes = Base.Net().TrouverNetXi(u"ACTEMEDICAL");
-  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(Actes));
-  EXPECT_EQ(Base.Net().TablesInstanciees().front(), Actes);
-  EXPECT_EQ(Actes->GetTable(), nullptr);
-  EXPECT_EQ(Actes->GetNombreArticles(), 0);
+  TNetXi* Acteurs = Base.Net().TrouverNetXi(u"ACTEURDOSSIER");
+  ASSERT_TRUE(dynamic_cast<TNetXiAttente*>(Acteurs));
+  EXPECT_EQ(Base.Net().TablesInstanciees().front(), Base.Net().TrouverNetXi(u"ACTEMEDICAL"));
+  EXPECT_EQ(Base.Net().TablesInstanciees()[1], Acteurs);
+  EXPECT_EQ(Acteurs->GetTable(), nullptr);
+  EXPECT_EQ(Acteurs->GetNombreArticles(), 0);
   TBaseDorEssai Ancienne;
   Ancienne.Charger(PQV_VELTRAC, {19});
-  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"ACTEMEDICAL"), nullptr);
+  EXPECT_EQ(Ancienne.Net().TrouverNetXi(u"ACTEURDOSSIER"), nullptr);
   EXPECT_EQ(Ancienne.Net().TablesInstanciees().size(), 344u);
 }
 
@@ -57,7 +58,7 @@ TEST_F(NetBaseDorListe, UneTableEnAttenteRefuseUneSectionAvecArticles) {
     std::initializer_list<Byte> Version;
     const char16_t* Nom;
   };
-  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEMEDICAL"}, {PQV_VELTRAC, {10, 5}, u"FONCTION"}};
+  const TCas Cas[] = {{PQV_VELTRAC, {21}, u"ACTEURDOSSIER"}, {PQV_VELTRAC, {10, 5}, u"FONCTION"}};
   for (const TCas& C : Cas) {
     SCOPED_TRACE(StringVersUtf8(C.Nom));
     TBaseDorEssai Base;

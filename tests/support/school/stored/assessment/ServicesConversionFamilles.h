@@ -10,16 +10,15 @@
 
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 
 namespace qv {
 namespace test {
 
-class TServicesConversionFamilles : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+class TServicesConversionFamilles : public TServicesConversionRefuses {
  public:
-  TServicesConversionFamilles() : TObjetInterfacable(true) {}
   Cardinal CreerCoordonnees(TBaseXi* ABase, const TypeCoordonnees& C) override {
     return ABase->ChercherTable<TXiCoordonnees>()->Creer(C);
   }
@@ -44,24 +43,6 @@ class TServicesConversionFamilles : public TObjetInterfacable, public virtual IS
     ++FCreations;
     return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelle, ARepas, AInternat);
   }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override {
-    throw Exception(u"non attendu");
-  }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { throw Exception(u"non attendu"); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override {
-    throw Exception(u"non attendu");
-  }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override {
-    throw Exception(u"non attendu");
-  }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"non attendu"); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { throw Exception(u"non attendu"); }
 
   bool FRefuserLogins = false;
   bool FRefuserDepartements = false;

@@ -1,0 +1,9 @@
+#include "school/stored/life/NetTableDor_ActeMedical.h"
+
+#include "school/tables/core/TableDor_ActeMedical.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(ACTEMEDICAL, &TInstanciateurActeMedical::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,36 @@
+// The medical-information items' stored layouts (stored name "INFOMEDICALE", table
+// TXiInfoMedicale, in a file ".IFM" of its own in the older bases that had one), their
+// instantiator and the manager of the 23 built-in items, written by the build from
+// school/tables/core/TableDor_InfoMedicale.schema. The table appears at 20.0.0.0 in PQV_DORVAN
+// bases, 16.0.0.0 in PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
+//
+//   PQV_VELTRAC V < 11         TNetInfoMedicaleVLTAvant11_0_0    60 bytes  read only
+//   PQV_VELTRAC 11 <= V < 12   TNetInfoMedicaleVLTAvant12_0_0   108 bytes  read only
+//   otherwise                  TNetInfoMedicale                  17 bytes
+//
+// TypeNetInfoMedicale (17 bytes, packed):
+//   0 Ident  4 OrigineCreation (Cardinal)  8 Libelle  12 TypeInfo (Cardinal)  16 Alimentaire
+// The origin and the kind are ordinals in 4 bytes: the low byte is read (the other bytes are not
+// looked at; beyond its enumeration an error of the record, the first value read, the article
+// kept) and they are written zero-extended. The older items hold no origin: it comes from the
+// label and the kind (OrigineCreationInfoMedicaleDeLibelle).
+//   TypeNetInfoMedicaleVLTAvant12_0_0 (108): 0 Ident  4 Libelle (TypeChaineCourte50)  106 TypeInfo
+//     107 Alimentaire
+//   TypeNetInfoMedicaleVLTAvant11_0_0 (60, aligned): 0 Ident  4 Libelle (ANSI, 50)  55 TypeInfo
+//     56 Alimentaire, 3 bytes of padding
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
+#include "school/stored/life/NetTableDor_InfoMedicale.schema.h"
+
+namespace qv {
+
+// The built-in item of that kind whose label is ALibelle trimmed of blanks and control
+// characters, compared ignoring case (accents count) with the built-in labels in their order; the
+// user's origin for any other label or kind.
+TypeOrigineCreationInfoMedicale OrigineCreationInfoMedicaleDeLibelle(const String& ALibelle,
+                                                                     TypeGenreInfoMedicale ATypeInfo);
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// The visits' stored layouts (stored name "PASSAGEINFIRMERIE", table TXiPassageInfirmerie, in a
+// file ".IFI" of its own in the older bases that had one) and their instantiator, written by the
+// build from school/tables/assessment/TableDor_PassageInfirmerie.schema. The table appears at
+// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, 10.0.0.0 in PQV_VELTRAC bases.
+//
+//   PQV_VELTRAC V < 11         TNetPassageInfirmerieVLTAvant11_0_0   48 bytes  read only
+//   PQV_VELTRAC 11 <= V < 12   TNetPassageInfirmerieVLTAvant12_0_0   43 bytes  read only
+//   PQV_VELTRAC 12 <= V < 20   TNetPassageInfirmerieVLTAvantDorvan   49 bytes  read only
+//   otherwise                  TNetPassageInfirmerie                 49 bytes
+//
+// TypeNetPassageInfirmerie (49 bytes, packed):
+//   0 Ident  4 IdentEleve (required)  8 HeureDepart  16 HeureRetour  24 IdentAccompagnateur
+//   28 Commentaire  32 HorsCours  33 IdentSymptomeMedical  37 IdentActeMedical
+//   41 TypeIntervention (Cardinal)  45 IssueIntervention (Cardinal)
+// The kind and the outcome are ordinals in 4 bytes: the low byte is read (beyond its enumeration an
+// error of the record, the first value read, the article kept), written zero-extended.
+// Older records: below 12 the comment is an ident of the older texts' table and the kind and the
+// outcome one byte each (43 bytes packed; below 11 at their natural alignment, 48 bytes: HorsCours
+// at 32 then 3 bytes of padding, the symptom at 36, the act at 40, the kind at 44, the outcome at 45,
+// 2 bytes of padding). An older visit whose student is not found is dropped silently when that
+// student went to the history tables, else kept with student 0 and its error.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_PassageInfirmerie.enregistrement.h"
+#include "school/stored/life/NetTableDor_PassageInfirmerie.schema.h"

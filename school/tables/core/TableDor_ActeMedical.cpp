@@ -1,0 +1,9 @@
+#include "school/tables/core/TableDor_ActeMedical.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiActeMedical)
+
+}  // namespace qv
