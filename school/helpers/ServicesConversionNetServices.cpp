@@ -253,6 +253,8 @@ Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const S
   Table->InitialiserContenu(Classe);
   Classe.Nom = ANom;
   return Table->Creer(Classe);
+}
+
 Cardinal TServicesConversionNetServices::CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) {
   const TRef<IServiceInfoMedicale> Service = ServiceDeLaBase<IServiceInfoMedicale>(ABase);
   if (!Service) return IServicesConversionNet::CreerInfoMedicale(ABase, AInfoMedicale);

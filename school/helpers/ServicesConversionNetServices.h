@@ -64,7 +64,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong, TypeRepasEleve AGenreRegime,
                             bool AInternat) override;
   Cardinal CreerRegimeSortie(TBaseXi* ABase, const String& ACode, const String& ADescription) override;
-  // The forecast classes' service is not built yet: the table's checked creation.
+  // Forecast classes have no service of their own: the table's checked creation.
   Cardinal CreerClassePrev(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) override;
   void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
