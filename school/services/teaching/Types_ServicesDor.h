@@ -25,6 +25,7 @@
 #include "school/tables/core/TableDor_Zone.enregistrement.h"
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -40,7 +41,6 @@ using TypeMention = TXiMention::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
 using TypePeriodeNotation = TXiPeriodeNotation::TEnregistrement;
-using TypeRelationAssouplissementMatiereRessource = TXiRelationAssouplissementMatiereRessource::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
 using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
 using TypeSymptomeMedical = TXiSymptomeMedical::TEnregistrement;
