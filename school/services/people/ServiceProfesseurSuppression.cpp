@@ -26,6 +26,9 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 
 namespace qv {
 
@@ -63,6 +66,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->NumerosRelationsDeProfesseur(N);
     case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
     case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::Correspondances: {
+      // The timetabling product's rows name the teacher by his ident.
+      const Cardinal Ident = TableDeBase<TXiProfesseur>(Base)->IdentDeNumero(N);
+      return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ProfKrT, Ident) : TCardinalDynArray{};
+    }
+    case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, TypeGenreRessource::Professeur);
+    case L::PrioritesGroupeDeSalles:
+      return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
     default:
       return {};  // not looked up yet: placeholder tables
   }
