@@ -28,6 +28,9 @@
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 
 namespace qv {
 
@@ -73,6 +76,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return R;
     }
     case L::RelationsRemplacant: return TableDeBase<TXiRelationRemplacantMatiere>(Base)->MatieresDeRemplacant(N);
+    case L::Correspondances: {
+      // The timetabling product's rows name the teacher by his ident.
+      const Cardinal Ident = TableDeBase<TXiProfesseur>(Base)->IdentDeNumero(N);
+      return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ProfKrT, Ident) : TCardinalDynArray{};
+    }
+    case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, TypeGenreRessource::Professeur);
+    case L::PrioritesGroupeDeSalles:
+      return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
     default:
       return {};  // not looked up yet: placeholder tables
   }

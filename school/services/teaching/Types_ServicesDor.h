@@ -16,6 +16,7 @@
 #include "core/serial/Resultat.h"
 #include "core/systeme/HttpChaine.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_ContenuDeCours.enregistrement.h"
 #include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
@@ -26,6 +27,7 @@
 #include "school/tables/core/TableDor_Zone.enregistrement.h"
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -41,7 +43,6 @@ using TypeMention = TXiMention::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
 using TypePeriodeNotation = TXiPeriodeNotation::TEnregistrement;
-using TypeRelationAssouplissementMatiereRessource = TXiRelationAssouplissementMatiereRessource::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
 using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
@@ -51,10 +52,6 @@ QV_ENUMERATION(TypeNotationTrimestrielle, Trimestre1, Trimestre2, Trimestre3)
 QV_ENUMERATION(TypeNotationSemestrielle, Semestre1, Semestre2)
 // How a lesson content's title is made when it is given to courses.
 QV_ENUMERATION(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre, tOTC_DossierSousDossierTitre)
-// The timetable calculator's placement diagnostics, one byte (values 0 to 65), by number until
-// the calculator's constraints are built.
-enum class TypeDiagnostic : Byte {};
-QV_BORNES_ENUMERATION(TypeDiagnostic, 0, 65)
 
 // Courses and the weeks given to each, read pairwise by position.
 #define QV_CHAMPS_TypeCoursDomaine(C) \

@@ -232,7 +232,7 @@ void TNetParametresLibelle::Ecrire(IFormatter* AFormatter) {
   // As many sequences as the grid has (the reader takes their number from it).
   const size_t Sequences = Grille ? Grille->GetSequencesParJour() : 0;
   for (size_t I = 0; I < Sequences; ++I) {
-    const TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TypeSequence{};
+    const TParametresLibelle::TypeSequence S = I < L.GetSequences().size() ? L.GetSequences()[I] : TParametresLibelle::TypeSequence{};
     fil::Ecrire(AFormatter, S.StrSequence);
     fil::Ecrire(AFormatter, S.AffichageSequence[0]);
     fil::Ecrire(AFormatter, S.AffichageSequence[1]);

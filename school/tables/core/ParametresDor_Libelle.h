@@ -29,16 +29,23 @@ struct TypeInfosLibelleHoraire {
 using TypeLibellesHoraire = std::vector<TypeInfosLibelleHoraire>;
 using TypeLibellesHoraires = std::array<TypeLibellesHoraire, 2>;  // by TypePositionPlage
 
+// One sequence label of the grid. Its own namespace: the grid sequences' table has a record of
+// the same name (school/tables/timetable/TableDor_Sequence.schema); the labels reach this one as
+// TParametresLibelle::TypeSequence.
+namespace libelle {
 struct TypeSequence {
   String StrSequence;
   TypeAffichageSorties AffichageSequence{};
   bool operator==(const TypeSequence&) const = default;
 };
-using TSequenceDynArray = std::vector<TypeSequence>;
+}  // namespace libelle
+using TSequenceDynArray = std::vector<libelle::TypeSequence>;
 
 class TParametresLibelle : public TParametresBase {
   // InitialiserValeurs: "Q1", "Q2", the labels from 08:00 and the sequences "1", "2"...
   QV_PARAMETRES(TParametresLibelle)
+ public:
+  using TypeSequence = libelle::TypeSequence;
 
   explicit TParametresLibelle(TParametresGrille* AGrille) : FGrille(AGrille) {}
 

@@ -2,6 +2,7 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
 
 namespace qv {

@@ -31,7 +31,11 @@
 #include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
 #include "school/tables/timetable/TableDor_InfosDemandeRemplacement.h"
+#include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 namespace {
@@ -45,6 +49,7 @@ class TServiceProfesseurListesEssai : public TServiceProfesseur {
   TServiceProfesseurListesEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                                 const TListesProfesseurEssai* AListes)
       : TServiceProfesseur(AListe, ABase), FListes(AListes) {}
+  TCardinalDynArray ListeDuService(TypeListeProfesseur AListe, Cardinal N) { return Liste(AListe, N, 0); }
 
  // The list the service itself looks up, whatever the test's lists say.
   TCardinalDynArray ListeReelle(TypeListeProfesseur AListe, Cardinal N) { return TServiceProfesseur::Liste(AListe, N, 0); }
@@ -83,6 +88,7 @@ class SuppressionProfesseur : public ServicesEleves {
       case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes: case LP::InfosDemandeRemplacement:
       case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
       case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
+      case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -186,14 +192,15 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
       u"IServiceModificationRessource.SupprimerTableau 121,0",
       u"IServicePublication.SupprimerTableau 122,0",
       u"IServiceDossier.ModifierProfesseur 123,0",
-      u"IServicePrioriteRessourceGroupeDeSalles.SupprimerTableau 124,0",
-      u"IServicePrefsOptim.SupprimerTableau 125,0",
+      // No priority, preference or correspondence of his in their tables: empty arrays.
+      u"IServicePrioriteRessourceGroupeDeSalles.SupprimerTableau 0",
+      u"IServicePrefsOptim.SupprimerTableau 0",
       u"IServiceRelationAbsenceRessourceProf.SupprimerTableau 126,0",
       u"IServiceStatsUtilisateurInternet.Supprimer 128",
       u"IServiceStatsUtilisateurInternet.Supprimer 129",
       u"IServiceService.SupprimerTableau 130,1",
       u"IServiceBasesProfesseurs.SupprimerTableauInfosBaseProf 131,0",
-      u"IServiceCorrespondance.SupprimerTableau 132,0",
+      u"IServiceCorrespondance.SupprimerTableau 0",
       u"IServicePunition.ModifierDemandeurs 133,0,0",
       u"IServiceProgrammationPunition.ModifierSurveillantsTableau 134,0,0,1",
       u"IServiceReportPunition.ModifierSurveillantsTableau 135,0,0,1",
@@ -300,6 +307,56 @@ TEST_F(SuppressionProfesseur, LesProfesseursPredefinisRefusesOuEpargnes) {
   EXPECT_TRUE(Professeurs().ArticleExiste(FVide));
   EXPECT_TRUE(Professeurs().ArticleExiste(FNonDesigne));
   EXPECT_EQ(Professeurs().NombreArticles(), 2);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The deletion finds the teacher's correspondences (by his ident), optimiser preference and
+// room-group priorities in their tables, and those of no other resource.
+TEST_F(SuppressionProfesseur, LesCorrespondancesPreferencesEtPrioritesDuProfesseur) {
+  const Cardinal N = Cree(u"Dupont");
+  const Cardinal Autre = Cree(u"Martin");
+  TXiProfesseur& P = Professeurs();
+  TypeCorrespondance C{};
+  C.Genre = ProfKrT;
+  C.IdentVLT = P.IdentDeNumero(N);
+  C.Libelle1KrT = u"DUP";
+  const Cardinal C1 = FBase->Table<TXiCorrespondance>()->Creer(C);
+  C.Libelle1KrT = u"DUPONT";
+  const Cardinal C2 = FBase->Table<TXiCorrespondance>()->Creer(C);
+  C.Libelle1KrT = u"MAR";
+  C.IdentVLT = P.IdentDeNumero(Autre);
+  FBase->Table<TXiCorrespondance>()->Creer(C);
+  TypePrefsOptim Pref;
+  FBase->Table<TXiPrefsOptim>()->InitialiserContenu(Pref);
+  Pref.GenreRessource = Professeur;
+  Pref.NumeroRessource = Autre;
+  FBase->Table<TXiPrefsOptim>()->Creer(Pref);
+  Pref.NumeroRessource = N;
+  const Cardinal PrefN = FBase->Table<TXiPrefsOptim>()->Creer(Pref);
+  TypeSalle S{};
+  S.Ident = 900;
+  S.Nom = u"Labos";
+  S.NombreDOccurences = 2;
+  const Cardinal Labos = FBase->Table<TXiSalle>()->CreerArticleSansControle(S);
+  TypePrioriteRessourceGroupeDeSalles Priorite;
+  FBase->Table<TXiPrioriteRessourceGroupeDeSalles>()->InitialiserContenu(Priorite);
+  Priorite.NumeroGroupeDeSalles = Labos;
+  Priorite.GenreRessource = Professeur;
+  Priorite.NumeroRessource = N;
+  const Cardinal PrioriteN = FBase->Table<TXiPrioriteRessourceGroupeDeSalles>()->Creer(Priorite);
+
+  const auto Service = Creer<TServiceProfesseurListesEssai>(Liste(), FBase.get(), &FListes);
+  EXPECT_EQ(Service->ListeDuService(LP::Correspondances, N), (TCardinalDynArray{C1, C2}));
+  EXPECT_EQ(Service->ListeDuService(LP::PrefsOptim, N), TCardinalDynArray{PrefN});
+  EXPECT_EQ(Service->ListeDuService(LP::PrioritesGroupeDeSalles, N), TCardinalDynArray{PrioriteN});
+  EXPECT_TRUE(Service->ListeDuService(LP::PrioritesGroupeDeSalles, Autre).empty());
+  // A missing teacher has no ident, so no correspondence.
+  EXPECT_TRUE(Service->ListeDuService(LP::Correspondances, Autre + 50).empty());
 }
 
 }  // namespace

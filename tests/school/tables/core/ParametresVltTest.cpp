@@ -120,7 +120,7 @@ TEST_F(Libelles, TextesDHeures) {
 
 TEST_F(Libelles, SequencesEtBornes) {
   EXPECT_EQ(FLibelles.GetLibelleSemaineA(), u"Q1");
-  EXPECT_EQ(FLibelles.GetSequences().front(), (TypeSequence{u"1", {true, true}}));
+  EXPECT_EQ(FLibelles.GetSequences().front(), (TParametresLibelle::TypeSequence{u"1", {true, true}}));
   EXPECT_EQ(FLibelles.GetSequences().back().StrSequence, u"10");
   TSequenceDynArray Longues(12);
   for (size_t I = 0; I < Longues.size(); ++I) Longues[I].StrSequence = u"S" + IntToStr(I);
@@ -130,7 +130,7 @@ TEST_F(Libelles, SequencesEtBornes) {
   FLibelles.SetSequences(TSequenceDynArray(Longues.begin(), Longues.begin() + 2));
   ASSERT_EQ(FLibelles.GetSequences().size(), 10u);
   EXPECT_EQ(FLibelles.GetSequences()[1].StrSequence, u"S1");
-  EXPECT_EQ(FLibelles.GetSequences()[2], TypeSequence{});
+  EXPECT_EQ(FLibelles.GetSequences()[2], TParametresLibelle::TypeSequence{});
 
   EXPECT_EQ(FLibelles.GetHeure(H_Fin, 21), 0);
   EXPECT_EQ(FLibelles.GetLibelleHoraire(H_Debut, 99), u"");

@@ -1,0 +1,34 @@
+#include "school/stored/people/NetTableDor_CorrespondanceENT.h"
+
+#include <algorithm>
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
+
+namespace qv {
+
+void TNetCorrespondanceENTVLTAvantDorvan::ConvertirNetEnXi(const TypeNetCorrespondanceENTVLTAvantDorvan& ANet,
+                                                           TypeCorrespondanceENT& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;  // a deletion converts nothing
+  AXi.Ident = ANet.Ident;
+  AXi.IdentVELTRAC = ANet.IdentVELTRAC;
+  ChampNetEnXi(ANet.GenreRessource, AXi.GenreRessource, AErreur);
+  ChampNetEnXi(ANet.IdentENT, AXi.IdentENT);
+}
+
+void TNetCorrespondanceENTVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetCorrespondanceENTVLTAvant11_0_0& ANet,
+                                                           TypeCorrespondanceENT& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;
+  AXi.Ident = ANet.Ident;
+  // The clear login goes straight into its ciphered form; the clear copy is wiped.
+  String LLogin;
+  ChampNetEnXi(ANet.IdentVELTRAC, LLogin);
+  AXi.IdentVELTRAC.SetValeur(LLogin);
+  std::fill(LLogin.begin(), LLogin.end(), u'\0');
+  ChampNetEnXi(ANet.GenreRessource, AXi.GenreRessource, AErreur);
+  ChampNetEnXi(ANet.IdentENT, AXi.IdentENT);
+}
+
+QV_INSTANCIATEUR_NET_DOR(CORRESPONDANCEENT, &TInstanciateurCorrespondanceENT::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// The stored layouts of the digital workspace's identifiers (stored name "CORRESPONDANCEENT",
+// table TXiCorrespondanceENT, in a file ".ENT" of its own in the older bases that had one), their
+// choice and instantiator, written by the build from
+// school/tables/timetable/TableDor_CorrespondanceENT.schema:
+//
+//   PQV_VELTRAC < 11          TNetCorrespondanceENTVLTAvant11_0_0   300 bytes  read only
+//   PQV_VELTRAC >= 11 < 20    TNetCorrespondanceENTVLTAvantDorvan   588 bytes  read only
+//   otherwise                 TNetCorrespondanceENT                  77 bytes
+//
+// TypeNetCorrespondanceENT (packed): 0 Ident  4 IdentVELTRAC (the ciphered login, 68 bytes, copied
+// as it stands)  72 GenreRessource  73 IdentENT.
+// TypeNetCorrespondanceENTVLTAvantDorvan: the same with IdentENT as TypeChaineCourte255 at 73,
+// then 3 bytes.
+// TypeNetCorrespondanceENTVLTAvant11_0_0 (aligned): 0 Ident  4 the login in clear (counted ANSI
+// string of 35)  40 GenreRessource  41 IdentENT (counted ANSI string of 255). The clear login is
+// ciphered as soon as it is read and is never kept, traced or shown.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_CorrespondanceENT.enregistrement.h"
+#include "school/stored/people/NetTableDor_CorrespondanceENT.schema.h"

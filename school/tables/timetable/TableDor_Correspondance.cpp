@@ -1,0 +1,20 @@
+#include "school/tables/timetable/TableDor_Correspondance.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiCorrespondance, TXiCorrespondance_Base)
+
+void TXiCorrespondance::DeclarerReferences() {
+  TXiCorrespondance_Base::DeclarerReferences();
+  DeclarerReferencementParGenre(InfoType<TypeCorrespondanceRessourceKrT>(), true, u"IdentVLT", u"Genre", false);
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiCorrespondance)
+
+}  // namespace qv

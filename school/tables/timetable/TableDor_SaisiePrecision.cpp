@@ -1,0 +1,23 @@
+#include "school/tables/timetable/TableDor_SaisiePrecision.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiSaisiePrecision, TXiSaisiePrecision_Base)
+
+void TXiSaisiePrecision::InitialiserContenu(TypeSaisiePrecision& AEnregistrement) {
+  AEnregistrement = TypeSaisiePrecision{};
+  AEnregistrement.NumeroMatierePrecisee = FMatieres ? FMatieres->NumeroMatiereVide() : 0;
+  AEnregistrement.NumeroAlternancePrecisee = FAlternances ? FAlternances->ChercherParOrigine(OCA_Vide) : 0;
+  AEnregistrement.NumeroPonderationPrecisee = FPonderations ? FPonderations->NumeroPonderationPrincipale() : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiSaisiePrecision)
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#include "school/tables/timetable/TableDor_TrajetSite.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Site.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiTrajetSite)
+
+}  // namespace qv
