@@ -47,7 +47,7 @@
 //                                      else as the record, its fields at their alignment
 //   lien <FMember> <TXiTable> [entete <path> | attente]
 //                                      a table the base class takes, in its constructor's order,
-//                                      (attente: a table not built yet, held as its placeholder),
+//                                      (attente: a placeholder table of the base),
 //                                      or a parameters object (TParametres<X>, its header
 //                                      ParametresDor_<X>.h beside the table unless given); with
 //                                      links, every reference names the link of its table and the
@@ -268,7 +268,7 @@ struct TTableau {
 struct TLien {
   std::string Membre, Classe, Entete;
   int Ligne = 0;
-  // A table not built yet: the base holds a placeholder for it (TTableVlt<TXi...>).
+  // A placeholder table: the base holds only its placeholder (TTableVlt<TXi...>).
   bool Attente = false;
 };
 
