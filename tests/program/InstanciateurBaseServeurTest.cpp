@@ -37,6 +37,8 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Statut.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_CorrespondanceENT.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/NetParametresBaseDor.h"
@@ -450,6 +452,57 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPrem
 
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
+
+// Both kinds of correspondence written on a served base are found again once it is written and
+// opened again: the timetabling product's resource naming the default teacher by his ident, and
+// a workspace identifier of a login held ciphered.
+TEST_F(InstanciateurBaseServeur, LesCorrespondancesReviennentApresUnRedemarrage) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  PublierServicesConversionNet();
+  TRef<IErreur> Erreur;
+  const String Nom = FDossier.Fichier("Correspondances.vlt");
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+  const auto* Professeurs = Xi->Table<TXiProfesseur>();
+  const Cardinal IdentProfesseur = Professeurs->IdentDeNumero(Professeurs->NumeroProfesseurVide());
+  ASSERT_NE(IdentProfesseur, 0u);
+  {
+    auto* Correspondances = Xi->Table<TXiCorrespondance>();
+    TypeCorrespondance C{};
+    Correspondances->InitialiserContenu(C);
+    C.IdentVLT = IdentProfesseur;
+    C.Libelle1KrT = u"DUPONT";
+    C.Libelle2KrT = u"Jean";
+    C.Genre = ProfKrT;
+    Correspondances->Creer(C);
+    auto* Ent = Xi->Table<TXiCorrespondanceENT>();
+    TypeCorrespondanceENT E{};
+    Ent->InitialiserContenu(E);
+    E.IdentVELTRAC.SetValeur(u"jdupont");
+    E.GenreRessource = GRCE_Professeur;
+    E.IdentENT = u"ent-42";
+    Ent->Creer(E);
+  }
+  EcrireEtRouvrir(Servie, Nom);
+  Xi = Servie->GetBaseXiVlt();
+  const auto* Correspondances = Xi->Table<TXiCorrespondance>();
+  const TCardinalDynArray Trouvees = Correspondances->CorrespondancesDeRessource(ProfKrT, IdentProfesseur);
+  ASSERT_EQ(Trouvees.size(), 1u);
+  const TypeCorrespondance C = Correspondances->Lire(Trouvees[0]);
+  EXPECT_EQ(C.Libelle1KrT, u"DUPONT");
+  EXPECT_EQ(C.Libelle2KrT, u"Jean");
+  const auto* Ent = Xi->Table<TXiCorrespondanceENT>();
+  EXPECT_EQ(Ent->NombreArticles(), 1u);
+  TypeCorrespondanceENT Cle{};
+  Cle.IdentVELTRAC.SetValeur(u"jdupont");
+  Cle.GenreRessource = GRCE_Professeur;
+  Cle.IdentENT = u"ent-42";
+  EXPECT_NE(Ent->NumeroDeCle(Ent->FIndexCle, Cle), 0u);
   Servie->Decharger();
   RetirerServicesConversionNet();
 }
