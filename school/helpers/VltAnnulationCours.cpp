@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "school/helpers/AideServicesVlt.h"
+#include "school/services/people/AppelsServicesGardes.h"
 #include "school/services/people/I_ServiceAnnulationCoursDirect.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -12,13 +14,10 @@ namespace qv {
 
 namespace {
 
-// One call of the service in a base transaction of its own, as a client's call runs: what it
-// wrote before raising is undone.
+// One guarded call of the service: what it wrote before raising is undone.
 template <class F>
 bool AppelAnnulation(F&& AAppel) {
-  return AppelServiceVlt<IServiceAnnulationCoursDirect>([&](IServiceAnnulationCoursDirect& S) {
-    DansTransactionBase(BaseXiDorHelpers(), [&] { AAppel(S); });
-  });
+  return AppelGarde(&GetServiceAnnulationCoursDirect, std::forward<F>(AAppel));
 }
 
 Cardinal AnnulationCourante() {
@@ -30,12 +29,10 @@ Cardinal AnnulationCourante() {
 
 bool CreerAnnulationCours(Cardinal ANumeroCours, TypeCauseAnnulationCours AGenreCause, Cardinal ANumeroCause,
                           const TypeDomaine& ADomaine) {
-  Cardinal N = 0;
-  if (!AppelAnnulation(
-          [&](IServiceAnnulationCoursDirect& S) { S.Creer(ANumeroCours, AGenreCause, ANumeroCause, ADomaine, N); }))
-    return false;
-  TXiAnnulationCours* Table = TableCourante<TXiAnnulationCours>();
-  return Table && Table->ArticleExiste(N) && Table->Courant().Acceder(N);
+  return AppelGardeCreation<TXiAnnulationCours>(&GetServiceAnnulationCoursDirect,
+                                                [&](IServiceAnnulationCoursDirect& S, Cardinal& N) {
+                                                  S.Creer(ANumeroCours, AGenreCause, ANumeroCause, ADomaine, N);
+                                                });
 }
 
 bool ModifierDomaineAnnulation(Cardinal ANumeroAnnulation, const TypeDomaine& ADomaine) {
