@@ -92,7 +92,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
     case L::ElevesAvecPhoto:
     default:
       (void)AAutre;
-      return {};  // not looked up yet: placeholder tables
+      return {};  // placeholder tables: they hold no row
   }
 }
 

@@ -297,7 +297,7 @@ TCardinalDynArray TServicePersonnel::Liste(TypeListePersonnel AListe, Cardinal A
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(BaseXi()), InternetPublic_Personnel,
                                       ANumeroPersonnel);
     default:
-      return {};  // not looked up yet: placeholder tables
+      return {};  // placeholder tables: they hold no row
   }
 }
 

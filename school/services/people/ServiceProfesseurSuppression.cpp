@@ -85,7 +85,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrioritesGroupeDeSalles:
       return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
     default:
-      return {};  // not looked up yet: placeholder tables
+      return {};  // placeholder tables: they hold no row
   }
 }
 

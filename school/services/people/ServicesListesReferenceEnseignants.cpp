@@ -99,7 +99,7 @@ TCardinalDynArray TServiceDiscipline::Liste(TypeEtape AEtape, Cardinal N) {
       return NumerosDeChamp(TableDeBase<TXiRelationInspecteurDiscipline>(B),
                             &TypeRelationInspecteurDiscipline::NumeroDiscipline, N);
     case ProfesseursPrevisionnels: return TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeDiscipline(N);
-    default: return {};  // not looked up yet: placeholder tables (the curriculum, the other forecast tables)
+    default: return {};  // placeholder tables hold no row (the curriculum, the other forecast tables)
   }
 }
 void TServiceDiscipline::Supprimer(Cardinal N) {
