@@ -64,6 +64,8 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/services/teaching/I_ServiceSequence.h"
+#include "school/services/teaching/I_ServiceSequenceGrille.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -494,6 +496,10 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
       // The base journal: no right restricts it; the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
+      // The grid's sequences and sets of sequences: no right restricts them; the empty inputs
+      // name no record.
+      {E, IServiceSequence::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSequenceGrille::IID, nullptr, {P, P, P}, {}},
       // The direct course-cancellation stand-in is kept for the server's own code.
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
   };
