@@ -5,7 +5,8 @@
 // student, the first two legal guardians), 16,000 login records in all (two per student and per
 // guardian), 90,000 history lines (30 per student), 3,000 national-import staging students (one
 // base establishment), 60 classes each with its constraints record (one report template) and
-// 300 groups is
+// 300 groups, with 9,000 memberships (each student in his class and two groups) and 4 levels
+// (each class of one) is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -51,6 +52,7 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
@@ -63,6 +65,7 @@
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "store/InitialisationStore.h"
 #include "store/TacheCompactage.h"
@@ -146,7 +149,10 @@ struct TLignes {
 };
 
 void Verifier(const TRef<IErreur>& AErreur, const char* AEtape) {
-  if (AErreur) Echec(std::string(AEtape) + " : " + StringVersUtf8(AErreur->GetMessage()));
+  if (!AErreur) return;
+  std::string Texte = std::string(AEtape) + " : " + StringVersUtf8(AErreur->GetMessage());
+  for (const auto& R : AErreur->GetTousLesResultats()) Texte += "\n  " + StringVersUtf8(R->GetMessage());
+  Echec(Texte);
 }
 
 struct TTemps {
@@ -253,8 +259,20 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   Maquette.Libelle = u"Standard";
   Maquette.NumeroEntete = EtablissementBase.NumeroEnteteParDefaut;
   const Cardinal NumeroMaquette = Maquettes->CreerArticleSansControle(Maquette);
+  // The four levels the classes' names give (a class is written with its level); like the
+  // base establishment, a prerequisite the store alone holds.
+  auto* Niveaux = ABase.Table<TXiNiveau>();
+  std::vector<Cardinal> NumerosNiveaux;
+  for (int I = 0; I < 4; ++I) {
+    TypeNiveau N;
+    Niveaux->InitialiserContenu(N);
+    N.Ident = static_cast<Cardinal>(I + 1);
+    N.Libelle = IntToStr(6 - I) + u"E";
+    NumerosNiveaux.push_back(Niveaux->CreerArticleSansControle(N));
+  }
   auto* Contraintes = ABase.Table<TXiContraintesClasse>();
   auto* Classes = ABase.Table<TXiClasse>();
+  std::vector<Cardinal> NumerosClasses, NumerosGroupes;
   for (int I = 0; I < KClasses; ++I) {
     TypeContraintesClasse C{};
     C.Ident = static_cast<Cardinal>(I + 1);
@@ -265,10 +283,11 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     Classes->InitialiserContenu(K);
     K.Ident = static_cast<Cardinal>(I + 1);
     K.Nom = IntToStr(6 - I / 15) + u"E " + String(1, static_cast<char16_t>(u'A' + I % 15));
+    K.NumeroNiveau = NumerosNiveaux[static_cast<size_t>(I / 15)];
     K.NumeroContraintes = Contraintes->CreerArticleSansControle(C);
     K.NumeroEtablissementBase = NumeroEtablissementBase;
     K.NumeroMaquetteReleve = NumeroMaquette;
-    Classes->CreerArticleSansControle(K);
+    NumerosClasses.push_back(Classes->CreerArticleSansControle(K));
   }
   auto* Groupes = ABase.Table<TXiGroupe>();
   for (int I = 0; I < KGroupes; ++I) {
@@ -278,7 +297,26 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     G.NomVELTRAC = u"G" + IntToStr(I + 1);
     G.NomKRT = u"GRP" + IntToStr(I + 1);
     G.Effectif = static_cast<Cardinal>(12 + I % 20);
-    Groupes->CreerArticleSansControle(G);
+    NumerosGroupes.push_back(Groupes->CreerArticleSansControle(G));
+  }
+  // Each student's memberships over the year: his class (student i in class i mod 60) and two
+  // groups (i mod 300 and i + 150 mod 300).
+  auto* Appartenances = ABase.Table<TXiRelationRessourceEleve>();
+  Cardinal IdentAppartenance = 0;
+  const auto Appartenir = [&](TypeGenreRessource AGenre, Cardinal ARessource, Cardinal AEleve) {
+    TypeRelationRessourceEleve R{};
+    R.Ident = ++IdentAppartenance;
+    R.GenreRessource = AGenre;
+    R.NumeroRessource = ARessource;
+    R.NumeroEleve = AEleve;
+    R.DateDebut = EncodeDate(2026, 9, 1);
+    R.DateFin = EncodeDate(2027, 7, 5);
+    Appartenances->CreerArticleSansControle(R);
+  };
+  for (size_t I = 0; I < NumerosEleves.size(); ++I) {
+    Appartenir(Classe, NumerosClasses[I % NumerosClasses.size()], NumerosEleves[I]);
+    Appartenir(Groupe, NumerosGroupes[I % NumerosGroupes.size()], NumerosEleves[I]);
+    Appartenir(Groupe, NumerosGroupes[(I + NumerosGroupes.size() / 2) % NumerosGroupes.size()], NumerosEleves[I]);
   }
   auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
   auto* Historiques = ABase.Table<TXiHistorique>();
@@ -311,7 +349,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
-           Groupes, Dossiers, Responsables, Liens})
+           Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -525,41 +563,37 @@ TBlocs Blocs(TNetBase& ANetBase) {
   return R;
 }
 
+// The benchmark's tables, each once: X(member, record, table of the store, SQLite's name).
+#define QV_TABLES_BANC(X)                                                                      \
+  X(Authentifiants, TypeAuthentifiant, TXiAuthentifiant, "authentifiant")                      \
+  X(Regimes, TypeRegimeSortie, TXiRegimeSortie, "regimesortie")                                \
+  X(Coordonnees, TypeCoordonnees, TXiCoordonnees, "coordonnees")                               \
+  X(Eleves, TypeEleve, TXiEleve, "eleve")                                                      \
+  X(ElevesGEP, TypeEleveGEP, TXiEleveGEP, "elevegep")                                          \
+  X(Historiques, TypeHistorique, TXiHistorique, "historique")                                  \
+  X(Civilites, TypeCivilite, TXiCivilite, "civilite")                                          \
+  X(Maquettes, TypeMaquetteReleve, TXiMaquetteReleve, "maquettereleve")                        \
+  X(Contraintes, TypeContraintesClasse, TXiContraintesClasse, "contraintesclasse")             \
+  X(Classes, TypeClasse, TXiClasse, "classe")                                                  \
+  X(Groupes, TypeGroupe, TXiGroupe, "groupe")                                                  \
+  X(Dossiers, TypeDossierMedical, TXiDossierMedical, "dossiermedical")                         \
+  X(Responsables, TypeResponsable, TXiResponsable, "responsable")                              \
+  X(Liens, TypeRelationEleveResponsable, TXiRelationEleveResponsable, "relationeleveresponsable") \
+  X(Appartenances, TypeRelationRessourceEleve, TXiRelationRessourceEleve, "relationressourceeleve")
+
 // The data of a base, as one side read it.
 struct TContenu {
-  std::vector<std::pair<Cardinal, TypeAuthentifiant>> Authentifiants;
-  std::vector<std::pair<Cardinal, TypeRegimeSortie>> Regimes;
-  std::vector<std::pair<Cardinal, TypeCoordonnees>> Coordonnees;
-  std::vector<std::pair<Cardinal, TypeEleve>> Eleves;
-  std::vector<std::pair<Cardinal, TypeEleveGEP>> ElevesGEP;
-  std::vector<std::pair<Cardinal, TypeHistorique>> Historiques;
-  std::vector<std::pair<Cardinal, TypeCivilite>> Civilites;
-  std::vector<std::pair<Cardinal, TypeMaquetteReleve>> Maquettes;
-  std::vector<std::pair<Cardinal, TypeContraintesClasse>> Contraintes;
-  std::vector<std::pair<Cardinal, TypeClasse>> Classes;
-  std::vector<std::pair<Cardinal, TypeGroupe>> Groupes;
-  std::vector<std::pair<Cardinal, TypeDossierMedical>> Dossiers;
-  std::vector<std::pair<Cardinal, TypeResponsable>> Responsables;
-  std::vector<std::pair<Cardinal, TypeRelationEleveResponsable>> Liens;
+#define QV_MEMBRE_CONTENU_(M, T, X, N) std::vector<std::pair<Cardinal, T>> M;
+  QV_TABLES_BANC(QV_MEMBRE_CONTENU_)
+#undef QV_MEMBRE_CONTENU_
   TBlocs Blocs;
 };
 
 // SQLite's tables, generated once, before the runs.
 struct TSchemaSqlite {
-  TTableSqlite Authentifiants{"authentifiant", InfoTypeDe(static_cast<TypeAuthentifiant*>(nullptr))};
-  TTableSqlite Regimes{"regimesortie", InfoTypeDe(static_cast<TypeRegimeSortie*>(nullptr))};
-  TTableSqlite Coordonnees{"coordonnees", InfoTypeDe(static_cast<TypeCoordonnees*>(nullptr))};
-  TTableSqlite Eleves{"eleve", InfoTypeDe(static_cast<TypeEleve*>(nullptr))};
-  TTableSqlite ElevesGEP{"elevegep", InfoTypeDe(static_cast<TypeEleveGEP*>(nullptr))};
-  TTableSqlite Historiques{"historique", InfoTypeDe(static_cast<TypeHistorique*>(nullptr))};
-  TTableSqlite Civilites{"civilite", InfoTypeDe(static_cast<TypeCivilite*>(nullptr))};
-  TTableSqlite Maquettes{"maquettereleve", InfoTypeDe(static_cast<TypeMaquetteReleve*>(nullptr))};
-  TTableSqlite Contraintes{"contraintesclasse", InfoTypeDe(static_cast<TypeContraintesClasse*>(nullptr))};
-  TTableSqlite Classes{"classe", InfoTypeDe(static_cast<TypeClasse*>(nullptr))};
-  TTableSqlite Groupes{"groupe", InfoTypeDe(static_cast<TypeGroupe*>(nullptr))};
-  TTableSqlite Dossiers{"dossiermedical", InfoTypeDe(static_cast<TypeDossierMedical*>(nullptr))};
-  TTableSqlite Responsables{"responsable", InfoTypeDe(static_cast<TypeResponsable*>(nullptr))};
-  TTableSqlite Liens{"relationeleveresponsable", InfoTypeDe(static_cast<TypeRelationEleveResponsable*>(nullptr))};
+#define QV_MEMBRE_SCHEMA_(M, T, X, N) TTableSqlite M{N, InfoTypeDe(static_cast<T*>(nullptr))};
+  QV_TABLES_BANC(QV_MEMBRE_SCHEMA_)
+#undef QV_MEMBRE_SCHEMA_
   std::vector<std::string> Index;
 };
 const TSchemaSqlite* GSchema = nullptr;
@@ -572,21 +606,20 @@ uint64_t Empreinte(const TContenu& AContenu, const TBlocs& ABlocs) {
     for (const auto& [Numero, Article] : ALignes) R += ATable.Empreinte(Numero, &Article);
     return R;
   };
-  uint64_t R[15] = {Table(GSchema->Authentifiants, AContenu.Authentifiants), Table(GSchema->Regimes, AContenu.Regimes),
-                    Table(GSchema->Coordonnees, AContenu.Coordonnees), Table(GSchema->Eleves, AContenu.Eleves),
-                    Table(GSchema->ElevesGEP, AContenu.ElevesGEP), Table(GSchema->Historiques, AContenu.Historiques),
-                    Table(GSchema->Civilites, AContenu.Civilites), Table(GSchema->Maquettes, AContenu.Maquettes),
-                    Table(GSchema->Contraintes, AContenu.Contraintes), Table(GSchema->Classes, AContenu.Classes),
-                    Table(GSchema->Groupes, AContenu.Groupes), Table(GSchema->Dossiers, AContenu.Dossiers),
-                    Table(GSchema->Responsables, AContenu.Responsables), Table(GSchema->Liens, AContenu.Liens), 0};
+  std::vector<uint64_t> R;
+#define QV_EMPREINTE_TABLE_(M, T, X, N) R.push_back(Table(GSchema->M, AContenu.M));
+  QV_TABLES_BANC(QV_EMPREINTE_TABLE_)
+#undef QV_EMPREINTE_TABLE_
+  uint64_t Blocs = 0;
   for (const auto& [Nom, Octets] : ABlocs) {
     TEmpreinte H;
     H.Ajouter(Nom.data(), Nom.size() * 2);
     H.Ajouter(Octets.data(), Octets.size());
-    R[14] = R[14] * 31 + H.Valeur;
+    Blocs = Blocs * 31 + H.Valeur;
   }
+  R.push_back(Blocs);
   TEmpreinte H;
-  H.Ajouter(R, sizeof R);
+  H.Ajouter(R.data(), R.size() * sizeof(uint64_t));
   return H.Valeur;
 }
 uint64_t Empreinte(const TContenu& AContenu) { return Empreinte(AContenu, AContenu.Blocs); }
@@ -597,18 +630,12 @@ uint64_t Empreinte(const TContenu& AContenu) { return Empreinte(AContenu, AConte
 const TContenu* GDonnees = nullptr;
 
 TContenu ContenuStocke(TBaseBanc& ABase) {
-  return {Articles<TypeAuthentifiant>(*ABase.FXi->Table<TXiAuthentifiant>()),
-          Articles<TypeRegimeSortie>(*ABase.FXi->Table<TXiRegimeSortie>()),
-          Articles<TypeCoordonnees>(*ABase.FXi->Table<TXiCoordonnees>()), Articles<TypeEleve>(*ABase.FXi->Table<TXiEleve>()),
-          Articles<TypeEleveGEP>(*ABase.FXi->Table<TXiEleveGEP>()), Articles<TypeHistorique>(*ABase.FXi->Table<TXiHistorique>()),
-          Articles<TypeCivilite>(*ABase.FXi->Table<TXiCivilite>()),
-          Articles<TypeMaquetteReleve>(*ABase.FXi->Table<TXiMaquetteReleve>()),
-          Articles<TypeContraintesClasse>(*ABase.FXi->Table<TXiContraintesClasse>()),
-          Articles<TypeClasse>(*ABase.FXi->Table<TXiClasse>()), Articles<TypeGroupe>(*ABase.FXi->Table<TXiGroupe>()),
-          Articles<TypeDossierMedical>(*ABase.FXi->Table<TXiDossierMedical>()),
-          Articles<TypeResponsable>(*ABase.FXi->Table<TXiResponsable>()),
-          Articles<TypeRelationEleveResponsable>(*ABase.FXi->Table<TXiRelationEleveResponsable>()),
-          Blocs(*ABase.FNet)};
+  TContenu C;
+#define QV_ARTICLES_STOCKES_(M, T, X, N) C.M = Articles<T>(*ABase.FXi->Table<X>());
+  QV_TABLES_BANC(QV_ARTICLES_STOCKES_)
+#undef QV_ARTICLES_STOCKES_
+  C.Blocs = Blocs(*ABase.FNet);
+  return C;
 }
 
 void CreerStore(TBaseBanc& ABase, const String& ANom, TRef<IErreur>& AErreur) {
@@ -691,25 +718,13 @@ void CycleSqlite(TTemps& ATemps) {
   auto Debut = TChrono::now();
   sqlite3* Base = OuvrirSqlite(Fichier);
   Executer(Base, "BEGIN");
-  for (const TTableSqlite* T : {&S.Authentifiants, &S.Regimes, &S.Coordonnees, &S.Eleves, &S.ElevesGEP, &S.Historiques,
-                                &S.Civilites, &S.Maquettes, &S.Contraintes, &S.Classes, &S.Groupes, &S.Dossiers,
-                                &S.Responsables, &S.Liens})
-    Executer(Base, T->Creation().c_str());
+#define QV_CREER_TABLE_(M, T, X, N) Executer(Base, S.M.Creation().c_str());
+  QV_TABLES_BANC(QV_CREER_TABLE_)
+#undef QV_CREER_TABLE_
   Executer(Base, "CREATE TABLE parametres(Rang INTEGER PRIMARY KEY, Nom TEXT, Octets BLOB)");
-  Inserer(Base, S.Authentifiants, D.Authentifiants);
-  Inserer(Base, S.Regimes, D.Regimes);
-  Inserer(Base, S.Coordonnees, D.Coordonnees);
-  Inserer(Base, S.Eleves, D.Eleves);
-  Inserer(Base, S.ElevesGEP, D.ElevesGEP);
-  Inserer(Base, S.Historiques, D.Historiques);
-  Inserer(Base, S.Civilites, D.Civilites);
-  Inserer(Base, S.Maquettes, D.Maquettes);
-  Inserer(Base, S.Contraintes, D.Contraintes);
-  Inserer(Base, S.Classes, D.Classes);
-  Inserer(Base, S.Groupes, D.Groupes);
-  Inserer(Base, S.Dossiers, D.Dossiers);
-  Inserer(Base, S.Responsables, D.Responsables);
-  Inserer(Base, S.Liens, D.Liens);
+#define QV_INSERER_TABLE_(M, T, X, N) Inserer(Base, S.M, D.M);
+  QV_TABLES_BANC(QV_INSERER_TABLE_)
+#undef QV_INSERER_TABLE_
   sqlite3_stmt* Bloc = Preparer(Base, "INSERT INTO parametres(Nom, Octets) VALUES (?, ?)");
   for (const auto& [Nom, Octets] : D.Blocs) {
     sqlite3_bind_text16(Bloc, 1, Nom.data(), static_cast<int>(Nom.size() * 2), SQLITE_STATIC);
@@ -731,20 +746,9 @@ void CycleSqlite(TTemps& ATemps) {
   Debut = TChrono::now();
   Base = OuvrirSqlite(Fichier);
   TContenu Lu;
-  Lire(Base, S.Authentifiants, Lu.Authentifiants);
-  Lire(Base, S.Regimes, Lu.Regimes);
-  Lire(Base, S.Coordonnees, Lu.Coordonnees);
-  Lire(Base, S.Eleves, Lu.Eleves);
-  Lire(Base, S.ElevesGEP, Lu.ElevesGEP);
-  Lire(Base, S.Historiques, Lu.Historiques);
-  Lire(Base, S.Civilites, Lu.Civilites);
-  Lire(Base, S.Maquettes, Lu.Maquettes);
-  Lire(Base, S.Contraintes, Lu.Contraintes);
-  Lire(Base, S.Classes, Lu.Classes);
-  Lire(Base, S.Groupes, Lu.Groupes);
-  Lire(Base, S.Dossiers, Lu.Dossiers);
-  Lire(Base, S.Responsables, Lu.Responsables);
-  Lire(Base, S.Liens, Lu.Liens);
+#define QV_LIRE_TABLE_(M, T, X, N) Lire(Base, S.M, Lu.M);
+  QV_TABLES_BANC(QV_LIRE_TABLE_)
+#undef QV_LIRE_TABLE_
   sqlite3_stmt* Lecture = Preparer(Base, "SELECT Nom, Octets FROM parametres ORDER BY Rang");
   while (sqlite3_step(Lecture) == SQLITE_ROW) {
     const auto* Nom = static_cast<const char16_t*>(sqlite3_column_text16(Lecture, 0));
@@ -799,6 +803,11 @@ int main(int argc, char** argv) {
     CreerStore(Base, Utf8VersString((GDossier / "ecole.vlt").string()), Erreur);
     Verifier(Erreur, "création du modèle");
     Donnees = ContenuStocke(Base);
+    // A new base drops silently what it cannot write: the data must have come through whole
+    // (the classes beside the built-in empty one).
+    if (Donnees.Eleves.size() != KEleves || Donnees.Classes.size() != KClasses + 1 ||
+        Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * KEleves)
+      Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
     };
@@ -824,6 +833,7 @@ int main(int argc, char** argv) {
     // among the legal guardians.
     Index(Schema.Responsables, *Base.FXi->Table<TXiResponsable>(), {{u"IdPrv", "\"IdPrv\" <> 4294967295"}});
     Index(Schema.Liens, *Base.FXi->Table<TXiRelationEleveResponsable>(), {{u"NumeroEleve", "\"ResponsableLegal\" <> 0"}});
+    Index(Schema.Appartenances, *Base.FXi->Table<TXiRelationRessourceEleve>(), {});
   }
   GDonnees = &Donnees;
 
@@ -846,7 +856,8 @@ int main(int argc, char** argv) {
   const TTemps& Q = GTemps["sqlite"];
   std::printf("\n3,000 students with their addresses, titles and medical files, 5,000 guardians with their\n"
               "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
-              "students, 60 classes with their constraints and 300 groups, best of 3 (seconds)\n");
+              "students, 60 classes of 4 levels with their constraints and 300 groups, 9,000 memberships of\n"
+              "classes and groups, best of 3 (seconds)\n");
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -855,12 +866,14 @@ int main(int argc, char** argv) {
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
               "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
+              "%zu a membership, "
               "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
               Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
               Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Responsables.NombreColonnes(),
-              Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Index.size(), Donnees.Blocs.size());
+              Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Appartenances.NombreColonnes(),
+              Schema.Index.size(), Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
   return 0;
