@@ -5,8 +5,8 @@
 // student, the first two legal guardians), 16,000 login records in all (two per student and per
 // guardian), 90,000 history lines (30 per student), 3,000 national-import staging students (one
 // base establishment), 60 classes each with its constraints record (one report template) and
-// 300 groups, with 9,000 memberships (each student in his class and two groups) and 4 levels
-// (each class of one) is
+// 300 groups, with 9,000 memberships (each student in his class and two groups), 4 levels (each
+// class of one), 12 subjects and 12,000 options (four subjects a student) is
 //   (1) created: the store creates its file, fills the tables and writes the base whole (its
 //       creation then empties the tables, reads the file back and writes it once more);
 //       SQLite creates its file, its tables and indexes and inserts the rows and the parameter
@@ -53,6 +53,8 @@
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
@@ -87,6 +89,8 @@ constexpr Cardinal KIdentsResponsables = 100000;
 constexpr int KLignesHistoriqueParEleve = 30;
 constexpr int KClasses = 60;
 constexpr int KGroupes = 300;
+constexpr int KMatieres = 12;
+constexpr Cardinal KOptionsParEleve = 4;
 constexpr const char16_t* KCivilites[] = {u"M.", u"Mme", u"Mlle", u"M. et Mme"};
 
 // Time spent building the stored tables, over the whole run.
@@ -318,6 +322,32 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
     Appartenir(Groupe, NumerosGroupes[I % NumerosGroupes.size()], NumerosEleves[I]);
     Appartenir(Groupe, NumerosGroupes[(I + NumerosGroupes.size() / 2) % NumerosGroupes.size()], NumerosEleves[I]);
   }
+  // Twelve subjects, and four options of each student this year (student i: subjects i, i + 3,
+  // i + 6 and i + 9 mod 12, in that order).
+  auto* Matieres = ABase.Table<TXiMatiere>();
+  std::vector<Cardinal> NumerosMatieres;
+  for (int I = 0; I < KMatieres; ++I) {
+    TypeMatiere M;
+    Matieres->InitialiserContenu(M);
+    M.Ident = static_cast<Cardinal>(I + 1);
+    M.Code = u"M" + IntToStr(I + 1);
+    M.Libelle = u"Matière " + IntToStr(I + 1);
+    M.LibelleLong = M.Libelle + u" (option)";
+    NumerosMatieres.push_back(Matieres->CreerArticleSansControle(M));
+  }
+  auto* Options = ABase.Table<TXiRelationMatiereEleve>();
+  Cardinal IdentOption = 0;
+  for (size_t I = 0; I < NumerosEleves.size(); ++I)
+    for (Cardinal K = 0; K < KOptionsParEleve; ++K) {
+      TypeRelationMatiereEleve R{};
+      R.Ident = ++IdentOption;
+      R.NumeroMatiere = NumerosMatieres[(I + 3 * K) % NumerosMatieres.size()];
+      R.NumeroEleve = NumerosEleves[I];
+      R.Ordre = K + 1;
+      R.GenreAnnee = IA_EnCours;
+      R.ModaliteDElection = K % 2 == 0 ? Facultative : Obligatoire;
+      Options->CreerArticleSansControle(R);
+    }
   auto* ElevesGEP = ABase.Table<TXiEleveGEP>();
   auto* Historiques = ABase.Table<TXiHistorique>();
   Cardinal IdentHistorique = 0;
@@ -349,7 +379,7 @@ void Remplir(TBaseXiVlt& ABase, const TLignes& ALignes) {
   for (TXiClientServeur_* T : std::initializer_list<TXiClientServeur_*>{
            Authentifiants, Regimes, Coordonnees, Eleves, ABase.Table<TXiEtablissement>(), ABase.Table<TXiEntete>(),
            ABase.Table<TXiEtablissementBase>(), ElevesGEP, Historiques, TableCivilites, Maquettes, Contraintes, Classes,
-           Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux})
+           Groupes, Dossiers, Responsables, Liens, Appartenances, Niveaux, Matieres, Options})
     T->SetCompteurIdent(T->IdentDeNumero(T->ListeNumerosParIdent().back()));
 }
 
@@ -579,7 +609,9 @@ TBlocs Blocs(TNetBase& ANetBase) {
   X(Dossiers, TypeDossierMedical, TXiDossierMedical, "dossiermedical")                         \
   X(Responsables, TypeResponsable, TXiResponsable, "responsable")                              \
   X(Liens, TypeRelationEleveResponsable, TXiRelationEleveResponsable, "relationeleveresponsable") \
-  X(Appartenances, TypeRelationRessourceEleve, TXiRelationRessourceEleve, "relationressourceeleve")
+  X(Appartenances, TypeRelationRessourceEleve, TXiRelationRessourceEleve, "relationressourceeleve") \
+  X(Matieres, TypeMatiere, TXiMatiere, "matiere")                                              \
+  X(Options, TypeRelationMatiereEleve, TXiRelationMatiereEleve, "relationmatiereeleve")
 
 // The data of a base, as one side read it.
 struct TContenu {
@@ -806,7 +838,8 @@ int main(int argc, char** argv) {
     // A new base drops silently what it cannot write: the data must have come through whole
     // (the classes beside the built-in empty one).
     if (Donnees.Eleves.size() != KEleves || Donnees.Classes.size() != KClasses + 1 ||
-        Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * KEleves)
+        Donnees.Groupes.size() != KGroupes || Donnees.Appartenances.size() != 3 * KEleves ||
+        Donnees.Options.size() != KOptionsParEleve * KEleves)
       Echec("création du modèle : données perdues");
     const auto Index = [&](const TTableSqlite& ATable, const TXi_& AXi, const std::map<String, std::string>& AFiltres) {
       for (std::string& I : ATable.Index(AXi, AFiltres)) Schema.Index.push_back(std::move(I));
@@ -834,6 +867,8 @@ int main(int argc, char** argv) {
     Index(Schema.Responsables, *Base.FXi->Table<TXiResponsable>(), {{u"IdPrv", "\"IdPrv\" <> 4294967295"}});
     Index(Schema.Liens, *Base.FXi->Table<TXiRelationEleveResponsable>(), {{u"NumeroEleve", "\"ResponsableLegal\" <> 0"}});
     Index(Schema.Appartenances, *Base.FXi->Table<TXiRelationRessourceEleve>(), {});
+    Index(Schema.Matieres, *Base.FXi->Table<TXiMatiere>(), {});
+    Index(Schema.Options, *Base.FXi->Table<TXiRelationMatiereEleve>(), {});
   }
   GDonnees = &Donnees;
 
@@ -857,7 +892,7 @@ int main(int argc, char** argv) {
   std::printf("\n3,000 students with their addresses, titles and medical files, 5,000 guardians with their\n"
               "addresses, 5,500 student-guardian links, 16,000 login records, 90,000 history lines, 3,000 staging\n"
               "students, 60 classes of 4 levels with their constraints and 300 groups, 9,000 memberships of\n"
-              "classes and groups, best of 3 (seconds)\n");
+              "classes and groups, 12 subjects and 12,000 options, best of 3 (seconds)\n");
   std::printf("%-44s %10s %10s %8s\n", "", "store", "SQLite", "ratio");
   const auto Ligne = [](const char* ANom, double A, double B) { std::printf("%-44s %10.4f %10.4f %8.2f\n", ANom, A, B, A / B); };
   Ligne("(1) create (store: written whole)", S.Creation, Q.Creation);
@@ -866,13 +901,14 @@ int main(int argc, char** argv) {
   Ligne("total", S.Total(), Q.Total());
   std::printf("SQLite: %zu columns a student, %zu a login record, %zu an address, %zu a history line, %zu a staging\n"
               "student, %zu a class, %zu a constraints record, %zu a group, %zu a guardian, %zu a link, %zu a medical file,\n"
-              "%zu a membership, "
+              "%zu a membership, %zu a subject, %zu an option, "
               "%zu indexes, %zu parameter blocks as BLOB rows;\n"
               "both sides' readings checked against the data written (checksum of every field)\n",
               Schema.Eleves.NombreColonnes(), Schema.Authentifiants.NombreColonnes(), Schema.Coordonnees.NombreColonnes(),
               Schema.Historiques.NombreColonnes(), Schema.ElevesGEP.NombreColonnes(), Schema.Classes.NombreColonnes(),
               Schema.Contraintes.NombreColonnes(), Schema.Groupes.NombreColonnes(), Schema.Responsables.NombreColonnes(),
               Schema.Liens.NombreColonnes(), Schema.Dossiers.NombreColonnes(), Schema.Appartenances.NombreColonnes(),
+              Schema.Matieres.NombreColonnes(), Schema.Options.NombreColonnes(),
               Schema.Index.size(), Donnees.Blocs.size());
   std::printf("store instantiators (InstancierNetDonnees): %.4f s in %d runs, %.5f s each\n", GTempsInstanciation,
               GInstanciations, GInstanciations ? GTempsInstanciation / GInstanciations : 0.0);
