@@ -13,6 +13,17 @@
 #include "core/serial/Erreur.h"
 #include "core/base/Unicode.h"
 #include "program/InstanciateurBaseServeur.h"
+#include "school/services/people/I_ServiceCoordonnees.h"
+#include "school/services/people/I_ServiceDepartement.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServiceLienParente.h"
+#include "school/services/people/I_ServiceMotifDeSortie.h"
+#include "school/services/people/I_ServicePays.h"
+#include "school/services/people/I_ServiceProfession.h"
+#include "school/services/people/I_ServiceProvenance.h"
+#include "school/services/people/I_ServiceRelationEleveResponsable.h"
+#include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "store/InitialisationStore.h"
@@ -141,11 +152,17 @@ inline void VerifierClasseEtEleve(TBaseXiVlt& AXi) {
 
 // The guardian "Martin Paul", a baker (a profession that goes with the situation "Marié"), at
 // "8 rue Haute" with his two login records, first legal guardian of the student "Martin" as his
-// "Père", made through the tables' checked creations after AjouterClasseEtEleve.
-inline void AjouterResponsableDEleve(TBaseXiVlt& AXi) {
+// "Père", made after AjouterClasseEtEleve through the served base's services (the situation and
+// the guardian with his address and logins, whose services are stand-ins, by their tables'
+// checked creations).
+inline void AjouterResponsableDEleve(TVltNetBaseServeur& AServie) {
+  TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+  TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
   const Cardinal Situation = AXi.Table<TXiSituation>()->Creer({0, u"Marié", u"M", u"1"});
-  const Cardinal Profession = AXi.Table<TXiProfession>()->Creer({0, u"Boulanger", u"Boul.", u"21"});
-  ASSERT_NE(AXi.Table<TXiRelationProfessionSituation>()->Creer({0, Profession, Situation}), 0u);
+  Cardinal Profession = 0, Paire = 0;
+  GetServiceProfession(Liste)->Creer(u"Boulanger", u"21", Profession);
+  GetServiceRelationProfessionSituation(Liste)->Creer(Situation, Profession, Paire);
+  ASSERT_NE(Paire, 0u);
   TypeCoordonnees A;
   AXi.Table<TXiCoordonnees>()->InitialiserContenu(A);
   A.Adresse1 = u"8 rue Haute";
@@ -160,13 +177,12 @@ inline void AjouterResponsableDEleve(TBaseXiVlt& AXi) {
   R.NumeroAuthentifiantENT = CreerAuthentifiant(AXi, u"ENTPMARTIN", GAut_ENT, GConnex_Resp);
   const Cardinal Responsable = AXi.Table<TXiResponsable>()->Creer(R);
   ASSERT_NE(Responsable, 0u);
-  TypeRelationEleveResponsable L{};
-  L.NumeroEleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
-  L.NumeroResponsable = Responsable;
-  L.NumeroLienParente = AXi.Table<TXiLienParente>()->Creer({0, u"Père", u"P", u"10"});
-  L.ResponsableLegal = 1;
-  L.DestinataireBulletin = true;
-  ASSERT_NE(AXi.Table<TXiRelationEleveResponsable>()->Creer(L), 0u);
+  Cardinal Pere = 0, Lien = 0;
+  GetServiceLienParente(Liste)->Creer(u"Père", Pere);
+  GetServiceRelationEleveResponsable(Liste)->Creer(AXi.Table<TXiEleve>()->ListeNumerosParIdent().front(), Responsable,
+                                                   1, Lien);
+  GetServiceRelationEleveResponsable(Liste)->ModifierLienParente(Lien, Pere);
+  GetServiceRelationEleveResponsable(Liste)->ModifierDestinataireBulletin(Lien, true);
 }
 
 // The base holds what AjouterResponsableDEleve made.
@@ -195,33 +211,43 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
 // "069"), coming from "Collège Jean Moulin", half-boarder ("Demi-pensionnaire", a built-in regime)
 // of status "Scolaire", leaving for "Déménagement", in the class "6A" from the year's start, taking
 // "Latin" as an option, member of the sub-family "Chorale" of the family "Activités", with a
-// DozeZod account; a user zone "Nord" beside the built-in ones. (The grouped subjects are not
-// stored yet, so neither are the links to them.)
-inline void AjouterLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
+// DozeZod account; a user zone "Nord" beside the built-in ones. Made through the served base's
+// services; the town, the zone, the status, the DozeZod account, the membership of the class and
+// the family's, whose services are stand-ins or kept for the server's own code, by their tables'
+// checked creations. (The grouped subjects are not stored yet, so neither are the links to
+// them.)
+inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
+  TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+  TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
   const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
-  const Cardinal Pays = AXi.Table<TXiPays>()->Creer({0, u"FR", u"France", u"française"});
-  const Cardinal Departement = AXi.Table<TXiDepartement>()->Creer({0, u"069", u"Rhône"});
+  const TRef<IServiceEleve> Eleves = GetServiceEleve(Liste);
+  Cardinal Pays = 0, Departement = 0, Provenance = 0, Motif = 0;
+  GetServicePays(Liste)->Creer(u"France", u"française", u"FR", Pays);
+  GetServiceDepartement(Liste)->Creer(u"069", u"Rhône", Departement);
   const Cardinal Ville = AXi.Table<TXiVille>()->Creer({0, u"Lyon", Departement, u"69123"});
   ASSERT_NE(Ville, 0u);
   TypeZone Z;
   AXi.Table<TXiZone>()->InitialiserContenu(Z);
   Z.Libelle = u"Nord";
   ASSERT_NE(AXi.Table<TXiZone>()->Creer(Z), 0u);
-  TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
-  TypeCoordonnees A = AXi.Table<TXiCoordonnees>()->Lire(E.NumeroCoordonnees);
-  A.NumeroVille = Ville;
-  A.NumeroPays = Pays;
-  ASSERT_TRUE(AXi.Table<TXiCoordonnees>()->Modifier(E.NumeroCoordonnees, A));
-  E.InfoNaissance.NumeroPaysNaissance = Pays;
-  E.NumeroProvenance = AXi.Table<TXiProvenance>()->Creer({0, u"Collège Jean Moulin", u"JM", u"C"});
-  E.ScolariteActive.NumeroRegimeEleve = AXi.Table<TXiRegimeEleve>()->ChercherParLibelleLong(u"Demi-pensionnaire");
-  ASSERT_NE(E.ScolariteActive.NumeroRegimeEleve, 0u);
-  E.ScolariteActive.NumeroStatutEleve = AXi.Table<TXiStatutEleve>()->Creer({0, u"Scolaire", u"SCO", u"01"});
-  E.NumeroMotifDeSortie = AXi.Table<TXiMotifDeSortie>()->Creer({0, u"Déménagement", u"DEM", u"12"});
+  const Cardinal Adresse = AXi.Table<TXiEleve>()->Lire(Eleve).NumeroCoordonnees;
+  GetServiceCoordonnees(Liste)->ModifierNumeroVille(Adresse, Ville);
+  GetServiceCoordonnees(Liste)->ModifierNumeroPays(Adresse, Pays);
+  Eleves->ModifierPaysNaissance(Eleve, Pays);
+  GetServiceProvenance(Liste)->Creer(u"Collège Jean Moulin", Provenance);
+  Eleves->ModifierProvenance(Eleve, Provenance);
+  const Cardinal Regime = AXi.Table<TXiRegimeEleve>()->ChercherParLibelleLong(u"Demi-pensionnaire");
+  ASSERT_NE(Regime, 0u);
+  Eleves->ModifierRegimeEleve(Eleve, Regime, false);
+  Eleves->ModifierStatutEleveScolariteActive(Eleve, AXi.Table<TXiStatutEleve>()->Creer({0, u"Scolaire", u"SCO", u"01"}));
+  GetServiceMotifDeSortie(Liste)->Creer(u"Déménagement", Motif);
+  GetServiceMotifDeSortie(Liste)->ModifierCodeSconet(Motif, u"12");
+  Eleves->ModifierMotifDeSortie(Eleve, Motif);
   TypeDozeZod D;
   AXi.Table<TXiDozeZod>()->InitialiserContenu(D);
   D.Email = u"martin@exemple.fr";
   D.Etat = ELE_Normal;
+  TypeEleve E = AXi.Table<TXiEleve>()->Lire(Eleve);
   E.NumeroDozeZod = AXi.Table<TXiDozeZod>()->Creer(D);
   ASSERT_TRUE(AXi.Table<TXiEleve>()->Modifier(Eleve, E));
 
@@ -236,7 +262,9 @@ inline void AjouterLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
   Mat.Code = u"LAT";
   Mat.Libelle = u"Latin";
   const Cardinal Matiere = AXi.Table<TXiMatiere>()->Creer(Mat);
-  ASSERT_NE(AXi.Table<TXiRelationMatiereEleve>()->Creer({0, Matiere, Eleve, 1, IA_EnCours, Facultative}), 0u);
+  Cardinal Option = 0;
+  GetServiceRelationMatiereEleve(Liste)->Creer(Matiere, Eleve, 1, IA_EnCours, Facultative, Option);
+  ASSERT_NE(Option, 0u);
   const Cardinal Famille = AXi.Table<TXiFamille>()->Creer({0, u"Activités", {FAM_Eleve}});
   const Cardinal SousFamille = AXi.Table<TXiSousFamille>()->Creer({0, u"Chorale", Famille});
   ASSERT_NE(AXi.Table<TXiRelationFamille>()->Creer({0, Eleve, Famille, SousFamille, FAM_Eleve}), 0u);

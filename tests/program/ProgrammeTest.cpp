@@ -681,13 +681,14 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
 // A base made by the administration command, given a class of a level with its constraints, a
 // student with an address and a title, and his guardian with address, logins, profession and
 // kinship, the student's places, regime, status, leaving reason, class, subjects, family and
-// DozeZod account while the server is stopped, holds them all once the program has served it,
-// been stopped, started and stopped again (each stop saving it).
+// DozeZod account while the server is stopped (through the served base's services where they
+// exist), holds them all once the program has served it, been stopped, started and stopped again
+// (each stop saving it).
 TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
-    test::AjouterResponsableDEleve(*AServie.GetBaseXiVlt());
-    test::AjouterLieuxEtLiensDEleve(*AServie.GetBaseXiVlt());
+    test::AjouterResponsableDEleve(AServie);
+    test::AjouterLieuxEtLiensDEleve(AServie);
   });
   const String Nom = Utf8VersString(Base.string());
   ServirDeuxFois(Base);
