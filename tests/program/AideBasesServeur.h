@@ -50,6 +50,7 @@
 #include "school/tables/core/TableDor_Pays.h"
 #include "school/tables/core/TableDor_Provenance.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/core/TableDor_StatutEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
@@ -209,13 +210,13 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
 
 // After AjouterClasseEtEleve: the student "Martin" born in "France", living in "Lyon" (departement
 // "069"), coming from "Collège Jean Moulin", half-boarder ("Demi-pensionnaire", a built-in regime)
-// of status "Scolaire", leaving for "Déménagement", in the class "6A" from the year's start, taking
-// "Latin" as an option, member of the sub-family "Chorale" of the family "Activités", with a
-// DozeZod account; a user zone "Nord" beside the built-in ones. Made through the served base's
-// services; the town, the zone, the status, the DozeZod account, the membership of the class and
-// the family's, whose services are stand-ins or kept for the server's own code, by their tables'
-// checked creations. (The grouped subjects are not stored yet, so neither are the links to
-// them.)
+// of status "Scolaire", leaving for "Déménagement", in the class "6A" and the group "Chorale 6e"
+// from the year's start, taking "Latin" as an option, member of the sub-family "Chorale" of the
+// family "Activités", with a DozeZod account; a user zone "Nord" beside the built-in ones. Made
+// through the served base's services; the town, the zone, the status, the DozeZod account, the
+// group, the memberships and the family's, whose services are stand-ins or kept for the server's
+// own code, by their tables' checked creations. (The grouped subjects are not stored yet, so
+// neither are the links to them.)
 inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
   TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
@@ -257,6 +258,13 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   R.NumeroRessource = AXi.Table<TXiClasse>()->ChercherParNomExact(u"6A");
   R.NumeroEleve = Eleve;
   ASSERT_NE(AXi.Table<TXiRelationRessourceEleve>()->Creer(R), 0u);
+  TypeGroupe G;
+  AXi.Table<TXiGroupe>()->InitialiserContenu(G);
+  G.NomVELTRAC = u"Chorale 6e";
+  G.NomKRT = u"CHO6";
+  R.GenreRessource = TypeGenreRessource::Groupe;
+  R.NumeroRessource = AXi.Table<TXiGroupe>()->Creer(G);
+  ASSERT_NE(AXi.Table<TXiRelationRessourceEleve>()->Creer(R), 0u);
   TypeMatiere Mat;
   AXi.Table<TXiMatiere>()->InitialiserContenu(Mat);
   Mat.Code = u"LAT";
@@ -291,10 +299,15 @@ inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
   EXPECT_EQ(AXi.Table<TXiRegimeEleve>()->NombreArticles(), 3);
 
   auto& Ressources = *AXi.Table<TXiRelationRessourceEleve>();
-  ASSERT_EQ(Ressources.NombreArticles(), 1);
+  ASSERT_EQ(Ressources.NombreArticles(), 2);
   const TypeRelationRessourceEleve R = Ressources.Lire(Ressources.ListeNumerosParIdent().front());
   EXPECT_EQ(R.NumeroEleve, Eleve);
+  EXPECT_EQ(R.GenreRessource, TypeGenreRessource::Classe);
   EXPECT_EQ(AXi.Table<TXiClasse>()->Lire(R.NumeroRessource).Nom, u"6A");
+  const TypeRelationRessourceEleve RG = Ressources.Lire(Ressources.ListeNumerosParIdent().back());
+  EXPECT_EQ(RG.NumeroEleve, Eleve);
+  EXPECT_EQ(RG.GenreRessource, TypeGenreRessource::Groupe);
+  EXPECT_EQ(AXi.Table<TXiGroupe>()->Lire(RG.NumeroRessource).NomVELTRAC, u"Chorale 6e");
   auto& Matieres = *AXi.Table<TXiRelationMatiereEleve>();
   ASSERT_EQ(Matieres.NombreArticles(), 1);
   const TypeRelationMatiereEleve M = Matieres.Lire(Matieres.ListeNumerosParIdent().front());
