@@ -1,6 +1,10 @@
 #include "school/tables/assessment/TableDor_Service.h"
 
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
 #include "school/tables/core/ParametresDor_Configuration.h"
