@@ -49,6 +49,9 @@ TComparateur_ CalculerComparateurChamp(const TInfoType* AInfos, Integer ASize) {
       return &TBaseComparer::ComparerAnsiChar;
     case TGenreType::tkWChar:
       return &TBaseComparer::ComparerChar;
+    case TGenreType::tkRecord:
+      // A GUID compares as its bytes, whether or not the start-up declared the basic types yet.
+      return AInfos == InfoType<TGUID>() ? &TBaseComparer::ComparerTGUID : ComparateurParDefaut(AInfos);
     default:
       return nullptr;
   }

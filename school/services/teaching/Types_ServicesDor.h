@@ -15,6 +15,7 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "core/systeme/HttpChaine.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Site.h"
@@ -42,14 +43,10 @@ using TypeMatiereGEP = TXiMatiereGEP::TEnregistrement;
 using TypeMention = TXiMention::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
-using TypePeriodeNotation = TXiPeriodeNotation::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
 using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
-// The term and the semester of a marks period.
-QV_ENUMERATION(TypeNotationTrimestrielle, Trimestre1, Trimestre2, Trimestre3)
-QV_ENUMERATION(TypeNotationSemestrielle, Semestre1, Semestre2)
 // How a lesson content's title is made when it is given to courses.
 QV_ENUMERATION(TypeOptionTitreContenu, tOTC_Titre, tOTC_SousDossierTitre, tOTC_DossierSousDossierTitre)
 

@@ -2,6 +2,8 @@
 
 #include "school/tables/core/FabriqueTablesVlt.h"
 #include "school/tables/core/OutilsTablesVlt.h"
+#include "school/tables/core/TableDor_DossierMedical.h"
+#include "school/tables/core/TableDor_InfoMedicale.h"
 
 namespace qv {
 

@@ -60,6 +60,7 @@
 #include "tables/ParametresBase.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/assessment/Requetes_Devoir.h"
 #include "school/tables/timetable/Requetes_Alternance.h"
 #include "school/tables/timetable/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"

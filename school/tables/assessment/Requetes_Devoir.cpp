@@ -1,0 +1,87 @@
+#include "school/tables/assessment/Requetes_Devoir.h"
+
+#include <algorithm>
+
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_RelationDevoirService.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/BaseXiVlt.h"
+
+namespace qv {
+
+TRequetesDevoir::TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations,
+                                 TXiRelationPeriodeNotationClasse* APeriodesClasses)
+    : FDevoirs(ADevoirs), FServices(AServices), FRelations(ARelations), FPeriodesClasses(APeriodesClasses) {}
+
+void TRequetesDevoir::Parcourir(Cardinal AService, TypeOptionsDevoirsDeService AOptions, bool ARelations,
+                                const TCardinalDynArray& AProfesseurs, TypeEnsembleCardinal& AResultat) const {
+  const TypeService S = FServices->Lire(AService);
+  if (S.NumeroClasse == 0) {
+    for (const Cardinal F : FServices->GetListeServicesFils(AService))
+      Parcourir(F, AOptions, ARelations, AProfesseurs, AResultat);
+    return;
+  }
+  bool LGarder = AProfesseurs.empty();
+  if (!LGarder) {
+    const TypeEnsembleCardinal LProfesseurs = FServices->GetEnsembleProfesseurs(AService);
+    LGarder = std::any_of(AProfesseurs.begin(), AProfesseurs.end(),
+                          [&](Cardinal P) { return LProfesseurs.Contient(P); });
+  }
+  if (LGarder) {
+    for (const Cardinal N : FRelations->GetListeRelationsDeService(AService)) {
+      const TypeRelationDevoirService R = FRelations->Lire(N);
+      if (AOptions.Contient(SansPeriodesCloturees) &&
+          (FPeriodesClasses->EstNoteCloturee(R.NumeroPeriodeNotationPrincipale, S.NumeroClasse) ||
+           FPeriodesClasses->EstNoteCloturee(R.NumeroPeriodeNotationSecondaire, S.NumeroClasse)))
+        continue;
+      AResultat.Ajouter(ARelations ? N : R.NumeroDevoir);
+    }
+  }
+  if (S.GenreService != GS_Matiere) return;
+  if (AOptions.Contient(AvecSousServices)) {
+    const TypeEnsembleCardinal LSousServices = FServices->GetEnsembleSousServices(AService);
+    for (Integer I = 0; I < LSousServices.Count(); ++I)
+      Parcourir(LSousServices.GetElement(I), AOptions, ARelations, AProfesseurs, AResultat);
+  }
+  if (AOptions.Contient(AvecServicesRattaches))
+    for (const Cardinal R : FServices->GetListeServicesRattaches(AService))
+      Parcourir(R, AOptions, ARelations, AProfesseurs, AResultat);
+}
+
+TCardinalDynArray TRequetesDevoir::GetListeDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,
+                                                            const TCardinalDynArray& AProfesseurs) const {
+  TypeEnsembleCardinal R;
+  Parcourir(AService, AOptions, false, AProfesseurs, R);
+  return R.GetTableau();
+}
+
+TCardinalDynArray TRequetesDevoir::GetListeRelationsDevoirsDeService(Cardinal AService,
+                                                                     TypeOptionsDevoirsDeService AOptions,
+                                                                     const TCardinalDynArray& AProfesseurs) const {
+  TypeEnsembleCardinal R;
+  Parcourir(AService, AOptions, true, AProfesseurs, R);
+  return R.GetTableau();
+}
+
+TCardinalDynArray TRequetesDevoir::GetListeDevoirsDeGroupe(Cardinal AGroupe) const {
+  TypeEnsembleCardinal R;
+  for (const Cardinal S : FServices->GetListeServicesDeGroupe(AGroupe, true)) Parcourir(S, {}, false, {}, R);
+  return R.GetTableau();
+}
+
+bool TRequetesDevoir::ServiceSansDevoir(Cardinal AService) const {
+  const TypeOptionsDevoirsDeService LOptions = FServices->NombreSousServices(AService) > 0
+                                                   ? TypeOptionsDevoirsDeService{AvecSousServices, AvecServicesRattaches}
+                                                   : TypeOptionsDevoirsDeService{};
+  return GetListeDevoirsDeService(AService, LOptions).empty();
+}
+
+template <>
+TRequetesDevoir* TBaseXiDor::CreerRequetesReellesVlt<TRequetesDevoir>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesDevoir>(Table<TXiDevoir>(), Table<TXiService>(),
+                                                               Table<TXiRelationDevoirService>(),
+                                                               Table<TXiRelationPeriodeNotationClasse>()));
+}
+
+}  // namespace qv

@@ -1,0 +1,51 @@
+// The tests of a teaching service gathered through its test-service relations: a group's service
+// through its class-level children, a subject service with its sub-services and the services
+// attached to it when asked, a teacher filter, and the periods whose marks are closed left out
+// when asked.
+#pragma once
+
+#include "core/base/EnsembleCardinal.h"
+#include "core/base/Types.h"
+#include "core/objets/InfoType.h"
+#include "tables/BaseXi.h"
+
+namespace qv {
+
+class TXiDevoir;
+class TXiRelationDevoirService;
+class TXiRelationPeriodeNotationClasse;
+class TXiService;
+
+QV_ENUMERATION(TypeOptionDevoirsDeService, AvecSousServices, AvecServicesRattaches, SansPeriodesCloturees)
+using TypeOptionsDevoirsDeService = TEnsemble<TypeOptionDevoirsDeService>;
+
+class TRequetesDevoir : public TRequetesXi {
+ public:
+  // None of the tables is owned.
+  TRequetesDevoir(TXiDevoir* ADevoirs, TXiService* AServices, TXiRelationDevoirService* ARelations,
+                  TXiRelationPeriodeNotationClasse* APeriodesClasses);
+
+  // The tests (the test-service relations) the walk from a service reaches, ascending; only the
+  // services one of whose teachers is in AProfesseurs, when given, keep their own tests. A missing
+  // service raises EExceptionArticleInexistant.
+  TCardinalDynArray GetListeDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,
+                                             const TCardinalDynArray& AProfesseurs = {}) const;
+  TCardinalDynArray GetListeRelationsDevoirsDeService(Cardinal AService, TypeOptionsDevoirsDeService AOptions,
+                                                      const TCardinalDynArray& AProfesseurs = {}) const;
+  // The tests of every service of a group, ascending.
+  TCardinalDynArray GetListeDevoirsDeGroupe(Cardinal AGroupe) const;
+  // The walk finds no test (through the sub-services and attached services when the service has
+  // sub-services).
+  bool ServiceSansDevoir(Cardinal AService) const;
+
+ private:
+  void Parcourir(Cardinal AService, TypeOptionsDevoirsDeService AOptions, bool ARelations,
+                 const TCardinalDynArray& AProfesseurs, TypeEnsembleCardinal& AResultat) const;
+
+  TXiDevoir* FDevoirs;
+  TXiService* FServices;
+  TXiRelationDevoirService* FRelations;
+  TXiRelationPeriodeNotationClasse* FPeriodesClasses;
+};
+
+}  // namespace qv

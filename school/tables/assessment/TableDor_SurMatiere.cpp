@@ -1,0 +1,9 @@
+#include "school/tables/assessment/TableDor_SurMatiere.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiSurMatiere)
+
+}  // namespace qv
