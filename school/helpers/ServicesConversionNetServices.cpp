@@ -14,6 +14,7 @@
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
@@ -25,6 +26,8 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 
@@ -276,6 +279,40 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   Cardinal Numero = 0;
   Service->Creer(ALibelle, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
+  TXiSalle* Table = ABase ? ABase->ChercherTable<TXiSalle>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TXiSalle::Classe().NomClasse()));
+  TypeSalle Salle{};
+  Table->InitialiserContenu(Salle);
+  Salle.Nom = ANom;
+  return Table->Creer(Salle);
+}
+
+Cardinal TServicesConversionNetServices::CreerSite(TBaseXi* ABase, const TypeSite& ASite) {
+  TXiSite* Table = ABase ? ABase->ChercherTable<TXiSite>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TXiSite::Classe().NomClasse()));
+  TypeSite Site = ASite;
+  return Table->Creer(Site);
+}
+
+TRef<IServicePersonnel> TServicesConversionNetServices::ServicePersonnel(TBaseXi* ABase) {
+  const TRef<IServicePersonnel> Service = ServiceDeLaBase<IServicePersonnel>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+  return Service;
+}
+
+Cardinal TServicesConversionNetServices::CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) {
+  Cardinal Numero = 0;
+  if (const TRef<IResultat> Resultat = ServicePersonnel(ABase)->Creer(ANom, APrenom, Numero); Resultat && Resultat->EstErreur())
+    Resultat->Lever();
+  return Numero;
+}
+
+void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel,
+                                                               Cardinal ANumeroFonction) {
+  ServicePersonnel(ABase)->ModifierFonction(ANumeroPersonnel, ANumeroFonction);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
