@@ -27,6 +27,7 @@
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -281,20 +282,29 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   return Numero;
 }
 
+namespace {
+
+// The base's table; raises "Table absente" when it has none.
+template <class TTable>
+TTable& TableConversion(TBaseXi* ABase) {
+  TTable* Table = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  return *Table;
+}
+
+}  // namespace
+
 Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
-  TXiSalle* Table = ABase ? ABase->ChercherTable<TXiSalle>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TXiSalle::Classe().NomClasse()));
+  TXiSalle& Table = TableConversion<TXiSalle>(ABase);
   TypeSalle Salle{};
-  Table->InitialiserContenu(Salle);
+  Table.InitialiserContenu(Salle);
   Salle.Nom = ANom;
-  return Table->Creer(Salle);
+  return Table.Creer(Salle);
 }
 
 Cardinal TServicesConversionNetServices::CreerSite(TBaseXi* ABase, const TypeSite& ASite) {
-  TXiSite* Table = ABase ? ABase->ChercherTable<TXiSite>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TXiSite::Classe().NomClasse()));
   TypeSite Site = ASite;
-  return Table->Creer(Site);
+  return TableConversion<TXiSite>(ABase).Creer(Site);
 }
 
 TRef<IServicePersonnel> TServicesConversionNetServices::ServicePersonnel(TBaseXi* ABase) {
@@ -313,6 +323,11 @@ Cardinal TServicesConversionNetServices::CreerPersonnel(TBaseXi* ABase, const St
 void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel,
                                                                Cardinal ANumeroFonction) {
   ServicePersonnel(ABase)->ModifierFonction(ANumeroPersonnel, ANumeroFonction);
+}
+
+Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
+  TypePeriodeCalendrier Periode = APeriode;
+  return TableConversion<TXiPeriodeCalendrier>(ABase).Creer(Periode);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

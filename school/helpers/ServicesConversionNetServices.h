@@ -78,6 +78,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's staff service, which must be in its list.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
+  // The periods' service is not built: the table's checked creation.
+  Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

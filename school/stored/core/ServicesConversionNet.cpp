@@ -211,6 +211,10 @@ void IServicesConversionNet::ModifierFonctionPersonnel(TBaseXi*, Cardinal, Cardi
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
 }
 
+Cardinal IServicesConversionNet::CreerPeriodeCalendrier(TBaseXi*, const TypePeriodeCalendrier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePeriodeCalendrier")}));
+}
+
 Cardinal IServicesConversionNet::CreerInspecteurPedagogique(TBaseXi*, const String&, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInspecteurPedagogique")}));
 }

@@ -40,6 +40,8 @@ namespace qv {
 struct TypeRelationEleveResponsable;
 // A letter template (school/tables/contacts/TableDor_LettreType.h).
 struct TypeLettreTypeCP;
+// A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
+struct TypePeriodeCalendrier;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -155,6 +157,9 @@ struct IServicesConversionNet : virtual IInterface {
   // .ModifierFonction (member, function). Without the services layer, "Service non recensé".
   virtual Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom);
   virtual void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction);
+  // The calendar periods (their built-in articles' manager): IServicePeriodeCalendrier.Creer,
+  // the period as given. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode);
 };
 
 // The published services; nil when none is published.
