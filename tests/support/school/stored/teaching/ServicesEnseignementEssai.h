@@ -52,15 +52,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   // constraints record of the table's defaults.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override {
     FProfesseurs.push_back(AProfesseur);
-    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
-    auto Login = [&](TypeGenreAuthentifiant AGenre) {
-      TypeAuthentifiant A;
-      Logins.InitialiserContenu(A);
-      A.GenreAuthentifiant = AGenre;
-      A.GenreConnexion = GConnex_PersonnelProfs;
-      A.Login = GenererLoginSelonGenre(Logins, AProfesseur.Nom, AProfesseur.Prenom, AGenre, GConnex_PersonnelProfs);
-      return Logins.Creer(A);
-    };
+    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, AProfesseur.Nom, AProfesseur.Prenom, AGenre); };
     TypeProfesseur P = AProfesseur;
     P.NumeroAuthentifiant = Login(GAut_Dorvan);
     P.NumeroAuthentifiantENT = Login(GAut_ENT);
@@ -124,15 +116,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
 
   // A staff member with its own two login records; its function changed on the table.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override {
-    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
-    auto Login = [&](TypeGenreAuthentifiant AGenre) {
-      TypeAuthentifiant A;
-      Logins.InitialiserContenu(A);
-      A.GenreAuthentifiant = AGenre;
-      A.GenreConnexion = GConnex_PersonnelProfs;
-      A.Login = GenererLoginSelonGenre(Logins, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
-      return Logins.Creer(A);
-    };
+    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, ANom, APrenom, AGenre); };
     auto& Table = *ABase->ChercherTable<TXiPersonnel>();
     TypePersonnel P;
     Table.InitialiserContenu(P);
@@ -152,6 +136,17 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   // The calendar period on its table.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override {
     return ABase->ChercherTable<TXiPeriodeCalendrier>()->Creer(APeriode);
+  }
+
+  // A staff or teacher login record of that kind, its login generated from the names.
+  static Cardinal CreerLogin(TBaseXi* ABase, const String& ANom, const String& APrenom, TypeGenreAuthentifiant AGenre) {
+    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
+    TypeAuthentifiant A;
+    Logins.InitialiserContenu(A);
+    A.GenreAuthentifiant = AGenre;
+    A.GenreConnexion = GConnex_PersonnelProfs;
+    A.Login = GenererLoginSelonGenre(Logins, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
+    return Logins.Creer(A);
   }
 
   std::vector<TypeProfesseur> FProfesseurs;
