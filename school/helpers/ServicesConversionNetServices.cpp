@@ -14,6 +14,7 @@
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
+#include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"
@@ -25,6 +26,9 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 
@@ -276,6 +280,54 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   Cardinal Numero = 0;
   Service->Creer(ALibelle, Numero);
   return Numero;
+}
+
+namespace {
+
+// The base's table; raises "Table absente" when it has none.
+template <class TTable>
+TTable& TableConversion(TBaseXi* ABase) {
+  TTable* Table = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  return *Table;
+}
+
+}  // namespace
+
+Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
+  TXiSalle& Table = TableConversion<TXiSalle>(ABase);
+  TypeSalle Salle{};
+  Table.InitialiserContenu(Salle);
+  Salle.Nom = ANom;
+  return Table.Creer(Salle);
+}
+
+Cardinal TServicesConversionNetServices::CreerSite(TBaseXi* ABase, const TypeSite& ASite) {
+  TypeSite Site = ASite;
+  return TableConversion<TXiSite>(ABase).Creer(Site);
+}
+
+TRef<IServicePersonnel> TServicesConversionNetServices::ServicePersonnel(TBaseXi* ABase) {
+  const TRef<IServicePersonnel> Service = ServiceDeLaBase<IServicePersonnel>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+  return Service;
+}
+
+Cardinal TServicesConversionNetServices::CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) {
+  Cardinal Numero = 0;
+  if (const TRef<IResultat> Resultat = ServicePersonnel(ABase)->Creer(ANom, APrenom, Numero); Resultat && Resultat->EstErreur())
+    Resultat->Lever();
+  return Numero;
+}
+
+void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel,
+                                                               Cardinal ANumeroFonction) {
+  ServicePersonnel(ABase)->ModifierFonction(ANumeroPersonnel, ANumeroFonction);
+}
+
+Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
+  TypePeriodeCalendrier Periode = APeriode;
+  return TableConversion<TXiPeriodeCalendrier>(ABase).Creer(Periode);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -13,6 +13,7 @@
 namespace qv {
 
 struct IServiceAuthentifiant;
+struct IServicePersonnel;
 
 class TServicesConversionNetServices : public TObjetInterfacable, public virtual IServicesConversionNet {
   QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
@@ -70,12 +71,23 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                            TypeOrigineCreationInfoMedicale AOrigine) override;
   Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) override;
+  // The rooms' and sites' services are not built: the tables' checked creation (a room of the
+  // table's defaults with that name, the site as given).
+  Cardinal CreerSalle(TBaseXi* ABase, const String& ANom) override;
+  Cardinal CreerSite(TBaseXi* ABase, const TypeSite& ASite) override;
+  // Through the base's staff service, which must be in its list.
+  Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
+  void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
+  // The periods' service is not built: the table's checked creation.
+  Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
   IServicesConversionNet& Autres(const char16_t* AService) const;
   // The base's login-record service; raises "Service non recensé" when it has none.
   static TRef<IServiceAuthentifiant> ServiceAuthentifiant(TBaseXi* ABase);
+  // The base's staff service; raises "Service non recensé" when it has none.
+  static TRef<IServicePersonnel> ServicePersonnel(TBaseXi* ABase);
 
   TRef<IServicesConversionNet> FAutres;
 };

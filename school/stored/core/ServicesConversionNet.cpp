@@ -195,6 +195,26 @@ Cardinal IServicesConversionNet::CreerProfesseur(TBaseXi*, const TypeProfesseur&
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseur")}));
 }
 
+Cardinal IServicesConversionNet::CreerSalle(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSalle")}));
+}
+
+Cardinal IServicesConversionNet::CreerSite(TBaseXi*, const TypeSite&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSite")}));
+}
+
+Cardinal IServicesConversionNet::CreerPersonnel(TBaseXi*, const String&, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+}
+
+void IServicesConversionNet::ModifierFonctionPersonnel(TBaseXi*, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePersonnel")}));
+}
+
+Cardinal IServicesConversionNet::CreerPeriodeCalendrier(TBaseXi*, const TypePeriodeCalendrier&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServicePeriodeCalendrier")}));
+}
+
 Cardinal IServicesConversionNet::CreerInspecteurPedagogique(TBaseXi*, const String&, const String&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInspecteurPedagogique")}));
 }

@@ -26,6 +26,7 @@
 #include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
+#include "school/tables/core/TableDor_Site.enregistrement.h"
 #include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/Type_EtablissementBase.h"
@@ -39,6 +40,8 @@ namespace qv {
 struct TypeRelationEleveResponsable;
 // A letter template (school/tables/contacts/TableDor_LettreType.h).
 struct TypeLettreTypeCP;
+// A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
+struct TypePeriodeCalendrier;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -144,6 +147,19 @@ struct IServicesConversionNet : virtual IInterface {
   virtual void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                                    TypeOrigineCreationInfoMedicale AOrigine);
   virtual Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle);
+
+  // The rooms and sites (their built-in articles' managers): IServiceSalle.Creer (name), the
+  // room with an empty name, and IServiceSite.CreerSurModele, the main site. Without the
+  // services layer, "Service non recensé".
+  virtual Cardinal CreerSalle(TBaseXi* ABase, const String& ANom);
+  virtual Cardinal CreerSite(TBaseXi* ABase, const TypeSite& ASite);
+  // The staff (their built-in members' manager): IServicePersonnel.Creer (name, first name) and
+  // .ModifierFonction (member, function). Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom);
+  virtual void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction);
+  // The calendar periods (their built-in articles' manager): IServicePeriodeCalendrier.Creer,
+  // the period as given. Without the services layer, "Service non recensé".
+  virtual Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode);
 };
 
 // The published services; nil when none is published.

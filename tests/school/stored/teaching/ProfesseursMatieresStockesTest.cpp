@@ -23,20 +23,7 @@ namespace qv {
 namespace test {
 namespace {
 
-// The stand-ins published for the life of a test.
-class TServicesPublies {
- public:
-  TServicesPublies() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-  }
-  ~TServicesPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  TServicesPublies(const TServicesPublies&) = delete;
-  TServicesPublies& operator=(const TServicesPublies&) = delete;
-  TServicesEnseignementEssai* operator->() const { return FServices.get(); }
-
- private:
-  TRef<TServicesEnseignementEssai> FServices{Construire<TServicesEnseignementEssai>()};
-};
+using TServicesPublies = TServicesEnseignementPublies;
 
 class ProfesseursMatieresStockes : public StoreTest {};
 

@@ -1,22 +1,27 @@
 // Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
 // published for the life of a test: they act on the real tables of the base (towns, addresses,
 // login records, inspectors, a teacher with its own three login records and its constraints
-// record) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
+// record, a room, a site, a staff member, a period) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
 // civilities, classes, external files) are refused.
 #pragma once
 
 #include <vector>
 
 #include "core/base/Exception.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 namespace test {
@@ -47,15 +52,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   // constraints record of the table's defaults.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override {
     FProfesseurs.push_back(AProfesseur);
-    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
-    auto Login = [&](TypeGenreAuthentifiant AGenre) {
-      TypeAuthentifiant A;
-      Logins.InitialiserContenu(A);
-      A.GenreAuthentifiant = AGenre;
-      A.GenreConnexion = GConnex_PersonnelProfs;
-      A.Login = GenererLoginSelonGenre(Logins, AProfesseur.Nom, AProfesseur.Prenom, AGenre, GConnex_PersonnelProfs);
-      return Logins.Creer(A);
-    };
+    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, AProfesseur.Nom, AProfesseur.Prenom, AGenre); };
     TypeProfesseur P = AProfesseur;
     P.NumeroAuthentifiant = Login(GAut_Dorvan);
     P.NumeroAuthentifiantENT = Login(GAut_ENT);
@@ -105,10 +102,72 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     throw Exception(u"IServiceClasseHistorique");
   }
 
+  // The room and the site, on their tables' checked creation.
+  Cardinal CreerSalle(TBaseXi* ABase, const String& ANom) override {
+    auto& Table = *ABase->ChercherTable<TXiSalle>();
+    TypeSalle S;
+    Table.InitialiserContenu(S);
+    S.Nom = ANom;
+    return Table.Creer(S);
+  }
+  Cardinal CreerSite(TBaseXi* ABase, const TypeSite& ASite) override {
+    return ABase->ChercherTable<TXiSite>()->Creer(ASite);
+  }
+
+  // A staff member with its own two login records; its function changed on the table.
+  Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override {
+    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, ANom, APrenom, AGenre); };
+    auto& Table = *ABase->ChercherTable<TXiPersonnel>();
+    TypePersonnel P;
+    Table.InitialiserContenu(P);
+    P.Nom = ANom;
+    P.Prenom = APrenom;
+    P.NumeroAuthentifiant = Login(GAut_Dorvan);
+    P.NumeroAuthentifiantENT = Login(GAut_ENT);
+    return Table.Creer(P);
+  }
+  void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override {
+    auto& Table = *ABase->ChercherTable<TXiPersonnel>();
+    TypePersonnel P = Table.Lire(ANumeroPersonnel);
+    P.NumeroFonction = ANumeroFonction;
+    Table.Modifier(ANumeroPersonnel, P);
+  }
+
+  // The calendar period on its table.
+  Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override {
+    return ABase->ChercherTable<TXiPeriodeCalendrier>()->Creer(APeriode);
+  }
+
+  // A staff or teacher login record of that kind, its login generated from the names.
+  static Cardinal CreerLogin(TBaseXi* ABase, const String& ANom, const String& APrenom, TypeGenreAuthentifiant AGenre) {
+    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
+    TypeAuthentifiant A;
+    Logins.InitialiserContenu(A);
+    A.GenreAuthentifiant = AGenre;
+    A.GenreConnexion = GConnex_PersonnelProfs;
+    A.Login = GenererLoginSelonGenre(Logins, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
+    return Logins.Creer(A);
+  }
+
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;
   std::vector<TypeVille> FVilles;
   bool FRefuserVilles = false;
+};
+
+// The stand-ins published for the life of a test.
+class TServicesEnseignementPublies {
+ public:
+  TServicesEnseignementPublies() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  ~TServicesEnseignementPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  TServicesEnseignementPublies(const TServicesEnseignementPublies&) = delete;
+  TServicesEnseignementPublies& operator=(const TServicesEnseignementPublies&) = delete;
+  TServicesEnseignementEssai* operator->() const { return FServices.get(); }
+
+ private:
+  TRef<TServicesEnseignementEssai> FServices{Construire<TServicesEnseignementEssai>()};
 };
 
 }  // namespace test

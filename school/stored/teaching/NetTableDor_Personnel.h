@@ -1,0 +1,38 @@
+// The staff's stored layouts (stored name "PERSONNEL", table TXiPersonnel, always in the single
+// base file), their instantiator and the manager of the five built-in members. The layouts, their
+// choice by version and the table's appearance by product are written by the build from
+// school/tables/core/TableDor_Personnel.schema:
+//
+//   V < 20         TNetPersonnelAvantDorvan   44 bytes   read only, a workspace login made
+//   20 <= V < 21   TNetPersonnelAvant21       48 bytes   read only
+//   otherwise      TNetPersonnel              60 bytes
+//
+// TypeNetPersonnel (60 bytes, packed): 0 Ident  4 OrigineCreation (4-byte ordinal)
+//   8 IdentCivilite  12 Nom  16 Prenom  20 IdentFonction  24 IdentAuthentifiant (required)
+//   28 IdentAuthentifiantENT (required)  32 IdentAuthentifiantCAS  36 IdentCoordonnees
+//   40 IdentAutorisation  44 AutoriseSanction  45 PresidentConseil  46 DestinataireInfosGenerales
+//   47 DestinataireInfosParent  48 IdentDozeZod  52 IdentCopieUtilisateur
+//   56 EtatLienUtilisateur (4-byte ordinal); EstExtrait is not stored.
+// TypeNetPersonnelAvant21 stops after DestinataireInfosParent; TypeNetPersonnelAvantDorvan has
+// no IdentAuthentifiantENT either.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_Personnel.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_Personnel.schema.h"
+
+namespace qv {
+
+// The five built-in members (head, CPE, social worker, supervisor, disciplinary council), made
+// only in a table that held no member before the refresh: each is the member of its origin, else
+// the member of its name with an empty first name, else one created through the staff service
+// (with the function of that name when one exists); one found by name or created takes the row's
+// origin. A failure is journalled and the row skipped.
+class TGestionnaireArticlesInitiauxPersonnel : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void CompleterArticlesInitiaux(Integer ANombreArticles) override;
+};
+
+}  // namespace qv

@@ -1,0 +1,10 @@
+#include "school/stored/teaching/NetTableDor_TrajetSite.h"
+
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_TrajetSite.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(TRAJETSITE, &TInstanciateurTrajetSite::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,12 @@
+// The travel times' stored layout (stored name "TRAJETSITE", table TXiTrajetSite, always in the
+// single base file) and its instantiator, written by the build from
+// school/tables/timetable/TableDor_TrajetSite.schema. The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+//
+// TypeNetTrajetSite (20 bytes): 0 Ident  4 IdentSiteA  8 IdentSiteB (both required)
+//   12 DureeTrajet (a Double, a fraction of a day).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_TrajetSite.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_TrajetSite.schema.h"
