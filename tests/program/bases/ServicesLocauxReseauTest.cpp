@@ -1,6 +1,7 @@
 // The served base's service list over the network: every proxy reached by its GUID as a client
 // program calls it (the server-only ones refused), and the base journal's service called by its
-// wire index, the other client told, a dry run leaving the base and its file as they were.
+// wire index, the other client told, a dry run leaving the base and its file as they were; a
+// grid sequence created by its wire index, the other client told.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,8 +12,10 @@
 #include "core/ordres/OrdreInvocationService.h"
 #include "core/ordres/ProxyGeneriqueServiceInvocable.h"
 #include "school/services/teaching/I_ServiceInformationBase.h"
+#include "school/services/teaching/I_ServiceSequence.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_InformationBase.h"
+#include "school/tables/timetable/TableDor_Sequence.h"
 #include "store/NetBase.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -108,6 +111,33 @@ TEST_F(ServicesLocauxReseau, UneEntreeDuJournalCreeeParSonIndice) {
   EXPECT_EQ(Journal.NombreArticles(), Avant + 1);
   EXPECT_EQ(Journal.CompteurIdent(), CompteurIdent);
   EXPECT_EQ(Octets(FNom), Fichier);
+}
+
+TEST_F(ServicesLocauxReseau, UneSequenceCreeeParSonIndice) {
+  const TGUID Identifiant = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  const Integer Creer = essai::IndiceOperation<IServiceSequence>(u"Creer");
+  ASSERT_EQ(Creer, 4);
+  TBytes Entree = essai::ChaineFormatter("M3");
+  const TBytes PlaceEtDuree = essai::Idents({4, 2});
+  Entree.insert(Entree.end(), PlaceEtDuree.begin(), PlaceEtDuree.end());
+  TXiSequence& Sequences = *Xi().Table<TXiSequence>();
+  const Integer Avant = Sequences.NombreArticles();
+  TBytes Reponse;
+  TypeOrdreDecode Notification;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Reponse = C.Appeler(TEnvironnementServeurEssai::RequeteAppel(Identifiant, IServiceSequence::IID, Creer, Entree));
+    Notification = C.Notification();
+  });
+  ASSERT_FALSE(essai::ReponseException(Reponse));
+  ASSERT_EQ(Sequences.NombreArticles(), Avant + 1);
+  const TypeSequence S = Sequences.Lire(Sequences.ListeNumeros().back());
+  EXPECT_EQ(S.CodeSequence, u"M3");
+  EXPECT_EQ(S.PlaceDebut, 4u);
+  EXPECT_EQ(S.DureeSequence, 2u);
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
+  ASSERT_GE(Sortie.size(), 4u);
+  EXPECT_EQ(LireCardinalLE(Sortie.data()), S.Ident);
+  EXPECT_FALSE(Notification.Donnees.empty());
 }
 
 }  // namespace
