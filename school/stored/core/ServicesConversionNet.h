@@ -144,6 +144,12 @@ struct IServicesConversionNet : virtual IInterface {
   virtual void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                                    TypeOrigineCreationInfoMedicale AOrigine);
   virtual Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle);
+  // The meta-subjects and levels (their built-in articles' managers): IServiceMetaMatiere.Creer
+  // (label, long label, competence pillar) and IServiceNiveau.Creer (label); without the
+  // services, the tables' checked creations.
+  virtual Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
+                                    Cardinal ANumeroPilierDeCompetence);
+  virtual Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle);
 };
 
 // The published services; nil when none is published.
