@@ -17,6 +17,8 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
@@ -129,6 +131,17 @@ void IServicesConversionNet::ModifierOrigineCreationInfoMedicale(TBaseXi* ABase,
 }
 Cardinal IServicesConversionNet::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiSymptomeMedical>(ABase, [&](TypeSymptomeMedical& S) { S.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
+                                                  Cardinal ANumeroPilierDeCompetence) {
+  return CreerDansTable<TXiMetaMatiere>(ABase, [&](TypeMetaMatiere& M) {
+    M.Libelle = ALibelle;
+    M.LibelleLong = ALibelleLong;
+    M.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
+  });
+}
+Cardinal IServicesConversionNet::CreerNiveau(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiNiveau>(ABase, [&](TypeNiveau& N) { N.Libelle = ALibelle; });
 }
 Cardinal IServicesConversionNet::CreerMaquetteReleve(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiMaquetteReleve>(ABase, [&](TypeMaquetteReleve& M) { M.Libelle = ALibelle; });

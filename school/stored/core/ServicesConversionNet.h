@@ -160,6 +160,12 @@ struct IServicesConversionNet : virtual IInterface {
   // The calendar periods (their built-in articles' manager): IServicePeriodeCalendrier.Creer,
   // the period as given. Without the services layer, "Service non recensé".
   virtual Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode);
+  // The meta-subjects and levels (their built-in articles' managers): IServiceMetaMatiere.Creer
+  // (label, long label, competence pillar) and IServiceNiveau.Creer (label); without the
+  // services, the tables' checked creations.
+  virtual Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
+                                    Cardinal ANumeroPilierDeCompetence);
+  virtual Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle);
 };
 
 // The published services; nil when none is published.

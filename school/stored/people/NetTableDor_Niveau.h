@@ -1,26 +1,32 @@
-// The levels' stored layout (stored name "NIVEAU", table TXiNiveau, file ".NIV" in this
-// product's bases below 11) and its instantiator, written by the build from
-// school/tables/core/TableDor_Niveau.schema:
+// The levels' stored layouts (stored name "NIVEAU", table TXiNiveau, file ".NIV" in this
+// product's bases below 11), their instantiator and the manager of the seven built-in levels,
+// written by the build from school/tables/core/TableDor_Niveau.schema:
+//
+//   PQV_VELTRAC V < 11         TNetNiveauVLTAvant11_0_0      276 bytes  read only
+//   PQV_VELTRAC 11 <= V < 12   TNetNiveauVLTAvant12_0_0      540 bytes  read only
+//   PQV_KRT V < 16             TNetNiveauKRTAvant1600         26 bytes  read only
+//   any other V < 21           TNetNiveauDorvanAvant21_0_0              read only
+//   otherwise                  TNetNiveau                     20 bytes
 //
 //   TypeNetNiveau (20 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
 //   5 Libelle  9 TexteInformatif  13 PublierTexteInformatif  14 OptionsDemandeFamille (one byte,
 //   bit i for value i)  15 OptionsDecisionOrientation (idem)  16 NombreMaxDemandeFamille
 //
-// Only bases of 21 on store it; an origin or option byte outside its type is an error of the
-// record, which is still loaded with the first value or with no option.
+// An origin or option byte outside its type is an error of the record, which is still loaded
+// with the first value or with no option. A deletion converts nothing. The layouts of this
+// product below 12 and of the timetabling product below 16 hold no origin: it comes from the
+// label (OrigineNiveauAncien); those below 21 hold it in four bytes, of which the low one counts.
 #pragma once
 
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Niveau.enregistrement.h"
 #include "school/stored/people/NetTableDor_Niveau.schema.h"
 
 namespace qv {
 
-class TInstanciateurNiveau : public TInstanciateurNiveau_Base {
- public:
-  // Registers "NIVEAU" in its current layout from 21; below, what a table without layouts gets
-  // (the levels stay in memory).
-  static TNetXi* Instancier(TNetBaseDor* ANetBase);
-};
+// The origin of an older level from its label, compared ignoring case (accents count): "6EME" to
+// "3EME" 1 to 4, "2ND" 5, "1ERE" 6, "TERMINALE" 7, any other label the user's.
+TypeOrigineCreationNiveau OrigineNiveauAncien(StringView ALibelle);
 
 }  // namespace qv

@@ -1,0 +1,30 @@
+#include "school/stored/teaching/NetTableDor_RelationClasseMEF.h"
+
+#include "school/stored/teaching/NetTableDor_MEF.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+
+namespace qv {
+
+namespace {
+
+template <class TNet>
+void ConvertirRelationClasseMEFVlt(const TNetXiDor& ATable, const TNet& ANet, TypeRelationClasseMEF& AXi,
+                                   TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == 2) return;
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroClasse = ATable.IdentVersNumero<TXiClasse>(ANet.IdentClasse, true, AErreur, u"IdentClasse", ANet.Ident);
+  const TDictionnaireConvertisseurs* C = ATable.GetConvertisseurs();
+  const Cardinal IdentMEF = C ? C->Translater(cTranslateurMEFVltAvant12, ANet.IdentMEF) : 0;
+  AXi.NumeroMEF = ATable.IdentVersNumero<TXiMEF>(IdentMEF, true, AErreur, u"IdentMEF", ANet.Ident);
+}
+
+}  // namespace
+
+QV_CONVERSIONS_RelationClasseMEF
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONCLASSEMEF, &TInstanciateurRelationClasseMEF::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,335 @@
+// The meta-subjects and levels on a stored school base: the layout each base gets, a current
+// article through a real base file, the older records converted (origins from their labels), and
+// the built-in articles found, adopted or made.
+#include "core/objets/DictionnaireExtensions.h"
+#include "school/stored/people/NetTableDor_Niveau.h"
+#include "school/stored/teaching/NetTableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PilierDeCompetence.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+// Stand-ins of the conversion services the managers call, published for the life of a test: the
+// tables' checked creations, each counted.
+class TServicesOrganisationEssai : public TServicesConversionRefuses {
+ public:
+  Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
+                            Cardinal APilier) override {
+    ++FCreations;
+    return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, APilier);
+  }
+  Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle) override {
+    ++FCreations;
+    return IServicesConversionNet::CreerNiveau(ABase, ALibelle);
+  }
+  Integer FCreations = 0;
+};
+
+class MetaMatieresNiveauxStockes : public StoreTest {
+ protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
+
+  TRef<TServicesOrganisationEssai> FServices{Creer<TServicesOrganisationEssai>()};
+};
+
+TEST_F(MetaMatieresNiveauxStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
+  struct TCas {
+    const char16_t* Table;
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    bool Dastrel;
+    const char16_t* Layout;  // empty: no stored table
+  };
+  const TCas Cas[] = {
+      {u"METAMATIERE", PQV_DORVAN, {19, 9}, false, u""},
+      {u"METAMATIERE", PQV_DORVAN, {20, 0, 0, 0}, false, u"TNetMetaMatiere"},
+      {u"METAMATIERE", PQV_KRT, {15, 9}, false, u""},
+      {u"METAMATIERE", PQV_KRT, {16, 0, 0}, false, u""},  // three numbers stay below 16.0.0.0
+      {u"METAMATIERE", PQV_KRT, {16, 0, 0, 0}, false, u"TNetMetaMatiereKRTAvant20_0_0"},
+      {u"METAMATIERE", PQV_KRT, {20}, false, u"TNetMetaMatiere"},
+      {u"METAMATIERE", PQV_VELTRAC, {10, 9}, false, u"TNetMetaMatiereVLTAvant11_0_0"},
+      {u"METAMATIERE", PQV_VELTRAC, {10, 9}, true, u"TNetMetaMatiereDastrelVLTAvant11_0_0"},
+      {u"METAMATIERE", PQV_VELTRAC, {11, 5}, false, u"TNetMetaMatiereVLTAvant12_0_0"},
+      {u"METAMATIERE", PQV_VELTRAC, {12, 0}, false, u"TNetMetaMatiereVltAvant2000"},
+      {u"METAMATIERE", PQV_VELTRAC, {19, 9}, false, u"TNetMetaMatiereVltAvant2000"},
+      {u"METAMATIERE", PQV_VELTRAC, {21}, false, u"TNetMetaMatiere"},
+      {u"NIVEAU", PQV_DORVAN, {19}, false, u""},
+      {u"NIVEAU", PQV_DORVAN, {20, 0, 0, 0}, false, u"TNetNiveauDorvanAvant21_0_0"},
+      {u"NIVEAU", PQV_VELTRAC, {10, 9}, false, u"TNetNiveauVLTAvant11_0_0"},
+      {u"NIVEAU", PQV_VELTRAC, {10, 9}, true, u"TNetNiveauVLTAvant11_0_0"},
+      {u"NIVEAU", PQV_VELTRAC, {11, 0}, false, u"TNetNiveauVLTAvant12_0_0"},
+      {u"NIVEAU", PQV_VELTRAC, {12, 0}, false, u"TNetNiveauDorvanAvant21_0_0"},
+      {u"NIVEAU", PQV_KRT, {15, 9}, false, u"TNetNiveauKRTAvant1600"},
+      {u"NIVEAU", PQV_KRT, {16}, false, u"TNetNiveauDorvanAvant21_0_0"},
+      {u"NIVEAU", PQV_KRT, {21}, false, u"TNetNiveau"},
+  };
+  for (const TCas& C : Cas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version, C.Dastrel);
+    TNetXi* Table = Base.Net().TrouverNetXi(C.Table);
+    EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout))
+        << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
+        << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel;
+  }
+}
+
+// A new base file keeps a user's meta-subject as its 21 bytes and more (each string adding its
+// UTF-8 length), beside the 29 built-in ones. (The pillars are not kept by the base file yet: the
+// meta-subject names none.)
+TEST_F(MetaMatieresNiveauxStockes, UneBaseFichierRelitLesArticlesALIdentique) {
+  const std::vector<TArticleStocke> Articles = {
+      {u"METAMATIERE",
+       TOctetsBloc().C(CanariArticle).C(100).Octet(OCMM_Utilisateur).Chaine(u"Théâtre").Chaine(u"ATELIER THÉÂTRE")
+           .I(0x00FF00).C(0).Octets()},
+  };
+  VerifierAllerRetourFichier(FDossier.Fichier("organisation.vlt"), Articles, [](TBaseDorEssai&) {},
+                             [](TBaseDorEssai&) {}, [](TBaseDorEssai& Relue) {
+                               const auto& Metas = *Relue.Xi().Table<TXiMetaMatiere>();
+                               const TypeMetaMatiere M = Metas.Lire(Metas.NumeroDeIdent(100));
+                               EXPECT_EQ(M.LibelleLong, u"ATELIER THÉÂTRE");
+                               EXPECT_EQ(M.CouleurMeta, 0x00FF00);
+                               EXPECT_EQ(Metas.NombreArticles(), 29u + 1);
+                               EXPECT_NE(Metas.ChercherParOrigineCreation(OCMM_Pre_B2I), 0u);
+                             });
+}
+
+// The origin of this product's meta-subjects before 12: the built-in row of their label when they
+// were deletable, ignoring case but not accents; the user's otherwise.
+TEST_F(MetaMatieresNiveauxStockes, LOrigineDesAnciennesMetaMatieresVientDeLeurLibelle) {
+  struct TCas {
+    const char16_t* Libelle;
+    bool Supprimable;
+    TypeOrigineCreationMetaMatiere Origine;
+  };
+  const TCas Cas[] = {
+      {u"Latin", true, OCMM_Pre_Latin},
+      {u"Latin", false, OCMM_Utilisateur},
+      {u"eps", true, OCMM_Pre_EPS},
+      {u"MATHÉMATIQUES", true, OCMM_Utilisateur},  // accents count
+      {u"Cinéma", true, OCMM_Utilisateur},
+      // the long label shared by four rows is not looked at
+      {u"OPTION FACULTATIVE", true, OCMM_Utilisateur},
+  };
+  for (const TCas& C : Cas)
+    EXPECT_EQ(OrigineMetaMatiereAncienne(C.Libelle, C.Supprimable), C.Origine)
+        << StringVersUtf8(C.Libelle) << " " << C.Supprimable;
+}
+
+// Every older size, hand-built, converts: the labels from their fixed room, the origin kept or
+// derived, the pillar (12 to 19) found, the teacher edition's order and display kept.
+TEST_F(MetaMatieresNiveauxStockes, LesAnciennesMetaMatieresSontConverties) {
+  const auto Lire = [](TBaseDorEssai& ABase, const TOctetsBloc& AOctets) {
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(ABase, u"METAMATIERE"), AOctets.Octets(), 1, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
+    const auto& Metas = *ABase.Xi().Table<TXiMetaMatiere>();
+    return Metas.Lire(Metas.NumeroDeIdent(7));
+  };
+  {  // below 11, raw and aligned: 92 bytes, 100 in the teacher edition
+    for (const bool Dastrel : {false, true}) {
+      TBaseDorEssai Base;
+      Base.Charger(PQV_VELTRAC, {10, 5}, Dastrel);
+      TOctetsBloc O;
+      ChaineCourteAnsi<50>(ChaineCourteAnsi<30>(O.C(7), u"Latin"), u"Langue ancienne").B(true).Octet(0).I(0x123456);
+      if (Dastrel) O.C(3).B(false).Octet(0).Octet(0).Octet(0);
+      EXPECT_EQ(O.Octets().size(), Dastrel ? 100u : 92u);
+      const TypeMetaMatiere M = Lire(Base, O);
+      EXPECT_EQ(M.Libelle, u"Latin");
+      EXPECT_EQ(M.LibelleLong, u"Langue ancienne");
+      EXPECT_EQ(M.OrigineCreation, OCMM_Pre_Latin);
+      EXPECT_EQ(M.CouleurMeta, 0x123456);
+      // the teacher edition's own order and display; elsewhere a new meta-subject's: last, shown
+      EXPECT_EQ(M.Ordre, Dastrel ? 3u : 0xFFFFFFFFu);
+      EXPECT_EQ(M.EstAffichee, !Dastrel);
+    }
+  }
+  {  // 11.x, field by field: 173 bytes, not deletable
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {11, 5});
+    TOctetsBloc O;
+    ChaineCourte<50>(ChaineCourte<30>(O.C(CanariArticle).C(7), u"Latin"), u"").B(false).I(5);
+    const TypeMetaMatiere M = Lire(Base, O);
+    EXPECT_EQ(M.OrigineCreation, OCMM_Utilisateur);
+    EXPECT_EQ(M.CouleurMeta, 5);
+  }
+  {  // 12 to 19: the origin stored, the pillar by its ident
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {19, 5});
+    TypePilierDeCompetence P{};
+    P.Ident = 90;
+    P.Code = u"MATH";
+    const Cardinal Pilier = Base.Xi().Table<TXiPilierDeCompetence>()->CreerArticleSansControle(P);
+    TOctetsBloc O;
+    ChaineCourte<50>(ChaineCourte<30>(O.C(CanariArticle).C(7).Octet(OCMM_Pre_SVT), u"SVT"), u"SCIENCES").I(9).C(90);
+    const TypeMetaMatiere M = Lire(Base, O);
+    EXPECT_EQ(M.OrigineCreation, OCMM_Pre_SVT);
+    EXPECT_EQ(M.LibelleLong, u"SCIENCES");
+    EXPECT_EQ(M.NumeroPilierDeCompetence, Pilier);
+  }
+  {  // the timetabling product 16 to 19: no pillar
+    TBaseDorEssai Base;
+    Base.Charger(PQV_KRT, {17});
+    TOctetsBloc O;
+    ChaineCourte<50>(ChaineCourte<30>(O.C(CanariArticle).C(7).Octet(OCMM_Pre_LV2), u"LV2"), u"ALLEMAND").I(1);
+    const TypeMetaMatiere M = Lire(Base, O);
+    EXPECT_EQ(M.OrigineCreation, OCMM_Pre_LV2);
+    EXPECT_EQ(M.NumeroPilierDeCompetence, 0u);
+  }
+}
+
+// The 29 built-in meta-subjects: made in order on an empty base, each in the pillar of its code
+// when there is one; a user's "EPS" adopted as row 6, even on a read-only base; nothing made at a
+// second pass nor on a read-only base.
+TEST_F(MetaMatieresNiveauxStockes, LesMetaMatieresPredefiniesSontTrouveesAdopteesOuCreees) {
+  struct TCas {
+    bool LectureSeule;
+    bool AvecEPS;
+  };
+  for (const TCas C : {TCas{false, false}, TCas{false, true}, TCas{true, true}, TCas{true, false}}) {
+    SCOPED_TRACE(testing::Message() << C.LectureSeule << " " << C.AvecEPS);
+    FServices->FCreations = 0;
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21});
+    TXiMetaMatiere& Metas = *Base.Xi().Table<TXiMetaMatiere>();
+    TypePilierDeCompetence P{};
+    P.Ident = 90;
+    P.Code = u"MATH";
+    const Cardinal Math = Base.Xi().Table<TXiPilierDeCompetence>()->CreerArticleSansControle(P);
+    Cardinal EPS = 0;
+    if (C.AvecEPS) {
+      TypeMetaMatiere M;
+      Metas.InitialiserContenu(M);
+      M.Ident = 50;
+      M.Libelle = u"EPS";
+      EPS = Metas.CreerArticleSansControle(M);
+    }
+    for (int Passage = 0; Passage < 2; ++Passage)
+      Base.Xi().InitialiserArticlesInitiaux(&TXiMetaMatiere::Classe(), C.LectureSeule);
+    if (C.AvecEPS) EXPECT_EQ(Metas.ChercherParOrigineCreation(OCMM_Pre_EPS), EPS);
+    if (C.LectureSeule) {
+      EXPECT_EQ(FServices->FCreations, 0);
+      EXPECT_EQ(Metas.NombreArticles(), C.AvecEPS ? 1u : 0u);
+      continue;
+    }
+    EXPECT_EQ(FServices->FCreations, C.AvecEPS ? 28 : 29);
+    ASSERT_EQ(Metas.NombreArticles(), 29u);
+    for (const TMetaMatierePredefinie& R : cMetaMatieresPredefinies) {
+      const Cardinal N = Metas.ChercherParOrigineCreation(R.Origine);
+      ASSERT_NE(N, 0u) << StringVersUtf8(R.Libelle);
+      const TypeMetaMatiere M = Metas.Lire(N);
+      EXPECT_EQ(M.Libelle, String(R.Libelle));
+      if (N == EPS) continue;
+      EXPECT_EQ(M.LibelleLong, String(R.LibelleLong));
+      EXPECT_EQ(M.NumeroPilierDeCompetence, String(R.CodePilier) == u"MATH" ? Math : 0u) << StringVersUtf8(R.Libelle);
+    }
+    // made in the rows' order: French first, the regional language's A2 level last
+    EXPECT_LT(Metas.Lire(Metas.ChercherParOrigineCreation(OCMM_Pre_Francais)).Ident,
+              Metas.Lire(Metas.ChercherParOrigineCreation(OCMM_Pre_NiveauA2EnLangueRegionale)).Ident);
+    EXPECT_FALSE(Metas.EstModifiable(Metas.ChercherParOrigineCreation(OCMM_Pre_LV1)));
+  }
+}
+
+// The origin of the older levels from their label, ignoring case, accents counting: the 2nde is
+// "2ND" there, so that a level labelled "2NDE" stays the user's.
+TEST_F(MetaMatieresNiveauxStockes, LOrigineDesAnciensNiveauxVientDeLeurLibelle) {
+  const std::pair<const char16_t*, TypeOrigineCreationNiveau> Cas[] = {
+      {u"6EME", OCN_Pre_6EME}, {u"3eme", OCN_Pre_3EME}, {u"2nd", OCN_Pre_2ND},   {u"2NDE", OCN_Utilisateur},
+      {u"1ère", OCN_Utilisateur}, {u"Terminale", OCN_Pre_TERMINALE}, {u"", OCN_Utilisateur}};
+  for (const auto& [Libelle, Origine] : Cas) EXPECT_EQ(OrigineNiveauAncien(Libelle), Origine) << StringVersUtf8(Libelle);
+}
+
+// Every older size, hand-built, converts: 276 bytes raw below 11, 540 at 11.x, 26 in the
+// timetabling product below 16 (no informative text), the four-byte origin below 21.
+TEST_F(MetaMatieresNiveauxStockes, LesAnciensNiveauxSontConvertis) {
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    TOctetsBloc Octets;
+    TypeOrigineCreationNiveau Origine;
+    const char16_t* Texte;
+  };
+  TOctetsBloc V10, V11, K15, D20;
+  ChaineCourteAnsi<255>(ChaineCourteAnsi<10>(V10.C(7), u"2nd").B(false), u"Lycée").B(true).Octet(0).Octet(0).Octet(0);
+  ChaineCourte<255>(ChaineCourte<10>(V11.C(CanariArticle).C(7), u"Terminale").B(true), u"Bac").B(true);
+  ChaineCourte<10>(K15.C(7), u"5EME");
+  D20.C(CanariArticle).C(7).Chaine(u"Seconde").C(0x300 + OCN_Pre_2ND).Chaine(u"Lycée").B(true);
+  const TCas Cas[] = {{PQV_VELTRAC, {10, 5}, V10, OCN_Pre_2ND, u"Lycée"},
+                      {PQV_VELTRAC, {11, 5}, V11, OCN_Pre_TERMINALE, u"Bac"},
+                      {PQV_KRT, {15}, K15, OCN_Pre_5EME, u""},
+                      {PQV_VELTRAC, {20}, D20, OCN_Pre_2ND, u"Lycée"}};
+  EXPECT_EQ(V10.Octets().size(), 276u);
+  EXPECT_EQ(K15.Octets().size(), 26u);
+  for (const TCas& C : Cas) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    SCOPED_TRACE(StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")));
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"NIVEAU"), C.Octets.Octets(), 1, Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
+    const auto& Niveaux = *Base.Xi().Table<TXiNiveau>();
+    ASSERT_NE(Niveaux.NumeroDeIdent(7), 0u);
+    const TypeNiveau N = Niveaux.Lire(Niveaux.NumeroDeIdent(7));
+    EXPECT_EQ(N.OrigineCreation, C.Origine);
+    EXPECT_EQ(N.TexteInformatif, String(C.Texte));
+    EXPECT_EQ(N.PublierTexteInformatif, C.Produit != PQV_KRT);
+  }
+}
+
+// The seven built-in levels: made on an empty base with their origins; a user's "2NDE" adopted
+// unless a level of origin 5 exists; nothing made at a second pass; on a read-only base nothing
+// made nor adopted, the level of the label recorded.
+TEST_F(MetaMatieresNiveauxStockes, LesNiveauxPredefinisSontTrouvesAdoptesOuCrees) {
+  struct TCas {
+    bool LectureSeule;
+    const char16_t* Utilisateur;  // a level there before, of the user's origin unless "2nd"
+  };
+  for (const TCas C : {TCas{false, nullptr}, TCas{false, u"2NDE"}, TCas{false, u"2nd"}, TCas{true, u"2NDE"}}) {
+    SCOPED_TRACE(testing::Message() << C.LectureSeule << " " << (C.Utilisateur ? StringVersUtf8(C.Utilisateur) : ""));
+    FServices->FCreations = 0;
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21});
+    TXiNiveau& Niveaux = *Base.Xi().Table<TXiNiveau>();
+    Cardinal Existant = 0;
+    if (C.Utilisateur) {
+      TypeNiveau N;
+      Niveaux.InitialiserContenu(N);
+      N.Ident = 50;
+      N.Libelle = C.Utilisateur;
+      N.OrigineCreation = OrigineNiveauAncien(N.Libelle);
+      Existant = Niveaux.CreerArticleSansControle(N);
+    }
+    for (int Passage = 0; Passage < 2; ++Passage)
+      Base.Xi().InitialiserArticlesInitiaux(&TXiNiveau::Classe(), C.LectureSeule);
+    if (C.LectureSeule) {
+      EXPECT_EQ(FServices->FCreations, 0);
+      EXPECT_EQ(Niveaux.NombreArticles(), 1u);
+      EXPECT_EQ(Niveaux.Lire(Existant).OrigineCreation, OCN_Utilisateur);
+      EXPECT_EQ(Niveaux.OrigineDeNiveau(Existant), OCN_Pre_2ND);
+      continue;
+    }
+    EXPECT_EQ(FServices->FCreations, C.Utilisateur ? 6 : 7);
+    ASSERT_EQ(Niveaux.NombreArticles(), 7u);
+    const char16_t* Libelles[] = {u"6EME", u"5EME", u"4EME", u"3EME", u"2NDE", u"1ERE", u"TERMINALE"};
+    for (Integer O = OCN_Pre_6EME; O <= OCN_Pre_TERMINALE; ++O) {
+      const Cardinal N = Niveaux.NiveauDOrigine(O);
+      ASSERT_NE(N, 0u) << O;
+      EXPECT_EQ(Niveaux.OrigineDeNiveau(N), O);
+      EXPECT_EQ(Niveaux.Lire(N).Libelle, O == OCN_Pre_2ND && C.Utilisateur ? String(C.Utilisateur) : String(Libelles[O - 1]));
+    }
+    if (Existant) EXPECT_EQ(Niveaux.Niveau2nde(), Existant);
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
