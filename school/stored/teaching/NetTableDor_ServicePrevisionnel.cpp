@@ -23,11 +23,6 @@ void FixerPere(const TNetXiDor& ATable, const TNet& ANet, TypeServicePrevisionne
   }
 }
 
-bool BaseEnLecture(const TNetXiDor& ATable) {
-  IInfosNetBase* Infos = ATable.GetInfosNetBase();
-  return Infos && ((Infos->GetEtats() >> EB_Lecture) & 1u) != 0;
-}
-
 // A father read without its father becomes its own father (written back to the table, no
 // command).
 void DevenirSonProprePere(TNetXiDor& ATable, Cardinal ANumero, const void* AXi) {
@@ -44,7 +39,7 @@ void DevenirSonProprePere(TNetXiDor& ATable, Cardinal ANumero, const void* AXi) 
 void TNetServicePrevisionnel::ConvertirNetEnXi(const TypeNetServicePrevisionnel& ANet, TypeServicePrevisionnel& AXi,
                                                TRef<IErreur>& AErreur, Integer AFlag) {
   CopierChampsNetEnXi(*this, ANet, AXi, AErreur);
-  FixerPere(*this, ANet, AXi, AErreur, AFlag == cGenreCreation && BaseEnLecture(*this));
+  FixerPere(*this, ANet, AXi, AErreur, AFlag == cGenreCreation && AEtatBase(EB_Lecture));
 }
 
 void TNetServicePrevisionnel::ConvertirXiEnNet(const TypeServicePrevisionnel& AXi, TypeNetServicePrevisionnel& ANet,
