@@ -205,7 +205,7 @@ inline Integer RemplirEcole(TBaseXiVlt& ABase, const TEcole& AEcole, bool AAvecE
   for (const auto& C : AEcole.Cours)
     Creer(Cours, [&](TypeCours& L) {
       L.NumeroMatiere = C.Matiere + 1, L.NumeroCoursPere = C.Pere, L.Place = C.Place, L.Duree = C.Duree;
-      L.Parente = C.Parente, L.Etat = C.Etat, L.DomaineCours = C.Domaine;
+      L.Parente = C.Parente, L.Etat = C.Etat, L.DomaineCours = L.DomainePotentiel = C.Domaine;
     });
   return Logins;
 }

@@ -16,9 +16,22 @@
 // indexed and filled columns only. The engine's pending index entries are merged inside the
 // timing window, as SQLite's indexes are complete after each statement. Times are the thread's processor time. Prints both times and
 // the ratio (tables / SQLite).
+//   (c) The teaching team of each of the 2,000 students over the year: the school's courses each
+//       linked to a teacher and a class over the course's weeks (one in five with a second
+//       teacher over the first half-year's weeks), each class with a principal teacher; the
+//       engine's EquipePedagogiqueDEleve without and with each teacher's time per subject, beside
+//       SQLite finding the same teacher sets (one query per student over his memberships, the
+//       membership's weeks computed by a function of the same arithmetic). Filling is outside the
+//       timing on both sides; every set is checked equal on both sides (count, sum, a hash).
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "bench/AideBancEcole.h"
+#include "school/tables/assessment/Requetes_EquipePedagogique.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/Type_MatiereDuree.h"
 
 using namespace qv;
 using namespace qv::banc;
@@ -328,6 +341,207 @@ TResultat MesurerSqlite(const TEcole& AEcole) {
   return R;
 }
 
+// ---- (c) Teaching teams.
+
+struct TLienEquipe {
+  Cardinal Cours;
+  TypeGenreRessource Genre;
+  Cardinal Ressource;
+  TypeDomaine Domaine;
+};
+
+// The course-resource links of the teams, in course order.
+std::vector<TLienEquipe> LiensEquipes(const TEcole& AEcole) {
+  std::mt19937 Alea(13);
+  const auto Tirage = [&Alea](Cardinal AMax) { return 1 + static_cast<Cardinal>(Alea() % AMax); };
+  TypeDomaine LPremierSemestre;
+  LPremierSemestre.InclureIntervalle(1, 26);
+  std::vector<TLienEquipe> R;
+  for (Cardinal N = 1; N <= AEcole.Cours.size(); ++N) {
+    const TypeDomaine D = AEcole.Cours[N - 1].Domaine;
+    R.push_back({N, Classe, Tirage(KClasses), D});
+    const Cardinal P = Tirage(KProfesseurs);
+    R.push_back({N, Professeur, P, D});
+    if (N % 5 == 0) R.push_back({N, Professeur, 1 + P % KProfesseurs, D * LPremierSemestre});
+  }
+  return R;
+}
+
+Cardinal ProfPrincipal(Cardinal AClasse) { return 1 + (AClasse * 7) % KProfesseurs; }
+
+struct TEquipes {
+  double SansDurees = 0, AvecDurees = 0, Sqlite = 0;
+  unsigned long long Nombre = 0, Somme = 0, Empreinte = 0;
+  double Durees = 0;
+  void Compter(Cardinal AEleve, Cardinal AProfesseur) {
+    ++Nombre;
+    Somme += AProfesseur;
+    Empreinte += (AEleve * 1000003ull + AProfesseur) * 0x9E3779B97F4A7C15ull;
+  }
+  bool MemesEnsembles(const TEquipes& B) const {
+    return Nombre == B.Nombre && Somme == B.Somme && Empreinte == B.Empreinte;
+  }
+};
+
+void PreparerAnneeEquipes(TBaseXiVlt& ABase) {
+  TypeValeursGrille V;
+  V.JoursOuvres = {true, true, true, true, true, false, false};
+  V.PremierJourSemaine = 2;
+  V.PlacesParSequence = 2;
+  V.SequencesParJour = 10;
+  V.DureeSequence = 1.0 / 24;
+  ABase.Parametres<TParametresGrille>()->Initialiser(V);
+  ABase.Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+}
+
+// The engine's side, twice: without and with durations. The first date of the year's first week
+// goes to SQLite's week function.
+TEquipes MesurerEquipesTables(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens,
+                              TDateTime& APremiereDateSemaine) {
+  auto Base = TBaseXi::Creer<TBaseXiVlt>(0);
+  CreerArticlesInitiaux(*Base);
+  PreparerAnneeEquipes(*Base);
+  TypeTransactionBaseXi Transaction;
+  TSetupBaseXi::DebuterTransactionTables(Base.get(), Transaction);
+  RemplirEcole(*Base, AEcole, true);
+  auto& Classes = *Base->Table<TXiClasse>();
+  for (Cardinal C = 1; C <= KClasses; ++C) {
+    TypeClasse L = Classes.Lire(C);
+    L.NumeroProfPrincipal = ProfPrincipal(C);
+    if (!Classes.Modifier(C, L)) Echec("tables : classe non modifiée");
+  }
+  auto& Liens = *Base->Table<TXiRelationCoursRessource>();
+  for (const TLienEquipe& L : ALiens)
+    Creer(Liens, [&](TypeRelationCoursRessource& E) {
+      E.NumeroCours = L.Cours, E.GenreRessource = L.Genre, E.NumeroRessource = L.Ressource, E.DomaineRelation = L.Domaine;
+    });
+  TSetupBaseXi::ValiderTransactionTables(Transaction);
+  CompleterIndex(*Base);
+  APremiereDateSemaine = Base->Parametres<TParametresAnnee>()->GetPremiereDateSemaine();
+
+  const auto& Requetes = *Base->Requetes<TRequetesEquipePedagogique>();
+  TEquipes R, LAvec;
+  double Debut = TempsProcesseur();
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E)
+    for (const Cardinal P :
+         Requetes.EquipePedagogiqueDEleve(E, DomaineAnneeComplete, nullptr, 0, false, true).GetTableau())
+      R.Compter(E, P);
+  R.SansDurees = TempsProcesseur() - Debut;
+  TListeMatiereDureeParRessource LDurees;
+  Debut = TempsProcesseur();
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+    LDurees.Vider();
+    for (const Cardinal P :
+         Requetes.EquipePedagogiqueDEleve(E, DomaineAnneeComplete, &LDurees, 0, true, true).GetTableau()) {
+      LAvec.Compter(E, P);
+      R.Durees += LDurees.DureePourLaRessource(P).FValeur;
+    }
+  }
+  R.AvecDurees = TempsProcesseur() - Debut;
+  if (!R.MemesEnsembles(LAvec)) Echec("tables : les équipes changent avec les durées");
+  if (R.Durees <= 0) Echec("tables : aucune durée");
+  return R;
+}
+
+// semaines(debut, fin): the weeks from that of debut to that of fin as the engine's 64-bit week
+// set (bit n for week n, weeks 1 to 52), the week of a date counted in whole days from the first
+// day of the year's first week.
+void FonctionSemaines(sqlite3_context* AContexte, int, sqlite3_value** AValeurs) {
+  const double P = *static_cast<const double*>(sqlite3_user_data(AContexte));
+  const auto Semaine = [P](double D) { return static_cast<long long>(std::floor((std::floor(D) - P) / 7)) + 1; };
+  const long long A = std::max(Semaine(sqlite3_value_double(AValeurs[0])), 1ll),
+                  B = std::min(Semaine(sqlite3_value_double(AValeurs[1])), 52ll);
+  unsigned long long M = 0;
+  for (long long S = A; S <= B; ++S) M |= 1ull << S;
+  sqlite3_result_int64(AContexte, static_cast<sqlite3_int64>(M));
+}
+
+void MesurerEquipesSqlite(const TEcole& AEcole, const std::vector<TLienEquipe>& ALiens, double APremiereDateSemaine,
+                          TEquipes& AResultat) {
+  sqlite3* Base = nullptr;
+  if (sqlite3_open(":memory:", &Base) != SQLITE_OK) Echec("SQLite : ouverture");
+  if (sqlite3_create_function(Base, "semaines", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, &APremiereDateSemaine,
+                              &FonctionSemaines, nullptr, nullptr) != SQLITE_OK)
+    Echec("SQLite : fonction");
+  for (const char* S : {
+           "CREATE TABLE classe(Numero INTEGER PRIMARY KEY, NumeroProfPrincipal, NumeroProfPrincipal2)",
+           "CREATE TABLE relation(Numero INTEGER PRIMARY KEY, GenreRessource, NumeroRessource, NumeroEleve, DateDebut, "
+           "DateFin)",
+           "CREATE INDEX relation_EleveRessourceFin ON relation(NumeroEleve, GenreRessource, NumeroRessource, DateFin)",
+           "CREATE TABLE cours(Numero INTEGER PRIMARY KEY, StatutCours, Parente)",
+           "CREATE TABLE lien(Numero INTEGER PRIMARY KEY, NumeroCours, GenreRessource, NumeroRessource, DomaineRelation)",
+           "CREATE INDEX lien_Ressource ON lien(GenreRessource, NumeroRessource, NumeroCours)",
+           "CREATE INDEX lien_Cours ON lien(NumeroCours, GenreRessource, NumeroRessource)",
+       })
+    Executer(Base, S);
+  Executer(Base, "BEGIN");
+  sqlite3_stmt* ClasseI = Preparer(Base, "INSERT INTO classe(Numero, NumeroProfPrincipal, NumeroProfPrincipal2) VALUES (?, ?, 0)");
+  for (Cardinal C = 1; C <= KClasses; ++C) {
+    sqlite3_bind_int64(ClasseI, 1, C);
+    sqlite3_bind_int64(ClasseI, 2, ProfPrincipal(C));
+    Etape(Base, ClasseI, SQLITE_DONE);
+  }
+  sqlite3_stmt* RelationI = Preparer(Base,
+      "INSERT INTO relation(GenreRessource, NumeroRessource, NumeroEleve, DateDebut, DateFin) VALUES (?, ?, ?, ?, ?)");
+  for (const auto& Rel : AEcole.Relations) {
+    sqlite3_bind_int(RelationI, 1, Classe);
+    sqlite3_bind_int64(RelationI, 2, Rel.Classe);
+    sqlite3_bind_int64(RelationI, 3, Rel.Eleve);
+    sqlite3_bind_double(RelationI, 4, Rel.Debut);
+    sqlite3_bind_double(RelationI, 5, Rel.Fin);
+    Etape(Base, RelationI, SQLITE_DONE);
+  }
+  sqlite3_stmt* CoursI = Preparer(Base, "INSERT INTO cours(StatutCours, Parente) VALUES (?, ?)");
+  for (const auto& C : AEcole.Cours) {
+    sqlite3_bind_int(CoursI, 1, EnseignementNormal);
+    sqlite3_bind_int(CoursI, 2, C.Parente);
+    Etape(Base, CoursI, SQLITE_DONE);
+  }
+  sqlite3_stmt* LienI = Preparer(Base,
+      "INSERT INTO lien(NumeroCours, GenreRessource, NumeroRessource, DomaineRelation) VALUES (?, ?, ?, ?)");
+  for (const TLienEquipe& L : ALiens) {
+    sqlite3_bind_int64(LienI, 1, L.Cours);
+    sqlite3_bind_int(LienI, 2, L.Genre);
+    sqlite3_bind_int64(LienI, 3, L.Ressource);
+    sqlite3_bind_int64(LienI, 4, static_cast<sqlite3_int64>(L.Domaine.ValeurMasquee()));
+    Etape(Base, LienI, SQLITE_DONE);
+  }
+  Executer(Base, "COMMIT");
+  for (sqlite3_stmt* S : {ClasseI, RelationI, CoursI, LienI}) sqlite3_finalize(S);
+
+  // ?1 student, ?2 and ?3 the year's first and last dates, ?4 the class genre, ?5 the normal
+  // status, ?6 the father kinship, ?7 the teacher genre.
+  sqlite3_stmt* Equipe = Preparer(Base,
+      "WITH m(classe, w) AS (SELECT NumeroRessource, semaines(max(DateDebut, ?2), min(DateFin, ?3)) FROM relation "
+      "WHERE NumeroEleve = ?1 AND GenreRessource = ?4 AND DateDebut <= ?3 AND DateFin >= ?2) "
+      "SELECT t.NumeroRessource FROM m JOIN lien c ON c.GenreRessource = ?4 AND c.NumeroRessource = m.classe "
+      "AND (c.DomaineRelation & m.w) <> 0 JOIN cours k ON k.Numero = c.NumeroCours AND k.StatutCours = ?5 "
+      "AND k.Parente <> ?6 JOIN lien t ON t.NumeroCours = c.NumeroCours AND t.GenreRessource = ?7 "
+      "AND (t.DomaineRelation & c.DomaineRelation & m.w) <> 0 "
+      "UNION SELECT l.NumeroProfPrincipal FROM m JOIN classe l ON l.Numero = m.classe WHERE l.NumeroProfPrincipal <> 0 "
+      "UNION SELECT l.NumeroProfPrincipal2 FROM m JOIN classe l ON l.Numero = m.classe WHERE l.NumeroProfPrincipal2 <> 0 "
+      "ORDER BY 1");
+  sqlite3_bind_double(Equipe, 2, EncodeDate(2026, 9, 1));
+  sqlite3_bind_double(Equipe, 3, EncodeDate(2027, 6, 30));
+  sqlite3_bind_int(Equipe, 4, Classe);
+  sqlite3_bind_int(Equipe, 5, EnseignementNormal);
+  sqlite3_bind_int(Equipe, 6, CoursPere);
+  sqlite3_bind_int(Equipe, 7, Professeur);
+  TEquipes R;
+  const double Debut = TempsProcesseur();
+  for (Cardinal E = 1; E <= AEcole.Eleves.size(); ++E) {
+    sqlite3_bind_int64(Equipe, 1, E);
+    while (sqlite3_step(Equipe) == SQLITE_ROW) R.Compter(E, static_cast<Cardinal>(sqlite3_column_int64(Equipe, 0)));
+    sqlite3_reset(Equipe);
+  }
+  AResultat.Sqlite = TempsProcesseur() - Debut;
+  sqlite3_finalize(Equipe);
+  sqlite3_close(Base);
+  if (!AResultat.MemesEnsembles(R))
+    Echec("les deux moteurs n'ont pas trouvé les mêmes équipes : " + std::to_string(AResultat.Nombre) + "/" +
+          std::to_string(R.Nombre) + " " + std::to_string(AResultat.Somme) + "/" + std::to_string(R.Somme));
+}
+
 }  // namespace
 
 int main() {
@@ -347,5 +561,13 @@ int main() {
   Ligne("(a) school filled, references checked, 1 transaction, commit", Xi.Remplissage, Sql.Remplissage);
   Ligne("(b) students of each class on a date, courses of each subject,", Xi.Requetes, Sql.Requetes);
   std::printf("    real place of every course\n");
+  const std::vector<TLienEquipe> LLiens = LiensEquipes(E);
+  TDateTime LPremiereDateSemaine = 0;
+  TEquipes LEquipes = MesurerEquipesTables(E, LLiens, LPremiereDateSemaine);
+  MesurerEquipesSqlite(E, LLiens, LPremiereDateSemaine, LEquipes);
+  Ligne("(c) teaching team of each student over the year", LEquipes.SansDurees, LEquipes.Sqlite);
+  Ligne("    the same with each teacher's time per subject", LEquipes.AvecDurees, LEquipes.Sqlite);
+  std::printf("    %llu teachers in %zu teams (%.1f a student)\n", LEquipes.Nombre, E.Eleves.size(),
+              double(LEquipes.Nombre) / double(E.Eleves.size()));
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "school/stored/core/ChampsStockesDor.h"
+#include "school/stored/teaching/DisciplinesKRT.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -60,11 +61,7 @@ void TNetMatiereKRTAvant1600::ConvertirNetEnXi(const TypeNetMatiereKRTAvant1600&
   ChampNetEnXi(ANet.Libelle, AXi.Libelle);
   AXi.CouleurMatiere = ANet.CouleurMatiere;
   AXi.EffectifParGroupe = ANet.EffectifParGroupe;
-  const Cardinal Discipline =
-      IdentVersNumero<TXiDiscipline>(ANet.IdentDiscipline, true, AErreur, u"IdentDiscipline", ANet.Ident);
-  const auto* Disciplines = TableDeBase<TXiDiscipline>();
-  if (Disciplines && Discipline != Disciplines->DisciplineSansNom())
-    AXi.NumeroDiscipline = Discipline;
+  AXi.NumeroDiscipline = DisciplineKRTAvant1600(*this, ANet.IdentDiscipline, true, AErreur, ANet.Ident);
 }
 
 // The subject with empty label and code: found, else (not on a read-only base) created silver

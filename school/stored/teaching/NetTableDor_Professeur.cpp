@@ -7,6 +7,7 @@
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/teaching/ConvertisseursProfesseurs.h"
+#include "school/stored/teaching/DisciplinesKRT.h"
 #include "store/ExceptionsNet.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
@@ -189,9 +190,7 @@ void TNetProfesseurKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurKRTAvan
   ChampNetEnXi(N.LieuNaissance, Lieu);
   X.NumeroVilleNaissance = ChercherOuCreerVilleDeNaissance(GetBaseXi(), Lieu);
   X.NumeroCivilite = CiviliteRenseignee(*this, IdentVersNumero<TXiCivilite>(N.IdentCivilite, false, E));
-  const Cardinal Discipline = IdentVersNumero<TXiDiscipline>(N.IdentDiscipline, true, E, u"IdentDiscipline", N.Ident);
-  if (const auto* Disciplines = TableDeBase<TXiDiscipline>(); Disciplines && Discipline != Disciplines->DisciplineSansNom())
-    X.NumeroDiscipline = Discipline;
+  X.NumeroDiscipline = DisciplineKRTAvant1600(*this, N.IdentDiscipline, true, E, N.Ident);
   X.NumeroMatierePref = MatierePreferee(*this, N.IdentMatierePref);
   if (const auto* Autorisations = TableDeBase<TXiAutorisationProfesseur>())
     X.NumeroAutorisation = Autorisations->GetProfilPredefini1();

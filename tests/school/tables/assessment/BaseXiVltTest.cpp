@@ -65,6 +65,7 @@
 #include "school/tables/timetable/Requetes_Cours.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/Requetes_CoursDeRessource.h"
+#include "school/tables/assessment/Requetes_EquipePedagogique.h"
 #include "school/tables/timetable/Requetes_PartiesDeClasse.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/timetable/Requetes_RelationMatiereMEF.h"

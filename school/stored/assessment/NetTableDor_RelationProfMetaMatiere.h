@@ -1,0 +1,11 @@
+// The stored layouts of the teachers' figures per meta-subject and level (stored name
+// "RELATIONPROFMETAMATIERE", table TXiRelationProfMetaMatiere), written by the build from
+// school/tables/assessment/TableDor_RelationProfMetaMatiere.schema: TNetRelationProfMetaMatiere 32
+// bytes, file ".RPM" in bases kept one file per table; this product's bases before 11:
+// TNetRelationProfMetaMatiereVLTAvant11_0_0, the same 32 bytes, read only. The table appears at
+// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version of the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_RelationProfMetaMatiere.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_RelationProfMetaMatiere.schema.h"

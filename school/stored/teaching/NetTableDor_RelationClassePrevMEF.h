@@ -1,0 +1,10 @@
+// The stored layouts of the MEFs of next year's forecast classes (stored name
+// "RELATIONCLASSEPREVMEF", table TXiRelationClassePrevMEF, always in the single file), written by
+// the build from school/tables/timetable/TableDor_RelationClassePrevMEF.schema:
+// TNetRelationClassePrevMef 16 bytes. The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC
+// bases, in every version of the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationClassePrevMEF.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationClassePrevMEF.schema.h"

@@ -1,0 +1,9 @@
+// The stored layouts of the teachers' AHE entries (stored name "RELATIONPROFAHE", table
+// TXiRelationProfAHE), written by the build from
+// school/tables/timetable/TableDor_RelationProfAHE.schema: TNetRelationProfAHE 20 bytes. The table
+// appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationProfAHE.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationProfAHE.schema.h"

@@ -1,0 +1,10 @@
+// The stored layouts of the pairs of incompatible teachers (stored name
+// "RELATIONPROFSINCOMPATIBLES", table TXiRelationProfsIncompatibles), written by the build from
+// school/tables/timetable/TableDor_RelationProfsIncompatibles.schema:
+// TNetRelationProfsIncompatibles 12 bytes. The table appears at 20.0.0.0 in PQV_DORVAN and
+// PQV_VELTRAC bases, in every version of the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationProfsIncompatibles.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationProfsIncompatibles.schema.h"

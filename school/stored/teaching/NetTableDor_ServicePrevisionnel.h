@@ -1,0 +1,12 @@
+// The stored layouts of next year's forecast services (stored name "SERVICEPREVISIONNEL", table
+// TXiServicePrevisionnel, always in the single file), written by the build from
+// school/tables/timetable/TableDor_ServicePrevisionnel.schema: TNetServicePrevisionnel 65 bytes;
+// the timetabling product's bases before 16: TNetServicePrevisionnelKRTAvant1600, 73 bytes, read
+// only (a group count and a modality not read, the discipline required, the one without name read
+// as none). The table appears at 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version of
+// the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_ServicePrevisionnel.schema.h"

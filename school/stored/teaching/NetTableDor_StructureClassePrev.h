@@ -1,0 +1,11 @@
+// The stored layouts of next year's class structures (stored name "STRUCTURECLASSEPREV", table
+// TXiStructureClassePrev, always in the single file), written by the build from
+// school/tables/timetable/TableDor_StructureClassePrev.schema: TNetStructureClassePrev 17 bytes;
+// the timetabling product's bases before 16: TNetStructureClassePrevKRTAvant1600, 17 bytes, read
+// only, the discipline without name read as none. The table appears at 20.0.0.0 in PQV_DORVAN
+// bases, at 12.0.0.0 in PQV_VELTRAC bases, in every version of the others.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_StructureClassePrev.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_StructureClassePrev.schema.h"

@@ -1,0 +1,255 @@
+// Next year's forecast tables stored: the layout each base gets, the forecast services written to
+// a base file and read back with their father-son structure rebuilt from the stored links, a
+// replayed change keeping its stored flag, and the older and faulty records.
+#include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "school/stored/teaching/NetTableDor_RelationClassePrevMEF.h"
+#include "school/stored/teaching/NetTableDor_RelationDisciplineStructurePRV.h"
+#include "school/stored/teaching/NetTableDor_RelationProfesseurPrevisionnel.h"
+#include "school/stored/teaching/NetTableDor_RelationServicesPrevisionnels.h"
+#include "school/stored/teaching/NetTableDor_RelationStructureServiceClassePrev.h"
+#include "school/stored/teaching/NetTableDor_ServicePrevisionnel.h"
+#include "school/stored/teaching/NetTableDor_StructureClassePrev.h"
+#include "school/stored/teaching/NetTableDor_StructurePRV.h"
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
+#include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/timetable/TableDor_StructureClassePrev.h"
+#include "school/tables/timetable/TableDor_StructurePRV.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class PrevisionnelStocke : public StoreTest {
+ protected:
+  template <class TTable, class F>
+  static Cardinal Article(TBaseDorEssai& ABase, Cardinal AIdent, F&& AFixer) {
+    typename TTable::TEnregistrement L{};
+    ABase.Xi().Table<TTable>()->InitialiserContenu(L);
+    L.Ident = AIdent;
+    AFixer(L);
+    const Cardinal N = ABase.Xi().Table<TTable>()->CreerArticleSansControle(L);
+    EXPECT_NE(N, 0u);
+    return N;
+  }
+  // A forecast class and a subject the services name.
+  static void ClasseEtMatiere(TBaseDorEssai& ABase) {
+    Article<TXiClassePrev>(ABase, 7, [](TypeClassePrev& C) { C.Nom = u"1S"; });
+    Article<TXiMatiere>(ABase, 8, [](TypeMatiere& M) { M.Code = M.Libelle = u"MATHS"; });
+  }
+  static Cardinal Service(TBaseDorEssai& ABase, Cardinal AIdent, Cardinal APere, bool AEstPere, bool ARegroupement,
+                          Cardinal AFils) {
+    auto& Services = *ABase.Xi().Table<TXiServicePrevisionnel>();
+    const Cardinal N = Article<TXiServicePrevisionnel>(ABase, AIdent, [&](TypeServicePrevisionnel& S) {
+      S.EstPere = AEstPere;
+      S.EstRegroupement = ARegroupement;
+      S.NombreDeFils = AFils;
+      S.NumeroClassePrev = ABase.Xi().Table<TXiClassePrev>()->NumeroDeIdent(7);
+      S.NumeroMatiere = ABase.Xi().Table<TXiMatiere>()->NumeroDeIdent(8);
+      S.NumeroServicePere = Services.NumeroDeIdent(APere);
+      S.Effectif = 25;
+      S.DureeClasse = TypeDuree{1.5 / 24};
+      S.ModaliteDElection = Normale;
+      S.CreationManuelle = true;
+    });
+    if (APere == AIdent) {
+      TypeServicePrevisionnel S = Services.Lire(N);
+      S.NumeroServicePere = N;
+      Services.ModifierArticleSansControle(N, S);
+    }
+    return N;
+  }
+  static void Lien(TBaseDorEssai& ABase, Cardinal AIdent, Cardinal APere, Cardinal AFils) {
+    const auto& Services = *ABase.Xi().Table<TXiServicePrevisionnel>();
+    Article<TXiRelationServicesPrevisionnels>(ABase, AIdent, [&](TypeRelationServicesPrevisionnels& L) {
+      L.NumeroServicePere = Services.NumeroDeIdent(APere);
+      L.NumeroServiceFils = Services.NumeroDeIdent(AFils);
+    });
+  }
+  // The 65 bytes of a service of forecast class 7 and subject 8.
+  static TBytes OctetsService(Cardinal AIdent, bool AEstPere, bool ARegroupement, Cardinal AFils, Cardinal APere) {
+    TOctetsBloc O;
+    O.C(CanariArticle).C(AIdent).B(AEstPere).B(ARegroupement).B(false).C(AFils).C(0).C(0).C(7).C(8).C(APere).C(25);
+    O.D(1.5 / 24).D(0).D(0).C(0).Octet(Normale).B(true);
+    return O.Octets();
+  }
+};
+
+TEST_F(PrevisionnelStocke, LayoutSelonLaTableLeGenreEtLaVersion) {
+  EXPECT_EQ(InfoType<TypeNetServicePrevisionnel>()->FTailleStockee, 65);
+  EXPECT_EQ(InfoType<TypeNetServicePrevisionnelKRTAvant1600>()->FTailleStockee, 73);
+  EXPECT_EQ(InfoType<TypeNetRelationServicesPrevisionnels>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetStructureClassePrev>()->FTailleStockee, 17);
+  EXPECT_EQ(InfoType<TypeNetStructureClassePrevKRTAvant1600>()->FTailleStockee, 17);
+  EXPECT_EQ(InfoType<TypeNetStructurePRV>()->FTailleStockee, 46);
+  EXPECT_EQ(InfoType<TypeNetStructurePRVKRTAvant1600>()->FTailleStockee, 46);
+  EXPECT_EQ(InfoType<TypeNetRelationDisciplineStructurePRV>()->FTailleStockee, 17);
+  EXPECT_EQ(InfoType<TypeNetRelationDisciplineStructurePRVKRTAvant1600>()->FTailleStockee, 21);
+  EXPECT_EQ(InfoType<TypeNetRelationClassePrevMef>()->FTailleStockee, 16);
+  EXPECT_EQ(InfoType<TypeNetRelationStructureServiceClassePrev>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetRelationProfesseurPrevisionnel>()->FTailleStockee, 12);
+  const TypeProduitQuorvale K = PQV_KRT, V = PQV_VELTRAC, D = PQV_DORVAN;
+  VerifierLayouts({
+      // This product at 12.x: the class structures only.
+      {u"STRUCTURECLASSEPREV", V, {11, 9}, u""},
+      {u"STRUCTURECLASSEPREV", V, {12, 0, 0, 0}, u"TNetStructureClassePrev"},
+      {u"SERVICEPREVISIONNEL", V, {12, 0, 0, 0}, u""},
+      {u"STRUCTUREPRV", V, {19, 9}, u""},
+      {u"RELATIONPROFESSEURPREVISIONNEL", V, {12, 0, 0, 0}, u""},
+      {u"SERVICEPREVISIONNEL", V, {20, 0, 0, 0}, u"TNetServicePrevisionnel"},
+      // The shared format has none below 20.
+      {u"STRUCTURECLASSEPREV", D, {19}, u""},
+      {u"RELATIONSERVICESPREVISIONNELS", D, {19}, u""},
+      {u"RELATIONSERVICESPREVISIONNELS", D, {20, 0, 0, 0}, u"TNetRelationServicesPrevisionnels"},
+      // The timetabling product: all eight, the older layouts below 16.
+      {u"SERVICEPREVISIONNEL", K, {15, 9}, u"TNetServicePrevisionnelKRTAvant1600"},
+      {u"SERVICEPREVISIONNEL", K, {16, 0, 0, 0}, u"TNetServicePrevisionnel"},
+      {u"RELATIONSERVICESPREVISIONNELS", K, {15, 9}, u"TNetRelationServicesPrevisionnels"},
+      {u"STRUCTURECLASSEPREV", K, {15, 9}, u"TNetStructureClassePrevKRTAvant1600"},
+      {u"STRUCTUREPRV", K, {15, 9}, u"TNetStructurePRVKRTAvant1600"},
+      {u"STRUCTUREPRV", K, {16, 0, 0, 0}, u"TNetStructurePRV"},
+      {u"RELATIONDISCIPLINESTRUCTUREPRV", K, {15, 9}, u"TNetRelationDisciplineStructurePRVKRTAvant1600"},
+      {u"RELATIONCLASSEPREVMEF", K, {15, 9}, u"TNetRelationClassePrevMef"},
+      {u"RELATIONSTRUCTURESERVICECLASSEPREV", K, {15, 9}, u"TNetRelationStructureServiceClassePrev"},
+      {u"RELATIONPROFESSEURPREVISIONNEL", K, {15, 9}, u"TNetRelationProfesseurPrevisionnel"},
+      {u"RELATIONPROFESSEURPREVISIONNEL", PQV_ZQ, {9}, u"TNetRelationProfesseurPrevisionnel"},
+  });
+}
+
+TEST_F(PrevisionnelStocke, LesPeresDesServicesSeReconstruisentALaRelecture) {
+  const String Fichier = FDossier.Fichier("prev.vlt");
+  {
+    TBaseDorEssai Base;
+    Base.Creer(Fichier);
+    ClasseEtMatiere(Base);
+    Service(Base, 101, 101, true, true, 1);     // A: a grouping, its own father
+    Service(Base, 102, 101, false, false, 0);   // B: son of a grouping
+    Service(Base, 103, 103, true, false, 2);    // D: a plain father
+    Service(Base, 104, 103, false, false, 2);   // C: son of D with two sons
+    Service(Base, 105, 103, true, false, 0);    // E: son of D without sons, stored a father
+    Service(Base, 106, 101, false, false, 0);   // F: named by no link
+    Lien(Base, 201, 101, 102);
+    Lien(Base, 202, 103, 104);
+    Lien(Base, 203, 103, 105);
+    Base.Enregistrer();
+  }
+  TBaseDorEssai Relue;
+  Relue.Ouvrir(Fichier);
+  const auto& Services = *Relue.Xi().Table<TXiServicePrevisionnel>();
+  const auto N = [&](Cardinal AIdent) { return Services.NumeroDeIdent(AIdent); };
+  struct Cas {
+    Cardinal Ident, Pere;
+    bool EstPere;
+  };
+  for (const Cas& X : {Cas{101, 101, true}, Cas{102, 101, true}, Cas{103, 103, true}, Cas{104, 103, true},
+                       Cas{105, 103, false}, Cas{106, 106, true}}) {
+    const TypeServicePrevisionnel S = Services.Lire(N(X.Ident));
+    EXPECT_EQ(S.NumeroServicePere, N(X.Pere)) << X.Ident;
+    EXPECT_EQ(S.EstPere, X.EstPere) << X.Ident;
+  }
+  // Written back in the current layout: the father as its ident, the flag as held.
+  TNetXi& Stockee = StockeeDe(Relue, u"SERVICEPREVISIONNEL");
+  EXPECT_EQ(EcrireArticle(Stockee, N(101)), OctetsService(101, true, true, 1, 101));
+  EXPECT_EQ(EcrireArticle(Stockee, N(105)), OctetsService(105, false, false, 0, 103));
+  TOctetsBloc Lien;
+  Lien.C(CanariArticle).C(202).C(103).C(104);
+  TNetXi& Liens = StockeeDe(Relue, u"RELATIONSERVICESPREVISIONNELS");
+  EXPECT_EQ(EcrireArticle(Liens, Liens.GetTable()->NumeroDeIdent(202)), Lien.Octets());
+}
+
+TEST_F(PrevisionnelStocke, UnChangementRejoueGardeSonPereEtSonDrapeau) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  ClasseEtMatiere(Base);
+  Service(Base, 101, 101, true, false, 0);
+  const Cardinal B = Service(Base, 102, 102, true, false, 0);
+  TNetXi& Stockee = StockeeDe(Base, u"SERVICEPREVISIONNEL");
+  // B's change: a father (a flag no link would give him) under A.
+  auto& Net = *static_cast<TypeNetServicePrevisionnel*>(Stockee.Conteneur()->FAdresseValeur);
+  Net = TypeNetServicePrevisionnel{};
+  Net.Ident = 102;
+  Net.EstPere = true;
+  Net.IdentClassePrev = 7;
+  Net.IdentMatiere = 8;
+  Net.IdentServicePere = 101;
+  TRef<IErreur> Erreur;
+  Stockee.AppliquerModification(Stockee.Conteneur(), cGenreModification, 102, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  const TypeServicePrevisionnel S = Base.Xi().Table<TXiServicePrevisionnel>()->Lire(B);
+  EXPECT_EQ(S.NumeroServicePere, Base.Xi().Table<TXiServicePrevisionnel>()->NumeroDeIdent(101));
+  EXPECT_TRUE(S.EstPere);
+}
+
+TEST_F(PrevisionnelStocke, EnregistrementsAnciensEtFautifs) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_KRT, {15});
+  ClasseEtMatiere(Base);
+  const Cardinal SansNom = Article<TXiDiscipline>(Base, 30, [](TypeDiscipline&) {});
+  const Cardinal Lettres = Article<TXiDiscipline>(Base, 31, [](TypeDiscipline& D) { D.Nom = u"LETTRES"; });
+  ASSERT_EQ(Base.Xi().Table<TXiDiscipline>()->DisciplineSansNom(), SansNom);
+  // A service of the timetabling product before 16 (73 bytes): the discipline required, the one
+  // without name read as none; a father of his own whatever was stored.
+  const auto ServiceAncien = [](Cardinal AIdent, Cardinal ADiscipline) {
+    TOctetsBloc O;
+    O.C(AIdent).B(false).B(false).B(false).C(0).C(0).C(3).C(ADiscipline).C(7).C(8).C(99).C(55).C(25);
+    O.D(0).D(0).D(0).C(0).Octet(Normale).B(false);
+    return O.Octets();
+  };
+  struct Cas {
+    const char16_t* Table;
+    TBytes Octets;
+    Cardinal Ident, Discipline;
+    bool Erreur;
+  };
+  Article<TXiStructurePRV>(Base, 60, [](TypeStructurePRV&) {});
+  const Cas LCas[] = {
+      {u"SERVICEPREVISIONNEL", ServiceAncien(41, 30), 41, 0, false},
+      {u"SERVICEPREVISIONNEL", ServiceAncien(42, 31), 42, Lettres, false},
+      {u"SERVICEPREVISIONNEL", ServiceAncien(43, 0), 43, 0, true},
+      {u"STRUCTURECLASSEPREV", TOctetsBloc().C(51).C(30).I(-1).Octet(0).C(4).Octets(), 51, 0, false},
+      {u"STRUCTURECLASSEPREV", TOctetsBloc().C(52).C(0).I(-1).Octet(0).C(4).Octets(), 52, 0, false},
+      {u"RELATIONDISCIPLINESTRUCTUREPRV", TOctetsBloc().C(71).C(60).C(1).C(30).C(7).Octet(0).Octets(), 71, 0, false},
+      {u"RELATIONDISCIPLINESTRUCTUREPRV", TOctetsBloc().C(72).C(60).C(2).C(31).C(7).Octet(0).Octets(), 72, Lettres,
+       false},
+  };
+  for (const Cas& X : LCas) {
+    SCOPED_TRACE(StringVersUtf8(X.Table) + " " + std::to_string(X.Ident));
+    TRef<IErreur> Erreur;
+    TNetXi& T = StockeeDe(Base, X.Table);
+    LireArticles(T, X.Octets, 1, Erreur);
+    EXPECT_EQ(bool(Erreur), X.Erreur);
+    const Cardinal N = T.GetTable()->NumeroDeIdent(X.Ident);
+    ASSERT_NE(N, 0u);
+    if (std::u16string_view(X.Table) == u"SERVICEPREVISIONNEL") {
+      const TypeServicePrevisionnel S = Base.Xi().Table<TXiServicePrevisionnel>()->Lire(N);
+      EXPECT_EQ(S.NumeroDiscipline, X.Discipline);
+      EXPECT_EQ(S.NumeroServicePere, N);
+      EXPECT_TRUE(S.EstPere);
+    } else if (std::u16string_view(X.Table) == u"STRUCTURECLASSEPREV") {
+      EXPECT_EQ(Base.Xi().Table<TXiStructureClassePrev>()->Lire(N).NumeroDiscipline, X.Discipline);
+    } else {
+      EXPECT_EQ(Base.Xi().Table<TXiRelationDisciplineStructurePRV>()->Lire(N).NumeroDiscipline, X.Discipline);
+    }
+  }
+  // A forecast structure of the current layout needs its sub-subject (this product at 21).
+  TBaseDorEssai Courante;
+  Courante.Charger(PQV_VELTRAC, {21, 0, 0, 15});
+  ClasseEtMatiere(Courante);
+  Article<TXiPonderation>(Courante, 9, [](TypePonderation& P) { P.Numerateur = P.Denominateur = 1; });
+  for (const Cardinal SousMatiere : {8u, 0u}) {
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Courante, u"STRUCTUREPRV"),
+                 TOctetsBloc().C(CanariArticle).C(61 + SousMatiere).C(0).C(8).C(SousMatiere).C(0).C(9).D(0).C(0).C(0)
+                     .C(0).Octet(0).Octet(0).Octets(),
+                 1, Erreur);
+    EXPECT_EQ(bool(Erreur), SousMatiere == 0) << SousMatiere;
+  }
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
