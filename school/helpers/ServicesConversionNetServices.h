@@ -70,6 +70,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                            TypeOrigineCreationInfoMedicale AOrigine) override;
   Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) override;
+  // The course-resource links' service only records: the table's checked creation. A room label
+  // names the room of that exact name, created with the table's defaults when there is none.
+  Cardinal CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours, Cardinal ARessource,
+                                       TypeGenreRessource AGenre) override;
+  void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;
+  // Through the base's label-by-week service.
+  void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.
