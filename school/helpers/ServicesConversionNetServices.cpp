@@ -249,14 +249,7 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
   return Numero;
 }
 
-Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  TXiClassePrev* Table = ABase ? ABase->ChercherTable<TXiClassePrev>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TXiClassePrev::Classe().NomClasse()));
-  TypeClassePrev Classe{};
-  Table->InitialiserContenu(Classe);
-  Classe.Nom = ANom;
-  return Table->Creer(Classe);
-}
+
 
 namespace {
 
@@ -268,6 +261,14 @@ TTable& TableExistante(TBaseXi* ABase) {
 }
 
 }  // namespace
+
+Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
+  auto& Table = TableExistante<TXiClassePrev>(ABase);
+  TypeClassePrev Classe{};
+  Table.InitialiserContenu(Classe);
+  Classe.Nom = ANom;
+  return Table.Creer(Classe);
+}
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
                                                                     Cardinal ARessource, TypeGenreRessource AGenre) {

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <optional>
 
-#include "tests/support/school/stored/core/AideBaseDor.h"
-#include "tests/support/core/serial/AideSerialisation.h"
+#include "AideLectureStockee.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
@@ -23,34 +22,14 @@ namespace qv {
 namespace test {
 namespace annulations_stockees {
 
-struct TNetXiLectureAnnulations : TNetXi {
-  using TNetXi::LireArticle;
-};
-
 constexpr Cardinal cCours = 100, cAbsence = 200, cProfesseur = 300;
 
 // The council labels asked while an older base is read; every other conversion raises.
-class TServicesConversionEtiquettes : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+class TServicesConversionEtiquettes : public TServicesConversionNonAttendus {
  public:
-  TServicesConversionEtiquettes() : TObjetInterfacable(true) {}
   void EtiqueterCoursPourConseilSiPasDeja(TBaseXi*, Cardinal ACours, const TypeDomaine& ADomaine) override {
     FEtiquetages.push_back({ACours, ADomaine});
   }
-  [[noreturn]] static Cardinal NonAttendu() { throw Exception(u"non attendu"); }
-  Cardinal CreerCoordonnees(TBaseXi*, const TypeCoordonnees&) override { NonAttendu(); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override { NonAttendu(); }
-  Cardinal CreerAuthentifiant(TBaseXi*, const TypeAuthentifiant&) override { NonAttendu(); }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { NonAttendu(); }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override { NonAttendu(); }
-  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal, bool) override { NonAttendu(); }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { NonAttendu(); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { NonAttendu(); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override { NonAttendu(); }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override { NonAttendu(); }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { NonAttendu(); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { NonAttendu(); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { NonAttendu(); }
 
   std::vector<std::pair<Cardinal, TypeDomaine>> FEtiquetages;
 };
@@ -75,40 +54,6 @@ class AnnulationsCoursStockees : public StoreTest {
   static Cardinal Numero(TBaseDorEssai& ABase, Cardinal AIdent) {
     return ABase.Xi().Table<TTable>()->NumeroDeIdent(AIdent);
   }
-  // A stored record's bytes, field after field as laid out (an aligned layout's trailing padding
-  // zero), after the article's marker when the base reads field by field. The layouts below hold
-  // no string: both forms have the same bytes.
-  template <class TNet>
-  static TBytes Octets(const TNet& ANet, bool AChampParChamp) {
-    TOctets O;
-    if (AChampParChamp) O.Entier(CanariArticle);
-    const size_t Debut = O.Taille();
-    auto Ajouter = [&](const auto& AChamp) {
-      const auto* P = reinterpret_cast<const Byte*>(&AChamp);
-      O.FOctets.insert(O.FOctets.end(), P, P + sizeof(AChamp));
-    };
-    VisiterChampsNet(ANet, Ajouter);
-    O.Zeros(static_cast<size_t>(InfoType<TNet>()->FTailleStockee) - (O.Taille() - Debut));
-    return O.FOctets;
-  }
-  static std::optional<TypeAnnulationCours> Lire(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
-    TNetXi* Net = ABase.Net().TrouverNetXi(u"ANNULATIONCOURS");
-    if (!Net) throw Exception(u"no stored cancellations");
-    const auto Formatter = essai::Lecteur(AOctets);
-    TypeAnnulationCours Article{};
-    (Net->*&TNetXiLectureAnnulations::LireArticle)(Formatter.get(), AErreur, &Article);
-    EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
-    const auto& Table = *ABase.Xi().Table<TXiAnnulationCours>();
-    const Cardinal N = Table.NumeroDeIdent(Article.Ident);
-    if (N == 0) return std::nullopt;
-    return Table.Lire(N);
-  }  // A stored record read as the base reads it: its marker when the base's format has one.
-  template <class TNet>
-  static std::optional<TypeAnnulationCours> LireNet(TBaseDorEssai& ABase, const TNet& ANet, TRef<IErreur>& AErreur) {
-    const bool Canari = FormatEnregistrementProduit(ABase.Net().GetProduitOrigine(), ABase.Net().GetVersion()).Canaris;
-    return Lire(ABase, Octets(ANet, Canari), AErreur);
-  }
-
   static TypeDomaine Semaines(Integer A, Integer B) {
     TypeDomaine D;
     D.InclureIntervalle(A, B);
@@ -174,11 +119,7 @@ TEST_F(AnnulationsCoursStockees, LaCauseSigneeDesLayoutsAnciens) {
       {-1, cacPourFairePlace, cacPourFairePlace, false}, {0, cacManuelle, cacManuelle, false},
       {static_cast<Integer>(cAbsence), cacAbsence, cacAbsence, true}, {-9, cacAbsence, cacAbsence, false},
   };
-  TRef<TServicesConversionEtiquettes> Services{Construire<TServicesConversionEtiquettes>()};
-  TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(Services));
-  struct TRetrait {
-    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  } Retrait;
+  TServicesConversionPublies<TServicesConversionEtiquettes> Services;
   Cardinal Ident = 0;
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Cause);
@@ -193,18 +134,18 @@ TEST_F(AnnulationsCoursStockees, LaCauseSigneeDesLayoutsAnciens) {
         N.IdentCours = cCours;
         N.IdentCauseAnnulation = C.Cause;
         N.DomaineAnnulation = Semaines(3, 4).Semaines();
-        O = Octets(N, FormatEnregistrementProduit(Base.Net().GetProduitOrigine(), Base.Net().GetVersion()).Canaris);
+        O = OctetsNet(N, AvecCanaris(Base));
       } else {
         TypeNetAnnulationCoursKRTAvant1600 N{};
         N.Ident = ++Ident;
         N.IdentCours = cCours;
         N.IdentCauseAnnulation = C.Cause;
         N.DomaineAnnulation = Semaines(3, 4);
-        O = Octets(N, FormatEnregistrementProduit(Base.Net().GetProduitOrigine(), Base.Net().GetVersion()).Canaris);
+        O = OctetsNet(N, AvecCanaris(Base));
       }
       Services->FEtiquetages.clear();
       TRef<IErreur> Erreur;
-      const auto Lu = Lire(Base, O, Erreur);
+      const auto Lu = LireArticleStocke<TXiAnnulationCours>(Base, u"ANNULATIONCOURS", O, Erreur);
       EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
       ASSERT_TRUE(Lu);
       EXPECT_EQ(Lu->GenreCauseAnnulation, VLT ? C.GenreVLT : C.GenreKRT) << VLT;

@@ -3,11 +3,9 @@
 // father and the identifier counter after reading and before a change is recorded, the council
 // presidents of the timetabling product and the resources of this product's older courses linked
 // once the base is read.
-#include <cstring>
 #include <optional>
 
-#include "tests/support/school/stored/core/AideBaseDor.h"
-#include "tests/support/core/serial/AideSerialisation.h"
+#include "AideLectureStockee.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
@@ -28,18 +26,12 @@ namespace qv {
 namespace test {
 namespace cours_stockes {
 
-struct TNetXiLectureCours : TNetXi {
-  using TNetXi::LireArticle;
-};
-
 constexpr Cardinal cMatiere = 10, cPonderation = 20, cAlternance = 30, cModalite = 40, cSite = 50, cClasse = 60,
                    cGroupe = 70;
 
 // The links asked for once this product's older courses are read; every other conversion raises.
-class TServicesConversionCours : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+class TServicesConversionCours : public TServicesConversionNonAttendus {
  public:
-  TServicesConversionCours() : TObjetInterfacable(true) {}
   struct TLien {
     Cardinal Cours;
     Cardinal Ressource;
@@ -54,20 +46,6 @@ class TServicesConversionCours : public TObjetInterfacable, public virtual IServ
   void CreerRelationCoursPourLibelleSalle(TBaseXi*, Cardinal ACours, const String& ALibelle) override {
     FLiens.push_back({ACours, 0, Salle, ALibelle});
   }
-  [[noreturn]] static Cardinal NonAttendu() { throw Exception(u"non attendu"); }
-  Cardinal CreerCoordonnees(TBaseXi*, const TypeCoordonnees&) override { NonAttendu(); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override { NonAttendu(); }
-  Cardinal CreerAuthentifiant(TBaseXi*, const TypeAuthentifiant&) override { NonAttendu(); }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { NonAttendu(); }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override { NonAttendu(); }
-  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal, bool) override { NonAttendu(); }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { NonAttendu(); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { NonAttendu(); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override { NonAttendu(); }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override { NonAttendu(); }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { NonAttendu(); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { NonAttendu(); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { NonAttendu(); }
 
   std::vector<TLien> FLiens;
   TypeGenreRessource FRefuse = static_cast<TypeGenreRessource>(99);
@@ -117,41 +95,11 @@ class CoursStockes : public StoreTest {
     if (!Table) throw Exception(u"no stored courses");
     return *Table;
   }
-  // A stored record's bytes: packed (or aligned) as laid out, after the article's marker when
-  // the base reads field by field. The layouts below hold no string: both forms have the same
-  // bytes.
-  // A stored record's bytes, field after field as laid out (an aligned layout's trailing padding
-  // zero), after the article's marker when the base reads field by field. The layouts below hold
-  // no string: both forms have the same bytes.
-  template <class TNet>
-  static TBytes Octets(const TNet& ANet, bool AChampParChamp) {
-    TOctets O;
-    if (AChampParChamp) O.Entier(CanariArticle);
-    const size_t Debut = O.Taille();
-    auto Ajouter = [&](const auto& AChamp) {
-      const auto* P = reinterpret_cast<const Byte*>(&AChamp);
-      O.FOctets.insert(O.FOctets.end(), P, P + sizeof(AChamp));
-    };
-    VisiterChampsNet(ANet, Ajouter);
-    O.Zeros(static_cast<size_t>(InfoType<TNet>()->FTailleStockee) - (O.Taille() - Debut));
-    return O.FOctets;
-  }
-  static std::optional<TypeCours> Lire(TBaseDorEssai& ABase, const TBytes& AOctets, TRef<IErreur>& AErreur) {
-    const auto Formatter = essai::Lecteur(AOctets);
-    TypeCours Article{};
-    (Net(ABase).*&TNetXiLectureCours::LireArticle)(Formatter.get(), AErreur, &Article);
-    EXPECT_EQ(essai::Position(*Formatter), static_cast<Int64>(AOctets.size()));
-    const auto& Table = *ABase.Xi().Table<TXiCours>();
-    const Cardinal N = Table.NumeroDeIdent(Article.Ident);
-    if (N == 0) return std::nullopt;
-    return Table.Lire(N);
-  }  // A stored record read as the base reads it: its marker when the base's format has one.
+  // A stored course read as the base reads it.
   template <class TNet>
   static std::optional<TypeCours> LireNet(TBaseDorEssai& ABase, const TNet& ANet, TRef<IErreur>& AErreur) {
-    const bool Canari = FormatEnregistrementProduit(ABase.Net().GetProduitOrigine(), ABase.Net().GetVersion()).Canaris;
-    return Lire(ABase, Octets(ANet, Canari), AErreur);
+    return test::LireNet<TXiCours>(ABase, u"COURS", ANet, AErreur);
   }
-
   static TypeDomaine Semaines(Integer A, Integer B) {
     TypeDomaine D;
     D.InclureIntervalle(A, B);
@@ -169,7 +117,7 @@ TEST_F(CoursStockes, LeLayoutSuitLeProduitEtLaVersion) {
   TypeNetCours N{};
   N.IdentMatiere = 0x01020304;
   N.VerrouJaune = true;
-  const TBytes O = Octets(N, false);
+  const TBytes O = OctetsNet(N, false);
   ASSERT_EQ(O.size(), 109u);
   EXPECT_EQ(O[77], 0x04);
   EXPECT_EQ(O[80], 0x01);
@@ -221,23 +169,27 @@ TEST_F(CoursStockes, LeLayoutSuitLeProduitEtLaVersion) {
 // Every older layout from its bytes: the timetabling product's (raw at 14.3, field by field from
 // 15), this product's (raw before 11, without potential weeks and failed; from 11 placed).
 TEST_F(CoursStockes, LesCoursAnciensSeLisentDeLeursOctets) {
+  // The fields both layouts share.
+  const auto RemplirCours = [](auto& N) {
+    N.Ident = 1;
+    N.StatutCours = ConseilDeClasse;
+    N.DomaineCours = Semaines(2, 5);
+    N.DomainePotentiel = Semaines(1, 10);
+    N.Place = 14;
+    N.Duree = 2;
+    N.Etat = Impose;
+    N.Parente = CoursSimple;
+    N.IdentifiantCours = 42;
+    N.IdentMatiere = cMatiere;
+    N.IdentPonderation = cPonderation;
+    N.IdentAlternance = cAlternance;
+    N.IdentModalite = cModalite;
+    N.IdentPresident = 77;
+  };
   TypeNetCoursKRTAvant1600 K{};
-  K.Ident = 1;
-  K.StatutCours = ConseilDeClasse;
-  K.DomaineCours = Semaines(2, 5);
-  K.DomainePotentiel = Semaines(1, 10);
-  K.Place = 14;
-  K.Duree = 2;
-  K.Etat = Impose;
-  K.Parente = CoursSimple;
-  K.IdentifiantCours = 42;
-  K.IdentMatiere = cMatiere;
-  K.IdentPonderation = cPonderation;
-  K.IdentAlternance = cAlternance;
-  K.IdentModalite = cModalite;
-  K.IdentPresident = 77;
+  RemplirCours(K);
   TypeNetCoursKRTAvantDorvan K93{};
-  std::memcpy(&K93, &K, sizeof K);
+  RemplirCours(K93);
   K93.VerrouJaune = true;
 
   for (const std::vector<Byte>& Version : {std::vector<Byte>{14, 3}, std::vector<Byte>{15, 2}, std::vector<Byte>{16}}) {
@@ -310,11 +262,7 @@ TEST_F(CoursStockes, LesCoursVLTAnciensSontLiesApresLaLecture) {
   SansRessource.Ident = 7;
   SansRessource.IdentGroupe = 0;
 
-  TRef<TServicesConversionCours> Services{Construire<TServicesConversionCours>()};
-  TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(Services));
-  struct TRetrait {
-    ~TRetrait() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  } Retrait;
+  TServicesConversionPublies<TServicesConversionCours> Services;
 
   {
     TBaseDorEssai Base;
