@@ -110,7 +110,8 @@
 //                                      for a table of another stored base than the school's
 //                                      (TNetXiDor); such a table is registered by its base
 //                                      (sans-instanciateur)
-//   apparition <product> <a.b.c.d>     the first version holding the table, by product
+//   apparition <product> <a.b.c.d>     the first version holding the table, by product ('*' on
+//                                      the last line: every other product)
 //   enregistrement-stocke <Type> <size> [aligne] ... fin
 //                                      a record of the older layouts, its fields between as
 //                                      '<Field> <StoredType> <size>' or '+ <group>'
@@ -119,7 +120,8 @@
 //                                      indexe: indexed by the n values of the enumeration
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
-//          [sinon] [conversion propre | conversion par <Function>] [copies] [liste] [aligne] [avant-lecture <Function>] [apres-lecture] [ancien]
+//          [sinon] [conversion propre | conversion par <Function>] [copies] [liste] [aligne] [avant-lecture <Function>]
+//          [apres-table <Function>] [apres-lecture] [publication] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -129,7 +131,9 @@
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
-//     read; apres-lecture: the unit defines ApresLectureArticle
+//     read; apres-table: Function(TBaseXi*) is called once the table is read; apres-lecture:
+//     the unit defines ApresLectureArticle; publication: the unit defines ArticleModifie (run
+//     when a change of the table is recorded)
 //     sinon: the bases of its conditions that no other older layout takes (tried after them;
 //     two such layouts must not overlap)
 //     conversion par: (an older layout) its conversion calls the unit's Function(layout, stored
@@ -216,7 +220,8 @@ struct TLayout {
   std::string Produit;
   int Dastrel = -1;  // -1 either, 0 not a teacher-edition base, 1 a teacher-edition base
   std::optional<TVersion> Depuis, Avant;
-  bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false;
+  bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false, Publication = false;
+  std::string ApresTable;
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
   bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
@@ -695,7 +700,8 @@ TSchema Lire(std::istream& AEntree) {
         Erreur(L, "'base-stockee' takes a path from the top of the tree");
       BaseStockeeLigne = L;
     } else if (K == "apparition") {
-      S.Apparitions.emplace_back(Produit(L, Au(1)), Version(L, Au(2)));
+      // "*": every product (the last line: the others are tried before it).
+      S.Apparitions.emplace_back(Au(1) == "*" ? std::string("*") : Produit(L, Au(1)), Version(L, Au(2)));
     } else if (K == "stocke-ecole") {
       if (M.size() != 3) Erreur(L, "'stocke-ecole' takes the school base's layout class and its first version");
       S.ClasseEcole = Identifiant(L, M[1], "layout class");
@@ -719,6 +725,8 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "copies") Y.Copies = true;
         else if (M[I] == "aligne") Y.Aligne = true;
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
+        else if (M[I] == "publication") Y.Publication = true;
+        else if (M[I] == "apres-table") Y.ApresTable = Identifiant(L, Au(++I), "function");
         else if (M[I] == "ancien") Y.Ancien = true;
         else if (M[I] == "sinon") Y.Sinon = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
@@ -1697,6 +1705,10 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     if (!Y.AvantLecture.empty())
       H += "  void AvantDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
            "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
+    if (!Y.ApresTable.empty())
+      H += "  void ApresDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
+           "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable + "(this->GetBaseXi());\n  }\n";
+    if (Y.Publication) H += "  void ArticleModifie(Integer AGenre, Cardinal ANumero) override;\n";
     if (Y.ApresLecture)
       H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "
            "override;\n";

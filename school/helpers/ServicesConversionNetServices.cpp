@@ -22,12 +22,14 @@
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -250,13 +252,54 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
   return Numero;
 }
 
+namespace {
+
+template <class TTable>
+TTable& TableExistante(TBaseXi* ABase) {
+  TTable* Table = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!Table) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  return *Table;
+}
+
+}  // namespace
+
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  TXiClassePrev* Table = ABase ? ABase->ChercherTable<TXiClassePrev>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TXiClassePrev::Classe().NomClasse()));
+  auto& Table = TableExistante<TXiClassePrev>(ABase);
   TypeClassePrev Classe{};
-  Table->InitialiserContenu(Classe);
+  Table.InitialiserContenu(Classe);
   Classe.Nom = ANom;
-  return Table->Creer(Classe);
+  return Table.Creer(Classe);
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
+                                                                    Cardinal ARessource, TypeGenreRessource AGenre) {
+  auto& Table = TableExistante<TXiRelationCoursRessource>(ABase);
+  TypeRelationCoursRessource Relation{};
+  Table.InitialiserContenu(Relation);
+  Relation.NumeroCours = ACours;
+  Relation.NumeroRessource = ARessource;
+  Relation.GenreRessource = AGenre;
+  return Table.Creer(Relation);
+}
+
+void TServicesConversionNetServices::CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours,
+                                                                       const String& ALibelleSalle) {
+  auto& Salles = TableExistante<TXiSalle>(ABase);
+  Cardinal Salle = Salles.ChercherParNom(ALibelleSalle);
+  if (Salle == 0) {
+    TypeSalle Nouvelle{};
+    Salles.InitialiserContenu(Nouvelle);
+    Nouvelle.Nom = ALibelleSalle;
+    Salle = Salles.Creer(Nouvelle);
+  }
+  CreerRelationCoursRessource(ABase, ACours, Salle, qv::Salle);
+}
+
+void TServicesConversionNetServices::EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours,
+                                                                        const TypeDomaine& ADomaine) {
+  const TRef<IServiceRelationCoursEtiquette> Service = ServiceDeLaBase<IServiceRelationCoursEtiquette>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursEtiquette")}));
+  Service->EtiqueterCoursPourConseilSiPasDeja(ACours, ADomaine);
 }
 
 Cardinal TServicesConversionNetServices::CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) {

@@ -80,6 +80,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
   // The periods' service is not built: the table's checked creation.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
+  // The course-resource links' service only records: the table's checked creation. A room label
+  // names the room of that exact name, created with the table's defaults when there is none.
+  Cardinal CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours, Cardinal ARessource,
+                                       TypeGenreRessource AGenre) override;
+  void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;
+  // Through the base's label-by-week service.
+  void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

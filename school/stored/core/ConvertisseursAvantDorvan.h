@@ -28,6 +28,15 @@ T* ConvertisseurAvantDorvan(const TDictionnaireConvertisseurs* ADictionnaire, co
   return ADictionnaire ? dynamic_cast<T*>(ADictionnaire->Get(ANom)) : nullptr;
 }
 
+// The council presidents of the timetabling product's older bases (registered under
+// "C_Cvt_PresidentConseilKRTAvantDorvan" by the council tables' reader): the older course layouts
+// record which old president presides the council held as which course.
+inline constexpr const char16_t* CNomPresidentsConseilsKRTAvantDorvan = u"C_Cvt_PresidentConseilKRTAvantDorvan";
+struct IConvertisseurPresidentsConseils : virtual IInterface {
+  static constexpr TGUID IID = GUID("{C8FA4760-B7AD-4C30-A13F-F4E952D2D943}");
+  virtual void AjouterCoursPresident(Cardinal AIdentPresident, Cardinal AIdentCours) = 0;
+};
+
 // The town of a label and a departement: the town of the towns table, else one created through
 // the town service; 0 when there is no label or the creation fails.
 Cardinal VilleDepuisLibelle(TBaseXi* ABase, const String& ALibelle, Cardinal ADepartement);

@@ -171,6 +171,18 @@ Cardinal IServicesConversionNet::CreerInternetCategorie(TBaseXi*, const String&,
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetCategorie")}));
 }
 
+Cardinal IServicesConversionNet::CreerRelationCoursRessource(TBaseXi*, Cardinal, Cardinal, TypeGenreRessource) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursRessource")}));
+}
+
+void IServicesConversionNet::CreerRelationCoursPourLibelleSalle(TBaseXi*, Cardinal, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursRessource")}));
+}
+
+void IServicesConversionNet::EtiqueterCoursPourConseilSiPasDeja(TBaseXi*, Cardinal, const TypeDomaine&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursEtiquette")}));
+}
+
 void IServicesConversionNet::CreerImageInternetCategorie(TBaseXi*, Cardinal, const TBytes&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceInternetCategorie")}));
 }

@@ -16,6 +16,7 @@
 
 #include <functional>
 
+#include "core/objets/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
@@ -32,6 +33,7 @@
 #include "school/tables/core/Type_EtablissementBase.h"
 #include "school/tables/core/Type_PrecisionDroit.h"
 #include "school/tables/core/Type_RepasEleve.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -166,6 +168,16 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
                                     Cardinal ANumeroPilierDeCompetence);
   virtual Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle);
+  // The courses of this product's older bases, linked once the whole base is read:
+  // IServiceRelationCoursRessource.Creer (course, resource, genre) and .CreerPourLibelleSalle
+  // (course, room label). Without the services layer, "Service non recensé".
+  virtual Cardinal CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours, Cardinal ARessource,
+                                               TypeGenreRessource AGenre);
+  virtual void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle);
+  // The cancellations of this product's older bases made for a class council:
+  // IServiceRelationCoursEtiquette.EtiqueterCoursPourConseilSiPasDeja (course, weeks). Without
+  // the services layer, "Service non recensé".
+  virtual void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine);
 };
 
 // The published services; nil when none is published.

@@ -4,7 +4,7 @@
 // the owner teachers' course-deletion rights, and the current layout on a real base file.
 #include <optional>
 
-#include "tests/support/school/stored/core/AideBaseDor.h"
+#include "AideLectureStockee.h"
 #include "tests/support/core/config/JournauxEssai.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "core/base/Chaines.h"
@@ -34,10 +34,8 @@ constexpr Cardinal cCours = 100, cProfesseur = 200, cGroupe = 300, cAlternanceVi
                    cMatiereVide = 500, cMatiere = 501, cPonderation = 600;
 
 // The right refinements asked for while a base is read; the other conversions are not called.
-class TServicesConversionDroits : public TObjetInterfacable, public virtual IServicesConversionNet {
-  QV_INTERFACES(TObjetInterfacable, IServicesConversionNet)
+class TServicesConversionDroits : public TServicesConversionNonAttendus {
  public:
-  TServicesConversionDroits() : TObjetInterfacable(true) {}
   struct TDroit {
     TypeGenrePrecisionDroit Genre;
     TypePrecisionDroitPour Pour;
@@ -49,37 +47,12 @@ class TServicesConversionDroits : public TObjetInterfacable, public virtual ISer
     FDroits.push_back({AGenre, APour, ASur});
     return static_cast<Cardinal>(FDroits.size());
   }
-  [[noreturn]] static Cardinal NonAttendu() { throw Exception(u"non attendu"); }
-  Cardinal CreerCoordonnees(TBaseXi*, const TypeCoordonnees&) override { NonAttendu(); }
-  Cardinal CreerEleveHistorique(TBaseXi*, const String&, const String&, TDateTime, const String&) override { NonAttendu(); }
-  Cardinal CreerAuthentifiant(TBaseXi*, const TypeAuthentifiant&) override { NonAttendu(); }
-  Cardinal CreerVille(TBaseXi*, const TypeVille&) override { NonAttendu(); }
-  Cardinal CreerRelationEleveResponsable(TBaseXi*, const TypeRelationEleveResponsable&) override { NonAttendu(); }
-  void ModifierDestinataireInfosGenerales(TBaseXi*, Cardinal, bool) override { NonAttendu(); }
-  void SupprimerAuthentifiant(TBaseXi*, Cardinal) override { NonAttendu(); }
-  void SupprimerCoordonnees(TBaseXi*, Cardinal) override { NonAttendu(); }
-  Cardinal CreerFichierExterne(TBaseXi*, const String&, Cardinal, Int64, const String&) override { NonAttendu(); }
-  void ModifierOrigineCreationCivilite(TBaseXi*, Cardinal, TypeOrigineCreationCivilite) override { NonAttendu(); }
-  Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { NonAttendu(); }
-  Cardinal CreerClasse(TBaseXi*, const String&, bool) override { NonAttendu(); }
-  Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { NonAttendu(); }
-
   std::vector<TDroit> FDroits;
   bool FRefuser = false;
 };
 
 // Publishes the stand-in for the life of a test.
-class TDroitsPublies {
- public:
-  TDroitsPublies() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-  }
-  ~TDroitsPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  TServicesConversionDroits* operator->() const { return FServices.get(); }
-
- private:
-  TRef<TServicesConversionDroits> FServices{Construire<TServicesConversionDroits>()};
-};
+using TDroitsPublies = TServicesConversionPublies<TServicesConversionDroits>;
 
 class RelationsCoursRessourceStockees : public StoreTest {
  protected:

@@ -1,0 +1,212 @@
+#include "school/stored/teaching/NetTableDor_Cours.h"
+
+#include "core/config/JournalEvenements.h"
+#include "core/objets/Version.h"
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Calendrier.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_RelationCours.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+
+namespace qv {
+
+namespace {
+
+TypeStatutCours ConvertirAncienStatutCours(TypeOldStatutCours AStatut) {
+  switch (AStatut) {
+    case CoursAnnule: return EnseignementAnnule;
+    case CoursRemplacement: return EnseignementRemplacement;
+    case CoursPermanence: return EnseignementPermanence;
+    case CoursNormal: break;
+  }
+  return EnseignementNormal;
+}
+
+// The president of a council course, given to the council tables' converter when the base has
+// one; a president 0 records nothing.
+void EnregistrerPresidentConseilKRT(const TNetXiDor& ATable, Cardinal AIdentPresident, Cardinal AIdentCours) {
+  if (AIdentPresident == 0) return;
+  const TDictionnaireConvertisseurs* Dictionnaire = ATable.GetConvertisseurs();
+  IInterface* Convertisseur = Dictionnaire ? Dictionnaire->Get(CNomPresidentsConseilsKRTAvantDorvan) : nullptr;
+  if (auto* Presidents = dynamic_cast<IConvertisseurPresidentsConseils*>(Convertisseur))
+    Presidents->AjouterCoursPresident(AIdentPresident, AIdentCours);
+}
+
+// The timetabling product's older courses: every field they have, no father, and the president
+// of a council course.
+template <class TLayout, class TNet>
+void ConvertirCoursKRT(TLayout& T, const TNet& N, TypeCours& X, TRef<IErreur>& E, Integer) {
+  E.Vider();
+  CopierChampsNetEnXi(T, N, X, E);
+  X.NumeroCoursPere = 0;
+  if (X.StatutCours == ConseilDeClasse) EnregistrerPresidentConseilKRT(T, N.IdentPresident, N.Ident);
+}
+
+// This product's older courses: the weeks, the status and the subject; from 11 potential weeks
+// equal to the course's, placed and simple. The class, group and room label are kept for the
+// converter when the class or the group is set.
+template <class TLayout, class TNet>
+void ConvertirCoursVLT(TLayout& T, const TNet& N, TypeCours& X, TRef<IErreur>& E, Integer) {
+  E.Vider();
+  X.Ident = N.Ident;
+  X.IdentKrT = N.IdentKRT;
+  X.Place = N.Place;
+  X.Duree = N.Duree;
+  ChampNetEnXi(N.Periode, X.Periode, E);
+  X.DomaineCours = TypeDomaine(N.DomaineCours);
+  X.DomaineAppel = TypeDomaine(N.DomaineAppel);
+  X.DomaineAppelSaisieProf = TypeDomaine(N.DomaineAppelSaisieProf);
+  X.StatutCours = ConvertirAncienStatutCours(EnumerationStockee<TypeOldStatutCours>(N.StatutCours, E));
+  X.NumeroMatiere = T.template IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
+  X.NumeroCoursPere = 0;
+  if constexpr (std::is_same_v<TNet, TypeNetCoursVLTAvant20_0_0>) {
+    X.DomainePotentiel = X.DomaineCours;
+    X.Etat = Pose;
+    X.Parente = CoursSimple;
+  }
+  const Cardinal Classe = T.template IdentVersNumero<TXiClasse>(N.IdentClasse, false, E);
+  const Cardinal Groupe = T.template IdentVersNumero<TXiGroupe>(N.IdentGroupe, false, E);
+  String LibelleSalle;
+  ChampNetEnXi(N.LibelleSalle, LibelleSalle);
+  if (Classe == 0 && Groupe == 0) return;
+  const TDictionnaireConvertisseurs* Dictionnaire = T.GetConvertisseurs();
+  if (auto* C = ConvertisseurAvantDorvan<TConvertisseurCoursVLTAvantDorvan>(Dictionnaire, CNomConversionRessourcesCoursVLT))
+    C->AjouterRessources(N.Ident, Classe, Groupe, LibelleSalle);
+}
+
+template <class TTable>
+void InitialiserArticlesInitiauxDe(TBaseXi& ABase) {
+  try {
+    if (ABase.ChercherTable<TTable>()) ABase.InitialiserArticlesInitiaux(&TTable::Classe(), false);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"InitialiserReferencesCoursVlt " + String(TTable::Classe().NomClasse()));
+  }
+}
+
+}  // namespace
+
+QV_CONVERSIONS_Cours
+
+void InitialiserReferencesCoursVlt(TBaseXi* ABase) {
+  if (!ABase) return;
+  InitialiserArticlesInitiauxDe<TXiAlternance>(*ABase);
+  InitialiserArticlesInitiauxDe<TXiSite>(*ABase);
+  InitialiserArticlesInitiauxDe<TXiSalle>(*ABase);
+  InitialiserArticlesInitiauxDe<TXiPonderation>(*ABase);
+  InitialiserArticlesInitiauxDe<TXiModalite>(*ABase);
+}
+
+void CompleterCoursLu(TBaseXi* ABase, Cardinal ANumero) {
+  auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
+  if (!Cours || ANumero == 0 || !Cours->ArticleExiste(ANumero)) return;
+  TypeCours R = Cours->Lire(ANumero);
+  Cardinal Pere = ANumero;
+  if (R.Parente == CoursFils) {
+    const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
+    Pere = Relations ? Relations->CoursPere(ANumero) : ANumero;
+    if (Pere == ANumero) Pere = R.NumeroCoursPere;
+  }
+  if (Pere != R.NumeroCoursPere) {
+    R.NumeroCoursPere = Pere;
+    Cours->ModifierArticleSansControle(ANumero, R);
+  }
+  Cours->MettreAJourCompteurIdentifiantCours(R.IdentifiantCours);
+}
+
+void MettreAJourCoursPere(TBaseXi* ABase, Cardinal ANumero) {
+  auto* Cours = ABase ? ABase->ChercherTable<TXiCours>() : nullptr;
+  if (!Cours || !Cours->ArticleExiste(ANumero)) return;
+  TypeCours R = Cours->Lire(ANumero);
+  Cours->MettreAJourCompteurIdentifiantCours(R.IdentifiantCours);
+  if (R.NumeroCoursPere != 0) return;
+  const auto* Relations = ABase->ChercherTable<TXiRelationCours>();
+  R.NumeroCoursPere = Relations ? Relations->CoursPere(ANumero) : ANumero;
+  Cours->ModifierArticleSansControle(ANumero, R);
+}
+
+void TNetCours::ConvertirNetEnXi(const TypeNetCours& N, TypeCours& X, TRef<IErreur>& E, Integer) {
+  E.Vider();
+  CopierChampsNetEnXi(*this, N, X, E);
+  X.IdentKrT = N.IdentKRT;
+  X.NumeroCoursPere = 0;
+}
+
+void TNetCours::ConvertirXiEnNet(const TypeCours& X, TypeNetCours& N, TRef<IErreur>& E, Cardinal, Integer) {
+  E.Vider();
+  CopierChampsXiEnNet(*this, X, N, E);
+  N.IdentKRT = X.IdentKrT;
+}
+
+void TNetCours::ArticleModifie(Integer AGenre, Cardinal ANumero) {
+  if (AGenre != 2) MettreAJourCoursPere(GetBaseXi(), ANumero);
+  TNetXiDorType::ArticleModifie(AGenre, ANumero);
+}
+
+#define QV_APRES_LECTURE_COURS(TLayout, TBase)                                                            \
+  void TLayout::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) { \
+    TBase::ApresLectureArticle(ANet, ANumero, AErreur, AXi);                                                 \
+    CompleterCoursLu(GetBaseXi(), ANumero);                                                                  \
+  }
+QV_APRES_LECTURE_COURS(TNetCours, TNetXiDorType)
+QV_APRES_LECTURE_COURS(TNetCoursKRTAvant1600, TNetXiDorLecture)
+QV_APRES_LECTURE_COURS(TNetCoursKRTAvantDorvan, TNetXiDorLecture)
+QV_APRES_LECTURE_COURS(TNetCoursVLTAvant20_0_0, TNetXiDorLecture)
+QV_APRES_LECTURE_COURS(TNetCoursVLTAvant11_0_0, TNetXiDorLecture)
+#undef QV_APRES_LECTURE_COURS
+
+void TConvertisseurCoursVLTAvantDorvan::AjouterRessources(Cardinal AIdentCours, Cardinal AClasse, Cardinal AGroupe,
+                                                          const String& ALibelleSalle) {
+  FRessources[AIdentCours] = {AClasse, AGroupe, ALibelleSalle};
+}
+
+void TConvertisseurCoursVLTAvantDorvan::TraiterPostLecture() {
+  const auto* Cours = FBase ? FBase->ChercherTable<TXiCours>() : nullptr;
+  if (!Cours) return;
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  // Each link on its own: a refused one is journalled and the others are still made.
+  auto Essayer = [&](const char16_t* ALieu, auto&& ACreer) {
+    try {
+      if (!Services) throw std::runtime_error("IServicesConversionNet");
+      ACreer(*Services);
+    } catch (const std::exception&) {
+      JournaliserExceptionIgnoree(ALieu);
+    }
+  };
+  for (const auto& [Ident, R] : FRessources) {
+    const Cardinal N = Cours->NumeroDeIdent(Ident);
+    if (N == 0) continue;
+    if (R.NoClasse != 0)
+      Essayer(u"ConversionRessourcesCoursVLT classe",
+              [&](IServicesConversionNet& S) { S.CreerRelationCoursRessource(FBase, N, R.NoClasse, qv::Classe); });
+    if (R.NoGroupe != 0)
+      Essayer(u"ConversionRessourcesCoursVLT groupe",
+              [&](IServicesConversionNet& S) { S.CreerRelationCoursRessource(FBase, N, R.NoGroupe, Groupe); });
+    if (!R.LibelleSalle.empty())
+      Essayer(u"ConversionRessourcesCoursVLT salle",
+              [&](IServicesConversionNet& S) { S.CreerRelationCoursPourLibelleSalle(FBase, N, R.LibelleSalle); });
+  }
+}
+
+TNetXi* TInstanciateurCours::Instancier(TNetBaseDor* ANetBase) {
+  TNetXi* Table = Declarer(ANetBase);
+  TDictionnaireConvertisseurs* C = Table ? Table->GetConvertisseurs() : nullptr;
+  if (C && ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20})) &&
+      !C->Get(CNomConversionRessourcesCoursVLT))
+    C->AjouterTranslateur(CNomConversionRessourcesCoursVLT,
+                          TRef<IInterface>(static_cast<IConvertisseurPostLecture*>(
+                              Construire<TConvertisseurCoursVLTAvantDorvan>(ANetBase->GetBaseXi()))));
+  return Table;
+}
+
+QV_INSTANCIATEUR_NET_DOR(COURS, &TInstanciateurCours::Instancier)
+
+}  // namespace qv
