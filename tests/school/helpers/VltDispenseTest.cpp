@@ -2,12 +2,11 @@
 // exemptions' current article given back, even when the visit raises; one covers the current
 // course in a week when it has the course's subject and its dates hold that week's day.
 #include "AideBaseCourante.h"
+#include "tests/school/tables/timetable/AideCalendrier.h"
 
 #include "core/base/DateHeure.h"
 #include "school/helpers/VltDispense.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
-#include "school/tables/core/ParametresDor_Annee.h"
-#include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -21,15 +20,7 @@ class VltDispense : public test::BaseCourante {
   void SetUp() override {
     BaseCourante::SetUp();
     InstallerAccesDispensesEleveCourant();
-    // Monday to Friday, 20 places a day; week 1 from Monday 31 August 2026.
-    TypeValeursGrille V;
-    V.JoursOuvres = {true, true, true, true, true, false, false};
-    V.PremierJourSemaine = 2;
-    V.PlacesParSequence = 2;
-    V.SequencesParJour = 10;
-    V.DureeSequence = 1.0 / 24;
-    FBase->Parametres<TParametresGrille>()->Initialiser(V);
-    FBase->Parametres<TParametresAnnee>()->SetPremiereEtDerniereDate(true, EncodeDate(2027, 6, 30), EncodeDate(2026, 9, 1));
+    PreparerAnnee(*FBase);
     FEleve = Eleve(u"DURAND");
     FMaths = Matiere(1, u"MATHS");
     FSport = Matiere(2, u"EPS");
