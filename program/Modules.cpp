@@ -35,6 +35,7 @@
 #include "school/helpers/VltPublicationInternet.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
+#include "school/helpers/VltDispense.h"
 
 namespace qv {
 
@@ -94,10 +95,12 @@ void AjouterModules(TListeModules& L) {
     InstallerSynchronisationCopiesApresChargement();
     InstallerTraitementApresChargementCahierDeTexte();
     InstallerEnregistrementConversionsBase();
+    InstallerAccesDispensesEleveCourant();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();
     DefinirEnregistrementConversionBase({});
+    RetirerAccesDispensesEleveCourant();
   });
   // The language module of Config.lng for the program, and its check among the application's
   // initialisation procedures.

@@ -477,7 +477,20 @@ bool ProfilCourantActif() {
 // workspace (with ProfilCourantActif); without a loaded school base none does.
 bool GestionENTActive() { return false; }
 
-bool ParcourirDispensesEleveCourant(bool (*)(void*), void*) { return false; }
-bool EleveCourantDispenseDuCours(Cardinal) { return false; }
+namespace {
+TParcoursDispensesEleveCourant GParcoursDispenses = nullptr;
+TDispenseEleveCourantDuCours GDispenseDuCours = nullptr;
+}  // namespace
+
+void DefinirAccesDispensesEleveCourant(TParcoursDispensesEleveCourant AParcours,
+                                       TDispenseEleveCourantDuCours ADispenseDuCours) {
+  GParcoursDispenses = AParcours;
+  GDispenseDuCours = ADispenseDuCours;
+}
+
+bool ParcourirDispensesEleveCourant(bool (*AFonction)(void*), void* AData) {
+  return GParcoursDispenses && GParcoursDispenses(AFonction, AData);
+}
+bool EleveCourantDispenseDuCours(Cardinal ASemaine) { return GDispenseDuCours && GDispenseDuCours(ASemaine); }
 
 }  // namespace qv

@@ -385,5 +385,12 @@ bool GestionENTActive();
 // ASemaine is covered by one of them.
 bool ParcourirDispensesEleveCourant(bool (*AFonction)(void*), void* AData);
 bool EleveCourantDispenseDuCours(Cardinal ASemaine);
+// The two answers above come from the current school base, which the users' layer does not
+// reach: the school's helpers give them (nullptr takes them back; then no student has an
+// exemption).
+using TParcoursDispensesEleveCourant = bool (*)(bool (*)(void*), void*);
+using TDispenseEleveCourantDuCours = bool (*)(Cardinal);
+void DefinirAccesDispensesEleveCourant(TParcoursDispensesEleveCourant AParcours,
+                                       TDispenseEleveCourantDuCours ADispenseDuCours);
 
 }  // namespace qv

@@ -8,6 +8,8 @@
 #include "school/services/people/AppelsServicesGardes.h"
 #include "school/services/people/I_ServiceAnnulationCoursDirect.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
 
 namespace qv {
@@ -67,6 +69,47 @@ bool BornesDuDomaineEnDates(Integer ANumeroBase, const TypeDomaine& ADomaine, TD
   APremiere = std::max(S1 + 7.0 * (P - 1), S0);
   ADerniere = std::min(S1 + 7.0 * Q - 1, F);
   return true;
+}
+
+bool CalculerSemainesTouchees(Cardinal ANumeroCours, Integer APlaceCoupure, const TypeDomaine& ADomaine,
+                              TypeDomaine& ATouchees) {
+  ATouchees = {};
+  TBaseXiDor* B = BaseXiDorHelpers();
+  TXiCours* LCours = B ? B->ChercherTable<TXiCours>() : nullptr;
+  TypeCours C;
+  if (!LCours || !LCours->LireArticle(ANumeroCours, C)) return false;
+  ATouchees = C.DomaineCours * ADomaine * DomaineAnneeComplete;
+  if (ATouchees.EstVide()) return false;
+  const Integer LPremiere = ADomaine.PremiereSemaine();
+  if (LPremiere == ATouchees.PremiereSemaine()) {
+    TRequetesPlaces* P = B->Requetes<TRequetesPlaces>();
+    const Int64 LPlace = P->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(LCours->PlaceReelle(C)), LPremiere);
+    if (LPlace + C.Duree < APlaceCoupure) ATouchees.Exclure(LPremiere);
+  }
+  return true;
+}
+
+void EnleverDomaineDesAnnulations(Integer APlaceCoupure, const TypeDomaine& ADomaine) {
+  TXiAnnulationCours* T = TableCourante<TXiAnnulationCours>();
+  if (!T) return;
+  TGestionCourant<TypeAnnulationCours>& LCourant = T->Courant();
+  LCourant.Sauver();
+  struct TRestauration {
+    TGestionCourant<TypeAnnulationCours>& FCourant;
+    ~TRestauration() { FCourant.Restaurer(); }
+  } LRestauration{LCourant};
+  for (const Cardinal N : T->ListeNumeros()) {
+    TypeAnnulationCours A;
+    TypeDomaine LTouchees;
+    if (!T->LireArticle(N, A) || !CalculerSemainesTouchees(A.NumeroCours, APlaceCoupure, ADomaine, LTouchees) ||
+        (LTouchees * A.DomaineAnnulation).EstVide())
+      continue;
+    const TypeDomaine LRestantes = A.DomaineAnnulation * DomaineAnneeComplete - LTouchees;
+    if (!LRestantes.EstVide())
+      ModifierDomaineAnnulation(N, LRestantes);
+    else
+      SupprimerAnnulationCours(N);
+  }
 }
 
 }  // namespace qv

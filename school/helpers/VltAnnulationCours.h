@@ -18,6 +18,16 @@ bool ModifierDomaineAnnulationCourante(const TypeDomaine& ADomaine);
 bool SupprimerAnnulationCours(Cardinal ANumeroAnnulation);
 bool SupprimerAnnulationCourante();
 
+// The weeks of ADomaine (within 1 to 52) that a timetable cut at the annual place APlaceCoupure
+// takes from the course: its weeks within ADomaine, less ADomaine's first week when the course
+// ends before the cut in it. False when there is none (or no course).
+bool CalculerSemainesTouchees(Cardinal ANumeroCours, Integer APlaceCoupure, const TypeDomaine& ADomaine,
+                              TypeDomaine& ATouchees);
+// Every cancellation loses the weeks its course is cut from at APlaceCoupure for ADomaine,
+// through the cancellation service; one left without a week is deleted. A change the service
+// refuses is dropped and the walk goes on; the cancellations' current article is given back.
+void EnleverDomaineDesAnnulations(Integer APlaceCoupure, const TypeDomaine& ADomaine);
+
 // The first and last dates of a set of weeks in the school year of base ANumeroBase: the first
 // day of its first week (not before the year's first day) and the last day of its last week (not
 // after the year's last day); the year's last day twice for no week. False without base.

@@ -10,6 +10,7 @@
 #include "school/tables/core/ParametresDor_Dastrel.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/Requetes_EleveVlt.h"
+#include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 
@@ -109,6 +110,7 @@ class TObjetsEmplacementVlt final : public TObjetsListeVlt {
 #define QV_REQUETES_VISU_DOR_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #define QV_REQUETES_VISU_VLT_REEL(N, C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #define QV_REQUETES_ELEVE_VLT(C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
+#define QV_REQUETES_GROUPE_VLT(C, ...) template <> C* TBaseXiDor::CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 
 template <>
@@ -183,7 +185,7 @@ TRequetesXi* TBaseXiVlt::CreerRequetesEleve() {
 }
 
 TRequetesXi* TBaseXiVlt::CreerRequetesGroupe() {
-#define QV_REQUETES_GROUPE_VLT(C, ...) return CreerRequetesVlt<C>();
+#define QV_REQUETES_GROUPE_VLT(C, ...) return CreerRequetesReellesVlt<C>();
 #include "school/tables/core/RequetesBaseXiVlt.inc"
 }
 

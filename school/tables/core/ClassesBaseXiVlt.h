@@ -79,7 +79,7 @@ struct TSupprimesDastrelVlt;
 #define QV_REQUETES_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
 #define QV_REQUETES_VLT_REEL(N, C, ...) class C;
 #define QV_REQUETES_ELEVE_VLT(C, ...) class C;
-#define QV_REQUETES_GROUPE_VLT(C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesXi)
+#define QV_REQUETES_GROUPE_VLT(C, ...) class C;
 #define QV_REQUETES_VISU_DOR(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)
 #define QV_REQUETES_VISU_DOR_REEL(N, C, ...) class C;
 #define QV_REQUETES_VISU_VLT(N, C, ...) QV_REQUETES_ATTENTE_VLT_(C, TRequetesVisu)

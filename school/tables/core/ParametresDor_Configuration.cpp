@@ -4,6 +4,7 @@
 
 #include "core/base/DateHeure.h"
 #include "core/base/Format.h"
+#include "core/objets/Calendrier.h"
 #include "school/tables/core/AideParametresVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/Type_RepasEleve.h"
@@ -203,15 +204,21 @@ void TParametresConfiguration::SetMiseAJourBrevet(Boolean AValeur) {
   ModifierValeur(FMiseAJourBrevet, AValeur, 25, &CreerParametreBooleen);
 }
 
+TypeDomaine SemainesEcouleesAvantDate(TDateTime ADerniereDate, TDateTime APremiereDate,
+                                      TDateTime APremiereDateGrille) {
+  TypeDomaine R;
+  const TDateTime Aujourdhui = Date();
+  if (Aujourdhui < APremiereDate) return R;
+  const Integer Semaine =
+      TMethodesCalendrier::NumeroSemaine(std::min(Aujourdhui, ADerniereDate), APremiereDateGrille, false);
+  if (Semaine >= 2) R.InclureIntervalle(1, std::min(Semaine - 1, 52));
+  return R;
+}
+
 void TParametresConfiguration::MAJSemainesClotureesSiClotureAutomatique() {
   if (!FVerrouillageSemaines.ClotureAutomatique) return;
-  TypeDomaine Passees;
-  const TDateTime Aujourdhui = Date();
-  if (Aujourdhui >= FAnnee->GetPremiereDate()) {
-    Boolean DansAnnee = false;
-    const Integer Semaine = FAnnee->NumeroSemaineDeDate(std::min(Aujourdhui, FAnnee->GetDerniereDate()), DansAnnee);
-    if (Semaine >= 2) Passees.InclureIntervalle(1, Semaine - 1);
-  }
+  const TypeDomaine Passees =
+      SemainesEcouleesAvantDate(FAnnee->GetDerniereDate(), FAnnee->GetPremiereDate(), FAnnee->GetPremiereDateSemaine());
   TypeVerrouillageSemaines L = FVerrouillageSemaines;
   L.DomaineVerrouillage = TypeDomaine(L.DomaineVerrouillage.ValeurMasquee() | Passees.ValeurMasquee());
   SetVerrouillageSemaines(L);

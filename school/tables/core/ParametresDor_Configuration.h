@@ -21,6 +21,11 @@ QV_RESOURCESTRING(SCommentaireBaseDefaut, u"Ici, vous pouvez saisir un commentai
 
 QV_ENUMERATION(TypeGenreAffichageRessourceEleve, grePersonnalise, greElevesDeClasse, greElevesDeGroupe,
                greElevesDeNiveau)
+
+// The weeks already gone: 1 to w - 1, w being the week of today (the clock's, brought down to
+// ADerniereDate) counted from APremiereDateGrille; none before APremiereDate or when w < 2.
+TypeDomaine SemainesEcouleesAvantDate(TDateTime ADerniereDate, TDateTime APremiereDate,
+                                      TDateTime APremiereDateGrille);
 using TypeActivationParGenreRepas = std::array<Boolean, 2>;  // by TypeGenreRepasEleve
 
 struct TypeVerrouillageSemaines {

@@ -4,6 +4,7 @@
 
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 
 namespace qv {
@@ -31,27 +32,45 @@ bool TRequetesEleveVlt::EstEleveDuGroupeALaDate(Cardinal ANumeroEleve, Cardinal 
   return ANumeroGroupe != 0 && FRelations->EleveEstDansRessourceSurPeriode(ANumeroEleve, qv::Groupe, ANumeroGroupe, ADate, ADate);
 }
 
-TypeEnsembleCardinal TRequetesEleveVlt::RessourcesDEleveDeGenre(TypeGenreRessource AGenre, Cardinal ANumeroEleve,
-                                                                Integer, TDateTime APremiereDate,
-                                                                TDateTime ADerniereDate) const {
-  return FRelations->RessourcesDElevePourGenreSurPeriode(AGenre, ANumeroEleve, APremiereDate, ADerniereDate);
+TypeEnsembleCardinal TRequetesEleveVlt::RessourcesDEleveDeGenre(TypeGenreRessource AGenre, Cardinal AEleve,
+                                                                Byte AOption, TDateTime ADebut, TDateTime AFin) const {
+  if (AGenre != Groupe && AGenre != qv::Classe) return {};
+  TypeEnsembleCardinal R = FRelations->RessourcesDElevePourGenreSurPeriode(AGenre, AEleve, ADebut, AFin);
+  if (AGenre == Groupe && FGroupes && (AOption == 1 || AOption == 3)) {
+    TypeEnsembleCardinal LGardes;
+    for (const Cardinal G : R.GetTableau()) {
+      TypeGroupe L;
+      const bool LAuto = FGroupes->LireArticle(G, L) && L.MAJAutoDepuisKRT;
+      if (LAuto == (AOption == 3)) LGardes.Ajouter(G);
+    }
+    return LGardes;
+  }
+  return R;
 }
 
-TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessource(Cardinal ANumeroEleve, TypeGenreRessource AGenre, Integer,
-                                                          bool, TDateTime APremiereDate, TDateTime ADerniereDate,
+TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessource(Cardinal AEleve, TypeGenreRessource AGenre, Byte,
+                                                          bool, TDateTime ADebut, TDateTime AFin,
                                                           Cardinal ARessource) const {
   TypeDomaine R;
-  if (FAnnee == nullptr) return R;
-  for (const Cardinal N :
-       FRelations->RelationsDeRessourceEtEleveSurPeriode(ANumeroEleve, AGenre, ARessource, APremiereDate, ADerniereDate)) {
+  if (!FAnnee || (AGenre != Groupe && AGenre != qv::Classe)) return R;
+  for (const Cardinal N : FRelations->RelationsDeRessourceEtEleveSurPeriode(AEleve, AGenre, ARessource, ADebut, AFin)) {
     const TypeRelationRessourceEleve& L = FRelations->Lire(N);
-    const TDateTime LDebut = std::max(L.DateDebut, APremiereDate), LFin = std::min(L.DateFin, ADerniereDate);
-    if (LDebut > LFin) continue;
-    // A date before the year's first week gives week 0, one after its last week the last week.
     Boolean LDansAnnee = false;
-    const Integer A = std::max<Integer>(FAnnee->NumeroSemaineDeDate(LDebut, LDansAnnee), 1);
-    const Integer B = std::min<Integer>(FAnnee->NumeroSemaineDeDate(LFin, LDansAnnee), 52);
-    if (A <= B) R.InclureIntervalle(A, B);
+    const Integer S1 = FAnnee->NumeroSemaineDeDate(std::max(L.DateDebut, ADebut), LDansAnnee);
+    const Integer S2 = FAnnee->NumeroSemaineDeDate(std::min(L.DateFin, AFin), LDansAnnee);
+    if (S1 <= S2) R.InclureIntervalle(std::max(S1, 1), std::min(S2, 52));
+  }
+  return R * DomaineAnneeComplete;
+}
+
+TypeEnsembleCardinal TRequetesEleveVlt::RessourcesLieesParEleves(TypeGenreRessource AGenreResultat,
+                                                                 TypeGenreRessource AGenreSource, TDateTime ADebut,
+                                                                 TDateTime AFin, Cardinal ASource) const {
+  TypeEnsembleCardinal R;
+  for (const Cardinal N : FRelations->NumerosRelationsDeRessourceSurPeriode(AGenreSource, ASource, ADebut, AFin)) {
+    const TypeRelationRessourceEleve& L = FRelations->Lire(N);
+    R.AjouterEnsemble(FRelations->RessourcesDElevePourGenreSurPeriode(
+        AGenreResultat, L.NumeroEleve, std::max(L.DateDebut, ADebut), std::min(L.DateFin, AFin)));
   }
   return R;
 }
@@ -59,8 +78,8 @@ TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessource(Cardinal ANumeroEleve,
 // The school base's student queries.
 template <>
 TRequetesEleveVlt* TBaseXiDor::CreerRequetesReellesVlt<TRequetesEleveVlt>() {
-  return EnregistrerRequetes(
-      std::make_unique<TRequetesEleveVlt>(Table<TXiRelationRessourceEleve>(), Parametres<TParametresAnnee>()));
+  return EnregistrerRequetes(std::make_unique<TRequetesEleveVlt>(Table<TXiRelationRessourceEleve>(),
+                                                                 Parametres<TParametresAnnee>(), Table<TXiGroupe>()));
 }
 
 }  // namespace qv

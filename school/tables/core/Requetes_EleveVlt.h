@@ -1,24 +1,26 @@
-// The school base's student queries: a student's class at a date or over a period, whether he is
-// in a group at a date, and the resources of a genre he belongs to between two dates with the
-// weeks of each membership, read from the student-resource relations. They never write.
+// The school base's student queries: a student's class at a date or over a period, and whether
+// he is in a group at a date, read from the student-resource relations. They never write.
 #pragma once
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
-#include "school/tables/core/Type_GenreRessource.h"
+#include "school/tables/core/TypesGenresVlt.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
 
 class TParametresAnnee;
+class TXiGroupe;
 class TXiRelationRessourceEleve;
 
 class TRequetesEleveVlt : public TRequetesXi {
  public:
-  // Neither object is owned; without the year parameters no membership has weeks.
-  explicit TRequetesEleveVlt(TXiRelationRessourceEleve* ARelations, TParametresAnnee* AAnnee = nullptr)
-      : FRelations(ARelations), FAnnee(AAnnee) {}
+  // None of the objects is owned; without the year no week is answered, without the groups no
+  // group is left out by the kind of update.
+  explicit TRequetesEleveVlt(TXiRelationRessourceEleve* ARelations, TParametresAnnee* AAnnee = nullptr,
+                             TXiGroupe* AGroupes = nullptr)
+      : FRelations(ARelations), FAnnee(AAnnee), FGroupes(AGroupes) {}
 
   // The first class (lowest number) the student belongs to on the date; 0 when none.
   Cardinal GetClasseDeLEleveALaDate(Cardinal ANumeroEleve, TDateTime ADate) const;
@@ -28,22 +30,25 @@ class TRequetesEleveVlt : public TRequetesXi {
   // The student belongs to the group on the date.
   bool EstEleveDuGroupeALaDate(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADate) const;
 
-  // The resources of that genre (group, class or class part) the student belongs to at some day
-  // between the two dates, ascending. AOption is the caller's display option, handed on as it
-  // is: no option changes which memberships count.
-  TypeEnsembleCardinal RessourcesDEleveDeGenre(TypeGenreRessource AGenre, Cardinal ANumeroEleve, Integer AOption,
-                                               TDateTime APremiereDate, TDateTime ADerniereDate) const;
-  // The weeks (1 to 52) in which the student belongs to the resource between the two dates: for
-  // each of his memberships of it, the weeks from the later of its start and APremiereDate to
-  // the earlier of its end and ADerniereDate. A membership that ended stays one of his
-  // relations, so past memberships count with or without AAvecHistorique.
-  TypeDomaine DomaineDEleveDansRessource(Cardinal ANumeroEleve, TypeGenreRessource AGenre, Integer AOption,
-                                         bool AAvecHistorique, TDateTime APremiereDate, TDateTime ADerniereDate,
+  // The student's groups, classes or class parts between the dates (class parts have no
+  // students: none). For groups, AOption 1 keeps those not updated from the timetabling
+  // product, 3 only those; any other value keeps all.
+  TypeEnsembleCardinal RessourcesDEleveDeGenre(TypeGenreRessource AGenre, Cardinal AEleve, Byte AOption,
+                                               TDateTime ADebut, TDateTime AFin) const;
+  // The weeks (1 to 52) in which the student belongs to the resource between the dates, each
+  // membership cut to them. The option and the history flag change nothing here.
+  TypeDomaine DomaineDEleveDansRessource(Cardinal AEleve, TypeGenreRessource AGenre, Byte AOption,
+                                         bool AAvecHistorique, TDateTime ADebut, TDateTime AFin,
                                          Cardinal ARessource) const;
+  // The resources of genre AGenreResultat the students of the source resource have while they
+  // belong to it between the dates: a group's classes, a class's groups.
+  TypeEnsembleCardinal RessourcesLieesParEleves(TypeGenreRessource AGenreResultat, TypeGenreRessource AGenreSource,
+                                                TDateTime ADebut, TDateTime AFin, Cardinal ASource) const;
 
  private:
   TXiRelationRessourceEleve* FRelations;
   TParametresAnnee* FAnnee;
+  TXiGroupe* FGroupes;
 };
 
 }  // namespace qv

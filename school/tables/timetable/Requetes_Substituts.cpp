@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/Requetes_GroupeVlt.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
@@ -30,8 +32,22 @@ Integer GenreSubstitution(TypeComparaisonSubstitut F) {
 
 TRequetesSubstituts::TRequetesSubstituts(TXiCours* ACours, TXiAnnulationCours* AAnnulations,
                                          TXiRelationCoursSubstitut* ASubstituts, TXiRelationCoursRessource* ALiens,
-                                         TRequetesPlaces* APlaces)
-    : FCours(ACours), FAnnulations(AAnnulations), FSubstituts(ASubstituts), FLiens(ALiens), FPlaces(APlaces) {}
+                                         TRequetesPlaces* APlaces, TRequetesGroupe* AGroupes,
+                                         TParametresAnnee* AAnnee)
+    : FCours(ACours),
+      FAnnulations(AAnnulations),
+      FSubstituts(ASubstituts),
+      FLiens(ALiens),
+      FPlaces(APlaces),
+      FGroupes(AGroupes),
+      FAnnee(AAnnee) {}
+
+TCardinalDynArray TRequetesSubstituts::ClassesDeGroupe(Cardinal AGroupe, TypeDomaine ADomaine) const {
+  if (!FGroupes || !FAnnee || ADomaine.EstVide()) return {};
+  TDateTime LDebut = 0, LFin = 0;
+  FAnnee->DatesDeDomaine(ADomaine, LDebut, LFin);
+  return FGroupes->ClassesDeGroupe(AGroupe, LDebut, LFin).GetTableau();
+}
 
 TypeDomaine TRequetesSubstituts::DomaineIndisponibiliteCours(Cardinal ACours, TypeDomaine ADomaine,
                                                              CausesIndisponibilite ACauses) const {
@@ -170,7 +186,8 @@ template <>
 TRequetesSubstituts* TBaseXiDor::CreerRequetesReellesVlt<TRequetesSubstituts>() {
   return EnregistrerRequetes(std::make_unique<TRequetesSubstituts>(
       Table<TXiCours>(), Table<TXiAnnulationCours>(), Table<TXiRelationCoursSubstitut>(),
-      Table<TXiRelationCoursRessource>(), Requetes<TRequetesPlaces>()));
+      Table<TXiRelationCoursRessource>(), Requetes<TRequetesPlaces>(), Requetes<TRequetesGroupeVlt>(),
+      Parametres<TParametresAnnee>()));
 }
 
 template <>

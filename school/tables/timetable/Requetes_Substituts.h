@@ -14,6 +14,8 @@ class TXiAnnulationCours;
 class TXiCours;
 class TXiRelationCoursRessource;
 class TXiRelationCoursSubstitut;
+class TParametresAnnee;
+class TRequetesGroupe;
 class TRequetesPlaces;
 
 // Causes of unavailability, an 8-bit set.
@@ -32,9 +34,10 @@ Integer GenreSubstitution(TypeComparaisonSubstitut AComparaison);
 
 class TRequetesSubstituts : public TRequetesXi {
  public:
-  // None of the objects is owned.
+  // None of the objects is owned; without the group queries no group gives a class.
   TRequetesSubstituts(TXiCours* ACours, TXiAnnulationCours* AAnnulations, TXiRelationCoursSubstitut* ASubstituts,
-                      TXiRelationCoursRessource* ALiens, TRequetesPlaces* APlaces);
+                      TXiRelationCoursRessource* ALiens, TRequetesPlaces* APlaces,
+                      TRequetesGroupe* AGroupes = nullptr, TParametresAnnee* AAnnee = nullptr);
 
   TypeDomaine DomaineIndisponibiliteCours(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const;
   bool EstCoursIndisponibleSurDomaine(Cardinal ACours, TypeDomaine ADomaine, CausesIndisponibilite ACauses) const {
@@ -58,9 +61,8 @@ class TRequetesSubstituts : public TRequetesXi {
   // tables are not held.
   virtual TypeDomaine DomaineSessionsConseil(Cardinal /*ACours*/) const { return {}; }
   virtual TypeDomaine DomaineConseilsDeClasse(Cardinal /*ACours*/, TypeDomaine /*ADomaine*/) const { return {}; }
-  // The classes of the students of a group over the weeks: none while the students' group
-  // queries are not held.
-  virtual TCardinalDynArray ClassesDeGroupe(Cardinal /*AGroupe*/, TypeDomaine /*ADomaine*/) const { return {}; }
+  // The classes of the group's students between the first and last dates of the weeks.
+  TCardinalDynArray ClassesDeGroupe(Cardinal AGroupe, TypeDomaine ADomaine) const;
 
  private:
   template <class TTest>
@@ -71,6 +73,8 @@ class TRequetesSubstituts : public TRequetesXi {
   TXiRelationCoursSubstitut* FSubstituts;
   TXiRelationCoursRessource* FLiens;
   TRequetesPlaces* FPlaces;
+  TRequetesGroupe* FGroupes;
+  TParametresAnnee* FAnnee;
 };
 
 class TRequetesAnnulationsCours : public TRequetesXi {

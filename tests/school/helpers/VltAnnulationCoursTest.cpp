@@ -25,14 +25,34 @@ class TServiceAnnulationRefusant : public TServiceAnnulationCoursDirectProvisoir
   }
 };
 
+// The stand-in refusing every change of one cancellation.
+class TServiceAnnulationRefusantUne : public TServiceAnnulationCoursDirectProvisoire {
+ public:
+  TServiceAnnulationRefusantUne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ARefusee)
+      : TServiceAnnulationCoursDirectProvisoire(AListe, ABase), FRefusee(ARefusee) {}
+  void ModifierDomaine(Cardinal A, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
+    if (A == FRefusee) throw Exception(u"changement refusé");
+    TServiceAnnulationCoursDirectProvisoire::ModifierDomaine(A, AEnleve, AAjoute);
+  }
+  void Supprimer(Cardinal A) override {
+    if (A == FRefusee) throw Exception(u"suppression refusée");
+    TServiceAnnulationCoursDirectProvisoire::Supprimer(A);
+  }
+
+ private:
+  Cardinal FRefusee;
+};
+
 class VltAnnulationCours : public BaseCourante {
  protected:
-  Cardinal Cours() {
+  Cardinal Cours(Cardinal AIdent = 501, Cardinal APlace = 0, TypeDomaine ADomaine = DomaineAnneeComplete) {
     TXiCours& T = *FBase->Table<TXiCours>();
     TypeCours C{};
     T.InitialiserContenu(C);
-    C.Ident = 501;
-    C.DomaineCours = DomaineAnneeComplete;
+    C.Ident = AIdent;
+    C.Place = APlace;
+    C.Duree = 2;
+    C.DomaineCours = ADomaine;
     return T.CreerArticleSansControle(C);
   }
   TXiAnnulationCours& Annulations() { return *FBase->Table<TXiAnnulationCours>(); }
@@ -69,6 +89,34 @@ TEST_F(VltAnnulationCours, UnServiceQuiLeveOuManqueRepondFaux) {
   EXPECT_FALSE(SupprimerAnnulationCours(1));
   EXPECT_FALSE(ModifierDomaineAnnulation(1, Intervalle(1, 1)));
   TSetupBaseXi::SetServices(FBase, Liste());
+}
+
+TEST_F(VltAnnulationCours, CoupeDeLEmploiDuTempsRetireLesSemainesDesAnnulations) {
+  PreparerAnnee(*FBase);  // 140 annual places a week
+  // The cut from week 20, on its Wednesday (annual place 19 x 140 + 40): the Monday course's
+  // week 20 is before the cut, the Friday course's is not.
+  const Integer LCoupure = 19 * 140 + 40;
+  const Cardinal LLundi = Cours(501, 0), LVendredi = Cours(502, 80), LRefuse = Cours(503, 80),
+                 LAvant = Cours(504, 80, Intervalle(1, 19)), LPlein = Cours(505, 80);
+  const auto Annulation = [&](Cardinal ACours, TypeDomaine ADomaine) {
+    EXPECT_TRUE(CreerAnnulationCours(ACours, cacManuelle, 0, ADomaine));
+    return Annulations().Courant().NumeroArticleCourant();
+  };
+  const Cardinal A1 = Annulation(LLundi, Semaines({10, 20, 30})), A2 = Annulation(LVendredi, Semaines({20, 40})),
+                 A3 = Annulation(LRefuse, Semaines({5, 21})), A4 = Annulation(LAvant, Semaines({5})),
+                 A5 = Annulation(LPlein, Semaines({4, 25}));
+  Creer<TServiceAnnulationRefusantUne>(Liste(), FBase, A3);
+  Annulations().Courant().Acceder(A4);
+  EnleverDomaineDesAnnulations(LCoupure, Intervalle(20, 52));
+  EXPECT_EQ(Annulations().Lire(A1).DomaineAnnulation, Semaines({10, 20}));
+  EXPECT_FALSE(Annulations().ArticleExiste(A2));  // every week cut: deleted
+  EXPECT_EQ(Annulations().Lire(A3).DomaineAnnulation, Semaines({5, 21}));  // refused: left, the walk goes on
+  EXPECT_EQ(Annulations().Lire(A4).DomaineAnnulation, Semaines({5}));      // not concerned
+  EXPECT_EQ(Annulations().Lire(A5).DomaineAnnulation, Semaines({4}));
+  EXPECT_EQ(Annulations().Courant().NumeroArticleCourant(), A4);
+  TypeDomaine T;
+  EXPECT_FALSE(CalculerSemainesTouchees(LAvant, LCoupure, Intervalle(20, 52), T));
+  EXPECT_FALSE(CalculerSemainesTouchees(9999, LCoupure, Intervalle(20, 52), T));
 }
 
 TEST_F(VltAnnulationCours, BornesDuDomaineEnDates) {

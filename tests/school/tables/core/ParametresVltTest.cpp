@@ -177,6 +177,31 @@ class Configuration : public ParametresVlt {
   THorloge FHorlogeAvant;
 };
 
+TEST_F(Configuration, SemainesEcouleesAvantDateSurHorlogeFixe) {
+  // The year from 2026-09-02 (a Wednesday) to 2027-06-30, the grid's weeks from Monday 31 August.
+  const TDateTime Premiere = EncodeDate(2026, 9, 2), Derniere = EncodeDate(2027, 6, 30),
+                  Grille = EncodeDate(2026, 8, 31);
+  const auto Semaines = [](Integer A, Integer B) {
+    TypeDomaine R;
+    R.InclureIntervalle(A, B);
+    return R;
+  };
+  const struct {
+    TDateTime Aujourdhui;
+    TypeDomaine Attendu;
+  } Cas[] = {
+      {EncodeDate(2026, 9, 1), {}},                        // in the grid's first week, before the year
+      {EncodeDate(2026, 9, 6), {}},                        // week 1
+      {EncodeDate(2026, 9, 7), Semaines(1, 1)},            // week 2
+      {EncodeDate(2026, 11, 4), Semaines(1, 9)},           // week 10
+      {EncodeDate(2027, 8, 20), Semaines(1, 43)},          // after the year: the last date's week 44
+  };
+  for (const auto& X : Cas) {
+    Aujourdhui(X.Aujourdhui);
+    EXPECT_EQ(SemainesEcouleesAvantDate(Derniere, Premiere, Grille), X.Attendu) << X.Aujourdhui;
+  }
+}
+
 TEST_F(Configuration, ClotureAutomatiqueDesSemainesPassees) {
   TypeVerrouillageSemaines Verrou;
   Verrou.DomaineVerrouillage.Inclure(30);

@@ -5,6 +5,7 @@
 #include "AideRelationsCours.h"
 
 #include "school/tables/core/TableDor_JourFerie.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/Requetes_Substituts.h"
 #include "school/tables/timetable/TableDor_AbsenceRessource.h"
 #include "school/tables/timetable/TableDor_AnnulationCours.h"
@@ -185,6 +186,33 @@ TEST_F(AnnulationsEtSubstituts, SubstitutCompareAuCoursQuIlRemplace) {
   EXPECT_TRUE(FRequetes.SubstitutsActifsDeCours(LNormal, Semaines(4, 4), 0).empty());
   EXPECT_EQ(FSubstituts.CoursNormalDeSubstitut(LDeplace), LNormal);
   EXPECT_ANY_THROW(Substitut(LNormal, LDeplace, Semaines(5, 5)));  // once per pair
+}
+
+TEST_F(AnnulationsEtSubstituts, SubstitutDUneClasseDesElevesDuGroupe) {
+  // A group's course replaced by a course of a class: they share students only when the
+  // group's students are in that class in the weeks replaced.
+  const Cardinal LGroupe = Article(FGroupes, 31);
+  const Cardinal LNormal = Cours(4, 2), LSubstitut = Cours(4, 2, DomaineAnneeComplete, EnseignementRemplacement);
+  Relier(LNormal, Groupe, LGroupe);
+  Relier(LNormal, Professeur, FDupont);
+  Relier(LSubstitut, TypeGenreRessource::Classe, F6A);
+  Relier(LSubstitut, Professeur, FDupont);
+  Substitut(LNormal, LSubstitut, Semaines(3, 3));
+  const TypeDomaine W = Semaines(3, 3);
+  EXPECT_EQ(FRequetes.ComparaisonSubstitut(LSubstitut, W) & 32768, 0);
+  TXiRelationRessourceEleve& LMembres = *FBase->Table<TXiRelationRessourceEleve>();
+  Cardinal LIdent = 0;
+  for (const auto& [G, R] : {std::pair{Groupe, LGroupe}, {TypeGenreRessource::Classe, F6A}}) {
+    TypeRelationRessourceEleve L{};
+    L.Ident = ++LIdent;
+    L.GenreRessource = G;
+    L.NumeroRessource = R;
+    L.NumeroEleve = 7;
+    L.DateDebut = Date(2026, 9, 1);
+    L.DateFin = Date(2027, 6, 30);
+    ASSERT_NE(LMembres.CreerArticleSansControle(L), 0u);
+  }
+  EXPECT_EQ(FRequetes.ComparaisonSubstitut(LSubstitut, W) & 32768, 32768);
 }
 
 }  // namespace

@@ -1,0 +1,255 @@
+#include "school/helpers/VltCours.h"
+
+#include <algorithm>
+
+#include "school/helpers/AideServicesVlt.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/ParametresDor_Grille.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/Requetes_Substituts.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+
+namespace qv {
+
+namespace {
+
+// The current base's objects the queries read; all null without a current base.
+struct TObjetsCours {
+  TBaseXiDor* Base = BaseXiDorHelpers();
+  TXiCours* Cours = Base ? Base->ChercherTable<TXiCours>() : nullptr;
+  TXiRelationCoursRessource* Liens = Base ? Base->ChercherTable<TXiRelationCoursRessource>() : nullptr;
+  TRequetesPlaces* Places = Base ? Base->Requetes<TRequetesPlaces>() : nullptr;
+  TParametresAnnee* Annee = Base ? Base->Parametres<TParametresAnnee>() : nullptr;
+  TParametresGrille* Grille = Base ? Base->Parametres<TParametresGrille>() : nullptr;
+  explicit operator bool() const { return Cours && Liens && Places && Annee && Grille; }
+};
+
+Integer SemaineDePlace(const TObjetsCours& O, Integer APlace) {
+  Boolean LDansAnnee = false;
+  return O.Annee->NumeroSemaineDeDate(O.Places->DateDePlace(APlace), LDansAnnee);
+}
+
+// The week place of the first annual place from ADepart towards ABorne (ASens +1 or -1) on an
+// open day, when it lies in week ASemaine.
+bool PlaceOuverteDansSemaine(const TObjetsCours& O, Integer ADepart, Integer ABorne, Integer ASens, Integer ASemaine,
+                             Integer& APlaceSemaine) {
+  const Integer PJ = O.Grille->PlacesParJour();
+  if (PJ <= 0) return false;
+  for (Integer p = ADepart; ASens > 0 ? p <= ABorne : p >= ABorne;) {
+    Integer S = 0;
+    bool LOuvert = false;
+    const Integer q = O.Places->PlaceEtSemaineDePlaceAnnuelle(p, S, LOuvert);
+    if (SemaineDePlace(O, p) != ASemaine) return false;
+    if (LOuvert) {
+      APlaceSemaine = q;
+      return true;
+    }
+    // The next day's first place, or the day before's last.
+    const Integer LJour = p >= 0 ? p / PJ : (p - PJ + 1) / PJ;
+    p = ASens > 0 ? (LJour + 1) * PJ : LJour * PJ - 1;
+  }
+  return false;
+}
+
+void FusionnerDomaines(TypeDomainesParCours& ADestination, const TypeDomainesParCours& ASource) {
+  for (const auto& [C, D] : ASource) {
+    TypeDomaine& X = ADestination[C];
+    X = (X + D) * DomaineAnneeComplete;
+  }
+}
+
+template <class TListe>
+TypeDomainesParCours DomainesDeCours(const TListe& ACours, Integer ADebut, Integer AFin, bool AAvecCoursAnnule) {
+  TypeDomainesParCours R;
+  for (const Cardinal C : ACours) {
+    TypeDomaine D;
+    if (TCours::LeCoursNumeroEstDansLaPeriode(C, ADebut, AFin, D, AAvecCoursAnnule)) R[C] = D;
+  }
+  return R;
+}
+
+TCardinalDynArray CoursDeRessourceSurLaPeriode(TypeGenreRessource AGenre, Cardinal ARessource, Integer ADebut,
+                                               Integer AFin, bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  TCardinalDynArray R;
+  if (!O) return R;
+  for (const Cardinal C : O.Liens->CoursDeRessource(ARessource, AGenre)) {
+    TypeDomaine D;
+    if (TCours::LeCoursNumeroEstDansLaPeriode(C, ADebut, AFin, D, AAvecCoursAnnule)) R.push_back(C);
+  }
+  return R;
+}
+
+// The pupil's classes, then his groups, between the dates of the two places.
+void RessourcesDEleve(const TObjetsCours& O, Cardinal AEleve, Integer ADebut, Integer AFin, TCardinalDynArray& AClasses,
+                      TCardinalDynArray& AGroupes) {
+  TXiRelationRessourceEleve* R = O.Base->ChercherTable<TXiRelationRessourceEleve>();
+  if (!R) return;
+  const TDateTime D1 = O.Places->DateDePlace(ADebut), D2 = O.Places->DateDePlace(AFin);
+  AClasses = R->RessourcesDElevePourGenreSurPeriode(TypeGenreRessource::Classe, AEleve, D1, D2).GetTableau();
+  AGroupes = R->RessourcesDElevePourGenreSurPeriode(Groupe, AEleve, D1, D2).GetTableau();
+}
+
+}  // namespace
+
+bool TCours::EstUnCoursNormal(Cardinal ANumero) {
+  TObjetsCours O;
+  TypeCours C;
+  return O.Cours && O.Cours->LireArticle(ANumero, C) && C.StatutCours == EnseignementNormal;
+}
+
+bool TCours::EstEnClasse(Cardinal ANumero) {
+  TObjetsCours O;
+  return O.Cours && O.Liens && O.Cours->ArticleExiste(ANumero) && O.Liens->ClasseDeCours(ANumero) != 0 &&
+         O.Liens->GroupeDeCours(ANumero) == 0;
+}
+
+TypeDomaine TCours::GetDomaineCours(Cardinal ANumero) {
+  TObjetsCours O;
+  return O.Cours ? O.Cours->GetDomaineCours(ANumero) : TypeDomaine{};
+}
+
+bool TCours::LeCoursNumeroEstDansLaPeriode(Cardinal ANumeroCours, Integer APlaceAnnuelleDebut,
+                                           Integer APlaceAnnuelleFin, TypeDomaine& ADomaineActif,
+                                           bool AAvecCoursAnnule) {
+  ADomaineActif = {};
+  TObjetsCours O;
+  TypeCours C;
+  if (!O || !O.Cours->LireArticle(ANumeroCours, C)) return false;
+  const Integer S1 = std::max(SemaineDePlace(O, APlaceAnnuelleDebut), 1);
+  const Integer S2 = std::min(SemaineDePlace(O, APlaceAnnuelleFin), 52);
+  TRequetesSubstituts* LSubstituts = O.Base->Requetes<TRequetesSubstituts>();
+  const Int64 P = O.Cours->PlaceReelle(C), D = C.Duree;
+  for (Integer i = S1; i <= S2; ++i) {
+    if (!C.DomaineCours.Contient(i) ||
+        !O.Places->EstPlaceTravaillee(O.Places->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(P), i)))
+      continue;
+    Integer L = 0, U = O.Grille->PlacesParSemaine();
+    if (i == S1 && !PlaceOuverteDansSemaine(O, APlaceAnnuelleDebut, APlaceAnnuelleFin, 1, i, L)) continue;
+    if (i == S2 && !PlaceOuverteDansSemaine(O, APlaceAnnuelleFin, APlaceAnnuelleDebut, -1, i, U)) continue;
+    if (P + D - 1 < L || P > U) continue;
+    TypeDomaine LSemaine;
+    LSemaine.Inclure(i);
+    if (!AAvecCoursAnnule && LSubstituts && LSubstituts->EstCoursIndisponibleSurDomaine(ANumeroCours, LSemaine, ToutesCauses))
+      continue;
+    ADomaineActif.Inclure(i);
+  }
+  return !ADomaineActif.EstVide();
+}
+
+TCardinalDynArray TCours::GetListeArticleDeClasseSurLaPeriode(Cardinal AClasse, Integer ADebut, Integer AFin,
+                                                              bool AAvecCoursAnnule) {
+  return CoursDeRessourceSurLaPeriode(TypeGenreRessource::Classe, AClasse, ADebut, AFin, AAvecCoursAnnule);
+}
+
+TCardinalDynArray TCours::GetListeArticleDeGroupeSurLaPeriode(Cardinal AGroupe, Integer ADebut, Integer AFin,
+                                                              bool AAvecCoursAnnule) {
+  return CoursDeRessourceSurLaPeriode(Groupe, AGroupe, ADebut, AFin, AAvecCoursAnnule);
+}
+
+TCardinalDynArray TCours::GetListeArticleDELeveSurLaPeriode(Cardinal AEleve, Integer ADebut, Integer AFin,
+                                                            bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  TCardinalDynArray R, LClasses, LGroupes;
+  if (!O) return R;
+  RessourcesDEleve(O, AEleve, ADebut, AFin, LClasses, LGroupes);
+  for (const Cardinal K : LClasses)
+    for (const Cardinal C : GetListeArticleDeClasseSurLaPeriode(K, ADebut, AFin, AAvecCoursAnnule)) R.push_back(C);
+  for (const Cardinal G : LGroupes)
+    for (const Cardinal C : GetListeArticleDeGroupeSurLaPeriode(G, ADebut, AFin, AAvecCoursAnnule)) R.push_back(C);
+  return R;
+}
+
+TypeDomainesParCours TCours::GetListeArticleDomaineDeClasseSurLaPeriode(Cardinal AClasse, Integer ADebut, Integer AFin,
+                                                                         bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  return O ? DomainesDeCours(O.Liens->CoursDeClasse(AClasse), ADebut, AFin, AAvecCoursAnnule) : TypeDomainesParCours{};
+}
+
+TypeDomainesParCours TCours::GetListeArticleDomaineDeGroupeSurLaPeriode(Cardinal AGroupe, Integer ADebut, Integer AFin,
+                                                                         bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  return O ? DomainesDeCours(O.Liens->CoursDeGroupe(AGroupe), ADebut, AFin, AAvecCoursAnnule) : TypeDomainesParCours{};
+}
+
+TypeDomainesParCours TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(Cardinal AProfesseur, Integer ADebut,
+                                                                             Integer AFin, bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  return O ? DomainesDeCours(O.Liens->CoursDeProfesseur(AProfesseur), ADebut, AFin, AAvecCoursAnnule)
+           : TypeDomainesParCours{};
+}
+
+TypeDomainesParCours TCours::GetListeArticleDomaineDELeveSurLaPeriode(Cardinal AEleve, Integer ADebut, Integer AFin,
+                                                                       bool AAvecCoursAnnule) {
+  TObjetsCours O;
+  TypeDomainesParCours R;
+  TCardinalDynArray LClasses, LGroupes;
+  if (!O) return R;
+  RessourcesDEleve(O, AEleve, ADebut, AFin, LClasses, LGroupes);
+  for (const Cardinal K : LClasses)
+    FusionnerDomaines(R, GetListeArticleDomaineDeClasseSurLaPeriode(K, ADebut, AFin, AAvecCoursAnnule));
+  for (const Cardinal G : LGroupes)
+    FusionnerDomaines(R, GetListeArticleDomaineDeGroupeSurLaPeriode(G, ADebut, AFin, AAvecCoursAnnule));
+  return R;
+}
+
+Integer TCours::GetDureeDesCoursDeLElevePourLaPeriode(Cardinal AEleve, Integer ADebut, Integer AFin) {
+  TObjetsCours O;
+  if (!O) return 0;
+  TXiRelationRessourceEleve* LMembres = O.Base->ChercherTable<TXiRelationRessourceEleve>();
+  TXiDispense* LDispenses = O.Base->ChercherTable<TXiDispense>();
+  Integer R = 0;
+  for (const auto& [C, W] : GetListeArticleDomaineDELeveSurLaPeriode(AEleve, ADebut, AFin, false)) {
+    TypeCours L;
+    if (!O.Cours->LireArticle(C, L)) continue;
+    const Cardinal K = O.Liens->ClasseDeCours(C), G = O.Liens->GroupeDeCours(C);
+    for (Integer i = 1; i <= 52; ++i) {
+      if (!W.Contient(i)) continue;
+      const TDateTime d = DateOf(O.Places->DateDePlace(O.Places->PlaceAnnuelleDePlaceEtSemaine(static_cast<Integer>(L.Place), i)));
+      bool LDispense = false;
+      if (LDispenses)
+        for (const Cardinal N : LDispenses->GetListeDispensesDEleve(AEleve)) {
+          const TypeDispense& X = LDispenses->Lire(N);
+          LDispense = LDispense || (X.NumeroMatiere == L.NumeroMatiere && X.DateDebut <= d && d <= X.DateFin);
+        }
+      if (LDispense || !LMembres) continue;
+      const bool LPresent = K != 0 ? LMembres->EleveEstDansRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, K, d, d)
+                                   : LMembres->EleveEstDansRessourceSurPeriode(AEleve, Groupe, G, d, d);
+      if (LPresent) R += static_cast<Integer>(L.Duree);
+    }
+  }
+  return R;
+}
+
+bool TCours::EstIdentiqueALaSallePres(Cardinal ANumero1, Cardinal ANumero2) {
+  TObjetsCours O;
+  TypeCours A, B;
+  if (!O.Cours || !O.Liens || !O.Cours->LireArticle(ANumero1, A) || !O.Cours->LireArticle(ANumero2, B)) return false;
+  if (A.NumeroMatiere != B.NumeroMatiere || O.Liens->ClasseDeCours(ANumero1) != O.Liens->ClasseDeCours(ANumero2) ||
+      O.Liens->GroupeDeCours(ANumero1) != O.Liens->GroupeDeCours(ANumero2))
+    return false;
+  if (A.Place != B.Place || A.Duree != B.Duree || A.Periode != B.Periode || A.StatutCours != B.StatutCours) return false;
+  TCardinalDynArray P1 = O.Liens->ProfesseursDeCours(ANumero1), P2 = O.Liens->ProfesseursDeCours(ANumero2);
+  std::sort(P1.begin(), P1.end());
+  std::sort(P2.begin(), P2.end());
+  return P1 == P2;
+}
+
+bool PlaceCoursNouvelleGrille(const TypeCours& ACours, Integer AAnciennesPlacesParJour, Integer AAncienneLongueur,
+                              Integer ANouvellesPlacesParJour, Integer ANouvelleLongueur, Cardinal& APlace,
+                              Cardinal& ADuree) {
+  if (AAnciennesPlacesParJour <= 0 || ANouvellesPlacesParJour <= 0 || ANouvelleLongueur <= 0 || AAncienneLongueur < 0)
+    return false;
+  const Int64 P = ACours.Place, D = ACours.Duree, A = AAnciennesPlacesParJour, F = AAncienneLongueur,
+              N = ANouvellesPlacesParJour, U = ANouvelleLongueur;
+  const Int64 LPlace = (F * (P % A)) / U + (P / A) * N, LDuree = (F * D) / U;
+  if (LDuree == 0 || N < LDuree + LPlace % N || LPlace > Int64(UINT32_MAX)) return false;
+  APlace = static_cast<Cardinal>(LPlace);
+  ADuree = static_cast<Cardinal>(LDuree);
+  return true;
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+#include "school/tables/assessment/TableDor_Dispense.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDispense, TXiDispense_Base)
+QV_FABRIQUE_TABLE_VLT(TXiDispense)
+
+bool TXiDispense::ParcourirDispensesDEleve(Cardinal AEleve, const std::function<bool()>& AFonction) {
+  TGestionCourant<TypeDispense>& C = Courant();
+  C.Sauver();
+  struct TRestauration {
+    TGestionCourant<TypeDispense>& FCourant;
+    ~TRestauration() { FCourant.Restaurer(); }
+  } LRestauration{C};
+  bool R = false;
+  for (const Cardinal N : GetListeDispensesDEleve(AEleve)) {
+    C.Acceder(N);
+    R = AFonction();
+    if (R) break;
+  }
+  return R;
+}
+
+}  // namespace qv

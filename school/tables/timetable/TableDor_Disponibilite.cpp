@@ -1,0 +1,34 @@
+#include "school/tables/timetable/TableDor_Disponibilite.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiDisponibilite, TXiDisponibilite_Base)
+QV_FABRIQUE_TABLE_VLT(TXiDisponibilite)
+
+TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeArticle(Cardinal AArticle,
+                                                                   TypeGenreArticleDispo AGenre) const {
+  TypeDisponibilite LCle{};
+  LCle.GenreArticle = AGenre;
+  LCle.NumeroArticle = AArticle;
+  return ListeNumerosDeCle(FIndexArticle, LCle, 2);
+}
+
+TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeArticleSurDomaine(Cardinal AArticle,
+                                                                             TypeGenreArticleDispo AGenre,
+                                                                             TypeDomaine ADomaine) const {
+  TCardinalDynArray R = NumerosDisponibilitesDeArticle(AArticle, AGenre);
+  std::erase_if(R, [&](Cardinal N) { return (Lire(N).DomaineDisponibilite * ADomaine).EstVide(); });
+  return R;
+}
+
+TCardinalDynArray TXiDisponibilite::NumerosDisponibilitesDeArticleEtGenreSurDomaine(
+    Cardinal AArticle, TypeGenreArticleDispo AGenre, TypeDomaine ADomaine,
+    TypeGenreDisponibilite AGenreDisponibilite) const {
+  TCardinalDynArray R = NumerosDisponibilitesDeArticleSurDomaine(AArticle, AGenre, ADomaine);
+  std::erase_if(R, [&](Cardinal N) { return Lire(N).GenreDisponibilite != AGenreDisponibilite; });
+  return R;
+}
+
+}  // namespace qv
