@@ -3,6 +3,7 @@
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ClassesRangeesPersonnes.h"
 #include "school/services/teaching/ServiceInformationBase.h"
+#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "services/SerialisateursArticles.h"
 
