@@ -78,6 +78,7 @@
 #include "school/tables/timetable/TableDor_SalleGEP.h"
 #include "school/tables/timetable/Requetes_AbsenceRessource.h"
 #include "school/tables/timetable/Requetes_EtiquetteCours.h"
+#include "school/tables/timetable/Requetes_ModificationRessource.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 
 #include "core/base/Unicode.h"
