@@ -29,6 +29,8 @@
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
 #include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
 
@@ -64,6 +66,9 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrevisionnelsSouhaite: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfSouhaite(N);
     case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
     case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Professeur);
+    case L::ModificationsRessource:
+      return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(N, ProfesseurEx);
     case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NiveauxDeProfesseur(N);
     case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->MatieresDuProfesseur(N);
     case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);

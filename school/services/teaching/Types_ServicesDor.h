@@ -29,6 +29,7 @@
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -38,7 +39,6 @@ class TListeProxiesServicesInvocables;
 
 // The records of the tables still placeholders.
 using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
-using TypeEtiquetteCours = TXiEtiquetteCours::TEnregistrement;
 using TypeMatiereGEP = TXiMatiereGEP::TEnregistrement;
 using TypeMention = TXiMention::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;

@@ -13,6 +13,12 @@ TypeGenresFamille TXiFamille::GenresDeFamille(Cardinal ANumero) const {
   return TypeGenresFamille{FAM_Aucun};
 }
 
+bool TXiFamille::EstDeGenre(Cardinal ANumero, TypeGenreFamille AGenre) const {
+  if (static_cast<Integer>(AGenre) > static_cast<Integer>(FAM_Cours)) return false;
+  const auto* Article = GetArticle(ANumero, gaNil);
+  return Article && Article->FContenu.GenresFamille.Contient(AGenre);
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiFamille)
 
 }  // namespace qv

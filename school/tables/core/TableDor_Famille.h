@@ -15,6 +15,8 @@ class TXiFamille : public TXiFamille_Base {
   Cardinal ChercherParNom(const String& ANom) const;
   // The kinds of element the family may hold; {FAM_Aucun} when there is no such family.
   TypeGenresFamille GenresDeFamille(Cardinal ANumero) const;
+  // The family exists and may hold elements of that kind; False for a kind past FAM_Cours.
+  bool EstDeGenre(Cardinal ANumero, TypeGenreFamille AGenre) const;
 };
 
 }  // namespace qv

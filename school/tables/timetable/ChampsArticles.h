@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "tables/XiObj.h"
 
 namespace qv {
 

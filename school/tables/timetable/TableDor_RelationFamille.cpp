@@ -6,6 +6,23 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiRelationFamille, TXiRelationFamille_Base)
+
+Cardinal TXiRelationFamille::ChercherRelation(Cardinal ASousFamille, Cardinal AElement, TypeGenreFamille AGenre) const {
+  TypeRelationFamille LCle{};
+  LCle.NumeroSousFamille = ASousFamille;
+  LCle.NumeroElement = AElement;
+  LCle.GenreFamilleElement = AGenre;
+  return NumeroDeCle(FIndexSousFamilleElement, LCle);
+}
+
+TCardinalDynArray TXiRelationFamille::RelationsDElement(Cardinal AElement, TypeGenreFamille AGenre) const {
+  TypeRelationFamille LCle{};
+  LCle.NumeroElement = AElement;
+  LCle.GenreFamilleElement = AGenre;
+  return ListeNumerosDeCle(FIndexElement, LCle, 2);
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiRelationFamille)
 
 }  // namespace qv

@@ -5,6 +5,13 @@
 
 namespace qv {
 
+QV_DEFINIR_CLASSE(TXiSousFamille, TXiSousFamille_Base)
+
+Cardinal TXiSousFamille::FamilleDeSousFamille(Cardinal ANumero) const {
+  const auto* Article = GetArticle(ANumero, gaNil);
+  return Article ? Article->FContenu.NumeroFamille : 0;
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiSousFamille)
 
 }  // namespace qv

@@ -55,6 +55,7 @@
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
+#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -502,6 +503,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSequenceGrille::IID, nullptr, {P, P, P}, {}},
       // The direct course-cancellation stand-in is kept for the server's own code.
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
+      // The course-labels-by-week stand-in is kept for the server's own code.
+      {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

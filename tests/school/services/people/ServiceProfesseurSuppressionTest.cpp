@@ -25,6 +25,7 @@
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -117,7 +118,7 @@ class SuppressionProfesseur : public ServicesEleves {
 };
 
 // The deletion finds his incompatibilities on either side, one with himself once, and his
-// subjects as a substitute; the other teacher's rows stay out.
+// subjects as a substitute and his timetable changes; the other teacher's rows stay out.
 TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurSontTrouves) {
   const Cardinal N = Cree(u"Dupont"), Autre = Cree(u"Martin");
   const auto Incompatible = [&](Cardinal A, Cardinal B) {
@@ -137,9 +138,21 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   const Cardinal R1 = FBase->Table<TXiRelationRemplacantMatiere>()->Creer(R);
   R.NumeroRemplacant = Autre;
   FBase->Table<TXiRelationRemplacantMatiere>()->Creer(R);
+  // His timetable changes of both kinds; the other teacher's stay out.
+  TXiModificationRessource& Modifications = *FBase->Table<TXiModificationRessource>();
+  const auto Modification = [&](Cardinal AProf, TypeGenreModificationRessource AGenre) {
+    TypeModificationRessource M{};
+    M.GenreRessourceEx = ProfesseurEx;
+    M.NumeroRessource = AProf;
+    M.GenreModification = AGenre;
+    return Modifications.Creer(M);
+  };
+  const Cardinal M2 = Modification(N, gmrKrtActualise), M1 = Modification(N, gmrKrt);
+  Modification(Autre, gmrKrt);
   auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
   ASSERT_NE(S, nullptr);
   EXPECT_EQ(S->ListeReelle(LP::RelationsIncompatibles, N), (TCardinalDynArray{I1, I2, I3}));
+  EXPECT_EQ(S->ListeReelle(LP::ModificationsRessource, N), (TCardinalDynArray{M1, M2}));
   EXPECT_EQ(S->ListeReelle(LP::RelationsRemplacant, N), TCardinalDynArray{R1});
 }
 

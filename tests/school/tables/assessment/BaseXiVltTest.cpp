@@ -81,6 +81,10 @@
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "school/tables/timetable/TableDor_SalleGEP.h"
+#include "school/tables/timetable/Requetes_AbsenceRessource.h"
+#include "school/tables/timetable/Requetes_EtiquetteCours.h"
+#include "school/tables/timetable/Requetes_ModificationRessource.h"
+#include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
 
 #include "core/base/Unicode.h"
 

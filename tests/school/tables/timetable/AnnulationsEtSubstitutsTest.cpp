@@ -1,8 +1,7 @@
 // Course cancellations, substitute courses and the weeks a course does not take place: the
 // lookups by absence and by weeks, the causes of unavailability, how a substitute compares with
 // the course it replaces and the kind that gives, the weeks a cancellation by absence removes.
-#include "AideCalendrier.h"
-#include "AideRelationsCours.h"
+#include "AideAnnulationsEtSubstituts.h"
 
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
@@ -14,54 +13,7 @@
 namespace qv {
 namespace {
 
-class AnnulationsEtSubstituts : public TAideRelationsCours {
- protected:
-  AnnulationsEtSubstituts() {
-    PreparerAnnee(*FBase);  // 20 places a day, Monday to Friday; week 1 starts on 2026-08-31
-    FDupont = UnProfesseur(11, u"DUPONT");
-    FMartin = UnProfesseur(12, u"MARTIN");
-    F6A = UneClasse(21, u"6A");
-  }
-  Cardinal Annulation(Cardinal ACours, TypeCauseAnnulationCours AGenre, Cardinal ACause, TypeDomaine ADomaine) {
-    TypeAnnulationCours A{};
-    A.NumeroCours = ACours;
-    A.GenreCauseAnnulation = AGenre;
-    A.NumeroCauseAnnulation = ACause;
-    A.DomaineAnnulation = ADomaine;
-    return FAnnulations.Creer(A);
-  }
-  // An absence of a teacher over annual places (140 a week).
-  Cardinal Absence(Cardinal AProfesseur, Cardinal APlaceDebut, Cardinal APlaceFin, Cardinal AMotif = 1) {
-    TypeAbsenceRessource A{};
-    A.GenreRessource = Professeur;
-    A.NumeroRessource = AProfesseur;
-    A.PlaceDebut = APlaceDebut;
-    A.PlaceFin = APlaceFin;
-    A.NumeroMotif = AMotif;
-    return FAbsences.Creer(A);
-  }
-  Cardinal Substitut(Cardinal ANormal, Cardinal ASubstitut, TypeDomaine ADomaine) {
-    TypeRelationCoursSubstitut L{};
-    L.NumeroCoursNormal = ANormal;
-    L.NumeroCoursSubstitut = ASubstitut;
-    L.Domaine = ADomaine;
-    return FSubstituts.Creer(L);
-  }
-  // A course of the class with a teacher.
-  Cardinal CoursDe(Cardinal APlace, Cardinal ADuree, Cardinal AProfesseur,
-                   TypeStatutCours AStatut = EnseignementNormal) {
-    const Cardinal C = Cours(APlace, ADuree, DomaineAnneeComplete, AStatut);
-    Relier(C, TypeGenreRessource::Classe, F6A);
-    Relier(C, Professeur, AProfesseur);
-    return C;
-  }
-
-  TXiAnnulationCours& FAnnulations = *FBase->Table<TXiAnnulationCours>();
-  TXiAbsenceRessource& FAbsences = *FBase->Table<TXiAbsenceRessource>();
-  TXiRelationCoursSubstitut& FSubstituts = *FBase->Table<TXiRelationCoursSubstitut>();
-  TRequetesSubstituts& FRequetes = *FBase->Requetes<TRequetesSubstituts>();
-  Cardinal FDupont = 0, FMartin = 0, F6A = 0;
-};
+class AnnulationsEtSubstituts : public TAideAnnulationsEtSubstituts {};
 
 TEST_F(AnnulationsEtSubstituts, AnnulationsParAbsenceEtParSemaines) {
   const Cardinal C1 = Cours(0, 2), C2 = Cours(4, 2);

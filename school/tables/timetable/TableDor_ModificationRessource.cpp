@@ -1,0 +1,41 @@
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiModificationRessource, TXiModificationRessource_Base)
+
+Cardinal TXiModificationRessource::ChercherModification(TypeGenreRessourceEx AGenre, Cardinal ARessource,
+                                                        TypeGenreModificationRessource AGenreModification) const {
+  TypeModificationRessource LCle{};
+  LCle.GenreRessourceEx = AGenre;
+  LCle.NumeroRessource = ARessource;
+  LCle.GenreModification = AGenreModification;
+  return NumeroDeCle(FIndexRessource, LCle);
+}
+
+TCardinalDynArray TXiModificationRessource::NumerosModificationsDeRessource(Cardinal ARessource,
+                                                                           TypeGenreRessourceEx AGenre) const {
+  TypeModificationRessource LCle{};
+  LCle.GenreRessourceEx = AGenre;
+  LCle.NumeroRessource = ARessource;
+  return ListeNumerosDeCle(FIndexRessource, LCle, 2);
+}
+
+TypeGenreRessourceEx TXiModificationRessource::GenreRessourceExDeGenre(TypeGenreRessource AGenre) noexcept {
+  const Integer L = static_cast<Integer>(AGenre) & 0x7F;
+  return L <= static_cast<Integer>(SalleEx) ? static_cast<TypeGenreRessourceEx>(L) : InvalideEx;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiModificationRessource)
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+// The server's calls of the course-labels-by-week service: a row pinned, made current and
+// deleted, one by one or by array; a refused row answers false and leaves nothing.
+#include "tests/school/helpers/AideBaseCourante.h"
+#include "school/helpers/VltRelationCoursEtiquette.h"
+#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class VltRelationCoursEtiquette : public BaseCourante {
+ protected:
+  void SetUp() override {
+    BaseCourante::SetUp();
+    Creer<TServiceRelationCoursEtiquetteProvisoire>(Liste(), FBase);
+    TXiCours& T = *FBase->Table<TXiCours>();
+    TypeCours C{};
+    T.InitialiserContenu(C);
+    C.Ident = 501;
+    C.DomaineCours = DomaineAnneeComplete;
+    FCours = T.CreerArticleSansControle(C);
+    TypeEtiquetteCours E{};
+    E.Raison = u"Sortie";
+    FEtiquette = FBase->Table<TXiEtiquetteCours>()->Creer(E);
+  }
+  TXiRelationCoursEtiquette& Relations() { return *FBase->Table<TXiRelationCoursEtiquette>(); }
+  Cardinal FCours = 0, FEtiquette = 0;
+};
+
+TEST_F(VltRelationCoursEtiquette, CreerRendCouranteEtRefuseUnDoublon) {
+  ASSERT_TRUE(CreerRelationCoursEtiquette(FCours, FEtiquette, 5));
+  const Cardinal R5 = Relations().Courant().NumeroArticleCourant();
+  ASSERT_NE(R5, 0u);
+  EXPECT_EQ(Relations().EtiquetteDeCoursEnSemaine(FCours, 5), FEtiquette);
+  // The same course and week again, a missing course or label, a week outside the year.
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette, 5));
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours + 1, FEtiquette, 6));
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette + 1, 6));
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette, 0));
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette, 53));
+  EXPECT_EQ(Relations().NombreArticles(), 1u);
+  EXPECT_EQ(Relations().Courant().NumeroArticleCourant(), R5);
+
+  ASSERT_TRUE(CreerRelationCoursEtiquette(FCours, FEtiquette, 6));
+  const Cardinal R6 = Relations().Courant().NumeroArticleCourant();
+  ASSERT_TRUE(CreerRelationCoursEtiquette(FCours, FEtiquette, 7));
+  EXPECT_TRUE(SupprimerTableauRelationsCoursEtiquette({}));
+  EXPECT_FALSE(SupprimerRelationCoursEtiquette(999));
+  EXPECT_TRUE(SupprimerRelationCoursEtiquette(R6));
+  EXPECT_EQ(Relations().RelationsDeCours(FCours).size(), 2u);
+  // An array with a missing row deletes the others and answers false.
+  TCardinalDynArray LTous = Relations().RelationsDeCours(FCours);
+  LTous.push_back(999);
+  EXPECT_FALSE(SupprimerTableauRelationsCoursEtiquette(LTous));
+  EXPECT_EQ(Relations().NombreArticles(), 0u);
+}
+
+TEST_F(VltRelationCoursEtiquette, SansServiceFaux) {
+  TSetupBaseXi::SetServices(FBase, nullptr);
+  EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette, 5));
+  TSetupBaseXi::SetServices(FBase, Liste());
+  EXPECT_EQ(Relations().NombreArticles(), 0u);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
