@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/objets/InfoType.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/core/Type_AutorisationProfesseur.h"
 
 namespace qv {
@@ -52,7 +53,5 @@ QV_ENUMERATION(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBo
                TypeHttpNote, TypeHttpChampsDeBits, TypeHttpLongNote, TypeHttpDouble, TypeHttpArrondi,
                TypeHttpEnsemble, TypeHttpIP, TypeHttpUrl, TypeHttpSetOf, TypeHttpDoubleNote, TypeHttpInteger,
                TypeHttpHtml)
-
-QV_ENUMERATION(TypeChoixNotation, TousLesDevoirs, AnneeComplete, NotationParDefaut, EntreDates, ParPeriode)
 
 }  // namespace qv

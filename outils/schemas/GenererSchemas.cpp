@@ -1691,6 +1691,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     const std::string Parent = Y.Courant() ? "TNetXiDorType<" + Type + ", " + TN + Base + ">"
                                            : "TNetXiDorLecture<" + Type + ", " + TN + Base + ">";
     const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
+    // The hook run once the table is read is the unit's: declared here too, so that the layout's
+    // own compiled part, which includes this header alone, sees it.
+    if (!Y.ApresTable.empty()) H += "\nvoid " + Y.ApresTable + "(TBaseXi* ABase);\n";
     H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
          "::" + Using + ";\n";
     H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +

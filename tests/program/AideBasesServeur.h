@@ -23,6 +23,7 @@
 #include "school/services/people/I_ServiceProvenance.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/served/NetBaseClientServeurVLT.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -43,6 +44,8 @@
 #include "school/tables/contacts/TableDor_Situation.h"
 #include "common/TableCP_DozeZod.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
+#include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Famille.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -215,8 +218,8 @@ inline void VerifierResponsableDEleve(TBaseXiVlt& AXi) {
 // family "Activités", with a DozeZod account; a user zone "Nord" beside the built-in ones. Made
 // through the served base's services; the town, the zone, the status, the DozeZod account, the
 // group, the memberships and the family's, whose services are stand-ins or kept for the server's
-// own code, by their tables' checked creations. (The grouped subjects are not stored yet, so
-// neither are the links to them.)
+// own code, by their tables' checked creations. "Latin" stands for the student's grouped subject
+// "Langues anciennes" (a meta-subject made by its table's checked creation).
 inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
   TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
@@ -273,6 +276,14 @@ inline void AjouterLieuxEtLiensDEleve(TVltNetBaseServeur& AServie) {
   Cardinal Option = 0;
   GetServiceRelationMatiereEleve(Liste)->Creer(Matiere, Eleve, 1, IA_EnCours, Facultative, Option);
   ASSERT_NE(Option, 0u);
+  TypeMetaMatiere Meta;
+  AXi.Table<TXiMetaMatiere>()->InitialiserContenu(Meta);
+  Meta.Libelle = u"LANGUES ANC";
+  Meta.LibelleLong = u"Langues anciennes";
+  Cardinal Regroupement = 0;
+  GetServiceRelationMetaMatiereEleve(Liste)->Creer(AXi.Table<TXiMetaMatiere>()->Creer(Meta), Eleve, Matiere,
+                                                   Regroupement);
+  ASSERT_NE(Regroupement, 0u);
   const Cardinal Famille = AXi.Table<TXiFamille>()->Creer({0, u"Activités", {FAM_Eleve}});
   const Cardinal SousFamille = AXi.Table<TXiSousFamille>()->Creer({0, u"Chorale", Famille});
   ASSERT_NE(AXi.Table<TXiRelationFamille>()->Creer({0, Eleve, Famille, SousFamille, FAM_Eleve}), 0u);
@@ -313,6 +324,12 @@ inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
   const TypeRelationMatiereEleve M = Matieres.Lire(Matieres.ListeNumerosParIdent().front());
   EXPECT_EQ(AXi.Table<TXiMatiere>()->Lire(M.NumeroMatiere).Libelle, u"Latin");
   EXPECT_EQ(M.ModaliteDElection, Facultative);
+  auto& Regroupements = *AXi.Table<TXiRelationMetaMatiereEleve>();
+  ASSERT_EQ(Regroupements.NombreArticles(), 1);
+  const TypeRelationMetaMatiereEleve MM = Regroupements.Lire(Regroupements.ListeNumerosParIdent().front());
+  EXPECT_EQ(MM.NumeroEleve, Eleve);
+  EXPECT_EQ(MM.NumeroMatiere, M.NumeroMatiere);
+  EXPECT_EQ(AXi.Table<TXiMetaMatiere>()->Lire(MM.NumeroMetaMatiere).LibelleLong, u"Langues anciennes");
   auto& Appartenances = *AXi.Table<TXiRelationFamille>();
   ASSERT_EQ(Appartenances.NombreArticles(), 1);
   const TypeRelationFamille F = Appartenances.Lire(Appartenances.ListeNumerosParIdent().front());

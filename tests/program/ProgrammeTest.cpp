@@ -53,6 +53,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The commands appended to the base file name that table (with the teacher, his level links).
+bool ContientTable(const std::vector<std::string>& ATables, const std::string& ATable) {
+  return std::find(ATables.begin(), ATables.end(), ATable) != ATables.end();
+}
+
 std::string Lire(const fs::path& AChemin) {
   std::ifstream F(AChemin, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(F)), std::istreambuf_iterator<char>());
@@ -665,12 +670,12 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
       const TBytes Reponse = Creation(A, "Curie");
       if (Demarrage == 1) {
         EXPECT_FALSE(essai::ReponseException(Reponse));
-        EXPECT_EQ(essai::TablesAjoutees(Avant, LireOctets(Base)).back(), "PROFESSEUR");
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "PROFESSEUR"));
       } else {
         EXPECT_TRUE(essai::ReponseException(Reponse));  // Curie Marie is there already
         EXPECT_EQ(LireOctets(Base), Avant);
         EXPECT_FALSE(essai::ReponseException(Creation(A, "Langevin")));
-        EXPECT_EQ(essai::TablesAjoutees(Avant, LireOctets(Base)).back(), "PROFESSEUR");
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "PROFESSEUR"));
       }
     }
     ASSERT_EQ(::kill(Service, SIGTERM), 0);

@@ -6,7 +6,9 @@
 
 #include "core/base/EnsembleCardinal.h"
 #include "core/base/Types.h"
+#include "core/objets/Duree.h"
 #include "school/tables/timetable/SignalementCycles.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.schema.h"
 
 namespace qv {

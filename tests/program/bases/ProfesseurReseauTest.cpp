@@ -81,7 +81,7 @@ TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
   Xi().Table<TXiNiveau>()->CreerArticleSansControle(Niv);
   TypeMetaMatiere Meta{};
   Meta.Ident = 4400;
-  Meta.Libelle = u"LV2";
+  Meta.Libelle = u"Théâtre";  // not one of the built-in meta-subjects' labels
   Xi().Table<TXiMetaMatiere>()->CreerArticleSansControle(Meta);
   TypePoleDisciplinaire Pole{};
   Pole.Ident = 4500;
@@ -116,7 +116,7 @@ TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
     Professeur = Sortie.size() >= 4 ? LireCardinalLE(Sortie.data()) : 0;
     Appeler(IServiceProfesseur::IID, essai::IndiceOperation<IServiceProfesseur>(u"ModifierMatierePref"),
             essai::Idents({Professeur, 4200}), true);
-    // The links are kept in memory only: nothing goes to B.
+    // Then a link of each kind (what B hears of them is not counted).
     const TAppel Liens[] = {
         // not by hand
         {IServiceRelationProfMatiere::IID, essai::IndiceOperation<IServiceRelationProfMatiere>(u"Creer"),

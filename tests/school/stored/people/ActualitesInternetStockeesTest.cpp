@@ -63,7 +63,7 @@ class ActualitesInternetStockees : public StoreTest {
     FProfesseur = Creer<TXiProfesseur>(X, cProfesseur);
     FResponsable = Creer<TXiResponsable>(X, cResponsable);
     FEleve = Creer<TXiEleve>(X, cEleve);
-    FPersonnel = Creer<TXiPersonnel>(X, cPersonnel);
+    FPersonnel = PersonnelAvecLogins(X, cPersonnel);
     FInspecteur = Creer<TXiInspecteurPedagogique>(X, cInspecteur);
     FClasse = Creer<TXiClasse>(X, cClasse);
     FCategorie = Creer<TXiInternetCategorie>(X, cCategorie);

@@ -56,9 +56,7 @@ class LettresStockees : public StoreTest {
     TypeEleve Eleve{};
     Eleve.Ident = 3;
     FEleve = ABase.Xi().Table<TXiEleve>()->CreerArticleSansControle(Eleve);
-    TypePersonnel Personnel{};
-    Personnel.Ident = 4;
-    FPersonnel = ABase.Xi().Table<TXiPersonnel>()->CreerArticleSansControle(Personnel);
+    FPersonnel = PersonnelAvecLogins(ABase.Xi(), 4);
     TypeFichierExterne Fichier{};
     Fichier.Ident = 30;
     Fichier.Genre = 2;

@@ -21,13 +21,37 @@
 #include "tests/support/school/stored/core/AideBaseDor.h"
 #include "tests/support/store/OctetsBloc.h"
 #include "tests/support/core/serial/AideSerialisation.h"
+#include "core/base/Chaines.h"
 #include "core/base/Unicode.h"
 #include "core/objets/Version.h"
 #include "core/systeme/QVPath.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Personnel.h"
+#include "school/stored/core/ServicesConversionNet.h"
 
 namespace qv {
 namespace test {
+
+// A staff member of that ident with the two login records a stored staff member requires (a
+// direct and a digital-workspace one, their logins generated from "PERSONNEL" and the ident).
+inline Cardinal PersonnelAvecLogins(TBaseXiDor& AXi, Cardinal AIdent) {
+  auto& Logins = *AXi.Table<TXiAuthentifiant>();
+  const auto Login = [&](TypeGenreAuthentifiant AGenre) {
+    TypeAuthentifiant A;
+    Logins.InitialiserContenu(A);
+    A.GenreAuthentifiant = AGenre;
+    A.GenreConnexion = GConnex_PersonnelProfs;
+    A.Login = GenererLoginSelonGenre(Logins, u"PERSONNEL", IntToStr(static_cast<Integer>(AIdent)), AGenre,
+                                     GConnex_PersonnelProfs);
+    return Logins.Creer(A);
+  };
+  TypePersonnel P{};
+  P.Ident = AIdent;
+  P.NumeroAuthentifiant = Login(GAut_Dorvan);
+  P.NumeroAuthentifiantENT = Login(GAut_ENT);
+  return AXi.Table<TXiPersonnel>()->CreerArticleSansControle(P);
+}
 
 inline TNetXi& StockeeDe(TBaseDorEssai& ABase, const String& ANom) {
   TNetXi* Table = ABase.Net().TrouverNetXi(ANom);
