@@ -214,4 +214,20 @@ class TServiceTableScolaire : public TServicesBaseTransactionnel, public virtual
   TTableVlt<TTable>* FTable;
 };
 
+// The same over one table, for a service whose parent is TServiceDorvan (the stored base and
+// the school base at hand).
+template <class I, class TTable>
+class TServiceTableDorvan : public TServiceDorvan, public virtual I {
+  QV_INTERFACES(TServiceDorvan, I)
+ protected:
+  TServiceTableDorvan(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor,
+                      std::initializer_list<TConversionParametre> AConversions)
+      : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor), FTable(TableDeBase<TTable>(ABaseXiDor)) {
+    Recenser<I>(MasqueServicesBaseScolaire());
+    DeclarerConversionsService(AListeProxies, I::InfosService(), ABaseXiDor, AConversions);
+  }
+
+  TTableVlt<TTable>* FTable;
+};
+
 }  // namespace qv

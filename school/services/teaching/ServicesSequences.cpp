@@ -1,19 +1,21 @@
 #include "school/services/teaching/ServicesSequences.h"
 
+#include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/TableDor_Sequence.h"
 #include "school/tables/timetable/TableDor_SequenceGrille.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
 
-QV_DEFINIR_CLASSE(TServiceSequence, TServicesBaseTransactionnel)
-QV_DEFINIR_CLASSE(TServiceSequenceGrille, TServicesBaseTransactionnel)
+QV_DEFINIR_CLASSE(TServiceSequence, TServiceDorvan)
+QV_DEFINIR_CLASSE(TServiceSequenceGrille, TServiceDorvan)
 
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceSequence, GetServiceSequence)
 QV_DEFINIR_GETTER_SERVICE_OPTIONNEL(IServiceSequenceGrille, GetServiceSequenceGrille)
 
-TServiceSequence::TServiceSequence(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceSequence)) {}
+TServiceSequence::TServiceSequence(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                   TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceSequence)) {}
 
 void TServiceSequence::CreerSurModele(const TypeSequence& ASequence, Cardinal& ANumeroCree) {
   TypeSequence S = ASequence;
@@ -35,8 +37,9 @@ void TServiceSequence::Modifier(Cardinal ANumeroSequence, const TypeSequence& AS
 
 void TServiceSequence::Supprimer(Cardinal ANumeroSequence) { SupprimerArticleVerifie(FTable, ANumeroSequence); }
 
-TServiceSequenceGrille::TServiceSequenceGrille(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceTableScolaire(AListeProxies, ABase, QV_CONVERSIONS_SERVICE(IServiceSequenceGrille)) {}
+TServiceSequenceGrille::TServiceSequenceGrille(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                               TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceSequenceGrille)) {}
 
 void TServiceSequenceGrille::CreerSurModele(const TypeSequenceGrille& ASequenceGrille, Cardinal& ANumeroCree) {
   TypeSequenceGrille S = ASequenceGrille;

@@ -11,11 +11,11 @@ namespace qv {
 class TXiSequence;
 class TXiSequenceGrille;
 
-class TServiceSequence : public TServiceTableScolaire<IServiceSequence, TXiSequence> {
+class TServiceSequence : public TServiceTableDorvan<IServiceSequence, TXiSequence> {
   QV_CLASSE(TServiceSequence)
  public:
   // Registers itself in the list (mask 10) with its conversions.
-  TServiceSequence(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TServiceSequence(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
 
   void CreerSurModele(const TypeSequence& ASequence, Cardinal& ANumeroCree) override;
   // The table's new record with that code, first place and length.
@@ -25,11 +25,11 @@ class TServiceSequence : public TServiceTableScolaire<IServiceSequence, TXiSeque
   void Supprimer(Cardinal ANumeroSequence) override;
 };
 
-class TServiceSequenceGrille : public TServiceTableScolaire<IServiceSequenceGrille, TXiSequenceGrille> {
+class TServiceSequenceGrille : public TServiceTableDorvan<IServiceSequenceGrille, TXiSequenceGrille> {
   QV_CLASSE(TServiceSequenceGrille)
  public:
   // Registers itself in the list (mask 10) with its conversions.
-  TServiceSequenceGrille(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TServiceSequenceGrille(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
 
   void CreerSurModele(const TypeSequenceGrille& ASequenceGrille, Cardinal& ANumeroCree) override;
   // The table's new record with that name, shown on screen and in print as asked.

@@ -181,8 +181,9 @@ void TConvertisseurCoursVLTAvantDorvan::TraiterPostLecture() {
       JournaliserExceptionIgnoree(ALieu);
     }
   };
-  for (const auto& [Ident, R] : FRessources) {
-    const Cardinal N = Cours->NumeroDeIdent(Ident);
+  for (const auto& Entree : FRessources) {
+    const auto& R = Entree.second;  // a plain reference: the lambdas below capture it
+    const Cardinal N = Cours->NumeroDeIdent(Entree.first);
     if (N == 0) continue;
     if (R.NoClasse != 0)
       Essayer(u"ConversionRessourcesCoursVLT classe",

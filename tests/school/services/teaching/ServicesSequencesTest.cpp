@@ -16,8 +16,8 @@ namespace {
 class ServicesSequences : public ::testing::Test {
  protected:
   void SetUp() override {
-    Creer<TServiceSequence>(&FEnvironnement.FListe, FBase.get());
-    Creer<TServiceSequenceGrille>(&FEnvironnement.FListe, FBase.get());
+    Creer<TServiceSequence>(&FEnvironnement.FListe, nullptr, FBase.get());
+    Creer<TServiceSequenceGrille>(&FEnvironnement.FListe, nullptr, FBase.get());
   }
   TRef<IServiceSequence> Sequences() { return GetServiceSequence(&FEnvironnement.FListe); }
   TRef<IServiceSequenceGrille> Grilles() { return GetServiceSequenceGrille(&FEnvironnement.FListe); }
