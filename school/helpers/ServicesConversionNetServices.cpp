@@ -252,46 +252,23 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
   return Numero;
 }
 
-namespace {
-
-template <class TTable>
-TTable& TableExistante(TBaseXi* ABase) {
-  TTable* Table = ABase ? ABase->ChercherTable<TTable>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
-  return *Table;
-}
-
-}  // namespace
-
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  auto& Table = TableExistante<TXiClassePrev>(ABase);
-  TypeClassePrev Classe{};
-  Table.InitialiserContenu(Classe);
-  Classe.Nom = ANom;
-  return Table.Creer(Classe);
+  return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
                                                                     Cardinal ARessource, TypeGenreRessource AGenre) {
-  auto& Table = TableExistante<TXiRelationCoursRessource>(ABase);
-  TypeRelationCoursRessource Relation{};
-  Table.InitialiserContenu(Relation);
-  Relation.NumeroCours = ACours;
-  Relation.NumeroRessource = ARessource;
-  Relation.GenreRessource = AGenre;
-  return Table.Creer(Relation);
+  return CreerDansTable<TXiRelationCoursRessource>(ABase, [&](TypeRelationCoursRessource& R) {
+    R.NumeroCours = ACours;
+    R.NumeroRessource = ARessource;
+    R.GenreRessource = AGenre;
+  });
 }
 
 void TServicesConversionNetServices::CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours,
                                                                        const String& ALibelleSalle) {
-  auto& Salles = TableExistante<TXiSalle>(ABase);
-  Cardinal Salle = Salles.ChercherParNom(ALibelleSalle);
-  if (Salle == 0) {
-    TypeSalle Nouvelle{};
-    Salles.InitialiserContenu(Nouvelle);
-    Nouvelle.Nom = ALibelleSalle;
-    Salle = Salles.Creer(Nouvelle);
-  }
+  Cardinal Salle = TableDeLaBase<TXiSalle>(ABase).ChercherParNom(ALibelleSalle);
+  if (Salle == 0) Salle = CreerSalle(ABase, ALibelleSalle);
   CreerRelationCoursRessource(ABase, ACours, Salle, qv::Salle);
 }
 
@@ -325,29 +302,13 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   return Numero;
 }
 
-namespace {
-
-// The base's table; raises "Table absente" when it has none.
-template <class TTable>
-TTable& TableConversion(TBaseXi* ABase) {
-  TTable* Table = ABase ? ABase->ChercherTable<TTable>() : nullptr;
-  if (!Table) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
-  return *Table;
-}
-
-}  // namespace
-
 Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
-  TXiSalle& Table = TableConversion<TXiSalle>(ABase);
-  TypeSalle Salle{};
-  Table.InitialiserContenu(Salle);
-  Salle.Nom = ANom;
-  return Table.Creer(Salle);
+  return CreerDansTable<TXiSalle>(ABase, [&](TypeSalle& S) { S.Nom = ANom; });
 }
 
 Cardinal TServicesConversionNetServices::CreerSite(TBaseXi* ABase, const TypeSite& ASite) {
   TypeSite Site = ASite;
-  return TableConversion<TXiSite>(ABase).Creer(Site);
+  return TableDeLaBase<TXiSite>(ABase).Creer(Site);
 }
 
 TRef<IServicePersonnel> TServicesConversionNetServices::ServicePersonnel(TBaseXi* ABase) {
@@ -370,7 +331,7 @@ void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, C
 
 Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
   TypePeriodeCalendrier Periode = APeriode;
-  return TableConversion<TXiPeriodeCalendrier>(ABase).Creer(Periode);
+  return TableDeLaBase<TXiPeriodeCalendrier>(ABase).Creer(Periode);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -32,29 +32,6 @@ TRef<IServicesConversionNet> GetServicesConversionNet() {
   return Supports<IServicesConversionNet>(TSingletonDictionnaireExtensions::GetExtension(IServicesConversionNet::IID));
 }
 
-namespace {
-
-// The base's table; raises when the base has no such table.
-template <class TTable>
-TTable& TableDeLaBase(TBaseXi* ABase) {
-  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
-  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
-  return *LTable;
-}
-
-// The table's checked creation of a new record that AFixer completes; raises when the base has
-// no such table.
-template <class TTable, class F>
-Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
-  TTable& Table = TableDeLaBase<TTable>(ABase);
-  typename TTable::TEnregistrement Enregistrement;
-  Table.InitialiserContenu(Enregistrement);
-  AFixer(Enregistrement);
-  return Table.Creer(Enregistrement);
-}
-
-}  // namespace
-
 Cardinal IServicesConversionNet::CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre, const String& ALibelleCourt,
                                               const String& ALibelleLong) {
   return CreerDansTable<TXiFiliere>(ABase, [&](TypeFiliere& F) {
@@ -290,6 +267,22 @@ TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant) {
   TypeMotDePasseCrypte MotDePasse;
   MotDePasse.SetValeur(TCustomCodage::GetRandomString(8, false, true, true));
   return MotDePasse;
+}
+
+Cardinal CreerAuthentifiantPersonnelProfs(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                          TypeGenreAuthentifiant AGenre, const TypeMotDePasseCrypte* AMotDePasse,
+                                          Boolean AMasquerMDP) {
+  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+  TXiAuthentifiant* Table = ABase ? ABase->ChercherTable<TXiAuthentifiant>() : nullptr;
+  if (!Services || !Table) throw Exception(u"IServiceAuthentifiant");
+  TypeAuthentifiant A;
+  Table->InitialiserContenu(A);
+  A.GenreAuthentifiant = AGenre;
+  A.GenreConnexion = GConnex_PersonnelProfs;
+  A.Login = GenererLoginSelonGenre(*Table, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
+  A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
+  A.MasquerMDP = AMasquerMDP;
+  return Services->CreerAuthentifiant(ABase, A);
 }
 
 }  // namespace qv

@@ -183,6 +183,25 @@ struct IServicesConversionNet : virtual IInterface {
 // The published services; nil when none is published.
 TRef<IServicesConversionNet> GetServicesConversionNet();
 
+// The base's table; raises "Table absente" when the base has no such table.
+template <class TTable>
+TTable& TableDeLaBase(TBaseXi* ABase) {
+  TTable* LTable = ABase ? ABase->ChercherTable<TTable>() : nullptr;
+  if (!LTable) throw Exception(u"Table absente " + String(TTable::Classe().NomClasse()));
+  return *LTable;
+}
+
+// The table's checked creation of a new record (the table's defaults) that AFixer completes;
+// raises when the base has no such table.
+template <class TTable, class F>
+Cardinal CreerDansTable(TBaseXi* ABase, F AFixer) {
+  TTable& Table = TableDeLaBase<TTable>(ABase);
+  typename TTable::TEnregistrement Enregistrement;
+  Table.InitialiserContenu(Enregistrement);
+  AFixer(Enregistrement);
+  return Table.Creer(Enregistrement);
+}
+
 // A login for a kind of authentication that no login record of that kind and connection kind
 // (students by default) holds; for the digital workspace GenererLoginAleatoire's; for the other
 // kinds the first letter of the first name and the name, letters and
@@ -202,5 +221,12 @@ TypeLoginCrypte GenererLoginAleatoire(const TXiAuthentifiant& ATable, TypeGenreA
 // A password of 8 characters from the cryptographic generator (letters of both cases and
 // digits, none of those easily confused).
 TypeMotDePasseCrypte GenererMotDePasseSelonGenre(TypeGenreAuthentifiant AGenre);
+// A staff member's or teacher's login record of that kind, made through the published
+// conversion services' CreerAuthentifiant: the login generated from the names, the password
+// given or generated. Raises as the service does, and "IServiceAuthentifiant" when no services
+// are published or the base has no login table.
+Cardinal CreerAuthentifiantPersonnelProfs(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                          TypeGenreAuthentifiant AGenre, const TypeMotDePasseCrypte* AMotDePasse = nullptr,
+                                          Boolean AMasquerMDP = false);
 
 }  // namespace qv

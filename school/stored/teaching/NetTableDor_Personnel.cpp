@@ -34,16 +34,7 @@ namespace {
 // one of the program's own errors gives 0 (journalled); anything else goes on up.
 Cardinal CreerAuthentifiantENTPersonnel(const TNetXiDor& T, const TypePersonnel& X) {
   try {
-    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-    TXiAuthentifiant* Table = T.TableDeBase<TXiAuthentifiant>();
-    if (!Services || !Table) throw Exception(u"IServiceAuthentifiant");
-    TypeAuthentifiant A;
-    Table->InitialiserContenu(A);
-    A.GenreAuthentifiant = GAut_ENT;
-    A.GenreConnexion = GConnex_PersonnelProfs;
-    A.Login = GenererLoginSelonGenre(*Table, X.Nom, X.Prenom, GAut_ENT, GConnex_PersonnelProfs);
-    A.MotDePasse = GenererMotDePasseSelonGenre(GAut_ENT);
-    return Services->CreerAuthentifiant(T.GetBaseXi(), A);
+    return CreerAuthentifiantPersonnelProfs(T.GetBaseXi(), X.Nom, X.Prenom, GAut_ENT);
   } catch (const Exception&) {
     JournaliserExceptionIgnoree(u"TNetPersonnelAvantDorvan");
     return 0;

@@ -97,21 +97,10 @@ void AjouterErreurConversion(TRef<IErreur>& AErreur, const String& AMessage) {
                              AMessage);
 }
 
-// A teacher's login record of that kind, made through the login service: the login generated
-// from the names, the password given or generated. Raises as the service does.
+// A teacher's login record of that kind (see CreerAuthentifiantPersonnelProfs).
 Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& X, TypeGenreAuthentifiant AGenre,
                                       const TypeMotDePasseCrypte* AMotDePasse = nullptr, Boolean AMasquerMDP = false) {
-  const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
-  TXiAuthentifiant* Table = T.TableDeBase<TXiAuthentifiant>();
-  if (!Services || !Table) throw Exception(u"IServiceAuthentifiant");
-  TypeAuthentifiant A;
-  Table->InitialiserContenu(A);
-  A.GenreAuthentifiant = AGenre;
-  A.GenreConnexion = GConnex_PersonnelProfs;
-  A.Login = GenererLoginSelonGenre(*Table, X.Nom, X.Prenom, AGenre, GConnex_PersonnelProfs);
-  A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
-  A.MasquerMDP = AMasquerMDP;
-  return Services->CreerAuthentifiant(T.GetBaseXi(), A);
+  return CreerAuthentifiantPersonnelProfs(T.GetBaseXi(), X.Nom, X.Prenom, AGenre, AMotDePasse, AMasquerMDP);
 }
 
 // A teacher who had left, moved to the former teachers: the new article's ident, 0 when the

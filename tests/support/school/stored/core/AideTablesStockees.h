@@ -33,23 +33,26 @@
 namespace qv {
 namespace test {
 
+// A staff or teacher login record of that kind, its login generated from the names.
+inline Cardinal CreerLoginPersonnelEssai(TBaseXi* ABase, const String& ANom, const String& APrenom,
+                                         TypeGenreAuthentifiant AGenre) {
+  auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
+  TypeAuthentifiant A;
+  Logins.InitialiserContenu(A);
+  A.GenreAuthentifiant = AGenre;
+  A.GenreConnexion = GConnex_PersonnelProfs;
+  A.Login = GenererLoginSelonGenre(Logins, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
+  return Logins.Creer(A);
+}
+
 // A staff member of that ident with the two login records a stored staff member requires (a
 // direct and a digital-workspace one, their logins generated from "PERSONNEL" and the ident).
 inline Cardinal PersonnelAvecLogins(TBaseXiDor& AXi, Cardinal AIdent) {
-  auto& Logins = *AXi.Table<TXiAuthentifiant>();
-  const auto Login = [&](TypeGenreAuthentifiant AGenre) {
-    TypeAuthentifiant A;
-    Logins.InitialiserContenu(A);
-    A.GenreAuthentifiant = AGenre;
-    A.GenreConnexion = GConnex_PersonnelProfs;
-    A.Login = GenererLoginSelonGenre(Logins, u"PERSONNEL", IntToStr(static_cast<Integer>(AIdent)), AGenre,
-                                     GConnex_PersonnelProfs);
-    return Logins.Creer(A);
-  };
+  const String Prenom = IntToStr(static_cast<Integer>(AIdent));
   TypePersonnel P{};
   P.Ident = AIdent;
-  P.NumeroAuthentifiant = Login(GAut_Dorvan);
-  P.NumeroAuthentifiantENT = Login(GAut_ENT);
+  P.NumeroAuthentifiant = CreerLoginPersonnelEssai(&AXi, u"PERSONNEL", Prenom, GAut_Dorvan);
+  P.NumeroAuthentifiantENT = CreerLoginPersonnelEssai(&AXi, u"PERSONNEL", Prenom, GAut_ENT);
   return AXi.Table<TXiPersonnel>()->CreerArticleSansControle(P);
 }
 

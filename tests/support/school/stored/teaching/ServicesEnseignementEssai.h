@@ -22,6 +22,7 @@
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 
 namespace qv {
 namespace test {
@@ -52,7 +53,9 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   // constraints record of the table's defaults.
   Cardinal CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& AProfesseur) override {
     FProfesseurs.push_back(AProfesseur);
-    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, AProfesseur.Nom, AProfesseur.Prenom, AGenre); };
+    auto Login = [&](TypeGenreAuthentifiant AGenre) {
+      return CreerLoginPersonnelEssai(ABase, AProfesseur.Nom, AProfesseur.Prenom, AGenre);
+    };
     TypeProfesseur P = AProfesseur;
     P.NumeroAuthentifiant = Login(GAut_Dorvan);
     P.NumeroAuthentifiantENT = Login(GAut_ENT);
@@ -116,7 +119,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
 
   // A staff member with its own two login records; its function changed on the table.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override {
-    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLogin(ABase, ANom, APrenom, AGenre); };
+    auto Login = [&](TypeGenreAuthentifiant AGenre) { return CreerLoginPersonnelEssai(ABase, ANom, APrenom, AGenre); };
     auto& Table = *ABase->ChercherTable<TXiPersonnel>();
     TypePersonnel P;
     Table.InitialiserContenu(P);
@@ -138,16 +141,6 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     return ABase->ChercherTable<TXiPeriodeCalendrier>()->Creer(APeriode);
   }
 
-  // A staff or teacher login record of that kind, its login generated from the names.
-  static Cardinal CreerLogin(TBaseXi* ABase, const String& ANom, const String& APrenom, TypeGenreAuthentifiant AGenre) {
-    auto& Logins = *ABase->ChercherTable<TXiAuthentifiant>();
-    TypeAuthentifiant A;
-    Logins.InitialiserContenu(A);
-    A.GenreAuthentifiant = AGenre;
-    A.GenreConnexion = GConnex_PersonnelProfs;
-    A.Login = GenererLoginSelonGenre(Logins, ANom, APrenom, AGenre, GConnex_PersonnelProfs);
-    return Logins.Creer(A);
-  }
 
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;
