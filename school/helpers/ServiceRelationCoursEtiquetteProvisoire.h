@@ -1,7 +1,6 @@
-// The stand-in of the course-labels-by-week service that the server's own code calls, until the
-// label services exist: creating and deleting rows act on the table of labels by week through its
-// checked operations; the other operations are recorded only. Registered for the server's own
-// code only.
+// The stand-in of the course-labels-by-week service that the server's own code calls: creating
+// and deleting rows act on the table of labels by week through its checked operations; the other
+// operations are recorded only. Registered for the server's own code only.
 #pragma once
 
 #include "core/base/Types.h"

@@ -71,14 +71,14 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void ModifierOrigineCreationInfoMedicale(TBaseXi* ABase, Cardinal ANumero,
                                            TypeOrigineCreationInfoMedicale AOrigine) override;
   Cardinal CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) override;
-  // The rooms' and sites' services are not built: the tables' checked creation (a room of the
-  // table's defaults with that name, the site as given).
+  // No rooms' or sites' service is in the base's list: the tables' checked creation (a room of
+  // the table's defaults with that name, the site as given).
   Cardinal CreerSalle(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerSite(TBaseXi* ABase, const TypeSite& ASite) override;
   // Through the base's staff service, which must be in its list.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
-  // The periods' service is not built: the table's checked creation.
+  // No periods' service is in the base's list: the table's checked creation.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
   // The course-resource links' service only records: the table's checked creation. A room label
   // names the room of that exact name, created with the table's defaults when there is none.

@@ -954,7 +954,7 @@ TEST_F(Programme, LancementDuReadme) {
 
 // A medical file with an item and a reminder, and an infirmary visit with its symptom and act,
 // made through the served base's services in a base made by the administration command (the act,
-// whose service is not built, by its table's checked creation), are there once the program has
+// which no service of the base's list creates, by its table's checked creation), are there once the program has
 // served the base, been stopped, started and stopped again; so are the built-in items and
 // symptoms, made once.
 TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {

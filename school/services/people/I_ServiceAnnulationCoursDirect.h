@@ -1,8 +1,8 @@
 // The remote service through which the server's own code cancels a course for some weeks,
 // changes those weeks or lifts the cancellation, so that the service's checks and cascades apply:
 // IServiceAnnulationCoursDirect, its operations in wire order (a client sends 3 + the position).
-// The server's stand-in (ServiceAnnulationCoursDirectProvisoire.h) answers it until the
-// timetable services exist.
+// The server's stand-in (ServiceAnnulationCoursDirectProvisoire.h) answers it, acting on the
+// cancellations' table.
 #pragma once
 
 #include "core/objets/Domaine.h"

@@ -83,7 +83,7 @@ TEST_F(MetaMatieresNiveauxStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
 }
 
 // A new base file keeps a user's meta-subject as its 21 bytes and more (each string adding its
-// UTF-8 length), beside the 29 built-in ones. (The pillars are not kept by the base file yet: the
+// UTF-8 length), beside the 29 built-in ones. (The base file keeps no competence pillars: the
 // meta-subject names none.)
 TEST_F(MetaMatieresNiveauxStockes, UneBaseFichierRelitLesArticlesALIdentique) {
   const std::vector<TArticleStocke> Articles = {
