@@ -8,6 +8,9 @@
 #include "school/helpers/VltProfesseur.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -19,18 +22,40 @@
 
 namespace qv {
 
-TCardinalDynArray ProfesseursDesCoursDeRessource(TypeGenreRessource AGenre, Cardinal ANumero) {
-  TXiRelationCoursRessource* Relations = TableCourante<TXiRelationCoursRessource>();
+TCardinalDynArray EquipePedagogiqueDeRessource(TypeGenreRessource AGenre, Cardinal ANumero,
+                                               const TCardinalDynArray& AServices) {
   TCardinalDynArray R;
-  if (!Relations || ANumero == 0) return R;
-  for (Cardinal Cours : Relations->CoursDeRessource(ANumero, AGenre))
-    for (Cardinal P : Relations->ProfesseursDeCours(Cours))
-      if (std::find(R.begin(), R.end(), P) == R.end()) R.push_back(P);
+  if (ANumero == 0) return R;
+  const auto Ajouter = [&R](Cardinal AProfesseur) {
+    if (AProfesseur != 0 && std::find(R.begin(), R.end(), AProfesseur) == R.end()) R.push_back(AProfesseur);
+  };
+  if (TXiService* Services = TableCourante<TXiService>())
+    for (Cardinal S : AServices)
+      for (Cardinal P : Services->ProfesseursDuService(S, true)) Ajouter(P);
+  if (TXiRelationCoursRessource* Relations = TableCourante<TXiRelationCoursRessource>())
+    for (Cardinal Cours : Relations->CoursDeRessource(ANumero, AGenre))
+      for (Cardinal P : Relations->ProfesseursDeCours(Cours)) Ajouter(P);
   return R;
 }
 
-TCardinalDynArray TClasseVlt::GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool) {
-  return ProfesseursDesCoursDeRessource(Classe, ANumeroClasse);
+TCardinalDynArray TClasseVlt::GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool AAvecServicesParties) {
+  TXiService* Services = TableCourante<TXiService>();
+  return EquipePedagogiqueDeRessource(
+      Classe, ANumeroClasse,
+      Services && ANumeroClasse != 0 ? Services->GetListeServicesDeClasse(ANumeroClasse, AAvecServicesParties)
+                                     : TCardinalDynArray{});
+}
+
+TDateTime TClasseVlt::GetDateConseilDeClasse(Cardinal ANumero, Cardinal ANumeroPeriodeNotation) {
+  TXiPeriodeNotation* Periodes = TableCourante<TXiPeriodeNotation>();
+  TXiRelationPeriodeNotationClasse* Relations = TableCourante<TXiRelationPeriodeNotationClasse>();
+  TypePeriodeNotation Periode{};
+  if (!Periodes || !Relations || !Periodes->LireArticle(ANumeroPeriodeNotation, Periode) ||
+      !EstOriginePeriodeOfficielle(Periode.OrigineCreation))
+    return 0;
+  const Cardinal Relation = Relations->GetNumeroRelation(ANumero, ANumeroPeriodeNotation);
+  const TDateTime Date = Relation == 0 ? 0 : Relations->Lire(Relation).DateConseilSaisie;
+  return Date < 0 ? 0 : Date;
 }
 
 namespace {

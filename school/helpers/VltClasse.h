@@ -17,9 +17,11 @@
 
 namespace qv {
 
-// The teachers of the courses of that class or group (genre Classe or Groupe), without
-// duplicates, in the order of the courses' relations; empty for 0.
-TCardinalDynArray ProfesseursDesCoursDeRessource(TypeGenreRessource AGenre, Cardinal ANumero);
+// The teaching team of a class or group (genre Classe or Groupe): the teachers of AServices
+// (each service's own teacher and, in co-teaching, its co-teachers), then those of the
+// resource's courses in the order of the courses' relations; each teacher once, empty for 0.
+TCardinalDynArray EquipePedagogiqueDeRessource(TypeGenreRessource AGenre, Cardinal ANumero,
+                                               const TCardinalDynArray& AServices);
 
 class TBaseXiDor;
 class TNetBase;
@@ -46,10 +48,12 @@ class TClasseVlt {
   static String StrGenreNotation(Cardinal ANumero);
   // The principal teachers' texts (name format 4) joined by ", "; empty for an unknown class.
   static String StrProfesseursPrincipal(Cardinal ANumero);
-  // The class's teaching team: the teachers of its courses, without duplicates, in the order of
-  // the courses' relations (empty for class 0). The teaching services hold none yet, with or
-  // without the services of its parts.
+  // The class's teaching team: the teachers of its teaching services (those of its groups' parts
+  // in it only with AAvecServicesParties), then those of its courses; each once, empty for class 0.
   static TCardinalDynArray GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool AAvecServicesParties);
+  // The council date of the class in a grading period: 0 for a period that is not one of the six
+  // built-in ones (by its origin), without a relation of the class to it, or for a negative date.
+  static TDateTime GetDateConseilDeClasse(Cardinal ANumero, Cardinal ANumeroPeriodeNotation);
   // The first class of that stream in number order; 0 when none.
   static Cardinal GetPremiereClasseDeFiliereNumero(Cardinal ANumero);
 };

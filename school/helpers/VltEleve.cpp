@@ -7,6 +7,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltRelationEleveResponsable.h"
 #include "school/helpers/VltResponsable.h"
+#include "school/helpers/VltService.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/stored/people/CorrectionsApresChargement.h"
@@ -14,6 +15,8 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_Palier.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -146,6 +149,46 @@ String TEleve::StrNomEtPrenom(Cardinal ANumero) {
 
 String TEleve::StrOptionLangueRegionaleActive(Cardinal ANumero) {
   return LireEleve(ANumero).OptionLangueRegionaleA2 ? u"O" : u"N";
+}
+
+TCardinalDynArray TEleve::ListeElevesDuServiceNumero(Cardinal ANumeroService,
+                                                     const TypePeriodeNotationCalcul& APeriodeNotationCalcul) {
+  TXiService* Services = TableCourante<TXiService>();
+  TXiRelationRessourceEleve* Relations = TableCourante<TXiRelationRessourceEleve>();
+  TypeService S{};
+  if (!Services || !Relations || ANumeroService == 0 || !Services->LireArticle(ANumeroService, S)) return {};
+  const TDateTime Debut = APeriodeNotationCalcul.DateDebutNotation, Fin = APeriodeNotationCalcul.DateFinNotation;
+  if (S.NumeroGroupe == 0) return Relations->ElevesDeRessourceSurPeriode(S.NumeroClasse, Classe, Debut, Fin).GetTableau();
+  TCardinalDynArray R;
+  for (Cardinal E : Relations->ElevesDeRessourceSurPeriode(S.NumeroGroupe, Groupe, Debut, Fin).GetTableau())
+    if (S.NumeroClasse == 0 || Relations->EleveEstDansRessourceSurPeriode(E, Classe, S.NumeroClasse, Debut, Fin))
+      R.push_back(E);
+  return R;
+}
+
+TCardinalDynArray TEleve::ListeNumeroServicesPeresEleve(Cardinal AEleveNumero, TDateTime ADateDebut,
+                                                        TDateTime ADateFin) {
+  TXiService* Services = TableCourante<TXiService>();
+  TCardinalDynArray R;
+  if (!Services) return R;
+  for (Cardinal S : ServicesDeLEleve(AEleveNumero, ADateDebut, ADateFin))
+    if (Services->EstServiceDeMatiere(S)) R.push_back(S);
+  return R;
+}
+
+TCardinalDynArray TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(Cardinal ANumeroMatiere,
+                                                                          Cardinal ANumeroEleve) {
+  TXiService* Services = TableCourante<TXiService>();
+  TParametresAnnee* Annee = BaseXiDorHelpers() ? BaseXiDorHelpers()->Parametres<TParametresAnnee>() : nullptr;
+  TCardinalDynArray R;
+  if (!Services || !Annee) return R;
+  for (Cardinal S : ListeNumeroServicesPeresEleve(ANumeroEleve, Annee->GetPremiereDate(), Annee->GetDerniereDate()))
+    if (Services->Lire(S).NumeroMatiere == ANumeroMatiere) R.push_back(S);
+  return R;
+}
+
+bool TEleve::TrouverMatiereDansServicesDeLEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve) {
+  return !ListeServicesDansLaMatiereNumeroPourEleveNumero(ANumeroMatiere, ANumeroEleve).empty();
 }
 
 // --- Flags

@@ -16,6 +16,7 @@ namespace qv {
 
 class TNetBase;
 struct TypeEleve;
+struct TypePeriodeNotationCalcul;
 
 class TEleve {
  public:
@@ -32,6 +33,20 @@ class TEleve {
   static String StrNomEtPrenom(Cardinal ANumero);
   // "O" with the regional language option, else "N".
   static String StrOptionLangueRegionaleActive(Cardinal ANumero);
+
+  // The students of a service over the period's dates, ascending: a group's service gives the
+  // group's students (only those in the service's class at some time of the period when it names
+  // one), another its class's students. Empty for a missing service.
+  static TCardinalDynArray ListeElevesDuServiceNumero(Cardinal ANumeroService,
+                                                      const TypePeriodeNotationCalcul& APeriodeNotationCalcul);
+  // The student's subject services between the two dates, ascending.
+  static TCardinalDynArray ListeNumeroServicesPeresEleve(Cardinal AEleveNumero, TDateTime ADateDebut,
+                                                         TDateTime ADateFin);
+  // One of his subject services over the school year is of that subject.
+  static bool TrouverMatiereDansServicesDeLEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve);
+  // His subject services of that subject over the school year, ascending.
+  static TCardinalDynArray ListeServicesDansLaMatiereNumeroPourEleveNumero(Cardinal ANumeroMatiere,
+                                                                           Cardinal ANumeroEleve);
 };
 
 // The current student's flag, written back as that article inside a base transaction; true

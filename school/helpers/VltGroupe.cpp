@@ -5,6 +5,7 @@
 #include "school/helpers/AideServicesVlt.h"
 #include "school/helpers/VltClasse.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Groupe.h"
@@ -13,7 +14,10 @@
 namespace qv {
 
 TCardinalDynArray TGroupe::GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroGroupe) {
-  return ProfesseursDesCoursDeRessource(Groupe, ANumeroGroupe);
+  TXiService* Services = TableCourante<TXiService>();
+  return EquipePedagogiqueDeRessource(
+      Groupe, ANumeroGroupe,
+      Services && ANumeroGroupe != 0 ? Services->GetListeServicesDeGroupe(ANumeroGroupe, false) : TCardinalDynArray{});
 }
 
 namespace {

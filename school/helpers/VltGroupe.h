@@ -17,8 +17,8 @@ class TGroupe {
  public:
   static TypeGenreNotation LeGroupeEstDeGenreNotation(Cardinal ANumero);
   static String StrGenreNotation(Cardinal ANumero);
-  // The group's teaching team: the teachers of its courses, without duplicates (empty for group
-  // 0). The teaching services hold none yet.
+  // The group's teaching team: the teachers of its teaching services that name no class, then
+  // those of its courses; each once, empty for group 0.
   static TCardinalDynArray GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroGroupe);
 };
 

@@ -179,7 +179,7 @@ bool TProfesseur::LeProfesseurFaitPartieDeLEquipePedagogiqueDeClasse(Cardinal AN
 }
 
 TCardinalDynArray GetProfesseursDeClasse(Cardinal ANumeroClasse) {
-  TCardinalDynArray R = ProfesseursDesCoursDeRessource(Classe, ANumeroClasse);
+  TCardinalDynArray R = TClasseVlt::GetTableauEquipePedagogiqueDeClasse(ANumeroClasse, true);
   std::sort(R.begin(), R.end());
   return R;
 }

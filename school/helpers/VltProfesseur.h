@@ -78,7 +78,7 @@ bool EstProfPrincipalDeLEleveCourant(Cardinal ANumeroProfesseur);
 bool EstProfesseurPrincipal(Cardinal ANumero);
 // First or second principal teacher of a class of level 3e reached by the classes' walk.
 bool EstProfesseurPrincipalDe3eme(Cardinal ANumero);
-// The teachers of the class's courses (its teaching services hold none yet), ascending; the
+// The teachers of the class's teaching services (its groups' parts included) and courses, ascending; the
 // same in the array given (emptied first; nothing for an unknown class), their count.
 TCardinalDynArray GetProfesseursDeClasse(Cardinal ANumeroClasse);
 Integer RemplirTableauProfesseursDeClasse(TCardinalDynArray& ATableau, Cardinal ANumeroClasse);

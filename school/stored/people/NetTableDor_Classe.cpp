@@ -7,6 +7,8 @@
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -201,9 +203,20 @@ void TConvertisseurClasseVLTDateConseils::Ajouter(Cardinal AIdentClasse, TypeGen
 }
 
 void TConvertisseurClasseVLTDateConseils::TraiterPostLecture() {
-  // The grading periods and the classes' relations to them are not held by the base yet: no
-  // entry finds its period, and each is skipped as one whose period is missing.
-  (void)FBase;
+  TXiClasse* Classes = FBase ? FBase->ChercherTable<TXiClasse>() : nullptr;
+  TXiPeriodeNotation* Periodes = FBase ? FBase->ChercherTable<TXiPeriodeNotation>() : nullptr;
+  TXiRelationPeriodeNotationClasse* Relations = FBase ? FBase->ChercherTable<TXiRelationPeriodeNotationClasse>() : nullptr;
+  if (!Classes || !Periodes || !Relations) return;
+  for (const TypeDateConseilClasse& D : FEntrees) {
+    if (D.RangPeriode < 0 || D.RangPeriode >= static_cast<Integer>(pnUtilisateur)) continue;
+    const Cardinal Classe = D.IdentClasse == 0 ? 0 : Classes->NumeroDeIdent(D.IdentClasse);
+    const Cardinal Periode = Periodes->GetNumeroPeriodePredefinie(static_cast<TypeGenrePeriodeNotation>(D.RangPeriode));
+    const Cardinal Relation = Classe != 0 && Periode != 0 ? Relations->GetNumeroRelation(Classe, Periode) : 0;
+    if (Relation == 0) continue;
+    TypeRelationPeriodeNotationClasse R = Relations->Lire(Relation);
+    R.DateConseilSaisie = D.Date;
+    Relations->ModifierArticleSansControle(Relation, R);
+  }
 }
 
 void TGestionnaireArticlesInitiauxClasse::InitialiserArticlesSysteme(bool ALectureSeule) {

@@ -54,8 +54,7 @@ struct TypeDateConseilClasse {
 // class adds its three stored dates D0, D1, D2 by its notation kind (terms: D1, D2, D0 at ranks
 // 0 to 2; semesters: D1, D2 at 3 and 4; year: D0 at 5; none otherwise). Once the base is read,
 // each entry sets the council date of the class's relation to the grading period of its rank;
-// an entry whose class, period or relation is missing is skipped (the grading periods are not
-// held by the base yet, so every entry is skipped).
+// an entry whose class, period or relation is missing is skipped.
 class TConvertisseurClasseVLTDateConseils : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
   QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
  public:

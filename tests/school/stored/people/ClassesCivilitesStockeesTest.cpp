@@ -13,6 +13,8 @@
 #include "school/stored/people/NetTableDor_ContraintesClasse.h"
 #include "school/stored/people/NetTableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_CompagnieAssurance.h"
@@ -480,8 +482,35 @@ TEST_F(ClassesCivilitesStockees, LesAnciennesClassesDuProduitDonnentDatesContrai
   EXPECT_FALSE(Historique);
   ASSERT_EQ(Services->FClassesHistoriques.size(), 1u);
 
-  // The post-read step finds no grading period: nothing changes and nothing raises.
+  // Once the base is read, each date goes to the class's relation to the built-in period of its
+  // rank; an entry without that relation (the third term, the year) is skipped.
+  auto& Periodes = *Base.Xi().Table<TXiPeriodeNotation>();
+  auto& Relations = *Base.Xi().Table<TXiRelationPeriodeNotationClasse>();
+  std::array<Cardinal, 6> P{};
+  for (Integer G = 0; G < 6; ++G) {
+    TypePeriodeNotation Periode{};
+    Periode.Ident = 500 + G;
+    Periode.Libelle = u"Période " + IntToStr(G);
+    P[G] = Periodes.CreerArticleSansControle(Periode);
+    ASSERT_NE(P[G], 0u);
+    Periodes.SetNumeroPeriodePredefinie(P[G], static_cast<TypeGenrePeriodeNotation>(G));
+  }
+  const auto Relation = [&](Cardinal AIdentClasse, Cardinal APeriode) {
+    TypeRelationPeriodeNotationClasse Rel;
+    Relations.InitialiserContenu(Rel);
+    Rel.Ident = 600 + Relations.NombreArticles();
+    Rel.NumeroClasse = Classes.NumeroDeIdent(AIdentClasse);
+    Rel.NumeroPeriodeNotation = APeriode;
+    return Relations.CreerArticleSansControle(Rel);
+  };
+  const Cardinal T1 = Relation(1, P[pnTrimestre1]), T2 = Relation(1, P[pnTrimestre2]),
+                 S1 = Relation(2, P[pnSemestre1]), Autre = Relation(2, P[pnTrimestre1]);
   Convertisseurs->TraiterPostLecture();
+  EXPECT_EQ(Relations.Lire(T1).DateConseilSaisie, 101);
+  EXPECT_EQ(Relations.Lire(T2).DateConseilSaisie, 102);
+  EXPECT_EQ(Relations.Lire(S1).DateConseilSaisie, 101);
+  EXPECT_EQ(Relations.Lire(Autre).DateConseilSaisie, 0);
+  EXPECT_EQ(Relations.NombreArticles(), 4u);
   EXPECT_EQ(Classes.NombreArticles(), 4u);
 }
 
