@@ -1,7 +1,12 @@
 #include "webentry/XmlDonnee.h"
 
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/TableDor_SurMatiere.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/RequetesVisu_Civilite.h"
@@ -130,7 +135,10 @@ const auto LibelleFamilleGenerique = &LibelleChamp<TXiFamilleGenerique, &TypeFam
 const auto LibelleFonctionPersonnel = &LibelleChamp<TXiFonctionPersonnel, &TypeFonctionPersonnel::Nom>;
 const auto LibelleModeleTravailAFaire = &LibelleChamp<TXiModeleTravailAFaire, &TypeModeleTravailAFaire::Libelle>;
 const auto LibelleNiveau = &LibelleChamp<TXiNiveau, &TypeNiveau::Libelle>;
+const auto LibellePeriodeNotation = &LibelleChamp<TXiPeriodeNotation, &TypePeriodeNotation::Libelle>;
 const auto LibelleProgression = &LibelleChamp<TXiProgression, &TypeProgression::Titre>;
+const auto LibelleSousMatiere = &LibelleChamp<TXiSousMatiere, &TypeSousMatiere::Libelle>;
+const auto LibelleSurMatiere = &LibelleChamp<TXiSurMatiere, &TypeSurMatiere::Libelle>;
 const auto LibelleTravailAFaire = &LibelleChamp<TXiTravailAFaire, &TypeTravailAFaire::Titre>;
 const auto LibelleZone = &LibelleChamp<TXiZone, &TypeZone::Libelle>;
 
@@ -144,6 +152,13 @@ String LibelleMetaMatiere(TBaseXiVlt* ABase, Cardinal ANumero) {
   return A ? A->FContenu.Libelle + u"-" + A->FContenu.LibelleLong : String();
 }
 String LibelleMatiere(TBaseXiVlt* ABase, Cardinal ANumero) { return ABase->Table<TXiMatiere>()->GetLibelle(ANumero); }
+// A service is named by its sub-subject, or its subject.
+String LibelleService(TBaseXiVlt* ABase, Cardinal ANumero) {
+  const auto* A = ABase->Table<TXiService>()->GetArticle(ANumero, gaNil);
+  if (!A) return {};
+  return A->FContenu.GenreService == GS_SousMatiere ? LibelleSousMatiere(ABase, A->FContenu.NumeroMatiere)
+                                                    : LibelleMatiere(ABase, A->FContenu.NumeroMatiere);
+}
 String LibelleCivilite(TBaseXiVlt* ABase, Cardinal ANumero) {
   const auto* R = ABase->Requetes<TRequetesVisuCivilite>();
   return R ? R->GetLibelleCivilite(ANumero) : String();
@@ -165,6 +180,8 @@ TIndexXi* IndexPersonnel(TBaseXiVlt* ABase) { return ABase->Table<TXiPersonnel>(
 TIndexXi* IndexResponsable(TBaseXiVlt* ABase) { return ABase->Table<TXiResponsable>()->FIndexNom; }
 TIndexXi* IndexMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiMatiere>()->FIndexLibelleCode; }
 TIndexXi* IndexDiscipline(TBaseXiVlt* ABase) { return ABase->Table<TXiDiscipline>()->FIndexNom; }
+TIndexXi* IndexDevoir(TBaseXiVlt* ABase) { return ABase->Table<TXiDevoir>()->FIndexService; }
+TIndexXi* IndexSousMatiere(TBaseXiVlt* ABase) { return ABase->Table<TXiSousMatiere>()->FIndexMatiereLibelle; }
 
 }  // namespace
 

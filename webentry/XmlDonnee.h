@@ -108,7 +108,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FCompetence, TXmlUtilitaireXiVlt, TXiCompetence, SansLibelle, SansIndex)                               \
   L(FContenuDeCours, TXmlUtilitaireXiVlt, TXiContenuDeCours, LibelleContenuDeCours, SansIndex)             \
   L(FCours, TXmlUtilitaireXiVlt, TXiCours, SansLibelle, SansIndex)                                         \
-  L(FDevoir, TXmlUtilitaireXiVlt, TXiDevoir, SansLibelle, SansIndex)                                       \
+  L(FDevoir, TXmlUtilitaireXiVlt, TXiDevoir, SansLibelle, IndexDevoir)                                     \
   L(FDiscipline, TXmlUtilitaireXiVlt, TXiDiscipline, LibelleDiscipline, IndexDiscipline)                   \
   L(FDispense, TXmlUtilitaireXiVlt, TXiDispense, SansLibelle, SansIndex)                                   \
   L(FDocJointEtablissement, TXmlUtilitaireXiVlt, TXiDocJointEtablissement, SansLibelle, SansIndex)         \
@@ -153,7 +153,7 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FOrientationEleve, TXmlUtilitaireXiVlt, TXiOrientationEleve, SansLibelle, SansIndex)                   \
   L(FPalier, TXmlUtilitaireXiVlt, TXiPalier, SansLibelle, SansIndex)                                       \
   L(FPassageInfirmerie, TXmlUtilitaireXiVlt, TXiPassageInfirmerie, SansLibelle, SansIndex)                 \
-  L(FPeriodeNotation, TXmlUtilitaireXiPeriodeNotation, TXiPeriodeNotation, SansLibelle, SansIndex)         \
+  L(FPeriodeNotation, TXmlUtilitaireXiPeriodeNotation, TXiPeriodeNotation, LibellePeriodeNotation, SansIndex) \
   L(FPersonnel, TXmlUtilitaireXiVlt, TXiPersonnel, LibellePersonnel, IndexPersonnel)                       \
   L(FPilierDeCompetence, TXmlUtilitaireXiVlt, TXiPilierDeCompetence, SansLibelle, SansIndex)               \
   L(FProfesseur, TXmlUtilitaireXiVlt, TXiProfesseur, LibelleProfesseur, IndexProfesseur)                   \
@@ -167,14 +167,14 @@ class TXmlUtilitaireXiMembre : public TXmlUtilitaireVlt {
   L(FRetard, TXmlUtilitaireXiVlt, TXiRetard, SansLibelle, SansIndex)                                       \
   L(FResponsable, TXmlUtilitaireXiVlt, TXiResponsable, SansLibelle, IndexResponsable)                      \
   L(FSanction, TXmlUtilitaireXiVlt, TXiSanction, SansLibelle, SansIndex)                                   \
-  L(FService, TXmlUtilitaireXiVlt, TXiService, SansLibelle, SansIndex)                                     \
+  L(FService, TXmlUtilitaireXiVlt, TXiService, LibelleService, SansIndex)                                  \
   L(FSpecialite, TXmlUtilitaireXiVlt, TXiSpecialite, SansLibelle, SansIndex)                               \
   L(FSousItem, TXmlUtilitaireXiVlt, TXiSousItem, SansLibelle, SansIndex)                                   \
-  L(FSousMatiere, TXmlUtilitaireXiVlt, TXiSousMatiere, SansLibelle, SansIndex)                             \
+  L(FSousMatiere, TXmlUtilitaireXiVlt, TXiSousMatiere, LibelleSousMatiere, IndexSousMatiere)               \
   L(FStage, TXmlUtilitaireXiVlt, TXiStage, SansLibelle, SansIndex)                                         \
   L(FSuiviAbsenceRetard, TXmlUtilitaireXiVlt, TXiSuiviAbsenceRetard, SansLibelle, SansIndex)               \
   L(FSuiviStage, TXmlUtilitaireXiVlt, TXiSuiviStage, SansLibelle, SansIndex)                               \
-  L(FSurMatiere, TXmlUtilitaireXiVlt, TXiSurMatiere, SansLibelle, SansIndex)                               \
+  L(FSurMatiere, TXmlUtilitaireXiVlt, TXiSurMatiere, LibelleSurMatiere, SansIndex)                         \
   L(FTravailAFaire, TXmlUtilitaireXiVlt, TXiTravailAFaire, LibelleTravailAFaire, SansIndex)                \
   L(FTypeDeStage, TXmlUtilitaireXiVlt, TXiTypeDeStage, SansLibelle, SansIndex)                             \
   L(FZone, TXmlUtilitaireXiVlt, TXiZone, LibelleZone, SansIndex)

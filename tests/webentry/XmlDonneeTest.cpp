@@ -4,7 +4,13 @@
 
 #include "core/base/Format.h"
 #include "core/base/Unicode.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/TableDor_SurMatiere.h"
 #include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "tests/webentry/AideSaisieHttp.h"
 #include "webentry/XmlDonnee.h"
@@ -148,9 +154,54 @@ TEST_F(XmlDonnee, Libelles) {
   EXPECT_EQ(FDonnee.FMetaMatiere->StrLibelle(Meta), u"FR-");
   EXPECT_EQ(FDonnee.FDiscipline->StrLibelle(Disc), u"L0201");
   EXPECT_EQ(FDonnee.FProfesseur->StrLibelle(Prof), u"MARTIN J.");
+  // A period, a sub-subject and a super-subject by their labels; a service by its sub-subject's
+  // or its subject's.
+  const Cardinal Matiere = Article<TXiMatiere>(13, [](TypeMatiere& M) { M.Libelle = u"MATHS"; });
+  const Cardinal Sous = Article<TXiSousMatiere>(14, [&](TypeSousMatiere& S) {
+    S.NumeroMatiereMere = Matiere;
+    S.Libelle = u"Algèbre";
+  });
+  const Cardinal Sur = Article<TXiSurMatiere>(15, [](TypeSurMatiere& S) { S.Libelle = u"Sciences"; });
+  const Cardinal Periode = Article<TXiPeriodeNotation>(16, [](TypePeriodeNotation& P) { P.Libelle = u"Trimestre 1"; });
+  const Cardinal Service = Article<TXiService>(17, [&](TypeService& S) { S.NumeroMatiere = Matiere; });
+  const Cardinal SousService = Article<TXiService>(18, [&](TypeService& S) {
+    S.GenreService = GS_SousMatiere;
+    S.NumeroMatiere = Sous;
+  });
+  EXPECT_EQ(FDonnee.FPeriodeNotation->StrLibelle(Periode), u"Trimestre 1");
+  EXPECT_EQ(FDonnee.FSousMatiere->StrLibelle(Sous), u"Algèbre");
+  EXPECT_EQ(FDonnee.FSurMatiere->StrLibelle(Sur), u"Sciences");
+  EXPECT_EQ(FDonnee.FService->StrLibelle(Service), u"MATHS");
+  EXPECT_EQ(FDonnee.FService->StrLibelle(SousService), u"Algèbre");
+  // A sub-subject's position is by subject and label, a test's by service and date.
+  const Cardinal Geometrie = Article<TXiSousMatiere>(19, [&](TypeSousMatiere& S) {
+    S.NumeroMatiereMere = Matiere;
+    S.Libelle = u"Géométrie";
+  });
+  const Cardinal Tard = Article<TXiDevoir>(20, [&](TypeDevoir& D) {
+    D.NumeroService = Service;
+    D.DateDevoir = 45300;
+  });
+  const Cardinal Tot = Article<TXiDevoir>(21, [&](TypeDevoir& D) {
+    D.NumeroService = Service;
+    D.DateDevoir = 45200;
+  });
+  TNoeudXml Positions = Racine(u"<R/>");
+  EXPECT_EQ(FDonnee.FSousMatiere->CreerNoeud(Positions, u"S", Geometrie, -1, u"", true).Attribut(u"P"), u"2");
+  EXPECT_EQ(FDonnee.FDevoir->CreerNoeud(Positions, u"D", Tard, -1, u"", true).Attribut(u"P"), u"2");
+  EXPECT_EQ(FDonnee.FDevoir->CreerNoeud(Positions, u"D", Tot, -1, u"", true).Attribut(u"P"), u"1");
+  // A period element carries its choice of tests in G.
+  const TNoeudXml R = Racine(u"<R><P N='16' G='3'/></R>");
+  Cardinal N = 0;
+  TypeChoixNotation Choix = TousLesDevoirs;
+  EXPECT_TRUE(FDonnee.FPeriodeNotation->GetNumeroEtGenre(N, Choix, R, u"P"));
+  EXPECT_EQ(N, Periode);
+  EXPECT_EQ(Choix, EntreDates);
   // A number that names no article has no label, whatever the reader.
   for (TXmlUtilitaireXiVlt* Lecteur : {FDonnee.FMetaMatiere, FDonnee.FDiscipline, FDonnee.FProfesseur,
-                                       FDonnee.FEleve, FDonnee.FCivilite, FDonnee.FMatiere, FDonnee.FNiveau})
+                                       FDonnee.FEleve, FDonnee.FCivilite, FDonnee.FMatiere, FDonnee.FNiveau,
+                                       static_cast<TXmlUtilitaireXiVlt*>(FDonnee.FPeriodeNotation), FDonnee.FService,
+                                       FDonnee.FSousMatiere})
     EXPECT_EQ(Lecteur->StrLibelle(999), u"");
 }
 

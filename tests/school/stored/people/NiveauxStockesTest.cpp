@@ -120,7 +120,9 @@ TEST_F(NiveauxStockes, LesNiveauxPredefinisSontTrouvesAdoptesOuCrees) {
       EXPECT_EQ(Niveaux.OrigineDeNiveau(N), O);
       EXPECT_EQ(Niveaux.Lire(N).Libelle, O == OCN_Pre_2ND && C.Utilisateur ? String(C.Utilisateur) : String(Libelles[O - 1]));
     }
-    if (Existant) EXPECT_EQ(Niveaux.Niveau2nde(), Existant);
+    if (Existant) {
+      EXPECT_EQ(Niveaux.Niveau2nde(), Existant);
+    }
   }
 }
 
