@@ -11,11 +11,15 @@
 #include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationDevoirService.h"
+#include "school/tables/assessment/TableDor_RelationEleveService.h"
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_Niveau.h"
 
 namespace qv {
 namespace {
@@ -225,6 +229,93 @@ TEST_F(Devoirs, LeParcoursDesDevoirsDUnService) {
   const Cardinal LSeul = Racine(Service(GS_Matiere, FFrancais, F6A, 0, FMartin, 0));
   Devoir(Service(GS_Matiere, FFrancais, F6A, FLatin, FMartin, 0, false, LSeul), 46006);
   EXPECT_TRUE(FRequetes.ServiceSansDevoir(LSeul));
+}
+
+// The settings of services in periods: a new one's defaults, a period of 0, a group's part
+// within a class sharing the group's own service's relation (none when the group has no service
+// of its own), the credits' conversions; the students' bonuses, one per student and relation;
+// the levels' periods, one mock exam of each built-in origin.
+TEST_F(Devoirs, LesReglagesDesServicesEtDesNiveauxParPeriode) {
+  TXiRelationPeriodeNotationService& LReglages = *FBase->Table<TXiRelationPeriodeNotationService>();
+  const auto Reglage = [&](Cardinal AService, Cardinal APeriode) {
+    TypeRelationPeriodeNotationService R;
+    LReglages.InitialiserContenu(R);
+    R.NumeroService = AService;
+    R.NumeroPeriodeNotation = APeriode;
+    return LReglages.Creer(R);
+  };
+  TypeRelationPeriodeNotationService LDefauts;
+  LReglages.InitialiserContenu(LDefauts);
+  EXPECT_TRUE(LDefauts.PeriodeActive);
+  EXPECT_FALSE(LDefauts.AvecBonus);
+  EXPECT_EQ(LDefauts.CoefficientService, 0x0100);
+  EXPECT_EQ(LDefauts.CoefficientNoteHaute, 0x0100);
+  EXPECT_EQ(LDefauts.CoefficientNoteBasse, 0x0100);
+  EXPECT_EQ(LDefauts.Arrondi, PasDArrondi);
+  const Cardinal T1 = FPredefinies[pnTrimestre1], T2 = FPredefinies[pnTrimestre2];
+  const Cardinal LGroupeT1 = Reglage(FLatinGroupe, T1), LAnnee = Reglage(FMaths6A, 0);
+  EXPECT_NE(LAnnee, 0u);
+  Reglage(FMaths6A, T2);
+  EXPECT_THROW(Reglage(FMaths6A, T2), EExceptionCreationImpossible);
+  EXPECT_EQ(LReglages.GetListePeriodesDeService(FMaths6A), (L{0, T2}));
+  EXPECT_EQ(LReglages.GetNumeroRelationDeService(T1, FLatin6A), LGroupeT1);
+  EXPECT_EQ(LReglages.GetNumeroRelationDeService(T1, FLatinGroupe), LGroupeT1);
+  EXPECT_EQ(LReglages.GetNumeroRelationDeService(T2, FLatin6A), 0u);
+  // A part of a group that has no service of its own has no settings, even when the part has.
+  const Cardinal LGrec = Article(FGroupes, 32, [](TypeGroupe& G) { G.NomVELTRAC = G.NomKRT = u"GREC"; });
+  const Cardinal LGrec6A = Service(GS_Matiere, FFrancais, F6A, LGrec, FDupont, 0);
+  Reglage(LGrec6A, T1);
+  EXPECT_EQ(LReglages.GetNumeroRelationDeService(T1, LGrec6A), 0u);
+  EXPECT_EQ(TXiRelationPeriodeNotationService::ReelEnNombreECTS(2.5), 2500);
+  EXPECT_EQ(TXiRelationPeriodeNotationService::ReelEnNombreECTS(0.0025), 2);  // halves to even
+  EXPECT_EQ(TXiRelationPeriodeNotationService::NombreECTSEnReel(2500), 2.5);
+
+  TXiRelationEleveService& LBonus = *FBase->Table<TXiRelationEleveService>();
+  TypeRelationEleveService B{};
+  B.NumeroEleve = FEleve;
+  B.NumeroRelationPeriodeNotationService = LGroupeT1;
+  B.Bonus = 0x8000 | 0x0100;  // one point off
+  const Cardinal LUnBonus = LBonus.Creer(B);
+  EXPECT_THROW(LBonus.Creer(B), EExceptionCreationImpossible);
+  B.NumeroRelationPeriodeNotationService = 0;
+  EXPECT_ANY_THROW(LBonus.Creer(B));  // the relation is required
+  EXPECT_EQ(LBonus.GetListeRelationsDEleve(FEleve), L{LUnBonus});
+  EXPECT_EQ(LBonus.GetListeRelationsDeRelationPeriodeService(LGroupeT1), L{LUnBonus});
+
+  TXiNiveau& LNiveaux = *FBase->Table<TXiNiveau>();
+  const Cardinal L3e = Article(LNiveaux, 51, [](TypeNiveau& N) { N.Libelle = u"3EME"; }),
+                 L4e = Article(LNiveaux, 52, [](TypeNiveau& N) { N.Libelle = u"4EME"; });
+  struct {
+    TypeOrigineCreationNiveau Niveau;
+    TypeOrigineCreationPeriodeNotation Periode;
+    TypeOrigineCreationRelationNiveauperiodeNotation Attendue;
+  } const Origines[] = {
+      {OCN_Pre_3EME, OCPN_Expl_BrevetBlanc, OCRNPN_Expl_3iemeBrevetBlanc},
+      {OCN_Pre_TERMINALE, OCPN_Expl_BacBlanc, OCRNPN_Expl_TerminaleBacBlanc},
+      {OCN_Pre_3EME, OCPN_Expl_BacBlanc, OCRNPN_Utilisateur},
+      {OCN_Pre_TERMINALE, OCPN_Expl_BrevetBlanc, OCRNPN_Utilisateur},
+      {OCN_Utilisateur, OCPN_Pre_Trimestre1, OCRNPN_Utilisateur},
+  };
+  for (const auto& C : Origines)
+    EXPECT_EQ(TXiRelationNiveauPeriodeNotation::OrigineCreationDeRelation(C.Niveau, C.Periode), C.Attendue);
+  TXiRelationNiveauPeriodeNotation& LPeriodesNiveau = *FBase->Table<TXiRelationNiveauPeriodeNotation>();
+  const auto PeriodeDeNiveau = [&](Cardinal ANiveau, Cardinal APeriode, TypeOrigineCreationRelationNiveauperiodeNotation AOrigine) {
+    TypeRelationNiveauPeriodeNotation R;
+    LPeriodesNiveau.InitialiserContenu(R);
+    EXPECT_EQ(R.OrigineCreation, OCRNPN_Utilisateur);
+    R.NumeroNiveau = ANiveau;
+    R.NumeroPeriodeNotation = APeriode;
+    R.OrigineCreation = AOrigine;
+    return LPeriodesNiveau.Creer(R);
+  };
+  const Cardinal LBrevetBlanc = PeriodeDeNiveau(L3e, T1, OCRNPN_Expl_3iemeBrevetBlanc);
+  EXPECT_THROW(PeriodeDeNiveau(L4e, T1, OCRNPN_Expl_3iemeBrevetBlanc), EExceptionCreationImpossible);
+  const Cardinal L4eT1 = PeriodeDeNiveau(L4e, T1, OCRNPN_Utilisateur), L4eT2 = PeriodeDeNiveau(L4e, T2, OCRNPN_Utilisateur);
+  EXPECT_EQ(LPeriodesNiveau.GetNumeroRelation(T1, L3e), LBrevetBlanc);
+  EXPECT_EQ(LPeriodesNiveau.GetListeRelationsDeNiveau(L4e), (L{L4eT1, L4eT2}));
+  EXPECT_EQ(LPeriodesNiveau.GetListeRelationsDePeriode(T1), (L{LBrevetBlanc, L4eT1}));
+  EXPECT_TRUE(LPeriodesNiveau.EstModifiable(LBrevetBlanc) && LPeriodesNiveau.EstSupprimable(LBrevetBlanc));
+  EXPECT_FALSE(LPeriodesNiveau.EstModifiable(999) || LPeriodesNiveau.EstSupprimable(999));
 }
 
 }  // namespace

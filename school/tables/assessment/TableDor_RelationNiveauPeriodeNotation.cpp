@@ -1,0 +1,28 @@
+#include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationNiveauPeriodeNotation, TXiRelationNiveauPeriodeNotation_Base)
+
+Cardinal TXiRelationNiveauPeriodeNotation::GetNumeroRelation(Cardinal ANumeroPeriodeNotation,
+                                                             Cardinal ANumeroNiveau) const {
+  TypeRelationNiveauPeriodeNotation L{};
+  L.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+  L.NumeroNiveau = ANumeroNiveau;
+  return NumeroDeCle(FIndexPeriode, L);
+}
+
+TypeOrigineCreationRelationNiveauperiodeNotation TXiRelationNiveauPeriodeNotation::OrigineCreationDeRelation(
+    TypeOrigineCreationNiveau AOrigineNiveau, TypeOrigineCreationPeriodeNotation AOrigineCreationPeriode) {
+  if (AOrigineNiveau == OCN_Pre_3EME && AOrigineCreationPeriode == OCPN_Expl_BrevetBlanc)
+    return OCRNPN_Expl_3iemeBrevetBlanc;
+  if (AOrigineNiveau == OCN_Pre_TERMINALE && AOrigineCreationPeriode == OCPN_Expl_BacBlanc)
+    return OCRNPN_Expl_TerminaleBacBlanc;
+  return OCRNPN_Utilisateur;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationNiveauPeriodeNotation)
+
+}  // namespace qv

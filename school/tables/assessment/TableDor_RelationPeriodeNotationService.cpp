@@ -1,0 +1,43 @@
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationService.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiRelationPeriodeNotationService, TXiRelationPeriodeNotationService_Base)
+
+Cardinal TXiRelationPeriodeNotationService::GetNumeroRelation(Cardinal ANumeroPeriodeNotation,
+                                                              Cardinal ANumeroService) const {
+  TypeRelationPeriodeNotationService L{};
+  L.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+  L.NumeroService = ANumeroService;
+  return NumeroDeCle(FIndexPeriode, L);
+}
+
+TCardinalDynArray TXiRelationPeriodeNotationService::GetListePeriodesDeService(Cardinal ANumeroService) const {
+  TCardinalDynArray R;
+  for (const Cardinal N : GetListeRelationsDeService(ANumeroService))
+    R.push_back(GetArticle(N, gaNil)->FContenu.NumeroPeriodeNotation);
+  std::sort(R.begin(), R.end());
+  return R;
+}
+
+Cardinal TXiRelationPeriodeNotationService::GetNumeroRelationDeService(Cardinal ANumeroPeriodeNotation,
+                                                                       Cardinal ANumeroService) const {
+  Cardinal Service = ANumeroService;
+  TypeService S{};
+  if (FServices && FServices->LireArticle(ANumeroService, S) && S.NumeroClasse != 0 && S.NumeroGroupe != 0)
+    Service = FServices->GetNumeroService(S.GenreService, S.NumeroMatiere, 0, S.NumeroGroupe, S.NumeroProfesseur);
+  return Service == 0 ? 0 : GetNumeroRelation(ANumeroPeriodeNotation, Service);
+}
+
+Int64 TXiRelationPeriodeNotationService::ReelEnNombreECTS(Double AValeur) {
+  return static_cast<Int64>(std::nearbyint(AValeur * 1000.0));
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationPeriodeNotationService)
+
+}  // namespace qv
