@@ -6,14 +6,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRelationNiveauPeriodeNotation, TXiRelationNiveauPeriodeNotation_Base)
 
-Cardinal TXiRelationNiveauPeriodeNotation::GetNumeroRelation(Cardinal ANumeroPeriodeNotation,
-                                                             Cardinal ANumeroNiveau) const {
-  TypeRelationNiveauPeriodeNotation L{};
-  L.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-  L.NumeroNiveau = ANumeroNiveau;
-  return NumeroDeCle(FIndexPeriode, L);
-}
-
 TypeOrigineCreationRelationNiveauperiodeNotation TXiRelationNiveauPeriodeNotation::OrigineCreationDeRelation(
     TypeOrigineCreationNiveau AOrigineNiveau, TypeOrigineCreationPeriodeNotation AOrigineCreationPeriode) {
   if (AOrigineNiveau == OCN_Pre_3EME && AOrigineCreationPeriode == OCPN_Expl_BrevetBlanc)

@@ -18,7 +18,6 @@ class TXiRelationNiveauPeriodeNotation : public TXiRelationNiveauPeriodeNotation
   bool EstModifiable(Cardinal ANumero) override { return ArticleExiste(ANumero); }
   bool EstSupprimable(Cardinal ANumero) override { return ArticleExiste(ANumero); }
 
-  Cardinal GetNumeroRelation(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroNiveau) const;
   // The 3e's mock brevet and the terminale's mock baccalauréat have their own origin; any other
   // pair is the user's.
   static TypeOrigineCreationRelationNiveauperiodeNotation OrigineCreationDeRelation(

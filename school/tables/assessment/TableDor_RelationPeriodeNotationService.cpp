@@ -9,14 +9,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiRelationPeriodeNotationService, TXiRelationPeriodeNotationService_Base)
 
-Cardinal TXiRelationPeriodeNotationService::GetNumeroRelation(Cardinal ANumeroPeriodeNotation,
-                                                              Cardinal ANumeroService) const {
-  TypeRelationPeriodeNotationService L{};
-  L.NumeroPeriodeNotation = ANumeroPeriodeNotation;
-  L.NumeroService = ANumeroService;
-  return NumeroDeCle(FIndexPeriode, L);
-}
-
 TCardinalDynArray TXiRelationPeriodeNotationService::GetListePeriodesDeService(Cardinal ANumeroService) const {
   TCardinalDynArray R;
   for (const Cardinal N : GetListeRelationsDeService(ANumeroService))

@@ -13,7 +13,6 @@ class TXiRelationPeriodeNotationService : public TXiRelationPeriodeNotationServi
  public:
   using TXiRelationPeriodeNotationService_Base::TXiRelationPeriodeNotationService_Base;
 
-  Cardinal GetNumeroRelation(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) const;
   // The periods of a service's relations, ascending.
   TCardinalDynArray GetListePeriodesDeService(Cardinal ANumeroService) const;
   // The relation of the service in the period; a group's part within a class shares that of the
