@@ -1,6 +1,7 @@
 #include "school/helpers/VltCours.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
@@ -8,6 +9,11 @@
 #include "school/services/people/AppelsServicesGardes.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
+#include "school/helpers/VltAnnulationCours.h"
+#include "school/helpers/VltRelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/core/ParametresDor_Annee.h"
@@ -466,6 +472,74 @@ void ConvertirPlacesTousCours(Integer AAnciennesPlacesParJour, Integer AAncienne
                                  O.Grille->PlacesParJour(), O.Grille->MinutesParPlace(), P, D))
       ModifierPlaceEtDureeCours(N, P, D);
   }
+}
+
+bool CreerRelationCoursSubstitut(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut, const TypeDomaine& ADomaine) {
+  return AppelGardeCreation<TXiRelationCoursSubstitut>(
+      &GetServiceRelationCoursSubstitut, [&](IServiceRelationCoursSubstitut& S, Cardinal& N) {
+        S.Creer(ANumeroCoursNormal, ANumeroCoursSubstitut, ADomaine, N);
+      });
+}
+
+bool ModifierDomaineRelationCoursSubstitut(Cardinal ANumeroRelation, const TypeDomaine& ADomaine) {
+  const TypeDomaine LEnleve = DomaineAnneeComplete - ADomaine;
+  return AppelGarde(&GetServiceRelationCoursSubstitut,
+                    [&](IServiceRelationCoursSubstitut& S) { S.ModifierDomaine(ANumeroRelation, LEnleve, ADomaine); });
+}
+
+bool SupprimerRelationCoursSubstitut(Cardinal ANumeroRelation) {
+  return AppelGarde(&GetServiceRelationCoursSubstitut,
+                    [&](IServiceRelationCoursSubstitut& S) { S.Supprimer(ANumeroRelation); });
+}
+
+void RetirerSemainesAuxCours(const TypeDomaine& ADomaine, TDateTime ADateHeure) {
+  TObjetsCours O;
+  if (!O) return;
+  const std::optional<Integer> LPlace = O.Places->PlaceDeDateHeure(ADateHeure);
+  const Integer Q = LPlace.value_or(O.Places->PremierePlaceDeDate(ADateHeure));
+  EnleverDomaineDesAnnulations(Q, ADomaine);
+  // The substitute links: the weeks cut from the normal course, or else from the substitute.
+  if (auto* Substituts = O.Base->ChercherTable<TXiRelationCoursSubstitut>())
+    for (Cardinal R : Substituts->ListeNumeros()) {
+      TypeRelationCoursSubstitut L;
+      if (!Substituts->LireArticle(R, L)) continue;
+      TypeDomaine T;
+      if (!CalculerSemainesTouchees(L.NumeroCoursNormal, Q, ADomaine, T) &&
+          !CalculerSemainesTouchees(L.NumeroCoursSubstitut, Q, ADomaine, T))
+        continue;
+      const TypeDomaine Reste = (L.Domaine - T) * DomaineAnneeComplete;
+      if (Reste.EstVide())
+        SupprimerRelationCoursSubstitut(R);
+      else
+        ModifierDomaineRelationCoursSubstitut(R, Reste);
+    }
+  // The labels by week whose week is cut from their course, in one call.
+  if (auto* Etiquettes = O.Base->ChercherTable<TXiRelationCoursEtiquette>()) {
+    TCardinalDynArray Touchees;
+    for (Cardinal R : Etiquettes->ListeNumeros()) {
+      TypeRelationCoursEtiquette L;
+      TypeDomaine T;
+      if (Etiquettes->LireArticle(R, L) && CalculerSemainesTouchees(L.NumeroCours, Q, ADomaine, T) &&
+          T.Contient(static_cast<Integer>(L.Semaine)))
+        Touchees.push_back(R);
+    }
+    SupprimerTableauRelationsCoursEtiquette(Touchees);
+  }
+  for (Cardinal N : O.Cours->ListeNumeros()) {
+    TypeDomaine T;
+    TypeCours C;
+    if (O.Cours->LireArticle(N, C) && CalculerSemainesTouchees(N, Q, ADomaine, T))
+      ModifierDomaineCours(N, (C.DomaineCours - T) * DomaineAnneeComplete);
+  }
+}
+
+void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur,
+                                     const TypeDomaine& ADomaine, TDateTime ADateHeure) {
+  TObjetsCours O;
+  if (!O) return;
+  if (AAnciennesPlacesParJour != O.Grille->PlacesParJour() || AAncienneLongueur != O.Grille->MinutesParPlace())
+    ConvertirPlacesTousCours(AAnciennesPlacesParJour, AAncienneLongueur);
+  RetirerSemainesAuxCours(ADomaine, ADateHeure);
 }
 
 bool ParcourirCours(const std::function<bool()>& ARappel) {

@@ -102,6 +102,20 @@ void SupprimerCoursSurPlacesJour(Integer AJour, Integer ADemiJournee);
 // Every course moved to the current grid from one of AAnciennesPlacesParJour places of
 // AAncienneLongueur minutes (PlaceCoursNouvelleGrille); a course the grid cannot take is left.
 void ConvertirPlacesTousCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur);
+// The substitute courses' links, through their service: created (then made current), given
+// exactly new weeks, deleted; false when the service is missing or raises.
+bool CreerRelationCoursSubstitut(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut, const TypeDomaine& ADomaine);
+bool ModifierDomaineRelationCoursSubstitut(Cardinal ANumeroRelation, const TypeDomaine& ADomaine);
+bool SupprimerRelationCoursSubstitut(Cardinal ANumeroRelation);
+// A timetable cut at ADateHeure for the weeks of ADomaine (CalculerSemainesTouchees): the
+// cancellations, the substitute links and the labels by week lose the weeks cut from their
+// course, a link or cancellation left without weeks being deleted; then every course loses
+// them. A change refused is dropped and the walk goes on.
+void RetirerSemainesAuxCours(const TypeDomaine& ADomaine, TDateTime ADateHeure);
+// A grid change: every course moved to the new grid when its places per day or their length
+// changed (ConvertirPlacesTousCours), then the weeks cut as RetirerSemainesAuxCours does.
+void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur,
+                                     const TypeDomaine& ADomaine, TDateTime ADateHeure);
 // Each course (current article in turn) given to ARappel until it answers true (then true); the
 // cursor put back after, whatever happens.
 bool ParcourirCours(const std::function<bool()>& ARappel);

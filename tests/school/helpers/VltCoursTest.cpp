@@ -6,7 +6,11 @@
 
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltCours.h"
+#include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/ServicesCoursProvisoires.h"
+#include "school/tables/core/Requetes_Places.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/tables/core/ParametresDor_Grille.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
@@ -324,6 +328,38 @@ TEST_F(VltCoursServices, ProfesseursDuCoursCourantRemplaces) {
   // Nothing to delete, nothing to add: no call.
   EXPECT_TRUE(SupprimerTableauRelationsCoursRessource({}));
   EXPECT_EQ(Relations.Appels().size(), 2u);
+}
+
+TEST_F(VltCoursServices, CoupeDeLEmploiDuTempsRetireLesSemainesAuxCoursEtAuxEtiquettes) {
+  // 140 annual places a week; the cut on the Wednesday of week 20: the Monday course keeps its
+  // week 20 (it ends before the cut), the Friday course loses it.
+  Creer<TServiceRelationCoursEtiquetteProvisoire>(Liste(), FBase);
+  const Cardinal Lundi = Cours(0, 1, Semaines(1, 52)), Vendredi = Cours(80, 2, Semaines(1, 52)),
+                 Avant = Cours(80, 2, Semaines(1, 10));
+  TypeEtiquetteCours E{};
+  E.Raison = u"Sortie";
+  const Cardinal Etiquette = FBase->Table<TXiEtiquetteCours>()->Creer(E);
+  auto& Relations = *FBase->Table<TXiRelationCoursEtiquette>();
+  const auto Relation = [&](Cardinal ACours, Cardinal ASemaine) {
+    TypeRelationCoursEtiquette R{};
+    Relations.InitialiserContenu(R);
+    R.Ident = ++FIdent;
+    R.NumeroCours = ACours;
+    R.NumeroEtiquetteCours = Etiquette;
+    R.Semaine = ASemaine;
+    return Relations.CreerArticleSansControle(R);
+  };
+  const Cardinal R20 = Relation(Lundi, 20), R25 = Relation(Lundi, 25), R5 = Relation(Avant, 5);
+  const TDateTime Coupure = FBase->Requetes<TRequetesPlaces>()->DateHeureDePlace(19 * 140 + 40, false);
+  AppliquerNouvelleGrilleAuxCours(FBase->Parametres<TParametresGrille>()->PlacesParJour(),
+                                  FBase->Parametres<TParametresGrille>()->MinutesParPlace(), Semaines(20, 52), Coupure);
+  EXPECT_EQ(Lu(Lundi).DomaineCours, Semaines(1, 20));
+  EXPECT_EQ(Lu(Vendredi).DomaineCours, Semaines(1, 19));
+  EXPECT_EQ(Lu(Avant).DomaineCours, Semaines(1, 10));
+  EXPECT_TRUE(Relations.ArticleExiste(R20));
+  EXPECT_FALSE(Relations.ArticleExiste(R25));
+  EXPECT_TRUE(Relations.ArticleExiste(R5));
+  EXPECT_EQ(Lu(Vendredi).Place, 80u);  // same grid: no place moved
 }
 
 TEST_F(VltCoursServices, CahiersDeTexteHorsDesSemainesDeLeurCours) {
