@@ -1,8 +1,20 @@
 #include "school/helpers/VltCours.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "core/base/Chaines.h"
+#include "core/config/JournalEvenements.h"
 #include "school/helpers/AideServicesVlt.h"
+#include "school/services/people/AppelsServicesGardes.h"
+#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
+#include "school/helpers/VltAnnulationCours.h"
+#include "school/helpers/VltRelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/timetable/TableDor_RelationCoursSubstitut.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/assessment/TableDor_Dispense.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/ParametresDor_Grille.h"
@@ -251,5 +263,289 @@ bool PlaceCoursNouvelleGrille(const TypeCours& ACours, Integer AAnciennesPlacesP
   ADuree = static_cast<Cardinal>(LDuree);
   return true;
 }
+
+namespace {
+
+const TypeOptionsSuppressionCours cOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                                           cSupprimerAussiSurDomaineCloture};
+
+Cardinal CoursCourant() {
+  const TXiCours* T = TableCourante<TXiCours>();
+  return T ? T->Courant().NumeroArticleCourant() : 0;
+}
+
+// The course deleted through the course API; true when the service answered no refusal. Each
+// course so deleted is journalled with its ident and the reason.
+bool SupprimerCoursJournalise(Cardinal ANumeroCours, const String& ARaison) {
+  const TXiCours* T = TableCourante<TXiCours>();
+  TypeCours C;
+  if (!T || !T->LireArticle(ANumeroCours, C)) return false;
+  TypeRefus Refus;
+  if (!AppelGarde(&GetServiceCours, [&](IServiceCours& S) { Refus = S.Supprimer(ANumeroCours, cOptionsSuppressionCours); }) ||
+      !Refus.EstVide())
+    return false;
+  AjouterEvenementSiPublie(u"Base", u"Information", u"Cours supprimé : " + IntToStr(static_cast<Integer>(C.Ident)),
+                           ARaison, 1);
+  return true;
+}
+
+// The places of the day's half, as the first and last week places; false when the grid has none.
+bool PlacesDemiJournee(const TObjetsCours& O, Integer AJour, Integer ADemiJournee, Integer& ADebut, Integer& AFin) {
+  const Integer PJ = O.Grille->PlacesParJour();
+  if (PJ <= 0 || AJour < 0) return false;
+  const Integer LCoupure = std::min<Integer>(static_cast<Integer>(O.Grille->GetPlaceDemiJourneeAbsence()), PJ);
+  ADebut = AJour * PJ + (ADemiJournee == ApresMidi ? LCoupure : 0);
+  AFin = AJour * PJ + (ADemiJournee == ApresMidi ? PJ : LCoupure) - 1;
+  return AFin >= ADebut;
+}
+
+// The courses whose places meet those of the day's half, in number order.
+TCardinalDynArray CoursSurPlacesJour(Integer AJour, Integer ADemiJournee) {
+  TObjetsCours O;
+  TCardinalDynArray R;
+  Integer Debut = 0, Fin = 0;
+  if (!O || !PlacesDemiJournee(O, AJour, ADemiJournee, Debut, Fin)) return R;
+  for (Cardinal N : O.Cours->ListeNumeros()) {
+    const TypeCours C = O.Cours->Lire(N);
+    if (C.Duree == 0) continue;
+    const Int64 P = C.Place, Q = Int64(C.Place) + C.Duree - 1;
+    if (P <= Fin && Q >= Debut) R.push_back(N);
+  }
+  return R;
+}
+
+}  // namespace
+
+void TGestionCours::RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TCardinalDynArray& ATabDesCDTAPbme) {
+  TObjetsCours O;
+  const TXiCahierDeTexte* Cahiers = O.Base ? O.Base->ChercherTable<TXiCahierDeTexte>() : nullptr;
+  if (!O.Cours || !Cahiers) return;
+  for (Cardinal N : O.Cours->ListeNumeros()) {
+    const TypeDomaine D = O.Cours->Lire(N).DomaineCours * DomaineAnneeComplete;
+    for (Cardinal E : Cahiers->NumerosCahiersDeTexteDeCours(N))
+      if (D.EstVide() || !((Cahiers->Lire(E).Domaine * DomaineAnneeComplete) - D).EstVide())
+        ATabDesCDTAPbme.push_back(E);
+  }
+  std::sort(ATabDesCDTAPbme.begin(), ATabDesCDTAPbme.end());
+  ATabDesCDTAPbme.erase(std::unique(ATabDesCDTAPbme.begin(), ATabDesCDTAPbme.end()), ATabDesCDTAPbme.end());
+}
+
+void TGestionCours::NettoyerLesCoursSansDomaine() {
+  const TXiCours* T = TableCourante<TXiCours>();
+  if (!T) return;
+  for (Cardinal N : T->ListeNumeros())
+    if (T->ArticleExiste(N) && (T->Lire(N).DomaineCours * DomaineAnneeComplete).EstVide())
+      SupprimerCoursJournalise(N, u"cours sans semaine");
+}
+
+bool ModifierDomaineCours(Cardinal ANumeroCours, const TypeDomaine& ADomaine) {
+  return AppelGarde(&GetServiceCoursVlt, [&](IServiceCoursVlt& S) { S.ModifierDomaine(ANumeroCours, ADomaine); });
+}
+
+bool ModifierDomaineCours(const TypeDomaine& ADomaine) { return ModifierDomaineCours(CoursCourant(), ADomaine); }
+
+bool ModifierPlaceEtDureeCours(Cardinal ANumeroCours, Cardinal APlace, Cardinal ADuree) {
+  return AppelGarde(&GetServiceCoursVlt,
+                    [&](IServiceCoursVlt& S) { S.ModifierPlaceEtDuree(ANumeroCours, APlace, ADuree); });
+}
+
+bool ModifierSemaineDansDomaineAppelCours(Cardinal ANumeroCours, Cardinal ASemaine, bool ASaisieProfesseur) {
+  return AppelGarde(&GetServiceCoursVlt, [&](IServiceCoursVlt& S) {
+    S.ModifierSemaineDansDomaineAppel(ANumeroCours, ASemaine, ASaisieProfesseur);
+  });
+}
+
+bool ModifierSemaineDansDomaineAppelCours(Cardinal ASemaine, bool ASaisieProfesseur) {
+  return ModifierSemaineDansDomaineAppelCours(CoursCourant(), ASemaine, ASaisieProfesseur);
+}
+
+bool SupprimerCours(Cardinal ANumeroCours) {
+  return AppelGarde(&GetServiceCours, [&](IServiceCours& S) { S.Supprimer(ANumeroCours, cOptionsSuppressionCours); });
+}
+
+bool SupprimerListeCours(const TCardinalDynArray& AListeCours) {
+  if (AListeCours.empty()) return true;
+  return AppelGardeSpecial(&GetServiceCours, [&](IServiceCours& S) {
+    return S.Supprimer(AListeCours, cOptionsSuppressionCours).empty();
+  });
+}
+
+bool CreerRelationsDepuisTableau(Cardinal ANumeroCours, TypeGenreRessource AGenre, const TCardinalDynArray& ARessources) {
+  return AppelGardeSpecial(&GetServiceRelationCoursRessource, [&](IServiceRelationCoursRessource& S) {
+    return ResultatSansErreur(S.CreerDepuisTableauRessources(ANumeroCours, AGenre, ARessources, OOT_ContinuerSiErreur));
+  });
+}
+
+void CreerRelationPourLibelleSalle(Cardinal ANumeroCours, const String& ALibelleSalle) {
+  TBaseXiDor* B = BaseXiDorHelpers();
+  if (!B) throw Exception(u"Aucune base courante");
+  GetServiceRelationCoursRessource(B->Services())->CreerPourLibelleSalle(ANumeroCours, ALibelleSalle);
+}
+
+bool SupprimerTableauRelationsCoursRessource(const TCardinalDynArray& ARelations) {
+  return AppelGardeTableau(&GetServiceRelationCoursRessource, ARelations,
+                           [&](IServiceRelationCoursRessource& S, const TCardinalDynArray& A,
+                               TypeOptionOperationTableau AOption) { return S.SupprimerTableau(A, AOption); });
+}
+
+bool SupprimerAutresProfesseursDuCours(Cardinal ANumeroCours, Cardinal AProfesseur) {
+  TObjetsCours O;
+  TCardinalDynArray Autres;
+  if (O.Liens)
+    for (Cardinal R : O.Liens->NumerosRelationsDeCours(ANumeroCours)) {
+      const TypeRelationCoursRessource L = O.Liens->Lire(R);
+      if (L.GenreRessource == Professeur && L.NumeroRessource != AProfesseur) Autres.push_back(R);
+    }
+  return SupprimerTableauRelationsCoursRessource(Autres);
+}
+
+bool RemplacerProfesseursDuCoursCourant(const TCardinalDynArray& AProfesseurs, Cardinal AProfesseur) {
+  const Cardinal C = CoursCourant();
+  if (!SupprimerAutresProfesseursDuCours(C, AProfesseur)) return false;
+  return AProfesseurs.empty() || CreerRelationsDepuisTableau(C, Professeur, AProfesseurs);
+}
+
+TCardinalDynArray ProfesseursDuCoursCourant() {
+  TObjetsCours O;
+  if (!O.Liens) return {};
+  TCardinalDynArray R = O.Liens->ProfesseursDeCours(CoursCourant());
+  std::sort(R.begin(), R.end());
+  R.erase(std::unique(R.begin(), R.end()), R.end());
+  return R;
+}
+
+void SupprimerCoursEnDouble() {
+  TObjetsCours O;
+  if (!O.Cours || !O.Liens) return;
+  // The courses in the order of status then place, so that twins sit side by side; one deleted
+  // is no one's twin any more.
+  TCardinalDynArray Ordre = O.Cours->ListeNumeros();
+  std::vector<TypeCours> Lus(Ordre.size());
+  for (size_t I = 0; I < Ordre.size(); ++I) O.Cours->LireArticle(Ordre[I], Lus[I]);
+  std::vector<size_t> Rangs(Ordre.size());
+  for (size_t I = 0; I < Rangs.size(); ++I) Rangs[I] = I;
+  std::stable_sort(Rangs.begin(), Rangs.end(), [&](size_t A, size_t B) {
+    return std::tie(Lus[A].StatutCours, Lus[A].Place) < std::tie(Lus[B].StatutCours, Lus[B].Place);
+  });
+  {
+    TCardinalDynArray Tries(Ordre.size());
+    std::vector<TypeCours> LusTries(Ordre.size());
+    for (size_t I = 0; I < Rangs.size(); ++I) {
+      Tries[I] = Ordre[Rangs[I]];
+      LusTries[I] = std::move(Lus[Rangs[I]]);
+    }
+    Ordre = std::move(Tries);
+    Lus = std::move(LusTries);
+  }
+  std::vector<bool> Supprime(Ordre.size(), false);
+  for (size_t I = 0; I < Ordre.size(); ++I) {
+    const TypeCours& X = Lus[I];
+    for (size_t J = I + 1; J < Ordre.size(); ++J) {
+      const TypeCours& Y = Lus[J];
+      if (Y.StatutCours != X.StatutCours || Y.Place != X.Place) break;
+      if (Supprime[J] || Y.Periode != X.Periode || !(Y.DomaineCours == X.DomaineCours) ||
+          O.Liens->ClasseDeCours(Ordre[J]) != O.Liens->ClasseDeCours(Ordre[I]) ||
+          O.Liens->GroupeDeCours(Ordre[J]) != O.Liens->GroupeDeCours(Ordre[I]))
+        continue;
+      Supprime[I] = SupprimerCoursJournalise(Ordre[I], u"cours en double");
+      break;
+    }
+  }
+}
+
+bool ExisteCoursSurPlacesJour(Integer AJour, Integer ADemiJournee) {
+  return !CoursSurPlacesJour(AJour, ADemiJournee).empty();
+}
+
+void SupprimerCoursSurPlacesJour(Integer AJour, Integer ADemiJournee) {
+  for (Cardinal N : CoursSurPlacesJour(AJour, ADemiJournee))
+    SupprimerCoursJournalise(N, u"cours sur une demi-journée retirée de la grille");
+}
+
+void ConvertirPlacesTousCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur) {
+  TObjetsCours O;
+  if (!O) return;
+  for (Cardinal N : O.Cours->ListeNumeros()) {
+    if (!O.Cours->ArticleExiste(N)) continue;
+    Cardinal P = 0, D = 0;
+    if (PlaceCoursNouvelleGrille(O.Cours->Lire(N), AAnciennesPlacesParJour, AAncienneLongueur,
+                                 O.Grille->PlacesParJour(), O.Grille->MinutesParPlace(), P, D))
+      ModifierPlaceEtDureeCours(N, P, D);
+  }
+}
+
+bool CreerRelationCoursSubstitut(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut, const TypeDomaine& ADomaine) {
+  return AppelGardeCreation<TXiRelationCoursSubstitut>(
+      &GetServiceRelationCoursSubstitut, [&](IServiceRelationCoursSubstitut& S, Cardinal& N) {
+        S.Creer(ANumeroCoursNormal, ANumeroCoursSubstitut, ADomaine, N);
+      });
+}
+
+bool ModifierDomaineRelationCoursSubstitut(Cardinal ANumeroRelation, const TypeDomaine& ADomaine) {
+  const TypeDomaine LEnleve = DomaineAnneeComplete - ADomaine;
+  return AppelGarde(&GetServiceRelationCoursSubstitut,
+                    [&](IServiceRelationCoursSubstitut& S) { S.ModifierDomaine(ANumeroRelation, LEnleve, ADomaine); });
+}
+
+bool SupprimerRelationCoursSubstitut(Cardinal ANumeroRelation) {
+  return AppelGarde(&GetServiceRelationCoursSubstitut,
+                    [&](IServiceRelationCoursSubstitut& S) { S.Supprimer(ANumeroRelation); });
+}
+
+void RetirerSemainesAuxCours(const TypeDomaine& ADomaine, TDateTime ADateHeure) {
+  TObjetsCours O;
+  if (!O) return;
+  const std::optional<Integer> LPlace = O.Places->PlaceDeDateHeure(ADateHeure);
+  const Integer Q = LPlace.value_or(O.Places->PremierePlaceDeDate(ADateHeure));
+  EnleverDomaineDesAnnulations(Q, ADomaine);
+  // The substitute links: the weeks cut from the normal course, or else from the substitute.
+  if (auto* Substituts = O.Base->ChercherTable<TXiRelationCoursSubstitut>())
+    for (Cardinal R : Substituts->ListeNumeros()) {
+      TypeRelationCoursSubstitut L;
+      if (!Substituts->LireArticle(R, L)) continue;
+      TypeDomaine T;
+      if (!CalculerSemainesTouchees(L.NumeroCoursNormal, Q, ADomaine, T) &&
+          !CalculerSemainesTouchees(L.NumeroCoursSubstitut, Q, ADomaine, T))
+        continue;
+      const TypeDomaine Reste = (L.Domaine - T) * DomaineAnneeComplete;
+      if (Reste.EstVide())
+        SupprimerRelationCoursSubstitut(R);
+      else
+        ModifierDomaineRelationCoursSubstitut(R, Reste);
+    }
+  // The labels by week whose week is cut from their course, in one call.
+  if (auto* Etiquettes = O.Base->ChercherTable<TXiRelationCoursEtiquette>()) {
+    TCardinalDynArray Touchees;
+    for (Cardinal R : Etiquettes->ListeNumeros()) {
+      TypeRelationCoursEtiquette L;
+      TypeDomaine T;
+      if (Etiquettes->LireArticle(R, L) && CalculerSemainesTouchees(L.NumeroCours, Q, ADomaine, T) &&
+          T.Contient(static_cast<Integer>(L.Semaine)))
+        Touchees.push_back(R);
+    }
+    SupprimerTableauRelationsCoursEtiquette(Touchees);
+  }
+  for (Cardinal N : O.Cours->ListeNumeros()) {
+    TypeDomaine T;
+    TypeCours C;
+    if (O.Cours->LireArticle(N, C) && CalculerSemainesTouchees(N, Q, ADomaine, T))
+      ModifierDomaineCours(N, (C.DomaineCours - T) * DomaineAnneeComplete);
+  }
+}
+
+void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur,
+                                     const TypeDomaine& ADomaine, TDateTime ADateHeure) {
+  TObjetsCours O;
+  if (!O) return;
+  if (AAnciennesPlacesParJour != O.Grille->PlacesParJour() || AAncienneLongueur != O.Grille->MinutesParPlace())
+    ConvertirPlacesTousCours(AAnciennesPlacesParJour, AAncienneLongueur);
+  RetirerSemainesAuxCours(ADomaine, ADateHeure);
+}
+
+bool ParcourirCours(const std::function<bool()>& ARappel) {
+  return ParcourirTableCourante<TXiCours>([&](void*) { return ARappel(); }, nullptr);
+}
+
+Cardinal NumeroCoursDIdent(Cardinal AIdent) { return NumeroDeIdentCourant<TXiCours>(AIdent); }
 
 }  // namespace qv

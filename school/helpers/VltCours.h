@@ -6,8 +6,11 @@
 
 #include <map>
 
+#include <functional>
+
 #include "core/base/Types.h"
 #include "core/objets/Domaine.h"
+#include "school/tables/core/TypesGenresVlt.h"
 
 namespace qv {
 
@@ -52,6 +55,71 @@ class TCours {
   // teachers; rooms and weeks not compared.
   static bool EstIdentiqueALaSallePres(Cardinal ANumero1, Cardinal ANumero2);
 };
+
+// The clean-up of the courses of the current base. Each course deleted is journalled (category
+// "Base": its ident and why), so that a deletion nobody asked for by hand can be traced.
+class TGestionCours : public TCours {
+ public:
+  // The homework-book entries of courses without weeks, and those outside their course's weeks.
+  static void RechercheCahiersDeTextesAssociesADesCoursSansDomaine(TCardinalDynArray& ATabDesCDTAPbme);
+  // Every course without a week of the school year is deleted.
+  static void NettoyerLesCoursSansDomaine();
+};
+
+// Calls of the course services of the current base: false when the service is missing or raises
+// (what it wrote is then undone), true otherwise.
+bool ModifierDomaineCours(Cardinal ANumeroCours, const TypeDomaine& ADomaine);
+bool ModifierDomaineCours(const TypeDomaine& ADomaine);  // the current course
+bool ModifierPlaceEtDureeCours(Cardinal ANumeroCours, Cardinal APlace, Cardinal ADuree);
+bool ModifierSemaineDansDomaineAppelCours(Cardinal ANumeroCours, Cardinal ASemaine, bool ASaisieProfesseur);
+bool ModifierSemaineDansDomaineAppelCours(Cardinal ASemaine, bool ASaisieProfesseur);  // the current course
+// The course deleted with its dependants, locked ones and those on closed weeks included; true
+// unless the service raised (a refusal is not an error here).
+bool SupprimerCours(Cardinal ANumeroCours);
+// The same for a list: true when nothing was refused; an empty list calls nothing.
+bool SupprimerListeCours(const TCardinalDynArray& AListeCours);
+// Links of the course to each resource of the array (elements going on past a refusal); false
+// also when the result is an error.
+bool CreerRelationsDepuisTableau(Cardinal ANumeroCours, TypeGenreRessource AGenre, const TCardinalDynArray& ARessources);
+// A link to the room of that label; the service's exceptions pass through.
+void CreerRelationPourLibelleSalle(Cardinal ANumeroCours, const String& ALibelleSalle);
+bool SupprimerTableauRelationsCoursRessource(const TCardinalDynArray& ARelations);
+
+// The course's teacher links other than to ATeacher deleted in one call.
+bool SupprimerAutresProfesseursDuCours(Cardinal ANumeroCours, Cardinal AProfesseur);
+// The current course keeps AProfesseur only, then gets the teachers of the array.
+bool RemplacerProfesseursDuCoursCourant(const TCardinalDynArray& AProfesseurs, Cardinal AProfesseur);
+// The teachers of the current course's links, ascending, each once.
+TCardinalDynArray ProfesseursDuCoursCourant();
+
+// Of two courses alike (status, place, fortnight, weeks, first class and first group), the first
+// visited is deleted; the other, left without a twin, stays.
+void SupprimerCoursEnDouble();
+// The places of a day's half (AJour counted from 0, ADemiJournee Matin or ApresMidi, split at the
+// grid's half-day place): whether a course meets them, and the deletion of every such course.
+bool ExisteCoursSurPlacesJour(Integer AJour, Integer ADemiJournee);
+void SupprimerCoursSurPlacesJour(Integer AJour, Integer ADemiJournee);
+// Every course moved to the current grid from one of AAnciennesPlacesParJour places of
+// AAncienneLongueur minutes (PlaceCoursNouvelleGrille); a course the grid cannot take is left.
+void ConvertirPlacesTousCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur);
+// The substitute courses' links, through their service: created (then made current), given
+// exactly new weeks, deleted; false when the service is missing or raises.
+bool CreerRelationCoursSubstitut(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut, const TypeDomaine& ADomaine);
+bool ModifierDomaineRelationCoursSubstitut(Cardinal ANumeroRelation, const TypeDomaine& ADomaine);
+bool SupprimerRelationCoursSubstitut(Cardinal ANumeroRelation);
+// A timetable cut at ADateHeure for the weeks of ADomaine (CalculerSemainesTouchees): the
+// cancellations, the substitute links and the labels by week lose the weeks cut from their
+// course, a link or cancellation left without weeks being deleted; then every course loses
+// them. A change refused is dropped and the walk goes on.
+void RetirerSemainesAuxCours(const TypeDomaine& ADomaine, TDateTime ADateHeure);
+// A grid change: every course moved to the new grid when its places per day or their length
+// changed (ConvertirPlacesTousCours), then the weeks cut as RetirerSemainesAuxCours does.
+void AppliquerNouvelleGrilleAuxCours(Integer AAnciennesPlacesParJour, Integer AAncienneLongueur,
+                                     const TypeDomaine& ADomaine, TDateTime ADateHeure);
+// Each course (current article in turn) given to ARappel until it answers true (then true); the
+// cursor put back after, whatever happens.
+bool ParcourirCours(const std::function<bool()>& ARappel);
+Cardinal NumeroCoursDIdent(Cardinal AIdent);
 
 // Where a course lands on a grid of ANouvellesPlacesParJour places of ANouvelleLongueur when it
 // was on one of AAnciennesPlacesParJour places of AAncienneLongueur: false (nothing to change)

@@ -2,6 +2,7 @@
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -9,5 +10,6 @@ namespace qv {
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursRessource, GetServiceRelationCoursRessource)
 
 }  // namespace qv

@@ -13,6 +13,7 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
+#include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
@@ -226,8 +227,6 @@ QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F
     (Valeur, Cardinal, ANumeroProfSouhaite), (Valeur, Cardinal, ANumeroProfPropose),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
-#define QV_METHODES_IServiceRelationCoursRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
 #define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
 #define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

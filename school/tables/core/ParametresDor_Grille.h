@@ -43,6 +43,9 @@ void CopierGrille(const TypeParametresGrille& AParametres, Integer AIndice, Type
 
 using TypeJoursOuvres = std::array<Boolean, 7>;
 enum TypeDemiJournee : Byte { Matin, ApresMidi };
+QV_BORNES_ENUMERATION(TypeDemiJournee, Matin, ApresMidi)
+// A break of the day: 1 in the morning, 2 in the afternoon.
+using TypeInterClasseDemiJournee = Byte;
 using TypeDemiJoursLibres = std::array<std::array<Boolean, 7>, 2>;
 // Breaks 1 and 2 (index 0 and 1 here); place 255 means none.
 struct TypeInterClasses {

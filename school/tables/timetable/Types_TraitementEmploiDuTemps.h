@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/Types.h"
+#include "core/objets/Enregistrement.h"
 #include "core/objets/InfoType.h"
 
 namespace qv {
@@ -53,13 +54,17 @@ inline constexpr Integer cNombreCodesRefus = CODE_REFUS_NON_IMPLEMENTE + 1;
 // The codes of a refused operation; empty when it was accepted.
 using TypeRefus = TEnsemble<TypeCodeRefus>;
 
-struct TypeRefusCompte {
-  TypeCodeRefus Code = CODE_REFUS_OK;
-  Cardinal Nombre = 0;
-  friend bool operator==(const TypeRefusCompte&, const TypeRefusCompte&) = default;
-};
+// A code and how many operations it refused.
+#define QV_CHAMPS_TypeRefusCompte(C) C(TypeCodeRefus, Code) C(Cardinal, Nombre)
+QV_ENREGISTREMENT(TypeRefusCompte)
 // One entry per code, in order of first appearance.
 using TypeRefusMultiple = std::vector<TypeRefusCompte>;
+
+// How far a course deletion may go: locked courses, courses on closed weeks, and whether a
+// refusal raises instead of being answered.
+QV_ENUMERATION(TypeOptionSuppressionCours, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture,
+               cRaiseSiErreur)
+using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours>;
 
 QV_ENUMERATION(TypeOptionViolation, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
 

@@ -8,14 +8,17 @@
 #include "core/base/Chaines.h"
 #include "core/objets/Version.h"
 #include "school/stored/teaching/NetTableDor_ContrainteMatiereClasse.h"
+#include "school/stored/teaching/NetTableDor_Disponibilite.h"
 #include "school/stored/teaching/NetTableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/TableDor_JourFerie.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/Requetes_Domaines.h"
 #include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
 
 namespace qv {
 namespace test {
@@ -170,6 +173,61 @@ TEST_F(CalendrierEtContraintesStockes, LesContraintesMatieresAnciennesEtCourante
   EXPECT_EQ(Lu->Incompatibilite, MaxHJournee);
   EXPECT_EQ(Lu->MaxHeures, 3u);
   EXPECT_EQ(Lu->GenreSuccessionImposee, gsiAucune);
+}
+
+TEST_F(CalendrierEtContraintesStockes, LesDisponibilitesSeStockentAvecLArticleDeLeurGenre) {
+  EXPECT_EQ(InfoType<TypeNetDisponibilite>()->FTailleStockee, 26);
+  // From 20 in the shared format's and this product's bases, always in the others.
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::initializer_list<Byte> Version;
+    bool Stockee;
+  };
+  for (const TCas& C : {TCas{PQV_DORVAN, {19}, false}, TCas{PQV_VELTRAC, {19}, false}, TCas{PQV_KRT, {15}, true},
+                        TCas{PQV_VELTRAC, {20, 0, 0, 0}, true}, TCas{PQV_DORVAN, {20, 0, 0, 0}, true}}) {
+    TBaseDorEssai Base;
+    Base.Charger(C.Produit, C.Version);
+    EXPECT_EQ(Base.Net().TrouverNetXi(u"DISPONIBILITE") != nullptr, C.Stockee) << static_cast<int>(C.Produit);
+  }
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  TypeCours Cours{};
+  Base.Xi().Table<TXiCours>()->InitialiserContenu(Cours);
+  Cours.Ident = 77;
+  const Cardinal NumeroCours = Base.Xi().Table<TXiCours>()->CreerArticleSansControle(Cours);
+  auto& Net = *static_cast<TNetDisponibilite*>(Base.Net().TrouverNetXi(u"DISPONIBILITE"));
+  // A course's hard unavailability written and read back: the course by its ident.
+  TypeDisponibilite X{};
+  X.Ident = 5;
+  X.GenreArticle = GA_Cours;
+  X.NumeroArticle = NumeroCours;
+  X.PlaceDebut = 3;
+  X.PlaceFin = 9;
+  X.GenreDisponibilite = GD_IndisponibiliteDure;
+  X.DomaineDisponibilite.InclureIntervalle(2, 7);
+  TypeNetDisponibilite N{};
+  TRef<IErreur> Erreur;
+  Net.ConvertirXiEnNet(X, N, Erreur, 0, 0);
+  EXPECT_FALSE(Erreur);
+  EXPECT_EQ(N.IdentArticle, 77u);
+  EXPECT_EQ(N.GenreArticle, GA_Cours);
+  const auto Lu = LireNet<TXiDisponibilite>(Base, u"DISPONIBILITE", N, Erreur);
+  ASSERT_TRUE(Lu);
+  EXPECT_EQ(Lu->NumeroArticle, NumeroCours);
+  EXPECT_EQ(Lu->PlaceFin, 9u);
+  EXPECT_EQ(Lu->GenreDisponibilite, GD_IndisponibiliteDure);
+  EXPECT_EQ(Lu->DomaineDisponibilite, X.DomaineDisponibilite);
+  // A course no longer there, and a kind beyond the courses: article 0 and an error.
+  for (const Byte Genre : {Byte(GA_Cours), Byte(GA_Cours + 1)}) {
+    N.GenreArticle = Genre;
+    N.IdentArticle = 78;
+    TypeDisponibilite Y{};
+    TRef<IErreur> E;
+    Net.ConvertirNetEnXi(N, Y, E, 0);
+    EXPECT_EQ(Y.NumeroArticle, 0u) << int(Genre);
+    ASSERT_TRUE(E) << int(Genre);
+    if (Genre > GA_Cours) EXPECT_NE(MessagesErreur(E.get()).find(u"ArticleDispo référencé inexistant"), String::npos);
+  }
 }
 
 }  // namespace calendrier_contraintes_stockes
