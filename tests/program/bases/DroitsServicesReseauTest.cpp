@@ -55,6 +55,8 @@
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
+#include "school/services/people/ServicesCoursProvisoires.h"
+#include "school/services/people/ServicesParametresGrilleProvisoires.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -505,6 +507,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
       // The course-labels-by-week stand-in is kept for the server's own code.
       {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
+      // The course service, the course API and the grid's and hour labels' services: stand-ins
+      // kept for the server's own code.
+      {E, IServiceCoursVlt::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceCours::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
