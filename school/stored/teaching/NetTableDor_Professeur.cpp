@@ -21,6 +21,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -224,7 +225,25 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   }
 }
 
+// The built-in articles of TTable made, not read-only; a failure journalled.
+template <class TTable>
+void InitialiserArticlesInitiauxApresProfesseurs(TBaseXi* ABase) {
+  try {
+    if (ABase && ABase->ChercherTable<TTable>()) ABase->InitialiserArticlesInitiaux(&TTable::Classe(), false);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"InitialiserArticlesInitiaux " + String(TTable::Classe().NomClasse()));
+  }
+}
+
 }  // namespace
+
+void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
+  InitialiserArticlesInitiauxApresProfesseurs<TXiAutorisationProfesseur>(ABase);
+}
+
+void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
+  InitialiserArticlesInitiauxApresProfesseurs<TXiStatut>(ABase);
+}
 
 QV_CONVERSIONS_Professeur
 

@@ -14,6 +14,8 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
+#include "tests/school/stored/teaching/AideLectureStockee.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 
@@ -220,6 +222,37 @@ TEST_F(ProfesseursAnciens, UnAncienProfesseurVLTVaAuxProfesseursHistoriques) {
   EXPECT_EQ(Y.Nom, u"Perrin");
   EXPECT_EQ(Y.NumeroCivilite, 0u);
   EXPECT_EQ(Y.NumeroDiscipline, 0u);
+}
+
+// Once the oldest layouts' teachers table is read (the step after its articles), the built-in
+// articles made: the rights profiles after the timetabling product's below 16, the statuses
+// after this product's below 12.
+TEST_F(ProfesseursAnciens, LesArticlesPredefinisSuiventLaLectureDesAnciensProfesseurs) {
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_KRT, {15});
+    const auto& Autorisations = *Base.Xi().Table<TXiAutorisationProfesseur>();
+    ASSERT_EQ(Autorisations.GetProfilPredefini1(), 0u);
+    TypeNetProfesseurKRTAvant1600 N{};
+    N.Ident = 5;
+    N.Nom.Affecter(u"Curie");
+    TRef<IErreur> Erreur;
+    LireNet<TXiProfesseur>(Base, u"PROFESSEUR", N, Erreur);
+    StockeeNet(Base, u"PROFESSEUR").ApresDeserialisation(Erreur);
+    EXPECT_NE(Autorisations.GetProfilPredefini1(), 0u);
+  }
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {11, 5});
+  const auto& Statuts = *Base.Xi().Table<TXiStatut>();
+  ASSERT_EQ(Statuts.NombreArticles(), 0u);
+  TypeNetProfesseurVLTAvant12_0_0 N{};
+  N.Ident = 30;
+  N.Nom.Affecter(u"Langevin");
+  N.Historique = true;
+  TRef<IErreur> Erreur;
+  LireNet<TXiProfesseur>(Base, u"PROFESSEUR", N, Erreur);
+  StockeeNet(Base, u"PROFESSEUR").ApresDeserialisation(Erreur);
+  EXPECT_GT(Statuts.NombreArticles(), 0u);
 }
 
 // A current teacher of those bases takes his identity data from the older table's row: a login
