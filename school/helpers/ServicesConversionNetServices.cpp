@@ -66,6 +66,11 @@ Cardinal TServicesConversionNetServices::CreerAuthentifiant(TBaseXi* ABase, cons
   return Numero;
 }
 
+void TServicesConversionNetServices::ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero,
+                                                           const TypeAuthentifiant& AAuthentifiant) {
+  ServiceAuthentifiant(ABase)->Modifier(ANumero, AAuthentifiant, false);
+}
+
 void TServicesConversionNetServices::SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) {
   ServiceAuthentifiant(ABase)->Supprimer(ANumero);
 }

@@ -87,6 +87,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;
   // Through the base's label-by-week service.
   void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
+  // Through the base's login-record service.
+  void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

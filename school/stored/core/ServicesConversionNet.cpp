@@ -225,6 +225,10 @@ Cardinal IServicesConversionNet::CreerProfesseurHistorique(TBaseXi*, const Strin
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceProfesseurHistorique")}));
 }
 
+void IServicesConversionNet::ModifierAuthentifiant(TBaseXi*, Cardinal, const TypeAuthentifiant&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceAuthentifiant")}));
+}
+
 QV_RESOURCESTRING(SImpossibleGenererIdentifiantUnique, u"Impossible de générer un identifiant unique.")
 
 namespace {

@@ -178,6 +178,10 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceRelationCoursEtiquette.EtiqueterCoursPourConseilSiPasDeja (course, weeks). Without
   // the services layer, "Service non recensé".
   virtual void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine);
+  // The reset logins of this product's older teachers made anew: IServiceAuthentifiant.Modifier
+  // (record, the record as given, the date kept). Without the services layer, "Service non
+  // recensé".
+  virtual void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant);
 };
 
 // The published services; nil when none is published.

@@ -13,7 +13,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiResponsables, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiInfosAgentAvantDorvan, TXiClientServeur_)
-QV_DEFINIR_CLASSE(TXiInfosProfesseurVltAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiCommentaireOrientationVltAvantDorvan, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TXiTexteVltAvant1200, TXiClientServeur_)
 QV_DEFINIR_CLASSE(TNetXiAncienAttente, TNetXiDor)

@@ -41,19 +41,20 @@
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
+#include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/core/TableVlt_Lieu.h"
 #include "school/stored/people/NetXiDorTypesAnciens.h"
 
 namespace qv {
 
-// Older in-memory tables whose records come with their layouts: the placeholder record until then.
+// Older in-memory tables whose records come with their layouts: the placeholder record until then
+// (the teachers' identity data, TXiInfosProfesseurVltAvantDorvan, has its record).
 #define QV_TABLE_ANCIENNE_DOR(C)                       \
   class C : public TXiClientServeur<TypeIdentAttente> { \
     QV_CLASSE(C)                                        \
   };
 QV_TABLE_ANCIENNE_DOR(TXiResponsables)
 QV_TABLE_ANCIENNE_DOR(TXiInfosAgentAvantDorvan)
-QV_TABLE_ANCIENNE_DOR(TXiInfosProfesseurVltAvantDorvan)
 QV_TABLE_ANCIENNE_DOR(TXiCommentaireOrientationVltAvantDorvan)
 QV_TABLE_ANCIENNE_DOR(TXiTexteVltAvant1200)
 #undef QV_TABLE_ANCIENNE_DOR

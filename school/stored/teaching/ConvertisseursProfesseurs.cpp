@@ -28,18 +28,44 @@ Cardinal TConvertisseurInspecteurPedagogique::ConvertirDepuisNom(const String& A
   }
 }
 
+TConvertisseurMatierePasEncoreLueVltAvant12::TConvertisseurMatierePasEncoreLueVltAvant12(TBaseXi* ABase, bool ADastrel)
+    : TObjetInterfacable(true), FBase(ABase), FDastrel(ADastrel) {
+  auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr;
+  if (Professeurs && !Professeurs->VerificationsSuspendues()) {
+    Professeurs->SuspendreVerifications(true);
+    FSuspendues = true;
+  }
+}
+
+TConvertisseurMatierePasEncoreLueVltAvant12::~TConvertisseurMatierePasEncoreLueVltAvant12() {
+  ReprendreVerifications();
+}
+
+void TConvertisseurMatierePasEncoreLueVltAvant12::ReprendreVerifications() noexcept {
+  if (!FSuspendues) return;
+  FSuspendues = false;
+  try {
+    if (auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr)
+      Professeurs->SuspendreVerifications(false);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"TConvertisseurMatierePasEncoreLueVltAvant12");
+  }
+}
+
 void TConvertisseurMatierePasEncoreLueVltAvant12::NettoyerMatiereSubstitut() {
   auto* Professeurs = FBase ? FBase->ChercherTable<TXiProfesseur>() : nullptr;
   const auto* Matieres = FBase ? FBase->ChercherTable<TXiMatiere>() : nullptr;
-  if (!Professeurs || !Matieres) return;
-  Cardinal Defaut = Matieres->NumeroMatiereVide();
-  if (Defaut == 0) Defaut = Matieres->ChercherParLibelleCode(String(), String());
-  for (Cardinal Numero : Professeurs->ListeNumerosParIdent()) {
-    TypeProfesseur P = Professeurs->Lire(Numero);
-    if (P.NumeroMatierePref == Defaut) continue;
-    P.NumeroMatierePref = Defaut;
-    Professeurs->ModifierArticleSansControle(Numero, P);
+  if (Professeurs && Matieres) {
+    Cardinal Defaut = Matieres->NumeroMatiereVide();
+    if (Defaut == 0) Defaut = Matieres->ChercherParLibelleCode(String(), String());
+    for (Cardinal Numero : Professeurs->ListeNumerosParIdent()) {
+      TypeProfesseur P = Professeurs->Lire(Numero);
+      if (P.NumeroMatierePref == Defaut) continue;
+      P.NumeroMatierePref = Defaut;
+      Professeurs->ModifierArticleSansControle(Numero, P);
+    }
   }
+  ReprendreVerifications();
 }
 
 }  // namespace qv

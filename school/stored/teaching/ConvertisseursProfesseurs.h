@@ -38,20 +38,29 @@ class TConvertisseurInspecteurPedagogique : public TObjetInterfacable {
   TBaseXi* FBase;
 };
 
+// While such a base is read its teachers have no preferred subject: the converter suspends the
+// teachers table's reference checks from its creation until the teachers take the default
+// subject, and resumes them then, or when it is freed after a read that stopped before; a check
+// that fails on resuming is journalled (the table keeps them suspended, as it does).
 class TConvertisseurMatierePasEncoreLueVltAvant12 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
   QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
  public:
-  TConvertisseurMatierePasEncoreLueVltAvant12(TBaseXi* ABase, bool ADastrel)
-      : TObjetInterfacable(true), FBase(ABase), FDastrel(ADastrel) {}
+  TConvertisseurMatierePasEncoreLueVltAvant12(TBaseXi* ABase, bool ADastrel);
+  ~TConvertisseurMatierePasEncoreLueVltAvant12() override;
   void TraiterPostLecture() override { NettoyerMatiereSubstitut(); }
   // Every teacher's preferred subject set to the subjects' default one (the teachers are
-  // loaded, not changed by a client: their articles are rewritten as they stand).
+  // loaded, not changed by a client: their articles are rewritten as they stand), then the
+  // checks resumed, in a teacher-edition base too.
   void NettoyerMatiereSubstitut();
   bool EstBaseDastrel() const noexcept { return FDastrel; }
 
  private:
+  // Once: the checks suspended here resumed; a failing check journalled.
+  void ReprendreVerifications() noexcept;
+
   TBaseXi* FBase;
   bool FDastrel;
+  bool FSuspendues = false;
 };
 
 }  // namespace qv

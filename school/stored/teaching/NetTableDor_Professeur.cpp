@@ -6,10 +6,12 @@
 #include "core/base/ResourceString.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/teaching/ConvertisseursProfesseurs.h"
 #include "school/stored/teaching/DisciplinesKRT.h"
 #include "store/ExceptionsNet.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_AutorisationProfesseur.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
@@ -19,6 +21,7 @@
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -88,19 +91,71 @@ Cardinal CiviliteRenseignee(const TNetXiDor& T, Cardinal ANumero) {
 QV_RESOURCESTRING(SPbConversionBase, u"Pb conversion base")
 QV_RESOURCESTRING(SCreationAuthentifiantDastrelImpossible, u"Créetion de AuthentifiantDastrel imposssible")
 QV_RESOURCESTRING(SCreationContrainteProfesseurImpossible, u"Erreur de création de la contrainte professeur")
+QV_RESOURCESTRING(SRecuperationInfosProfesseurNonFaite, u"Récupération des données infos Professeur non faites")
 
-// An error of the older teachers' conversion, under its title with the table's class name; the
-// first error of the record is kept.
+// An error of the older teachers' conversion, under its title with the table's class name,
+// added after the record's earlier errors.
 void AjouterErreurConversion(TRef<IErreur>& AErreur, const String& AMessage) {
-  if (!AErreur)
-    AErreur = NouvelleErreur(Texte(SPbConversionBase) + u" - " + String(TXiProfesseur::Classe().NomClasse()) + u" : " +
-                             AMessage);
+  const TRef<IErreur> Erreur =
+      NouvelleErreur(Texte(SPbConversionBase) + u" - " + String(TXiProfesseur::Classe().NomClasse()) + u" : " + AMessage);
+  if (AErreur)
+    AErreur->AjouterResultat(Erreur.get());
+  else
+    AErreur = Erreur;
 }
 
 // A teacher's login record of that kind (see CreerAuthentifiantPersonnelProfs).
 Cardinal CreerAuthentifiantProfesseur(const TNetXiDor& T, const TypeProfesseur& X, TypeGenreAuthentifiant AGenre,
                                       const TypeMotDePasseCrypte* AMotDePasse = nullptr, Boolean AMasquerMDP = false) {
   return CreerAuthentifiantPersonnelProfs(T.GetBaseXi(), X.Nom, X.Prenom, AGenre, AMotDePasse, AMasquerMDP);
+}
+
+// A login record whose login was reset (its clear login begins with "1RAZ") gets a new login
+// made from the teacher's names for its kind, through the login service; a refusal keeps the
+// record as it is (journalled). The clear login is only compared in memory, never written out.
+void RenouvelerLoginRAZ(const TNetXiDor& T, Cardinal ANumeroAuthentifiant, const TypeProfesseur& X) {
+  const auto* Authentifiants = T.TableDeBase<TXiAuthentifiant>();
+  if (ANumeroAuthentifiant == 0 || !Authentifiants || !Authentifiants->ArticleExiste(ANumeroAuthentifiant)) return;
+  TypeAuthentifiant A = Authentifiants->Lire(ANumeroAuthentifiant);
+  if (!A.Login.GetValeur().starts_with(u"1RAZ")) return;
+  try {
+    const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
+    if (!Services) throw Exception(u"IServiceAuthentifiant");
+    A.Login = GenererLoginSelonGenre(*Authentifiants, X.Nom, X.Prenom, A.GenreAuthentifiant, A.GenreConnexion);
+    Services->ModifierAuthentifiant(T.GetBaseXi(), ANumeroAuthentifiant, A);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"RenouvelerLoginRAZ");
+  }
+}
+
+// The identity data these bases kept apart from the teacher, from the older table's row that
+// the record names (required): the reset logins made anew, then the login records, contact and
+// the other fields copied. Nothing when the older table is absent; a row missing or unreadable
+// adds the conversion error.
+void RecupererInfosProfesseurVlt(const TNetXiDor& T, Cardinal AIdentInfos, TypeProfesseur& X, TRef<IErreur>& E) {
+  const auto* Infos = T.TableDeBase<TXiInfosProfesseurVltAvantDorvan>();
+  if (!Infos) return;
+  const Cardinal Numero =
+      T.IdentVersNumero<TXiInfosProfesseurVltAvantDorvan>(AIdentInfos, true, E, u"IdentInfosProfesseur", X.Ident);
+  if (Numero == 0 || !Infos->ArticleExiste(Numero)) {
+    AjouterErreurConversion(E, Texte(SRecuperationInfosProfesseurNonFaite));
+    return;
+  }
+  const TypeInfosProfesseurVltAvantDorvan I = Infos->Lire(Numero);
+  for (const Cardinal A : {I.NumeroAuthentifiant, I.NumeroAuthentifiantENT, I.NumeroAuthentifiantCAS})
+    RenouvelerLoginRAZ(T, A, X);
+  X.NumeroAuthentifiant = I.NumeroAuthentifiant;
+  X.NumeroAuthentifiantENT = I.NumeroAuthentifiantENT;
+  X.NumeroAuthentifiantCAS = I.NumeroAuthentifiantCAS;
+  X.NumeroCoordonnees = I.NumeroCoordonnees;
+  X.NUMEN = I.NUMEN;
+  X.ParametresInternet = I.ParametresInternet;
+  X.DestinataireInfosGenerales = I.DestinataireInfosGenerales;
+  X.DestinataireInfosParent = I.DestinataireInfosParents;
+  X.ConsultationCDTAutorisee = I.ConsultationCDTAutorisee;
+  X.CodeProfesseur = I.CodeProfesseur;
+  X.DateDerniereTentativeAuthentification = I.DateDerniereTentativeAuthentification;
+  X.TentativeConnexionCompteAvecEchec = I.TentativeConnexionCompteAvecEchec;
 }
 
 // A teacher who had left, moved to the former teachers: the new article's ident, 0 when the
@@ -154,6 +209,8 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   }
   if (Historique) Historique->ModifierTranslationHistorique(N.Ident, N.Ident, false);
   if (E) return;
+  RecupererInfosProfesseurVlt(T, N.IdentInfosProfesseur, X, E);
+  if (E) return;
   try {
     X.NumeroAuthentifiantDastrel = CreerAuthentifiantProfesseur(T, X, GAut_Dastrel, &MotDePasse, N.MasquerMDP);
   } catch (const std::exception&) {
@@ -168,7 +225,25 @@ void ConvertirProfesseurVlt(const TNetXiDor& T, const TNet& N, TypeProfesseur& X
   }
 }
 
+// The built-in articles of TTable made, not read-only; a failure journalled.
+template <class TTable>
+void InitialiserArticlesInitiauxApresProfesseurs(TBaseXi* ABase) {
+  try {
+    if (ABase && ABase->ChercherTable<TTable>()) ABase->InitialiserArticlesInitiaux(&TTable::Classe(), false);
+  } catch (const std::exception&) {
+    JournaliserExceptionIgnoree(u"InitialiserArticlesInitiaux " + String(TTable::Classe().NomClasse()));
+  }
+}
+
 }  // namespace
+
+void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase) {
+  InitialiserArticlesInitiauxApresProfesseurs<TXiAutorisationProfesseur>(ABase);
+}
+
+void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase) {
+  InitialiserArticlesInitiauxApresProfesseurs<TXiStatut>(ABase);
+}
 
 QV_CONVERSIONS_Professeur
 

@@ -54,6 +54,12 @@ namespace qv {
 // The town of a birthplace's text (see above); 0 for an empty text or a failed creation.
 Cardinal ChercherOuCreerVilleDeNaissance(TBaseXi* ABase, const String& ALieu);
 
+// Once the oldest layouts' teachers are read, the built-in articles their references need are
+// made (not read-only): the rights profiles after the timetabling product's teachers below 16,
+// the statuses after this product's below 12. A failure is journalled; loading goes on.
+void InitialiserAutorisationsApresProfesseursKRT(TBaseXi* ABase);
+void InitialiserStatutsApresProfesseursVlt(TBaseXi* ABase);
+
 class TGestionnaireArticlesInitiauxProfesseur : public TGestionnaireArticlesInitiauxDorvan {
  public:
   TGestionnaireArticlesInitiauxProfesseur(TBaseXi* ABase, TypeProduitQuorvale AProduit)

@@ -2,6 +2,7 @@
 // a base file and read back with their father-son structure rebuilt from the stored links, a
 // replayed change keeping its stored flag, and the older and faulty records.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
+#include "school/stored/teaching/NetTableDor_ProfesseurPrevisionnel.h"
 #include "school/stored/teaching/NetTableDor_RelationClassePrevMEF.h"
 #include "school/stored/teaching/NetTableDor_RelationDisciplineStructurePRV.h"
 #include "school/stored/teaching/NetTableDor_RelationProfesseurPrevisionnel.h"
@@ -13,6 +14,9 @@
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
@@ -92,6 +96,8 @@ TEST_F(PrevisionnelStocke, LayoutSelonLaTableLeGenreEtLaVersion) {
   EXPECT_EQ(InfoType<TypeNetRelationClassePrevMef>()->FTailleStockee, 16);
   EXPECT_EQ(InfoType<TypeNetRelationStructureServiceClassePrev>()->FTailleStockee, 12);
   EXPECT_EQ(InfoType<TypeNetRelationProfesseurPrevisionnel>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetProfesseurPrevisionnel>()->FTailleStockee, 33);
+  EXPECT_EQ(InfoType<TypeNetProfesseurPrevisionnelKRTAvant1600>()->FTailleStockee, 33);
   const TypeProduitQuorvale K = PQV_KRT, V = PQV_VELTRAC, D = PQV_DORVAN;
   VerifierLayouts({
       // This product at 12.x: the class structures only.
@@ -117,7 +123,58 @@ TEST_F(PrevisionnelStocke, LayoutSelonLaTableLeGenreEtLaVersion) {
       {u"RELATIONSTRUCTURESERVICECLASSEPREV", K, {15, 9}, u"TNetRelationStructureServiceClassePrev"},
       {u"RELATIONPROFESSEURPREVISIONNEL", K, {15, 9}, u"TNetRelationProfesseurPrevisionnel"},
       {u"RELATIONPROFESSEURPREVISIONNEL", PQV_ZQ, {9}, u"TNetRelationProfesseurPrevisionnel"},
+      // The teacher needs: from 20.0.0.0 in this product's and the shared format's bases.
+      {u"PROFESSEURPREVISIONNEL", V, {19, 9}, u""},
+      {u"PROFESSEURPREVISIONNEL", V, {20, 0, 0, 0}, u"TNetProfesseurPrevisionnel"},
+      {u"PROFESSEURPREVISIONNEL", D, {19, 9}, u""},
+      {u"PROFESSEURPREVISIONNEL", K, {15, 9}, u"TNetProfesseurPrevisionnelKRTAvant1600"},
+      {u"PROFESSEURPREVISIONNEL", K, {16}, u"TNetProfesseurPrevisionnel"},
   });
+}
+
+// A teacher need is read and written back to the same bytes with its alignment line, teachers
+// and discipline; the timetabling product's record below 16 reads its discipline without name as
+// none, another one kept, 0 without error.
+TEST_F(PrevisionnelStocke, UnBesoinEnProfesseurSeRelitEtLesAnciensIgnorentLaDisciplineSansNom) {
+  const auto Octets = [](bool ACanari, Cardinal AIdent, Cardinal ADiscipline) {
+    TOctetsBloc O;
+    if (ACanari) O.C(CanariArticle);
+    O.C(AIdent).C(60).C(61).C(62).C(ADiscipline).B(true).D(0.125).Octet(VerrouilleRepart).Octet(ceHSMaxProfAtteint);
+    return O.B(true).B(false).Octets();
+  };
+  const auto Remplir = [](TBaseDorEssai& B) {
+    Article<TXiAlignementMatierePrevisionnel>(B, 60, [](TypeAlignementMatierePrevisionnel&) {});
+    Article<TXiProfesseur>(B, 61, [](TypeProfesseur& P) { P.Nom = u"CURIE"; });
+    Article<TXiProfesseur>(B, 62, [](TypeProfesseur& P) { P.Nom = u"PERRIN"; });
+    Article<TXiDiscipline>(B, 63, [](TypeDiscipline& D) { D.Nom = u"MATHS"; });
+    return Article<TXiDiscipline>(B, 64, [](TypeDiscipline& D) { D.Nom = u""; });
+  };
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {21});
+    Remplir(Base);
+    VerifierArticlesReecrits(Base, {{u"PROFESSEURPREVISIONNEL", Octets(true, 70, 63)}});
+    const auto& Besoins = *Base.Xi().Table<TXiProfesseurPrevisionnel>();
+    const TypeProfesseurPrevisionnel P = Besoins.Lire(Besoins.NumeroDeIdent(70));
+    EXPECT_EQ(Base.Xi().Table<TXiProfesseur>()->Lire(P.NumeroProfPropose).Nom, u"PERRIN");
+    EXPECT_EQ(P.EtatService, VerrouilleRepart);
+    EXPECT_EQ(P.CauseEchec, ceHSMaxProfAtteint);
+  }
+  for (const auto& [Ident, Discipline] : {std::pair{71u, 63u}, {72u, 64u}, {73u, 0u}}) {
+    SCOPED_TRACE(Discipline);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_KRT, {15, 9});
+    Remplir(Base);
+    TRef<IErreur> Erreur;
+    LireArticles(StockeeDe(Base, u"PROFESSEURPREVISIONNEL"),
+                 Octets(FormatEnregistrementProduit(PQV_KRT, Base.Net().GetVersion()).Canaris, Ident, Discipline), 1,
+                 Erreur);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+    const auto& Besoins = *Base.Xi().Table<TXiProfesseurPrevisionnel>();
+    const TypeProfesseurPrevisionnel P = Besoins.Lire(Besoins.NumeroDeIdent(Ident));
+    EXPECT_EQ(P.NumeroDiscipline, Discipline == 63 ? Base.Xi().Table<TXiDiscipline>()->NumeroDeIdent(63) : 0u);
+    EXPECT_EQ(P.Duree.Valeur(), 0.125);
+  }
 }
 
 TEST_F(PrevisionnelStocke, LesPeresDesServicesSeReconstruisentALaRelecture) {

@@ -4,6 +4,7 @@
 // teacher-edition login with its stored password, the preferred subject set once all is read).
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/stored/core/TableVlt_InfosProfesseur.h"
 #include "school/stored/teaching/ConvertisseursProfesseurs.h"
 #include "school/stored/teaching/NetTableDor_Professeur.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
@@ -13,6 +14,8 @@
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Statut.h"
+#include "tests/school/stored/teaching/AideLectureStockee.h"
 #include "tests/support/school/stored/core/AideLectureEleve.h"
 #include "tests/support/school/stored/teaching/ServicesEnseignementEssai.h"
 
@@ -36,6 +39,35 @@ class ProfesseursAnciens : public StoreTest {
     TypeProfesseur X{};
     static_cast<TLayout&>(StockeeNet(ABase, u"PROFESSEUR")).ConvertirNetEnXi(ANet, X, AErreur, 0);
     return X;
+  }
+  // The older identity data's table of the base (the store makes it while it reads such a
+  // base) with one row of that ident; ALogins: the clear logins of its own, digital-workspace
+  // and CAS login records, none for an empty text.
+  static TypeInfosProfesseurVltAvantDorvan InfosProfesseur(TBaseDorEssai& ABase, Cardinal AIdent,
+                                                           std::array<const char16_t*, 3> ALogins) {
+    auto* Infos = ABase.Xi().ChercherTable<TXiInfosProfesseurVltAvantDorvan>();
+    if (!Infos) Infos = ABase.Xi().AjouterTable(std::make_unique<TXiInfosProfesseurVltAvantDorvan>());
+    auto& Logins = *ABase.Xi().Table<TXiAuthentifiant>();
+    const auto Login = [&](const char16_t* ATexte, TypeGenreAuthentifiant AGenre) -> Cardinal {
+      if (!ATexte || !*ATexte) return 0;
+      TypeAuthentifiant A;
+      Logins.InitialiserContenu(A);
+      A.GenreAuthentifiant = AGenre;
+      A.GenreConnexion = GConnex_PersonnelProfs;
+      A.Login.SetValeur(ATexte);
+      return Logins.Creer(A);
+    };
+    TypeInfosProfesseurVltAvantDorvan I{};
+    I.Ident = AIdent;
+    I.NumeroAuthentifiant = Login(ALogins[0], GAut_Dorvan);
+    I.NumeroAuthentifiantENT = Login(ALogins[1], GAut_ENT);
+    I.NumeroAuthentifiantCAS = Login(ALogins[2], GAut_CAS);
+    I.NUMEN = u"12E0123456ABC";
+    I.CodeProfesseur = u"CUR";
+    I.DestinataireInfosParents = true;
+    I.TentativeConnexionCompteAvecEchec[TypeIndiceTentativeConnexionCompte{3}] = 2;
+    Infos->CreerArticleSansControle(I);
+    return I;
   }
   TRef<TServicesEnseignementEssai> FServices{Construire<TServicesEnseignementEssai>()};
 };
@@ -150,6 +182,7 @@ TEST_F(ProfesseursAnciens, UnAncienProfesseurVLTVaAuxProfesseursHistoriques) {
   EXPECT_TRUE(Historique);
 
   TypeNetProfesseurVLTAvant12_0_0 Present{};
+  Present.IdentInfosProfesseur = InfosProfesseur(Base, 40, {}).Ident;
   Present.Ident = 31;
   Present.Nom.Affecter(u"Curie");
   Present.Prenom.Affecter(u"Marie");
@@ -191,8 +224,107 @@ TEST_F(ProfesseursAnciens, UnAncienProfesseurVLTVaAuxProfesseursHistoriques) {
   EXPECT_EQ(Y.NumeroDiscipline, 0u);
 }
 
-// Once this product's older base is read, every teacher's preferred subject is the default one.
+// Once the oldest layouts' teachers table is read (the step after its articles), the built-in
+// articles made: the rights profiles after the timetabling product's below 16, the statuses
+// after this product's below 12.
+TEST_F(ProfesseursAnciens, LesArticlesPredefinisSuiventLaLectureDesAnciensProfesseurs) {
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_KRT, {15});
+    const auto& Autorisations = *Base.Xi().Table<TXiAutorisationProfesseur>();
+    ASSERT_EQ(Autorisations.GetProfilPredefini1(), 0u);
+    TypeNetProfesseurKRTAvant1600 N{};
+    N.Ident = 5;
+    N.Nom.Affecter(u"Curie");
+    TRef<IErreur> Erreur;
+    LireNet<TXiProfesseur>(Base, u"PROFESSEUR", N, Erreur);
+    StockeeNet(Base, u"PROFESSEUR").ApresDeserialisation(Erreur);
+    EXPECT_NE(Autorisations.GetProfilPredefini1(), 0u);
+  }
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {11, 5});
+  const auto& Statuts = *Base.Xi().Table<TXiStatut>();
+  ASSERT_EQ(Statuts.NombreArticles(), 0u);
+  TypeNetProfesseurVLTAvant12_0_0 N{};
+  N.Ident = 30;
+  N.Nom.Affecter(u"Langevin");
+  N.Historique = true;
+  TRef<IErreur> Erreur;
+  LireNet<TXiProfesseur>(Base, u"PROFESSEUR", N, Erreur);
+  StockeeNet(Base, u"PROFESSEUR").ApresDeserialisation(Erreur);
+  EXPECT_GT(Statuts.NombreArticles(), 0u);
+}
+
+// A current teacher of those bases takes his identity data from the older table's row: a login
+// that begins with "1RAZ" is made anew from his names through the login service, one holding
+// "1RAZ" further on is kept. A row that is missing records the conversion error and leaves the
+// teacher without a teacher-edition login.
+TEST_F(ProfesseursAnciens, LesDonneesDIdentiteViennentDeLAncienneTableEtLesLoginsRAZSontRenouveles) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {11, 5});
+  Base.Xi().InitialiserArticlesInitiaux(&TXiAutorisationProfesseur::Classe(), false);
+  const TypeInfosProfesseurVltAvantDorvan I = InfosProfesseur(Base, 40, {u"1RAZ0042", u"AB1RAZ", u"1raz7"});
+  const auto& Logins = *Base.Xi().Table<TXiAuthentifiant>();
+
+  TypeNetProfesseurVLTAvant12_0_0 N{};
+  N.Ident = 31;
+  N.Nom.Affecter(u"Curie");
+  N.Prenom.Affecter(u"Marie");
+  N.IdentAutorisation = 999;
+  N.IdentInfosProfesseur = 40;
+  TRef<IErreur> Erreur;
+  const TypeProfesseur X = Convertir<TNetProfesseurVLTAvant12_0_0>(Base, N, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesErreur(Erreur.get()));
+  EXPECT_EQ(X.NumeroAuthentifiant, I.NumeroAuthentifiant);
+  EXPECT_EQ(X.NumeroAuthentifiantENT, I.NumeroAuthentifiantENT);
+  EXPECT_EQ(X.NumeroAuthentifiantCAS, I.NumeroAuthentifiantCAS);
+  EXPECT_EQ(X.NUMEN, I.NUMEN);
+  EXPECT_EQ(X.CodeProfesseur, I.CodeProfesseur);
+  EXPECT_TRUE(X.DestinataireInfosParent);
+  EXPECT_EQ(X.TentativeConnexionCompteAvecEchec[TypeIndiceTentativeConnexionCompte{3}], 2);
+  EXPECT_EQ(FServices->FAuthentifiantsModifies,
+            (std::vector<Cardinal>{I.NumeroAuthentifiant, I.NumeroAuthentifiantCAS}));
+  const String Propre = Logins.Lire(X.NumeroAuthentifiant).Login.GetValeur();
+  EXPECT_FALSE(Propre.starts_with(u"1RAZ")) << StringVersUtf8(Propre);
+  EXPECT_NE(Propre.find(u"CURIE"), String::npos) << StringVersUtf8(Propre);
+  EXPECT_FALSE(Logins.Lire(X.NumeroAuthentifiantCAS).Login.GetValeur().starts_with(u"1RAZ"));
+  EXPECT_EQ(Logins.Lire(X.NumeroAuthentifiantENT).Login.GetValeur(), u"AB1RAZ");
+  EXPECT_NE(X.NumeroAuthentifiantDastrel, 0u);
+
+  N.Ident = 32;
+  N.Nom.Affecter(u"Perrin");
+  N.IdentInfosProfesseur = 41;
+  TRef<IErreur> ErreurSansLigne;
+  const TypeProfesseur Y = Convertir<TNetProfesseurVLTAvant12_0_0>(Base, N, ErreurSansLigne);
+  ASSERT_TRUE(ErreurSansLigne);
+  const String Messages = MessagesErreur(ErreurSansLigne.get());
+  EXPECT_NE(Messages.find(u"Récupération des données infos Professeur non faites"), String::npos)
+      << StringVersUtf8(Messages);
+  EXPECT_EQ(Y.NumeroAuthentifiant, 0u);
+  EXPECT_EQ(Y.NumeroAuthentifiantDastrel, 0u);
+}
+
+// Once this product's older base is read, every teacher's preferred subject is the default one
+// and the teachers' reference checks, suspended while the base was read, are on again (in a
+// teacher-edition base too); a converter freed before that step resumes them as well.
 TEST_F(ProfesseursAnciens, ApresLectureLaMatierePrefereeEstLaMatiereParDefaut) {
+  for (const bool Dastrel : {false, true}) {
+    SCOPED_TRACE(Dastrel);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 5}, Dastrel);
+    TXiProfesseur& Professeurs = *Base.Xi().Table<TXiProfesseur>();
+    EXPECT_TRUE(Professeurs.VerificationsSuspendues());
+    StockeeNet(Base, u"PROFESSEUR").GetConvertisseurs()->TraiterPostLecture();
+    EXPECT_FALSE(Professeurs.VerificationsSuspendues());
+  }
+  {
+    // The base's converters are dropped when the base takes another version before the step.
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {11, 5});
+    EXPECT_TRUE(Base.Xi().Table<TXiProfesseur>()->VerificationsSuspendues());
+    Base.Charger(PQV_VELTRAC, {20, 0, 0, 1});
+    EXPECT_FALSE(Base.Xi().Table<TXiProfesseur>()->VerificationsSuspendues());
+  }
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5});
   TXiMatiere& Matieres = *Base.Xi().Table<TXiMatiere>();

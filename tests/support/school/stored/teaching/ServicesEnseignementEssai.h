@@ -43,6 +43,11 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     FVilles.push_back(AVille);
     return ABase->ChercherTable<TXiVille>()->Creer(AVille);
   }
+  // Recorded, then changed on the table.
+  void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override {
+    FAuthentifiantsModifies.push_back(ANumero);
+    ABase->ChercherTable<TXiAuthentifiant>()->Modifier(ANumero, AAuthentifiant);
+  }
   void SupprimerAuthentifiant(TBaseXi* ABase, Cardinal ANumero) override {
     ABase->ChercherTable<TXiAuthentifiant>()->Supprimer(ANumero);
   }
@@ -145,6 +150,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;
   std::vector<TypeVille> FVilles;
+  std::vector<Cardinal> FAuthentifiantsModifies;
   bool FRefuserVilles = false;
 };
 
