@@ -22,14 +22,6 @@ namespace {
 class PonderationsLanguesOptionsStockees : public StoreTest {
  protected:
   void TearDown() override { RetablirInstanciateursNetDor(); }
-  static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
-  template <class TTable>
-  static typename TTable::TEnregistrement Lu(TBaseDorEssai& B, Cardinal AIdent) {
-    auto& T = *B.Xi().Table<TTable>();
-    const Cardinal N = T.NumeroDeIdent(AIdent);
-    EXPECT_NE(N, 0u) << AIdent;
-    return N ? T.Lire(N) : typename TTable::TEnregistrement{};
-  }
   static Cardinal Etablissement(TBaseDorEssai& B, Cardinal AIdent) {
     TypeEtablissement E{};
     E.Ident = AIdent;
@@ -88,10 +80,10 @@ TEST_F(PonderationsLanguesOptionsStockees, UneBaseFichierRelitChaqueArticleALIde
       FDossier.Fichier("langues.vlt"), Articles, [](TBaseDorEssai&) {},
       [](TBaseDorEssai& B) { EXPECT_NE(Etablissement(B, 3), 0u); },
       [](TBaseDorEssai& R) {
-        EXPECT_EQ(Lu<TXiPonderation>(R, 5), (TypePonderation{5, 45, 60, true}));
-        EXPECT_EQ(Lu<TXiLV1>(R, 6).Libelle, u"Anglais");
-        EXPECT_EQ(Lu<TXiOption>(R, 7), (TypeOption{7, u"Latin", u"Grec", u""}));
-        const TypeRelationEtablissementLV1 Lien = Lu<TXiRelationEtablissementLV1>(R, 8);
+        EXPECT_EQ(LuParIdent<TXiPonderation>(R, 5), (TypePonderation{5, 45, 60, true}));
+        EXPECT_EQ(LuParIdent<TXiLV1>(R, 6).Libelle, u"Anglais");
+        EXPECT_EQ(LuParIdent<TXiOption>(R, 7), (TypeOption{7, u"Latin", u"Grec", u""}));
+        const TypeRelationEtablissementLV1 Lien = LuParIdent<TXiRelationEtablissementLV1>(R, 8);
         EXPECT_EQ(Lien.NumeroEtablissement, R.Xi().Table<TXiEtablissement>()->NumeroDeIdent(3));
         EXPECT_EQ(Lien.NumeroLV1, R.Xi().Table<TXiLV1>()->NumeroDeIdent(6));
       });
@@ -125,9 +117,9 @@ TEST_F(PonderationsLanguesOptionsStockees, LesAnciennesLanguesEtOptionsSontConve
     TRef<IErreur> Erreur;
     LireArticles(StockeeDe(Base, u"LV1"), Langue.Octets(), 1, Erreur);
     LireArticles(StockeeDe(Base, u"OPTION"), Option.Octets(), 1, Erreur);
-    EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
-    EXPECT_EQ(Lu<TXiLV1>(Base, 4).Libelle, u"Allemand");
-    EXPECT_EQ(Lu<TXiOption>(Base, 5), (TypeOption{5, u"Européenne", u"Anglais", u"Section int."}));
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+    EXPECT_EQ(LuParIdent<TXiLV1>(Base, 4).Libelle, u"Allemand");
+    EXPECT_EQ(LuParIdent<TXiOption>(Base, 5), (TypeOption{5, u"Européenne", u"Anglais", u"Section int."}));
   }
 }
 
@@ -149,9 +141,11 @@ TEST_F(PonderationsLanguesOptionsStockees, UnAncienLienPasseParLeTraducteurDesEt
     }
     TRef<IErreur> Erreur;
     LireArticles(Liens, TOctetsBloc().C(CanariArticle).C(8).C(90).C(6).Octets(), 1, Erreur);
-    EXPECT_EQ(static_cast<bool>(Erreur), !AvecTraducteur) << StringVersUtf8(Messages(Erreur));
-    if (!AvecTraducteur) EXPECT_NE(Messages(Erreur).find(u"IDENT = 0"), String::npos) << StringVersUtf8(Messages(Erreur));
-    const TypeRelationEtablissementLV1 Lien = Lu<TXiRelationEtablissementLV1>(Base, 8);
+    EXPECT_EQ(static_cast<bool>(Erreur), !AvecTraducteur) << StringVersUtf8(MessagesDe(Erreur));
+    if (!AvecTraducteur) {
+      EXPECT_NE(MessagesDe(Erreur).find(u"IDENT = 0"), String::npos) << StringVersUtf8(MessagesDe(Erreur));
+    }
+    const TypeRelationEtablissementLV1 Lien = LuParIdent<TXiRelationEtablissementLV1>(Base, 8);
     EXPECT_EQ(Lien.NumeroEtablissement, AvecTraducteur ? Lycee : 0u);
     EXPECT_EQ(Lien.NumeroLV1, Anglais);
   }

@@ -29,14 +29,6 @@ namespace {
 class ContratsAlternancesPolesStockes : public StoreTest {
  protected:
   void TearDown() override { RetablirInstanciateursNetDor(); }
-  static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
-  template <class TTable>
-  static typename TTable::TEnregistrement Lu(TBaseDorEssai& B, Cardinal AIdent) {
-    auto& T = *B.Xi().Table<TTable>();
-    const Cardinal N = T.NumeroDeIdent(AIdent);
-    EXPECT_NE(N, 0u) << AIdent;
-    return N ? T.Lire(N) : typename TTable::TEnregistrement{};
-  }
   // Weeks 1 to 3 and 40.
   static constexpr uint64_t cSemaines = (1u << 1) | (1u << 2) | (1u << 3) | (uint64_t(1) << 40);
 };
@@ -110,20 +102,20 @@ TEST_F(ContratsAlternancesPolesStockes, UneBaseFichierRelitChaqueArticleALIdenti
         EXPECT_NE(B.Xi().Table<TXiProfesseur>()->CreerArticleSansControle(P), 0u);
       },
       [](TBaseDorEssai& R) {
-        EXPECT_EQ(Lu<TXiContrat>(R, 5), (TypeContrat{5, u"A", u"01", u"Apprenti", u"Apprentissage"}));
-        const TypeAlternance A = Lu<TXiAlternance>(R, 6);
+        EXPECT_EQ(LuParIdent<TXiContrat>(R, 5), (TypeContrat{5, u"A", u"01", u"Apprenti", u"Apprentissage"}));
+        const TypeAlternance A = LuParIdent<TXiAlternance>(R, 6);
         EXPECT_EQ(A.OrigineCreation, OCA_Pre_Q1);
         EXPECT_EQ(A.Code, u"Q1");
         EXPECT_EQ(A.Numerateur, 18u);
         EXPECT_EQ(A.ChoixFrequence, TypeChoixFrequencePlace{QZ1});
         EXPECT_EQ(A.DomaineAlternance, TypeDomaine{cSemaines});
-        EXPECT_EQ(Lu<TXiAlternanceGEP>(R, 7), (TypeAlternanceGEP{7, u"QA", 17, u"A", u"Quinz. A", u"Quinzaine A"}));
-        EXPECT_EQ(Lu<TXiNatureSupport>(R, 8).OrigineCreation, OCNS_Pre_CH);
+        EXPECT_EQ(LuParIdent<TXiAlternanceGEP>(R, 7), (TypeAlternanceGEP{7, u"QA", 17, u"A", u"Quinz. A", u"Quinzaine A"}));
+        EXPECT_EQ(LuParIdent<TXiNatureSupport>(R, 8).OrigineCreation, OCNS_Pre_CH);
         const Cardinal Prof = R.Xi().Table<TXiProfesseur>()->NumeroDeIdent(3);
-        const TypePoleDisciplinaire Pole = Lu<TXiPoleDisciplinaire>(R, 9);
+        const TypePoleDisciplinaire Pole = LuParIdent<TXiPoleDisciplinaire>(R, 9);
         EXPECT_EQ(Pole.Libelle, u"Pôle artistique");
         EXPECT_EQ(Pole.NumeroCoordinateur, Prof);
-        const TypeRelationProfPoleDisciplinaire Lien = Lu<TXiRelationProfPoleDisciplinaire>(R, 10);
+        const TypeRelationProfPoleDisciplinaire Lien = LuParIdent<TXiRelationProfPoleDisciplinaire>(R, 10);
         EXPECT_EQ(Lien.NumeroProf, Prof);
         EXPECT_EQ(Lien.NumeroPole, R.Xi().Table<TXiPoleDisciplinaire>()->NumeroDeIdent(9));
       });
@@ -151,9 +143,9 @@ TEST_F(ContratsAlternancesPolesStockes, LOrigineDUneAncienneAlternanceVientDeSon
   }
   TRef<IErreur> Erreur;
   LireArticles(StockeeDe(Base, u"ALTERNANCE"), B.Octets(), 2, Erreur);
-  EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
-  EXPECT_EQ(Lu<TXiAlternance>(Base, 3).OrigineCreation, OCA_Expl_Hebdo);
-  const TypeAlternance Q = Lu<TXiAlternance>(Base, 4);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+  EXPECT_EQ(LuParIdent<TXiAlternance>(Base, 3).OrigineCreation, OCA_Expl_Hebdo);
+  const TypeAlternance Q = LuParIdent<TXiAlternance>(Base, 4);
   EXPECT_EQ(Q.OrigineCreation, OCA_Pre_Q);
   EXPECT_EQ(Q.Code, u"q");
   EXPECT_EQ(Q.Numerateur, 18u);
@@ -184,10 +176,10 @@ TEST_F(ContratsAlternancesPolesStockes, LesAnciensArticlesSontConvertis) {
     LireArticles(StockeeDe(Base, u"CONTRAT"), Contrat.Octets(), 1, Erreur);
     LireArticles(StockeeDe(Base, u"ALTERNANCEGEP"), Gep.Octets(), 1, Erreur);
     LireArticles(StockeeDe(Base, u"NATURESUPPORT"), Natures.Octets(), 1, Erreur);
-    EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
-    EXPECT_EQ(Lu<TXiContrat>(Base, 5), (TypeContrat{5, u"A", u"01", u"Apprenti", u"Apprentissage"}));
-    EXPECT_EQ(Lu<TXiAlternanceGEP>(Base, 7), (TypeAlternanceGEP{7, u"QA", 17, u"A", u"Quinz. A", u"Quinzaine A"}));
-    EXPECT_EQ(Lu<TXiNatureSupport>(Base, 8).OrigineCreation, OCNS_Pre_SNB);
+    EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+    EXPECT_EQ(LuParIdent<TXiContrat>(Base, 5), (TypeContrat{5, u"A", u"01", u"Apprenti", u"Apprentissage"}));
+    EXPECT_EQ(LuParIdent<TXiAlternanceGEP>(Base, 7), (TypeAlternanceGEP{7, u"QA", 17, u"A", u"Quinz. A", u"Quinzaine A"}));
+    EXPECT_EQ(LuParIdent<TXiNatureSupport>(Base, 8).OrigineCreation, OCNS_Pre_SNB);
   }
   TBaseDorEssai Base;
   Base.Charger(PQV_KRT, {15, 5});
@@ -209,14 +201,14 @@ TEST_F(ContratsAlternancesPolesStockes, LesAnciensArticlesSontConvertis) {
   LireArticles(StockeeDe(Base, u"ALTERNANCEGEP"), Gep.Octets(), 1, Erreur);
   LireArticles(StockeeDe(Base, u"NATURESUPPORT"), Natures.Octets(), 4, Erreur);
   LireArticles(StockeeDe(Base, u"POLEDISCIPLINAIRE"), Poles.Octets(), 4, Erreur);
-  EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
-  EXPECT_EQ(Lu<TXiAlternanceGEP>(Base, 7), (TypeAlternanceGEP{7, u"QB", 17, u"B", u"Quinz. B", u"Quinzaine B"}));
+  EXPECT_FALSE(Erreur) << StringVersUtf8(MessagesDe(Erreur));
+  EXPECT_EQ(LuParIdent<TXiAlternanceGEP>(Base, 7), (TypeAlternanceGEP{7, u"QB", 17, u"B", u"Quinz. B", u"Quinzaine B"}));
   for (const auto& [Ident, Libelle, Origine] : CasNatures) {
-    EXPECT_EQ(Lu<TXiNatureSupport>(Base, Ident).OrigineCreation, Origine) << StringVersUtf8(Libelle);
-    EXPECT_EQ(Lu<TXiNatureSupport>(Base, Ident).Libelle, Libelle);
+    EXPECT_EQ(LuParIdent<TXiNatureSupport>(Base, Ident).OrigineCreation, Origine) << StringVersUtf8(Libelle);
+    EXPECT_EQ(LuParIdent<TXiNatureSupport>(Base, Ident).Libelle, Libelle);
   }
   for (const auto& [Ident, Libelle, Origine] : CasPoles)
-    EXPECT_EQ(Lu<TXiPoleDisciplinaire>(Base, Ident).OrigineCreation, Origine) << StringVersUtf8(Libelle);
+    EXPECT_EQ(LuParIdent<TXiPoleDisciplinaire>(Base, Ident).OrigineCreation, Origine) << StringVersUtf8(Libelle);
 }
 
 // An origin byte beyond its enumeration, or a frequency byte with a bit beyond the set, is an
@@ -232,8 +224,8 @@ TEST_F(ContratsAlternancesPolesStockes, UnOctetHorsTypeEstUneErreurDeLArticleGar
     LireArticles(StockeeDe(Base, u"ALTERNANCE"),
                  TOctetsBloc().C(CanariArticle).C(Ident).Octet(Origine).Chaine(u"X").C(1).Octet(Frequences).Valeur(cSemaines).Octets(),
                  1, Erreur);
-    EXPECT_EQ(static_cast<bool>(Erreur), Ident != 5) << StringVersUtf8(Messages(Erreur));
-    const TypeAlternance A = Lu<TXiAlternance>(Base, Ident);
+    EXPECT_EQ(static_cast<bool>(Erreur), Ident != 5) << StringVersUtf8(MessagesDe(Erreur));
+    const TypeAlternance A = LuParIdent<TXiAlternance>(Base, Ident);
     EXPECT_EQ(A.OrigineCreation, Attendue);
     EXPECT_EQ(OctetEnsemble(A.ChoixFrequence), FrequencesLues);
   }
