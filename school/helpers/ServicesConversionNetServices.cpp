@@ -11,6 +11,8 @@
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
+#include "school/services/people/I_ServiceNatureSupport.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceRegimeEleve.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -50,6 +52,17 @@ namespace {
 template <class I>
 TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
   return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
+}
+
+// An article created from its label by the base's service I (its Creer(label, out number)) when
+// the list holds one, else by AParDefaut().
+template <class I, class F>
+Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
+  const TRef<I> Service = ServiceDeLaBase<I>(ABase);
+  if (!Service) return AParDefaut();
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, Numero);
+  return Numero;
 }
 
 }  // namespace
@@ -224,11 +237,7 @@ Cardinal TServicesConversionNetServices::CreerFonctionProf(TBaseXi* ABase, TypeO
 }
 
 Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
-  const TRef<IServiceGrade> Service = ServiceDeLaBase<IServiceGrade>(ABase);
-  if (!Service) return IServicesConversionNet::CreerGrade(ABase, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, Numero);
-  return Numero;
+  return CreerParLibelle<IServiceGrade>(ABase, ALibelle, [&] { return IServicesConversionNet::CreerGrade(ABase, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) {
@@ -337,6 +346,16 @@ void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, C
 Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
   TypePeriodeCalendrier Periode = APeriode;
   return TableDeLaBase<TXiPeriodeCalendrier>(ABase).Creer(Periode);
+}
+
+Cardinal TServicesConversionNetServices::CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceNatureSupport>(ABase, ALibelle,
+                                                [&] { return IServicesConversionNet::CreerNatureSupport(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServicePoleDisciplinaire>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerPoleDisciplinaire(ABase, ALibelle); });
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

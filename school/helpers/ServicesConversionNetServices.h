@@ -89,6 +89,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
   // Through the base's login-record service.
   void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override;
+  // Through the base's natures-of-post and poles' services when its list holds them, else the
+  // tables' checked creation. The weightings', contracts' and alternations' services are not
+  // built: the interface's creations on the tables.
+  Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -24,6 +24,11 @@
 #include "school/tables/core/TableDor_RegimeEleve.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/tables/core/TableDor_Zone.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
+#include "school/tables/core/TableDor_Ponderation.h"
 #include "tables/TableDor.h"
 
 namespace qv {
@@ -287,6 +292,40 @@ Cardinal CreerAuthentifiantPersonnelProfs(TBaseXi* ABase, const String& ANom, co
   A.MotDePasse = AMotDePasse ? *AMotDePasse : GenererMotDePasseSelonGenre(AGenre);
   A.MasquerMDP = AMasquerMDP;
   return Services->CreerAuthentifiant(ABase, A);
+}
+
+Cardinal IServicesConversionNet::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,
+                                                  bool ADepuisSTSWEB) {
+  return CreerDansTable<TXiPonderation>(ABase, [&](TypePonderation& P) {
+    P.Numerateur = ANumerateur;
+    P.Denominateur = ADenominateur;
+    P.DepuisSTSWEB = ADepuisSTSWEB;
+  });
+}
+
+Cardinal IServicesConversionNet::CreerContrat(TBaseXi* ABase, const String& ACode) {
+  return CreerDansTable<TXiContrat>(ABase, [&](TypeContrat& C) { C.Code = ACode; });
+}
+
+Cardinal IServicesConversionNet::CreerAlternance(TBaseXi* ABase, TypeOrigineCreationAlternance AOrigine,
+                                                 const String& ACode, Cardinal ANumerateur,
+                                                 const TypeChoixFrequencePlace& AChoixFrequence,
+                                                 const TypeDomaine& ADomaine) {
+  return CreerDansTable<TXiAlternance>(ABase, [&](TypeAlternance& A) {
+    A.OrigineCreation = AOrigine;
+    A.Code = ACode;
+    A.Numerateur = ANumerateur;
+    A.ChoixFrequence = AChoixFrequence;
+    A.DomaineAlternance = ADomaine;
+  });
+}
+
+Cardinal IServicesConversionNet::CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiNatureSupport>(ABase, [&](TypeNatureSupport& N) { N.Libelle = ALibelle; });
+}
+
+Cardinal IServicesConversionNet::CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiPoleDisciplinaire>(ABase, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
 }
 
 }  // namespace qv

@@ -19,6 +19,7 @@
 #include "core/objets/Domaine.h"
 #include "core/objets/ObjetInterfacable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_Alternance.enregistrement.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
@@ -182,6 +183,20 @@ struct IServicesConversionNet : virtual IInterface {
   // (record, the record as given, the date kept). Without the services layer, "Service non
   // recensé".
   virtual void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant);
+
+  // The built-in weightings, contract, alternations, natures of post and disciplinary poles
+  // (their built-in articles' managers): IServicePonderation.Creer (numerator, denominator, from
+  // the national staff export), IServiceContrat.Creer (code), IServiceAlternance.Creer (origin,
+  // code, numerator, frequencies, weeks), IServiceNatureSupport.Creer and
+  // IServicePoleDisciplinaire.Creer (label). Without the services, the tables' checked creations
+  // of a record of the table's defaults with those values.
+  virtual Cardinal CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur, bool ADepuisSTSWEB);
+  virtual Cardinal CreerContrat(TBaseXi* ABase, const String& ACode);
+  virtual Cardinal CreerAlternance(TBaseXi* ABase, TypeOrigineCreationAlternance AOrigine, const String& ACode,
+                                   Cardinal ANumerateur, const TypeChoixFrequencePlace& AChoixFrequence,
+                                   const TypeDomaine& ADomaine);
+  virtual Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle);
 };
 
 // The published services; nil when none is published.

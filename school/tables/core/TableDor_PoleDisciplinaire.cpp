@@ -6,6 +6,16 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiPoleDisciplinaire, TXiPoleDisciplinaire_Base)
 
+Cardinal TXiPoleDisciplinaire::ChercherParOrigine(TypeOrigineCreationPoleDisciplinaire AOrigine) const {
+  TypePoleDisciplinaire LCle{};
+  LCle.OrigineCreation = AOrigine;
+  return NumeroDeCleFiltree(FIndexOrigine, LCle);
+}
+
+Cardinal TXiPoleDisciplinaire::ChercherParLibelle(const String& ALibelle) const {
+  return NumeroDeChamp(FIndexLibelle, &TypePoleDisciplinaire::Libelle, ALibelle);
+}
+
 QV_FABRIQUE_TABLE_VLT(TXiPoleDisciplinaire)
 
 }  // namespace qv

@@ -17,6 +17,14 @@ class TXiPoleDisciplinaire : public TXiPoleDisciplinaire_Base {
   void DefinirPoleVide(Cardinal ANumero) noexcept { FNumeroPoleVide = ANumero; }
   bool EstModifiable(Cardinal ANumero) override { return ANumero != FNumeroPoleVide || !ANumero; }
   bool EstSupprimable(Cardinal ANumero) override { return EstModifiable(ANumero); }
+  // The empty pole and the examples, each origin once; the users' poles left out.
+  TypeModeIndexation ModeIndexationOrigine(const TypePoleDisciplinaire& AEnregistrement) const override {
+    return AEnregistrement.OrigineCreation != OCPD_Utilisateur ? modeUnique : modeNonIndexe;
+  }
+  // The pole of that origin (0 for the users' origin or when none); the pole of exactly that
+  // label (0 when none).
+  Cardinal ChercherParOrigine(TypeOrigineCreationPoleDisciplinaire AOrigine) const;
+  Cardinal ChercherParLibelle(const String& ALibelle) const;
 
  private:
   Cardinal FNumeroPoleVide = 0;

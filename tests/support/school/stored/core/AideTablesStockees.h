@@ -62,6 +62,18 @@ inline TNetXi& StockeeDe(TBaseDorEssai& ABase, const String& ANom) {
   return *Table;
 }
 
+// The record of the article of that ident in the base's table; the empty record, and a failure,
+// when none has it.
+template <class TTable>
+typename TTable::TEnregistrement LuParIdent(TBaseDorEssai& ABase, Cardinal AIdent) {
+  auto& T = *ABase.Xi().Table<TTable>();
+  const Cardinal N = T.NumeroDeIdent(AIdent);
+  EXPECT_NE(N, 0u) << AIdent;
+  return N ? T.Lire(N) : typename TTable::TEnregistrement{};
+}
+// The messages of an error, empty without one.
+inline String MessagesDe(const TRef<IErreur>& AErreur) { return AErreur ? MessagesErreur(AErreur.get()) : String(); }
+
 // Reads ANombre articles from AOctets through the table's read loop; the errors gathered.
 inline void LireArticles(TNetXi& ATable, const TBytes& AOctets, Integer ANombre, TRef<IErreur>& AErreur) {
   const auto Lecteur = essai::Lecteur(AOctets);

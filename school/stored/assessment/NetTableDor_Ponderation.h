@@ -1,0 +1,15 @@
+// The hour weightings' stored layout (stored name "PONDERATION", table TXiPonderation, always in
+// the single base file), its instantiator and the manager of the built-in weightings, written by
+// the build from school/tables/core/TableDor_Ponderation.schema. The table appears at 20.0.0.0
+// in PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+//
+//   every base   TNetPonderation   21 bytes
+//
+// TypeNetPonderation (21 bytes, packed): 0 Ident  4 Numerateur (double)  12 Denominateur
+// (double)  20 DepuisSTSWEB.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_Ponderation.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_Ponderation.schema.h"

@@ -1,0 +1,9 @@
+#include "school/tables/contacts/TableDor_Option.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiOption)
+
+}  // namespace qv
