@@ -60,6 +60,22 @@
 #include "school/tables/core/TableDor_Zone.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_SousFamille.h"
+#include "school/services/people/I_ServiceNatureSupport.h"
+#include "school/services/people/I_ServicePoleDisciplinaire.h"
+#include "school/services/people/I_ServiceProfesseur.h"
+#include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
+#include "school/tables/contacts/TableDor_LV1.h"
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_NatureSupport.h"
+#include "school/tables/core/TableDor_PoleDisciplinaire.h"
+#include "school/tables/core/TableDor_Ponderation.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_AlternanceGEP.h"
+#include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 
 namespace qv::test {
@@ -337,6 +353,88 @@ inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
   EXPECT_EQ(F.GenreFamilleElement, FAM_Eleve);
   EXPECT_EQ(AXi.Table<TXiSousFamille>()->Lire(F.NumeroSousFamille).Nom, u"Chorale");
   EXPECT_EQ(AXi.Table<TXiFamille>()->Lire(F.NumeroFamille).Nom, u"Activités");
+}
+
+// The reference lists of teaching organisation: a weighting, a contract given to a group, a first
+// language offered by the base's establishment, an option, a week alternation and a national
+// one (on the tables: their services are not built), a pole and a nature of post given to a
+// teacher, who belongs to the pole (through the served base's services).
+inline void AjouterListesEnseignement(TVltNetBaseServeur& AServie) {
+  TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+  TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
+  ASSERT_NE(AXi.Table<TXiPonderation>()->Creer({0, 45, 60, false}), 0u);
+  const Cardinal Contrat = AXi.Table<TXiContrat>()->Creer({0, u"A", u"01", u"Apprenti", u"Apprentissage"});
+  ASSERT_NE(Contrat, 0u);
+  TypeGroupe G;
+  AXi.Table<TXiGroupe>()->InitialiserContenu(G);
+  G.NomVELTRAC = u"Apprentis";
+  G.NomKRT = u"APP";
+  G.NumeroContrat = Contrat;
+  ASSERT_NE(AXi.Table<TXiGroupe>()->Creer(G), 0u);
+  const Cardinal Etablissement = AXi.Table<TXiEtablissement>()->ListeNumerosParIdent().front();
+  const Cardinal Anglais = AXi.Table<TXiLV1>()->Creer({0, u"Anglais"});
+  ASSERT_NE(AXi.Table<TXiRelationEtablissementLV1>()->Creer({0, Etablissement, Anglais}), 0u);
+  ASSERT_NE(AXi.Table<TXiOption>()->Creer({0, u"Latin", u"Grec", u""}), 0u);
+  TypeAlternance A;
+  AXi.Table<TXiAlternance>()->InitialiserContenu(A);
+  A.Code = u"S7";
+  A.Numerateur = 1;
+  A.DomaineAlternance.Inclure(7);
+  ASSERT_NE(AXi.Table<TXiAlternance>()->Creer(A), 0u);
+  ASSERT_NE(AXi.Table<TXiAlternanceGEP>()->Creer({0, u"QA", 17, u"A", u"Quinz. A", u"Quinzaine A"}), 0u);
+  Cardinal Prof = 0, Pole = 0, Lien = 0, Nature = 0;
+  GetServiceProfesseur(Liste)->Creer(u"Curie", u"Marie", Prof);
+  GetServicePoleDisciplinaire(Liste)->Creer(u"Pôle langues", Pole);
+  GetServicePoleDisciplinaire(Liste)->ModifierCoordinateur(Pole, Prof);
+  GetServiceRelationProfPoleDisciplinaire(Liste)->Creer(Prof, Pole, Lien);
+  GetServiceNatureSupport(Liste)->Creer(u"TZR", Nature);
+  GetServiceProfesseur(Liste)->ModifierNatureSupport(Prof, Nature);
+  ASSERT_NE(Lien, 0u);
+}
+
+// The base holds what AjouterListesEnseignement made, and its built-in weightings, contract,
+// alternations, natures of post and poles once each.
+inline void VerifierListesEnseignement(TBaseXiVlt& AXi) {
+  auto& Ponderations = *AXi.Table<TXiPonderation>();
+  EXPECT_EQ(Ponderations.NombreArticles(), 3);
+  EXPECT_NE(Ponderations.NumeroDeCle(Ponderations.FIndexNumerateurDenominateur, TypePonderation{0, 45, 60, false}), 0u);
+  EXPECT_EQ(Ponderations.Lire(Ponderations.NumeroPonderationPrincipale()).Numerateur, 60.0);
+  auto& Contrats = *AXi.Table<TXiContrat>();
+  EXPECT_EQ(Contrats.NombreArticles(), 2);
+  EXPECT_EQ(Contrats.Lire(Contrats.NumeroContratParDefaut()).Code, u"");
+  const Cardinal Groupe = AXi.Table<TXiGroupe>()->ChercherParNomKRT(u"APP");
+  ASSERT_NE(Groupe, 0u);
+  EXPECT_EQ(Contrats.Lire(AXi.Table<TXiGroupe>()->Lire(Groupe).NumeroContrat).LabelLong, u"Apprentissage");
+  auto& Liens = *AXi.Table<TXiRelationEtablissementLV1>();
+  ASSERT_EQ(Liens.NombreArticles(), 1);
+  const TypeRelationEtablissementLV1 L = Liens.Lire(Liens.ListeNumerosParIdent().front());
+  EXPECT_EQ(L.NumeroEtablissement, AXi.Table<TXiEtablissement>()->ListeNumerosParIdent().front());
+  EXPECT_EQ(AXi.Table<TXiLV1>()->Lire(L.NumeroLV1).Libelle, u"Anglais");
+  EXPECT_EQ(AXi.Table<TXiOption>()->NombreArticles(), 1);
+  auto& Alternances = *AXi.Table<TXiAlternance>();
+  EXPECT_EQ(Alternances.NombreArticles(), 6);
+  const Cardinal S7 = Alternances.ChercherParCode(u"S7");
+  ASSERT_NE(S7, 0u);
+  EXPECT_TRUE(Alternances.Lire(S7).DomaineAlternance.Contient(7));
+  EXPECT_NE(Alternances.GetNumeroParOrigine(OCA_Pre_Q), 0u);
+  EXPECT_EQ(AXi.Table<TXiAlternanceGEP>()->NombreArticles(), 1);
+  auto& Profs = *AXi.Table<TXiProfesseur>();
+  Cardinal Prof = 0;
+  for (const Cardinal P : Profs.ListeNumerosParIdent())
+    if (Profs.Lire(P).Nom == u"Curie") Prof = P;
+  ASSERT_NE(Prof, 0u);
+  auto& Natures = *AXi.Table<TXiNatureSupport>();
+  EXPECT_EQ(Natures.NombreArticles(), 5);
+  EXPECT_EQ(Natures.Lire(Profs.Lire(Prof).NumeroNatureSupport).Libelle, u"TZR");
+  auto& Poles = *AXi.Table<TXiPoleDisciplinaire>();
+  EXPECT_EQ(Poles.NombreArticles(), 5);
+  const Cardinal Pole = Poles.ChercherParLibelle(u"Pôle langues");
+  ASSERT_NE(Pole, 0u);
+  EXPECT_EQ(Poles.Lire(Pole).NumeroCoordinateur, Prof);
+  EXPECT_NE(Poles.NumeroPoleVide(), 0u);
+  auto& Membres = *AXi.Table<TXiRelationProfPoleDisciplinaire>();
+  ASSERT_EQ(Membres.NombreArticles(), 1);
+  EXPECT_EQ(Membres.Lire(Membres.ListeNumerosParIdent().front()).NumeroProf, Prof);
 }
 
 }  // namespace qv::test

@@ -708,6 +708,22 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
   Servie->Decharger();
 }
 
+// A base made by the administration command, given a weighting, a contract given to a group, an
+// establishment's first language, an option, an alternation and a national one, a pole with its
+// teacher and that teacher's nature of post while the server is stopped, holds them all, with its
+// built-in articles once each, after the program has served it twice.
+TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterListesEnseignement(AServie); });
+  ServirDeuxFois(Base);
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = Environnement.Servie();
+  TRef<IErreur> Erreur;
+  Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
+  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  test::VerifierListesEnseignement(*Servie->GetBaseXiVlt());
+  Servie->Decharger();
+}
+
 // Not put in service with a supervisor's password under 8 characters, without a start-up base,
 // nor with a start-up file that is no base; SIGTERM still stops the program in order.
 TEST_F(Programme, PasEnServiceSansMotDePasseSuffisantOuSansBase) {
