@@ -1,6 +1,8 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {
 
