@@ -176,9 +176,9 @@ TEST_F(MaquettesReleveStockees, UneMaquetteAvant21TireSonOrigineDeSonLibelle) {
   }
 }
 
-// The built-in "Standard" template: found by origin, else by label (which takes the origin, but
-// not on a read-only base, left unchanged), else created; nothing created read only; a second
-// run changes nothing.
+// The built-in "Standard" template: found by origin, else by label (which takes the origin, on a
+// read-only base in memory), else created; nothing created read only; a second run changes
+// nothing.
 TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
   struct TCas {
     const char* Nom;
@@ -194,7 +194,7 @@ TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
       {"built-in renamed", {{u"Mon relevé", OCMR_Pre_Standard}}, false, {{u"Mon relevé", OCMR_Pre_Standard}},
        u"Mon relevé"},
       {"read only, none", {{u"Brevet", OCMR_Utilisateur}}, true, {{u"Brevet", OCMR_Utilisateur}}, nullptr},
-      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Utilisateur}}, u"Standard"},
+      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Pre_Standard}}, u"Standard"},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);
