@@ -283,7 +283,7 @@ TEST_F(BulletinsExamensMentionsStockes, LesMentionsAnciennesEtExemples) {
     Cardinal Ident = 0;
     for (const auto& [Libelle, Origine] : Cas) {
       TOctetsBloc O;
-      ChaineCourte<150>(O.C(CanariArticle).C(++Ident), Libelle).W(0);  // 2 bytes of padding
+      ChaineCourte<150>(O.C(CanariArticle).C(++Ident), Libelle);
       LireSansErreur(Base, u"MENTION", O);
       EXPECT_EQ(Lu<TXiMention>(Base, Ident).OrigineCreation, Origine) << StringVersUtf8(Libelle);
     }
