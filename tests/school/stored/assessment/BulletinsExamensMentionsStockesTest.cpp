@@ -2,7 +2,9 @@
 // records of a real base file as their byte fixtures, the older records, the origins older exams
 // and mentions take from their labels, and the built-in articles.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
+
+#include "core/objets/DictionnaireExtensions.h"
 
 #include "school/stored/assessment/NetTableDor_Bulletin.h"
 #include "school/stored/assessment/NetTableDor_ExamenScolaire.h"
@@ -16,8 +18,25 @@ namespace qv {
 namespace test {
 namespace {
 
+// The report cards' and mentions' services as the managers call them: the tables' checked
+// creation; the exams' go to the tables by default.
+class TServicesBulletinsEssai : public TServicesConversionRefuses {
+ public:
+  Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override {
+    return CreerDansTable<TXiBulletin>(ABase, [&](TypeBulletin& B) { B.Nom = ANom; });
+  }
+  Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override {
+    return CreerDansTable<TXiMention>(ABase, [&](TypeMention& M) { M.Libelle = ALibelle; });
+  }
+};
+
 class BulletinsExamensMentionsStockes : public StoreTest {
  protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
   // A print header of that ident, the base's main one.
   static Cardinal Entete(TBaseDorEssai& ABase, Cardinal AIdent) {
@@ -70,7 +89,7 @@ class BulletinsExamensMentionsStockes : public StoreTest {
     return O;
   }
 
-  TServicesConversionPublies FServices;
+  TRef<TServicesBulletinsEssai> FServices{Creer<TServicesBulletinsEssai>()};
 };
 
 TEST_F(BulletinsExamensMentionsStockes, LeLayoutSuitLeProduitEtLaVersion) {

@@ -2,7 +2,9 @@
 // the layout each base gets, the current records of a real base file as their byte fixtures, the
 // older records of every size, and the ten example sequences.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
-#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
+
+#include "core/objets/DictionnaireExtensions.h"
 
 #include <bit>
 
@@ -20,8 +22,32 @@ namespace qv {
 namespace test {
 namespace {
 
+// The sequences' service as the manager calls it: the table's checked creation, the times read
+// from their whole hours ("08H00").
+class TServicesSequencesEssai : public TServicesConversionRefuses {
+ public:
+  Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& ADebut, const String& AFin,
+                                Byte AGenre) override {
+    const auto Heure = [](const String& T) { return ((T[0] - u'0') * 10 + (T[1] - u'0')) / 24.0; };
+    return CreerDansTable<TXiSequenceAbsence>(ABase, [&](TypeSequenceAbsence& S) {
+      S.CodeSequence = ACode;
+      S.ChaineHeureDebut = ADebut;
+      S.ChaineHeureFin = AFin;
+      S.HeureDebutSequence = Heure(ADebut);
+      S.HeureFinSequence = Heure(AFin);
+      S.GenreSequence = static_cast<TypeGenreSequence>(AGenre);
+      S.OrigineCreation = TXiSequenceAbsence::OrigineCreationDeCode(ACode);
+    });
+  }
+};
+
 class AbsencesDispensesStockees : public StoreTest {
  protected:
+  void SetUp() override {
+    StoreTest::SetUp();
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
   // The student of ident 40 and the subject of ident 50 the records refer to.
   static void References(TBaseXiVlt& X) {
@@ -42,7 +68,7 @@ class AbsencesDispensesStockees : public StoreTest {
   static void Lire(TBaseDorEssai& ABase, const char16_t* ATable, const TOctetsBloc& AOctets, TRef<IErreur>& AErreur) {
     LireArticles(StockeeDe(ABase, ATable), AOctets.Octets(), 1, AErreur);
   }
-  TServicesConversionPublies FServices;
+  TRef<TServicesSequencesEssai> FServices{Creer<TServicesSequencesEssai>()};
 };
 
 TEST_F(AbsencesDispensesStockees, LeLayoutSuitLeProduitEtLaVersion) {
