@@ -366,4 +366,18 @@ void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {
 
 void RetirerServicesConversionNet() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
 
+Cardinal TServicesConversionNetServices::CreerBulletin(TBaseXi* ABase, const String& ANom) {
+  return CreerBulletinTable(ABase, ANom);
+}
+
+Cardinal TServicesConversionNetServices::CreerMention(TBaseXi* ABase, const String& ALibelle) {
+  return CreerMentionTable(ABase, ALibelle);
+}
+
+Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, const String& ACode,
+                                                              const String& AChaineHeureDebut,
+                                                              const String& AChaineHeureFin, Byte AGenre) {
+  return CreerSequenceAbsenceTable(ABase, ACode, AChaineHeureDebut, AChaineHeureFin, AGenre);
+}
+
 }  // namespace qv

@@ -78,6 +78,12 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's staff service, which must be in its list.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
+  // The report cards', mentions' and absence sequences' services are not built: the tables'
+  // checked creation.
+  Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;
+  Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
+                                const String& AChaineHeureFin, Byte AGenre) override;
   // No periods' service is in the base's list: the table's checked creation.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
   // The course-resource links' service only records: the table's checked creation. A room label

@@ -28,6 +28,7 @@
 #include "school/tables/core/TableDor_Zone.enregistrement.h"
 #include "school/tables/core/Type_GenreNotation.h"
 #include "school/tables/core/TypesGenresVlt.h"
+#include "school/tables/assessment/TableDor_Mention.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
@@ -40,7 +41,6 @@ class TListeProxiesServicesInvocables;
 // The records of the tables still placeholders.
 using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
 using TypeMatiereGEP = TXiMatiereGEP::TEnregistrement;
-using TypeMention = TXiMention::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;

@@ -3,6 +3,7 @@
 #include "common/TableCP_DozeZod.h"
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
+#include "common/TableCP_DozeZod.h"
 #include "core/systeme/Codage.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"

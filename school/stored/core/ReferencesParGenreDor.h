@@ -1,7 +1,10 @@
 // References whose table a genre field of the record chooses through the school base's genre map
-// (a pupil's class, group or teacher; a family member's class, student or room): the stored
-// layouts translate them themselves, both ways.
+// (a pupil's class, group or teacher; a family member's class, student or room), or that the
+// layout finds by the name of the base list's table: the stored layouts translate them
+// themselves, both ways.
 #pragma once
+
+#include <string_view>
 
 #include "core/base/Types.h"
 #include "core/objets/InfoType.h"
@@ -18,6 +21,13 @@ const TXiClientServeur_* TableDuGenre(const TNetXiDor& ATable, Byte AGenre) {
   const std::vector<TXiClientServeur_*>* Tables = Base ? Base->AssocGenre().Tables(InfoType<G>()) : nullptr;
   return Tables && AGenre < Tables->size() ? (*Tables)[AGenre] : nullptr;
 }
+
+// A reference to the table of the school base's list named ANomTable (a table the layout's folder
+// does not reach, or a placeholder, which holds nothing): read (ident into number, ALire) or
+// written, with the reference's own error when the article is missing; a base without that
+// table finds nothing.
+Cardinal ConvertirReferenceNommee(const TNetXiDor& ATable, std::string_view ANomTable, Cardinal AValeur,
+                                  bool AObligatoire, bool ALire, TRef<IErreur>& AErreur);
 
 // A required reference of genre AGenre read (ident into number, ALire) or written (number into
 // ident): a genre from APremier to ADernier is translated in its table, with the reference's own

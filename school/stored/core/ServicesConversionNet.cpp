@@ -7,6 +7,7 @@
 #include "core/systeme/Codage.h"
 #include "school/tables/core/TableDor_Departement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Filiere.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
@@ -163,6 +164,38 @@ void IServicesConversionNet::CreerRelationCoursPourLibelleSalle(TBaseXi*, Cardin
 
 void IServicesConversionNet::EtiqueterCoursPourConseilSiPasDeja(TBaseXi*, Cardinal, const TypeDomaine&) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursEtiquette")}));
+}
+
+Cardinal IServicesConversionNet::CreerExamenScolaire(TBaseXi* ABase, TypeOrigineCreationExamenScolaire AOrigine,
+                                                     const String& AAbreviation, const String& ALibelleCourt,
+                                                     const String& ALibelleLong, const String& ALibelleOption) {
+  return CreerDansTable<TXiExamenScolaire>(ABase, [&](TypeExamenScolaire& E) {
+    E.OrigineCreation = AOrigine;
+    E.Abreviation = AAbreviation;
+    E.LibelleCourt = ALibelleCourt;
+    E.LibelleLong = ALibelleLong;
+    E.LibelleOption = ALibelleOption;
+  });
+}
+
+void IServicesConversionNet::ModifierOrigineCreationExamenScolaire(TBaseXi* ABase, Cardinal ANumero,
+                                                                   TypeOrigineCreationExamenScolaire AOrigine) {
+  TXiExamenScolaire& Table = TableDeLaBase<TXiExamenScolaire>(ABase);
+  TypeExamenScolaire Examen = Table.Lire(ANumero);
+  Examen.OrigineCreation = AOrigine;
+  Table.Modifier(ANumero, Examen);
+}
+
+Cardinal IServicesConversionNet::CreerBulletin(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceBulletin")}));
+}
+
+Cardinal IServicesConversionNet::CreerMention(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMention")}));
+}
+
+Cardinal IServicesConversionNet::CreerSequenceAbsence(TBaseXi*, const String&, const String&, const String&, Byte) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceSequenceAbsence")}));
 }
 
 void IServicesConversionNet::CreerImageInternetCategorie(TBaseXi*, Cardinal, const TBytes&) {

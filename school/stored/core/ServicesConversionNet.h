@@ -22,6 +22,7 @@
 #include "school/tables/core/TableDor_Alternance.enregistrement.h"
 #include "school/tables/core/TableDor_Civilite.enregistrement.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_ExamenScolaire.enregistrement.h"
 #include "school/tables/core/TableDor_Filiere.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
@@ -197,6 +198,21 @@ struct IServicesConversionNet : virtual IInterface {
                                    const TypeDomaine& ADomaine);
   virtual Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle);
+  // The report cards' and mark sheets' templates, exams, mentions and absence sequences (their
+  // built-in articles' managers): IServiceBulletin.Creer (name), IServiceExamenScolaire.Creer
+  // (origin, abbreviation, short, long and option labels) and .ModifierOrigineCreation,
+  // IServiceMention.Creer (label), IServiceSequenceAbsence.Creer (code, start and end as "08H00"
+  // texts, genre). The exams default to the table's checked operations; the others, whose
+  // tables this layer does not reach, raise "Service non recensé" without the services layer.
+  virtual Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom);
+  virtual Cardinal CreerExamenScolaire(TBaseXi* ABase, TypeOrigineCreationExamenScolaire AOrigine,
+                                       const String& AAbreviation, const String& ALibelleCourt,
+                                       const String& ALibelleLong, const String& ALibelleOption);
+  virtual void ModifierOrigineCreationExamenScolaire(TBaseXi* ABase, Cardinal ANumero,
+                                                     TypeOrigineCreationExamenScolaire AOrigine);
+  virtual Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
+                                        const String& AChaineHeureFin, Byte AGenre);
 };
 
 // The published services; nil when none is published.

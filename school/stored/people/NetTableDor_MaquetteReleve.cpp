@@ -109,6 +109,71 @@ void TNetMaquetteReleveVltAvant21_0_0_::ConvertirNetEnXi(const TypeNetMaquetteRe
   AXi.OrigineCreation = EstLibelleMaquetteStandard(AXi.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
 }
 
+namespace {
+
+// The foot blocks of the layouts from 11: their frame and colour.
+template <class TNetParam>
+void LireEsthetique(const TNetParam& N, TypeMaquetteReleve& X) {
+  for (const TypeBlocsPiedDeReleve B : {BPR_VieScolaire, BPR_Appreciation}) {
+    X.EsthetiqueReleve[B].AvecCadre = N[B].AvecCadre;
+    X.EsthetiqueReleve[B].CouleurFond = N[B].CouleurFond;
+  }
+}
+
+// The layouts from 11 to 19: their copies, the foot blocks, the origin from the label; the fields
+// they lack stay zero.
+template <class TNetTable, class TNet>
+void LireMaquetteVLT(TNetTable& ATable, const TNet& N, TypeMaquetteReleve& X, TRef<IErreur>& AErreur) {
+  X = TypeMaquetteReleve{};
+  CopierChampsNetEnXi(ATable, N, X, AErreur);
+  LireEsthetique(N.EsthetiqueReleve, X);
+  X.OrigineCreation = EstLibelleMaquetteStandard(X.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
+}
+
+}  // namespace
+
+void TNetMaquetteReleveVLTAvantDorvan::ConvertirNetEnXi(const TypeNetMaquetteReleveVLTAvantDorvan& ANet,
+                                                        TypeMaquetteReleve& AXi, TRef<IErreur>& AErreur, Integer) {
+  LireMaquetteVLT(*this, ANet, AXi, AErreur);
+}
+
+void TNetMaquetteReleveAvant12_0_0::ConvertirNetEnXi(const TypeNetMaquetteReleveAvant12_0_0& ANet,
+                                                     TypeMaquetteReleve& AXi, TRef<IErreur>& AErreur, Integer) {
+  LireMaquetteVLT(*this, ANet, AXi, AErreur);
+}
+
+// Below 11: the table's defaults, then the stored flags, some under older names; the address
+// shown gives the addressee's name, the first name before the name the reverse order.
+void TNetMaquetteReleveVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetMaquetteReleveVLTAvant11_0_0& N,
+                                                        TypeMaquetteReleve& X, TRef<IErreur>&, Integer) {
+  if (auto* Table = TableDeBase<TXiMaquetteReleve>()) Table->InitialiserContenu(X);
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle.TexteBorne();
+  X.OrigineCreation = EstLibelleMaquetteStandard(X.Libelle) ? OCMR_Pre_Standard : OCMR_Utilisateur;
+  X.AfficherEnteteEtablissement = N.AfficherEnteteEtablissement;
+  if (N.AfficherAdresse) X.AfficherDestinataire = AD_AfficherNom;
+  X.DestinataireNomPlusPrenom = !N.AfficherPrenomNom;
+  X.AfficherPhotoEleve = N.AfficherPhotoEleve;
+  X.AfficherNoNational = N.AfficherNoNational;
+  X.AfficherRedoublant = N.AfficherRedoublant;
+  X.AfficherRegime = N.AfficherRegime;
+  X.AfficherEtabPrecedent = N.AfficherEtabPrecedent;
+  X.AfficherAbsence = N.AfficherAbsences;
+  X.AfficherRetard = N.AfficherRetards;
+  X.AfficherProfPrincipal = N.AfficherProfPrincipal;
+  X.AfficherCommentaire = N.AfficherCommentaire;
+  X.AfficherDateDevoir = N.AfficherDate;
+  X.AfficherCoefficients = N.AfficherCoefficients;
+  X.AfficherMoyenneDevoirs = N.AfficherMoyenneDevoirs;
+  X.AfficheMoyennesAnneeEtPeriode = N.AfficheMoyennesAnneeEtPeriode;
+  X.AfficheMoyennesInfEtSup = N.AfficheMoyennesInfEtSup;
+  X.AfficherAppreciations = N.AfficherAppreciations;
+  X.AfficherAppreciationParSousService = N.AfficherAppreciationParSousService;
+  X.AfficherAppreciationPiedDeReleve = N.AfficherAppreciationPiedDeReleve;
+  X.AppliquerOrdreMatiereBulletin = N.AppliquerOrdreMatiereBulletin;
+  X.OrientationPortrait = N.OrientationPortrait;
+}
+
 void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiMaquetteReleve* Table = BaseXiDor().Table<TXiMaquetteReleve>();
   if (!Table) return;
@@ -118,6 +183,15 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(boo
       [&] { return Table->NumeroDeChamp(Table->FIndexLibelle, &TypeMaquetteReleve::Libelle, Libelle); },
       [&](IServicesConversionNet& S, TBaseXi* B) { return S.CreerMaquetteReleve(B, Libelle); }, true, ALectureSeule,
       u"TGestionnaireArticlesInitiauxMaquetteReleve.InitialiserArticlesSysteme");
+  // A read-only base's template found by its label takes the origin too, in memory only: the
+  // base's file is never written.
+  if (ALectureSeule && Numero != 0) {
+    TypeMaquetteReleve M = Table->Lire(Numero);
+    if (M.OrigineCreation != OCMR_Pre_Standard) {
+      M.OrigineCreation = OCMR_Pre_Standard;
+      Table->ModifierArticleSansControle(Numero, M);
+    }
+  }
   Table->SetNumeroMaquetteStandard(Numero);
   // The layouts below 21 hold no print header, which the current layout requires: once the base
   // is read, those templates take the main one, so that the base can be written again.
@@ -133,11 +207,7 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(boo
 }
 
 TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBaseDor* ANetBase) {
-  // This product's layouts below 20 are not read yet: those bases get what a table without
-  // layouts gets.
-  TNetXi* Table = ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20}))
-                      ? ANetBase->InstancierTableGeneree(u"MAQUETTERELEVE")
-                      : Declarer(ANetBase);
+  TNetXi* Table = Declarer(ANetBase);
   if (TBaseXi* Base = ANetBase->GetBaseXi())
     Base->DeclarerGestionnaireArticlesInitiaux(
         TXiMaquetteReleve::Classe(),

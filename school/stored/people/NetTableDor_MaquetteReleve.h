@@ -3,9 +3,11 @@
 // built-in "Standard" template. The layouts and the table's appearance by product are written
 // by the build from school/tables/core/TableDor_MaquetteReleve.schema:
 //
-//   PQV_VELTRAC V < 20   none yet: the table keeps its articles in memory
-//   V < 21               TNetMaquetteReleveVltAvant21_0_0_   76 bytes   read only
-//   otherwise            TNetMaquetteReleve                  93 bytes
+//   PQV_VELTRAC V < 11   TNetMaquetteReleveVLTAvant11_0_0     44 bytes   read only, raw
+//   PQV_VELTRAC V < 12   TNetMaquetteReleveAvant12_0_0       316 bytes   read only
+//   PQV_VELTRAC V < 20   TNetMaquetteReleveVLTAvantDorvan    397 bytes   read only
+//   V < 21               TNetMaquetteReleveVltAvant21_0_0_    76 bytes   read only
+//   otherwise            TNetMaquetteReleve                   93 bytes
 //
 // TypeNetMaquetteReleve (93 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation
 // 5 Libelle  9 TitreReleve  13 AfficherEnteteEtablissement  14 NomEntete  18..29 the identity
@@ -17,7 +19,11 @@
 // 87 AfficherItemsValides  88 AfficherEvaluations  89 IdentEntete (the print header, required).
 // TypeNetMaquetteReleveVltAvant21_0_0 is its first 76 bytes: the fields it lacks stay zero (the
 // print header until the manager below gives the main one), and its origin is told by the label
-// ("Standard", trimmed, ignoring case), not by its stored byte.
+// ("Standard", trimmed, ignoring case), not by its stored byte. The layouts of this product below
+// 20 hold no origin (told by the label alike) and their texts as short strings; below 12 their
+// foot blocks hold 3 unused bytes after the frame; below 11 the record starts from the table's
+// defaults, the address shown giving the addressee's name and the first name before the name
+// the reverse order.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
@@ -29,8 +35,8 @@ namespace qv {
 
 // The built-in "Standard" template: found by its origin, else by its label, else (not on a
 // read-only base) created through the conversion services; one found by its label or created
-// takes the built-in origin, except on a read-only base, which is left unchanged as for the
-// other built-in articles. Its number (0 when none) becomes the table's standard template. A
+// takes the built-in origin, on a read-only base in memory only (its file is never written). Its
+// number (0 when none) becomes the table's standard template. A
 // failure is journalled. Then (not on a read-only base) every template without a print header,
 // as the layouts below 21 leave them, takes the main one.
 class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiauxDorvan {
@@ -41,8 +47,8 @@ class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticles
 
 class TInstanciateurMaquetteReleve : public TInstanciateurMaquetteReleve_Base {
  public:
-  // Registers "MAQUETTERELEVE" in the layout of the base's version (nothing for this product's
-  // bases below 20, whose layouts are not read yet) and the standard template's manager.
+  // Registers "MAQUETTERELEVE" in the layout of the base's version and the standard template's
+  // manager.
   static TNetXi* Instancier(TNetBaseDor* ANetBase);
 };
 

@@ -6,7 +6,10 @@
 #include "core/base/Exception.h"
 #include "core/systeme/CryptographieMS.h"
 #include "school/stored/core/ServicesConversionNet.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
+#include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_SequenceAbsence.h"
 #include "core/base/Chaines.h"
 #include "core/systeme/QVPath.h"
 #include "school/tables/contacts/TableDor_InternetCategorie.h"
@@ -119,6 +122,46 @@ void CreerImageInternetCategorieTable(TBaseXi* ABase, IServicesConversionNet& AS
   C.NumeroFichierExterne = AServices.CreerFichierExterne(ABase, Nom, cGenreImageCategorie,
                                                          static_cast<Int64>(AImage.size()), EmpreinteContenu(AImage));
   Categories.Modifier(ANumeroCategorie, C);
+}
+
+Cardinal CreerBulletinTable(TBaseXi* ABase, const String& ANom) {
+  return CreerDansTable<TXiBulletin>(ABase, [&](TypeBulletin& B) { B.Nom = ANom; });
+}
+
+Cardinal CreerMentionTable(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiMention>(ABase, [&](TypeMention& M) { M.Libelle = ALibelle; });
+}
+
+namespace {
+
+// "08H00": the time of day; raises on another form or beyond 23H59.
+TDateTime HeureDeChaine(const String& AHeure) {
+  const auto Chiffre = [](char16_t C) { return C >= u'0' && C <= u'9'; };
+  if (AHeure.size() != 5 || !Chiffre(AHeure[0]) || !Chiffre(AHeure[1]) || (AHeure[2] != u'H' && AHeure[2] != u'h') ||
+      !Chiffre(AHeure[3]) || !Chiffre(AHeure[4]))
+    throw Exception(u"Heure de séquence invalide : " + AHeure);
+  const int Heures = (AHeure[0] - u'0') * 10 + (AHeure[1] - u'0');
+  const int Minutes = (AHeure[3] - u'0') * 10 + (AHeure[4] - u'0');
+  if (Heures > 23 || Minutes > 59) throw Exception(u"Heure de séquence invalide : " + AHeure);
+  return (Heures * 60 + Minutes) / 1440.0;
+}
+
+}  // namespace
+
+Cardinal CreerSequenceAbsenceTable(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
+                                   const String& AChaineHeureFin, Byte AGenre) {
+  if (AGenre > SeqNuit) throw Exception(u"Genre de séquence invalide");
+  const TDateTime Debut = HeureDeChaine(AChaineHeureDebut);
+  const TDateTime Fin = HeureDeChaine(AChaineHeureFin);
+  return CreerDansTable<TXiSequenceAbsence>(ABase, [&](TypeSequenceAbsence& S) {
+    S.CodeSequence = ACode;
+    S.ChaineHeureDebut = AChaineHeureDebut;
+    S.ChaineHeureFin = AChaineHeureFin;
+    S.HeureDebutSequence = Debut;
+    S.HeureFinSequence = Fin;
+    S.GenreSequence = static_cast<TypeGenreSequence>(AGenre);
+    S.OrigineCreation = TXiSequenceAbsence::OrigineCreationDeCode(ACode);
+  });
 }
 
 }  // namespace qv

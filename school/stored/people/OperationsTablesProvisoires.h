@@ -40,5 +40,14 @@ Cardinal CreerInternetCategorieTable(TBaseXi* ABase, const String& ANom, bool AA
 // given to the category. Raises when the base has no such folder or the file cannot be written.
 void CreerImageInternetCategorieTable(TBaseXi* ABase, IServicesConversionNet& AServices, Cardinal ANumeroCategorie,
                                       const TBytes& AImage);
+// IServiceBulletin.Creer: a report card of the table's defaults with that name.
+Cardinal CreerBulletinTable(TBaseXi* ABase, const String& ANom);
+// IServiceMention.Creer: a user's mention of that label.
+Cardinal CreerMentionTable(TBaseXi* ABase, const String& ALibelle);
+// IServiceSequenceAbsence.Creer: a sequence of that code, genre and times, given as "08H00" texts
+// (hours, "H" or "h", minutes) kept as they are and read as times of day; a text of another form
+// raises.
+Cardinal CreerSequenceAbsenceTable(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
+                                   const String& AChaineHeureFin, Byte AGenre);
 
 }  // namespace qv

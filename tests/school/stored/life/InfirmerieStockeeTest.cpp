@@ -57,24 +57,7 @@ class InfirmerieStockee : public StoreTest {
   }
   void TearDown() override { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
   static String Messages(const TRef<IErreur>& E) { return E ? MessagesErreur(E.get()) : String(); }
-  // The student of ident 40 the visits refer to, with the login records and exit regime a stored
-  // student needs.
-  static Cardinal Eleve(TBaseXiVlt& X) {
-    auto& Logins = *X.Table<TXiAuthentifiant>();
-    TypeAuthentifiant A;
-    Logins.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Eleves, A);
-    A.Ident = 41;
-    TypeEleve E;
-    X.Table<TXiEleve>()->InitialiserContenu(E);
-    E.NumeroAuthentifiant = Logins.CreerArticleSansControle(A);
-    A.Ident = 42;
-    A.GenreAuthentifiant = GAut_ENT;
-    E.NumeroAuthentifiantENT = Logins.CreerArticleSansControle(A);
-    E.ScolariteActive.NumeroRegimeSortie = X.Table<TXiRegimeSortie>()->CreerArticleSansControle({43, u"R", u"Libre"});
-    E.Ident = 40;
-    E.Nom = u"Durand";
-    return X.Table<TXiEleve>()->CreerArticleSansControle(E);
-  }
+  static Cardinal Eleve(TBaseXiVlt& X) { return EleveStockeEssai(X); }
   // One article of each table read from its bytes, without error.
   static void LireSansErreur(TBaseDorEssai& ABase,
                              std::initializer_list<std::pair<const char16_t*, const TOctetsBloc*>> AArticles) {

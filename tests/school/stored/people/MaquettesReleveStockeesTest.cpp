@@ -1,6 +1,7 @@
 // The report templates' stored layouts: the layout each base gets, the current record written
 // and read back, an older record of 76 bytes, and the built-in "Standard" template made at load.
 #include "tests/support/school/stored/core/AideLectureEleve.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Entete.h"
@@ -58,8 +59,10 @@ TEST_F(MaquettesReleveStockees, LeLayoutSuitLeGenreEtLaVersion) {
     const char16_t* Layout;  // nullptr: not stored
   };
   const TCas Cas[] = {
-      {PQV_VELTRAC, {10, 9}, nullptr},
-      {PQV_VELTRAC, {19, 9}, nullptr},
+      {PQV_VELTRAC, {10, 9}, u"TNetMaquetteReleveVLTAvant11_0_0"},
+      {PQV_VELTRAC, {11, 0, 0, 0}, u"TNetMaquetteReleveAvant12_0_0"},
+      {PQV_VELTRAC, {12}, u"TNetMaquetteReleveVLTAvantDorvan"},
+      {PQV_VELTRAC, {19, 9}, u"TNetMaquetteReleveVLTAvantDorvan"},
       {PQV_VELTRAC, {20}, u"TNetMaquetteReleveVltAvant21_0_0_"},
       {PQV_VELTRAC, {21}, u"TNetMaquetteReleve"},
       {PQV_KRT, {19, 9}, nullptr},
@@ -176,9 +179,70 @@ TEST_F(MaquettesReleveStockees, UneMaquetteAvant21TireSonOrigineDeSonLibelle) {
   }
 }
 
-// The built-in "Standard" template: found by origin, else by label (which takes the origin, but
-// not on a read-only base, left unchanged), else created; nothing created read only; a second
-// run changes nothing.
+// This product's older templates: below 11 from the table's defaults, the address shown giving
+// the addressee's name and the first name before the name the reverse order, the older flags
+// under their names of now; from 11 the short texts, the foot blocks (3 unused bytes after the
+// frame at 11), the origin from the label; the fields a layout lacks stay zero.
+TEST_F(MaquettesReleveStockees, LesMaquettesAnciennesSontConvertiesDepuisLeursOctets) {
+  {
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {10, 5});
+    for (const bool Adresse : {true, false}) {
+      TOctetsBloc O;
+      ChaineCourteAnsi<16>(O.C(Adresse ? 1 : 2), Adresse ? u" standard " : u"Trimestre").B(true).B(Adresse).B(true);
+      for (int I = 0; I < 20; ++I) O.B(I == 5 || I == 9);  // AfficherAbsences, AfficherDate
+      TRef<IErreur> Erreur;
+      Lire(Stockee(Base), O.Octets(), Erreur);
+      EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : "");
+      TXiMaquetteReleve& Maquettes = *Base.Xi().Table<TXiMaquetteReleve>();
+      TypeMaquetteReleve Defauts;
+      Maquettes.InitialiserContenu(Defauts);
+      const TypeMaquetteReleve M = Maquettes.Lire(Maquettes.NumeroDeIdent(Adresse ? 1 : 2));
+      EXPECT_EQ(M.OrigineCreation, Adresse ? OCMR_Pre_Standard : OCMR_Utilisateur);
+      EXPECT_EQ(M.AfficherDestinataire, Adresse ? AD_AfficherNom : Defauts.AfficherDestinataire);
+      EXPECT_FALSE(M.DestinataireNomPlusPrenom);
+      EXPECT_TRUE(M.AfficherAbsence);
+      EXPECT_TRUE(M.AfficherDateDevoir);
+      EXPECT_EQ(M.AfficherDate, Defauts.AfficherDate);
+      EXPECT_EQ(M.TitreReleve, Defauts.TitreReleve);
+    }
+  }
+  for (const std::initializer_list<Byte> Version : {std::initializer_list<Byte>{11, 5}, {15}}) {
+    const bool Avant12 = *Version.begin() == 11;
+    SCOPED_TRACE(Avant12 ? "11" : "15");
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, Version);
+    TOctetsBloc O;
+    ChaineCourte<30>(ChaineCourte<40>(ChaineCourte<16>(O.C(CanariArticle).C(3), u"Brevet"), u"Relevé").B(true), u"Lycée");
+    O.Brut(TBytes(Avant12 ? 11 : 12)).Octet(AD_AfficherAdresse).Brut(TBytes(4));
+    ChaineCourte<40>(O, u"Mention");
+    O.Brut(TBytes(Avant12 ? 19 : 23));
+    if (!Avant12) ChaineCourte<40>(O, u"Le proviseur");
+    for (int B = 0; B < 2; ++B) {
+      O.B(B == 1);
+      if (Avant12) O.Octet(7).Octet(7).Octet(7);
+      O.C(B == 1 ? 0xABCDu : 0u);
+    }
+    TRef<IErreur> Erreur;
+    Lire(Stockee(Base), O.Octets(), Erreur);
+    EXPECT_FALSE(Erreur) << (Erreur ? StringVersUtf8(MessagesErreur(Erreur.get())) : "");
+    TXiMaquetteReleve& Maquettes = *Base.Xi().Table<TXiMaquetteReleve>();
+    const TypeMaquetteReleve M = Maquettes.Lire(Maquettes.NumeroDeIdent(3));
+    EXPECT_EQ(M.OrigineCreation, OCMR_Utilisateur);
+    EXPECT_EQ(M.TitreReleve, u"Relevé");
+    EXPECT_EQ(M.NomEntete, u"Lycée");
+    EXPECT_EQ(M.AfficherDestinataire, AD_AfficherAdresse);
+    EXPECT_EQ(M.TexteMention, u"Mention");
+    EXPECT_EQ(M.NomSignataire, Avant12 ? u"" : u"Le proviseur");
+    EXPECT_TRUE(M.EsthetiqueReleve[BPR_Appreciation].AvecCadre);
+    EXPECT_EQ(M.EsthetiqueReleve[BPR_Appreciation].CouleurFond, 0xABCD);
+    EXPECT_FALSE(M.AfficherCompetences);
+  }
+}
+
+// The built-in "Standard" template: found by origin, else by label (which takes the origin, on a
+// read-only base in memory), else created; nothing created read only; a second run changes
+// nothing.
 TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
   struct TCas {
     const char* Nom;
@@ -194,7 +258,7 @@ TEST_F(MaquettesReleveStockees, LaMaquetteStandardEstTrouveeOuCreee) {
       {"built-in renamed", {{u"Mon relevé", OCMR_Pre_Standard}}, false, {{u"Mon relevé", OCMR_Pre_Standard}},
        u"Mon relevé"},
       {"read only, none", {{u"Brevet", OCMR_Utilisateur}}, true, {{u"Brevet", OCMR_Utilisateur}}, nullptr},
-      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Utilisateur}}, u"Standard"},
+      {"read only, by label", {{u"Standard", OCMR_Utilisateur}}, true, {{u"Standard", OCMR_Pre_Standard}}, u"Standard"},
   };
   for (const TCas& C : Cas) {
     SCOPED_TRACE(C.Nom);

@@ -28,6 +28,8 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/stored/core/ServicesConversionNet.h"
 
 namespace qv {
@@ -54,6 +56,25 @@ inline Cardinal PersonnelAvecLogins(TBaseXiDor& AXi, Cardinal AIdent) {
   P.NumeroAuthentifiant = CreerLoginPersonnelEssai(&AXi, u"PERSONNEL", Prenom, GAut_Dorvan);
   P.NumeroAuthentifiantENT = CreerLoginPersonnelEssai(&AXi, u"PERSONNEL", Prenom, GAut_ENT);
   return AXi.Table<TXiPersonnel>()->CreerArticleSansControle(P);
+}
+
+// The student of ident 40, "Durand", with the login records (idents 41, 42) and exit regime
+// (ident 43) a stored student needs.
+inline Cardinal EleveStockeEssai(TBaseXiVlt& X) {
+  auto& Logins = *X.Table<TXiAuthentifiant>();
+  TypeAuthentifiant A;
+  Logins.InitialiserAuthentifiant(GAut_Dorvan, GConnex_Eleves, A);
+  A.Ident = 41;
+  TypeEleve E;
+  X.Table<TXiEleve>()->InitialiserContenu(E);
+  E.NumeroAuthentifiant = Logins.CreerArticleSansControle(A);
+  A.Ident = 42;
+  A.GenreAuthentifiant = GAut_ENT;
+  E.NumeroAuthentifiantENT = Logins.CreerArticleSansControle(A);
+  E.ScolariteActive.NumeroRegimeSortie = X.Table<TXiRegimeSortie>()->CreerArticleSansControle({43, u"R", u"Libre"});
+  E.Ident = 40;
+  E.Nom = u"Durand";
+  return X.Table<TXiEleve>()->CreerArticleSansControle(E);
 }
 
 inline TNetXi& StockeeDe(TBaseDorEssai& ABase, const String& ANom) {

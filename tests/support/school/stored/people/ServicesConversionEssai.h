@@ -115,6 +115,12 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   void CreerImageInternetCategorie(TBaseXi* ABase, Cardinal ANumeroCategorie, const TBytes& AImage) override {
     CreerImageInternetCategorieTable(ABase, *this, ANumeroCategorie, AImage);
   }
+  Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override { return CreerBulletinTable(ABase, ANom); }
+  Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override { return CreerMentionTable(ABase, ALibelle); }
+  Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
+                                const String& AChaineHeureFin, Byte AGenre) override {
+    return CreerSequenceAbsenceTable(ABase, ACode, AChaineHeureDebut, AChaineHeureFin, AGenre);
+  }
 
   struct THistorique {
     String Nom, Prenom;

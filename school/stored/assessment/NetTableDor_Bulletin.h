@@ -1,0 +1,53 @@
+// The report cards' stored layouts (stored name "BULLETIN", table TXiBulletin, file ".BUL" in this
+// product's bases below 11), their instantiator and the manager of the built-in "Standard" report
+// card. The layouts and the table's appearance by product are written by the build from
+// school/tables/assessment/TableDor_Bulletin.schema:
+//
+//   PQV_VELTRAC V < 20   none yet: the table keeps its articles in memory
+//   V < 21               TNetBulletinAvant21_0_0   217 bytes   read only
+//   otherwise            TNetBulletin              234 bytes
+//
+// TypeNetBulletin (234 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation  5 Nom
+// 9 Titre  13 AfficherEnTete  14 NomEntete  18..28 the identity flags  29 AfficherDestinataire
+// 30..33 DestinataireNomPlusPrenom .. AfficherMention  34 TexteMention  38..50 the marks' flags
+// 51 EvolutionEleve (6: Affiche, GenreEvolution, Tolerance)  57 AfficherMoyenneGenerale
+// 58 Appreciations (3 labels of 5: text, shown)  73 NombreAppreciations  77..83 the class and
+// foot flags (AfficherCadreAdresse at 80)  84 ParamAffPunitions  86 ParamAffSanctions
+// 88 OrientationVisible (7)  95 AppreciationsGenerales (8 labels)  135 NombreAppreciationsGenerales
+// 139 ASSR  144 B2I  149 AFPS  154 AffichageCompetence (8 pillars, acquired, result)
+// 164 AfficherItemsValides  165 AfficherEvaluations  166 AfficherResponsable  167 NomSignataire
+// 171 AfficherSignature  172 AffichageAbsenceBulletinClasse (6)  178 OrientationPortrait
+// 179 EsthetiqueBulletin (8 blocks of 5: frame, colour)  219..224 AfficherECTS ..
+// AfficherNomCoSignataire  225 NomCoSignataire  229 AfficherCoSignature  230 IdentEntete (the
+// print header, required).
+// TypeNetBulletinAvant21_0_0 (217 bytes) holds the same fields up to AffichageCompetence, then
+// AfficherResponsable, NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
+// OrientationPortrait and EsthetiqueBulletin: the fields it lacks stay zero, its origin is told
+// by the name ("Standard", ignoring case), its print header is the main one.
+#pragma once
+
+#include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_Bulletin.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_Bulletin.schema.h"
+
+namespace qv {
+
+// The built-in "Standard" report card: found by its origin, else by its name, else (not on a
+// read-only base) created through the conversion services; one found by its name or created
+// takes the built-in origin (not on a read-only base). Its number (0 when none) joins the locked
+// report cards and becomes the table's standard one. A failure is journalled.
+class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiauxDorvan {
+ public:
+  using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
+  void InitialiserArticlesSysteme(bool ALectureSeule) override;
+};
+
+class TInstanciateurBulletin : public TInstanciateurBulletin_Base {
+ public:
+  // Registers "BULLETIN" in the layout of the base's version (nothing for this product's bases
+  // below 20, whose layouts are not read yet) and the standard report card's manager.
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+}  // namespace qv

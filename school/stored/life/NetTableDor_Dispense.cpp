@@ -1,0 +1,9 @@
+#include "school/stored/life/NetTableDor_Dispense.h"
+
+#include "school/tables/assessment/TableDor_Dispense.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(DISPENSE, &TInstanciateurDispense::Instancier)
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiAbsenceFormatGEP, TXiAbsenceFormatGEP_Base)
+
+QV_FABRIQUE_TABLE_VLT(TXiAbsenceFormatGEP)
+
+}  // namespace qv

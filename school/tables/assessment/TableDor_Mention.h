@@ -1,0 +1,31 @@
+// The mentions a class council may give a student. The record, the table's base class and its
+// indexes come from TableDor_Mention.schema.
+#pragma once
+
+#include "core/base/Types.h"
+#include "school/tables/assessment/TableDor_Mention.schema.h"
+
+namespace qv {
+
+class TXiMention : public TXiMention_Base {
+  QV_CLASSE(TXiMention)
+ public:
+  TXiMention() = default;
+
+  // The mention of that origin, of exactly that label; 0 when none.
+  Cardinal NumeroDOrigine(TypeOrigineCreationMention AOrigine) const {
+    return NumeroDeChamp(FIndexOrigine, &TypeMention::OrigineCreation, AOrigine);
+  }
+  Cardinal NumeroDeLibelle(const String& ALibelle) const {
+    return NumeroDeChamp(FIndexLibelle, &TypeMention::Libelle, ALibelle);
+  }
+  // The example a label names, compared ignoring case (accents count) with "Félicitations",
+  // "Encouragements", "Avertissement de travail", "Avertissement de conduite"; the user's origin
+  // for any other. Labels are recognised against these French texts whatever the interface's
+  // language.
+  static TypeOrigineCreationMention OrigineDeLibelle(StringView ALibelle);
+  // The label of an example origin, translated; empty for the user's.
+  static String LibelleExemple(TypeOrigineCreationMention AOrigine);
+};
+
+}  // namespace qv
