@@ -1,5 +1,6 @@
 #include "school/stored/assessment/NetTableDor_Responsable.h"
 
+#include "common/TableCP_DozeZod.h"
 #include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/Codage.h"
