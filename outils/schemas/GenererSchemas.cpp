@@ -121,7 +121,7 @@
 //   groupe <Name> ... fin              stored fields that several older layouts hold in a row
 //   layout <TNetClass> <size> [produit <product>] [dastrel | nondastrel] [depuis <v>] [avant <v>]
 //          [sinon] [conversion propre | conversion par <Function>] [copies] [liste] [aligne] [avant-lecture <Function>]
-//          [apres-table <Function>] [apres-lecture] [publication] [ancien]
+//          [apres-table <Function> | apres-table-erreurs <Function>] [apres-lecture] [publication] [ancien]
 //     <Field> <StoredType> <size>      a field stored otherwise than the record holds it (a
 //                                      Numero<X> field named Ident<X> here is stored under that name)
 //     - <Field>                        a field this layout does not hold
@@ -131,7 +131,8 @@
 //     liste: the lines are the layout's own fields, in their stored order (a layout that shares
 //     the record's shape with none of its fields); aligne: its fields at their natural
 //     alignment, not packed; avant-lecture: Function(TBaseXi*) is called before the table is
-//     read; apres-table: Function(TBaseXi*) is called once the table is read; apres-lecture:
+//     read; apres-table: Function(TBaseXi*) is called once the table is read (apres-table-erreurs:
+//     Function(TNetXiDor&, TRef<IErreur>&), the stored table and the errors of its reading); apres-lecture:
 //     the unit defines ApresLectureArticle; publication: the unit defines ArticleModifie (run
 //     when a change of the table is recorded)
 //     sinon: the bases of its conditions that no other older layout takes (tried after them;
@@ -222,6 +223,7 @@ struct TLayout {
   std::optional<TVersion> Depuis, Avant;
   bool ConversionPropre = false, Liste = false, Aligne = false, ApresLecture = false, Publication = false;
   std::string ApresTable;
+  bool ApresTableErreurs = false;  // ApresTable takes the stored table and the reading's errors
   bool Ancien = false;  // read only, picked by its stored unit, converted by the unit's free function
   bool Sinon = false;   // takes the bases of its conditions that the other older layouts leave
   std::string AvantLecture;
@@ -727,6 +729,8 @@ TSchema Lire(std::istream& AEntree) {
         else if (M[I] == "apres-lecture") Y.ApresLecture = true;
         else if (M[I] == "publication") Y.Publication = true;
         else if (M[I] == "apres-table") Y.ApresTable = Identifiant(L, Au(++I), "function");
+        else if (M[I] == "apres-table-erreurs")
+          Y.ApresTable = Identifiant(L, Au(++I), "function"), Y.ApresTableErreurs = true;
         else if (M[I] == "ancien") Y.Ancien = true;
         else if (M[I] == "sinon") Y.Sinon = true;
         else if (M[I] == "avant-lecture") Y.AvantLecture = Identifiant(L, Au(++I), "function");
@@ -1693,7 +1697,9 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
     const std::string Using = Y.Courant() ? "TNetXiDorType" : "TNetXiDorLecture";
     // The hook run once the table is read is the unit's: declared here too, so that the layout's
     // own compiled part, which includes this header alone, sees it.
-    if (!Y.ApresTable.empty()) H += "\nvoid " + Y.ApresTable + "(TBaseXi* ABase);\n";
+    if (!Y.ApresTable.empty())
+      H += "\nvoid " + Y.ApresTable +
+           (Y.ApresTableErreurs ? "(TNetXiDor& ATable, TRef<IErreur>& AErreur);\n" : "(TBaseXi* ABase);\n");
     H += "\nclass " + Y.Classe + " : public " + Parent + " {\n  QV_CLASSE(" + Y.Classe + ")\n public:\n  using " + Using +
          "::" + Using + ";\n";
     H += "  void ConvertirNetEnXi(const " + TN + "& ANet, " + Type +
@@ -1710,7 +1716,8 @@ void EcrireNet(const TSchema& S, const std::string& AMontre, const std::filesyst
            "::AvantDeserialisation(AErreur);\n    " + Y.AvantLecture + "(this->GetBaseXi());\n  }\n";
     if (!Y.ApresTable.empty())
       H += "  void ApresDeserialisation(TRef<IErreur>& AErreur) override {\n    " + Using +
-           "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable + "(this->GetBaseXi());\n  }\n";
+           "::ApresDeserialisation(AErreur);\n    " + Y.ApresTable +
+           (Y.ApresTableErreurs ? "(*this, AErreur);\n  }\n" : "(this->GetBaseXi());\n  }\n");
     if (Y.Publication) H += "  void ArticleModifie(Integer AGenre, Cardinal ANumero) override;\n";
     if (Y.ApresLecture)
       H += "\n protected:\n  void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) "

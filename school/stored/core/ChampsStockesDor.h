@@ -1,6 +1,7 @@
 // What the stored layouts of every table read their older fields with: a short text cut at its
-// capacity, an enumeration's ordinal and a one-byte set checked against the enumeration
-// (EnumerationStockee, store/SchemaNet.h).
+// capacity (or checked, its damaged length an error of the record), an enumeration's ordinal and
+// a one-byte set checked against the enumeration (EnumerationStockee, store/SchemaNet.h), and the
+// teacher edition's record of the articles its teacher deleted.
 #pragma once
 
 #include <algorithm>
@@ -21,6 +22,22 @@ namespace qv {
 template <size_t N>
 String TexteCourtBorne(const TypeChaineCourte<N>& ATexte) {
   return String(ATexte.FCaracteres.data(), std::min<size_t>(ATexte.FLongueur, N));
+}
+
+// The same, a length past the capacity being an error of the record (the message of
+// TypeChaineCourte<N>::EnChaine; the first failure of the record is kept).
+template <size_t N>
+String TexteCourtControle(const TypeChaineCourte<N>& ATexte, TRef<IErreur>& AErreur) {
+  if (ATexte.FLongueur > N && !AErreur)
+    AErreur = NouvelleErreur(Texte(SChaineCourteTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
+  return String(ATexte.TexteBorne());
+}
+// The ANSI form: the length byte checked the same way, the characters widened from the code page.
+template <size_t N>
+String TexteCourtControle(const TypeChaineCourteAnsi<N>& ATexte, TRef<IErreur>& AErreur) {
+  if (ATexte.FLongueur > N && !AErreur)
+    AErreur = NouvelleErreur(Texte(SChaineCourteAnsiTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
+  return ATexte.TexteBorne();
 }
 
 // The rank (from 1) of the first of ALibelles equal to ALibelle ignoring case (accents count);
@@ -81,6 +98,13 @@ void CopierContraintesEnLigne(const TNet& N, TContraintes& C) {
 // The text of the article AIdent of this product's older texts table (below 12); empty while that
 // table's layouts are not read, or when there is no such article.
 inline String LireChaineTexteVltAvant1200(TNetXiDor&, Cardinal) { return String(); }
+
+// After an article of this product's older layouts (below 11) was read from a teacher-edition
+// base: when the stored record says the teacher deleted it (ASuppressionClient), it is recorded
+// with the edition's deleted articles under its table's class name, so that the deletion is
+// replayed in the origin base (only an article whose ident came from there is kept). Nothing in
+// an ordinary base, nor for article 0.
+void MemoriserSuppressionClient(TNetXiDor& ATable, bool ASuppressionClient, Cardinal ANumero);
 
 // An enumeration stored as a 4-byte ordinal: its low byte, checked as EnumerationStockee does (the
 // other bytes are not looked at).

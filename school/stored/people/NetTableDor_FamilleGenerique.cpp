@@ -4,8 +4,6 @@
 
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/assessment/TableDor_FamilleGenerique.h"
-#include "school/tables/core/BaseXiVlt.h"
-#include "school/tables/core/Requetes_SuppressionArticleDastrel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
@@ -37,13 +35,8 @@ class TNetFamilleGeneriqueAncienne : public TLayout {
   // with the teacher-edition deletions, so that the deletion is replayed in the origin base.
   void ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur, const void* AXi) override {
     TLayout::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
-    if constexpr (std::is_same_v<TNet, TypeNetFamilleGeneriqueVLTAvant11_0_0>) {
-      if (ANumero == 0 || !static_cast<const TNet*>(ANet)->SuppressionClient) return;
-      if (!Supports<INetBaseDastrel>(this->GetInfosNetBase())) return;
-      auto* Base = dynamic_cast<TBaseXiDor*>(this->GetBaseXi());
-      if (auto* Suppressions = Base ? Base->template Requetes<TRequetesSuppressionArticleDastrel>() : nullptr)
-        Suppressions->EnregistrerSuppressionArticle(String(TXiFamilleGenerique::Classe().NomClasse()), ANumero);
-    }
+    if constexpr (std::is_same_v<TNet, TypeNetFamilleGeneriqueVLTAvant11_0_0>)
+      if (ANet) MemoriserSuppressionClient(*this, static_cast<const TNet*>(ANet)->SuppressionClient, ANumero);
   }
 };
 

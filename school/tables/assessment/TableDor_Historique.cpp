@@ -1,8 +1,14 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 
+#include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_Professeur.h"
 
 namespace qv {
 

@@ -1,15 +1,18 @@
 // The teachers' relations stored (subjects, levels, AHE entries, incompatible teachers,
-// substitutes' subjects, figures per meta-subject): the layout each base gets, and the current
+// substitutes' subjects, figures per meta-subject, progressions shared): the layout each base
+// gets, and the current
 // records through a base file written whole and opened again.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "school/stored/teaching/NetTableDor_RelationProfAHE.h"
 #include "school/stored/teaching/NetTableDor_RelationProfMatiere.h"
 #include "school/stored/teaching/NetTableDor_RelationProfNiveau.h"
 #include "school/stored/teaching/NetTableDor_RelationProfsIncompatibles.h"
+#include "school/stored/teaching/NetTableDor_RelationProgressionProfesseur.h"
 #include "school/stored/teaching/NetTableDor_RelationRemplacantMatiere.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/timetable/TableDor_AHE.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 
@@ -28,6 +31,7 @@ TEST_F(RelationsProfesseursStockees, LayoutSelonLaTableLeGenreEtLaVersion) {
   EXPECT_EQ(InfoType<TypeNetRelationProfAHE>()->FTailleStockee, 20);
   EXPECT_EQ(InfoType<TypeNetRelationProfsIncompatibles>()->FTailleStockee, 12);
   EXPECT_EQ(InfoType<TypeNetRelationRemplacantMatiere>()->FTailleStockee, 12);
+  EXPECT_EQ(InfoType<TypeNetRelationProgressionProfesseur>()->FTailleStockee, 12);
   VerifierLayouts({
       // The timetabling product has the teachers' subjects in every version.
       {u"RELATIONPROFMATIERE", PQV_KRT, {1}, u"TNetRelationProfMatiere"},
@@ -45,22 +49,31 @@ TEST_F(RelationsProfesseursStockees, LayoutSelonLaTableLeGenreEtLaVersion) {
       {u"RELATIONPROFAHE", PQV_ZQ, {9}, u"TNetRelationProfAHE"},
       {u"RELATIONPROFSINCOMPATIBLES", PQV_DORVAN, {20, 0, 0, 0}, u"TNetRelationProfsIncompatibles"},
       {u"RELATIONREMPLACANTMATIERE", PQV_VELTRAC, {12}, u""},
+      // A progression's teachers from 20.0.0.0 whatever the product; 20.0.0 is below it.
+      {u"RELATIONPROGRESSIONPROFESSEUR", PQV_VELTRAC, {19, 9}, u""},
+      {u"RELATIONPROGRESSIONPROFESSEUR", PQV_DORVAN, {20, 0, 0}, u""},
+      {u"RELATIONPROGRESSIONPROFESSEUR", PQV_KRT, {20, 0, 0}, u""},
+      {u"RELATIONPROGRESSIONPROFESSEUR", PQV_KRT, {20, 0, 0, 0}, u"TNetRelationProgressionProfesseur"},
+      {u"RELATIONPROGRESSIONPROFESSEUR", PQV_ZQ, {20, 0, 0, 0}, u"TNetRelationProgressionProfesseur"},
   });
 }
 
-// Teachers 3 and 4, subject 8, level 6 and AHE entry 7 stored by their idents; each relation read
+// Teachers 3 and 4, subject 8, level 6, AHE entry 7 and progression 5 stored by their idents; each
+// relation read
 // back alike; a level link keeps its order and maximum, its computed count and time come back 0.
 TEST_F(RelationsProfesseursStockees, UneBaseFichierRelitChaqueRelationALIdentique) {
   RecenserIdentsEssai<TXiProfesseur>(u"PROFESSEUR");
   RecenserIdentsEssai<TXiMatiere>(u"MATIERE");
   RecenserIdentsEssai<TXiNiveau>(u"NIVEAU");
   RecenserIdentsEssai<TXiAHE>(u"AHE");
+  RecenserIdentsEssai<TXiProgression>(u"PROGRESSION");
   const std::vector<TArticleStocke> Articles = {
       {u"RELATIONPROFMATIERE", TOctetsBloc().C(CanariArticle).C(11).C(3).C(8).B(true).B(false).Octets()},
       {u"RELATIONPROFNIVEAU", TOctetsBloc().C(CanariArticle).C(12).C(3).C(6).I(2).I(4).B(true).Octets()},
       {u"RELATIONPROFAHE", TOctetsBloc().C(CanariArticle).C(13).C(7).C(3).D(2.5 / 24).Octets()},
       {u"RELATIONPROFSINCOMPATIBLES", TOctetsBloc().C(CanariArticle).C(14).C(3).C(4).Octets()},
       {u"RELATIONREMPLACANTMATIERE", TOctetsBloc().C(CanariArticle).C(15).C(4).C(8).Octets()},
+      {u"RELATIONPROGRESSIONPROFESSEUR", TOctetsBloc().C(CanariArticle).C(16).C(5).C(3).Octets()},
   };
   const auto Article = [](auto& ATable, Cardinal AIdent, auto AFixer) {
     typename std::remove_reference_t<decltype(ATable)>::TEnregistrement L{};
@@ -76,6 +89,7 @@ TEST_F(RelationsProfesseursStockees, UneBaseFichierRelitChaqueRelationALIdentiqu
         Article(*B.Xi().Table<TXiMatiere>(), 8, [](TypeMatiere& X) { X.Code = X.Libelle = u"8"; });
         Article(*B.Xi().Table<TXiNiveau>(), 6, [](TypeNiveau& X) { X.Libelle = u"6"; });
         Article(*B.Xi().Table<TXiAHE>(), 7, [](TypeAHE&) {});
+        Article(*B.Xi().Table<TXiProgression>(), 5, [](TypeProgression& X) { X.Titre = u"5"; });
         Article(*B.Xi().Table<TXiRelationProfNiveau>(), 22, [&](TypeRelationProfNiveau& X) {
           X.NumeroProf = B.Xi().Table<TXiProfesseur>()->NumeroDeIdent(4);
           X.NumeroNiveau = B.Xi().Table<TXiNiveau>()->NumeroDeIdent(6);

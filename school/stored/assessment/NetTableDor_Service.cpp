@@ -1,0 +1,173 @@
+#include "school/stored/assessment/NetTableDor_Service.h"
+
+#include <type_traits>
+
+#include "school/stored/core/ChampsStockesDor.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+
+namespace qv {
+
+QV_RESOURCESTRING(SServiceCoEnseignementIncomplet,
+                  u"%s - IDENT = %d : service père ou matière inexistant, service non issu de co-enseignement")
+
+namespace {
+
+// The twelve display flags, in their stored order.
+#define QV_AFFICHAGES_SERVICE(F)                                                                         \
+  F(AfficherSurMatiere) F(AfficherSousMatiere) F(AfficherMoyenneSousMatiere) F(AfficherProfResponsable) \
+  F(AfficherProfSousMatiere) F(AfficherToutProfSurLigneResponsable) F(AfficherMatiereProfSurMemeLigne)  \
+  F(AfficherMatiereSousService) F(AvecMoyenneMatiere) F(AfficherMoyenneRegroupement)                    \
+  F(AppreciationParSousService) F(Facultatif)
+
+// Every layout's fields into the service, the references in the stored order (super-subject,
+// teacher, class, group, subject); the class is required only without a group and the group only
+// without a class; the subject is a sub-subject for a sub-subject's service.
+template <class TNet>
+void LireService(const TNetXiDor& T, const TNet& N, TypeService& X, TRef<IErreur>& E) {
+  X.Ident = N.Ident;
+  X.GenreService = N.EstService ? GS_Matiere : GS_SousMatiere;
+#define QV_LIRE(C) X.C = N.C;
+  QV_AFFICHAGES_SERVICE(QV_LIRE)
+#undef QV_LIRE
+  if constexpr (requires { N.Visible; })
+    X.Visible = N.Visible;
+  else
+    X.Visible = true;
+  X.EstPersonnalise = N.EstPersonnalise;
+  X.IdentServicePere = N.IdentServicePere;
+  X.IdentServiceRattachement = N.IdentServiceRattachement;
+  X.NumeroSurMatiere = T.IdentVersNumero<TXiSurMatiere>(N.IdentSurMatiere, false, E);
+  X.NumeroProfesseur = T.IdentVersNumero<TXiProfesseur>(N.IdentProfesseur, true, E, u"IdentProfesseur", N.Ident);
+  X.NumeroClasse = T.IdentVersNumero<TXiClasse>(N.IdentClasse, N.IdentGroupe == 0, E, u"IdentClasse", N.Ident);
+  X.NumeroGroupe = T.IdentVersNumero<TXiGroupe>(N.IdentGroupe, N.IdentClasse == 0, E, u"IdentGroupe", N.Ident);
+  X.NumeroMatiere = N.EstService ? T.IdentVersNumero<TXiMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident)
+                                 : T.IdentVersNumero<TXiSousMatiere>(N.IdentMatiere, true, E, u"IdentMatiere", N.Ident);
+  X.OrdreRegroupement = N.OrdreRegroupement;
+  X.OrdreDansRegroupement = N.OrdreDansRegroupement;
+  X.OrdreDansReleve = N.OrdreDansReleve;
+  X.VolumeHoraire = N.VolumeHoraire;
+  X.EstEnCoEnseignement = N.EstEnCoEnseignement;
+  X.VisibleDansReleve = N.VisibleDansReleve;
+}
+
+// This product's older layouts: EstIssuDeCoEnseignement from the services already in the table,
+// without error (a father read later is found once the whole table is read, when
+// CalculerIssusDeCoEnseignement computes it again and reports what is missing).
+template <class TNet>
+void ConvertirServiceAncien(TNetXiDor& T, const TNet& N, TypeService& X, TRef<IErreur>& E, Integer AFlag) {
+  if (AFlag == cGenreSuppression) return;
+  LireService(T, N, X, E);
+  TRef<IErreur> Ignoree;
+  X.EstIssuDeCoEnseignement = EstIssuDeCoEnseignementCalcule(T, X, Ignoree);
+}
+
+// The label of a service's subject: a subject's for a subject's service, else a sub-subject's;
+// false when there is none.
+bool LibelleMatiereDeService(const TNetXiDor& T, const TypeService& S, String& ALibelle) {
+  if (S.GenreService == GS_Matiere) {
+    const TXiMatiere* Matieres = T.TableDeBase<TXiMatiere>();
+    if (!Matieres || S.NumeroMatiere == 0 || !Matieres->ArticleExiste(S.NumeroMatiere)) return false;
+    ALibelle = Matieres->Lire(S.NumeroMatiere).Libelle;
+    return true;
+  }
+  const TXiSousMatiere* SousMatieres = T.TableDeBase<TXiSousMatiere>();
+  if (!SousMatieres || S.NumeroMatiere == 0 || !SousMatieres->ArticleExiste(S.NumeroMatiere)) return false;
+  ALibelle = SousMatieres->Lire(S.NumeroMatiere).Libelle;
+  return true;
+}
+
+}  // namespace
+
+bool EstIssuDeCoEnseignementCalcule(TNetXiDor& ATable, const TypeService& AService, TRef<IErreur>& AErreur) {
+  if (AService.GenreService == GS_Matiere) return false;
+  const auto* Services = dynamic_cast<const TXiService*>(ATable.GetTable());
+  const Cardinal NumeroPere = Services && AService.IdentServicePere != 0 ? Services->NumeroDeIdent(AService.IdentServicePere) : 0;
+  String LibelleSousMatiere, LibellePere;
+  bool Complet = NumeroPere != 0;
+  if (Complet && !Services->Lire(NumeroPere).EstEnCoEnseignement) return false;
+  // The father's subject by the father's kind: a sub-subject's service is no subject's.
+  Complet = Complet && LibelleMatiereDeService(ATable, AService, LibelleSousMatiere) &&
+            LibelleMatiereDeService(ATable, Services->Lire(NumeroPere), LibellePere);
+  if (!Complet) {
+    ATable.AjouterErreurDeserialisation(
+        AErreur, Texte(SServiceCoEnseignementIncomplet, {String(TXiService::Classe().NomClasse()), AService.Ident}));
+    return false;
+  }
+  return LibelleSousMatiere == LibellePere;
+}
+
+// Once this product's older services are all read: each sub-subject's service whose father is
+// co-taught and labelled alike becomes one from co-teaching, written straight to the table (no
+// command); each service whose father or subjects are missing is one error.
+void CalculerIssusDeCoEnseignement(TNetXiDor& ATable, TRef<IErreur>& AErreur) {
+  auto* Services = dynamic_cast<TXiService*>(ATable.GetTable());
+  if (!Services) return;
+  TRef<IErreur> Erreurs;
+  for (const Cardinal N : Services->ListeNumeros()) {
+    TypeService S = Services->Lire(N);
+    const bool Issu = EstIssuDeCoEnseignementCalcule(ATable, S, Erreurs);
+    if (Issu == S.EstIssuDeCoEnseignement) continue;
+    S.EstIssuDeCoEnseignement = Issu;
+    Services->ModifierArticleSansControle(N, S);
+  }
+  if (!Erreurs) return;
+  if (AErreur)
+    AErreur->AjouterResultat(Erreurs.get());
+  else
+    AErreur = Erreurs;
+}
+
+QV_CONVERSIONS_Service
+
+void TNetServiceDastrelVLTAvant11_0_0::ApresLectureArticle(const void* ANet, Cardinal ANumero, TRef<IErreur>& AErreur,
+                                                          const void* AXi) {
+  TNetXiDorLecture::ApresLectureArticle(ANet, ANumero, AErreur, AXi);
+  if (ANet)
+    MemoriserSuppressionClient(*this, static_cast<const TypeNetServiceDastrelVLTAvant11_0_0*>(ANet)->SuppressionClient,
+                               ANumero);
+}
+
+void TNetService::ConvertirNetEnXi(const TypeNetService& ANet, TypeService& AXi, TRef<IErreur>& AErreur, Integer AFlag) {
+  if (AFlag == cGenreSuppression) return;
+  LireService(*this, ANet, AXi, AErreur);
+  AXi.EstIssuDeCoEnseignement = ANet.EstIssuDeCoEnseignement;
+}
+
+void TNetService::ConvertirXiEnNet(const TypeService& AXi, TypeNetService& ANet, TRef<IErreur>& AErreur, Cardinal,
+                                   Integer AFlag) {
+  if (AFlag == cGenreSuppression) return;
+  ANet.Ident = AXi.Ident;
+  ANet.EstService = AXi.GenreService == GS_Matiere;
+#define QV_ECRIRE(C) ANet.C = AXi.C;
+  QV_AFFICHAGES_SERVICE(QV_ECRIRE)
+#undef QV_ECRIRE
+  ANet.EstPersonnalise = AXi.EstPersonnalise;
+  ANet.IdentServicePere = AXi.IdentServicePere;
+  ANet.IdentServiceRattachement = AXi.IdentServiceRattachement;
+  ANet.IdentSurMatiere = NumeroVersIdent<TXiSurMatiere>(AXi.NumeroSurMatiere, false, AErreur);
+  ANet.IdentProfesseur = NumeroVersIdent<TXiProfesseur>(AXi.NumeroProfesseur, true, AErreur);
+  ANet.IdentClasse = NumeroVersIdent<TXiClasse>(AXi.NumeroClasse, AXi.NumeroGroupe == 0, AErreur);
+  ANet.IdentGroupe = NumeroVersIdent<TXiGroupe>(AXi.NumeroGroupe, AXi.NumeroClasse == 0, AErreur);
+  ANet.IdentMatiere = AXi.GenreService == GS_Matiere ? NumeroVersIdent<TXiMatiere>(AXi.NumeroMatiere, true, AErreur)
+                                                     : NumeroVersIdent<TXiSousMatiere>(AXi.NumeroMatiere, true, AErreur);
+  ANet.IdentRelationMatiereMEFGEP = 0;
+  ANet.OrdreRegroupement = AXi.OrdreRegroupement;
+  ANet.OrdreDansRegroupement = AXi.OrdreDansRegroupement;
+  ANet.OrdreDansReleve = AXi.OrdreDansReleve;
+  ANet.VolumeHoraire = AXi.VolumeHoraire;
+  ANet.EstEnCoEnseignement = AXi.EstEnCoEnseignement;
+  ANet.EstIssuDeCoEnseignement = AXi.EstIssuDeCoEnseignement;
+  ANet.VisibleDansReleve = AXi.VisibleDansReleve;
+}
+
+#undef QV_AFFICHAGES_SERVICE
+
+QV_INSTANCIATEUR_NET_DOR(SERVICE, &TInstanciateurService::Instancier)
+
+}  // namespace qv

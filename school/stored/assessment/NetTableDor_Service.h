@@ -1,0 +1,48 @@
+// The stored layouts of the teaching services (stored name "SERVICE", table TXiService, in a
+// file ".SER" of its own in this product's bases below 11 that had one), written by the build
+// from school/tables/assessment/TableDor_Service.schema, and the instantiator that picks one:
+//
+//   PQV_VELTRAC, teacher edition, V < 11   TNetServiceDastrelVLTAvant11_0_0  76 bytes read only
+//   PQV_VELTRAC V < 11                     TNetServiceVLTAvant11_0_0         72 bytes read only
+//   PQV_VELTRAC 11 <= V < 20               TNetServiceVLTAvantDorvan         68 bytes read only
+//   otherwise                              TNetService                       69 bytes
+//
+// The table has no minimum version. TypeNetService (69 bytes, packed):
+//   0 Ident  4 EstService (True: a subject's service, GS_Matiere)  5..16 the twelve display flags
+//   (AfficherSurMatiere ... Facultatif, the record's order)  17 EstPersonnalise
+//   18 IdentServicePere  22 IdentServiceRattachement (both kept as idents in memory)
+//   26 IdentSurMatiere (0 allowed)  30 IdentMatiere (required: a subject for a subject's
+//   service, else a sub-subject)  34 IdentProfesseur (required)  38 IdentClasse (required when
+//   IdentGroupe is 0)  42 IdentGroupe (required when IdentClasse is 0)
+//   46 IdentRelationMatiereMEFGEP (written 0, not read)  50 OrdreRegroupement
+//   54 OrdreDansRegroupement  58 OrdreDansReleve  62 VolumeHoraire  66 EstEnCoEnseignement
+//   67 EstIssuDeCoEnseignement  68 VisibleDansReleve
+// Visible is not stored: a service read is visible.
+//
+// This product's older layouts: the 68 bytes lack EstIssuDeCoEnseignement (then VisibleDansReleve
+// at 67). Below 11 the records are raw and aligned: 72 bytes with SuppressionClient at 5, the
+// display flags 6..17, EstPersonnalise 18, the idents from 20 to 48, the four Cardinals 52..64,
+// EstEnCoEnseignement 68, VisibleDansReleve 69; the teacher edition's 76 bytes keep Visible at 18
+// (EstPersonnalise 19) and a co-teacher's ident at 68 (not read), EstEnCoEnseignement 72,
+// VisibleDansReleve 73. Their SuppressionClient, in a teacher-edition base, records the service
+// as deleted by the teacher.
+//
+// EstIssuDeCoEnseignement, which the older layouts lack, is computed once the table is read (so
+// that a father stored after its sub-service is found): False for a subject's service, else True
+// exactly when the father service (IdentServicePere) is co-taught and the service's sub-subject
+// is labelled exactly (case included) as the father's subject. A missing father or subject is
+// one error of that service, which is left False; the table's other services load. A change
+// replayed once the table is read computes it at once (then without error).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_Service.enregistrement.h"
+#include "school/stored/assessment/NetTableDor_Service.schema.h"
+
+namespace qv {
+
+// Whether service ANumero of the table comes from co-teaching, as this product's older layouts
+// compute it; a missing father or subject adds one error to AErreur and gives False.
+bool EstIssuDeCoEnseignementCalcule(TNetXiDor& ATable, const TypeService& AService, TRef<IErreur>& AErreur);
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+// The stored layout of the teachers a progression is shared with (stored name
+// "RELATIONPROGRESSIONPROFESSEUR", table TXiRelationProgressionProfesseur, always in the single
+// file), written by the build from school/tables/timetable/TableDor_RelationProgressionProfesseur.schema:
+// TNetRelationProgressionProfesseur, 12 bytes, packed: 0 Ident  4 IdentProgression
+// 8 IdentProfesseur (both required). The table appears at 20.0.0.0 whatever the product (a
+// three-number 20.0.0 comes before it).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationProgressionProfesseur.schema.h"
