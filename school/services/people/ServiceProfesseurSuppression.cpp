@@ -65,14 +65,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Professeur, N);
     case L::PrevisionnelsSouhaite: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfSouhaite(N);
     case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
-    case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->AHEsDeProfesseur(N);
     case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Professeur);
     case L::ModificationsRessource:
       return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(N, ProfesseurEx);
     case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NiveauxDeProfesseur(N);
     case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->MatieresDuProfesseur(N);
-    case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
-    case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->AHEsDeProfesseur(N);
+    case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->AHEsDeProfesseur(N);
     case L::RelationsIncompatibles: {
       // A row pairing him with himself is listed on both sides: deleted once.
       TCardinalDynArray R = TableDeBase<TXiRelationProfsIncompatibles>(Base)->RelationsDeProfesseur(N);

@@ -1,0 +1,9 @@
+#include "school/tables/timetable/TableDor_AlternanceGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiAlternanceGEP)
+
+}  // namespace qv
