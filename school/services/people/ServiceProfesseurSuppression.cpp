@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
@@ -67,12 +68,14 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
     case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
     case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->AHEsDeProfesseur(N);
     case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Professeur);
+    case L::RelationsProfesseurGEP:
+      return TableDeBase<TXiRelationProfesseurProfesseurGEP>(Base)->ProfesseursGEPDeProfesseur(N);
     case L::ModificationsRessource:
       return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(N, ProfesseurEx);
     case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NiveauxDeProfesseur(N);
     case L::RelationsMatiere: return TableDeBase<TXiRelationProfMatiere>(Base)->MatieresDuProfesseur(N);
-    case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->AHEsDeProfesseur(N);
-    case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->AHEsDeProfesseur(N);
+    case L::RelationsPole: return TableDeBase<TXiRelationProfPoleDisciplinaire>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsMetaMatiere: return TableDeBase<TXiRelationProfMetaMatiere>(Base)->NumerosRelationsDeProfesseur(N);
     case L::RelationsIncompatibles: {
       // A row pairing him with himself is listed on both sides: deleted once.
       TCardinalDynArray R = TableDeBase<TXiRelationProfsIncompatibles>(Base)->RelationsDeProfesseur(N);
