@@ -21,7 +21,7 @@ bool TRequetesContrat::EstContratDeGroupeCoherent(Cardinal ANumeroGroupe, Cardin
   FComposantes->ClassesDeGroupe(ANumeroGroupe, LClasses);
   TypeClasse LClasse;
   TypeDivisionGEP LDivision;
-  for (Cardinal C : LClasses) {
+  for (Cardinal C : LClasses.GetTableau()) {
     if (!FClasses->LireArticle(C, LClasse)) continue;
     if (LClasse.NumeroDivisionGEP == 0) {
       K = D;

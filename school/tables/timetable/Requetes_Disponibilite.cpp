@@ -17,13 +17,13 @@ bool TRequetesDisponibilite::EstDisponibilitePartielle(Cardinal ADisponibilite, 
   TypeDisponibilite A;
   if (!FDisponibilites->LireArticle(ADisponibilite, A) || A.GenreArticle == GA_Cours) return false;
   // The set operations keep weeks 1 to 52 only.
-  const TypeDomaine QZ1 = FAnnee->GetDomaineFrequence(QZ1) * DomaineAnneeComplete;
-  const TypeDomaine QZ2 = FAnnee->GetDomaineFrequence(QZ2) * DomaineAnneeComplete;
+  const TypeDomaine LQZ1 = FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1) * DomaineAnneeComplete;
+  const TypeDomaine LQZ2 = FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2) * DomaineAnneeComplete;
   const TypeDomaine S = A.DomaineDisponibilite * DomaineAnneeComplete;
-  if (S * QZ1 == QZ1 || S * QZ2 == QZ2) return false;
+  if (S * LQZ1 == LQZ1 || S * LQZ2 == LQZ2) return false;
   if (ACalendrier == 0) return true;
   const TypeDomaine E = FDomaines->DomaineEtenduAuxPeriodes(S, ACalendrier);
-  return !(E * QZ1 == S * QZ1) && !(E * QZ2 == S * QZ2);
+  return !(E * LQZ1 == S * LQZ1) && !(E * LQZ2 == S * LQZ2);
 }
 
 void TRequetesDisponibilite::DisponibilitesPartielles(TypeGenreArticleDispo AGenre, Cardinal AArticle,

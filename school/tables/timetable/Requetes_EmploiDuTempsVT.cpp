@@ -21,7 +21,7 @@ TypeDomaine DomaineSemaine(Integer ASemaine) {
 // The same resources in every genre but rooms.
 bool MemesRessourcesHorsSalles(const TypeEnsemblesCardinalParGenre& A, const TypeEnsemblesCardinalParGenre& B) {
   for (TypeGenreRessource G : {Professeur, Groupe, Classe, PartieDivision})
-    if (!(A[G] == B[G])) return false;
+    if (A[G].GetTableau() != B[G].GetTableau()) return false;
   return true;
 }
 

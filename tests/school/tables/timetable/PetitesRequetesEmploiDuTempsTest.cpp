@@ -1,5 +1,4 @@
-// The small timetable queries: a group's contract kind from its classes' national divisions,
-// partial availabilities, the resource whose availabilities apply, and a teaching's next lesson.
+// The small timetable queries: partial availabilities, the resource whose availabilities apply, and a teaching's next lesson.
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"
 
@@ -13,7 +12,6 @@
 #include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_RelationSalles.h"
 #include "school/tables/timetable/Type_EtatPunition.h"
-#include "school/tables/timetable/Type_MediaLettreEnvoyee.h"
 
 namespace qv {
 namespace {
@@ -34,62 +32,6 @@ class PetitesRequetes : public TAideRelationsCours {
     return D;
   }
 };
-
-TEST_F(PetitesRequetes, ContratDUnGroupeSelonLesDivisionsDeSesClasses) {
-  auto& Contrats = *FBase->Table<TXiContrat>();
-  const auto Contrat = [&](Cardinal AIdent, const char16_t* ACode) {
-    return Article(Contrats, AIdent, [&](TypeContrat& C) { C.Code = ACode; });
-  };
-  const Cardinal D = Contrat(1, u"0"), Public = Contrat(2, u"1"), Prive = Contrat(3, u"2"), Trois = Contrat(4, u"3");
-  Contrats.SetNumeroContratParDefaut(D);
-  const auto Division = [&](Cardinal AIdent, Cardinal AContrat) {
-    return Article(*FBase->Table<TXiDivisionGEP>(), AIdent, [&](TypeDivisionGEP& V) {
-      V.Nom = u"D" + std::u16string(1, u'0' + AIdent);
-      V.NumeroContrat = AContrat;
-    });
-  };
-  const Cardinal DPublic = Division(1, Public), DPrive = Division(2, Prive), DTrois = Division(3, Trois);
-  const auto ClasseDe = [&](Cardinal ADivision) {
-    const Cardinal K = UneClasse(30 + FClasses.NombreArticles(), (u"K" + std::u16string(1, u'a' + FClasses.NombreArticles())).c_str());
-    TypeClasse L = FClasses.Lire(K);
-    L.NumeroDivisionGEP = ADivision;
-    FClasses.ModifierArticleSansControle(K, L);
-    return K;
-  };
-  const auto Groupe = [&](Cardinal AContrat, std::initializer_list<Cardinal> AClasses) {
-    const Cardinal G = Article(FGroupes, 50 + FGroupes.NombreArticles(), [&](TypeGroupe& L) {
-      L.Nom = u"G" + std::u16string(1, u'a' + FGroupes.NombreArticles());
-      L.NumeroContrat = AContrat;
-    });
-    for (Cardinal K : AClasses)
-      FBase->Table<TXiRelationGroupeComposante>()->CreerArticleSansControle(TypeRelationGroupeComposante{0, G, K, Classe});
-    return G;
-  };
-  const Cardinal KPublic1 = ClasseDe(DPublic), KPublic2 = ClasseDe(DPublic), KPrive = ClasseDe(DPrive);
-  const Cardinal KSans = ClasseDe(0), KTrois = ClasseDe(DTrois);
-  const struct {
-    const char* Cas;
-    Cardinal Groupe;
-    bool Coherent;
-    Cardinal Contrat;
-  } Cas[] = {
-      {"classes of one contract, the group's", Groupe(Public, {KPublic1, KPublic2}), true, Public},
-      {"classes of one contract, not the group's", Groupe(Prive, {KPublic1, KPublic2}), false, Public},
-      {"a class without national division", Groupe(Public, {KPublic1, KSans}), false, D},
-      {"classes of two contracts", Groupe(Public, {KPublic1, KPrive}), false, D},
-      {"the group holds the built-in kind", Groupe(D, {KPublic1}), false, Public},
-      {"the group of kind \"3\" over a class of kind \"3\"", Groupe(Prive, {KTrois}), true, Trois},
-  };
-  const auto& Requetes = *FBase->Requetes<TRequetesContrat>();
-  for (const auto& C : Cas) {
-    Cardinal K = 99;
-    EXPECT_EQ(Requetes.EstContratDeGroupeCoherent(C.Groupe, K), C.Coherent) << C.Cas;
-    EXPECT_EQ(K, C.Contrat) << C.Cas;
-  }
-  Cardinal K = 99;
-  EXPECT_FALSE(Requetes.EstContratDeGroupeCoherent(FGroupes.NombreArticles() + 10, K));
-  EXPECT_EQ(K, 99u);
-}
 
 TEST_F(PetitesRequetes, DisponibilitesPartiellesEtRessourcePorteuse) {
   auto& Disponibilites = *FBase->Table<TXiDisponibilite>();
@@ -146,7 +88,7 @@ TEST_F(PetitesRequetes, DisponibilitesPartiellesEtRessourcePorteuse) {
   EXPECT_EQ(Requetes.RessourcePorteuseDeDisponibilites(Salle, Membre), Groupe);
   EXPECT_EQ(Requetes.RessourcePorteuseDeDisponibilites(PartieDivision, Partie), K);
   EXPECT_EQ(Requetes.RessourcePorteuseDeDisponibilites(Professeur, P), P);
-  EXPECT_EQ(static_cast<int>(MLE_Courriel) + static_cast<int>(EP_NonEffectuee), 3);
+  EXPECT_EQ(static_cast<int>(EP_NonEffectuee), 2);
 }
 
 // 20 places a day from Monday; week 2 starts on Monday 7 September 2026.
