@@ -23,6 +23,7 @@
 #include "school/tables/assessment/TableDor_RelationProfMetaMatiere.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationProfAHE.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfNiveau.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
@@ -65,8 +66,10 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Professeur, N);
     case L::PrevisionnelsSouhaite: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfSouhaite(N);
     case L::PrevisionnelsPropose: return TableDeBase<TXiProfesseurPrevisionnel>(Base)->NumerosDeProfPropose(N);
-    case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->NumerosRelationsDeProfesseur(N);
+    case L::RelationsAHE: return TableDeBase<TXiRelationProfAHE>(Base)->AHEsDeProfesseur(N);
     case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Professeur);
+    case L::RelationsProfesseurGEP:
+      return TableDeBase<TXiRelationProfesseurProfesseurGEP>(Base)->ProfesseursGEPDeProfesseur(N);
     case L::ModificationsRessource:
       return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(N, ProfesseurEx);
     case L::RelationsNiveau: return TableDeBase<TXiRelationProfNiveau>(Base)->NiveauxDeProfesseur(N);

@@ -31,6 +31,8 @@
 #include "school/tables/assessment/TableDor_Mention.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.enregistrement.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.enregistrement.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -40,11 +42,9 @@ class TListeProxiesServicesInvocables;
 
 // The records of the tables still placeholders.
 using TypeConvocationConseil = TXiConvocationConseil::TEnregistrement;
-using TypeMatiereGEP = TXiMatiereGEP::TEnregistrement;
 using TypeModeleOrientation = TXiModeleOrientation::TEnregistrement;
 using TypeMotifAbsenceEleve = TXiMotifAbsenceEleve::TEnregistrement;
 using TypeRelationElevePilierDeCompetence = TXiRelationElevePilierDeCompetence::TEnregistrement;
-using TypeRelationMatiereMatiereGEP = TXiRelationMatiereMatiereGEP::TEnregistrement;
 using TypeTypeDeStage = TXiTypeDeStage::TEnregistrement;
 
 // How a lesson content's title is made when it is given to courses.

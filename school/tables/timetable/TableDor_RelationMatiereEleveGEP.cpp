@@ -1,7 +1,7 @@
 #include "school/tables/timetable/TableDor_RelationMatiereEleveGEP.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
-#include "school/tables/core/ClassesBaseXiVlt.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_EleveGEP.h"
 
 namespace qv {

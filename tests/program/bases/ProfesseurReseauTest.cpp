@@ -157,7 +157,7 @@ TEST_F(ProfesseurReseau, LesLiensDUnProfesseurParLeurIndice) {
   EXPECT_TRUE(Niveaux.Lire(LienNiveau).CreationManuelle);
   EXPECT_EQ(Xi().Table<TXiRelationProfMetaMatiere>()->NumerosRelationsDeProfesseur(N).size(), 1u);
   EXPECT_EQ(Xi().Table<TXiRelationProfPoleDisciplinaire>()->NumerosRelationsDeProfesseur(N).size(), 1u);
-  const TCardinalDynArray AHE = Xi().Table<TXiRelationProfAHE>()->NumerosRelationsDeProfesseur(N);
+  const TCardinalDynArray AHE = Xi().Table<TXiRelationProfAHE>()->AHEsDeProfesseur(N);
   ASSERT_EQ(AHE.size(), 1u);
   EXPECT_EQ(Xi().Table<TXiRelationProfAHE>()->Lire(AHE[0]).DureeAHE.Valeur(), 0.5);
 }

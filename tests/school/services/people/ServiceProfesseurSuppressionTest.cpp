@@ -26,6 +26,9 @@
 #include "school/tables/timetable/TableDor_RelationProfMatiere.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/core/TableDor_Famille.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
+#include "school/tables/timetable/TableDor_RelationProfesseurProfesseurGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/services/people/I_ServiceEleveHistorique.h"
@@ -117,8 +120,9 @@ class SuppressionProfesseur : public ServicesEleves {
   TXiProfesseur& Professeurs() { return *FBase->Table<TXiProfesseur>(); }
 };
 
-// The deletion finds his incompatibilities on either side, one with himself once, and his
-// subjects as a substitute and his timetable changes; the other teacher's rows stay out.
+// The deletion finds his incompatibilities on either side, one with himself once, his subjects as
+// a substitute, his timetable changes, his family memberships and his imported teachers; the
+// other teacher's rows stay out.
 TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurSontTrouves) {
   const Cardinal N = Cree(u"Dupont"), Autre = Cree(u"Martin");
   const auto Incompatible = [&](Cardinal A, Cardinal B) {
@@ -149,9 +153,30 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   };
   const Cardinal M2 = Modification(N, gmrKrtActualise), M1 = Modification(N, gmrKrt);
   Modification(Autre, gmrKrt);
+  // His memberships of a family, a student's of the same number in the same family staying out.
+  TypeFamille Fam{};
+  Fam.Nom = u"Activités";
+  Fam.GenresFamille = {FAM_Professeur, FAM_Eleve};
+  const Cardinal F = FBase->Table<TXiFamille>()->Creer(Fam);
+  const auto Membre = [&](Cardinal AElement, TypeGenreFamille AGenre) {
+    TypeRelationFamille M{};
+    M.NumeroFamille = F;
+    M.NumeroElement = AElement;
+    M.GenreFamilleElement = AGenre;
+    return FBase->Table<TXiRelationFamille>()->CreerArticleSansControle(M);
+  };
+  const Cardinal F1 = Membre(N, FAM_Professeur);
+  Membre(Autre, FAM_Professeur);
+  Membre(N, FAM_Eleve);
+  // His imported teachers, none of them required.
+  TXiRelationProfesseurProfesseurGEP& ProfsGEP = *FBase->Table<TXiRelationProfesseurProfesseurGEP>();
+  const Cardinal G1 = ProfsGEP.Creer(TypeRelationProfesseurProfesseurGEP{0, N, 0, u"12345"});
+  ProfsGEP.Creer(TypeRelationProfesseurProfesseurGEP{0, Autre, 0, u"67890"});
   auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
   ASSERT_NE(S, nullptr);
   EXPECT_EQ(S->ListeReelle(LP::RelationsIncompatibles, N), (TCardinalDynArray{I1, I2, I3}));
+  EXPECT_EQ(S->ListeReelle(LP::RelationsFamille, N), TCardinalDynArray{F1});
+  EXPECT_EQ(S->ListeReelle(LP::RelationsProfesseurGEP, N), TCardinalDynArray{G1});
   EXPECT_EQ(S->ListeReelle(LP::ModificationsRessource, N), (TCardinalDynArray{M1, M2}));
   EXPECT_EQ(S->ListeReelle(LP::RelationsRemplacant, N), TCardinalDynArray{R1});
 }

@@ -2,7 +2,7 @@
 // appends one "MP" command holding only what changed, an equal value appends nothing, and
 // reopening replays the commands to the same values without appending; their defaults; a
 // replayed value outside its enumeration or set raises ERangeError and stores nothing.
-#include "AideParametresStockes.h"
+#include "AideCasParametres.h"
 #include "core/serial/ParametreString.h"
 #include "school/tables/core/ParametresDor_Previsionnel.h"
 #include "school/tables/core/ParametresDor_Ressources.h"
@@ -16,13 +16,6 @@ namespace test {
 namespace {
 
 class ParametresRessourcesPrevisionnelStockes : public StoreTest {};
-
-template <class TParam>
-struct TCasParametre {
-  Integer Operation;
-  std::function<void(TParam&)> Appel;
-  std::vector<String> Noms;  // sorted
-};
 
 // Applies each case twice (the second appends nothing) on a created base of block ABloc, then
 // rereads the file: the replayed commands are the cases', and the replay appends nothing.

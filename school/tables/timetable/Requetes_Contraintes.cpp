@@ -1,0 +1,21 @@
+#include "school/tables/timetable/Requetes_Contraintes.h"
+
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_ContraintesProfesseur.h"
+#include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_Salle.h"
+
+namespace qv {
+
+template <>
+TRequetesContraintes* TBaseXiDor::CreerRequetesReellesVlt<TRequetesContraintes>() {
+  return EnregistrerRequetes(std::make_unique<TRequetesContraintes>(
+      Table<TXiProfesseur>(), Table<TXiContraintesProfesseur>(), Table<TXiClasse>(), Table<TXiContraintesClasse>(),
+      Table<TXiPartieDeClasse>(), Table<TXiGroupe>(), Table<TXiSalle>()));
+}
+
+}  // namespace qv

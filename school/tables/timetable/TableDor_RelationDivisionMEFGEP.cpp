@@ -1,0 +1,11 @@
+#include "school/tables/timetable/TableDor_RelationDivisionMEFGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_MEFGEP.h"
+
+namespace qv {
+
+QV_FABRIQUE_TABLE_VLT(TXiRelationDivisionMEFGEP)
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+#include "school/tables/timetable/TableDor_ServiceGEP.h"
+
+#include "school/tables/core/FabriqueTablesVlt.h"
+#include "school/tables/core/TableDor_DisciplineGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_GroupeGEP.h"
+#include "school/tables/core/TableDor_ModaliteGEP.h"
+#include "school/tables/core/TableDor_ProfesseurGEP.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TXiServiceGEP, TXiServiceGEP_Base)
+
+// A walk of every service: a division and a group may share a number.
+TCardinalDynArray TXiServiceGEP::NumerosDeGroupe(Cardinal ANumero, bool AGroupe) const {
+  TCardinalDynArray LResultat;
+  TypeParcoursXi LParcours;
+  InitialiserParcours(LParcours);
+  TypeServiceGEP L;
+  while (SuivantEtLire(LParcours, L))
+    if (EstGroupe(L) == AGroupe && L.NumeroGroupe == ANumero) LResultat.push_back(LParcours.FNumero);
+  return LResultat;
+}
+
+TCardinalDynArray TXiServiceGEP::NumerosDeGroupeGEP(Cardinal ANumeroGroupe) const {
+  return NumerosDeGroupe(ANumeroGroupe, true);
+}
+
+TCardinalDynArray TXiServiceGEP::NumerosDeDivisionGEP(Cardinal ANumeroDivision) const {
+  return NumerosDeGroupe(ANumeroDivision, false);
+}
+
+Cardinal TXiServiceGEP::DisciplineDeMatiere(Cardinal ANumeroMatiere) const {
+  const Cardinal LService = NumeroDeChamp(FIndexMatiereGroupe, &TypeServiceGEP::NumeroMatiere, ANumeroMatiere);
+  return LService ? Lire(LService).NumeroDiscipline : 0;
+}
+
+QV_FABRIQUE_TABLE_VLT(TXiServiceGEP)
+
+}  // namespace qv
