@@ -17,6 +17,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
+#include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -29,6 +30,7 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
@@ -332,6 +334,20 @@ void TServicesConversionNetServices::ModifierFonctionPersonnel(TBaseXi* ABase, C
 Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) {
   TypePeriodeCalendrier Periode = APeriode;
   return TableDeLaBase<TXiPeriodeCalendrier>(ABase).Creer(Periode);
+}
+
+Cardinal TServicesConversionNetServices::CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) {
+  const TRef<IServiceModaliteAffectation> Service = ServiceDeLaBase<IServiceModaliteAffectation>(ABase);
+  if (!Service) return IServicesConversionNet::CreerModaliteAffectation(ABase, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationAssouplissementMatiereRessource(
+    TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) {
+  TypeRelationAssouplissementMatiereRessource Relation = ARelation;
+  return TableDeLaBase<TXiRelationAssouplissementMatiereRessource>(ABase).Creer(Relation);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

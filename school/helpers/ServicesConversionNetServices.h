@@ -87,6 +87,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;
   // Through the base's label-by-week service.
   void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
+  // Through the base's assignment-mode service.
+  Cardinal CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) override;
+  // No relaxations' service is in the base's list: the table's checked creation.
+  Cardinal CreerRelationAssouplissementMatiereRessource(
+      TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

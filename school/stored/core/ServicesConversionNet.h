@@ -25,6 +25,8 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
+#include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/tables/core/Type_TravailAFaire.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/TableDor_Site.enregistrement.h"
@@ -44,6 +46,8 @@ struct TypeRelationEleveResponsable;
 struct TypeLettreTypeCP;
 // A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
 struct TypePeriodeCalendrier;
+// A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
+struct TypeRelationAssouplissementMatiereRessource;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -178,6 +182,28 @@ struct IServicesConversionNet : virtual IInterface {
   // IServiceRelationCoursEtiquette.EtiqueterCoursPourConseilSiPasDeja (course, weeks). Without
   // the services layer, "Service non recensé".
   virtual void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine);
+
+  // The course labels, modalities, modes and homework models (their built-in articles'
+  // managers): IServiceLibelleCours.Creer (label), IServiceModalite.Creer (national modality,
+  // origin, code, label), IServiceModaliteAffectation.Creer and IServiceModaliteService.Creer
+  // (label), IServiceModeleTravailAFaire.Creer (teacher, label, kind); without the services, the
+  // tables' checked creations.
+  virtual Cardinal CreerLibelleCours(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigine,
+                                 const String& ACode, const String& ALibelle);
+  virtual Cardinal CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur, const String& ALibelle,
+                                            TypeGenreTravailAFaire AGenreTAF);
+  // The empty class part and the empty relaxation (their built-in articles' managers):
+  // IServicePartieDeClasse.Creer (name, class, partition, with the part's relations), without the
+  // services the table's checked creation (a part of the empty class has no relations to make);
+  // IServiceRelationAssouplissementMatiereRessource.CreerSurModele, "Service non recensé" without
+  // the services layer.
+  virtual Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                       Cardinal ANumeroPartition, bool AOptionsCreerRelations);
+  virtual Cardinal CreerRelationAssouplissementMatiereRessource(
+      TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation);
 };
 
 // The published services; nil when none is published.
