@@ -38,6 +38,7 @@ void TNetPartieDeClasse::ConvertirNetEnXi(const TypeNetPartieDeClasse& ANet, Typ
 void TNetPartieDeClasse::ConvertirXiEnNet(const TypePartieDeClasse& AXi, TypeNetPartieDeClasse& ANet,
                                           TRef<IErreur>& AErreur, Cardinal, Integer) {
   CopierChampsXiEnNet(*this, AXi, ANet, AErreur);
+  ANet.ValeurGeneration = AXi.ValeurGeneration;
   if (AXi.GenerationAutomatique != GAPMatiere) return;
   const TXiMatiere* Matieres = TableDeBase<TXiMatiere>();
   const TArticle<TypeMatiere>* Matiere =
