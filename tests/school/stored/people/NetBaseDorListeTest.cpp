@@ -85,7 +85,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".vlt", u".ACM", u".AUP", u".CIV", u".ENT", u".DEP", u".DSP", u".DME", u".FAM", u".FIL", u".IFM",
       u".IBA", u".IAL", u".ICA", u".IEN", u".ILR", u".IRE", u".IRA", u".JFE", u".LPA", u".MSE", u".NIV",
       u".MEF", u".PAY", u".MTM", u".MAT", u".PON", u".PRV", u".RGM", u".RDM", u".SEQ", u".SQG", u".COU",
-      u".SIT", u".RPN", u".SFM", u".STE", u".SYM", u".ZON", u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN",
+      u".SIT", u".RPN", u".SFM", u".STE", u".SYM", u".RAD", u".ZON", u".GRO", u".PRO", u".BAP", u".DOJ", u".FGN",
       u".IEV", u".IID", u".MTF", u".CLA", u".COR", u".ELE", u".HIS", u".IRQ", u".LTY", u".ENV", u".IFI", u".RCM",
       u".RCP", u".ANC", u".RFM", u".RME", u".RPM", u".AGE", u".CMT", u".ETA", u".FCT", u".IFA", u".IFP",
       u".IRC", u".IEC", u".IEG", u".IEP", u".IRG", u".LIE", u".RCE", u".RGE", u".REP", u".TLG", u".ETC"};
@@ -96,7 +96,7 @@ TEST_F(NetBaseDorListe, LesFichiersDUneBaseSelonSonProduitSaVersionEtLEditionPro
       u".SIT", u".RPN", u".SEQ", u".SQG", u".STE", u".MTM", u".AUP", u".LTY", u".MAT", u".LPA", u".IFP",
       u".PRO", u".MEF", u".FAM", u".SFM", u".FIL", u".FCT", u".CLA", u".GRO", u".RPM", u".RCM", u".ETA",
       u".LIE", u".REP", u".ELE", u".RFM", u".RME", u".RCE", u".RGE", u".JFE", u".COU", u".RCP", u".COR",
-      u".CMT", u".ETC", u".BAP", u".HIS", u".IFA", u".AGE", u".FGN", u".IBA", u".ICA", u".IID", u".IRQ",
+      u".CMT", u".ETC", u".BAP", u".HIS", u".IFA", u".AGE", u".RAD", u".FGN", u".IBA", u".ICA", u".IID", u".IRQ",
       u".IRC", u".IRG", u".IEC", u".IEG", u".IEP", u".MTF", u".DOJ", u".ANC", u".SYM", u".IFI", u".ENT", u".ENV"};
   struct TCas {
     TypeProduitQuorvale Produit;
