@@ -19,6 +19,7 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServicePrecisionDroit.h"
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
+#include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -31,6 +32,7 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
@@ -356,6 +358,17 @@ Cardinal TServicesConversionNetServices::CreerNatureSupport(TBaseXi* ABase, cons
 Cardinal TServicesConversionNetServices::CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServicePoleDisciplinaire>(
       ABase, ALibelle, [&] { return IServicesConversionNet::CreerPoleDisciplinaire(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceModaliteAffectation>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerModaliteAffectation(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationAssouplissementMatiereRessource(
+    TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) {
+  TypeRelationAssouplissementMatiereRessource Relation = ARelation;
+  return TableDeLaBase<TXiRelationAssouplissementMatiereRessource>(ABase).Creer(Relation);
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

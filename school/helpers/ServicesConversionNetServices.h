@@ -100,6 +100,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // built: the interface's creations on the tables.
   Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) override;
+  // Through the base's assignment-mode service.
+  Cardinal CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) override;
+  // No relaxations' service is in the base's list: the table's checked creation.
+  Cardinal CreerRelationAssouplissementMatiereRessource(
+      TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -54,7 +54,14 @@
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_AutorisationPersonnel.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_LibelleCours.h"
+#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/core/TableDor_ModaliteService.h"
+#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Personnel.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
@@ -449,6 +456,56 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPrem
   const TypeProfesseur Defaut = Professeurs->Lire(Professeurs->NumeroProfesseurVide());
   EXPECT_NE(Defaut.NumeroAuthentifiant, 0u);
   EXPECT_NE(Defaut.NumeroContraintes, 0u);
+
+  EcrireEtRouvrir(Servie, Nom);
+  EXPECT_EQ(Etat(), Premier);
+  Servie->Decharger();
+  RetirerServicesConversionNet();
+}
+
+// With the services layer's conversion extension, the served base's first load makes the built-in
+// course labels, modalities, modes and homework models, the empty class part and the empty
+// relaxation (both in the empty class); once written, opening it again makes nothing more.
+TEST_F(InstanciateurBaseServeur, LesLibellesModalitesEtPartiesVidesSontCreesAuPremierChargement) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  PublierServicesConversionNet();
+  TRef<IErreur> Erreur;
+  const String Nom = FDossier.Fichier("Libelles.vlt");
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  const auto Etat = [&] {
+    TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+    const auto* Modalites = Xi->Table<TXiModalite>();
+    const auto* Parties = Xi->Table<TXiPartieDeClasse>();
+    const auto* Assouplissements = Xi->Table<TXiRelationAssouplissementMatiereRessource>();
+    return std::vector<Cardinal>{Xi->Table<TXiLibelleCours>()->NombreArticles(),
+                                 Modalites->NombreArticles(),
+                                 Modalites->IdentDeNumero(Modalites->NumeroModaliteVide()),
+                                 Modalites->IdentDeNumero(Modalites->NumeroModaliteCG()),
+                                 Xi->Table<TXiModaliteAffectation>()->NombreArticles(),
+                                 Xi->Table<TXiModaliteService>()->NombreArticles(),
+                                 Xi->Table<TXiModeleTravailAFaire>()->NombreArticles(),
+                                 Parties->NombreArticles(),
+                                 Parties->IdentDeNumero(Parties->NumeroPartieVide()),
+                                 Assouplissements->NombreArticles(),
+                                 Assouplissements->IdentDeNumero(Assouplissements->NumeroAssouplissementVide())};
+  };
+  const std::vector<Cardinal> Premier = Etat();
+  EXPECT_EQ(Premier[0], 3u);
+  EXPECT_EQ(Premier[1], 2u);
+  EXPECT_NE(Premier[2], 0u);
+  EXPECT_NE(Premier[3], 0u);
+  EXPECT_EQ(Premier[4], 2u);
+  EXPECT_EQ(Premier[5], 3u);
+  EXPECT_EQ(Premier[6], 5u);
+  EXPECT_EQ(Premier[7], 1u);
+  EXPECT_NE(Premier[8], 0u);
+  EXPECT_EQ(Premier[9], 1u);
+  EXPECT_NE(Premier[10], 0u);
+  TBaseXiVlt* Xi = Servie->GetBaseXiVlt();
+  const auto* Parties = Xi->Table<TXiPartieDeClasse>();
+  EXPECT_EQ(Parties->Lire(Parties->NumeroPartieVide()).NumeroClasse, Xi->Table<TXiClasse>()->NumeroClasseVide());
 
   EcrireEtRouvrir(Servie, Nom);
   EXPECT_EQ(Etat(), Premier);

@@ -16,10 +16,16 @@
 #include "school/tables/core/TableDor_Grade.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_LibelleCours.h"
 #include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Modalite.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.h"
+#include "school/tables/core/TableDor_ModaliteService.h"
+#include "school/tables/core/TableDor_ModeleTravailAFaire.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
 #include "school/tables/core/TableDor_RegimeEleve.h"
@@ -359,6 +365,45 @@ Cardinal IServicesConversionNet::CreerNatureSupport(TBaseXi* ABase, const String
 
 Cardinal IServicesConversionNet::CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) {
   return CreerDansTable<TXiPoleDisciplinaire>(ABase, [&](TypePoleDisciplinaire& P) { P.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerLibelleCours(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiLibelleCours>(ABase, [&](TypeLibelleCours& L) { L.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP,
+                                               TypeOrigineCreationModalite AOrigine, const String& ACode,
+                                               const String& ALibelle) {
+  return CreerDansTable<TXiModalite>(ABase, [&](TypeModalite& M) {
+    M.NumeroModaliteGEP = ANumeroModaliteGEP;
+    M.OrigineCreation = AOrigine;
+    M.Code = ACode;
+    M.Libelle = ALibelle;
+  });
+}
+Cardinal IServicesConversionNet::CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiModaliteAffectation>(ABase, [&](TypeModaliteAffectation& M) { M.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiModaliteService>(ABase, [&](TypeModaliteService& M) { M.Libelle = ALibelle; });
+}
+Cardinal IServicesConversionNet::CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur,
+                                                          const String& ALibelle, TypeGenreTravailAFaire AGenreTAF) {
+  return CreerDansTable<TXiModeleTravailAFaire>(ABase, [&](TypeModeleTravailAFaire& M) {
+    M.NumeroProfesseur = ANumeroProfesseur;
+    M.Libelle = ALibelle;
+    M.GenreTAF = AGenreTAF;
+  });
+}
+Cardinal IServicesConversionNet::CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                                     Cardinal ANumeroPartition, bool) {
+  return CreerDansTable<TXiPartieDeClasse>(ABase, [&](TypePartieDeClasse& P) {
+    P.Nom = ANom;
+    P.NumeroClasse = ANumeroClasse;
+    P.NumeroPartition = ANumeroPartition;
+  });
+}
+Cardinal IServicesConversionNet::CreerRelationAssouplissementMatiereRessource(
+    TBaseXi*, const TypeRelationAssouplissementMatiereRessource&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAssouplissementMatiereRessource")}));
 }
 
 }  // namespace qv

@@ -27,6 +27,8 @@
 #include "school/tables/core/TableDor_FonctionPersonnel.enregistrement.h"
 #include "school/tables/core/TableDor_FonctionProf.enregistrement.h"
 #include "school/tables/core/TableDor_InfoMedicale.enregistrement.h"
+#include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/tables/core/Type_TravailAFaire.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Professeur.enregistrement.h"
 #include "school/tables/core/TableDor_Site.enregistrement.h"
@@ -46,6 +48,8 @@ struct TypeRelationEleveResponsable;
 struct TypeLettreTypeCP;
 // A calendar period (school/tables/timetable/TableDor_PeriodeCalendrier.h).
 struct TypePeriodeCalendrier;
+// A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
+struct TypeRelationAssouplissementMatiereRessource;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -213,6 +217,28 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle);
   virtual Cardinal CreerSequenceAbsence(TBaseXi* ABase, const String& ACode, const String& AChaineHeureDebut,
                                         const String& AChaineHeureFin, Byte AGenre);
+
+  // The course labels, modalities, modes and homework models (their built-in articles'
+  // managers): IServiceLibelleCours.Creer (label), IServiceModalite.Creer (national modality,
+  // origin, code, label), IServiceModaliteAffectation.Creer and IServiceModaliteService.Creer
+  // (label), IServiceModeleTravailAFaire.Creer (teacher, label, kind); without the services, the
+  // tables' checked creations.
+  virtual Cardinal CreerLibelleCours(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigine,
+                                 const String& ACode, const String& ALibelle);
+  virtual Cardinal CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerModeleTravailAFaire(TBaseXi* ABase, Cardinal ANumeroProfesseur, const String& ALibelle,
+                                            TypeGenreTravailAFaire AGenreTAF);
+  // The empty class part and the empty relaxation (their built-in articles' managers):
+  // IServicePartieDeClasse.Creer (name, class, partition, with the part's relations), without the
+  // services the table's checked creation (a part of the empty class has no relations to make);
+  // IServiceRelationAssouplissementMatiereRessource.CreerSurModele, "Service non recensé" without
+  // the services layer.
+  virtual Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                       Cardinal ANumeroPartition, bool AOptionsCreerRelations);
+  virtual Cardinal CreerRelationAssouplissementMatiereRessource(
+      TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation);
 };
 
 // The published services; nil when none is published.

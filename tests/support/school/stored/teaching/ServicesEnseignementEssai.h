@@ -1,7 +1,7 @@
 // Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
 // published for the life of a test: they act on the real tables of the base (towns, addresses,
 // login records, inspectors, a teacher with its own three login records and its constraints
-// record, a room, a site, a staff member, a period) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
+// record, a room, a site, a staff member, a period, a relaxation) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
 // civilities, classes, external files) are refused.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
@@ -144,6 +145,12 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   // The calendar period on its table.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override {
     return ABase->ChercherTable<TXiPeriodeCalendrier>()->Creer(APeriode);
+  }
+  // The relaxation on its table.
+  Cardinal CreerRelationAssouplissementMatiereRessource(
+      TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) override {
+    TypeRelationAssouplissementMatiereRessource R = ARelation;
+    return ABase->ChercherTable<TXiRelationAssouplissementMatiereRessource>()->Creer(R);
   }
 
 

@@ -1,0 +1,27 @@
+// The modalities' stored layouts (stored name "MODALITE", table TXiModalite, always in the single
+// base file), their instantiator and the manager of the empty and general-course modalities,
+// written by the build from school/tables/core/TableDor_Modalite.schema. The table appears at
+// 20.0.0.0 in PQV_DORVAN and PQV_VELTRAC bases, in every version otherwise.
+//
+//   PQV_KRT V < 20    TNetModaliteKRTAvant20_0_0  46 bytes  read only
+//   otherwise         TNetModalite                17 bytes
+//
+// TypeNetModalite (packed): 0 Ident  4 OrigineCreation  5 IdentModaliteGEP (0 allowed)  9 Code
+//   13 Libelle.
+// TypeNetModaliteKRTAvant20_0_0: 0 Ident  4 IdentModaliteGEP  8 Code (2 characters, 6 bytes)
+//   14 Libelle (15 characters, 32 bytes); the origin is told from the code
+//   (OrigineDeCodeModaliteKRT).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_Modalite.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_Modalite.schema.h"
+
+namespace qv {
+
+// The built-in origin of an older modality's code in the country edition APays: the empty code
+// the empty modality, "CG" ("ss" in edition 1, "AF" in edition 5) ignoring case the general
+// course; the user's for any other code.
+TypeOrigineCreationModalite OrigineDeCodeModaliteKRT(StringView ACode, Byte APays);
+
+}  // namespace qv

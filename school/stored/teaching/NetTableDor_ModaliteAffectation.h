@@ -1,0 +1,25 @@
+// The teachers' assignment modes' stored layouts (stored name "MODALITEAFFECTATION", table TXiModaliteAffectation, always in the
+// single base file), their instantiator and the manager of the two built-in modes, written by the build
+// from school/tables/core/TableDor_ModaliteAffectation.schema. The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+//
+//   PQV_KRT V < 16    TNetModaliteAffectationKRTAvant1600  56 bytes  read only, the origin told from the label
+//   any other V < 20  TNetModaliteAffectationDorAvant2000  57 bytes  read only
+//   otherwise         TNetModaliteAffectation                9 bytes
+//
+// TypeNetModaliteAffectation (packed): 0 Ident  4 OrigineCreation  5 Libelle.
+// The older layouts: 0 Ident  [4 OrigineCreation]  then Libelle (25 characters, 52 bytes).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_ModaliteAffectation.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_ModaliteAffectation.schema.h"
+
+namespace qv {
+
+// The built-in origin of an older mode's label in the country edition APays: "POSTE DEF" ("POST.
+// DEF." in edition 1) the permanent post, "REMPLACEME" the replacement, ignoring case; the user's
+// for any other label.
+TypeOrigineCreationModaliteAffectation OrigineDeLibelleModaliteAffectationKRT(StringView ALibelle, Byte APays);
+
+}  // namespace qv

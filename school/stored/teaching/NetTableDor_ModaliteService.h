@@ -1,0 +1,25 @@
+// The teachers' service modes' stored layouts (stored name "MODALITESERVICE", table TXiModaliteService, always in the
+// single base file), their instantiator and the manager of the three built-in modes, written by the build
+// from school/tables/core/TableDor_ModaliteService.schema. The table appears at 20.0.0.0 in
+// PQV_DORVAN bases, 12.0.0.0 in PQV_VELTRAC bases, in every version otherwise.
+//
+//   PQV_KRT V < 16    TNetModaliteServiceKRTAvant1600  56 bytes  read only, the origin told from the label
+//   any other V < 20  TNetModaliteServiceDorAvant2000  57 bytes  read only
+//   otherwise         TNetModaliteService                9 bytes
+//
+// TypeNetModaliteService (packed): 0 Ident  4 OrigineCreation  5 Libelle.
+// The older layouts: 0 Ident  [4 OrigineCreation]  then Libelle (25 characters, 52 bytes).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_ModaliteService.schema.h"
+
+namespace qv {
+
+// The built-in origin of an older mode's label in the country edition APays: "MI-TMPS" half time,
+// "TMPS PART" shared time, "TMPS PLEIN" ("TEMPO PIENO" in edition 1) full time, ignoring case;
+// the user's for any other label.
+TypeOrigineCreationModaliteService OrigineDeLibelleModaliteServiceKRT(StringView ALibelle, Byte APays);
+
+}  // namespace qv

@@ -1,0 +1,9 @@
+#include "school/stored/teaching/NetTableDor_Partition.h"
+
+#include "school/tables/core/TableDor_Partition.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(PARTITION, &TInstanciateurPartition::Instancier)
+
+}  // namespace qv

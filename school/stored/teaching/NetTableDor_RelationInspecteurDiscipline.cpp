@@ -1,0 +1,38 @@
+#include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.h"
+
+#include "school/tables/core/TableDor_Discipline.h"
+#include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_RelationInspecteurDiscipline.h"
+
+namespace qv {
+
+namespace {
+
+// This product's older links: the agent's ident translated into the inspector's (0 when the
+// translator or the agent is unknown, then the reference's error), the discipline as stored.
+template <class TNet>
+void ConvertirRelationInspecteurDisciplineVlt(const TNetXiDor& ATable, const TNet& ANet,
+                                              TypeRelationInspecteurDiscipline& AXi, TRef<IErreur>& AErreur,
+                                              Integer AFlag) {
+  if (AFlag == 2) return;
+  Cardinal IdentAncien = 0;
+  if constexpr (requires { ANet.IdentAgent; })
+    IdentAncien = ANet.IdentAgent;
+  else
+    IdentAncien = ANet.IdentInspecteur;
+  const TDictionnaireConvertisseurs* C = ATable.GetConvertisseurs();
+  const Cardinal Ident = C ? C->Translater(cTranslateurAgentVltEnInspecteur, IdentAncien) : 0;
+  AXi.Ident = ANet.Ident;
+  AXi.NumeroInspecteur =
+      ATable.IdentVersNumero<TXiInspecteurPedagogique>(Ident, true, AErreur, u"IdentInspecteur", ANet.Ident);
+  AXi.NumeroDiscipline =
+      ATable.IdentVersNumero<TXiDiscipline>(ANet.IdentDiscipline, true, AErreur, u"IdentDiscipline", ANet.Ident);
+}
+
+}  // namespace
+
+QV_CONVERSIONS_RelationInspecteurDiscipline
+
+QV_INSTANCIATEUR_NET_DOR(RELATIONINSPECTEURDISCIPLINE, &TInstanciateurRelationInspecteurDiscipline::Instancier)
+
+}  // namespace qv
