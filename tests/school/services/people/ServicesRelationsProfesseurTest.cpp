@@ -135,7 +135,7 @@ TEST_F(RelationsProfesseur, LesTablesRefusentCeQuElLesDoivent) {
       {"matiere", Matiere_, M, true, Vide, &LiensMatiere()},
       {"niveau", Niveau_, Niv, true, 0, &LiensNiveau()},
       {"pole", Pole_, Pole, true, 0, FBase->Table<TXiRelationProfPoleDisciplinaire>()},
-      {"AHE", AHE_, Entree, false, 0, FBase->Table<TXiRelationProfAHE>()},
+      {"AHE", AHE_, Entree, true, 0, FBase->Table<TXiRelationProfAHE>()},
       {"meta-matiere", Meta_, Meta, false, 0, FBase->Table<TXiRelationProfMetaMatiere>()},
   };
   for (const TCas& C : Cas) {

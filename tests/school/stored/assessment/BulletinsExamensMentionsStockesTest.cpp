@@ -324,9 +324,10 @@ TEST_F(BulletinsExamensMentionsStockes, LesMentionsAnciennesEtExemples) {
       Base.Xi().InitialiserArticlesInitiaux(&TXiMention::Classe(), C.LectureSeule);
       EXPECT_EQ(Mentions.NombreArticles(), C.Nombre);
     }
-    if (C.Nombre == 4)
+    if (C.Nombre == 4) {
       EXPECT_EQ(Mentions.Lire(Mentions.NumeroDOrigine(OCMent_Expl_AvertissementDeConduite)).Libelle,
                 u"Avertissement de conduite");
+    }
   }
 }
 

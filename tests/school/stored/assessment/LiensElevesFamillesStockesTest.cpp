@@ -17,6 +17,7 @@
 #include "school/stored/assessment/NetTableDor_SousFamille.h"
 #include "school/stored/assessment/NetTableDor_StatutEleve.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"

@@ -106,7 +106,9 @@ TEST_F(MatieresLiensStockes, LeLayoutSuitLeProduitLaVersionEtLEdition) {
     SCOPED_TRACE(testing::Message() << StringVersUtf8(C.Table) << " " << static_cast<int>(C.Produit) << " "
                                     << StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) << " " << C.Dastrel);
     EXPECT_EQ(Table ? Table->ClasseObjet().NomClasse() : String(), String(C.Layout));
-    if (Table) EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille);
+    if (Table) {
+      EXPECT_EQ(Table->TailleEnregistrementNet(), C.Taille);
+    }
   }
   // This product's bases below 11 keep each table in a file of its own; not a teacher edition's.
   for (const bool Dastrel : {false, true}) {

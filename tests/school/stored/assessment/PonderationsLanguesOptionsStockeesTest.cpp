@@ -13,7 +13,7 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Ponderation.h"
-#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 namespace qv {
 namespace test {
@@ -156,7 +156,7 @@ TEST_F(PonderationsLanguesOptionsStockees, UnAncienLienPasseParLeTraducteurDesEt
 TEST_F(PonderationsLanguesOptionsStockees, LesPonderationsPredefiniesSontTrouveesOuCreees) {
   for (const bool LectureSeule : {false, true}) {
     SCOPED_TRACE(LectureSeule);
-    TServicesConversionPublies Services;
+    TPublicationServicesConversion<TServicesConversionRefuses> Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
     auto& Ponderations = *Base.Xi().Table<TXiPonderation>();
@@ -179,7 +179,7 @@ TEST_F(PonderationsLanguesOptionsStockees, LesPonderationsPredefiniesSontTrouvee
     EXPECT_FALSE(Ponderations.EstSupprimable(Protegee));
   }
 
-  TServicesConversionPublies Services;
+  TPublicationServicesConversion<TServicesConversionRefuses> Services;
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
   auto& Ponderations = *Base.Xi().Table<TXiPonderation>();

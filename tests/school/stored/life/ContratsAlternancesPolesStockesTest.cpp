@@ -20,7 +20,7 @@
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
-#include "tests/support/school/stored/people/ServicesConversionEssai.h"
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
 
 namespace qv {
 namespace test {
@@ -241,7 +241,7 @@ TEST_F(ContratsAlternancesPolesStockes, LesArticlesPredefinisSontTrouvesOuCrees)
                               &TXiPoleDisciplinaire::Classe()};
   for (const Cardinal Semaines : {35u, 36u}) {
     SCOPED_TRACE(Semaines);
-    TServicesConversionPublies Services;
+    TPublicationServicesConversion<TServicesConversionRefuses> Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
     Base.Xi().Parametres<TParametresAnnee>()->SetNombreSemaines(Semaines);
@@ -290,7 +290,7 @@ TEST_F(ContratsAlternancesPolesStockes, LesArticlesPredefinisSontTrouvesOuCrees)
   // Read only: nothing made; a base of its own poles, an empty-code contract and a nature "CH ".
   for (bool LectureSeule : {true, false}) {
     SCOPED_TRACE(LectureSeule);
-    TServicesConversionPublies Services;
+    TPublicationServicesConversion<TServicesConversionRefuses> Services;
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {21, 0, 0, 15});
     auto& Contrats = *Base.Xi().Table<TXiContrat>();

@@ -226,7 +226,9 @@ TEST_F(CalendrierEtContraintesStockes, LesDisponibilitesSeStockentAvecLArticleDe
     Net.ConvertirNetEnXi(N, Y, E, 0);
     EXPECT_EQ(Y.NumeroArticle, 0u) << int(Genre);
     ASSERT_TRUE(E) << int(Genre);
-    if (Genre > GA_Cours) EXPECT_NE(MessagesErreur(E.get()).find(u"ArticleDispo référencé inexistant"), String::npos);
+    if (Genre > GA_Cours) {
+      EXPECT_NE(MessagesErreur(E.get()).find(u"ArticleDispo référencé inexistant"), String::npos);
+    }
   }
 }
 

@@ -214,7 +214,9 @@ TEST_F(MetaMatieresNiveauxStockes, LesMetaMatieresPredefiniesSontTrouveesAdoptee
     }
     for (int Passage = 0; Passage < 2; ++Passage)
       Base.Xi().InitialiserArticlesInitiaux(&TXiMetaMatiere::Classe(), C.LectureSeule);
-    if (C.AvecEPS) EXPECT_EQ(Metas.ChercherParOrigineCreation(OCMM_Pre_EPS), EPS);
+    if (C.AvecEPS) {
+      EXPECT_EQ(Metas.ChercherParOrigineCreation(OCMM_Pre_EPS), EPS);
+    }
     if (C.LectureSeule) {
       EXPECT_EQ(FServices->FCreations, 0);
       EXPECT_EQ(Metas.NombreArticles(), C.AvecEPS ? 1u : 0u);

@@ -85,6 +85,16 @@
 #include "school/tables/timetable/Requetes_EtiquetteCours.h"
 #include "school/tables/timetable/Requetes_ModificationRessource.h"
 #include "school/tables/timetable/RequetesVisu_EtiquetteCours.h"
+#include "school/tables/timetable/RequetesVisu_GroupeGEP.h"
+#include "school/tables/timetable/RequetesVisu_Jour.h"
+#include "school/tables/timetable/RequetesVisu_Places.h"
+#include "school/tables/timetable/RequetesVisu_Ressource.h"
+#include "school/tables/timetable/Requetes_Contraintes.h"
+#include "school/tables/timetable/Requetes_Contrat.h"
+#include "school/tables/timetable/Requetes_Disponibilite.h"
+#include "school/tables/timetable/Requetes_EmploiDuTempsVT.h"
+#include "school/tables/timetable/Requetes_ServiceGEP.h"
+#include "school/tables/timetable/Requetes_StructuresGEP.h"
 
 #include "core/base/Unicode.h"
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/Exception.h"
+#include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
 
 namespace qv {
@@ -34,6 +35,22 @@ class TServicesConversionRefuses : public TObjetInterfacable, public virtual ISe
   Cardinal CreerCivilite(TBaseXi*, const TypeCivilite&) override { throw Exception(u"non attendu"); }
   Cardinal CreerClasse(TBaseXi*, const String&, bool) override { throw Exception(u"non attendu"); }
   Cardinal CreerClasseHistorique(TBaseXi*, const String&, Cardinal) override { throw Exception(u"non attendu"); }
+};
+
+// A conversion services' stand-in published for the life of the object, withdrawn after.
+template <class TServices>
+class TPublicationServicesConversion {
+ public:
+  TPublicationServicesConversion() {
+    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
+  }
+  ~TPublicationServicesConversion() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
+  TPublicationServicesConversion(const TPublicationServicesConversion&) = delete;
+  TPublicationServicesConversion& operator=(const TPublicationServicesConversion&) = delete;
+  TServices* operator->() const { return FServices.get(); }
+
+ private:
+  TRef<TServices> FServices{Construire<TServices>()};
 };
 
 }  // namespace test

@@ -5,6 +5,8 @@
 // recorded and numbered in order.
 #pragma once
 
+#include "tests/support/school/stored/core/ServicesConversionRefuses.h"
+
 #include <utility>
 #include <vector>
 
@@ -144,19 +146,7 @@ class TServicesConversionEssai : public TObjetInterfacable, public virtual IServ
   std::vector<Cardinal> FFichiersExternesModifies;
 };
 
-class TServicesConversionPublies {
- public:
-  TServicesConversionPublies() {
-    TSingletonDictionnaireExtensions::AjouterExtension(IServicesConversionNet::IID, TRef<IInterface>(FServices));
-  }
-  ~TServicesConversionPublies() { TSingletonDictionnaireExtensions::SupprimerExtension(IServicesConversionNet::IID); }
-  TServicesConversionPublies(const TServicesConversionPublies&) = delete;
-  TServicesConversionPublies& operator=(const TServicesConversionPublies&) = delete;
-  TServicesConversionEssai* operator->() const { return FServices.get(); }
-
- private:
-  TRef<TServicesConversionEssai> FServices{Construire<TServicesConversionEssai>()};
-};
+using TServicesConversionPublies = TPublicationServicesConversion<TServicesConversionEssai>;
 
 }  // namespace test
 }  // namespace qv
