@@ -78,7 +78,7 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // Through the base's staff service, which must be in its list.
   Cardinal CreerPersonnel(TBaseXi* ABase, const String& ANom, const String& APrenom) override;
   void ModifierFonctionPersonnel(TBaseXi* ABase, Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
-  // The report cards', mentions' and absence sequences' services are not built: the tables'
+  // The base's list has no report cards', mentions' or absence sequences' services: the tables'
   // checked creation.
   Cardinal CreerBulletin(TBaseXi* ABase, const String& ANom) override;
   Cardinal CreerMention(TBaseXi* ABase, const String& ALibelle) override;

@@ -357,7 +357,7 @@ inline void VerifierLieuxEtLiensDEleve(TBaseXiVlt& AXi) {
 
 // The reference lists of teaching organisation: a weighting, a contract given to a group, a first
 // language offered by the base's establishment, an option, a week alternation and a national
-// one (on the tables: their services are not built), a pole and a nature of post given to a
+// one (on the tables: the base's list has no services of theirs), a pole and a nature of post given to a
 // teacher, who belongs to the pole (through the served base's services).
 inline void AjouterListesEnseignement(TVltNetBaseServeur& AServie) {
   TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();

@@ -1,7 +1,7 @@
 // The remote service of the course-resource links (which teachers, classes, groups, class parts
 // and rooms a course has): IServiceRelationCoursRessource, its operations in wire order (a client
-// sends 3 + the position). Until the timetable services exist, a recording stand-in answers the
-// server's own code (I_ServicesSuiviProvisoires.h).
+// sends 3 + the position). The base's list holds a recording stand-in that answers the server's
+// own code (I_ServicesSuiviProvisoires.h).
 #pragma once
 
 #include "core/base/Types.h"

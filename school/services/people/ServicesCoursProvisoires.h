@@ -1,5 +1,5 @@
 // The stand-ins of this product's course service and of the course API that the server's own code
-// calls, until the course services exist, registered for the server's own code only. The course
+// calls, registered for the server's own code only (the base's list has no course services). The course
 // service's stand-in changes the courses' table through its checked operations (weeks, place and
 // duration, call weeks) and records the shift to another year; the course API's records its
 // deletions and refuses none (a test's subclass refuses or raises).

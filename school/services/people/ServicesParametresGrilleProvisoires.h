@@ -1,5 +1,5 @@
-// The stand-ins of the week grid's and hour labels' services that the server's own code calls,
-// until the parameter services exist: each operation records its call and sets its value through
+// The stand-ins of the week grid's and hour labels' services that the server's own code calls
+// (the base's list has no parameter services): each operation records its call and sets its value through
 // the parameter object's setter (one command per change, its range checks raising), registered
 // for the server's own code only.
 #pragma once

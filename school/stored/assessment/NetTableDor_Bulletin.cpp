@@ -192,8 +192,8 @@ void TGestionnaireArticlesInitiauxBulletin::InitialiserArticlesSysteme(bool ALec
 }
 
 TNetXi* TInstanciateurBulletin::Instancier(TNetBaseDor* ANetBase) {
-  // This product's layouts below 20 are not read yet: those bases get what a table without
-  // layouts gets.
+  // This product's bases below 20 have no report-card layout here: they get what a table
+  // without layouts gets.
   TNetXi* Table = ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20}))
                       ? ANetBase->InstancierTableGeneree(u"BULLETIN")
                       : Declarer(ANetBase);

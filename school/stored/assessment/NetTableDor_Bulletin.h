@@ -3,7 +3,7 @@
 // card. The layouts and the table's appearance by product are written by the build from
 // school/tables/assessment/TableDor_Bulletin.schema:
 //
-//   PQV_VELTRAC V < 20   none yet: the table keeps its articles in memory
+//   PQV_VELTRAC V < 20   none: the table keeps its articles in memory
 //   V < 21               TNetBulletinAvant21_0_0   217 bytes   read only
 //   otherwise            TNetBulletin              234 bytes
 //
@@ -46,7 +46,7 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
 class TInstanciateurBulletin : public TInstanciateurBulletin_Base {
  public:
   // Registers "BULLETIN" in the layout of the base's version (nothing for this product's bases
-  // below 20, whose layouts are not read yet) and the standard report card's manager.
+  // below 20, which have no report-card layout here) and the standard report card's manager.
   static TNetXi* Instancier(TNetBaseDor* ANetBase);
 };
 

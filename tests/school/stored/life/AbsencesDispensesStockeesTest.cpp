@@ -199,8 +199,8 @@ TEST_F(AbsencesDispensesStockees, LesEnregistrementsAnciensSontConvertis) {
 }
 
 // The national-format line's references: a stored student of 0 is an error of the record, the
-// line kept; a line without student is written with 0 and no error; a reason (its tables hold
-// nothing yet) reads 0 with its error; a genre out of its type is an error, read as an absence.
+// line kept; a line without student is written with 0 and no error; a reason (its tables are
+// placeholder tables) reads 0 with its error; a genre out of its type is an error, read as an absence.
 TEST_F(AbsencesDispensesStockees, LesReferencesDUneLigneAuFormatNational) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {21});
