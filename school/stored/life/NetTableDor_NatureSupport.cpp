@@ -25,7 +25,9 @@ void TGestionnaireArticlesInitiauxNatureSupport::InitialiserArticlesPredefinis(b
   if (!Table) return;
   const std::pair<TypeOrigineCreationNatureSupport, const char16_t*> Lignes[] = {
       {OCNS_Pre_CH, u"CH"}, {OCNS_Pre_PEPS, u"PEPS"}, {OCNS_Pre_BMP, u"BMP"}, {OCNS_Pre_SNB, u"SNB"}};
-  for (const auto& [Origine, Libelle] : Lignes) {
+  for (const auto& Ligne : Lignes) {
+    const TypeOrigineCreationNatureSupport Origine = Ligne.first;
+    const char16_t* const Libelle = Ligne.second;
     const Cardinal Numero = TrouverOuCreer(
         *Table, Origine, [&] { return Table->NumeroDOrigine(Origine); },
         [&] { return Table->NumeroDeChamp(Table->FIndexLibelle, &TypeNatureSupport::Libelle, String(Libelle)); },

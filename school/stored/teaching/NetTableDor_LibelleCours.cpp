@@ -48,7 +48,9 @@ void TGestionnaireArticlesInitiauxLibelleCours::InitialiserArticlesPredefinis(bo
   const std::pair<TypeOrigineCreationLibelleCours, String> Lignes[] = {{OCLC_Pre_General, Texte(SLibelleCoursGeneral)},
                                                                        {OCLC_Pre_TD, Texte(SLibelleCoursTD)},
                                                                        {OCLC_Pre_TP, Texte(SLibelleCoursTP)}};
-  for (const auto& [Origine, Libelle] : Lignes) {
+  for (const auto& Ligne : Lignes) {
+    const auto Origine = Ligne.first;
+    const String& Libelle = Ligne.second;
     TypeLibelleCours Cle{};
     Cle.Libelle = Libelle;
     TrouverOuCreer(

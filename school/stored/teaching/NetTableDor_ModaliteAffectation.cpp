@@ -34,7 +34,9 @@ void TGestionnaireArticlesInitiauxModaliteAffectation::InitialiserArticlesPredef
   const std::pair<TypeOrigineCreationModaliteAffectation, String> Lignes[] = {
       {OCMA_Pre_PosteDefinitif, Texte(SModaliteAffectationPosteDefinitif)},
       {OCMA_Pre_Remplacement, Texte(SModaliteAffectationRemplacement)}};
-  for (const auto& [Origine, Libelle] : Lignes) {
+  for (const auto& Ligne : Lignes) {
+    const auto Origine = Ligne.first;
+    const String& Libelle = Ligne.second;
     TypeModaliteAffectation Cle{};
     Cle.Libelle = Libelle;
     const Cardinal Numero = TrouverOuCreer(

@@ -37,7 +37,9 @@ void TGestionnaireArticlesInitiauxModaliteService::InitialiserArticlesPredefinis
       {OCMS_Pre_MiTemps, Texte(SModaliteServiceMiTemps)},
       {OCMS_Pre_TempsPlein, Texte(SModaliteServiceTempsPlein)},
       {OCMS_Pre_TempsPartage, Texte(SModaliteServiceTempsPartage)}};
-  for (const auto& [Origine, Libelle] : Lignes) {
+  for (const auto& Ligne : Lignes) {
+    const auto Origine = Ligne.first;
+    const String& Libelle = Ligne.second;
     TypeModaliteService Cle{};
     Cle.Libelle = Libelle;
     const Cardinal Numero = TrouverOuCreer(

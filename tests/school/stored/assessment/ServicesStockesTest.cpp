@@ -51,7 +51,7 @@ void CreerReferences(TBaseDorEssai& B) {
   const Cardinal Espagnol = CreerArticle<TXiMatiere>(B, 9, [](TypeMatiere& X) { X.Code = X.Libelle = u"Espagnol"; });
   for (const auto& [Ident, Mere, Libelle] : {std::tuple{20u, Anglais, u"Anglais"}, std::tuple{21u, Espagnol, u"anglais"},
                                             std::tuple{22u, Espagnol, u"Oral"}})
-    CreerArticle<TXiSousMatiere>(B, Ident, [&](TypeSousMatiere& X) {
+    CreerArticle<TXiSousMatiere>(B, Ident, [&, Mere = Mere, Libelle = Libelle](TypeSousMatiere& X) {
       X.NumeroMatiereMere = Mere;
       X.Libelle = Libelle;
     });
