@@ -164,7 +164,7 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
     for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
       Professeurs->ModifierInspecteur(P, 0);
-    // No web-usage statistics name him: that table of the base holds no rows. His web events go
+    // The base keeps no web-usage statistics, so none name him. His web events go
     // to the administration.
     const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
     for (const Cardinal E : EvenementsInternetDIndividu(BaseXi(), tGI_Inspecteur, N))

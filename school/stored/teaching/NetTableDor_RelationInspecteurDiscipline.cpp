@@ -8,7 +8,7 @@ namespace qv {
 
 namespace {
 
-// This product's older links: the agent's ident translated into the inspector's (0 when the
+// The older PQV_VELTRAC links: the agent's ident translated into the inspector's (0 when the
 // translator or the agent is unknown, then the reference's error), the discipline as stored.
 template <class TNet>
 void ConvertirRelationInspecteurDisciplineVlt(const TNetXiDor& ATable, const TNet& ANet,

@@ -1,5 +1,5 @@
 // The inspectors' disciplines' stored layouts (stored name "RELATIONINSPECTEURDISCIPLINE", ".RAD"
-// in this product's bases of one file per table) and their instantiator, written by the build
+// in PQV_VELTRAC bases of one file per table) and their instantiator, written by the build
 // from school/tables/core/TableDor_RelationInspecteurDiscipline.schema. The table appears at
 // 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
 //
@@ -18,7 +18,7 @@
 
 namespace qv {
 
-// The translator of this product's old agents' idents into the inspectors' made from them.
+// The translator of the old agents' idents of PQV_VELTRAC bases into the inspectors' made from them.
 inline constexpr const char16_t* cTranslateurAgentVltEnInspecteur = u"AgentVltEnInspecteurPedagogique";
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The inspectors' disciplines on a stored school base: the layout by writer kind and version, and
-// this product's older links whose inspector is named by the old agent's ident, translated.
+// the older PQV_VELTRAC links whose inspector is named by the old agent's ident, translated.
 #include "AideLectureStockee.h"
 #include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -27,7 +27,7 @@ TEST_F(InspecteursDisciplinesStockes, LeLayoutSuitLeProduitEtLaVersion) {
   });
 }
 
-// At 10.x and 11.x the stored inspector is the old agent's ident, translated (an agent the
+// In PQV_VELTRAC bases at 10.x and 11.x the stored inspector is the old agent's ident, translated (an agent the
 // translator does not know leaves the inspector 0 with the reference's error); from 12.0 the ident
 // is the inspector's own.
 TEST_F(InspecteursDisciplinesStockes, LesAgentsDesAnciennesBasesSontTraduits) {
