@@ -31,6 +31,34 @@ int Octet1252(char32_t C) {
   return -1;
 }
 
+// Code page 850 (DOS Latin 1), bytes 0x80 to 0xFF; bytes below 0x80 are ASCII.
+constexpr std::array<char16_t, 128> K850Haut = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80-87
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88-8F
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90-97
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 98-9F
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0-A7
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8-AF
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // B0-B7
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,  // B8-BF
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // C0-C7
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,  // C8-CF
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // D0-D7
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,  // D8-DF
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // E0-E7
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  // E8-EF
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0-F7
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
+};
+
+// Byte of a character in code page 850, or -1.
+int Octet850(char32_t C) {
+  if (C < 0x80) return static_cast<int>(C);
+  for (size_t I = 0; I < K850Haut.size(); ++I)
+    if (K850Haut[I] == C) return static_cast<int>(0x80 + I);
+  return -1;
+}
+
 int OctetAscii(char32_t C) { return C < 0x80 ? static_cast<int>(C) : -1; }
 
 // Fixed plain forms of signs that decomposition does not reduce.
@@ -176,6 +204,20 @@ class TEncodingAnsi final : public TEncoding {
   }
 };
 
+class TEncoding850 final : public TEncoding {
+ public:
+  Cardinal CodePage() const override { return 850; }
+  TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet850); }
+  String GetString(const Byte* AOctets, size_t ANombre) const override {
+    String R(ANombre, u'\0');
+    for (size_t I = 0; I < ANombre; ++I) {
+      const Byte O = AOctets[I];
+      R[I] = O >= 0x80 ? K850Haut[O - 0x80] : static_cast<char16_t>(O);
+    }
+    return R;
+  }
+};
+
 class TEncodingAscii final : public TEncoding {
  public:
   Cardinal CodePage() const override { return 20127; }
@@ -205,6 +247,10 @@ const TEncoding& TEncoding::ANSI() {
   static const TEncodingAnsi L;
   return L;
 }
+const TEncoding& TEncoding::OEM850() {
+  static const TEncoding850 L;
+  return L;
+}
 const TEncoding& TEncoding::ASCII() {
   static const TEncodingAscii L;
   return L;
@@ -216,6 +262,7 @@ const TEncoding* TEncoding::GetEncoding(Cardinal ACodePage) {
     case 1200: return &Unicode();
     case 1201: return &BigEndianUnicode();
     case 1252: return &ANSI();
+    case 850: return &OEM850();
     case 20127: return &ASCII();
     default: return nullptr;
   }

@@ -2,9 +2,9 @@
 //
 // The encodings are process-wide, stateless and never freed: UTF-8 (through core/base/Unicode.h),
 // UTF-16 little- and big-endian, Windows-1252 ("ANSI", the code page of the files that say
-// so) and US-ASCII (code page 20127).
+// so), code page 850 (DOS Latin 1, the texts of dBASE tables) and US-ASCII (code page 20127).
 //
-// Characters a single-byte code page cannot hold (Windows-1252, US-ASCII), the rule:
+// Characters a single-byte code page cannot hold (Windows-1252, 850, US-ASCII), the rule:
 //   1. a character of the code page is written as its byte;
 //   2. otherwise its best fit: French ligatures and typographic signs have a fixed plain form
 //      ("œ" -> "oe" in ASCII, "’" -> "'", "«" -> "\"", "–" -> "-"), and any other character is
@@ -13,9 +13,9 @@
 //   3. otherwise one "?" (a character outside the 16-bit plane, a surrogate pair, counts as
 //      one; a lone surrogate is one "?" too).
 // Decoding: Windows-1252 maps every byte (its five unassigned bytes 0x81, 0x8D, 0x8F, 0x90
-// and 0x9D to the control characters of the same value, so every byte comes back); in
-// US-ASCII a byte above 127 becomes "?"; in UTF-16 a trailing odd byte becomes U+FFFD; in
-// UTF-8 an invalid sequence becomes U+FFFD.
+// and 0x9D to the control characters of the same value, so every byte comes back); code page
+// 850 maps every byte; in US-ASCII a byte above 127 becomes "?"; in UTF-16 a trailing odd byte
+// becomes U+FFFD; in UTF-8 an invalid sequence becomes U+FFFD.
 #pragma once
 
 #include <string>
@@ -51,6 +51,7 @@ class TEncoding {
   static const TEncoding& Unicode();           // 1200, UTF-16 little-endian, preamble FF FE
   static const TEncoding& BigEndianUnicode();  // 1201, preamble FE FF
   static const TEncoding& ANSI();              // 1252
+  static const TEncoding& OEM850();            // 850
   static const TEncoding& ASCII();             // 20127
   // The encoding of a code page among those above; nullptr for any other.
   static const TEncoding* GetEncoding(Cardinal ACodePage);

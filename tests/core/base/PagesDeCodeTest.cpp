@@ -53,7 +53,20 @@ TEST(PagesDeCode, EncodagesEtPreambules) {
   EXPECT_TRUE(TEncoding::ANSI().GetPreamble().empty());
   EXPECT_EQ(TEncoding::GetEncoding(1252), &TEncoding::ANSI());
   EXPECT_EQ(TEncoding::GetEncoding(20127), &TEncoding::ASCII());
-  EXPECT_EQ(TEncoding::GetEncoding(850), nullptr);
+  EXPECT_EQ(TEncoding::GetEncoding(850), &TEncoding::OEM850());
+  EXPECT_EQ(TEncoding::GetEncoding(437), nullptr);
+}
+
+TEST(PagesDeCode, Page850) {
+  // Every byte comes back; the French letters sit where DOS put them, not where Windows does.
+  TBytes LOctets;
+  for (int O = 0; O < 256; ++O) LOctets.push_back(static_cast<Byte>(O));
+  const String LTexte = TEncoding::OEM850().GetString(LOctets);
+  ASSERT_EQ(LTexte.size(), 256u);
+  EXPECT_EQ(TEncoding::OEM850().GetBytes(LTexte), LOctets);
+  EXPECT_EQ(TEncoding::OEM850().GetString(TBytes{0x82, 0x8A, 0x85, 0x87, 0x90, 0xB7}), u"éèàçÉÀ");
+  // Outside the page: best fit, then "?".
+  EXPECT_EQ(TEncoding::OEM850().GetBytes(u"Œ€"), (TBytes{'O', 'E', '?'}));
 }
 
 }  // namespace
