@@ -65,17 +65,20 @@ Word PartieEntiere(const String& ATexte, size_t ADebut, size_t ALongueur) {
   return static_cast<Word>(Valeur);
 }
 
-void Signaler(const String& AMessage) { AfficherMessageTexte({}, AMessage, TypeGenreMessage::Erreur); }
+void Signaler(const TypeSignalementDBase& ASignaler, const String& AMessage) {
+  if (ASignaler) ASignaler(AMessage);
+  else AfficherMessageTexte({}, AMessage, TypeGenreMessage::Erreur);
+}
 
 // Runs a traversal with the files' error handling.
 template <class F>
-void AvecGestionErreurs(const String& ANomFichier, F ATraversee) {
+void AvecGestionErreurs(const String& ANomFichier, const TypeSignalementDBase& ASignaler, F ATraversee) {
   try {
     ATraversee();
   } catch (const EDBError& E) {
-    Signaler(E.Message());
+    Signaler(ASignaler, E.Message());
   } catch (const EConvertError&) {
-    Signaler(Texte(SDBaseDonneesNonConformes, {ANomFichier}));
+    Signaler(ASignaler, Texte(SDBaseDonneesNonConformes, {ANomFichier}));
     throw;
   }
 }
@@ -145,10 +148,11 @@ std::unique_ptr<TFichierDBase> TFichierDBase::Ouvrir(const String& ANomFichier) 
   }
 }
 
-bool TFichierDBase::OuvrirAvecMessage(const String& ANomFichier, std::unique_ptr<TFichierDBase>& AFichier) {
+bool TFichierDBase::OuvrirAvecMessage(const String& ANomFichier, std::unique_ptr<TFichierDBase>& AFichier,
+                                      const TypeSignalementDBase& ASignaler) {
   AFichier.reset();
   AFichier = Ouvrir(ANomFichier);
-  if (!AFichier) Signaler(Texte(SDBaseOuvertureImpossible, {ANomFichier}));
+  if (!AFichier) Signaler(ASignaler, Texte(SDBaseOuvertureImpossible, {ANomFichier}));
   return AFichier != nullptr;
 }
 
@@ -184,18 +188,20 @@ void TFichierDBase::Parcourir(const TypeActionDBase& AAction) {
   }
 }
 
-void TFichierDBase::ParcourirFlux(TStream& AFlux, const String& ANomFichier, const TypeActionDBase& AAction) {
-  AvecGestionErreurs(ANomFichier, [&] {
+void TFichierDBase::ParcourirFlux(TStream& AFlux, const String& ANomFichier, const TypeActionDBase& AAction,
+                                  const TypeSignalementDBase& ASignaler) {
+  AvecGestionErreurs(ANomFichier, ASignaler, [&] {
     AFlux.SetPosition(0);
     TFichierDBase Fichier(ANomFichier, AFlux);
     Fichier.Parcourir(AAction);
   });
 }
 
-void TFichierDBase::ParcourirFichier(const String& ANomFichier, const TypeActionDBase& AAction) {
+void TFichierDBase::ParcourirFichier(const String& ANomFichier, const TypeActionDBase& AAction,
+                                     const TypeSignalementDBase& ASignaler) {
   std::unique_ptr<TFichierDBase> Fichier;
-  if (!OuvrirAvecMessage(ANomFichier, Fichier)) return;
-  AvecGestionErreurs(ANomFichier, [&] { Fichier->Parcourir(AAction); });
+  if (!OuvrirAvecMessage(ANomFichier, Fichier, ASignaler)) return;
+  AvecGestionErreurs(ANomFichier, ASignaler, [&] { Fichier->Parcourir(AAction); });
 }
 
 TInfoChampDBase* TFichierDBase::ChercherChamp(const String& ANomChamp) {

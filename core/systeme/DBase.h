@@ -36,6 +36,8 @@ class TFichierDBase;
 
 // Called on each live record; True stops the traversal.
 using TypeActionDBase = std::function<bool(TFichierDBase& AFichier)>;
+// Where a traversal reports what went wrong; the application's message display when none.
+using TypeSignalementDBase = std::function<void(const String& AMessage)>;
 
 // A field of the file: its stored descriptor and its place in the record (the flag is byte 0).
 class TInfoChampDBase {
@@ -99,7 +101,8 @@ class TFichierDBase {
   // The file opened for reading, not shared; nullptr when it cannot be opened or read.
   static std::unique_ptr<TFichierDBase> Ouvrir(const String& ANomFichier);
   // Ouvrir; on failure reports "Impossible d'ouvrir le fichier ..." and answers False.
-  static bool OuvrirAvecMessage(const String& ANomFichier, std::unique_ptr<TFichierDBase>& AFichier);
+  static bool OuvrirAvecMessage(const String& ANomFichier, std::unique_ptr<TFichierDBase>& AFichier,
+                                const TypeSignalementDBase& ASignaler = {});
 
   // Hands each live record, in file order, to the action until it answers True or the records
   // end (the header's count, or the first record that cannot be read whole). Starts again at
@@ -109,8 +112,10 @@ class TFichierDBase {
   // The traversals with the files' error handling: an EDBError is reported and ends the
   // reading; a conversion error is reported as "Des données du fichier %s sont non conformes."
   // and passed on; any other error is passed on. The stream stays the caller's.
-  static void ParcourirFlux(TStream& AFlux, const String& ANomFichier, const TypeActionDBase& AAction);
-  static void ParcourirFichier(const String& ANomFichier, const TypeActionDBase& AAction);
+  static void ParcourirFlux(TStream& AFlux, const String& ANomFichier, const TypeActionDBase& AAction,
+                            const TypeSignalementDBase& ASignaler = {});
+  static void ParcourirFichier(const String& ANomFichier, const TypeActionDBase& AAction,
+                               const TypeSignalementDBase& ASignaler = {});
 
   // Typed reads of the current record by field name. A missing field gives the default value;
   // a field of another kind raises EDBError; a date or number that is no valid value raises

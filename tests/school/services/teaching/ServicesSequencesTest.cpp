@@ -123,7 +123,9 @@ TEST_F(ServicesSequences, SuppressionsEnTableauSelonLOption) {
     }
     const TRef<IResultat> Bons = Grilles()->SupprimerTableau({C2, D}, C.Option);
     EXPECT_EQ(static_cast<bool>(Bons), C.VideDonneUnResultat);
-    if (Bons) EXPECT_EQ(Supports<IResultatOperationTableau>(Bons)->NbSucces(), 2);
+    if (Bons) {
+      EXPECT_EQ(Supports<IResultatOperationTableau>(Bons)->NbSucces(), 2);
+    }
     EXPECT_FALSE(TableGrilles().ArticleExiste(C2));
     EXPECT_FALSE(TableGrilles().ArticleExiste(D));
     // What is left for the next option.
