@@ -717,10 +717,17 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
 
 // A base made by the administration command, given a weighting, a contract given to a group, an
 // establishment's first language, an option, an alternation and a national one, a pole with its
-// teacher and that teacher's nature of post while the server is stopped, holds them all, with its
-// built-in articles once each, after the program has served it twice.
+// teacher and that teacher's nature of post, an exam and a mark-sheet template given to a class, a
+// mention, an absence sequence, a course on the new weighting and alternation, and a student's
+// missed meal, exemption and national-format absence line while the server is stopped, holds them
+// all, with its built-in articles once each, after the program has served it twice; every table
+// of theirs is bound to its stored layout.
 TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedemarrage) {
-  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterListesEnseignement(AServie); });
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    test::AjouterListesEnseignement(AServie);
+    test::AjouterEvaluationsEtAbsences(AServie);
+  });
   ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
   TVltNetBaseServeur* Servie = Environnement.Servie();
@@ -728,6 +735,11 @@ TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedema
   Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
   ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
   test::VerifierListesEnseignement(*Servie->GetBaseXiVlt());
+  test::VerifierEvaluationsEtAbsences(*Servie->GetBaseXiVlt());
+  test::VerifierTablesStockees<TXiBulletin, TXiMaquetteReleve, TXiExamenScolaire, TXiMention, TXiPonderation, TXiContrat,
+                               TXiAlternance, TXiAlternanceGEP, TXiNatureSupport, TXiPoleDisciplinaire,
+                               TXiRelationProfPoleDisciplinaire, TXiLV1, TXiOption, TXiRelationEtablissementLV1,
+                               TXiAbsenceRepas, TXiAbsenceFormatGEP, TXiDispense, TXiSequenceAbsence>(*Servie);
   Servie->Decharger();
 }
 
