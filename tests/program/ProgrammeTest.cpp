@@ -1061,7 +1061,8 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
 // list has no creation of theirs), holds them all once the program has served it, been stopped,
 // started and stopped again; the link comes back shown, first (its layout keeps neither). A
 // second service of the same key, or a second sub-subject of the same label under the subject, is
-// refused and the base file is unchanged.
+// refused and the base file, written directly as the program writes it, is unchanged; a
+// sub-subject of another label goes to it at once.
 TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
   const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
     test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
@@ -1163,6 +1164,9 @@ TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
   EXPECT_EQ(Progressions.Lire(Progression).NumeroMatiere, Matiere);
   EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->ChercherRelation(Progression, Prof), 0u);
 
+  // Written directly, as the program writes the base it serves: a creation goes to the file at
+  // once, so a refused one would show there.
+  Servie->SetEcritureDirecteEtDiffusionActives(true);
   const TBytes Avant = LireOctets(Base);
   TypeService Double = Services.Lire(Partie);
   Double.Ident = 0;
@@ -1178,6 +1182,8 @@ TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
   EXPECT_EQ(Services.NombreArticles(), 3u);
   EXPECT_EQ(X.Table<TXiSousMatiere>()->NombreArticles(), 1u);
   EXPECT_EQ(LireOctets(Base), Avant);
+  EXPECT_NE(X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Ecrit"}), 0u);
+  EXPECT_NE(LireOctets(Base), Avant);
   Servie->Decharger();
 }
 
