@@ -254,6 +254,18 @@ class Programme : public ::testing::Test {
     }
     EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
   }
+  // ServirDeuxFois, then AFichier opened again in this process in AMode through AEnvironnement:
+  // the served base, nil (the failure reported) when it did not open.
+  TVltNetBaseServeur* ServieDeuxFoisPuisRouverte(const fs::path& AFichier, TypeModeOuvertureFichier AMode,
+                                                 test::TEnvironnementBasesServeur& AEnvironnement) {
+    ServirDeuxFois(AFichier);
+    TVltNetBaseServeur* Servie = AEnvironnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(AFichier.string()), {AMode}, Erreur);
+    if (!Erreur) return Servie;
+    ADD_FAILURE() << StringVersUtf8(Erreur->GetMessage());
+    return nullptr;
+  }
   // The settings stored as -install stores them, on free ports: the TCP port.
   Word Installer(const std::vector<std::string>& AAutres = {}) {
     FPortUdp = PortLibre(SOCK_DGRAM);
@@ -702,13 +714,9 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
     test::AjouterResponsableDEleve(AServie);
     test::AjouterLieuxEtLiensDEleve(AServie);
   });
-  const String Nom = Utf8VersString(Base.string());
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
   test::VerifierResponsableDEleve(*Servie->GetBaseXiVlt());
   test::VerifierLieuxEtLiensDEleve(*Servie->GetBaseXiVlt());
@@ -728,12 +736,9 @@ TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedema
     test::AjouterListesEnseignement(AServie);
     test::AjouterEvaluationsEtAbsences(AServie);
   });
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   test::VerifierListesEnseignement(*Servie->GetBaseXiVlt());
   test::VerifierEvaluationsEtAbsences(*Servie->GetBaseXiVlt());
   test::VerifierTablesStockees<TXiBulletin, TXiMaquetteReleve, TXiExamenScolaire, TXiMention, TXiPonderation, TXiContrat,
@@ -1017,13 +1022,9 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
     ASSERT_NE(P.NumeroSymptomeMedical, 0u);
     GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
   });
-  const String Nom = Utf8VersString(Base.string());
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   TBaseXiVlt& X = *Servie->GetBaseXiVlt();
   EXPECT_EQ(X.Table<TXiInfoMedicale>()->NombreArticles(), 23u + 1);
   EXPECT_EQ(X.Table<TXiSymptomeMedical>()->NombreArticles(), 7u);
@@ -1117,13 +1118,9 @@ TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
     const Cardinal Progression = X.Table<TXiProgression>()->Creer(P);
     EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->Creer({0, Progression, Prof}), 0u);
   });
-  const String Nom = Utf8VersString(Base.string());
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Nom, {GOF_LectureEcriture}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureEcriture, Environnement);
+  ASSERT_TRUE(Servie);
   TBaseXiVlt& X = *Servie->GetBaseXiVlt();
   const Cardinal Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
   ASSERT_NE(Matiere, 0u);
