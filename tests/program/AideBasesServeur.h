@@ -77,6 +77,19 @@
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
+#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"
+#include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
+#include "school/tables/assessment/TableDor_Dispense.h"
+#include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_SequenceAbsence.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_ExamenScolaire.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
+#include "services/ServiceDeListe.h"
 
 namespace qv::test {
 
@@ -435,6 +448,163 @@ inline void VerifierListesEnseignement(TBaseXiVlt& AXi) {
   auto& Membres = *AXi.Table<TXiRelationProfPoleDisciplinaire>();
   ASSERT_EQ(Membres.NombreArticles(), 1);
   EXPECT_EQ(Membres.Lire(Membres.ListeNumerosParIdent().front()).NumeroProf, Prof);
+}
+
+// After AjouterClasseEtEleve and AjouterListesEnseignement: an exam, a mention, a mark-sheet
+// template and an absence sequence of the user's (by the tables' checked creations: the base's
+// list has no service of theirs); the class "6A" given the exam and the template through the
+// class's service; a course of "EPS" on the weighting 45/60 and the alternation "S7"; for the
+// student "Martin" a missed lunch (its states set through the meal absences' service), an
+// exemption from "EPS" and a late arrival of the national format (by the tables' checked
+// creations, the services of theirs offering no creation).
+inline void AjouterEvaluationsEtAbsences(TVltNetBaseServeur& AServie) {
+  TListeProxiesServicesInvocables* Liste = AServie.GetListeProxies();
+  TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
+  const Cardinal Examen =
+      AXi.Table<TXiExamenScolaire>()->Creer({0, OCES_Utilisateur, u"CAP", u"CAP", u"Certificat d'aptitude", u"Option A"});
+  ASSERT_NE(Examen, 0u);
+  ASSERT_NE(AXi.Table<TXiMention>()->Creer({0, u"Très bien", OCMent_Utilisateur}), 0u);
+  TypeMaquetteReleve M;
+  AXi.Table<TXiMaquetteReleve>()->InitialiserContenu(M);
+  M.Libelle = u"Relevé de mi-trimestre";
+  M.TitreReleve = u"Relevé de notes";
+  M.AfficherClassement = true;
+  const Cardinal Maquette = AXi.Table<TXiMaquetteReleve>()->Creer(M);
+  ASSERT_NE(Maquette, 0u);
+  const Cardinal Classe = AXi.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  GetServiceClasse(Liste)->ModifierExamenScolaire(Classe, Examen);
+  GetServiceClasse(Liste)->ModifierMaquetteReleve(Classe, Maquette);
+  TypeSequenceAbsence S;
+  AXi.Table<TXiSequenceAbsence>()->InitialiserContenu(S);
+  S.CodeSequence = u"R1";
+  S.ChaineHeureDebut = u"12H00";
+  S.ChaineHeureFin = u"13H30";
+  S.HeureDebutSequence = 0.5;
+  S.HeureFinSequence = 0.5625;
+  S.GenreSequence = SeqRepas;
+  ASSERT_NE(AXi.Table<TXiSequenceAbsence>()->Creer(S), 0u);
+
+  TypeMatiere Mat;
+  AXi.Table<TXiMatiere>()->InitialiserContenu(Mat);
+  Mat.Code = u"EPS";
+  Mat.Libelle = u"Éducation physique";
+  const Cardinal Matiere = AXi.Table<TXiMatiere>()->Creer(Mat);
+  ASSERT_NE(Matiere, 0u);
+  auto& Ponderations = *AXi.Table<TXiPonderation>();
+  TypeCours C;
+  AXi.Table<TXiCours>()->InitialiserContenu(C);
+  C.NumeroMatiere = Matiere;
+  C.Place = 3;
+  C.Duree = 2;
+  C.NumeroAlternance = AXi.Table<TXiAlternance>()->ChercherParCode(u"S7");
+  C.NumeroPonderation = Ponderations.NumeroDeCle(Ponderations.FIndexNumerateurDenominateur, TypePonderation{0, 45, 60, false});
+  ASSERT_NE(C.NumeroAlternance, 0u);
+  ASSERT_NE(C.NumeroPonderation, 0u);
+  ASSERT_NE(AXi.Table<TXiCours>()->Creer(C), 0u);
+
+  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  TypeAbsenceRepas R;
+  AXi.Table<TXiAbsenceRepas>()->InitialiserContenu(R);
+  R.NumeroEleve = Eleve;
+  R.DateRepas = 46000;
+  R.DateEcheance = 46030;
+  R.Reglee = true;
+  const Cardinal Repas = AXi.Table<TXiAbsenceRepas>()->Creer(R);
+  ASSERT_NE(Repas, 0u);
+  ServiceRecense<IServiceAbsenceRepas>(Liste)->ModifierGenresRepas(Repas, RepasMidi, {EAR_Prevue, EAR_Validee});
+  ASSERT_NE(AXi.Table<TXiDispense>()->Creer({0, Eleve, Matiere, 46000, 46090, u"Certificat médical"}), 0u);
+  TypeAbsenceFormatGEP G;
+  AXi.Table<TXiAbsenceFormatGEP>()->InitialiserContenu(G);
+  G.NumeroEleve = Eleve;
+  G.DateHeureDebut = 46001.35;
+  G.DateHeureFin = 46001.375;
+  G.Genre = T_Retard;
+  G.DjAjustees = 0.5f;
+  G.NbRetards = 2;
+  ASSERT_NE(AXi.Table<TXiAbsenceFormatGEP>()->Creer(G), 0u);
+}
+
+// The base holds what AjouterEvaluationsEtAbsences made, beside its built-in exams, mentions,
+// template and sequences once each.
+inline void VerifierEvaluationsEtAbsences(TBaseXiVlt& AXi) {
+  auto& Examens = *AXi.Table<TXiExamenScolaire>();
+  EXPECT_EQ(Examens.NombreArticles(), 21);
+  auto& Maquettes = *AXi.Table<TXiMaquetteReleve>();
+  EXPECT_EQ(Maquettes.NombreArticles(), 2);
+  EXPECT_NE(Maquettes.GetNumeroMaquetteStandard(), 0u);
+  const TypeClasse K = AXi.Table<TXiClasse>()->Lire(AXi.Table<TXiClasse>()->ChercherParNomExact(u"6A"));
+  ASSERT_NE(K.NumeroExamenScolaire, 0u);
+  const TypeExamenScolaire E = Examens.Lire(K.NumeroExamenScolaire);
+  EXPECT_EQ(E, (TypeExamenScolaire{E.Ident, OCES_Utilisateur, u"CAP", u"CAP", u"Certificat d'aptitude", u"Option A"}));
+  const TypeMaquetteReleve M = Maquettes.Lire(K.NumeroMaquetteReleve);
+  EXPECT_EQ(M.Libelle, u"Relevé de mi-trimestre");
+  EXPECT_EQ(M.TitreReleve, u"Relevé de notes");
+  EXPECT_TRUE(M.AfficherClassement);
+  auto& Mentions = *AXi.Table<TXiMention>();
+  EXPECT_EQ(Mentions.NombreArticles(), 5);
+  Cardinal TresBien = 0;
+  for (const Cardinal N : Mentions.ListeNumerosParIdent())
+    if (Mentions.Lire(N).Libelle == u"Très bien") TresBien = N;
+  ASSERT_NE(TresBien, 0u);
+  EXPECT_EQ(Mentions.Lire(TresBien).OrigineCreation, OCMent_Utilisateur);
+  auto& Sequences = *AXi.Table<TXiSequenceAbsence>();
+  EXPECT_EQ(Sequences.NombreArticles(), 11);
+  const Cardinal R1 = Sequences.NumeroDeCode(u"R1");
+  ASSERT_NE(R1, 0u);
+  const TypeSequenceAbsence S = Sequences.Lire(R1);
+  EXPECT_EQ(S.ChaineHeureDebut, u"12H00");
+  EXPECT_EQ(S.ChaineHeureFin, u"13H30");
+  EXPECT_EQ(S.HeureFinSequence, 0.5625);
+  EXPECT_EQ(S.GenreSequence, SeqRepas);
+
+  auto& Matieres = *AXi.Table<TXiMatiere>();
+  const Cardinal Matiere = Matieres.ChercherParLibelleCode(u"Éducation physique", u"EPS");
+  ASSERT_NE(Matiere, 0u);
+  auto& Cours = *AXi.Table<TXiCours>();
+  const TCardinalDynArray DeLaMatiere = Cours.NumerosCoursDeMatiere(Matiere);
+  ASSERT_EQ(DeLaMatiere.size(), 1u);
+  const TypeCours C = Cours.Lire(DeLaMatiere[0]);
+  EXPECT_EQ(AXi.Table<TXiAlternance>()->Lire(C.NumeroAlternance).Code, u"S7");
+  EXPECT_EQ(AXi.Table<TXiPonderation>()->Lire(C.NumeroPonderation).Numerateur, 45.0);
+
+  const Cardinal Eleve = AXi.Table<TXiEleve>()->ListeNumerosParIdent().front();
+  auto& Repas = *AXi.Table<TXiAbsenceRepas>();
+  const Cardinal Midi = Repas.GetNumeroAbsenceRepas(Eleve, 46000);
+  ASSERT_NE(Midi, 0u);
+  const TypeAbsenceRepas R = Repas.Lire(Midi);
+  EXPECT_EQ(R.GenreAbsenceRepas[RepasMidi], (TypeSetEtatAbsenceRepas{EAR_Prevue, EAR_Validee}));
+  EXPECT_TRUE(R.GenreAbsenceRepas[RepasSoir].EstVide());
+  EXPECT_TRUE(R.Reglee);
+  EXPECT_EQ(R.DateEcheance, 46030);
+  auto& Dispenses = *AXi.Table<TXiDispense>();
+  const TCardinalDynArray DeEPS = Dispenses.GetListeDispensesDeMatiere(Matiere);
+  ASSERT_EQ(DeEPS.size(), 1u);
+  const TypeDispense D = Dispenses.Lire(DeEPS[0]);
+  EXPECT_EQ(D, (TypeDispense{D.Ident, Eleve, Matiere, 46000, 46090, u"Certificat médical"}));
+  auto& Lignes = *AXi.Table<TXiAbsenceFormatGEP>();
+  const TCardinalDynArray DeLEleve = Lignes.GetListeAbsencesFormatGEPDEleve(Eleve);
+  ASSERT_EQ(DeLEleve.size(), 1u);
+  const TypeAbsenceFormatGEP G = Lignes.Lire(DeLEleve[0]);
+  EXPECT_EQ(G.Genre, T_Retard);
+  EXPECT_EQ(G.DateHeureDebut, 46001.35);
+  EXPECT_EQ(G.DjAjustees, 0.5f);
+  EXPECT_EQ(G.NbRetards, 2u);
+}
+
+// Each of these tables of the served base is bound to the stored table of its slot, a real
+// layout (not the placeholder record) over the base's own table.
+template <class... TTables>
+void VerifierTablesStockees(TVltNetBaseServeur& AServie) {
+  TBaseXiVlt& AXi = *AServie.GetBaseXiVlt();
+  const auto Verifier = [&](TXiClientServeur_* ATable) {
+    const String Nom = NomDonneeDor(*ATable);
+    SCOPED_TRACE(StringVersUtf8(Nom));
+    TNetXi* Stockee = AServie.TrouverNetXi(Nom);
+    ASSERT_NE(Stockee, nullptr);
+    EXPECT_EQ(dynamic_cast<TNetXiAttente*>(Stockee), nullptr);
+    EXPECT_EQ(Stockee->GetTable(), ATable);
+  };
+  (Verifier(AXi.Table<TTables>()), ...);
 }
 
 }  // namespace qv::test

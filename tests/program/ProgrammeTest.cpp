@@ -37,13 +37,20 @@
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServicePassageInfirmerie.h"
+#include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/tables/assessment/TableDor_PassageInfirmerie.h"
 #include "school/tables/assessment/TableDor_RelationDossierInfoMedical.h"
+#include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/assessment/TableDor_SurMatiere.h"
 #include "school/tables/core/TableDor_ActeMedical.h"
 #include "school/tables/core/TableDor_DossierMedical.h"
 #include "school/tables/core/TableDor_InfoMedicale.h"
+#include "school/tables/core/TableDor_Progression.h"
 #include "school/tables/core/TableDor_SymptomeMedical.h"
+#include "school/tables/timetable/TableDor_RelationProgressionProfesseur.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 
 extern char** environ;
@@ -246,6 +253,18 @@ class Programme : public ::testing::Test {
       EXPECT_GT(fs::last_write_time(AFichier), Avant);  // saved at the stop
     }
     EXPECT_EQ(JournalEvenements().find("rreur"), std::string::npos) << JournalEvenements();
+  }
+  // ServirDeuxFois, then AFichier opened again in this process in AMode through AEnvironnement:
+  // the served base, nil (the failure reported) when it did not open.
+  TVltNetBaseServeur* ServieDeuxFoisPuisRouverte(const fs::path& AFichier, TypeModeOuvertureFichier AMode,
+                                                 test::TEnvironnementBasesServeur& AEnvironnement) {
+    ServirDeuxFois(AFichier);
+    TVltNetBaseServeur* Servie = AEnvironnement.Servie();
+    TRef<IErreur> Erreur;
+    Servie->Ouvrir(Utf8VersString(AFichier.string()), {AMode}, Erreur);
+    if (!Erreur) return Servie;
+    ADD_FAILURE() << StringVersUtf8(Erreur->GetMessage());
+    return nullptr;
   }
   // The settings stored as -install stores them, on free ports: the TCP port.
   Word Installer(const std::vector<std::string>& AAutres = {}) {
@@ -695,13 +714,9 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
     test::AjouterResponsableDEleve(AServie);
     test::AjouterLieuxEtLiensDEleve(AServie);
   });
-  const String Nom = Utf8VersString(Base.string());
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   test::VerifierClasseEtEleve(*Servie->GetBaseXiVlt());
   test::VerifierResponsableDEleve(*Servie->GetBaseXiVlt());
   test::VerifierLieuxEtLiensDEleve(*Servie->GetBaseXiVlt());
@@ -710,17 +725,26 @@ TEST_F(Programme, ClasseEtEleveDUneBaseCreeeParLaCommandeGardesApresRedemarrage)
 
 // A base made by the administration command, given a weighting, a contract given to a group, an
 // establishment's first language, an option, an alternation and a national one, a pole with its
-// teacher and that teacher's nature of post while the server is stopped, holds them all, with its
-// built-in articles once each, after the program has served it twice.
+// teacher and that teacher's nature of post, an exam and a mark-sheet template given to a class, a
+// mention, an absence sequence, a course on the new weighting and alternation, and a student's
+// missed meal, exemption and national-format absence line while the server is stopped, holds them
+// all, with its built-in articles once each, after the program has served it twice; every table
+// of theirs is bound to its stored layout.
 TEST_F(Programme, ListesEnseignementDUneBaseCreeeParLaCommandeGardeesApresRedemarrage) {
-  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) { test::AjouterListesEnseignement(AServie); });
-  ServirDeuxFois(Base);
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    test::AjouterListesEnseignement(AServie);
+    test::AjouterEvaluationsEtAbsences(AServie);
+  });
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Utf8VersString(Base.string()), {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   test::VerifierListesEnseignement(*Servie->GetBaseXiVlt());
+  test::VerifierEvaluationsEtAbsences(*Servie->GetBaseXiVlt());
+  test::VerifierTablesStockees<TXiBulletin, TXiMaquetteReleve, TXiExamenScolaire, TXiMention, TXiPonderation, TXiContrat,
+                               TXiAlternance, TXiAlternanceGEP, TXiNatureSupport, TXiPoleDisciplinaire,
+                               TXiRelationProfPoleDisciplinaire, TXiLV1, TXiOption, TXiRelationEtablissementLV1,
+                               TXiAbsenceRepas, TXiAbsenceFormatGEP, TXiDispense, TXiSequenceAbsence>(*Servie);
   Servie->Decharger();
 }
 
@@ -998,13 +1022,9 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
     ASSERT_NE(P.NumeroSymptomeMedical, 0u);
     GetServicePassageInfirmerie(Liste)->CreerSurModele(P, Passage);
   });
-  const String Nom = Utf8VersString(Base.string());
-  ServirDeuxFois(Base);
   test::TEnvironnementBasesServeur Environnement;
-  TVltNetBaseServeur* Servie = Environnement.Servie();
-  TRef<IErreur> Erreur;
-  Servie->Ouvrir(Nom, {GOF_LectureSeule}, Erreur);
-  ASSERT_FALSE(Erreur) << StringVersUtf8(Erreur->GetMessage());
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureSeule, Environnement);
+  ASSERT_TRUE(Servie);
   TBaseXiVlt& X = *Servie->GetBaseXiVlt();
   EXPECT_EQ(X.Table<TXiInfoMedicale>()->NombreArticles(), 23u + 1);
   EXPECT_EQ(X.Table<TXiSymptomeMedical>()->NombreArticles(), 7u);
@@ -1032,6 +1052,135 @@ TEST_F(Programme, DossierMedicalEtPassageGardesApresRedemarrage) {
   EXPECT_EQ(X.Table<TXiActeMedical>()->Lire(P.NumeroActeMedical).Libelle, u"Pansement");
   EXPECT_EQ(P.TypeIntervention, TII_Breve);
   EXPECT_EQ(P.IssueIntervention, III_RetourClasse);
+  Servie->Decharger();
+}
+
+// A base made by the administration command, given a teacher (through his service), a subject
+// with a sub-subject, a super-subject, a group's service of the subject, its part in class 6A and
+// that part's sub-service, a level link of the class's level, shown last, and a progression of
+// that level and subject shared with the teacher (by the tables' checked creations: the base's
+// list has no creation of theirs), holds them all once the program has served it, been stopped,
+// started and stopped again; the link comes back shown, first (its layout keeps neither). A
+// second service of the same key, or a second sub-subject of the same label under the subject, is
+// refused and the base file, written directly as the program writes it, is unchanged; a
+// sub-subject of another label goes to it at once.
+TEST_F(Programme, ServicesEtMatieresGardesApresRedemarrage) {
+  const fs::path Base = BaseCreeeParLaCommande([](TVltNetBaseServeur& AServie) {
+    test::AjouterClasseEtEleve(*AServie.GetBaseXiVlt());
+    TBaseXiVlt& X = *AServie.GetBaseXiVlt();
+    Cardinal Prof = 0;
+    GetServiceProfesseur(AServie.GetListeProxies())->Creer(u"Curie", u"Marie", Prof);
+    ASSERT_NE(Prof, 0u);
+    TypeMatiere M;
+    X.Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Code = u"ANG";
+    M.Libelle = u"Anglais";
+    const Cardinal Matiere = X.Table<TXiMatiere>()->Creer(M);
+    const Cardinal SousMatiere = X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"});
+    const Cardinal SurMatiere = X.Table<TXiSurMatiere>()->Creer(TypeSurMatiere{0, u"Langues"});
+    TypeGroupe G;
+    X.Table<TXiGroupe>()->InitialiserContenu(G);
+    G.NomVELTRAC = u"G1";
+    G.NomKRT = u"G1";
+    const Cardinal Groupe = X.Table<TXiGroupe>()->Creer(G);
+    const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+    auto& Services = *X.Table<TXiService>();
+    const auto Creer = [&](TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal APere) {
+      TypeService S;
+      Services.InitialiserContenu(S);
+      S.GenreService = AGenre;
+      S.NumeroMatiere = AMatiere;
+      S.NumeroClasse = AClasse;
+      S.NumeroGroupe = Groupe;
+      S.NumeroProfesseur = Prof;
+      S.NumeroSurMatiere = AGenre == GS_Matiere ? SurMatiere : 0;
+      S.IdentServicePere = APere;
+      S.EstEnCoEnseignement = AGenre == GS_Matiere;
+      const Cardinal N = Services.Creer(S);
+      EXPECT_NE(N, 0u);
+      return Services.Lire(N).Ident;
+    };
+    const Cardinal DuGroupe = Creer(GS_Matiere, Matiere, 0, 0);
+    const Cardinal Partie = Creer(GS_Matiere, Matiere, Classe, DuGroupe);
+    Creer(GS_SousMatiere, SousMatiere, Classe, Partie);
+    TypeRelationNiveauMetaMatiere L;
+    X.Table<TXiRelationNiveauMetaMatiere>()->InitialiserContenu(L);
+    L.NumeroNiveau = X.Table<TXiClasse>()->Lire(Classe).NumeroNiveau;
+    L.NumeroMetaMatiere = X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1);
+    L.Ordre = 3;
+    L.EstAffiche = false;
+    EXPECT_NE(X.Table<TXiRelationNiveauMetaMatiere>()->Creer(L), 0u);
+    TypeProgression P;
+    X.Table<TXiProgression>()->InitialiserContenu(P);
+    P.Titre = u"Oral 6e";
+    P.NumeroNiveau = L.NumeroNiveau;
+    P.NumeroMatiere = Matiere;
+    const Cardinal Progression = X.Table<TXiProgression>()->Creer(P);
+    EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->Creer({0, Progression, Prof}), 0u);
+  });
+  test::TEnvironnementBasesServeur Environnement;
+  TVltNetBaseServeur* Servie = ServieDeuxFoisPuisRouverte(Base, GOF_LectureEcriture, Environnement);
+  ASSERT_TRUE(Servie);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  const Cardinal Matiere = X.Table<TXiMatiere>()->ChercherParLibelleCode(u"Anglais", u"ANG");
+  ASSERT_NE(Matiere, 0u);
+  const Cardinal SousMatiere = X.Table<TXiSousMatiere>()->GetNumeroSousMatiere(Matiere, u"Oral");
+  ASSERT_NE(SousMatiere, 0u);
+  const Cardinal Classe = X.Table<TXiClasse>()->ChercherParNomExact(u"6A");
+  const Cardinal Prof = X.Table<TXiProfesseur>()->ChercherParNomPrenom(u"Curie", u"Marie");
+  ASSERT_NE(Prof, 0u);
+  auto& Services = *X.Table<TXiService>();
+  ASSERT_EQ(Services.NombreArticles(), 3u);
+  const TCardinalDynArray DuProf = Services.GetListeServicesDeProfesseur(Prof);
+  ASSERT_EQ(DuProf.size(), 3u);
+  Cardinal DuGroupe = 0, Partie = 0, SousService = 0;
+  for (const Cardinal N : DuProf) {
+    const TypeService& S = Services.Lire(N);
+    (S.GenreService == GS_SousMatiere ? SousService : S.NumeroClasse == 0 ? DuGroupe : Partie) = N;
+  }
+  ASSERT_TRUE(DuGroupe && Partie && SousService);
+  EXPECT_EQ(X.Table<TXiSurMatiere>()->Lire(Services.Lire(DuGroupe).NumeroSurMatiere).Libelle, u"Langues");
+  EXPECT_EQ(Services.Lire(DuGroupe).NumeroMatiere, Matiere);
+  EXPECT_TRUE(Services.Lire(DuGroupe).EstEnCoEnseignement);
+  EXPECT_EQ(Services.Lire(Partie).NumeroClasse, Classe);
+  EXPECT_EQ(Services.Lire(Partie).NumeroGroupe, Services.Lire(DuGroupe).NumeroGroupe);
+  EXPECT_EQ(Services.Lire(Partie).IdentServicePere, Services.Lire(DuGroupe).Ident);
+  EXPECT_EQ(Services.Lire(SousService).NumeroMatiere, SousMatiere);
+  EXPECT_EQ(Services.Lire(SousService).IdentServicePere, Services.Lire(Partie).Ident);
+  const auto& Liens = *X.Table<TXiRelationNiveauMetaMatiere>();
+  ASSERT_EQ(Liens.NombreArticles(), 1u);
+  const TypeRelationNiveauMetaMatiere L = Liens.Lire(Liens.ListeNumeros().front());
+  EXPECT_EQ(L.NumeroNiveau, X.Table<TXiClasse>()->Lire(Classe).NumeroNiveau);
+  EXPECT_EQ(L.NumeroMetaMatiere, X.Table<TXiMetaMatiere>()->ChercherParOrigineCreation(OCMM_Pre_LV1));
+  EXPECT_EQ(L.Ordre, 0u);
+  EXPECT_TRUE(L.EstAffiche);
+  auto& Progressions = *X.Table<TXiProgression>();
+  ASSERT_EQ(Progressions.NombreArticles(), 1u);
+  const Cardinal Progression = Progressions.ListeNumeros().front();
+  EXPECT_EQ(Progressions.Lire(Progression).Titre, u"Oral 6e");
+  EXPECT_EQ(Progressions.Lire(Progression).NumeroMatiere, Matiere);
+  EXPECT_NE(X.Table<TXiRelationProgressionProfesseur>()->ChercherRelation(Progression, Prof), 0u);
+
+  // Written directly, as the program writes the base it serves: a creation goes to the file at
+  // once, so a refused one would show there.
+  Servie->SetEcritureDirecteEtDiffusionActives(true);
+  const TBytes Avant = LireOctets(Base);
+  TypeService Double = Services.Lire(Partie);
+  Double.Ident = 0;
+  const auto Refusee = [](auto ACreer) {
+    try {
+      return ACreer() == 0;
+    } catch (const std::exception&) {
+      return true;
+    }
+  };
+  EXPECT_TRUE(Refusee([&] { return Services.Creer(Double); }));
+  EXPECT_TRUE(Refusee([&] { return X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Oral"}); }));
+  EXPECT_EQ(Services.NombreArticles(), 3u);
+  EXPECT_EQ(X.Table<TXiSousMatiere>()->NombreArticles(), 1u);
+  EXPECT_EQ(LireOctets(Base), Avant);
+  EXPECT_NE(X.Table<TXiSousMatiere>()->Creer(TypeSousMatiere{0, Matiere, u"Ecrit"}), 0u);
+  EXPECT_NE(LireOctets(Base), Avant);
   Servie->Decharger();
 }
 
