@@ -8,9 +8,9 @@
 //   check every size and offset the schema states with static_assert.
 // - ChampNetEnXi / ChampXiEnNet: one field copied between a stored record and the in-memory
 //   record, by name: the same type is copied (on reading, a declared enumeration's ordinal
-//   outside the enumeration is an error of the record and reads as its first value); a short text becomes a string (a length past
-//   its room is an error of the record, the text cut at its room so that a damaged length reads no
-//   further) and a string a short text (cut at its capacity). A field of another stored type needs its own overload or a layout's own
+//   outside the enumeration is an error of the record and reads as its first value); a short text becomes a string (its length cut at
+//   its room, so that a damaged length reads no further) and a string a short text (cut at its
+//   capacity). A field of another stored type needs its own overload or a layout's own
 //   conversion ("conversion propre" in the schema).
 // - TypeOctetsNet<N>: N plain bytes, one block wherever they are stored.
 // - TNetXiDorLecture<T, TNet, TBase>: the stored table of an older layout, read only: writing
@@ -116,32 +116,6 @@ void ChampNetEnXi(const TypeChaineCourte<N>& ANet, String& AXi) {
 template <size_t N>
 void ChampNetEnXi(const TypeChaineCourteAnsi<N>& ANet, String& AXi) {
   AXi = ANet.TexteBorne();
-}
-
-// A short text of a stored record, a length past its capacity being an error of the record (the
-// message of TypeChaineCourte<N>::EnChaine; the first failure of the record is kept) and the text
-// cut at its capacity, so that the record's other fields still load.
-template <size_t N>
-String TexteCourtControle(const TypeChaineCourte<N>& ATexte, TRef<IErreur>& AErreur) {
-  if (ATexte.FLongueur > N && !AErreur)
-    AErreur = NouvelleErreur(Texte(SChaineCourteTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
-  return String(ATexte.TexteBorne());
-}
-// The ANSI form: the length byte checked the same way, the characters widened from the code page.
-template <size_t N>
-String TexteCourtControle(const TypeChaineCourteAnsi<N>& ATexte, TRef<IErreur>& AErreur) {
-  if (ATexte.FLongueur > N && !AErreur)
-    AErreur = NouvelleErreur(Texte(SChaineCourteAnsiTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
-  return ATexte.TexteBorne();
-}
-// The written conversions read a short text into a String checked.
-template <size_t N>
-void ChampNetEnXi(const TypeChaineCourte<N>& ANet, String& AXi, TRef<IErreur>& AErreur) {
-  AXi = TexteCourtControle(ANet, AErreur);
-}
-template <size_t N>
-void ChampNetEnXi(const TypeChaineCourteAnsi<N>& ANet, String& AXi, TRef<IErreur>& AErreur) {
-  AXi = TexteCourtControle(ANet, AErreur);
 }
 
 template <class V>

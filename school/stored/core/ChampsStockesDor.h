@@ -1,6 +1,5 @@
 // What the stored layouts of every table read their older fields with: a short text cut at its
-// capacity (or checked, its damaged length an error of the record: TexteCourtControle,
-// store/SchemaNet.h), an enumeration's ordinal and
+// capacity (or checked, its damaged length an error of the record), an enumeration's ordinal and
 // a one-byte set checked against the enumeration (EnumerationStockee, store/SchemaNet.h), and the
 // teacher edition's record of the articles its teacher deleted.
 #pragma once
@@ -23,6 +22,22 @@ namespace qv {
 template <size_t N>
 String TexteCourtBorne(const TypeChaineCourte<N>& ATexte) {
   return String(ATexte.FCaracteres.data(), std::min<size_t>(ATexte.FLongueur, N));
+}
+
+// The same, a length past the capacity being an error of the record (the message of
+// TypeChaineCourte<N>::EnChaine; the first failure of the record is kept).
+template <size_t N>
+String TexteCourtControle(const TypeChaineCourte<N>& ATexte, TRef<IErreur>& AErreur) {
+  if (ATexte.FLongueur > N && !AErreur)
+    AErreur = NouvelleErreur(Texte(SChaineCourteTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
+  return String(ATexte.TexteBorne());
+}
+// The ANSI form: the length byte checked the same way, the characters widened from the code page.
+template <size_t N>
+String TexteCourtControle(const TypeChaineCourteAnsi<N>& ATexte, TRef<IErreur>& AErreur) {
+  if (ATexte.FLongueur > N && !AErreur)
+    AErreur = NouvelleErreur(Texte(SChaineCourteAnsiTropLongue, {static_cast<Integer>(ATexte.FLongueur), static_cast<Integer>(N)}));
+  return ATexte.TexteBorne();
 }
 
 // The rank (from 1) of the first of ALibelles equal to ALibelle ignoring case (accents count);

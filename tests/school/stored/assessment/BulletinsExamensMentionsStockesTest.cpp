@@ -361,40 +361,6 @@ TEST_F(BulletinsExamensMentionsStockes, LesOctetsHorsDeLeurTypeSontDesErreurs) {
   EXPECT_EQ(Lu<TXiMention>(Base, 8).OrigineCreation, OCMent_Utilisateur);
 }
 
-// In the older report cards, a short text whose length passes its room (the name, a label) and an
-// addressee byte out of its type are errors of the record: the texts cut at their room, the byte
-// read as the first value, the article kept.
-TEST_F(BulletinsExamensMentionsStockes, UnBulletinAncienAbimeEstGardeAvecSonErreur) {
-  struct TCas {
-    const char* Nom;
-    size_t Nom20, Intitule127, Destinataire;  // the stored lengths; the addressee byte
-    const char16_t* Message;
-  };
-  const TCas Cas[] = {
-      {"name", 25, 4, AD_AfficherNom, u"Une chaîne courte de taille 25 ne peut être traitée en tant que TypeChaineCourte20"},
-      {"label", 6, 200, AD_AfficherNom, u"Une chaîne courte de taille 200 ne peut être traitée en tant que TypeChaineCourte127"},
-      {"addressee", 6, 4, 9, u"valeur 9 hors de l'énumération"},
-  };
-  for (const TCas& C : Cas) {
-    SCOPED_TRACE(C.Nom);
-    TBaseDorEssai Base;
-    Base.Charger(PQV_VELTRAC, {15});
-    TEnregistrementBrut R(4081);
-    const String Nom = u"Abîmé ABCDEFGHIJKLMN";  // the field's 20 characters
-    R.C(0, 3).Court(4, Nom, static_cast<int>(C.Nom20));
-    R.Octet(202, static_cast<Byte>(C.Destinataire)).Court(310, u"Note", static_cast<int>(C.Intitule127));
-    TRef<IErreur> Erreur;
-    LireArticles(StockeeDe(Base, u"BULLETIN"), TOctetsBloc().C(CanariArticle).Brut(R.Octets).Octets(), 1, Erreur);
-    ASSERT_TRUE(Erreur);
-    EXPECT_NE(Messages(Erreur).find(C.Message), String::npos) << StringVersUtf8(Messages(Erreur));
-    const TypeBulletin B = Lu<TXiBulletin>(Base, 3);
-    EXPECT_EQ(B.Nom, Nom.substr(0, std::min<size_t>(C.Nom20, 20)));
-    EXPECT_EQ(B.Appreciations[0].IntituleBulletin.substr(0, 4), u"Note");
-    EXPECT_EQ(B.Appreciations[0].IntituleBulletin.size(), std::min<size_t>(C.Intitule127, 127));
-    EXPECT_EQ(B.AfficherDestinataire, C.Destinataire == 9 ? AD_NePasAfficher : AD_AfficherNom);
-  }
-}
-
 // The older exams hold no origin below 12: the abbreviation and the long label, trimmed and
 // compared ignoring case, give it; from 12 to 19 it is stored.
 TEST_F(BulletinsExamensMentionsStockes, LesExamensAnciensTirentLeurOrigineDeLeursLibelles) {

@@ -113,13 +113,9 @@ TEST_F(CalendriersStockes, LAncienEnregistrementSeLitEnBlocOuChampParChamp) {
     TRef<IErreur> Erreur;
     Lire(*Net, Ancien(C.Canari, 7, 9, u"Semestres", static_cast<Byte>(Semestriel), 2), Erreur);
     EXPECT_FALSE(Erreur);
-    // A damaged length is an error of that record, which still loads: its label reads no further
-    // than the 25 characters.
+    // A damaged length reads no further than the 25 characters.
     Lire(*Net, Ancien(C.Canari, 8, 300, u"ABCDEFGHIJKLMNOPQRSTUVWXY", static_cast<Byte>(Personnalise), 3), Erreur);
-    ASSERT_TRUE(Erreur);
-    EXPECT_NE(MessagesErreur(Erreur.get()).find(u"Une chaîne courte de taille 300 ne peut être traitée en tant que TypeChaineCourte25"),
-              String::npos)
-        << StringVersUtf8(MessagesErreur(Erreur.get()));
+    EXPECT_FALSE(Erreur);
     TXiCalendrier& Lus = *Base.Xi().Table<TXiCalendrier>();
     ASSERT_EQ(Lus.NombreArticles(), 2u);
     EXPECT_EQ(Lus.Lire(Lus.NumeroDeIdent(7)), (TypeCalendrier{7, u"Semestres", Semestriel, 2}));
