@@ -11,6 +11,10 @@
 namespace qv {
 
 QV_RESOURCESTRING(SBulletinStandard, u"Standard")
+// The certificates' labels a report card of this product below 11 shows.
+QV_RESOURCESTRING(SIntituleASSR, u"Attestation Scolaire de Sécurité Routière ")
+QV_RESOURCESTRING(SIntituleB2I, u"Brevet Informatique et Internet")
+QV_RESOURCESTRING(SIntituleAFPS, u"Unité d'enseignement \"Prévention et secours civiques de niveau 1\"")
 
 namespace {
 
@@ -28,6 +32,16 @@ void Intitule(const TSensConversionNet& S, TypeNetIntituleBulletin& N, TypeIntit
   S.Champ(N.IntituleBulletin, X.IntituleBulletin);
   S.Champ(N.Affiche, X.Affiche);
 }
+// A label of the older layouts, read only: its short text (a length past its room is an error of
+// the record, the text capped) and its flag.
+template <class TNetIntitule>
+void IntituleAncien(const TNetIntitule& N, TypeIntituleBulletin& X, TRef<IErreur>& AErreur) {
+  X.IntituleBulletin = TexteCourtControle(N.IntituleBulletin, AErreur);
+  X.Affiche = N.Affiche;
+}
+void Intitule(const TSensConversionNet& S, TypeNetIntituleBulletinVLTAvantDorvan& N, TypeIntituleBulletin& X) {
+  IntituleAncien(N, X, *S.Erreur);
+}
 
 template <class TNet, class TXi>
 void Intitules(const TSensConversionNet& S, TNet& N, TXi& X) {
@@ -36,6 +50,14 @@ void Intitules(const TSensConversionNet& S, TNet& N, TXi& X) {
   static_assert(std::tuple_size_v<std::remove_reference_t<decltype(LN)>> ==
                 std::tuple_size_v<std::remove_reference_t<decltype(LX)>>);
   for (size_t I = 0; I < LN.size(); ++I) Intitule(S, LN[I], LX[I]);
+}
+template <class TNet, class TXi>
+void IntitulesAnciens(TNet& N, TXi& X, TRef<IErreur>& AErreur) {
+  auto& LN = Elements(N);
+  auto& LX = Elements(X);
+  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(LN)>> ==
+                std::tuple_size_v<std::remove_reference_t<decltype(LX)>>);
+  for (size_t I = 0; I < LN.size(); ++I) IntituleAncien(LN[I], LX[I], AErreur);
 }
 
 template <class TNet, class TXi>
@@ -56,8 +78,58 @@ void Enumeration(const TSensConversionNet& S, E& N, E& X) {
     N = X;
 }
 
-// The fields both layouts hold, in both directions; the current layout's own fields and print
-// header when TNet is the current record.
+// The evolution's three fields, in both directions.
+template <class TNet>
+void Evolution(const TSensConversionNet& S, TNet& N, TypeEvolutionEleve& X) {
+  S.Champ(N.Affiche, X.Affiche);
+  Enumeration(S, N.GenreEvolution, X.GenreEvolution);
+  S.Champ(N.Tolerance, X.Tolerance);
+}
+
+template <class TNet>
+void Punitions(const TSensConversionNet& S, TNet& N, TypeParamPunitionsBulletin& X) {
+  S.Champ(N.AfficherTotal, X.AfficherTotal);
+  S.Champ(N.AfficherDetail, X.AfficherDetail);
+}
+
+// The blocks every layout from 11 holds: the evolution, the labels and their counts' arrays, the
+// punishments' and sanctions' display, the orientation steps, the competences, the class report's
+// absences and the foot blocks' frames and colours (the stored labels and foot blocks differ by
+// layout, their fields do not).
+template <class TNet>
+void TransfererBlocs(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
+  Evolution(S, N.EvolutionEleve, X.EvolutionEleve);
+  Intitules(S, N.Appreciations, X.Appreciations);
+  Punitions(S, N.ParamAffPunitions, X.ParamAffPunitions);
+  Punitions(S, N.ParamAffSanctions, X.ParamAffSanctions);
+  Drapeaux(S, N.OrientationVisible, X.OrientationVisible);
+  Intitules(S, N.AppreciationsGenerales, X.AppreciationsGenerales);
+  Intitule(S, N.ASSR, X.ASSR);
+  Intitule(S, N.B2I, X.B2I);
+  Intitule(S, N.AFPS, X.AFPS);
+  Drapeaux(S, N.AffichageCompetence.AfficherPilier, X.AffichageCompetence.AfficherPilier);
+  S.Champ(N.AffichageCompetence.AfficherCompetenceAcquise, X.AffichageCompetence.AfficherCompetenceAcquise);
+  S.Champ(N.AffichageCompetence.AfficherResultat, X.AffichageCompetence.AfficherResultat);
+  auto& AN = N.AffichageAbsenceBulletinClasse;
+  auto& AX = X.AffichageAbsenceBulletinClasse;
+  S.Champ(AN.AfficherAbsences, AX.AfficherAbsences);
+  S.Champ(AN.PreciserAbsencesInjustifiees, AX.PreciserAbsencesInjustifiees);
+  S.Champ(AN.AfficherUniquementInjustifiees, AX.AfficherUniquementInjustifiees);
+  S.Champ(AN.AfficherRetards, AX.AfficherRetards);
+  S.Champ(AN.AfficherPunitions, AX.AfficherPunitions);
+  S.Champ(AN.AfficherSanctions, AX.AfficherSanctions);
+  auto& EN = Elements(N.EsthetiqueBulletin);
+  auto& EX = Elements(X.EsthetiqueBulletin);
+  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(EN)>> ==
+                std::tuple_size_v<std::remove_reference_t<decltype(EX)>>);
+  for (size_t I = 0; I < EN.size(); ++I) {
+    S.Champ(EN[I].AvecCadre, EX[I].AvecCadre);
+    S.Champ(EN[I].CouleurFond, EX[I].CouleurFond);
+  }
+}
+
+// The fields the layouts from 20 hold, in both directions; the current layout's own fields and
+// print header when TNet is the current record.
 template <class TNet>
 void Transferer(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
   S.Champ(N.Ident, X.Ident);
@@ -95,11 +167,7 @@ void Transferer(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
   S.Champ(N.AfficherRappelMoyenne, X.AfficherRappelMoyenne);
   S.Champ(N.AfficherMoyenneAnnuelle, X.AfficherMoyenneAnnuelle);
   S.Champ(N.AfficherClassementEleve, X.AfficherClassementEleve);
-  S.Champ(N.EvolutionEleve.Affiche, X.EvolutionEleve.Affiche);
-  Enumeration(S, N.EvolutionEleve.GenreEvolution, X.EvolutionEleve.GenreEvolution);
-  S.Champ(N.EvolutionEleve.Tolerance, X.EvolutionEleve.Tolerance);
   S.Champ(N.AfficherMoyenneGenerale, X.AfficherMoyenneGenerale);
-  Intitules(S, N.Appreciations, X.Appreciations);
   S.Champ(N.NombreAppreciations, X.NombreAppreciations);
   S.Champ(N.AfficherMoyenneSupInf_Classe, X.AfficherMoyenneSupInf_Classe);
   S.Champ(N.AfficherRepartitionMoyenne_Classe, X.AfficherRepartitionMoyenne_Classe);
@@ -108,39 +176,12 @@ void Transferer(const TSensConversionNet& S, TNet& N, TypeBulletin& X) {
   S.Champ(N.AfficherAbsencesInjustifiees_Pied, X.AfficherAbsencesInjustifiees_Pied);
   S.Champ(N.AfficherRetards_Pied, X.AfficherRetards_Pied);
   S.Champ(N.AfficherHCoursManquees_Pied, X.AfficherHCoursManquees_Pied);
-  S.Champ(N.ParamAffPunitions.AfficherTotal, X.ParamAffPunitions.AfficherTotal);
-  S.Champ(N.ParamAffPunitions.AfficherDetail, X.ParamAffPunitions.AfficherDetail);
-  S.Champ(N.ParamAffSanctions.AfficherTotal, X.ParamAffSanctions.AfficherTotal);
-  S.Champ(N.ParamAffSanctions.AfficherDetail, X.ParamAffSanctions.AfficherDetail);
-  Drapeaux(S, N.OrientationVisible, X.OrientationVisible);
-  Intitules(S, N.AppreciationsGenerales, X.AppreciationsGenerales);
   S.Champ(N.NombreAppreciationsGenerales, X.NombreAppreciationsGenerales);
-  Intitule(S, N.ASSR, X.ASSR);
-  Intitule(S, N.B2I, X.B2I);
-  Intitule(S, N.AFPS, X.AFPS);
-  Drapeaux(S, N.AffichageCompetence.AfficherPilier, X.AffichageCompetence.AfficherPilier);
-  S.Champ(N.AffichageCompetence.AfficherCompetenceAcquise, X.AffichageCompetence.AfficherCompetenceAcquise);
-  S.Champ(N.AffichageCompetence.AfficherResultat, X.AffichageCompetence.AfficherResultat);
   S.Champ(N.AfficherResponsable, X.AfficherResponsable);
   S.Champ(N.NomSignataire, X.NomSignataire);
   S.Champ(N.AfficherSignature, X.AfficherSignature);
-  auto& AN = N.AffichageAbsenceBulletinClasse;
-  auto& AX = X.AffichageAbsenceBulletinClasse;
-  S.Champ(AN.AfficherAbsences, AX.AfficherAbsences);
-  S.Champ(AN.PreciserAbsencesInjustifiees, AX.PreciserAbsencesInjustifiees);
-  S.Champ(AN.AfficherUniquementInjustifiees, AX.AfficherUniquementInjustifiees);
-  S.Champ(AN.AfficherRetards, AX.AfficherRetards);
-  S.Champ(AN.AfficherPunitions, AX.AfficherPunitions);
-  S.Champ(AN.AfficherSanctions, AX.AfficherSanctions);
   S.Champ(N.OrientationPortrait, X.OrientationPortrait);
-  auto& EN = Elements(N.EsthetiqueBulletin);
-  auto& EX = Elements(X.EsthetiqueBulletin);
-  static_assert(std::tuple_size_v<std::remove_reference_t<decltype(EN)>> ==
-                std::tuple_size_v<std::remove_reference_t<decltype(EX)>>);
-  for (size_t I = 0; I < EN.size(); ++I) {
-    S.Champ(EN[I].AvecCadre, EX[I].AvecCadre);
-    S.Champ(EN[I].CouleurFond, EX[I].CouleurFond);
-  }
+  TransfererBlocs(S, N, X);
   if constexpr (std::is_same_v<TNet, TypeNetBulletin>) {
     S.Champ(N.AfficherItemsValides, X.AfficherItemsValides);
     S.Champ(N.AfficherEvaluations, X.AfficherEvaluations);
@@ -178,6 +219,65 @@ void TNetBulletinAvant21_0_0::ConvertirNetEnXi(const TypeNetBulletinAvant21_0_0&
   AXi.NumeroEntete = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
 }
 
+namespace {
+
+// The layouts of this product from 11 to 19: the fields of the same name, the blocks, the origin
+// from the name; every field they lack stays zero, the print header too (the manager gives those
+// without one the main one once the table is read). The flags of the header's absences and the
+// address on the envelope have no field here.
+template <class TNet>
+void LireBulletinVlt(TNetXiDor& ATable, const TNet& N, TypeBulletin& X, TRef<IErreur>& AErreur) {
+  X = TypeBulletin();
+  CopierChampsNetEnXi(ATable, N, X, AErreur);
+  TransfererBlocs(TSensConversionNet{true, &ATable, &AErreur}, const_cast<TNet&>(N), X);
+  X.OrigineCreation = TXiBulletin::EstNomBulletinStandard(X.Nom) ? OCB_Pre_Standard : OCB_Utilisateur;
+}
+
+}  // namespace
+
+void TNetBulletinVltAvantDorvan::ConvertirNetEnXi(const TypeNetBulletinVltAvantDorvan& ANet, TypeBulletin& AXi,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  LireBulletinVlt(*this, ANet, AXi, AErreur);
+}
+
+// At 11 the competences had seven pillars: the eighth is not shown.
+void TNetBulletinVLTAvant12_0_0::ConvertirNetEnXi(const TypeNetBulletinVLTAvant12_0_0& ANet, TypeBulletin& AXi,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  LireBulletinVlt(*this, ANet, AXi, AErreur);
+  AXi.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees] = false;
+}
+
+// Below 11: the table's defaults first, so that every option of later versions keeps its
+// default; the fields of the same name (the texts from the code page), the labels' texts and
+// flags, the evolution, the punishments' and sanctions' display and the orientation steps; each
+// foot count shown when the report or the school-life report showed it. The three certificates
+// take their fixed labels and keep their stored flags. The layout has no address-frame option: the
+// frame keeps its default (the unjustified lateness flag does not set it).
+void TNetBulletinVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetBulletinVLTAvant11_0_0& N, TypeBulletin& X,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  if (auto* Table = TableDeBase<TXiBulletin>())
+    Table->InitialiserContenu(X);
+  else
+    X = TypeBulletin{};
+  CopierChampsNetEnXi(*this, N, X, AErreur);
+  X.OrigineCreation = TXiBulletin::EstNomBulletinStandard(X.Nom) ? OCB_Pre_Standard : OCB_Utilisateur;
+  auto& Stocke = const_cast<TypeNetBulletinVLTAvant11_0_0&>(N);
+  IntitulesAnciens(Stocke.Appreciations, X.Appreciations, AErreur);
+  IntitulesAnciens(Stocke.AppreciationsGenerales, X.AppreciationsGenerales, AErreur);
+  const TSensConversionNet S{true, this, &AErreur};
+  Evolution(S, Stocke.EvolutionEleve, X.EvolutionEleve);
+  Punitions(S, Stocke.ParamAffPunitions, X.ParamAffPunitions);
+  Punitions(S, Stocke.ParamAffSanctions, X.ParamAffSanctions);
+  Drapeaux(S, Stocke.OrientationVisible, X.OrientationVisible);
+  X.AfficherAbsences_Pied = N.AfficherAbsences || N.AfficherAbsencesVS;
+  X.AfficherAbsencesInjustifiees_Pied = N.PreciserAbsencesInjustifiees || N.PreciserAbsencesInjustifieesVS;
+  X.AfficherRetards_Pied = N.AfficherRetards || N.AfficherRetardsVS;
+  X.AfficherHCoursManquees_Pied = N.AfficherHCoursManquees || N.AfficherHCoursManqueesVS;
+  X.ASSR = {Texte(SIntituleASSR), N.ASSR.Affiche};
+  X.B2I = {Texte(SIntituleB2I), N.B2I.Affiche};
+  X.AFPS = {Texte(SIntituleAFPS), N.AFPS.Affiche};
+}
+
 void TGestionnaireArticlesInitiauxBulletin::InitialiserArticlesSysteme(bool ALectureSeule) {
   TXiBulletin* Table = BaseXiDor().Table<TXiBulletin>();
   if (!Table) return;
@@ -189,14 +289,11 @@ void TGestionnaireArticlesInitiauxBulletin::InitialiserArticlesSysteme(bool ALec
       u"TGestionnaireArticlesInitiauxBulletin.InitialiserArticlesSysteme");
   if (Numero != 0) Table->AjouterBulletinVerrouille(Numero);
   Table->SetNumeroBulletinStandard(Numero);
+  DonnerEntetePrincipale(*Table, ALectureSeule);
 }
 
 TNetXi* TInstanciateurBulletin::Instancier(TNetBaseDor* ANetBase) {
-  // This product's bases below 20 have no report-card layout here: they get what a table
-  // without layouts gets.
-  TNetXi* Table = ANetBase->GetProduitOrigine() == PQV_VELTRAC && VersionInferieure(ANetBase->GetVersion(), CreerVersion({20}))
-                      ? ANetBase->InstancierTableGeneree(u"BULLETIN")
-                      : Declarer(ANetBase);
+  TNetXi* Table = Declarer(ANetBase);
   if (TBaseXi* Base = ANetBase->GetBaseXi())
     Base->DeclarerGestionnaireArticlesInitiaux(
         TXiBulletin::Classe(),

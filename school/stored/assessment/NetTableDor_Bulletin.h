@@ -3,9 +3,11 @@
 // card. The layouts and the table's appearance by product are written by the build from
 // school/tables/assessment/TableDor_Bulletin.schema:
 //
-//   PQV_VELTRAC V < 20   none: the table keeps its articles in memory
-//   V < 21               TNetBulletinAvant21_0_0   217 bytes   read only
-//   otherwise            TNetBulletin              234 bytes
+//   PQV_VELTRAC V < 11   TNetBulletinVLTAvant11_0_0   2008 bytes   read only, raw
+//   PQV_VELTRAC V < 12   TNetBulletinVLTAvant12_0_0   4104 bytes   read only
+//   PQV_VELTRAC V < 20   TNetBulletinVltAvantDorvan   4081 bytes   read only
+//   V < 21               TNetBulletinAvant21_0_0       217 bytes   read only
+//   otherwise            TNetBulletin                  234 bytes
 //
 // TypeNetBulletin (234 bytes, packed; a string counts 4 bytes): 0 Ident  4 OrigineCreation  5 Nom
 // 9 Titre  13 AfficherEnTete  14 NomEntete  18..28 the identity flags  29 AfficherDestinataire
@@ -24,6 +26,13 @@
 // AfficherResponsable, NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
 // OrientationPortrait and EsthetiqueBulletin: the fields it lacks stay zero, its origin is told
 // by the name ("Standard", ignoring case), its print header is the main one.
+// This product's layouts from 11 to 19 hold the same fields, the texts as short strings (each
+// label a text of 127 characters and its flag), the header's absences and the address on the
+// envelope beside them, neither origin (told by the name) nor print header; at 11 the foot blocks
+// hold 3 unused bytes after the frame and the eighth competence pillar did not exist. Below 11 the
+// record is raw and aligned, its texts counted ANSI strings: it starts from the table's defaults,
+// the foot counts are shown when the report or the school-life report showed them, the three
+// certificates take their fixed labels, and the address frame keeps its default.
 #pragma once
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
@@ -36,7 +45,9 @@ namespace qv {
 // The built-in "Standard" report card: found by its origin, else by its name, else (not on a
 // read-only base) created through the conversion services; one found by its name or created
 // takes the built-in origin (not on a read-only base). Its number (0 when none) joins the locked
-// report cards and becomes the table's standard one. A failure is journalled.
+// report cards and becomes the table's standard one. A failure is journalled. Then (not on a
+// read-only base) every report card without a print header, as this product's layouts below 20
+// leave them, takes the main one.
 class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiauxDorvan {
  public:
   using TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan;
@@ -45,8 +56,8 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
 
 class TInstanciateurBulletin : public TInstanciateurBulletin_Base {
  public:
-  // Registers "BULLETIN" in the layout of the base's version (nothing for this product's bases
-  // below 20, which have no report-card layout here) and the standard report card's manager.
+  // Registers "BULLETIN" in the layout of the base's product and version and the standard report
+  // card's manager.
   static TNetXi* Instancier(TNetBaseDor* ANetBase);
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/serial/CustomParametre.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Entete.h"
 
 namespace qv {
 
@@ -11,5 +12,10 @@ TGestionnaireArticlesInitiauxDorvan::TGestionnaireArticlesInitiauxDorvan(TBaseXi
 }
 
 TBaseXi* TGestionnaireArticlesInitiauxDorvan::BaseXi() const { return FBaseXiDor; }
+
+Cardinal TGestionnaireArticlesInitiauxDorvan::NumeroEntetePrincipal() const {
+  const TXiEntete* Entetes = FBaseXiDor->Table<TXiEntete>();
+  return Entetes ? Entetes->NumeroEntetePrincipal() : 0;
+}
 
 }  // namespace qv

@@ -65,6 +65,23 @@ class TGestionnaireArticlesInitiauxDorvan : public TGestionnaireArticlesInitiaux
   }
   TBaseXi* BaseXi() const;
 
+  // The print templates without a print header (the older layouts hold none, the current layout
+  // requires one) take the base's main one, so that the base can be written again; nothing on a
+  // read-only base (its file is never written) nor while the base has no main header.
+  template <class TTable>
+  void DonnerEntetePrincipale(TTable& ATable, bool ALectureSeule) const {
+    const Cardinal Principal = ALectureSeule ? 0 : NumeroEntetePrincipal();
+    if (Principal == 0) return;
+    for (const Cardinal N : ATable.ListeNumeros()) {
+      auto Article = ATable.Lire(N);
+      if (Article.NumeroEntete != 0) continue;
+      Article.NumeroEntete = Principal;
+      ATable.ModifierArticleSansControle(N, Article);
+    }
+  }
+  // The base's main print header; 0 when none.
+  Cardinal NumeroEntetePrincipal() const;
+
  private:
   TBaseXiDor* FBaseXiDor;
 };

@@ -193,17 +193,7 @@ void TGestionnaireArticlesInitiauxMaquetteReleve::InitialiserArticlesSysteme(boo
     }
   }
   Table->SetNumeroMaquetteStandard(Numero);
-  // The layouts below 21 hold no print header, which the current layout requires: once the base
-  // is read, those templates take the main one, so that the base can be written again.
-  const TXiEntete* Entetes = BaseXiDor().Table<TXiEntete>();
-  const Cardinal Principal = Entetes ? Entetes->NumeroEntetePrincipal() : 0;
-  if (ALectureSeule || Principal == 0) return;
-  for (const Cardinal N : Table->ListeNumeros()) {
-    TypeMaquetteReleve M = Table->Lire(N);
-    if (M.NumeroEntete != 0) continue;
-    M.NumeroEntete = Principal;
-    Table->ModifierArticleSansControle(N, M);
-  }
+  DonnerEntetePrincipale(*Table, ALectureSeule);
 }
 
 TNetXi* TInstanciateurMaquetteReleve::Instancier(TNetBaseDor* ANetBase) {

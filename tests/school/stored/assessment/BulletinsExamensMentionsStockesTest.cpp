@@ -92,9 +92,41 @@ class BulletinsExamensMentionsStockes : public StoreTest {
   TRef<TServicesBulletinsEssai> FServices{Creer<TServicesBulletinsEssai>()};
 };
 
+// A raw record of its size, zero but for the fields set at their offsets.
+struct TEnregistrementBrut {
+  TBytes Octets;
+  explicit TEnregistrementBrut(size_t ATaille) : Octets(ATaille) {}
+  TEnregistrementBrut& Octet(size_t ADecalage, Byte AValeur) {
+    Octets.at(ADecalage) = AValeur;
+    return *this;
+  }
+  TEnregistrementBrut& C(size_t ADecalage, Cardinal AValeur) {
+    for (size_t I = 0; I < 4; ++I) Octet(ADecalage + I, static_cast<Byte>(AValeur >> (8 * I)));
+    return *this;
+  }
+  // A short text: its length in a Word (ALongueur when given), then its UTF-16 units.
+  TEnregistrementBrut& Court(size_t ADecalage, const String& ATexte, int ALongueur = -1) {
+    const Word Longueur = static_cast<Word>(ALongueur < 0 ? ATexte.size() : static_cast<size_t>(ALongueur));
+    Octet(ADecalage, static_cast<Byte>(Longueur)).Octet(ADecalage + 1, static_cast<Byte>(Longueur >> 8));
+    for (size_t I = 0; I < ATexte.size(); ++I)
+      Octet(ADecalage + 2 + 2 * I, static_cast<Byte>(ATexte[I])).Octet(ADecalage + 3 + 2 * I, static_cast<Byte>(ATexte[I] >> 8));
+    return *this;
+  }
+  // A counted text of this product below 11 (Latin-1 here): its length byte, then its bytes.
+  TEnregistrementBrut& Ansi(size_t ADecalage, const String& ATexte) {
+    Octet(ADecalage, static_cast<Byte>(ATexte.size()));
+    for (size_t I = 0; I < ATexte.size(); ++I) Octet(ADecalage + 1 + I, static_cast<Byte>(ATexte[I]));
+    return *this;
+  }
+};
+
 TEST_F(BulletinsExamensMentionsStockes, LeLayoutSuitLeProduitEtLaVersion) {
   VerifierLayouts({
-      {u"BULLETIN", PQV_VELTRAC, {19, 9}, u""},
+      {u"BULLETIN", PQV_VELTRAC, {10, 9}, u"TNetBulletinVLTAvant11_0_0"},
+      {u"BULLETIN", PQV_VELTRAC, {11, 5}, u"TNetBulletinVLTAvant12_0_0"},
+      {u"BULLETIN", PQV_VELTRAC, {12}, u"TNetBulletinVltAvantDorvan"},
+      {u"BULLETIN", PQV_VELTRAC, {19, 9}, u"TNetBulletinVltAvantDorvan"},
+      {u"BULLETIN", PQV_KRT, {19, 9}, u""},
       {u"BULLETIN", PQV_VELTRAC, {20}, u"TNetBulletinAvant21_0_0"},
       {u"BULLETIN", PQV_VELTRAC, {21}, u"TNetBulletin"},
       {u"BULLETIN", PQV_DORVAN, {19, 9}, u""},
@@ -168,6 +200,147 @@ TEST_F(BulletinsExamensMentionsStockes, UnBulletinAvant21TireSonOrigineDeSonNom)
     EXPECT_EQ(B.NomSignataire, u"Le proviseur");
     EXPECT_FALSE(B.AfficherECTS);
     EXPECT_TRUE(B.NomCoSignataire.empty());
+  }
+}
+
+// This product from 11 to 19 (4104 bytes at 11, 4081 from 12, which holds one more flag of the
+// header's absences before the foot's): the fields of the same name, the short texts, the labels
+// of 127 characters, the blocks; the origin from the name; the eighth competence pillar is not
+// shown at 11, whose foot blocks hold 3 unused bytes after the frame. The fields the layouts lack
+// stay zero, the print header too until the manager gives the main one.
+TEST_F(BulletinsExamensMentionsStockes, LesBulletinsDe11A19SontConvertisDepuisLeursOctets) {
+  struct TCas {
+    Byte Version;
+    size_t Taille, Fin, Bloc;  // the record's size, the offset of the foot's unjustified absences, a foot block's size
+    bool HuitiemePilier;
+  };
+  for (const TCas& C : {TCas{11, 4104, 1090, 8, false}, TCas{19, 4081, 1091, 5, true}}) {
+    SCOPED_TRACE(C.Version);
+    TBaseDorEssai Base;
+    Base.Charger(PQV_VELTRAC, {C.Version});
+    const Cardinal Principal = Entete(Base, 1);
+    TEnregistrementBrut R(C.Taille);
+    R.C(0, 12).Court(4, u"STANDARD").Court(46, u"Bulletin").Octet(128, 1).Court(129, u"Lycée");
+    R.Octet(202, AD_AfficherNom).Octet(205, 1).Court(208, u"Mention");
+    R.Octet(303, 1).Octet(304, ComparaisonClasse).C(305, 5);                   // the evolution
+    R.Court(310, u"Appréciation").Octet(310 + 256, 1).C(1081, 2);            // the first teacher's label, the count
+    R.Octet(1087, 1).Octet(1089, 1);                                          // header's absences, address frame
+    if (C.Fin == 1091) R.Octet(1090, 1);                                      // the header's unjustified absences
+    const size_t F = C.Fin;
+    R.Octet(F + 2, 1).Octet(F + 10, 1).Octet(F + 11 + CO_AvisConseil, 1);     // lateness, sanctions' detail, a step
+    R.Court(F + 18 + 257 * AG_CPE, u"Vie scolaire").Octet(F + 18 + 257 * AG_CPE + 256, 1);
+    R.Court(F + 2078, u"ASSR 1").Octet(F + 2078 + 256, 1);
+    R.Octet(F + 2849 + PC_CompetencesPersonnalisees, 1).Octet(F + 2857, 1);  // the eighth pillar, acquired
+    R.Court(F + 2860, u"Le proviseur").Octet(F + 2943 + 3, 1);                 // the class report's lateness
+    R.C(F + 2950 + C.Bloc * BPB_Orientation + (C.Bloc == 8 ? 4 : 1), 0xFF00);
+    LireSansErreur(Base, u"BULLETIN", TOctetsBloc().C(CanariArticle).Brut(R.Octets));
+    const TypeBulletin B = Lu<TXiBulletin>(Base, 12);
+    EXPECT_EQ(B.OrigineCreation, OCB_Pre_Standard);
+    EXPECT_EQ(B.Nom, u"STANDARD");
+    EXPECT_EQ(B.Titre, u"Bulletin");
+    EXPECT_TRUE(B.AfficherEnTete);
+    EXPECT_EQ(B.NomEntete, u"Lycée");
+    EXPECT_EQ(B.AfficherDestinataire, AD_AfficherNom);
+    EXPECT_EQ(B.TexteMention, u"Mention");
+    EXPECT_EQ(B.EvolutionEleve.GenreEvolution, ComparaisonClasse);
+    EXPECT_EQ(B.EvolutionEleve.Tolerance, 5u);
+    EXPECT_EQ(B.Appreciations[0].IntituleBulletin, u"Appréciation");
+    EXPECT_TRUE(B.Appreciations[0].Affiche);
+    EXPECT_EQ(B.NombreAppreciations, 2u);
+    EXPECT_TRUE(B.AfficherCadreAdresse);
+    EXPECT_FALSE(B.AfficherAbsencesInjustifiees_Pied);
+    EXPECT_TRUE(B.AfficherRetards_Pied);
+    EXPECT_TRUE(B.ParamAffSanctions.AfficherDetail);
+    EXPECT_TRUE(B.OrientationVisible[CO_AvisConseil]);
+    EXPECT_EQ(B.AppreciationsGenerales[AG_CPE].IntituleBulletin, u"Vie scolaire");
+    EXPECT_TRUE(B.AppreciationsGenerales[AG_CPE].Affiche);
+    EXPECT_EQ(B.ASSR.IntituleBulletin, u"ASSR 1");
+    EXPECT_TRUE(B.ASSR.Affiche);
+    EXPECT_EQ(B.AffichageCompetence.AfficherPilier[PC_CompetencesPersonnalisees], C.HuitiemePilier);
+    EXPECT_TRUE(B.AffichageCompetence.AfficherCompetenceAcquise);
+    EXPECT_EQ(B.NomSignataire, u"Le proviseur");
+    EXPECT_TRUE(B.AffichageAbsenceBulletinClasse.AfficherRetards);
+    EXPECT_FALSE(B.OrientationPortrait);
+    EXPECT_EQ(B.EsthetiqueBulletin[BPB_Orientation].CouleurFond, 0xFF00u);
+    EXPECT_EQ(B.EsthetiqueBulletin[BPB_VieScolaire].CouleurFond, 0u);
+    EXPECT_FALSE(B.AfficherECTS);
+    EXPECT_EQ(B.NumeroEntete, 0u);
+    // Once the table is read: the standard report card is this one, which takes the main header.
+    Base.Xi().InitialiserArticlesInitiaux(&TXiBulletin::Classe(), false);
+    const TXiBulletin& Bulletins = *Base.Xi().Table<TXiBulletin>();
+    EXPECT_EQ(Bulletins.NombreArticles(), 1u);
+    EXPECT_EQ(Lu<TXiBulletin>(Base, 12).NumeroEntete, Principal);
+  }
+}
+
+// This product below 11, raw: the table's defaults for every option of later versions, the texts
+// from the code page, the labels' texts and flags, the three certificates' fixed labels with their
+// stored flags, each foot count shown when the report or the school-life report showed it. The
+// layout has no address frame: the frame keeps its default, whatever the unjustified lateness.
+TEST_F(BulletinsExamensMentionsStockes, LesBulletinsAvant11PartentDesDefautsDeLaTable) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {10, 5});
+  TXiBulletin& Bulletins = *Base.Xi().Table<TXiBulletin>();
+  TypeBulletin Defauts;
+  Bulletins.InitialiserContenu(Defauts);
+  const std::pair<bool, bool> Cas[] = {{false, false}, {true, false}, {false, true}, {true, true}};  // report, school life
+  Cardinal Ident = 0;
+  for (const auto& [Bulletin, VieScolaire] : Cas) {
+    SCOPED_TRACE(testing::Message() << Bulletin << " " << VieScolaire);
+    TEnregistrementBrut R(2008);
+    ++Ident;
+    R.C(0, Ident).Ansi(4, Ident == 1 ? String(u"standard") : u"Trimestre " + IntToStr(static_cast<Integer>(Ident))).C(28, 1);
+    R.Ansi(32, u"Travail").Octet(32 + 128, 1).Ansi(32 + 132, u"Progrès");      // the teachers' labels
+    R.C(428, 2).Ansi(436 + 131 * AG_Globale, u"Bilan").Octet(436 + 131 * AG_Globale + 128, 1);
+    R.Octet(1484 + CO_Aucune, 1);                                               // the orientation steps
+    for (const size_t Paire : {1504u, 1506u, 1508u, 1512u}) R.Octet(Paire, Bulletin).Octet(Paire + 1, VieScolaire);
+    R.Octet(1510, 1);                                                           // unjustified lateness
+    R.Octet(1517, 1).Octet(1528, 1).Octet(1529, ComparaisonEleve).Octet(1530, 0xAA).C(1532, 7);
+    R.Ansi(1536, u"M. Dupré").Ansi(1577, u"Collège");
+    R.Ansi(1608, u"ancien libellé").Octet(1608 + 128, 1).Octet(1739, 1).Octet(1740, 1).Octet(1876 + 128, 1);
+    LireSansErreur(Base, u"BULLETIN", TOctetsBloc().Brut(R.Octets));
+    const TypeBulletin B = Lu<TXiBulletin>(Base, Ident);
+    EXPECT_EQ(B.OrigineCreation, Ident == 1 ? OCB_Pre_Standard : OCB_Utilisateur);
+    EXPECT_EQ(B.AfficherAbsences_Pied, Bulletin || VieScolaire);
+    EXPECT_EQ(B.AfficherAbsencesInjustifiees_Pied, Bulletin || VieScolaire);
+    EXPECT_EQ(B.AfficherRetards_Pied, Bulletin || VieScolaire);
+    EXPECT_EQ(B.AfficherHCoursManquees_Pied, Bulletin || VieScolaire);
+    EXPECT_EQ(B.AfficherCadreAdresse, Defauts.AfficherCadreAdresse);
+    if (Ident != 1) continue;
+    EXPECT_EQ(B.Nom, u"standard");
+    EXPECT_EQ(B.Appreciations[0].IntituleBulletin, u"Travail");
+    EXPECT_TRUE(B.Appreciations[0].Affiche);
+    EXPECT_EQ(B.Appreciations[1].IntituleBulletin, u"Progrès");
+    EXPECT_FALSE(B.Appreciations[1].Affiche);
+    EXPECT_EQ(B.NombreAppreciations, 1u);
+    EXPECT_EQ(B.AppreciationsGenerales[AG_Globale].IntituleBulletin, u"Bilan");
+    EXPECT_EQ(B.NombreAppreciationsGenerales, 2u);
+    EXPECT_TRUE(B.OrientationVisible[CO_Aucune]);
+    EXPECT_FALSE(B.OrientationVisible[CO_AvisConseil]);
+    EXPECT_FALSE(B.AfficherMoyenneEleve);
+    EXPECT_FALSE(B.AfficherEnTete);
+    EXPECT_TRUE(B.OrientationPortrait);
+    EXPECT_TRUE(B.EvolutionEleve.Affiche);
+    EXPECT_EQ(B.EvolutionEleve.GenreEvolution, ComparaisonEleve);
+    EXPECT_EQ(B.EvolutionEleve.Tolerance, 7u);
+    EXPECT_EQ(B.NomSignataire, u"M. Dupré");
+    EXPECT_EQ(B.NomEntete, u"Collège");
+    EXPECT_TRUE(B.AfficherPhotoEleve);
+    EXPECT_TRUE(B.ParamAffPunitions.AfficherTotal);
+    EXPECT_EQ(B.ASSR.IntituleBulletin, Defauts.ASSR.IntituleBulletin);
+    EXPECT_EQ(B.ASSR.IntituleBulletin, u"Attestation Scolaire de Sécurité Routière ");
+    EXPECT_TRUE(B.ASSR.Affiche);
+    EXPECT_EQ(B.B2I.IntituleBulletin, u"Brevet Informatique et Internet");
+    EXPECT_FALSE(B.B2I.Affiche);
+    EXPECT_EQ(B.AFPS.IntituleBulletin, Defauts.AFPS.IntituleBulletin);
+    EXPECT_TRUE(B.AFPS.Affiche);
+    // Options of later versions: the defaults.
+    EXPECT_EQ(B.Titre, Defauts.Titre);
+    EXPECT_EQ(B.AfficherDestinataire, Defauts.AfficherDestinataire);
+    EXPECT_EQ(B.DestinataireFormatEnveloppe, Defauts.DestinataireFormatEnveloppe);
+    EXPECT_EQ(B.AfficherMoyenneEleveEnGras, Defauts.AfficherMoyenneEleveEnGras);
+    EXPECT_EQ(B.NomCoSignataire, Defauts.NomCoSignataire);
+    EXPECT_EQ(B.EsthetiqueBulletin[BPB_Signataire].CouleurFond, Defauts.EsthetiqueBulletin[BPB_Signataire].CouleurFond);
   }
 }
 
