@@ -63,6 +63,8 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
@@ -702,6 +704,152 @@ TEST(InfosAnneeScolaireDor, LesJoursDeLAnneeDeLaBaseDonnee) {
   EXPECT_EQ(Premier, EncodeDate(2026, 9, 1));
   EXPECT_EQ(Dernier, EncodeDate(2027, 7, 4));
   EXPECT_THROW(Infos->GetDatesAnneeScolaire(nullptr, Premier, Dernier), EInvalidCast);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// What the services' and sub-subjects' lookups answer over a small school, told by idents (the
+// record numbers are each reading's own): for each service, its key, family, attached services,
+// teachers and kind; the services of the class, the group, the teacher and the sub-subject; a
+// group service's part in each class; the subject's sub-subjects, the tolerant search and the
+// exact one, each sub-subject's subject and label.
+struct TIdentsEcole {
+  Cardinal Classes[2], Groupe, Professeurs[2], Matiere, SousMatieres[2];
+};
+
+std::vector<std::vector<Cardinal>> ReponsesServicesEtSousMatieres(TBaseXiVlt& AXi, const TIdentsEcole& AI) {
+  const TXiService& S = *AXi.Table<TXiService>();
+  const TXiSousMatiere& SM = *AXi.Table<TXiSousMatiere>();
+  const auto N = [](const auto* ATable, Cardinal AIdent) { return ATable->NumeroDeIdentExistant(AIdent); };
+  const auto Idents = [&](const TXiClientServeur_& ATable, const TCardinalDynArray& ANumeros) {
+    std::vector<Cardinal> R;
+    for (const Cardinal X : ANumeros) R.push_back(ATable.IdentDeNumero(X));
+    return R;
+  };
+  const TXiProfesseur* Profs = AXi.Table<TXiProfesseur>();
+  const TXiMatiere* Matieres = AXi.Table<TXiMatiere>();
+  const Cardinal Classe = N(AXi.Table<TXiClasse>(), AI.Classes[0]), Classe2 = N(AXi.Table<TXiClasse>(), AI.Classes[1]);
+  const Cardinal Groupe = N(AXi.Table<TXiGroupe>(), AI.Groupe), Matiere = N(Matieres, AI.Matiere);
+  std::vector<std::vector<Cardinal>> R;
+  for (const Cardinal X : S.ListeNumerosParIdent()) {
+    const TypeService L = S.Lire(X);
+    R.push_back({L.Ident, S.IdentDeNumero(S.GetNumeroService(L.GenreService, L.NumeroMatiere, L.NumeroClasse,
+                                                              L.NumeroGroupe, L.NumeroProfesseur)),
+                 S.IdentDeNumero(S.GetNumeroServicePere(X)), S.IdentDeNumero(S.GetNumeroServicePereDuPere(X)),
+                 S.IdentDeNumero(S.GetNumeroServiceRattachement(X)), S.IdentDeNumero(S.GetServiceSansClasse(X)),
+                 S.IdentDeNumero(S.GetServiceDeGroupeDeClasse(X, Classe2)), Matieres->IdentDeNumero(S.GetNumeroMatiere(X)),
+                 S.EstEnCoEnseignement(X), S.EstServiceDeGroupeDeClasse(X), S.EstServiceSansClasse(X), S.EstServiceFils(X)});
+    R.push_back(Idents(S, S.GetListeServicesFils(X)));
+    R.push_back(Idents(S, S.GetListeSousServicesEtFils(X)));
+    R.push_back(Idents(S, S.GetEnsembleSousServices(X).GetTableau()));
+    R.push_back(Idents(S, S.GetListeServicesRattaches(X)));
+    R.push_back(Idents(*Profs, S.ProfesseursDuService(X, true)));
+    R.push_back(Idents(*Profs, S.GetEnsembleProfesseurs(X).GetTableau()));
+  }
+  R.push_back(Idents(S, S.GetListeServicesDeClasse(Classe, true)));
+  R.push_back(Idents(S, S.GetListeServicesDeGroupe(Groupe, true)));
+  R.push_back(Idents(S, S.GetListeServicesDeProfesseur(N(Profs, AI.Professeurs[1]))));
+  R.push_back(Idents(S, S.GetListeServicesDeSousMatiere(N(&SM, AI.SousMatieres[0]))));
+  R.push_back(Idents(SM, SM.GetListeSousMatieresDeMatiere(Matiere)));
+  R.push_back({SM.IdentDeNumero(SM.GetNumeroSousMatiereDeLibelle(Matiere, u"ALGEBRE", true)),
+               SM.IdentDeNumero(SM.GetNumeroSousMatiereDeLibelle(Matiere, u"ALGEBRE", false)),
+               SM.IdentDeNumero(SM.GetNumeroSousMatiere(Matiere, u"Géométrie"))});
+  for (const Cardinal I : AI.SousMatieres)
+    R.push_back({Matieres->IdentDeNumero(SM.GetNumeroMatiereMere(N(&SM, I))), SM.GetLibelleSousMatiere(N(&SM, I)) == u"Algèbre"});
+  return R;
+}
+
+// A class's co-taught subject service with a sub-service of another teacher, a group's service
+// with its parts in two classes, one part attached to the class's service: written and opened
+// again twice, the served base's services and sub-subjects answer every lookup as before.
+TEST_F(InstanciateurBaseServeur, LesServicesEtSousMatieresRepondentCommeAvantApresDeuxRedemarrages) {
+  PublierServicesConversionNet();
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  const String Nom = FDossier.Fichier("Services.vlt");
+  TRef<IErreur> Erreur;
+  Servie->Creer(Nom, {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt& X = *Servie->GetBaseXiVlt();
+  test::AjouterClasseEtEleve(X);
+  auto& Classes = *X.Table<TXiClasse>();
+  const Cardinal Classe6A = Classes.ChercherParNomExact(u"6A");
+  TypeClasse K = Classes.Lire(Classe6A);
+  K.Nom = u"6B";
+  TypeContraintesClasse C;
+  X.Table<TXiContraintesClasse>()->InitialiserContenu(C);
+  K.NumeroContraintes = X.Table<TXiContraintesClasse>()->Creer(C);
+  const Cardinal Classe6B = Classes.Creer(K);
+  Cardinal Curie = 0, Langevin = 0;
+  GetServiceProfesseur(Servie->GetListeProxies())->Creer(u"Curie", u"Marie", Curie);
+  GetServiceProfesseur(Servie->GetListeProxies())->Creer(u"Langevin", u"Paul", Langevin);
+  TypeMatiere M;
+  X.Table<TXiMatiere>()->InitialiserContenu(M);
+  M.Code = u"MATHS";
+  M.Libelle = u"Mathématiques";
+  const Cardinal Maths = X.Table<TXiMatiere>()->Creer(M);
+  M.Code = u"LAT";
+  M.Libelle = u"Latin";
+  const Cardinal Latin = X.Table<TXiMatiere>()->Creer(M);
+  auto& SousMatieres = *X.Table<TXiSousMatiere>();
+  const Cardinal Algebre = SousMatieres.Creer(TypeSousMatiere{0, Maths, u"Algèbre"});
+  const Cardinal Geometrie = SousMatieres.Creer(TypeSousMatiere{0, Maths, u"Géométrie"});
+  TypeGroupe G;
+  X.Table<TXiGroupe>()->InitialiserContenu(G);
+  G.NomVELTRAC = u"Latinistes";
+  G.NomKRT = u"LAT";
+  const Cardinal Groupe = X.Table<TXiGroupe>()->Creer(G);
+  auto& Services = *X.Table<TXiService>();
+  const auto Service = [&](TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
+                           Cardinal APere, Cardinal ARattachement = 0, bool ACoEnseignement = false) {
+    TypeService S;
+    Services.InitialiserContenu(S);
+    S.GenreService = AGenre;
+    S.NumeroMatiere = AMatiere;
+    S.NumeroClasse = AClasse;
+    S.NumeroGroupe = AGroupe;
+    S.NumeroProfesseur = AProf;
+    S.EstEnCoEnseignement = ACoEnseignement;
+    S.IdentServicePere = Services.IdentDeNumero(APere);
+    S.IdentServiceRattachement = Services.IdentDeNumero(ARattachement);
+    const Cardinal R = Services.Creer(S);
+    if (APere == 0) {  // a root is its own parent
+      S = Services.Lire(R);
+      S.IdentServicePere = S.Ident;
+      Services.Modifier(R, S);
+    }
+    return R;
+  };
+  const Cardinal Maths6A = Service(GS_Matiere, Maths, Classe6A, 0, Curie, 0, 0, true);
+  Service(GS_SousMatiere, Algebre, Classe6A, 0, Langevin, Maths6A);
+  Service(GS_SousMatiere, Geometrie, Classe6A, 0, Curie, Maths6A);
+  const Cardinal LatinGroupe = Service(GS_Matiere, Latin, 0, Groupe, Curie, 0);
+  const Cardinal Latin6A = Service(GS_Matiere, Latin, Classe6A, Groupe, Curie, LatinGroupe, Maths6A);
+  Service(GS_Matiere, Latin, Classe6B, Groupe, Curie, LatinGroupe);
+  const auto IdentDe = [&](auto* ATable, Cardinal ANumero) { return ATable->IdentDeNumero(ANumero); };
+  const TIdentsEcole I{{IdentDe(&Classes, Classe6A), IdentDe(&Classes, Classe6B)},
+                       IdentDe(X.Table<TXiGroupe>(), Groupe),
+                       {IdentDe(X.Table<TXiProfesseur>(), Curie), IdentDe(X.Table<TXiProfesseur>(), Langevin)},
+                       IdentDe(X.Table<TXiMatiere>(), Maths),
+                       {IdentDe(&SousMatieres, Algebre), IdentDe(&SousMatieres, Geometrie)}};
+  const auto Avant = ReponsesServicesEtSousMatieres(X, I);
+  // The lookups find what the school holds, so that answering "as before" says something.
+  EXPECT_EQ(Services.GetServiceSansClasse(Latin6A), LatinGroupe);
+  EXPECT_EQ(Services.GetListeServicesRattaches(Maths6A), TCardinalDynArray{Latin6A});
+  EXPECT_EQ(Services.ProfesseursDuService(Maths6A, true).size(), 2u);
+  EXPECT_EQ(SousMatieres.GetNumeroSousMatiereDeLibelle(Maths, u"ALGEBRE", true), Algebre);
+  for (int Redemarrage = 1; Redemarrage <= 2; ++Redemarrage) {
+    SCOPED_TRACE(Redemarrage);
+    EcrireEtRouvrir(Servie, Nom);
+    ASSERT_EQ(Servie->GetBaseXiVlt()->Table<TXiService>()->NombreArticles(), 6u);
+    EXPECT_EQ(ReponsesServicesEtSousMatieres(*Servie->GetBaseXiVlt(), I), Avant);
+  }
+  Servie->Decharger();
+  RetirerServicesConversionNet();
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
   TBaseXi* Base = BaseXi();
   auto* Ressources = TableDeBase<TXiRelationRessourceEleve>(Base);
   switch (AListe) {
-    case L::RelationsMatiere: return TableDeBase<TXiRelationMatiereEleve>(Base)->NumerosRelationsDEleve(ANumero);
+    case L::RelationsMatiere: return TableDeBase<TXiRelationMatiereEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::RelationsGroupe: return Ressources->NumerosRelationsDElevePourGenre(TypeGenreRessource::Groupe, ANumero);
     case L::RelationsRessource: return Ressources->NumerosRelationsDEleve(ANumero);
     case L::RelationsPartieDeClasse: return Ressources->NumerosRelationsDElevePourGenre(TypeGenreRessource::PartieDivision, ANumero);

@@ -135,8 +135,8 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveVT(Cardinal ANumeroMatie
   // One level for the whole call: a refused step, or an option pushed past the last order,
   // undoes the deletions and the moves already made.
   DansTransaction(this, [&] {
-    if (AReInitOptions) SupprimerTableau(FTable->GetRelationsAPartirDeLOrdre(ANumeroEleve, AGenreAnnee, 0), OOT_ContinuerSiErreur);
-    if (FTable->GetNumeroRelationDeMatiere(AGenreAnnee, ANumeroEleve, ANumeroMatiere)) return;
+    if (AReInitOptions) SupprimerTableau(FTable->GetListeRelationsDEleveDepuisOrdre(ANumeroEleve, AGenreAnnee, 0), OOT_ContinuerSiErreur);
+    if (FTable->GetNumeroRelation(AGenreAnnee, ANumeroEleve, ANumeroMatiere)) return;
     Cardinal Ordre = AOrdre, APlacer = ANumeroMatiere;
     while (const Cardinal Relation = FTable->GetNumeroRelationDOrdre(AGenreAnnee, ANumeroEleve, Ordre)) {
       const Cardinal Deplacee = FTable->Lire(Relation).NumeroMatiere;
@@ -155,8 +155,8 @@ void TServiceRelationMatiereEleve::AjouterMatiereALEleveKRT(Cardinal ANumeroMati
                                                             TypeModaliteDElection AModaliteDElection,
                                                             Cardinal& ANumeroCree) {
   ANumeroCree = 0;
-  if (FTable->GetNumeroRelationDeMatiere(AGenreAnnee, ANumeroEleve, ANumeroMatiere)) return;
-  const TCardinalDynArray Suivantes = FTable->GetRelationsAPartirDeLOrdre(ANumeroEleve, AGenreAnnee, AOrdre);
+  if (FTable->GetNumeroRelation(AGenreAnnee, ANumeroEleve, ANumeroMatiere)) return;
+  const TCardinalDynArray Suivantes = FTable->GetListeRelationsDEleveDepuisOrdre(ANumeroEleve, AGenreAnnee, AOrdre);
   if (!Suivantes.empty()) {
     ModifierMatiere(Suivantes.front(), ANumeroMatiere, AModaliteDElection);
     return;

@@ -8,13 +8,13 @@ namespace qv {
 void TNetMentionVLTAvantDorvan::ConvertirNetEnXi(const TypeNetMentionVLTAvantDorvan& N, TypeMention& X,
                                                  TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.OrigineCreation = TXiMention::OrigineDeLibelle(X.Libelle);
+  X.OrigineCreation = OrigineMentionDeLibelle(X.Libelle);
 }
 
 void TNetMentionVLTAvant11_0_0::ConvertirNetEnXi(const TypeNetMentionVLTAvant11_0_0& N, TypeMention& X,
                                                  TRef<IErreur>& AErreur, Integer) {
   CopierChampsNetEnXi(*this, N, X, AErreur);
-  X.OrigineCreation = TXiMention::OrigineDeLibelle(X.Libelle);
+  X.OrigineCreation = OrigineMentionDeLibelle(X.Libelle);
 }
 
 void TGestionnaireArticlesInitiauxMention::CompleterArticlesInitiaux(Integer ANombreAvant) {

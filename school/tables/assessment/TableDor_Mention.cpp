@@ -22,7 +22,7 @@ static_assert(std::size(cLibellesExemples) == OCMent_Expl_AvertissementDeConduit
 
 }  // namespace
 
-TypeOrigineCreationMention TXiMention::OrigineDeLibelle(StringView ALibelle) {
+TypeOrigineCreationMention OrigineMentionDeLibelle(StringView ALibelle) {
   for (size_t I = 0; I < std::size(cLibellesExemples); ++I)
     if (TextesEgaux(ALibelle, cLibellesExemples[I]->FTexte, STX_SansCasse))
       return static_cast<TypeOrigineCreationMention>(I + 1);

@@ -14,14 +14,13 @@ class TXiRelationMatiereEleve : public TXiRelationMatiereEleve_Base {
  public:
   using TXiRelationMatiereEleve_Base::TXiRelationMatiereEleve_Base;
 
-  // The student's link to that subject for that school year; 0 when none.
-  Cardinal GetNumeroRelationDeMatiere(TypeGenreAnnee AGenreAnnee, Cardinal ANumeroEleve, Cardinal ANumeroMatiere) const;
-  // The student's link at that order for that school year; 0 when none.
-  Cardinal GetNumeroRelationDOrdre(TypeGenreAnnee AGenreAnnee, Cardinal ANumeroEleve, Cardinal AOrdre) const;
+  // The lookups by key (GetNumeroRelation: year, student, subject; GetNumeroRelationDOrdre: year,
+  // student, order) and the lists of a student's and of a subject's links come from the schema.
+
   // The student's links for that school year whose order is at least AOrdreMinimum, by ascending
   // order.
-  TCardinalDynArray GetRelationsAPartirDeLOrdre(Cardinal ANumeroEleve, TypeGenreAnnee AGenreAnnee,
-                                                Cardinal AOrdreMinimum) const;
+  TCardinalDynArray GetListeRelationsDEleveDepuisOrdre(Cardinal ANumeroEleve, TypeGenreAnnee AGenreAnnee,
+                                                       Cardinal AOrdreMinimum) const;
 };
 
 }  // namespace qv

@@ -33,7 +33,7 @@ class ServiceRelationMatiereEleve : public ServicesEleves {
   // The student's options of that year: order -> (subject, modality).
   std::map<Cardinal, std::pair<Cardinal, TypeModaliteDElection>> Options(Cardinal AEleve, TypeGenreAnnee AAnnee = IA_EnCours) {
     std::map<Cardinal, std::pair<Cardinal, TypeModaliteDElection>> R;
-    for (const Cardinal N : Liens().GetRelationsAPartirDeLOrdre(AEleve, AAnnee, 0)) {
+    for (const Cardinal N : Liens().GetListeRelationsDEleveDepuisOrdre(AEleve, AAnnee, 0)) {
       const TypeRelationMatiereEleve L = Liens().Lire(N);
       R[L.Ordre] = {L.NumeroMatiere, L.ModaliteDElection};
     }
@@ -190,7 +190,7 @@ TEST_F(ServiceRelationMatiereEleve, SettersEtSuppressions) {
   // The array forms count no success.
   const TRef<IResultat> R = Service()->ModifierMatiereTableau({L}, B, Normale, OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(Supports<IResultatOperationTableau>(R)->NbSucces(), 0);
-  EXPECT_EQ(Liens().GetNumeroRelationDeMatiere(IA_Precedente, E, B), L);
+  EXPECT_EQ(Liens().GetNumeroRelation(IA_Precedente, E, B), L);
   Service()->SupprimerTableau({L}, OOT_AnnulerSiErreur);
   EXPECT_EQ(Liens().NombreArticles(), 0u);
 }
