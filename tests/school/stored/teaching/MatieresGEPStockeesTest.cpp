@@ -1,7 +1,6 @@
 // The national subjects on a stored school base: the layout each base gets, a current record
 // through a real base file, the older 172-byte record, and the SCONET codes of this product's
 // subjects below 12 turned into links with national subjects once the base is read.
-#include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/teaching/NetTableDor_Matiere.h"
 #include "school/stored/teaching/NetTableDor_MatiereGEP.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
@@ -20,12 +19,6 @@ namespace {
 
 class MatieresGEPStockees : public StoreTest {
  protected:
-  // The older bases' members too, among them the timetabling product's establishments, whose
-  // translator the older national subjects read.
-  void SetUp() override {
-    StoreTest::SetUp();
-    InitialiserSchoolStore();
-  }
   // A base establishment of ident AIdent and rank ARang (its establishment and default header
   // with it).
   static Cardinal EtablissementBase(TBaseXiVlt& X, Cardinal AIdent, TypeRangEtablissement ARang = Et_Principal) {
@@ -107,7 +100,11 @@ TEST_F(MatieresGEPStockees, LAncienEnregistrementDe172OctetsSeLit) {
                  std::to_string(C.IdentEtablissement));
     const Cardinal Etablissement = EtablissementBase(Base.Xi(), 5);
     TNetXi& Stockee = StockeeDe(Base, u"MATIEREGEP");
-    Stockee.GetConvertisseurs()->AjouterTranslation(u"SuppressionEtablissementKRTAvantDorvan", 77, 5);
+    // The translator the timetabling product's older establishments fill, with one pair.
+    TDictionnaireConvertisseurs& Convertisseurs = *Stockee.GetConvertisseurs();
+    if (!Convertisseurs.Get(u"SuppressionEtablissementKRTAvantDorvan"))
+      Convertisseurs.AjouterTranslateurCardinal(u"SuppressionEtablissementKRTAvantDorvan");
+    Convertisseurs.AjouterTranslation(u"SuppressionEtablissementKRTAvantDorvan", 77, 5);
     TOctetsBloc O;
     if (FormatEnregistrementProduit(C.Produit, Base.Net().GetVersion()).Canaris) O.C(CanariArticle);
     NationaleAncienne(O, 50, C.IdentEtablissement);
