@@ -1,5 +1,6 @@
 #include "school/stored/teaching/NetTableDor_MatiereGEP.h"
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 
@@ -14,8 +15,7 @@ void TNetMatiereGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetMatiereGEPKRTAvan
   ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
   AXi.ETP = ANet.ETP;
   AXi.Traite = ANet.Traite;
-  const TDictionnaireConvertisseurs* C = GetConvertisseurs();
-  const Cardinal Ident = C ? C->Translater(u"SuppressionEtablissementKRTAvantDorvan", ANet.IdentEtablissement) : 0;
+  const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
   AXi.NumeroEtablissementBase =
       IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);
 }

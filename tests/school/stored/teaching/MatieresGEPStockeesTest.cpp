@@ -4,8 +4,6 @@
 #include "school/stored/teaching/NetTableDor_Matiere.h"
 #include "school/stored/teaching/NetTableDor_MatiereGEP.h"
 #include "school/stored/core/ConvertisseursAvantDorvan.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
@@ -19,20 +17,15 @@ namespace {
 
 class MatieresGEPStockees : public StoreTest {
  protected:
-  // A base establishment of ident AIdent and rank ARang (its establishment and default header
-  // with it).
-  static Cardinal EtablissementBase(TBaseXiVlt& X, Cardinal AIdent, TypeRangEtablissement ARang = Et_Principal) {
-    TypeEtablissement Etablissement{};
-    Etablissement.Ident = AIdent + 100;
-    Etablissement.Nom = u"Collège " + Utf8VersString(std::to_string(AIdent));
-    TypeEnteteCP Entete{};
-    Entete.Ident = AIdent + 200;
-    TypeEtablissementBase E{};
-    E.Ident = AIdent;
-    E.Rang = ARang;
-    E.NumeroEtablissement = X.Table<TXiEtablissement>()->CreerArticleSansControle(Etablissement);
-    E.NumeroEnteteParDefaut = X.Table<TXiEntete>()->CreerArticleSansControle(Entete);
-    return X.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+  // A national subject of that code and key in the base establishment AEtablissement.
+  static Cardinal Nationale(TBaseXiVlt& X, Cardinal AIdent, const String& ACode, const String& AMatricule,
+                            Cardinal AEtablissement) {
+    TypeMatiereGEP M{};
+    M.Ident = AIdent;
+    M.Code = ACode;
+    M.Matricule = AMatricule;
+    M.NumeroEtablissementBase = AEtablissement;
+    return X.Table<TXiMatiereGEP>()->CreerArticleSansControle(M);
   }
   // The 172 bytes of the older layouts after the optional canary.
   static void NationaleAncienne(TOctetsBloc& O, Cardinal AIdent, Cardinal AEtablissement) {
@@ -68,7 +61,7 @@ TEST_F(MatieresGEPStockees, UneBaseFichierRelitLaMatiereALIdentique) {
   };
   VerifierAllerRetourFichier(
       FDossier.Fichier("matgep.vlt"), Articles, [](TBaseDorEssai&) {},
-      [](TBaseDorEssai& B) { EtablissementBase(B.Xi(), 5); },
+      [](TBaseDorEssai& B) { EtablissementBaseEssai(B.Xi(), 5); },
       [](TBaseDorEssai& Relue) {
         TBaseXiVlt& X = Relue.Xi();
         const auto& Matieres = *X.Table<TXiMatiereGEP>();
@@ -98,7 +91,7 @@ TEST_F(MatieresGEPStockees, LAncienEnregistrementDe172OctetsSeLit) {
     Base.Charger(C.Produit, C.Version);
     SCOPED_TRACE(StringVersUtf8(VersionEnChaine(Base.Net().GetVersion(), u".")) + " " +
                  std::to_string(C.IdentEtablissement));
-    const Cardinal Etablissement = EtablissementBase(Base.Xi(), 5);
+    const Cardinal Etablissement = EtablissementBaseEssai(Base.Xi(), 5);
     TNetXi& Stockee = StockeeDe(Base, u"MATIEREGEP");
     // The translator the timetabling product's older establishments fill, with one pair.
     TDictionnaireConvertisseurs& Convertisseurs = *Stockee.GetConvertisseurs();
@@ -168,27 +161,13 @@ TEST_F(MatieresGEPStockees, LesCodesSconetDeviennentDesLiensAvecLesMatieresNatio
     TBaseDorEssai Base;
     Base.Charger(PQV_VELTRAC, {11, 5});
     TBaseXiVlt& X = Base.Xi();
-    const Cardinal Principal = EtablissementBase(X, 5);
-    const Cardinal Autre = EtablissementBase(X, 6, Et_Secondaire);
+    const Cardinal Principal = EtablissementBaseEssai(X, 5);
+    const Cardinal Autre = EtablissementBaseEssai(X, 6, Et_Secondaire);
     auto& Nationales = *X.Table<TXiMatiereGEP>();
     Cardinal Ident = 100;
     // The other establishment's subjects do not take a code.
-    for (const char16_t* Code : {u"ANGLAI", u"EP"}) {
-      TypeMatiereGEP M{};
-      M.Ident = ++Ident;
-      M.Code = Code;
-      M.Matricule = String(u"A") + Code;
-      M.NumeroEtablissementBase = Autre;
-      Nationales.CreerArticleSansControle(M);
-    }
-    for (const char16_t* Code : C.CodesPris) {
-      TypeMatiereGEP M{};
-      M.Ident = ++Ident;
-      M.Code = Code;
-      M.Matricule = String(u"P") + Code;
-      M.NumeroEtablissementBase = Principal;
-      Nationales.CreerArticleSansControle(M);
-    }
+    for (const char16_t* Code : {u"ANGLAI", u"EP"}) Nationale(X, ++Ident, Code, String(u"A") + Code, Autre);
+    for (const char16_t* Code : C.CodesPris) Nationale(X, ++Ident, Code, String(u"P") + Code, Principal);
     const Cardinal AvantConversion = Nationales.NombreArticles();
     TNetXi& Stockee = StockeeDe(Base, u"MATIERE");
     TOctetsBloc O;
@@ -215,15 +194,15 @@ TEST_F(MatieresGEPStockees, LesCodesSconetDeviennentDesLiensAvecLesMatieresNatio
       continue;
     }
     ASSERT_EQ(Nationales.NombreArticles(), AvantConversion + 1);
-    const Cardinal Nationale = Nationales.ChercherParEtablissementEtMatricule(Principal, C.CodeSconet);
-    ASSERT_NE(Nationale, 0u);
-    const TypeMatiereGEP M = Nationales.Lire(Nationale);
+    const Cardinal NumeroNationale = Nationales.ChercherParEtablissementEtMatricule(Principal, C.CodeSconet);
+    ASSERT_NE(NumeroNationale, 0u);
+    const TypeMatiereGEP M = Nationales.Lire(NumeroNationale);
     EXPECT_EQ(M.Code, String(C.CodeAttendu));
     EXPECT_EQ(M.Libelle, u"Matière " + String(C.Code));
     ASSERT_EQ(Liens.NombreArticles(), 1u);
     const TypeRelationMatiereMatiereGEP L = Liens.Lire(Liens.ListeNumeros()[0]);
     EXPECT_EQ(L.NumeroMatiere, Matiere);
-    EXPECT_EQ(L.NumeroMatiereGEP, Nationale);
+    EXPECT_EQ(L.NumeroMatiereGEP, NumeroNationale);
     EXPECT_EQ(L.CodeMatiereGEP, String(C.CodeAttendu));
     EXPECT_EQ(L.MatriculeMatiereGEP, String(C.CodeSconet));
   }
@@ -238,21 +217,12 @@ TEST_F(MatieresGEPStockees, UneMatiereAbandonneeNEmpechePasLesSuivantes) {
   TBaseDorEssai Base;
   Base.Charger(PQV_VELTRAC, {11, 5});
   TBaseXiVlt& X = Base.Xi();
-  const Cardinal Principal = EtablissementBase(X, 5);
+  const Cardinal Principal = EtablissementBaseEssai(X, 5);
   auto& Nationales = *X.Table<TXiMatiereGEP>();
-  Cardinal Ident = 100;
-  auto Nationale = [&](const String& ACode, const String& AMatricule) {
-    TypeMatiereGEP M{};
-    M.Ident = ++Ident;
-    M.Code = ACode;
-    M.Matricule = AMatricule;
-    M.NumeroEtablissementBase = Principal;
-    return Nationales.CreerArticleSansControle(M);
-  };
   // Every code an "ANGLAIS" may take, and a national subject of key 040000 coded "HG".
-  Nationale(u"ANGLAI", u"X");
-  for (int I = 0; I <= 97; ++I) Nationale(u"ANGL" + Utf8VersString(std::to_string(I)), u"X" + Utf8VersString(std::to_string(I)));
-  const Cardinal HG = Nationale(u"HG", u"040000");
+  Nationale(X, 100, u"ANGLAI", u"X", Principal);
+  for (Integer I = 0; I <= 97; ++I) Nationale(X, 101 + I, u"ANGL" + IntToStr(I), u"X" + IntToStr(I), Principal);
+  const Cardinal HG = Nationale(X, 200, u"HG", u"040000", Principal);
   const Cardinal AvantConversion = Nationales.NombreArticles();
 
   auto& Matieres = *X.Table<TXiMatiere>();
