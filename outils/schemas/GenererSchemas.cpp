@@ -99,8 +99,9 @@
 //                                      the built-in articles' manager TGestionnaireArticlesInitiaux<Name>,
 //                                      which the written instantiator registers with the school
 //                                      base: declared with the steps it overrides (the unit
-//                                      defines them), or by the unit ('propre'); not with
-//                                      'instanciateur propre' or 'sans-instanciateur'
+//                                      defines them), or by the unit ('propre'); with
+//                                      'instanciateur propre' the written Declarer registers it;
+//                                      not with 'sans-instanciateur'
 //   stocke-ecole <TNetClass> <a.b.c.d> (with base-stockee) the school base stores the table too:
 //                                      a stored unit in a school/ folder is written for the school's
 //                                      stored base, its current layout named <TNetClass>, from that
@@ -773,9 +774,9 @@ TSchema Lire(std::istream& AEntree) {
   if (Groupe) Erreur(1, "a group without 'fin'");
   // Only the school base registers its tables through the written instantiator.
   if (BaseStockeeLigne && !S.SansInstanciateur) Erreur(BaseStockeeLigne, "a table of another stored base needs 'stocke ... sans-instanciateur'");
-  if (S.LigneGestionnaire && (S.NomStocke.empty() || S.InstanciateurPropre || S.SansInstanciateur))
+  if (S.LigneGestionnaire && (S.NomStocke.empty() || S.SansInstanciateur))
     Erreur(S.LigneGestionnaire, "the written instantiator registers the manager: 'gestionnaire' needs 'stocke' without "
-                                "'instanciateur propre' or 'sans-instanciateur'");
+                                "'sans-instanciateur'");
   return S;
 }
 

@@ -30,10 +30,12 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
@@ -369,6 +371,23 @@ Cardinal TServicesConversionNetServices::CreerRelationAssouplissementMatiereRess
     TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) {
   TypeRelationAssouplissementMatiereRessource Relation = ARelation;
   return TableDeLaBase<TXiRelationAssouplissementMatiereRessource>(ABase).Creer(Relation);
+}
+
+Cardinal TServicesConversionNetServices::CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP) {
+  TypeMatiereGEP MatiereGEP = AMatiereGEP;
+  return TableDeLaBase<TXiMatiereGEP>(ABase).Creer(MatiereGEP);
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere,
+                                                                        Cardinal ANumeroMatiereGEP,
+                                                                        const String& ACodeMatiereGEP,
+                                                                        const String& AMatriculeMatiereGEP) {
+  return CreerDansTable<TXiRelationMatiereMatiereGEP>(ABase, [&](TypeRelationMatiereMatiereGEP& R) {
+    R.NumeroMatiere = ANumeroMatiere;
+    R.NumeroMatiereGEP = ANumeroMatiereGEP;
+    R.CodeMatiereGEP = ACodeMatiereGEP;
+    R.MatriculeMatiereGEP = AMatriculeMatiereGEP;
+  });
 }
 
 void PublierServicesConversionNet(TRef<IServicesConversionNet> AAutres) {

@@ -105,6 +105,11 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // No relaxations' service is in the base's list: the table's checked creation.
   Cardinal CreerRelationAssouplissementMatiereRessource(
       TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation) override;
+  // No national subjects' nor subject links' service is in the base's list: the tables' checked
+  // creation (the national subject as given; a link of the table's defaults with those values).
+  Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP) override;
+  Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
+                                          const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

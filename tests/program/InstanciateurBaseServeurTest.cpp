@@ -35,6 +35,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Statut.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"
@@ -424,9 +425,10 @@ TEST_F(InstanciateurBaseServeur, LesArticlesPredefinisSontCreesAuPremierChargeme
 }
 
 // With the services layer's conversion extension, the served base's first load makes the two
-// built-in statuses, the default subject and the default teacher (through the teacher service,
-// with its own login records); once written, opening it again makes nothing more.
-TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPremierChargement) {
+// built-in statuses, the default subject, the default teacher (through the teacher service,
+// with its own login records), the 29 built-in meta-subjects and the 7 levels; once written,
+// opening it again makes nothing more.
+TEST_F(InstanciateurBaseServeur, LeProfesseurLaMatiereLesMetaMatieresEtLesNiveauxSontCreesAuPremierChargement) {
   auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
   ASSERT_NE(Servie, nullptr);
   PublierServicesConversionNet();
@@ -445,7 +447,11 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPrem
                                  Matieres->NombreArticles(),
                                  Matieres->IdentDeNumero(Matieres->NumeroMatiereVide()),
                                  Statuts->NombreArticles(),
-                                 Statuts->IdentDeNumero(Statuts->GetStatutDefinitif())};
+                                 Statuts->IdentDeNumero(Statuts->GetStatutDefinitif()),
+                                 Xi->Table<TXiMetaMatiere>()->NombreArticles(),
+                                 Xi->Table<TXiMetaMatiere>()->CompteurIdent(),
+                                 Xi->Table<TXiNiveau>()->NombreArticles(),
+                                 Xi->Table<TXiNiveau>()->CompteurIdent()};
   };
   const std::vector<Cardinal> Premier = Etat();
   EXPECT_EQ(Premier[0], 1u);
@@ -454,6 +460,8 @@ TEST_F(InstanciateurBaseServeur, LeProfesseurEtLaMatiereParDefautSontCreesAuPrem
   EXPECT_NE(Premier[4], 0u);
   EXPECT_EQ(Premier[5], 2u);
   EXPECT_NE(Premier[6], 0u);
+  EXPECT_EQ(Premier[7], 29u);
+  EXPECT_EQ(Premier[9], 7u);
   const auto* Professeurs = Servie->GetBaseXiVlt()->Table<TXiProfesseur>();
   const TypeProfesseur Defaut = Professeurs->Lire(Professeurs->NumeroProfesseurVide());
   EXPECT_NE(Defaut.NumeroAuthentifiant, 0u);

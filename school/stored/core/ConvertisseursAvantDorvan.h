@@ -28,6 +28,14 @@ T* ConvertisseurAvantDorvan(const TDictionnaireConvertisseurs* ADictionnaire, co
   return ADictionnaire ? dynamic_cast<T*>(ADictionnaire->Get(ANom)) : nullptr;
 }
 
+// The ident of the base establishment that a record of the timetabling product below 16 names
+// by an establishment of its own: translated by "SuppressionEtablissementKRTAvantDorvan", which
+// the reader of that product's older establishments fills; 0 without the translator or a pair.
+inline Cardinal IdentEtablissementBaseKRTAvant1600(const TDictionnaireConvertisseurs* ADictionnaire,
+                                                   Cardinal AIdentEtablissement) {
+  return ADictionnaire ? ADictionnaire->Translater(u"SuppressionEtablissementKRTAvantDorvan", AIdentEtablissement) : 0;
+}
+
 // The council presidents of the timetabling product's older bases (registered under
 // "C_Cvt_PresidentConseilKRTAvantDorvan" by the council tables' reader): the older course layouts
 // record which old president presides the council held as which course.

@@ -406,4 +406,13 @@ Cardinal IServicesConversionNet::CreerRelationAssouplissementMatiereRessource(
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAssouplissementMatiereRessource")}));
 }
 
+Cardinal IServicesConversionNet::CreerMatiereGEP(TBaseXi*, const TypeMatiereGEP&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceMatiereGEP")}));
+}
+
+Cardinal IServicesConversionNet::CreerRelationMatiereMatiereGEP(TBaseXi*, Cardinal, Cardinal, const String&,
+                                                                const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationMatiereMatiereGEP")}));
+}
+
 }  // namespace qv

@@ -50,6 +50,8 @@ struct TypeLettreTypeCP;
 struct TypePeriodeCalendrier;
 // A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
 struct TypeRelationAssouplissementMatiereRessource;
+// A national subject (school/tables/timetable/TableDor_MatiereGEP.h).
+struct TypeMatiereGEP;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -239,6 +241,13 @@ struct IServicesConversionNet : virtual IInterface {
                                        Cardinal ANumeroPartition, bool AOptionsCreerRelations);
   virtual Cardinal CreerRelationAssouplissementMatiereRessource(
       TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation);
+  // The SCONET codes of this product's older subjects, linked once the whole base is read:
+  // IServiceMatiereGEP.CreerSurModele (the national subject as given) and
+  // IServiceRelationMatiereMatiereGEP.Creer (subject, national subject, its national code and
+  // key). Without the services layer, "Service non recensé".
+  virtual Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP);
+  virtual Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
+                                                  const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP);
 };
 
 // The published services; nil when none is published.

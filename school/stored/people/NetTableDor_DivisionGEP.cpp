@@ -1,5 +1,6 @@
 #include "school/stored/people/NetTableDor_DivisionGEP.h"
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -54,8 +55,7 @@ void TNetDivisionGEPDorAvant2000::ConvertirNetEnXi(const TypeNetDivisionGEPDorAv
 void TNetDivisionGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetDivisionGEPKRTAvant1600& ANet, TypeDivisionGEP& AXi,
                                                    TRef<IErreur>& AErreur, Integer) {
   ConvertirDivisionGEP(*this, ANet, AXi, AErreur);
-  const TDictionnaireConvertisseurs* C = GetConvertisseurs();
-  const Cardinal Ident = C ? C->Translater(u"SuppressionEtablissementKRTAvantDorvan", ANet.IdentEtablissement) : 0;
+  const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
   AXi.NumeroEtablissementBase =
       IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);
 }

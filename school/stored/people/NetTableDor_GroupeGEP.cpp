@@ -1,5 +1,6 @@
 #include "school/stored/people/NetTableDor_GroupeGEP.h"
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/stored/core/ChampsStockesDor.h"
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
@@ -31,8 +32,7 @@ void TNetGroupeGEPDorAvant2000::ConvertirNetEnXi(const TypeNetGroupeGEPDorAvant2
 
 void TNetGroupeGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetGroupeGEPKRTAvant1600& ANet, TypeGroupeGEP& AXi,
                                                  TRef<IErreur>& AErreur, Integer) {
-  const TDictionnaireConvertisseurs* C = GetConvertisseurs();
-  const Cardinal Ident = C ? C->Translater(u"SuppressionEtablissementKRTAvantDorvan", ANet.IdentEtablissement) : 0;
+  const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
   ConvertirGroupeAncien(*this, ANet, Ident, AXi, AErreur);
 }
 

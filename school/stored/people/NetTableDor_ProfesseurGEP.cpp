@@ -1,5 +1,6 @@
 #include "school/stored/people/NetTableDor_ProfesseurGEP.h"
 
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
@@ -17,8 +18,7 @@ void TNetProfesseurGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetProfesseurGEPK
   ChampNetEnXi(ANet.Abreviation, AXi.Abreviation);
   AXi.Sexe = ANet.Sexe;
   AXi.Traite = ANet.Traite;
-  const TDictionnaireConvertisseurs* C = GetConvertisseurs();
-  const Cardinal Ident = C ? C->Translater(u"SuppressionEtablissementKRTAvantDorvan", ANet.IdentEtablissement) : 0;
+  const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
   AXi.NumeroEtablissementBase =
       IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);
   AXi.TypeRessourceProf = ANet.TypeRessourceProf;

@@ -21,10 +21,55 @@
 // are both empty (a blank subject) may have no meta-subject, any other must have one (in the 11.x
 // layout only on a change, not while a base is read). The teacher edition's layout below 11 is
 // not read for a deletion. Every older subject is a modern language when its meta-subject is one
-// (labelled "LV1", "LV2" or "LV3"). The SCONET codes of the layouts of 10.0.1 to 11.x are not
-// read: the national subjects they would be linked with have no table yet.
+// (labelled "LV1", "LV2" or "LV3"). The SCONET codes of the layouts of 10.0.1 to 11.x are kept
+// by ident in the converter "GestionCodeSconetMatiereVLTAvantDorvan", which links each subject
+// to a national subject of the main establishment once the whole base is read.
 #pragma once
 
+#include <map>
+
+#include "core/objets/ObjetInterfacable.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/core/TableDor_Matiere.enregistrement.h"
 #include "school/stored/teaching/NetTableDor_Matiere.schema.h"
+#include "store/NetXi.h"
+
+namespace qv {
+
+inline constexpr const char16_t* CNomConvertisseurCodeSconetMatiere = u"GestionCodeSconetMatiereVLTAvantDorvan";
+
+// The written layout choice and registration, then, for this product's bases below 12, the
+// SCONET codes' converter in the base's converter dictionary.
+class TInstanciateurMatiere : public TInstanciateurMatiere_Base {
+ public:
+  static TNetXi* Instancier(TNetBaseDor* ANetBase);
+};
+
+// The SCONET codes that this product's subjects carried below 12, by stored subject ident. Once
+// the whole base is read, each subject of the base with a code is linked, in its own base
+// transaction, to the national subject of the main establishment whose key (Matricule) is that
+// code, made when there is none: its national code the subject's code cut to 6 characters, or,
+// while a national subject of the establishment has it, the code cut to 4 followed by 0, 1 ...
+// up to 97. A subject whose every code is taken, or whose creation or link is refused (the
+// refusal journalled), is left without link and its transaction rolled back; the next one is
+// still taken.
+class TConvertisseurMatiereVLTAvantDorvan : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+  QV_INTERFACES(TObjetInterfacable, IConvertisseurPostLecture)
+ public:
+  explicit TConvertisseurMatiereVLTAvantDorvan(TBaseXi* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  // Records the pair when the code is not empty (a second code for the ident replaces the first).
+  void AjouterCodeSconet(Cardinal AIdent, const String& ACode);
+  // Empty when none.
+  String GetCodeSconet(Cardinal AIdent) const;
+  void Convertir();
+  void TraiterPostLecture() override { Convertir(); }
+
+ private:
+  // One subject's link, raising on a refusal; false when every national code is taken.
+  bool ConvertirMatiere(Cardinal ANumeroMatiere, const String& ACodeSconet, Cardinal AEtablissement);
+
+  TBaseXi* FBase;
+  std::map<Cardinal, String> FCodesSconet;
+};
+
+}  // namespace qv

@@ -4,8 +4,6 @@
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_ProfesseurGEP.h"
 #include "school/tables/core/TableDor_DisciplineGEP.h"
-#include "school/tables/core/TableDor_Entete.h"
-#include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_ProfesseurGEP.h"
 #include "tests/support/school/stored/core/AideTablesStockees.h"
@@ -22,23 +20,12 @@ class ProfesseursGEPStockes : public StoreTest {
     StoreTest::SetUp();
     InitialiserSchoolStore();
   }
-  // The establishment base of ident 5 (its establishment and default header with it) and the
-  // national discipline of ident 13.
+  // The establishment base of ident 5 and the national discipline of ident 13.
   static std::pair<Cardinal, Cardinal> References(TBaseXiVlt& X) {
-    TypeEtablissement Etablissement{};
-    Etablissement.Ident = 3;
-    Etablissement.Nom = u"Collège Curie";
-    TypeEnteteCP Entete{};
-    Entete.Ident = 4;
-    TypeEtablissementBase E{};
-    E.Ident = 5;
-    E.NumeroEtablissement = X.Table<TXiEtablissement>()->CreerArticleSansControle(Etablissement);
-    E.NumeroEnteteParDefaut = X.Table<TXiEntete>()->CreerArticleSansControle(Entete);
     TypeDisciplineGEP D{};
     D.Ident = 13;
     D.Nom = u"L0100";
-    return {X.Table<TXiEtablissementBase>()->CreerArticleSansControle(E),
-            X.Table<TXiDisciplineGEP>()->CreerArticleSansControle(D)};
+    return {EtablissementBaseEssai(X, 5), X.Table<TXiDisciplineGEP>()->CreerArticleSansControle(D)};
   }
 };
 

@@ -1,5 +1,6 @@
 // The teachers, subjects and statuses on a stored school base: the layout each base gets, a
-// current teacher read and written back alike, a preferred subject that no longer exists, the
+// current teacher read and written back alike, a subject and a teacher through a real base file,
+// a preferred subject that no longer exists, the
 // birthplace of the older layouts, the older subjects, and the built-in articles found or made.
 #include <optional>
 
@@ -173,6 +174,43 @@ TEST_F(ProfesseursMatieresStockes, UnProfesseurCourantEstReecritALIdentique) {
   TRef<IErreur> ErreurEcriture;
   EcrireArticleNet(Base, u"PROFESSEUR", NumeroAutre, ErreurEcriture);
   EXPECT_TRUE(ErreurEcriture);
+}
+
+// A new base file keeps a subject (34 bytes and its strings' UTF-8 lengths) with its meta-subject
+// and a teacher preferring it, with every article he refers to.
+TEST_F(ProfesseursMatieresStockes, UneBaseFichierRelitLaMatiereEtLeProfesseurALIdentique) {
+  const std::vector<TArticleStocke> Articles = {
+      {u"MATIERE", TOctetsBloc().C(CanariArticle).C(30).Chaine(u"ANG").Chaine(u"Anglais").Chaine(u"Anglais LV1")
+                       .C(255).C(24).C(5).C(0).B(true).B(true).Octets()},
+      {u"PROFESSEUR", OctetsChampParChamp(TReferencesProfesseur::Stocke(30))},
+  };
+  VerifierAllerRetourFichier(
+      FDossier.Fichier("profmat.vlt"), Articles, [](TBaseDorEssai&) {},
+      [](TBaseDorEssai& B) {
+        const TReferencesProfesseur R(B);
+        TypeMetaMatiere LV1;
+        B.Xi().Table<TXiMetaMatiere>()->InitialiserContenu(LV1);
+        LV1.Ident = 5;
+        LV1.Libelle = u"LV1";
+        B.Xi().Table<TXiMetaMatiere>()->CreerArticleSansControle(LV1);
+      },
+      [](TBaseDorEssai& Relue) {
+        TBaseXiVlt& X = Relue.Xi();
+        const TypeMatiere M = LuParIdent<TXiMatiere>(Relue, 30);
+        EXPECT_EQ(M.LibelleLong, u"Anglais LV1");
+        EXPECT_EQ(M.CouleurMatiere, 255);
+        EXPECT_EQ(M.EffectifParGroupe, 24u);
+        EXPECT_EQ(X.Table<TXiMetaMatiere>()->Lire(M.NumeroMetaMatiere).Libelle, u"LV1");
+        EXPECT_EQ(M.NumeroDiscipline, 0u);
+        EXPECT_TRUE(M.EstSpecialite);
+        EXPECT_TRUE(M.EstLVE);
+        const TypeProfesseur P = LuParIdent<TXiProfesseur>(Relue, 40);
+        EXPECT_EQ(P.Nom, u"Curie");
+        EXPECT_EQ(P.NumeroMatierePref, X.Table<TXiMatiere>()->NumeroDeIdent(30));
+        EXPECT_EQ(X.Table<TXiStatut>()->Lire(P.NumeroStatut).Ident, 7u);
+        EXPECT_EQ(X.Table<TXiContraintesProfesseur>()->Lire(P.NumeroContraintes).Ident, 10u);
+        EXPECT_EQ(X.Table<TXiAuthentifiant>()->Lire(P.NumeroAuthentifiantDastrel).Ident, 13u);
+      });
 }
 
 // The birthplace of the layouts before 21: the one town of that name ignoring case and accents,

@@ -29,6 +29,9 @@
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_Etablissement.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_RegimeSortie.h"
 #include "school/stored/core/ServicesConversionNet.h"
 
@@ -75,6 +78,22 @@ inline Cardinal EleveStockeEssai(TBaseXiVlt& X) {
   E.Ident = 40;
   E.Nom = u"Durand";
   return X.Table<TXiEleve>()->CreerArticleSansControle(E);
+}
+
+// The base establishment of ident AIdent and rank ARang, with its establishment (ident AIdent +
+// 100) and its default header (ident AIdent + 200), which it needs.
+inline Cardinal EtablissementBaseEssai(TBaseXiVlt& X, Cardinal AIdent, TypeRangEtablissement ARang = Et_Principal) {
+  TypeEtablissement Etablissement{};
+  Etablissement.Ident = AIdent + 100;
+  Etablissement.Nom = u"Collège " + IntToStr(static_cast<Integer>(AIdent));
+  TypeEnteteCP Entete{};
+  Entete.Ident = AIdent + 200;
+  TypeEtablissementBase E{};
+  E.Ident = AIdent;
+  E.Rang = ARang;
+  E.NumeroEtablissement = X.Table<TXiEtablissement>()->CreerArticleSansControle(Etablissement);
+  E.NumeroEnteteParDefaut = X.Table<TXiEntete>()->CreerArticleSansControle(Entete);
+  return X.Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
 }
 
 inline TNetXi& StockeeDe(TBaseDorEssai& ABase, const String& ANom) {

@@ -1,7 +1,8 @@
 // Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
 // published for the life of a test: they act on the real tables of the base (towns, addresses,
 // login records, inspectors, a teacher with its own three login records and its constraints
-// record, a room, a site, a staff member, a period, a relaxation) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
+// record, a room, a site, a staff member, a period, a relaxation, a national subject and its
+// link to a subject) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
 // civilities, classes, external files) are refused.
 #pragma once
 
@@ -15,11 +16,14 @@
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
 #include "school/tables/core/TableDor_InspecteurPedagogique.h"
+#include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/tables/core/TableDor_Site.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_Salle.h"
@@ -153,12 +157,32 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     return ABase->ChercherTable<TXiRelationAssouplissementMatiereRessource>()->Creer(R);
   }
 
+  // The national subject and the subject's link on their tables; the link of a subject whose
+  // code is FRefuserLienDeCode refused.
+  Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP) override {
+    TypeMatiereGEP M = AMatiereGEP;
+    return ABase->ChercherTable<TXiMatiereGEP>()->Creer(M);
+  }
+  Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
+                                          const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP) override {
+    if (!FRefuserLienDeCode.empty() && ABase->ChercherTable<TXiMatiere>()->Lire(ANumeroMatiere).Code == FRefuserLienDeCode)
+      throw Exception(u"lien refusé");
+    auto& Table = *ABase->ChercherTable<TXiRelationMatiereMatiereGEP>();
+    TypeRelationMatiereMatiereGEP R;
+    Table.InitialiserContenu(R);
+    R.NumeroMatiere = ANumeroMatiere;
+    R.NumeroMatiereGEP = ANumeroMatiereGEP;
+    R.CodeMatiereGEP = ACodeMatiereGEP;
+    R.MatriculeMatiereGEP = AMatriculeMatiereGEP;
+    return Table.Creer(R);
+  }
 
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;
   std::vector<TypeVille> FVilles;
   std::vector<Cardinal> FAuthentifiantsModifies;
   bool FRefuserVilles = false;
+  String FRefuserLienDeCode;
 };
 
 // The stand-ins published for the life of a test.

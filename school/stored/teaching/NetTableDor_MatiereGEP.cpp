@@ -1,0 +1,25 @@
+#include "school/stored/teaching/NetTableDor_MatiereGEP.h"
+
+#include "school/stored/core/ConvertisseursAvantDorvan.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/timetable/TableDor_MatiereGEP.h"
+
+namespace qv {
+
+void TNetMatiereGEPKRTAvant1600::ConvertirNetEnXi(const TypeNetMatiereGEPKRTAvant1600& ANet, TypeMatiereGEP& AXi,
+                                                  TRef<IErreur>& AErreur, Integer) {
+  AXi.Ident = ANet.Ident;
+  ChampNetEnXi(ANet.Matricule, AXi.Matricule);
+  ChampNetEnXi(ANet.Code, AXi.Code);
+  ChampNetEnXi(ANet.Libelle, AXi.Libelle);
+  ChampNetEnXi(ANet.LibelleLong, AXi.LibelleLong);
+  AXi.ETP = ANet.ETP;
+  AXi.Traite = ANet.Traite;
+  const Cardinal Ident = IdentEtablissementBaseKRTAvant1600(GetConvertisseurs(), ANet.IdentEtablissement);
+  AXi.NumeroEtablissementBase =
+      IdentVersNumero<TXiEtablissementBase>(Ident, true, AErreur, u"IdentEtablissement", ANet.Ident);
+}
+
+QV_INSTANCIATEUR_NET_DOR(MATIEREGEP, &TInstanciateurMatiereGEP::Instancier)
+
+}  // namespace qv
