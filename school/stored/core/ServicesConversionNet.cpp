@@ -406,4 +406,17 @@ Cardinal IServicesConversionNet::CreerRelationAssouplissementMatiereRessource(
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAssouplissementMatiereRessource")}));
 }
 
+Cardinal IServicesConversionNet::CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi*, TypeOrigineCreationRAPCC,
+                                                                                Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAlternancePeriodeCalendrierCalendrier")}));
+}
+void IServicesConversionNet::CreerAnnuellesCalendrier(TBaseXi*, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAlternancePeriodeCalendrierCalendrier")}));
+}
+
+void IServicesConversionNet::AffecterLesResourcesAuPersonnel(TBaseXi*, const TCardinalDynArray&, TypeGenreRessource,
+                                                             Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPersonnelRessource")}));
+}
+
 }  // namespace qv

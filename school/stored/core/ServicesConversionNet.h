@@ -50,6 +50,8 @@ struct TypeLettreTypeCP;
 struct TypePeriodeCalendrier;
 // A subject relaxation (school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h).
 struct TypeRelationAssouplissementMatiereRessource;
+// Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
+enum TypeOrigineCreationRAPCC : Byte;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -239,6 +241,21 @@ struct IServicesConversionNet : virtual IInterface {
                                        Cardinal ANumeroPartition, bool AOptionsCreerRelations);
   virtual Cardinal CreerRelationAssouplissementMatiereRessource(
       TBaseXi* ABase, const TypeRelationAssouplissementMatiereRessource& ARelation);
+  // The built-in alternation links (their built-in articles' manager):
+  // IServiceRelationAlternancePeriodeCalendrierCalendrier.Creer (origin, alternation, period,
+  // calendar) and .CreerAnnuellesCalendrier (calendar, 0 for the links without calendar). Without
+  // the services layer, "Service non recensé".
+  virtual Cardinal CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABase, TypeOrigineCreationRAPCC AOrigine,
+                                                                      Cardinal ANumeroAlternance,
+                                                                      Cardinal ANumeroPeriodeCalendrier,
+                                                                      Cardinal ANumeroCalendrier);
+  virtual void CreerAnnuellesCalendrier(TBaseXi* ABase, Cardinal ANumeroCalendrier);
+  // The staff of an older base linked to its classes once it is read:
+  // IServiceRelationPersonnelRessource.AffecterLesResourcesAuPersonnel (resources, genre, member,
+  // OOT_ContinuerSiErreur); raises when the service refuses. Without the services layer,
+  // "Service non recensé".
+  virtual void AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources,
+                                               TypeGenreRessource AGenre, Cardinal ANumeroPersonnel);
 };
 
 // The published services; nil when none is published.
