@@ -25,6 +25,7 @@
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
@@ -33,6 +34,7 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
+#include "school/tables/timetable/Type_OriginesCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
@@ -67,6 +69,14 @@ Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
   Cardinal Numero = 0;
   Service->Creer(ALibelle, Numero);
   return Numero;
+}
+
+// The service I of the base's proxy list; "Service non recensé" naming ANom when there is none.
+template <class I>
+TRef<I> ServiceRecense(TBaseXi* ABase, const char16_t* ANom) {
+  TRef<I> Service = ServiceDeLaBase<I>(ABase);
+  if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(ANom)}));
+  return Service;
 }
 
 }  // namespace
@@ -295,6 +305,31 @@ void TServicesConversionNetServices::EtiqueterCoursPourConseilSiPasDeja(TBaseXi*
   const TRef<IServiceRelationCoursEtiquette> Service = ServiceDeLaBase<IServiceRelationCoursEtiquette>(ABase);
   if (!Service) throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationCoursEtiquette")}));
   Service->EtiqueterCoursPourConseilSiPasDeja(ACours, ADomaine);
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationAlternancePeriodeCalendrierCalendrier(
+    TBaseXi* ABase, TypeOrigineCreationRAPCC AOrigine, Cardinal ANumeroAlternance, Cardinal ANumeroPeriodeCalendrier,
+    Cardinal ANumeroCalendrier) {
+  Cardinal Numero = 0;
+  ServiceRecense<IServiceRelationAlternancePeriodeCalendrierCalendrier>(
+      ABase, u"IServiceRelationAlternancePeriodeCalendrierCalendrier")
+      ->Creer(AOrigine, ANumeroAlternance, ANumeroPeriodeCalendrier, ANumeroCalendrier, Numero);
+  return Numero;
+}
+
+void TServicesConversionNetServices::AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources,
+                                                                     TypeGenreRessource AGenre,
+                                                                     Cardinal ANumeroPersonnel) {
+  const TRef<IResultat> Resultat =
+      ServiceRecense<IServiceRelationPersonnelRessource>(ABase, u"IServiceRelationPersonnelRessource")
+          ->AffecterLesResourcesAuPersonnel(ARessources, AGenre, ANumeroPersonnel, OOT_ContinuerSiErreur);
+  if (Resultat && Resultat->EstErreur()) Resultat->Lever();
+}
+
+void TServicesConversionNetServices::CreerAnnuellesCalendrier(TBaseXi* ABase, Cardinal ANumeroCalendrier) {
+  ServiceRecense<IServiceRelationAlternancePeriodeCalendrierCalendrier>(
+      ABase, u"IServiceRelationAlternancePeriodeCalendrierCalendrier")
+      ->CreerAnnuellesCalendrier(ANumeroCalendrier);
 }
 
 Cardinal TServicesConversionNetServices::CreerInfoMedicale(TBaseXi* ABase, const TypeInfoMedicale& AInfoMedicale) {

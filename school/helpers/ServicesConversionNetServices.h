@@ -93,6 +93,15 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;
   // Through the base's label-by-week service.
   void EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours, const TypeDomaine& ADomaine) override;
+  // Through the base's alternation links' service.
+  Cardinal CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABase, TypeOrigineCreationRAPCC AOrigine,
+                                                              Cardinal ANumeroAlternance,
+                                                              Cardinal ANumeroPeriodeCalendrier,
+                                                              Cardinal ANumeroCalendrier) override;
+  void CreerAnnuellesCalendrier(TBaseXi* ABase, Cardinal ANumeroCalendrier) override;
+  // Through the base's staff resources' service; an error result raises.
+  void AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
+                                       Cardinal ANumeroPersonnel) override;
   // Through the base's login-record service.
   void ModifierAuthentifiant(TBaseXi* ABase, Cardinal ANumero, const TypeAuthentifiant& AAuthentifiant) override;
   // Through the base's natures-of-post and poles' services when its list holds them, else the

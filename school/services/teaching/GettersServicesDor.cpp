@@ -8,6 +8,7 @@
 #include "school/services/teaching/I_ServiceModeleOrientation.h"
 #include "school/services/teaching/I_ServiceMotifAbsenceEleve.h"
 #include "school/services/teaching/I_ServicePeriodeNotation.h"
+#include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/teaching/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/teaching/I_ServiceRelationClassePilierDeCompetence.h"
@@ -47,5 +48,7 @@ QV_DEFINIR_GETTER_SERVICE(IServiceSymptomeMedical, GetServiceSymptomeMedical)
 QV_DEFINIR_GETTER_SERVICE(IServiceTypeDeStage, GetServiceTypeDeStage)
 QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
 QV_DEFINIR_GETTER_SERVICE(IServiceZone, GetServiceZone)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationAlternancePeriodeCalendrierCalendrier,
+                          GetServiceRelationAlternancePeriodeCalendrierCalendrier)
 
 }  // namespace qv

@@ -151,6 +151,11 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
 
   // The stored tables the instantiators returned at the last load, in their order (nil kept).
   const std::vector<TNetXi*>& TablesInstanciees() const { return FTablesInstanciees; }
+  // The opening's setting that leaves an older base's staff unlinked to its classes (off: once a
+  // base below 21 is read, each staff member is linked to every class, as the older bases let
+  // staff see every class). Set before the base is opened.
+  void SetSansLiensPersonnelClasses(bool ASans) { FSansLiensPersonnelClasses = ASans; }
+  bool SansLiensPersonnelClasses() const { return FSansLiensPersonnelClasses; }
 
   // The parameters (TNetBase), then one instantiator per slot of the fixed list, in order; then
   // the files of a kind-3 base of version 10.0 ordered (OrdonnerFichiersAnciens); last,
@@ -173,6 +178,7 @@ class TNetBaseDor : public TNetBaseMonoFichier, public virtual INetBaseDastrel {
 
  private:
   std::vector<TNetXi*> FTablesInstanciees;
+  bool FSansLiensPersonnelClasses = false;
   TNetDonneeParametresBase* FDonneeParametres = nullptr;
   TNetParametresBase* FParametresDastrel = nullptr;
 };

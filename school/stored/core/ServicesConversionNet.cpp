@@ -415,4 +415,17 @@ Cardinal IServicesConversionNet::CreerRelationMatiereMatiereGEP(TBaseXi*, Cardin
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationMatiereMatiereGEP")}));
 }
 
+Cardinal IServicesConversionNet::CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi*, TypeOrigineCreationRAPCC,
+                                                                                Cardinal, Cardinal, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAlternancePeriodeCalendrierCalendrier")}));
+}
+void IServicesConversionNet::CreerAnnuellesCalendrier(TBaseXi*, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationAlternancePeriodeCalendrierCalendrier")}));
+}
+
+void IServicesConversionNet::AffecterLesResourcesAuPersonnel(TBaseXi*, const TCardinalDynArray&, TypeGenreRessource,
+                                                             Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPersonnelRessource")}));
+}
+
 }  // namespace qv

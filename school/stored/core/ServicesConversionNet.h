@@ -52,6 +52,8 @@ struct TypePeriodeCalendrier;
 struct TypeRelationAssouplissementMatiereRessource;
 // A national subject (school/tables/timetable/TableDor_MatiereGEP.h).
 struct TypeMatiereGEP;
+// Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
+enum TypeOrigineCreationRAPCC : Byte;
 
 struct IServicesConversionNet : virtual IInterface {
   static constexpr TGUID IID = GUID("{6E3A1C52-9B47-4D08-A3F1-2C5D7E9B0A14}");
@@ -248,6 +250,21 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP);
   virtual Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
                                                   const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP);
+  // The built-in alternation links (their built-in articles' manager):
+  // IServiceRelationAlternancePeriodeCalendrierCalendrier.Creer (origin, alternation, period,
+  // calendar) and .CreerAnnuellesCalendrier (calendar, 0 for the links without calendar). Without
+  // the services layer, "Service non recensé".
+  virtual Cardinal CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABase, TypeOrigineCreationRAPCC AOrigine,
+                                                                      Cardinal ANumeroAlternance,
+                                                                      Cardinal ANumeroPeriodeCalendrier,
+                                                                      Cardinal ANumeroCalendrier);
+  virtual void CreerAnnuellesCalendrier(TBaseXi* ABase, Cardinal ANumeroCalendrier);
+  // The staff of an older base linked to its classes once it is read:
+  // IServiceRelationPersonnelRessource.AffecterLesResourcesAuPersonnel (resources, genre, member,
+  // OOT_ContinuerSiErreur); raises when the service refuses. Without the services layer,
+  // "Service non recensé".
+  virtual void AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources,
+                                               TypeGenreRessource AGenre, Cardinal ANumeroPersonnel);
 };
 
 // The published services; nil when none is published.

@@ -89,6 +89,28 @@ Cardinal TXiRelationAlternancePeriodeCalendrierCalendrier::LienRelationParOrigin
   return NumeroDeCleFiltree(FIndexOrigine, LCle);
 }
 
+void TXiRelationAlternancePeriodeCalendrierCalendrier::CreerAnnuellesCalendrier(Cardinal ACalendrier) {
+  TXi_::VerifierArticle(FCalendriers, ACalendrier, true);
+  const Cardinal LAnnee = FPeriodes->NumeroPeriodeAnneeComplete();
+  const auto Relier = [&](Cardinal AAlternance, TypeOrigineCreationRAPCC AOrigine) {
+    if (ChercherRelation(AAlternance, LAnnee, ACalendrier) != 0) return;
+    TypeRelationAlternancePeriodeCalendrierCalendrier R;
+    InitialiserContenu(R);
+    R.OrigineCreation = AOrigine;
+    R.NumeroAlternance = AAlternance;
+    R.NumeroPeriodeCalendrier = LAnnee;
+    R.NumeroCalendrier = ACalendrier;
+    Creer(R);
+  };
+  Relier(FAlternances->GetNumeroParOrigine(OCA_Vide), ACalendrier != 0 ? OCRAPCC_Pre_AltVidePeAnnuelle : OCRAPCC_Vide);
+  for (const TypeOrigineCreationAlternance LOrigine : {OCA_Pre_H, OCA_Pre_Q, OCA_Pre_Q1, OCA_Pre_Q2}) {
+    const Cardinal LAlternance = FAlternances->GetNumeroParOrigine(LOrigine);
+    if (LAlternance == 0) continue;
+    const TypeDomaine LDomaine = DomaineDAlternance(LAlternance);
+    if (LDomaine.EstVide() || LDomaine == DomaineAnneeComplete) Relier(LAlternance, OCRAPCC_Expl_AltAnnuellesPeAnnuelle);
+  }
+}
+
 TypeDomaine TXiRelationAlternancePeriodeCalendrierCalendrier::DomaineDAlternance(Cardinal AAlternance) const {
   TypeDomaine R = DomaineVide;
   for (Cardinal LRelation : NumerosRelationsDAlternanceCalendrier(AAlternance))

@@ -62,6 +62,14 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
   // own alternations are the full year's; else cAucuneAlternance.
   Cardinal AlternanceDePeriode(Cardinal APeriode, Cardinal ACalendrier) const;
 
+  // Gives the calendar (0: the links without calendar) its yearly links through the table's
+  // checked creations: the empty alternation over the full-year period (origin
+  // OCRAPCC_Pre_AltVidePeAnnuelle in a calendar, OCRAPCC_Vide without), then each built-in yearly
+  // alternation (H, Q, Q1, Q2) whose periods' weeks are none or the whole year over the full-year
+  // period (OCRAPCC_Expl_AltAnnuellesPeAnnuelle); a link already there is kept. Raises on an
+  // unknown calendar or a refused creation.
+  void CreerAnnuellesCalendrier(Cardinal ACalendrier);
+
  private:
   static TypeRelationAlternancePeriodeCalendrierCalendrier Cle(Cardinal AAlternance, Cardinal ACalendrier,
                                                               Cardinal APeriode);

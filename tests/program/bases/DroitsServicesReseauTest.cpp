@@ -57,6 +57,7 @@
 #include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
 #include "school/services/people/ServicesCoursProvisoires.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
+#include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
@@ -507,6 +508,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceAnnulationCoursDirect::IID, nullptr, {I, I, I}, {}},
       // The course-labels-by-week stand-in is kept for the server's own code.
       {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
+      // The alternation links' stand-in is kept for the server's own code.
+      {E, IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, nullptr, {I, I, I}, {}},
       // The course service, the course API and the grid's and hour labels' services: stand-ins
       // kept for the server's own code.
       {E, IServiceCoursVlt::IID, nullptr, {I, I, I}, {}},

@@ -1,12 +1,17 @@
 // The staff on a stored school base: the layout and appearance by writer kind and version, the
 // current record written to a base file and read back, the older records (the origin read by its
-// low byte, the digital-workspace login made for bases before 20), and the five built-in members
-// made only in a table that held none.
+// low byte, the digital-workspace login made for bases before 20), the five built-in members
+// made only in a table that held none, and the staff's resource links: their layout, and the
+// links to every class that a base below 21 gives its staff once read.
 #include "tests/support/school/stored/core/AideTablesStockees.h"
 
 #include <optional>
 
 #include "school/stored/teaching/NetTableDor_Personnel.h"
+#include "school/stored/teaching/NetTableDor_RelationPersonnelRessource.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "tests/support/core/config/JournauxEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_FonctionPersonnel.h"
 #include "school/tables/core/TableDor_Personnel.h"
@@ -175,6 +180,127 @@ TEST_F(PersonnelsStockes, LesMembresPredefinisDansUneTableVide) {
     }
     EXPECT_EQ(Personnels.Lire(Personnels.NumeroDeOrigine(OCPe_Expl_ChefDEtab)).NumeroFonction, Proviseur);
     EXPECT_EQ(Personnels.Lire(Personnels.NumeroDeOrigine(OCPe_Expl_CPE)).NumeroFonction, 0u);  // no such function
+  }
+}
+
+TEST_F(PersonnelsStockes, LesLiensAuxRessourcesSuiventLaVersion) {
+  EXPECT_EQ(InfoType<TypeNetRelationPersonnelRessource>()->FTailleStockee, 13);
+  VerifierLayouts({
+      {u"RELATIONPERSONNELRESSOURCE", PQV_KRT, {19, 9}, u""},
+      {u"RELATIONPERSONNELRESSOURCE", PQV_VELTRAC, {19, 9}, u""},
+      {u"RELATIONPERSONNELRESSOURCE", PQV_ZQ, {20, 0, 0, 0}, u"TNetRelationPersonnelRessource"},
+      {u"RELATIONPERSONNELRESSOURCE", PQV_DORVAN, {21}, u"TNetRelationPersonnelRessource"},
+  });
+}
+
+// A link to a class written and read back; a genre beyond the rooms is "Ressource inexistante"
+// with resource 0 both ways.
+TEST_F(PersonnelsStockes, LesLiensAuxRessourcesSeLisentEtSEcrivent) {
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  TypePersonnel P{};
+  P.Ident = 3;
+  const Cardinal Membre = Base.Xi().Table<TXiPersonnel>()->CreerArticleSansControle(P);
+  TypeClasse C{};
+  C.Ident = 8;
+  C.Nom = u"6A";
+  const Cardinal Classe6A = Base.Xi().Table<TXiClasse>()->CreerArticleSansControle(C);
+  TNetXi& Stockee = StockeeDe(Base, u"RELATIONPERSONNELRESSOURCE");
+  auto& Liens = *Base.Xi().Table<TXiRelationPersonnelRessource>();
+
+  const TBytes Octets = TOctetsBloc().C(CanariArticle).C(5).C(3).Octet(static_cast<Byte>(TypeGenreRessource::Classe)).C(8).Octets();
+  TRef<IErreur> Erreur;
+  LireArticles(Stockee, Octets, 1, Erreur);
+  EXPECT_FALSE(Erreur) << StringVersUtf8(Messages(Erreur));
+  const Cardinal Lien = Liens.NumeroDeIdent(5);
+  const TypeRelationPersonnelRessource L = Liens.Lire(Lien);
+  EXPECT_EQ(L.NumeroPersonnel, Membre);
+  EXPECT_EQ(L.GenreRessource, TypeGenreRessource::Classe);
+  EXPECT_EQ(L.NumeroRessource, Classe6A);
+  EXPECT_EQ(EcrireArticle(Stockee, Lien), Octets);
+
+  // Genre 5, read then written.
+  LireArticles(Stockee, TOctetsBloc().C(CanariArticle).C(6).C(3).Octet(5).C(8).Octets(), 1, Erreur);
+  ASSERT_TRUE(Erreur);
+  EXPECT_NE(Messages(Erreur).find(u"Ressource inexistante"), String::npos);
+  EXPECT_EQ(Liens.Lire(Liens.NumeroDeIdent(6)).NumeroRessource, 0u);
+  TypeRelationPersonnelRessource Hors{};
+  Hors.Ident = 7;
+  Hors.NumeroPersonnel = Membre;
+  Hors.GenreRessource = static_cast<TypeGenreRessource>(5);
+  Hors.NumeroRessource = Classe6A;
+  TypeNetRelationPersonnelRessource Ecrit{};
+  TRef<IErreur> ErreurEcriture;
+  static_cast<TNetRelationPersonnelRessource&>(Stockee).ConvertirXiEnNet(Hors, Ecrit, ErreurEcriture, 0, 0);
+  ASSERT_TRUE(ErreurEcriture);
+  EXPECT_NE(Messages(ErreurEcriture).find(u"Ressource inexistante"), String::npos);
+  EXPECT_EQ(Ecrit.GenreRessource, 5);
+  EXPECT_EQ(Ecrit.IdentRessource, 0u);
+  EXPECT_EQ(Ecrit.IdentPersonnel, 3u);
+}
+
+// Once a base below 21.0.0.0 is read, each staff member is linked to every class but the built-in
+// empty one, a journal line each; a member the service refuses is journalled and the next one
+// linked; none at 21.0.0.0 (while a two-number 21.0 is below it), nor when the opening asks for
+// none.
+TEST_F(PersonnelsStockes, LeVieilleBaseRelieSonPersonnelAuxClasses) {
+  struct TCas {
+    TypeProduitQuorvale Produit;
+    std::vector<Byte> Version;
+    bool SansLiens;
+    bool Relie;
+  };
+  const TCas Cas[] = {
+      {PQV_VELTRAC, {20, 5}, false, true}, {PQV_KRT, {20, 5}, false, true},     {PQV_DORVAN, {21, 0}, false, true},
+      {PQV_VELTRAC, {21, 0, 0, 0}, false, false}, {PQV_VELTRAC, {20, 5}, true, false},
+  };
+  for (const TCas& Cas1 : Cas) {
+    SCOPED_TRACE(testing::Message() << int(Cas1.Produit) << " " << StringVersUtf8(VersionEnChaine(CreerVersion(Cas1.Version), u".")) << " "
+                                    << Cas1.SansLiens);
+    TJournauxEssaiPublies Journaux;
+    TServicesEnseignementPublies Services;
+    TBaseDorEssai Base;
+    Base.Net().SetSansLiensPersonnelClasses(Cas1.SansLiens);
+    Base.Charger(Cas1.Produit, Cas1.Version);
+    auto& Classes = *Base.Xi().Table<TXiClasse>();
+    auto& Personnels = *Base.Xi().Table<TXiPersonnel>();
+    std::vector<Cardinal> LClasses, Membres;
+    for (Cardinal I = 1; I <= 3; ++I) {
+      TypeClasse C{};
+      C.Ident = 10 + I;
+      C.Nom = u"C" + IntToStr(static_cast<Integer>(I));
+      LClasses.push_back(Classes.CreerArticleSansControle(C));
+    }
+    Classes.SetNumeroClasseVide(LClasses[0]);
+    for (Cardinal I = 1; I <= 3; ++I) {
+      TypePersonnel P{};
+      P.Ident = 20 + I;
+      P.Nom = u"P" + IntToStr(static_cast<Integer>(I));
+      Membres.push_back(Personnels.CreerArticleSansControle(P));
+    }
+    Services->FPersonnelRefuse = Membres[1];
+    TDictionnaireConvertisseurs* Convertisseurs = Base.Net().GetConvertisseurs();
+    ASSERT_NE(Convertisseurs, nullptr);
+    EXPECT_EQ(Convertisseurs->Get(CNomConvertisseurRelationPersonnelRessource) != nullptr, Cas1.Relie);
+    Convertisseurs->TraiterPostLecture();
+    auto& Liens = *Base.Xi().Table<TXiRelationPersonnelRessource>();
+    std::vector<String> Relies;
+    for (const String& E : Journaux->FEntrees)
+      if (E.starts_with(u"Base|Information|Personnel relié")) Relies.push_back(E);
+    if (!Cas1.Relie) {
+      EXPECT_EQ(Liens.NombreArticles(), 0u);
+      EXPECT_TRUE(Relies.empty());
+      continue;
+    }
+    const TCardinalDynArray Attendues{LClasses[1], LClasses[2]};
+    EXPECT_EQ(Liens.RessourcesDePersonnel(Membres[0], TypeGenreRessource::Classe), Attendues);
+    EXPECT_TRUE(Liens.RessourcesDePersonnel(Membres[1], TypeGenreRessource::Classe).empty());
+    EXPECT_EQ(Liens.RessourcesDePersonnel(Membres[2], TypeGenreRessource::Classe), Attendues);
+    EXPECT_EQ(Relies, (std::vector<String>{u"Base|Information|Personnel relié à toutes les classes : 21|2|1",
+                                           u"Base|Information|Personnel relié à toutes les classes : 23|2|1"}));
+    bool RefusJournalise = false;
+    for (const String& E : Journaux->FEntrees) RefusJournalise |= E.find(u"TConvertisseurAjoutRelations 22") != String::npos;
+    EXPECT_TRUE(RefusJournalise);
   }
 }
 

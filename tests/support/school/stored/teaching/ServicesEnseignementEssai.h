@@ -20,10 +20,12 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_Salle.h"
@@ -156,6 +158,36 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     TypeRelationAssouplissementMatiereRessource R = ARelation;
     return ABase->ChercherTable<TXiRelationAssouplissementMatiereRessource>()->Creer(R);
   }
+  // The alternation links on their table.
+  Cardinal CreerRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABase, TypeOrigineCreationRAPCC AOrigine,
+                                                              Cardinal ANumeroAlternance, Cardinal ANumeroPeriode,
+                                                              Cardinal ANumeroCalendrier) override {
+    auto& Table = *ABase->ChercherTable<TXiRelationAlternancePeriodeCalendrierCalendrier>();
+    TypeRelationAlternancePeriodeCalendrierCalendrier R;
+    Table.InitialiserContenu(R);
+    R.OrigineCreation = AOrigine;
+    R.NumeroAlternance = ANumeroAlternance;
+    R.NumeroPeriodeCalendrier = ANumeroPeriode;
+    R.NumeroCalendrier = ANumeroCalendrier;
+    return Table.Creer(R);
+  }
+  void CreerAnnuellesCalendrier(TBaseXi* ABase, Cardinal ANumeroCalendrier) override {
+    ABase->ChercherTable<TXiRelationAlternancePeriodeCalendrierCalendrier>()->CreerAnnuellesCalendrier(ANumeroCalendrier);
+  }
+  // The staff's links on their table; the member FPersonnelRefuse is refused.
+  void AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
+                                       Cardinal ANumeroPersonnel) override {
+    if (ANumeroPersonnel == FPersonnelRefuse) throw Exception(u"Personnel refusé");
+    auto& Table = *ABase->ChercherTable<TXiRelationPersonnelRessource>();
+    for (const Cardinal R : ARessources) {
+      TypeRelationPersonnelRessource L;
+      Table.InitialiserContenu(L);
+      L.NumeroPersonnel = ANumeroPersonnel;
+      L.GenreRessource = AGenre;
+      L.NumeroRessource = R;
+      Table.Creer(L);
+    }
+  }
 
   // The national subject and the subject's link on their tables; the link of a subject whose
   // code is FRefuserLienDeCode refused.
@@ -183,6 +215,7 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
   std::vector<Cardinal> FAuthentifiantsModifies;
   bool FRefuserVilles = false;
   String FRefuserLienDeCode;
+  Cardinal FPersonnelRefuse = 0;
 };
 
 // The stand-ins published for the life of a test.

@@ -1,0 +1,36 @@
+// The alternation links' stored layouts (stored name
+// "RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", table
+// TXiRelationAlternancePeriodeCalendrierCalendrier, always in the single base file, in every
+// version), their instantiator and the manager of the built-in links, written by the build from
+// school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.schema.
+//
+//   PQV_KRT V < 16   TNetRelationAlternancePeriodeCalendrierKRTAvant1600  16 bytes  read only
+//   otherwise        TNetRelationAlternancePeriodeCalendrierCalendrier    17 bytes
+//
+// TypeNetRelationAlternancePeriodeCalendrierCalendrier (packed): 0 Ident  4 OrigineCreation
+//   5 IdentAlternance (required)  9 IdentPeriodeCalendrier (required)  13 IdentCalendrier (0
+//   allowed). The timetabling product's, below 16, has no origin (every later offset one less):
+//   the linked alternation, period and calendar give it (OrigineDeRelationKRT).
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_RelationAlternancePeriodeCalendrierCalendrier.schema.h"
+
+namespace qv {
+
+class TXiAlternance;
+class TXiCalendrier;
+class TXiPeriodeCalendrier;
+
+// The origin of a link the timetabling product stored without one, from its alternation, period
+// and calendar (0: none) in the tables given: the empty alternation over the full-year period is the empty
+// link, or the calendar's yearly one; the empty alternation over a period of the calendar's own
+// model (terms, semesters, weeks) an explicit link, over any other period a built-in one; a
+// built-in yearly alternation over the full-year period a yearly link; anything else, or an
+// alternation or period that cannot be read, the user's.
+TypeOrigineCreationRAPCC OrigineDeRelationKRT(const TXiAlternance* AAlternances, const TXiPeriodeCalendrier* APeriodes,
+                                              const TXiCalendrier* ACalendriers, Cardinal AAlternance,
+                                              Cardinal APeriode, Cardinal ACalendrier);
+
+}  // namespace qv
