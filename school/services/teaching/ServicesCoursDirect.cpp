@@ -1231,7 +1231,7 @@ void TServicePartielCoursDirect::DesactiverRecompactageCoursNumero(Cardinal ANum
 TServiceCoursDirect::TServiceCoursDirect(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
                                          TBaseXiDor* ABaseXiDor)
     : TServicePartielCoursDirect(AListeProxies, ANetBase, ABaseXiDor) {
-  const Integer Masque = MasqueServicesBaseScolaire();
+  const Integer Masque = cMasqueClientsProduit;
   Recenser<IServiceCours_DirectBasNiveau>(Masque);
   QV_DECLARER_CONVERSIONS_SERVICE(IServiceCours_DirectBasNiveau, AListeProxies, ABaseXiDor);
   if (auto* Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(

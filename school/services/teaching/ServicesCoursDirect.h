@@ -24,6 +24,9 @@
 
 namespace qv {
 
+// The client programs of this product, the only ones the course services are offered to.
+inline constexpr Integer cMasqueClientsProduit = 8;
+
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesDomaines;

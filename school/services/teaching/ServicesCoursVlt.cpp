@@ -23,9 +23,6 @@ QV_DEFINIR_CLASSE(TServiceRessourceCoursDirect, TServiceAccesCoursDirect)
 
 namespace {
 
-// The client programs of this product.
-constexpr Integer cMasqueClientsProduit = 8;
-
 TBaseXiVlt* BaseVlt(TBaseXiDor* ABase) { return &dynamic_cast<TBaseXiVlt&>(*ABase); }
 
 // The weeks moved by ADecalage; a week landing outside 1 to 51 is dropped.

@@ -39,10 +39,10 @@ class ServiceCours : public ServicesCoursTest {
       FBloque.push_back(FBase->Publisher().GetBlocageApi());
       if (AArg) FIdents.push_back(static_cast<TypeCours*>(AArg)->Ident);
     });
-    FBase->Publisher().Abonner(TPublisherStd::EvenementApi(u"APICoursNormal", cNotifGenerique, 0), FAbonnement);
+    static_cast<TPublisher&>(FBase->Publisher()).Abonner(TPublisherStd::EvenementApi(u"APICoursNormal", cNotifGenerique, 0), FAbonnement);
   }
   void TearDown() override {
-    FBase->Publisher().Desabonner(TPublisherStd::EvenementApi(u"APICoursNormal", cNotifGenerique, 0), FAbonnement);
+    static_cast<TPublisher&>(FBase->Publisher()).Desabonner(TPublisherStd::EvenementApi(u"APICoursNormal", cNotifGenerique, 0), FAbonnement);
   }
   static std::string Ev(const char* AOperation, Cardinal N) { return std::string(AOperation) + " " + std::to_string(N); }
 
