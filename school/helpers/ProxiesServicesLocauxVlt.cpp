@@ -2,6 +2,9 @@
 
 #include "school/services/people/ClassesRangeesPersonnes.h"
 #include "school/services/people/RangeesServicesLocaux.h"
+#include "school/services/teaching/ServiceCours.h"
+#include "school/services/teaching/ServicesCoursDirect.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/core/BaseXiVlt.h"
 
 namespace qv {

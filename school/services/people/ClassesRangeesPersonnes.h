@@ -32,5 +32,4 @@
 #include "school/services/people/ServicesRelationsProfesseur.h"
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
-#include "school/services/people/ServicesCoursProvisoires.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"

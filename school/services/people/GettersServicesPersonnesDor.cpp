@@ -1,4 +1,6 @@
-// The getters of the service interfaces declared in this folder that no service implements yet.
+// The getters of the service interfaces declared in this folder whose services are built in other
+// folders or not yet.
+#include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -7,6 +9,8 @@
 
 namespace qv {
 
+QV_DEFINIR_GETTER_SERVICE(IServiceCoursVlt, GetServiceCoursVlt)
+QV_DEFINIR_GETTER_SERVICE(IServiceCours, GetServiceCours)
 QV_DEFINIR_GETTER_SERVICE(IServiceModaliteAffectation, GetServiceModaliteAffectation)
 QV_DEFINIR_GETTER_SERVICE(IServicePoleDisciplinaire, GetServicePoleDisciplinaire)
 QV_DEFINIR_GETTER_SERVICE(IServiceProfesseurHistorique, GetServiceProfesseurHistorique)

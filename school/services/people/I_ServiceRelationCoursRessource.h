@@ -27,6 +27,12 @@ class TListeProxiesServicesInvocables;
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelations),                      \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceRelationCoursRessource, "{AFBE4C96-5460-45E5-9DD4-3F9B543C0BB4}")
+// The resources (number and kind) are declared by the service itself.
+#define QV_CONVERSIONS_IServiceRelationCoursRessource(D)                      \
+  D(Numero, ANumeroCours, TXiCours)                                            \
+  D(Numero, ANumeroCree, TXiRelationCoursRessource)                            \
+  D(Numero, ANumeroRelationCoursRessource, TXiRelationCoursRessource)          \
+  D(Numero, ATableauRelations.Elements, TXiRelationCoursRessource)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationCoursRessource> GetServiceRelationCoursRessource(const TListeProxiesServicesInvocables* AListe);

@@ -1,6 +1,7 @@
-// What the course operations answer: the refusal codes and their sets, the tally of refusals of
-// several operations (one entry per code, in order of first appearance), the violation option and
-// the result of placing a course.
+// What the course operations answer and take: the refusal codes and their sets, the tally of
+// refusals of several operations (one entry per code, in order of first appearance), the options
+// of deletions, resource changes, removals and placements, the duplication modes, locks, link
+// precisions, the violation option and the result of placing a course.
 #pragma once
 
 #include <vector>
@@ -65,6 +66,32 @@ using TypeRefusMultiple = std::vector<TypeRefusCompte>;
 QV_ENUMERATION(TypeOptionSuppressionCours, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture,
                cRaiseSiErreur)
 using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours>;
+
+// How a duplicate is made: a piece of a course split on weeks (kept placed, or taken off the
+// grid), a copy of the model (children accepted, rooms left out), or a simple course.
+QV_ENUMERATION(TypeModeDuplicationCours, dupFractionnement, dupFractionnementAvecDepose, dupCreerSurModele,
+               dupCreerSurModeleAccepterFils, dupCreerSurModeleSansLesSalles, dupDupliquerEnSimple)
+// A placed course unlocked (Pose) or locked where it is (Impose).
+QV_ENUMERATION(TypeVerrou, NonVerrouille, VerrouilleMemePlace)
+
+// What the resource changes of courses may do.
+QV_ENUMERATION(TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere, cSupprimerDePereSiInutilisee,
+               cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints, cInterdireDomainesConjoints,
+               cModificationCollective, cAutoriserAjoutFeriePur, cSansSupprimerSubstitut)
+using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource>;
+// What taking courses off the grid may do.
+QV_ENUMERATION(TypeOptionDeposeCours, cAutoriserDeposeVerrouilles, cExtraireCoursDepose, cSubstitutsGarantisViables,
+               cAutoriserDeposeCloture, cAutoriserDeposeFils, cEtendreDeposeQuinzaineNonPlacee,
+               cConserverAnnulationsDepose)
+using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours>;
+// What placing a course may do.
+QV_ENUMERATION(TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles,
+               cExtraireCoursPlace, cConserverTousAmenagements, cConserverAnnulationsPlace, cConserverVerrou)
+using TypeOptionsPlacementCours = TEnsemble<TypeOptionPlacementCours>;
+// The precisions of a course-resource link: its own subject, alternation, weighting, group name.
+QV_ENUMERATION(TypePrecisionRelation, cccMatiereRelation, cccAlternanceRelation, cccPonderationRelation,
+               cccNomGroupeRelation)
+using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation>;
 
 QV_ENUMERATION(TypeOptionViolation, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
 

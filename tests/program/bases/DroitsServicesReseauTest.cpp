@@ -55,7 +55,8 @@
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
 #include "school/services/people/ServiceAnnulationCoursDirectProvisoire.h"
-#include "school/services/people/ServicesCoursProvisoires.h"
+#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
@@ -510,12 +511,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationCoursEtiquette::IID, nullptr, {I, I, I}, {}},
       // The alternation links' stand-in is kept for the server's own code.
       {E, IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, nullptr, {I, I, I}, {}},
-      // The course service, the course API and the grid's and hour labels' services: stand-ins
-      // kept for the server's own code.
-      {E, IServiceCoursVlt::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceCours::IID, nullptr, {I, I, I}, {}},
+      // The grid's and hour labels' services: stand-ins kept for the server's own code.
       {E, IServiceParametresGrille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceParametresLibelle::IID, nullptr, {I, I, I}, {}},
+      // This product's course services are its own client programs' (kind 8), not the school
+      // client program's these clients are; the course API, behind a local proxy, offers
+      // nothing to a client (IServiceRelationCoursRessource has its row with the recording
+      // stand-ins above).
+      {E, IServiceCoursVlt::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceCours_DirectBasNiveau::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceCoursDirect::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRessourceCoursDirect::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

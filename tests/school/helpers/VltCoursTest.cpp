@@ -7,7 +7,8 @@
 #include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/VltCours.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
-#include "school/services/people/ServicesCoursProvisoires.h"
+#include "school/services/teaching/ServiceCours.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/tables/core/Requetes_Places.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
@@ -135,19 +136,45 @@ TEST_F(VltCours, DureeDeLEleveMoinsSesDispenses) {
   EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(FEleve, 0, 140 * 6), 2);
 }
 
-// The course API refusing one course, raising on another.
-class TServiceCoursRefusant : public TServiceCoursProvisoire {
+// The course API recording its deletions (options as bits), deleting nothing and refusing none;
+// a subclass refuses or raises.
+class TAPICoursEnregistreur : public TAPICoursNormal {
  public:
-  TServiceCoursRefusant(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, Cardinal ARefuse, Cardinal ALeve)
-      : TServiceCoursProvisoire(AListe, ABase), FRefuse(ARefuse), FLeve(ALeve) {}
-  using TServiceCoursProvisoire::Supprimer;
+  TAPICoursEnregistreur(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiDor* ABase)
+      : TAPICoursNormal(AListe, ANetBase, ABase) {}
+  using TAPICoursNormal::Supprimer;
+  TypeRefus Supprimer(Cardinal ACours, TypeOptionsSuppressionCours AOptions) override {
+    FAppels.push_back({u"Supprimer", {double(ACours), Bits(AOptions)}});
+    return {};
+  }
+  TypeRefusMultiple Supprimer(const TCardinalDynArray& AListe, TypeOptionsSuppressionCours AOptions) override {
+    std::vector<double> A(AListe.begin(), AListe.end());
+    A.push_back(Bits(AOptions));
+    FAppels.push_back({u"SupprimerListe", std::move(A)});
+    return {};
+  }
+  static double Bits(TypeOptionsSuppressionCours AOptions) {
+    Integer B = 0;
+    for (Integer I = cAutoriserSuppressionVerrouilles; I <= cRaiseSiErreur; ++I)
+      if (AOptions.Contient(static_cast<TypeOptionSuppressionCours>(I))) B |= 1 << I;
+    return B;
+  }
+  std::vector<TAppelEnregistre> FAppels;
+};
+
+// The course API refusing one course, raising on another.
+class TServiceCoursRefusant : public TAPICoursEnregistreur {
+ public:
+  TServiceCoursRefusant(TListeProxiesServicesInvocables* AListe, TBaseXiDor* ABase, Cardinal ARefuse, Cardinal ALeve)
+      : TAPICoursEnregistreur(AListe, nullptr, ABase), FRefuse(ARefuse), FLeve(ALeve) {}
+  using TAPICoursEnregistreur::Supprimer;
   TypeRefus Supprimer(Cardinal ACours, TypeOptionsSuppressionCours AOptions) override {
     if (ACours == FLeve) throw Exception(u"suppression impossible");
-    TServiceCoursProvisoire::Supprimer(ACours, AOptions);
+    TAPICoursEnregistreur::Supprimer(ACours, AOptions);
     return ACours == FRefuse ? TypeRefus{CODE_REFUS_COURS_VERROUILLE} : TypeRefus{};
   }
   TypeRefusMultiple Supprimer(const TCardinalDynArray& AListe, TypeOptionsSuppressionCours AOptions) override {
-    TServiceCoursProvisoire::Supprimer(AListe, AOptions);
+    TAPICoursEnregistreur::Supprimer(AListe, AOptions);
     TypeRefusMultiple R;
     for (Cardinal C : AListe) {
       if (C == FLeve) throw Exception(u"suppression impossible");
@@ -161,19 +188,25 @@ class TServiceCoursRefusant : public TServiceCoursProvisoire {
 };
 
 // The course service raising on every change after writing it.
-class TServiceCoursVltLevant : public TServiceCoursVltProvisoire {
+class TServiceCoursVltLevant : public TServiceCoursVlt {
  public:
-  using TServiceCoursVltProvisoire::TServiceCoursVltProvisoire;
+  TServiceCoursVltLevant(TListeProxiesServicesInvocables* AListe, TBaseXiDor* ABase)
+      : TServiceCoursVlt(AListe, nullptr, ABase) {}
   void ModifierDomaine(Cardinal ACours, const TypeDomaine& ADomaine) override {
-    TServiceCoursVltProvisoire::ModifierDomaine(ACours, ADomaine);
+    TServiceCoursVlt::ModifierDomaine(ACours, ADomaine);
     throw Exception(u"refusé");
   }
 };
 
 class VltCoursServices : public VltCours {
  protected:
+  void SetUp() override {
+    VltCours::SetUp();
+    Creer<TServiceCoursVlt>(Liste(), nullptr, FBase);
+    Creer<TAPICoursEnregistreur>(Liste(), nullptr, FBase);
+  }
   const std::vector<TAppelEnregistre>& AppelsCours() {
-    return dynamic_cast<TServiceCoursProvisoire&>(*GetServiceCours(Liste())).Appels();
+    return dynamic_cast<TAPICoursEnregistreur&>(*GetServiceCours(Liste())).FAppels;
   }
   // The idents the journal names as deleted, in order.
   static std::vector<String> Supprimes(const test::TJournauxEssaiPublies& AJournaux) {

@@ -1,0 +1,209 @@
+// The direct course services of the grid.
+//
+// TServiceAccesCoursDirect: the record-level operations on courses and course-resource links
+// (IServiceCours_DirectBasNiveau) through which every change of a course goes, so that what
+// depends on a course follows (its compaction group, its automatic alternation, its stamp). It
+// registers nothing: the services derived from it do.
+//
+// TServicePartielCoursDirect: the grid's operations on lists of courses (IServiceCoursDirect):
+// creation, children, national-file imports, deletion with the children, changes of one
+// attribute on all weeks or on some weeks (splitting the course first), locks and failure marks,
+// calendars, children turned into simple courses, duplication and splitting, and the compaction
+// that merges back the pieces of a course split on weeks, held back while its base's compaction
+// lock count is above 0.
+//
+// TServiceCoursDirect: this product's service, registered under both interfaces for the client
+// programs (kind 8); the four operations the product does not offer raise.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
+
+namespace qv {
+
+// The client programs of this product, the only ones the course services are offered to.
+inline constexpr Integer cMasqueClientsProduit = 8;
+
+class TParametresAnnee;
+class TParametresGrille;
+class TRequetesDomaines;
+
+class TServiceAccesCoursDirect : public TServiceDorvan, public virtual IServiceCours_DirectBasNiveau {
+  QV_CLASSE(TServiceAccesCoursDirect)
+  QV_INTERFACES(TServiceDorvan, IServiceCours_DirectBasNiveau)
+ public:
+  TServiceAccesCoursDirect(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  // Checks the references, gives a new compaction group when the record has none, the automatic
+  // alternation when it has 0 and the automatic-alternation flag, creates the course (the table gives its Ident, whatever
+  // AIdentPrive says) and makes a course that is not a child its own father. The record gets
+  // the stored values.
+  Cardinal DoCreerCours(TypeCours& AContenuCours, Boolean AIdentPrive) override;
+  // The course must exist; in one nested level: a new compaction group when the record has none,
+  // the automatic-alternation flag of a normal course, the stamp, then the write.
+  void DoModifierCours(Cardinal ANumeroCours, TypeCours& AContenuCours) override;
+  // The course must exist; in one nested level its resource links and its father-child links
+  // are deleted, then the course.
+  void DoSupprimerCours(Cardinal ANumeroCours, Boolean AIdentPrive) override;
+  // The link must exist; the record replaces it (the table checks its references), the course
+  // is stamped.
+  void DoModifierRelationCoursRessource(Cardinal ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) override;
+  Cardinal DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) override;
+  void DoSupprimerRelationCoursRessource(Cardinal ANumeroRelation) override;
+
+  // The course's record; EExceptionArticleInexistant when it does not exist.
+  TypeCours LireCours(Cardinal ANumeroCours) const;
+
+ protected:
+  TTableVlt<TXiCours>* TableCours() const { return FCours; }
+  TTableVlt<TXiRelationCoursRessource>* TableLiens() const { return FLiens; }
+  TParametresAnnee& Annee() const;
+  TParametresGrille& Grille() const;
+  TRequetesDomaines& Domaines() const;
+  // The automatic alternation of the course over its potential weeks (the empty alternation when
+  // its weeks give none).
+  Cardinal AlternanceAutomatique(const TypeCours& ACours) const;
+  // An alternation 0 becomes the automatic one; the flag tells whether the course has it.
+  void FixerAlternance(TypeCours& ACours) const;
+
+ private:
+  // DerniereModif of the course (and of its father for a child, whose InfosCours flag 0 then
+  // tells whether it has children) set to now.
+  void Estampiller(Cardinal ANumeroCours);
+  void VerifierLien(const TypeRelationCoursRessource& ALien) const;
+
+  TTableVlt<TXiCours>* FCours;
+  TTableVlt<TXiRelationCoursRessource>* FLiens;
+};
+
+class TServicePartielCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceCoursDirect {
+  QV_CLASSE(TServicePartielCoursDirect)
+  QV_INTERFACES(TServiceAccesCoursDirect, IServiceCoursDirect)
+ public:
+  TServicePartielCoursDirect(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+  // The base's compaction lock count goes with the service of the base.
+  ~TServicePartielCoursDirect() override;
+
+  void CreerSurModele(TypeCours& AContenuCours, Cardinal& ANumeroCree) override;
+  TCardinalDynArray CreerCoursSimples(Integer ANombreCours, TypeGenrePeriode AQuinzainesPotentielles,
+                                      const TypeDomaineHebdomadaire& ADomainePotentiel, Cardinal ADuree,
+                                      Cardinal AMatiere, const TCardinalDynArray& ANumerosRessources,
+                                      TypeGenreRessource AGenreRessources, Cardinal ACalendrier,
+                                      Boolean AAutoriserCreationVide) override;
+  TypeRefusMultiple Supprimer(const TCardinalDynArray& AListeCours, TypeOptionsSuppressionCours AOptions) override;
+  TCardinalDynArray Dupliquer(const TCardinalDynArray& AListeCoursModeles, Cardinal ACoursPereDuplicata,
+                              const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, Cardinal ADuree,
+                              TypeModeDuplicationCours AMode) override;
+  Cardinal CreerFils(Cardinal ACoursPere, TypeGenrePeriode AQuinzaine, Cardinal APlaceRelative, Cardinal ADuree,
+                     Cardinal AMatiere, Cardinal AAlternance, Cardinal APonderation) override;
+  TCardinalDynArray CreerCoursImportCoenseignement(Cardinal ADureeAGenerer, Cardinal AMatiereGenerique,
+                                                   const TCardinalDynArray& AClasses, const TCardinalDynArray& AProfs,
+                                                   const TCardinalDynArray& AMatieresPrecisees, Cardinal AModalite,
+                                                   const String& ANomGroupeGEP) override;
+  TCardinalDynArray CreerCoursImportNonCoenseignement(Cardinal AMatiere, const TCardinalDynArray& AClasses,
+                                                      const TCardinalDynArray& AProfs, const TCardinalDynArray& ADurees,
+                                                      Cardinal AModalite, const String& ANomGroupeGEP) override;
+  void ModifierSurModele(Cardinal ANumeroCours, const TypeCours& AModele) override;
+  TypeRefusMultiple ModifierCoEnseignement(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                           Boolean AValeur) override;
+  TypeRefusMultiple ModifierAvecInterClasse(const TCardinalDynArray& AListeCours,
+                                            const TypeDomaineHebdomadaire& ADomaine, Boolean AValeur) override;
+  TypeRefusMultiple ModifierSite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                 Cardinal ASite) override;
+  TypeRefusMultiple ModifierPonderation(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                        Cardinal APonderation) override;
+  TypeRefusMultiple ModifierAlternance(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                       Cardinal AAlternance) override;
+  TypeRefusMultiple ModifierModalite(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                     Cardinal AModalite) override;
+  TypeRefusMultiple ModifierLibelle(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                    Cardinal ALibelle) override;
+  TypeRefusMultiple ModifierStatutExportationSTS(const TCardinalDynArray& AListeCours, TypeStatutExportationSTSWEB AValeur,
+                                                 const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierChoixSemaine(const TCardinalDynArray& AListeCours, TypeChoixSemaine AValeur,
+                                         const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefusMultiple ModifierModeRepartitionReel(const TCardinalDynArray& AListeCours, TypeModeRepartition AMode) override;
+  TypeRefusMultiple ModifierStatutExportationVelTrac(const TCardinalDynArray& AListeCours,
+                                                     TypeStatusExportationVelTrac AStatutExport) override;
+  TypeRefusMultiple ModifierImpressionMonoBloc(const TCardinalDynArray& AListeCours, TypeImpsMonoBloc AMode) override;
+  TypeRefusMultiple ModifierImpressionSeancesProfs(const TCardinalDynArray& AListeCours, TypeImpSeancesProfs AMode) override;
+  TypeRefusMultiple ModifierCalendrier(const TCardinalDynArray& AListeCours, Cardinal ACalendrier) override;
+  TypeRefusMultiple ModifierMatiere(const TCardinalDynArray& AListeCours, Cardinal AMatiere,
+                                    TypeModaliteDElection AModaliteDElection) override;
+  TypeRefusMultiple ModifierVerrou(const TCardinalDynArray& AListeCours, TypeVerrou AVerrou) override;
+  TypeRefusMultiple ModifierVerrouSurDomaine(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                             TypeVerrou AVerrou) override;
+  TypeRefusMultiple SetVerrouJaune(const TCardinalDynArray& AListeCours, Boolean AVal) override;
+  TypeRefusMultiple ModifierRaisonEchec(const TCardinalDynArray& AListeCours, TypeRaisonEchec ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(const TCardinalDynArray& AListeCours, Boolean AFractionnable) override;
+  TypeRefusMultiple RemplacerCalendrier(Cardinal ACalendrierInitial, Cardinal ACalendrierRemplacant) override;
+  TypeRefusMultiple CoursFilsEnSimples(const TCardinalDynArray& AListeCoursPeres,
+                                       TCardinalDynArray& ACoursSimplesFinaux) override;
+  TCardinalDynArray DupliquerPermuter(Cardinal ACours, const TypeDomaineHebdomadaire& ADomaine) override;
+  TypeRefus Fractionner(Cardinal ACours, const TypeDomaineHebdomadaire& ADomaine, Cardinal& ANumeroCree) override;
+  void FractionnerCoursDuTableau(const TCardinalDynArray& ATableauCours, Cardinal ANumeroPeriodeFraction) override;
+  void VerrouillerCompactage(Integer ASens, const TCardinalDynArray& ACours,
+                             Cardinal AIdentifiantConnexionVuDuServeur) override;
+  void DesactiverRecompactageCoursNumero(Cardinal ANumeroCours) override;
+
+  // The base's compaction lock count (0 when none was taken).
+  static Integer CompteVerrouCompactage(const TBaseXi* ABase);
+
+ private:
+  // What a change on some weeks does to a course (AEstFils for a child of a changed father):
+  // true when the record must be written.
+  using TFonctionModification = std::function<bool(TypeCours& ACours, bool AEstFils)>;
+  using TConditionModification = std::function<bool(const TypeCours& ACours)>;
+  TypeRefusMultiple ModifierSurDomaine(const TCardinalDynArray& AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+                                       const TFonctionModification& AModifier,
+                                       const TConditionModification& ACondition = {});
+  // The changes on all weeks: ARefus may refuse a course (its code), AModifier changes it and
+  // each child (given the father as it was) when AAvecFils.
+  using TRefusTousDomaines = std::function<TypeCodeRefus(const TypeCours& ACours)>;
+  using TModificationFils = std::function<bool(TypeCours& AFils, const TypeCours& APereAvant)>;
+  TypeRefusMultiple ModifierTousDomaines(const TCardinalDynArray& AListeCours, const TRefusTousDomaines& ARefus,
+                                         const std::function<void(TypeCours&)>& AModifier,
+                                         const TModificationFils& AModifierFils = {});
+  // Locks and failure marks: the refusals sorted first, then each course kept (with the
+  // children of fathers) changed.
+  TypeRefusMultiple ModifierEtat(const TCardinalDynArray& AListeCours, const TRefusTousDomaines& ARefus,
+                                 const std::function<void(TypeCours&)>& AModifier);
+  // The weeks widened to the whole periods of the calendar.
+  TypeDomaine Elargi(TypeDomaine ADomaine, Cardinal ACalendrier) const;
+  Cardinal PlacesDeLaSemaine() const;
+  void CompacterCours(Cardinal ACours);
+  // The first course of r's compaction group identical to r (and whose children match r's),
+  // 0 when none.
+  Cardinal CoursIdentique(Cardinal ARacine) const;
+  bool LiensConcordants(Cardinal ACours, Cardinal AAutre) const;
+  void Fusionner(Cardinal ACours, Cardinal AAutre);
+  // The course API's deletion of one course, with the compaction's options.
+  void SupprimerParApi(Cardinal ACours, const String& AMessageRefus = {});
+  // ATravail with the compaction locked, unlocked also when it raises.
+  void AvecCompactageVerrouille(const std::function<void()>& ATravail);
+  Integer& CompteVerrou();
+};
+
+class TServiceCoursDirect : public TServicePartielCoursDirect {
+  QV_CLASSE(TServiceCoursDirect)
+ public:
+  // Registers both interfaces for the client programs (kind 8) with their article parameters.
+  TServiceCoursDirect(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  // Not offered: "méthode de service non implémentée sur Veltrac", nothing read or changed.
+  Cardinal DupliquerFils(Cardinal ACoursFils) override;
+  TypeRefusMultiple AncrerSeancesPere(Cardinal ACours, Boolean AAncrer) override;
+  void MajDomainesTousCoursSurModificationPeriode(Cardinal ANumeroCalendrier, const TypeDomaineHebdomadaire& AAncienDomaine1,
+                                                  const TypeDomaineHebdomadaire& ANouveauDomaine1,
+                                                  const TypeDomaineHebdomadaire& AAncienDomaine2,
+                                                  const TypeDomaineHebdomadaire& ANouveauDomaine2) override;
+  TypeRefusMultiple CoursPeresEnSimples(const TCardinalDynArray& AListeCoursPeres, Boolean AAutoriserDepose) override;
+};
+
+// Raises EOperationNonApplicable "méthode de service non implémentée sur Veltrac".
+[[noreturn]] void LeverMethodeNonImplementeeVeltrac();
+
+}  // namespace qv
