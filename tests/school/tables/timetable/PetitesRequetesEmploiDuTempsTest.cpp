@@ -3,8 +3,6 @@
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"
 
-#include "core/base/Chaines.h"
-
 #include "school/tables/core/TableDor_Contrat.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
@@ -63,22 +61,9 @@ TEST_F(PetitesRequetes, ContratDeGroupeCoherent) {
     L.Nom = u"P";
     L.NumeroClasse = K1b;
   });
-  auto& Composantes = *FBase->Table<TXiRelationGroupeComposante>();
   Cardinal LIdent = 100;
   const auto GroupeDe = [&](Cardinal AContrat, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
-    const Cardinal G = Article(FGroupes, ++LIdent, [&](TypeGroupe& L) {
-      L.NomVELTRAC = L.NomKRT = u"G" + IntToStr(LIdent);
-      L.NumeroContrat = AContrat;
-    });
-    for (const TypeGenreRessourceEtNumero& C : AComposantes) {
-      TypeRelationGroupeComposante L{};
-      L.Ident = ++LIdent;
-      L.NumeroGroupe = G;
-      L.GenreComposante = C.Genre;
-      L.NumeroComposante = C.Numero;
-      EXPECT_NE(Composantes.CreerArticleSansControle(L), 0u);
-    }
-    return G;
+    return TAideRelationsCours::GroupeDe(++LIdent, AComposantes, AContrat);
   };
   const auto K = [](Cardinal N) { return GenreRessourceEtNumero(TypeGenreRessource::Classe, N); };
   const struct {

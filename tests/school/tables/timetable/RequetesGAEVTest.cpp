@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "core/base/Chaines.h"
 #include "school/tables/core/ParametresDor_Annee.h"
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
@@ -55,18 +54,7 @@ class RequetesGAEV : public TAideRelationsCours {
     return D;
   }
   Cardinal UnGroupe(std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
-    const Cardinal G = Article(FGroupes, ++FIdent, [&](TypeGroupe& L) {
-      L.NomVELTRAC = L.NomKRT = u"G" + IntToStr(FIdent);
-    });
-    for (const TypeGenreRessourceEtNumero& C : AComposantes) {
-      TypeRelationGroupeComposante L{};
-      L.Ident = ++FIdent;
-      L.NumeroGroupe = G;
-      L.GenreComposante = C.Genre;
-      L.NumeroComposante = C.Numero;
-      EXPECT_NE(FComposantes.CreerArticleSansControle(L), 0u);
-    }
-    return G;
+    return GroupeDe(++FIdent, AComposantes);
   }
   // A normal course of those resources, placed at APlace when given.
   Cardinal CoursDe(std::initializer_list<TypeGenreRessourceEtNumero> ARessources, Cardinal APlace = 0) {
