@@ -34,6 +34,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
 #include "school/tables/core/TableDor_Statut.h"
@@ -63,6 +64,9 @@
 #include "school/tables/core/TableDor_Personnel.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
@@ -702,6 +706,53 @@ TEST(InfosAnneeScolaireDor, LesJoursDeLAnneeDeLaBaseDonnee) {
   EXPECT_EQ(Premier, EncodeDate(2026, 9, 1));
   EXPECT_EQ(Dernier, EncodeDate(2027, 7, 4));
   EXPECT_THROW(Infos->GetDatesAnneeScolaire(nullptr, Premier, Dernier), EInvalidCast);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Through the proxies of the served base, the server's own call pins a label on a course for a
+// week and makes the new row the current one; the same course and week again answers false and
+// stores nothing.
+TEST_F(InstanciateurBaseServeur, UneEtiquetteDeCoursParSemaineParLesProxiesDeLaBaseServie) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Etiquettes.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* BaseXi = Servie->GetBaseXiVlt();
+  ASSERT_NE(BaseXi->Services(), nullptr);
+  TXiCours& LesCours = *BaseXi->Table<TXiCours>();
+  TypeCours C;
+  LesCours.InitialiserContenu(C);
+  C.Ident = LesCours.CompteurIdent() + 1;
+  C.DomaineCours = DomaineAnneeComplete;
+  const Cardinal Cours = LesCours.CreerArticleSansControle(C);
+  TypeEtiquetteCours E{};
+  E.Raison = u"Sortie scolaire";
+  const Cardinal Etiquette = BaseXi->Table<TXiEtiquetteCours>()->Creer(E);
+  ASSERT_NE(Cours, 0u);
+  ASSERT_NE(Etiquette, 0u);
+  TXiRelationCoursEtiquette& Relations = *BaseXi->Table<TXiRelationCoursEtiquette>();
+  const Cardinal Avant = Relations.NombreArticles();
+  const Integer BaseAvant = GetNumeroBaseCourante();
+  SetNumeroBaseCourante(0);
+
+  EXPECT_TRUE(CreerRelationCoursEtiquette(Cours, Etiquette, 5));
+  EXPECT_EQ(Relations.NombreArticles(), Avant + 1);
+  const Cardinal Cree = Relations.Courant().NumeroArticleCourant();
+  ASSERT_NE(Cree, 0u);
+  EXPECT_EQ(Relations.Lire(Cree).NumeroCours, Cours);
+  EXPECT_EQ(Relations.EtiquetteDeCoursEnSemaine(Cours, 5), Etiquette);
+
+  EXPECT_FALSE(CreerRelationCoursEtiquette(Cours, Etiquette, 5));
+  EXPECT_EQ(Relations.NombreArticles(), Avant + 1);
+  EXPECT_EQ(Relations.Courant().NumeroArticleCourant(), Cree);
+  SetNumeroBaseCourante(BaseAvant);
+  Servie->Decharger();
 }
 
 }  // namespace
