@@ -34,6 +34,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltRelationCoursEtiquette.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -66,6 +67,9 @@
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
+#include "school/tables/core/TableDor_Cours.h"
 #include "core/serial/BinaryFormatter.h"
 #include "store/InitialisationStore.h"
 #include "store/ListeNetBases.h"
@@ -858,6 +862,47 @@ TEST_F(InstanciateurBaseServeur, LesServicesEtSousMatieresRepondentCommeAvantApr
   }
   Servie->Decharger();
   RetirerServicesConversionNet();
+}
+
+// Through the proxies of the served base, the server's own call pins a label on a course for a
+// week and makes the new row the current one; the same course and week again answers false and
+// stores nothing.
+TEST_F(InstanciateurBaseServeur, UneEtiquetteDeCoursParSemaineParLesProxiesDeLaBaseServie) {
+  auto* Servie = dynamic_cast<TVltNetBaseServeur*>(Base(0));
+  ASSERT_NE(Servie, nullptr);
+  TRef<IErreur> Erreur;
+  Servie->Creer(FDossier.Fichier("Etiquettes.vlt"), {}, Erreur);
+  Verifier(Erreur);
+  TBaseXiVlt* BaseXi = Servie->GetBaseXiVlt();
+  ASSERT_NE(BaseXi->Services(), nullptr);
+  TXiCours& LesCours = *BaseXi->Table<TXiCours>();
+  TypeCours C;
+  LesCours.InitialiserContenu(C);
+  C.Ident = LesCours.CompteurIdent() + 1;
+  C.DomaineCours = DomaineAnneeComplete;
+  const Cardinal Cours = LesCours.CreerArticleSansControle(C);
+  TypeEtiquetteCours E{};
+  E.Raison = u"Sortie scolaire";
+  const Cardinal Etiquette = BaseXi->Table<TXiEtiquetteCours>()->Creer(E);
+  ASSERT_NE(Cours, 0u);
+  ASSERT_NE(Etiquette, 0u);
+  TXiRelationCoursEtiquette& Relations = *BaseXi->Table<TXiRelationCoursEtiquette>();
+  const Cardinal Avant = Relations.NombreArticles();
+  const Integer BaseAvant = GetNumeroBaseCourante();
+  SetNumeroBaseCourante(0);
+
+  EXPECT_TRUE(CreerRelationCoursEtiquette(Cours, Etiquette, 5));
+  EXPECT_EQ(Relations.NombreArticles(), Avant + 1);
+  const Cardinal Cree = Relations.Courant().NumeroArticleCourant();
+  ASSERT_NE(Cree, 0u);
+  EXPECT_EQ(Relations.Lire(Cree).NumeroCours, Cours);
+  EXPECT_EQ(Relations.EtiquetteDeCoursEnSemaine(Cours, 5), Etiquette);
+
+  EXPECT_FALSE(CreerRelationCoursEtiquette(Cours, Etiquette, 5));
+  EXPECT_EQ(Relations.NombreArticles(), Avant + 1);
+  EXPECT_EQ(Relations.Courant().NumeroArticleCourant(), Cree);
+  SetNumeroBaseCourante(BaseAvant);
+  Servie->Decharger();
 }
 
 }  // namespace

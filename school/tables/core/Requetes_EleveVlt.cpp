@@ -52,7 +52,7 @@ TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessource(Cardinal AEleve, TypeG
                                                           bool, TDateTime ADebut, TDateTime AFin,
                                                           Cardinal ARessource) const {
   TypeDomaine R;
-  if (!FAnnee || (AGenre != Groupe && AGenre != qv::Classe)) return R;
+  if (!FAnnee || (AGenre != Groupe && AGenre != qv::Classe && AGenre != PartieDivision)) return R;
   for (const Cardinal N : FRelations->RelationsDeRessourceEtEleveSurPeriode(AEleve, AGenre, ARessource, ADebut, AFin)) {
     const TypeRelationRessourceEleve& L = FRelations->Lire(N);
     Boolean LDansAnnee = false;
@@ -61,6 +61,20 @@ TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessource(Cardinal AEleve, TypeG
     if (S1 <= S2) R.InclureIntervalle(std::max(S1, 1), std::min(S2, 52));
   }
   return R * DomaineAnneeComplete;
+}
+
+TypeDomaine TRequetesEleveVlt::DomaineDEleveDansRessourceSurAnneeScolaire(Cardinal AEleve, TypeGenreRessource AGenre,
+                                                                          Cardinal ARessource) const {
+  if (!FAnnee) return {};
+  return DomaineDEleveDansRessource(AEleve, AGenre, 0, false, FAnnee->GetPremiereDate(), FAnnee->GetDerniereDate(),
+                                    ARessource);
+}
+
+TypeEnsembleCardinal TRequetesEleveVlt::ElevesDeRessourceSurAnneeScolaire(TypeGenreRessource AGenre,
+                                                                          Cardinal ARessource) const {
+  if (!FAnnee) return {};
+  return FRelations->ElevesDeRessourceSurPeriode(ARessource, AGenre, FAnnee->GetPremiereDate(),
+                                                 FAnnee->GetDerniereDate());
 }
 
 TypeEnsembleCardinal TRequetesEleveVlt::RessourcesLieesParEleves(TypeGenreRessource AGenreResultat,

@@ -35,11 +35,18 @@ class TRequetesEleveVlt : public TRequetesXi {
   // product, 3 only those; any other value keeps all.
   TypeEnsembleCardinal RessourcesDEleveDeGenre(TypeGenreRessource AGenre, Cardinal AEleve, Byte AOption,
                                                TDateTime ADebut, TDateTime AFin) const;
-  // The weeks (1 to 52) in which the student belongs to the resource between the dates, each
-  // membership cut to them. The option and the history flag change nothing here.
+  // The weeks (1 to 52) in which the student belongs to the resource (a group, a class or a class
+  // part) between the dates, each membership cut to them. The option and the history flag change
+  // nothing here.
   TypeDomaine DomaineDEleveDansRessource(Cardinal AEleve, TypeGenreRessource AGenre, Byte AOption,
                                          bool AAvecHistorique, TDateTime ADebut, TDateTime AFin,
                                          Cardinal ARessource) const;
+  // The same between the year's first and last dates; none without the year.
+  TypeDomaine DomaineDEleveDansRessourceSurAnneeScolaire(Cardinal AEleve, TypeGenreRessource AGenre,
+                                                         Cardinal ARessource) const;
+  // The students who belong to the resource at some time of the school year; none without the
+  // year.
+  TypeEnsembleCardinal ElevesDeRessourceSurAnneeScolaire(TypeGenreRessource AGenre, Cardinal ARessource) const;
   // The resources of genre AGenreResultat the students of the source resource have while they
   // belong to it between the dates: a group's classes, a class's groups.
   TypeEnsembleCardinal RessourcesLieesParEleves(TypeGenreRessource AGenreResultat, TypeGenreRessource AGenreSource,

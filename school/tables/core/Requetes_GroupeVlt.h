@@ -60,6 +60,8 @@ class TRequetesGroupeVlt : public TRequetesGroupe {
 
   TypeEnsembleCardinal ClassesDeGroupe(Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) const override;
   TypeEnsembleCardinal GroupesDeClasse(Cardinal AClasse, TDateTime ADebut, TDateTime AFin) const override;
+  // Whether the group may hold students of variable-headcount parts: every group may here.
+  bool EstGroupeGAEV(Cardinal) const { return true; }
 
  private:
   TRequetesEleveVlt* FEleves;

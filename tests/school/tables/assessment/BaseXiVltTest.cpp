@@ -95,6 +95,7 @@
 #include "school/tables/timetable/Requetes_EmploiDuTempsVT.h"
 #include "school/tables/timetable/Requetes_ServiceGEP.h"
 #include "school/tables/timetable/Requetes_StructuresGEP.h"
+#include "school/tables/timetable/Requetes_GAEV.h"
 
 #include "core/base/Unicode.h"
 

@@ -10,8 +10,10 @@
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "core/base/Chaines.h"
 #include "tables/XiCS.h"
 
 #include "AideSemaines.h"
@@ -61,6 +63,25 @@ class TAideRelationsCours : public testing::Test {
   }
   Cardinal UneClasse(Cardinal AIdent, const char16_t* ANom) {
     return Article(FClasses, AIdent, [&](TypeClasse& C) { C.Nom = ANom; });
+  }
+  // A group of those components (whole classes or class parts), named after its ident; AContrat
+  // its contract kind.
+  Cardinal GroupeDe(Cardinal AIdent, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes,
+                    Cardinal AContrat = 0) {
+    const Cardinal G = Article(FGroupes, AIdent, [&](TypeGroupe& L) {
+      L.NomVELTRAC = L.NomKRT = u"G" + IntToStr(AIdent);
+      L.NumeroContrat = AContrat;
+    });
+    TXiRelationGroupeComposante& LComposantes = *FBase->Table<TXiRelationGroupeComposante>();
+    for (const TypeGenreRessourceEtNumero& C : AComposantes) {
+      TypeRelationGroupeComposante L{};
+      L.Ident = LComposantes.NombreArticles() + 1;
+      L.NumeroGroupe = G;
+      L.GenreComposante = C.Genre;
+      L.NumeroComposante = C.Numero;
+      EXPECT_NE(LComposantes.CreerArticleSansControle(L), 0u);
+    }
+    return G;
   }
   Cardinal Cours(Cardinal APlace, Cardinal ADuree, TypeDomaine ADomaine = DomaineAnneeComplete,
                  TypeStatutCours AStatut = EnseignementNormal, TypeParenteCours AParente = CoursSimple) {

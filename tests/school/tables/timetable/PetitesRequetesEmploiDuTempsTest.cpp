@@ -1,4 +1,5 @@
-// The small timetable queries: partial availabilities, the resource whose availabilities apply, and a teaching's next lesson.
+// The small timetable queries: a group's contract kind, partial availabilities, the resource whose
+// availabilities apply, and a teaching's next lesson.
 #include "AideCalendrier.h"
 #include "AideRelationsCours.h"
 
@@ -32,6 +33,65 @@ class PetitesRequetes : public TAideRelationsCours {
     return D;
   }
 };
+
+// The contract kind a group's classes share through their national divisions, against the
+// group's own: the kind of code "3" stands for classes of mixed contracts.
+TEST_F(PetitesRequetes, ContratDeGroupeCoherent) {
+  auto& Contrats = *FBase->Table<TXiContrat>();
+  const auto Contrat = [&](Cardinal AIdent, const char16_t* ACode) {
+    return Article(Contrats, AIdent, [&](TypeContrat& C) { C.Code = ACode; });
+  };
+  const Cardinal D = Contrat(1, u""), C1 = Contrat(2, u"1"), C2 = Contrat(3, u"2"), C3 = Contrat(4, u"3");
+  Contrats.SetNumeroContratParDefaut(D);
+  const auto ClasseDe = [&](Cardinal AIdent, Cardinal AContrat) {
+    Cardinal LDivision = AContrat == 0 ? 0 : 999;  // a division that does not exist
+    if (AContrat != 0 && AContrat != 999)
+      LDivision = Article(*FBase->Table<TXiDivisionGEP>(), AIdent, [&](TypeDivisionGEP& L) {
+        L.Nom = u"D" + IntToStr(AIdent);
+        L.NumeroContrat = AContrat;
+      });
+    return Article(FClasses, AIdent, [&](TypeClasse& L) {
+      L.Nom = u"K" + IntToStr(AIdent);
+      L.NumeroDivisionGEP = LDivision;
+    });
+  };
+  const Cardinal K1 = ClasseDe(11, C1), K1b = ClasseDe(12, C1), K2 = ClasseDe(13, C2), K3 = ClasseDe(14, C3),
+                 K0 = ClasseDe(15, 0), KPerdue = ClasseDe(16, 999);
+  const Cardinal PartieK1b = Article(*FBase->Table<TXiPartieDeClasse>(), 21, [&](TypePartieDeClasse& L) {
+    L.Nom = u"P";
+    L.NumeroClasse = K1b;
+  });
+  Cardinal LIdent = 100;
+  const auto GroupeDe = [&](Cardinal AContrat, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes) {
+    return TAideRelationsCours::GroupeDe(++LIdent, AComposantes, AContrat);
+  };
+  const auto K = [](Cardinal N) { return GenreRessourceEtNumero(TypeGenreRessource::Classe, N); };
+  const struct {
+    const char* Cas;
+    Cardinal NumeroGroupe;
+    bool Coherent;
+    Cardinal Contrat;
+  } Cas[] = {
+      {"a class and another's part, one kind, the group's", GroupeDe(C1, {K(K1), GenreRessourceEtNumero(PartieDivision, PartieK1b)}),
+       true, C1},
+      {"a division that does not exist is passed over", GroupeDe(C1, {K(KPerdue), K(K1)}), true, C1},
+      {"one kind, not the group's", GroupeDe(C2, {K(K1)}), false, C1},
+      {"a class without division", GroupeDe(C1, {K(K1), K(K0)}), false, D},
+      {"two kinds", GroupeDe(C1, {K(K1), K(K2)}), false, D},
+      {"the group of the built-in kind", GroupeDe(D, {K(K1)}), false, C1},
+      {"no class", GroupeDe(C1, {}), false, D},
+      {"classes of the kind of code 3", GroupeDe(C1, {K(K3)}), true, C3},
+  };
+  const auto& Requetes = *FBase->Requetes<TRequetesContrat>();
+  for (const auto& C : Cas) {
+    Cardinal LContrat = 77;
+    EXPECT_EQ(Requetes.EstContratDeGroupeCoherent(C.NumeroGroupe, LContrat), C.Coherent) << C.Cas;
+    EXPECT_EQ(LContrat, C.Contrat) << C.Cas;
+  }
+  Cardinal LContrat = 77;
+  EXPECT_FALSE(Requetes.EstContratDeGroupeCoherent(LIdent + 50, LContrat));
+  EXPECT_EQ(LContrat, 77u);
+}
 
 TEST_F(PetitesRequetes, DisponibilitesPartiellesEtRessourcePorteuse) {
   auto& Disponibilites = *FBase->Table<TXiDisponibilite>();
