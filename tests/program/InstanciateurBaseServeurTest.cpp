@@ -35,6 +35,9 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/helpers/ServicesConversionNetServices.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"
+#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -192,10 +195,12 @@ TEST_F(InstanciateurBaseServeur, LaBaseServieEstPublieeAvantLaLectureAvecSesServ
   // Kind 8 also has the web data-entry and hosting services; the server-only ones go to
   // nobody but are in the list.
   std::map<TGUID, Integer> Type8 = Offerts(Liste, 8);
-  EXPECT_EQ(Type8.at(IServiceBrennix::IID), 8);
-  EXPECT_EQ(Type8.at(IServiceFichiersHebergementServeur::IID), 8);
-  Type8.erase(IServiceBrennix::IID);
-  Type8.erase(IServiceFichiersHebergementServeur::IID);
+  for (const TGUID& G : {IServiceBrennix::IID, IServiceFichiersHebergementServeur::IID, IServiceCoursVlt::IID,
+                         IServiceCours_DirectBasNiveau::IID, IServiceCoursDirect::IID,
+                         IServiceRelationCoursRessource::IID, IServiceRessourceCoursDirect::IID}) {
+    EXPECT_EQ(Type8.at(G), 8);
+    Type8.erase(G);
+  }
   EXPECT_EQ(Type8, Type2);
   for (const TGUID& G : {IServiceGestionProxies::IID, IServiceFichierExterne::IID}) {
     EXPECT_TRUE(Liste->ProxyRecense(G));

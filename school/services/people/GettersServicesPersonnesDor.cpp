@@ -1,5 +1,5 @@
 // The getters of the service interfaces declared in this folder whose services are built in other
-// folders or not yet.
+// folders, or served by the server-only stand-ins of the list.
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"

@@ -59,7 +59,9 @@ class Occupation : public TAideRelationsCours {
 };
 
 TEST_F(Occupation, CellulesDesDeuxGrilles) {
-  const Cardinal LA = CoursDe(0, 1, SemaineA), LQ = CoursDe(1, 1, SemaineQ), L1 = CoursDe(2, 1), L2 = CoursDe(2, 1);
+  const Cardinal LA = CoursDe(0, 1, SemaineA), LQ = CoursDe(1, 1, SemaineQ);
+  CoursDe(2, 1);  // the first of two courses on one place
+  const Cardinal L2 = CoursDe(2, 1);
   // A hard unavailability over every week, one over the A weeks only, one over every A week and
   // some B weeks.
   Disponibilite(GA_Classe, F6A, 10, 10, GD_IndisponibiliteDure, DomaineAnneeComplete);
