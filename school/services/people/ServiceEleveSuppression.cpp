@@ -38,6 +38,7 @@
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 
@@ -87,6 +88,8 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
+    case L::RelationsPeriodeNotation:
+      return TableDeBase<TXiRelationPeriodeNotationEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::RelationsActualitePublic:
       return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Eleve, ANumero);
     case L::ElevesAvecPhoto:

@@ -36,6 +36,7 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -49,6 +50,7 @@ QV_DEFINIR_CLASSE(TServiceHistoriqueProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -197,6 +199,22 @@ void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsence
   Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
   ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
                          [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
+}
+
+TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationPeriodeNotationEleve>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceRelationPeriodeNotationEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                                 TypeOptionOperationTableau AOption) {
+  auto* Table = TableDeBase<TXiRelationPeriodeNotationEleve>(BaseXi());
+  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
+                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

@@ -146,6 +146,18 @@ class TServiceAbsenceRepasProvisoire : public TServiceEnregistreur, public virtu
                            TypeSetEtatAbsenceRepas ASetEtatRepas) override;
 };
 
+// The students' mentions by period: the stand-in over their table, whose one operation the
+// student's deletion calls.
+class TServiceRelationPeriodeNotationEleveProvisoire : public TServiceEnregistreur,
+                                                       public virtual IServiceRelationPeriodeNotationEleve {
+  QV_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationPeriodeNotationEleve)
+ public:
+  TServiceRelationPeriodeNotationEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // Each relation must exist.
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+};
+
 // The registrations not yet moved into their row of the local service lists
 // (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
 // no row registered. A service added before it takes its row is registered here.

@@ -22,6 +22,9 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
@@ -453,6 +456,30 @@ TEST_F(SuppressionEleve, LExamenScolaireEtSesMetaMatieres) {
   EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C).NumeroExamenScolaire, X);
   ServiceDesEleves()->ModifierExamenScolaire(N, 0);
   EXPECT_TRUE(MetasDe(N).empty());
+}
+
+// Without a test's lists: a student's deletion takes his mentions by period with him through
+// their service, and leaves the mentions and the other students' ones.
+class SuppressionEleveMentions : public ServicesEleves {};
+
+TEST_F(SuppressionEleveMentions, LesMentionsDeLEleveSupprimeSEnVont) {
+  const Cardinal Alice = Eleve(u"Alice"), Bruno = Eleve(u"Bruno");
+  TypeMention M;
+  FBase->Table<TXiMention>()->InitialiserContenu(M);
+  M.Libelle = u"Bravo";
+  const Cardinal Bravo = FBase->Table<TXiMention>()->Creer(M);
+  TypePeriodeNotation P;
+  FBase->Table<TXiPeriodeNotation>()->InitialiserContenu(P);
+  P.Libelle = u"T1";
+  const Cardinal T1 = FBase->Table<TXiPeriodeNotation>()->Creer(P);
+  auto& Mentions = *FBase->Table<TXiRelationPeriodeNotationEleve>();
+  const auto Mention = [&](Cardinal AEleve) { return Mentions.Creer(TypeRelationPeriodeNotationEleve{0, T1, AEleve, Bravo, u""}); };
+  const Cardinal DAlice = Mention(Alice), DBruno = Mention(Bruno);
+  ServiceDesEleves()->Supprimer(Alice, true, false);
+  EXPECT_FALSE(Eleves().ArticleExiste(Alice));
+  EXPECT_FALSE(Mentions.ArticleExiste(DAlice));
+  EXPECT_EQ(Mentions.GetListeRelationsDEleve(Bruno), TCardinalDynArray{DBruno});
+  EXPECT_TRUE(FBase->Table<TXiMention>()->ArticleExiste(Bravo));
 }
 
 }  // namespace
