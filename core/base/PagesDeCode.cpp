@@ -23,13 +23,27 @@ constexpr std::array<char16_t, 32> K1252Haut = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
 };
 
-// Byte of a character in Windows-1252, or -1.
-int Octet1252(char32_t C) {
-  if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) return static_cast<int>(C);
-  for (size_t I = 0; I < K1252Haut.size(); ++I)
-    if (K1252Haut[I] == C) return static_cast<int>(0x80 + I);
+// A single-byte code page given by the characters of its bytes from 0x80 (AHaut): bytes past the
+// table and below 0x80 stand for the character of the same value.
+template <size_t N>
+int OctetParTable(char32_t C, const std::array<char16_t, N>& AHaut) {
+  if (C < 0x80 || (C >= 0x80 + N && C <= 0xFF)) return static_cast<int>(C);
+  for (size_t I = 0; I < N; ++I)
+    if (AHaut[I] == C) return static_cast<int>(0x80 + I);
   return -1;
 }
+
+template <size_t N>
+String DecoderParTable(const Byte* AOctets, size_t ANombre, const std::array<char16_t, N>& AHaut) {
+  String R(ANombre, u'\0');
+  for (size_t I = 0; I < ANombre; ++I) {
+    const Byte O = AOctets[I];
+    R[I] = (O >= 0x80 && static_cast<size_t>(O) < 0x80 + N) ? AHaut[O - 0x80] : static_cast<char16_t>(O);
+  }
+  return R;
+}
+
+int Octet1252(char32_t C) { return OctetParTable(C, K1252Haut); }
 
 // Code page 850 (DOS Latin 1), bytes 0x80 to 0xFF; bytes below 0x80 are ASCII.
 constexpr std::array<char16_t, 128> K850Haut = {
@@ -51,13 +65,7 @@ constexpr std::array<char16_t, 128> K850Haut = {
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
 };
 
-// Byte of a character in code page 850, or -1.
-int Octet850(char32_t C) {
-  if (C < 0x80) return static_cast<int>(C);
-  for (size_t I = 0; I < K850Haut.size(); ++I)
-    if (K850Haut[I] == C) return static_cast<int>(0x80 + I);
-  return -1;
-}
+int Octet850(char32_t C) { return OctetParTable(C, K850Haut); }
 
 int OctetAscii(char32_t C) { return C < 0x80 ? static_cast<int>(C) : -1; }
 
@@ -195,12 +203,7 @@ class TEncodingAnsi final : public TEncoding {
   Cardinal CodePage() const override { return 1252; }
   TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet1252); }
   String GetString(const Byte* AOctets, size_t ANombre) const override {
-    String R(ANombre, u'\0');
-    for (size_t I = 0; I < ANombre; ++I) {
-      const Byte O = AOctets[I];
-      R[I] = (O >= 0x80 && O <= 0x9F) ? K1252Haut[O - 0x80] : static_cast<char16_t>(O);
-    }
-    return R;
+    return DecoderParTable(AOctets, ANombre, K1252Haut);
   }
 };
 
@@ -209,12 +212,7 @@ class TEncoding850 final : public TEncoding {
   Cardinal CodePage() const override { return 850; }
   TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet850); }
   String GetString(const Byte* AOctets, size_t ANombre) const override {
-    String R(ANombre, u'\0');
-    for (size_t I = 0; I < ANombre; ++I) {
-      const Byte O = AOctets[I];
-      R[I] = O >= 0x80 ? K850Haut[O - 0x80] : static_cast<char16_t>(O);
-    }
-    return R;
+    return DecoderParTable(AOctets, ANombre, K850Haut);
   }
 };
 

@@ -69,6 +69,7 @@
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/assessment/TableDor_Service.h"
+#include "tests/support/school/tables/assessment/ServicesEssai.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
@@ -821,25 +822,12 @@ TEST_F(InstanciateurBaseServeur, LesServicesEtSousMatieresRepondentCommeAvantApr
   G.NomKRT = u"LAT";
   const Cardinal Groupe = X.Table<TXiGroupe>()->Creer(G);
   auto& Services = *X.Table<TXiService>();
+  // A root (no father) is its own father.
   const auto Service = [&](TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
                            Cardinal APere, Cardinal ARattachement = 0, bool ACoEnseignement = false) {
-    TypeService S;
-    Services.InitialiserContenu(S);
-    S.GenreService = AGenre;
-    S.NumeroMatiere = AMatiere;
-    S.NumeroClasse = AClasse;
-    S.NumeroGroupe = AGroupe;
-    S.NumeroProfesseur = AProf;
-    S.EstEnCoEnseignement = ACoEnseignement;
-    S.IdentServicePere = Services.IdentDeNumero(APere);
-    S.IdentServiceRattachement = Services.IdentDeNumero(ARattachement);
-    const Cardinal R = Services.Creer(S);
-    if (APere == 0) {  // a root is its own parent
-      S = Services.Lire(R);
-      S.IdentServicePere = S.Ident;
-      Services.Modifier(R, S);
-    }
-    return R;
+    const Cardinal R =
+        test::CreerServiceEssai(Services, AGenre, AMatiere, AClasse, AGroupe, AProf, APere, ACoEnseignement, ARattachement);
+    return APere == 0 ? test::RendreServiceRacine(Services, R) : R;
   };
   const Cardinal Maths6A = Service(GS_Matiere, Maths, Classe6A, 0, Curie, 0, 0, true);
   Service(GS_SousMatiere, Algebre, Classe6A, 0, Langevin, Maths6A);

@@ -20,6 +20,7 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Niveau.h"
+#include "tests/support/school/tables/assessment/ServicesEssai.h"
 
 namespace qv {
 namespace {
@@ -46,24 +47,10 @@ class Devoirs : public TAideRelationsCours {
   }
   Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
                    Cardinal APere, bool ACoEnseignement = false, Cardinal ARattachement = 0) {
-    TypeService S;
-    FServices.InitialiserContenu(S);
-    S.GenreService = AGenre;
-    S.NumeroMatiere = AMatiere;
-    S.NumeroClasse = AClasse;
-    S.NumeroGroupe = AGroupe;
-    S.NumeroProfesseur = AProf;
-    S.EstEnCoEnseignement = ACoEnseignement;
-    S.IdentServicePere = FServices.IdentDeNumero(APere);
-    S.IdentServiceRattachement = FServices.IdentDeNumero(ARattachement);
-    return FServices.Creer(S);
+    return test::CreerServiceEssai(FServices, AGenre, AMatiere, AClasse, AGroupe, AProf, APere, ACoEnseignement,
+                                   ARattachement);
   }
-  Cardinal Racine(Cardinal AService) {
-    TypeService S = FServices.Lire(AService);
-    S.IdentServicePere = S.Ident;
-    FServices.Modifier(AService, S);
-    return AService;
-  }
+  Cardinal Racine(Cardinal AService) { return test::RendreServiceRacine(FServices, AService); }
   // A test of a service as the test service makes one: prepared, dated now, its creation date
   // made distinct within the service, then linked to the service in its periods.
   Cardinal Devoir(Cardinal AService, TDateTime ADate, Cardinal APrincipale = 0, Cardinal ASecondaire = 0) {
