@@ -46,14 +46,12 @@ std::unique_ptr<TInfoChampDBase> CreerChamp(Byte ALettre, const Byte* ADescripte
   }
 }
 
-// The characters below code 33 removed at the end, and at the start too when asked.
-void RognerTexte(String& ATexte, bool AAuDebut) {
+// The characters below code 33 removed at the end; for a character field at the start too.
+String RognerTexte(const String& ATexte, bool AAuDebut) {
+  if (AAuDebut) return String(Trim(ATexte));
   size_t Fin = ATexte.size();
   while (Fin > 0 && ATexte[Fin - 1] < 33) --Fin;
-  size_t Debut = 0;
-  if (AAuDebut)
-    while (Debut < Fin && ATexte[Debut] < 33) ++Debut;
-  ATexte = ATexte.substr(Debut, Fin - Debut);
+  return ATexte.substr(0, Fin);
 }
 
 // One part of a date's digits as an integer; a part cut short or not a number raises
@@ -233,9 +231,8 @@ TInfoChampDBase* TFichierDBase::ChercherChampDeGenre(const String& ANomChamp, Ty
 
 String TFichierDBase::LireTexteChamp(const TInfoChampDBase& AChamp, bool AAvecCodePage850) const {
   const TEncoding& Encodage = AAvecCodePage850 ? TEncoding::OEM850() : TEncoding::ANSI();
-  String Contenu = Encodage.GetString(FEnregistrement.data() + AChamp.GetPosition(), AChamp.GetLargeur());
-  RognerTexte(Contenu, AChamp.GetGenre() == GCD_Chaine);
-  return Contenu;
+  return RognerTexte(Encodage.GetString(FEnregistrement.data() + AChamp.GetPosition(), AChamp.GetLargeur()),
+                     AChamp.GetGenre() == GCD_Chaine);
 }
 
 bool TFichierDBase::LireBooleen(const String& ANomChamp) {

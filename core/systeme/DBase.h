@@ -128,8 +128,6 @@ class TFichierDBase {
   bool ChampExiste(const String& ANomChamp) { return ChercherChamp(ANomChamp) != nullptr; }
 
   const String& GetNom() const { return FNomFichier; }
-  Cardinal GetNombreEnregistrements() const { return FNombreEnregistrements; }
-  const std::vector<std::unique_ptr<TInfoChampDBase>>& GetChamps() const { return FChamps; }
 
  private:
   TInfoChampDBase* ChercherChamp(const String& ANomChamp);

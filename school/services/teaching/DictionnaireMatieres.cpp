@@ -1,7 +1,8 @@
 #include "school/services/teaching/DictionnaireMatieres.h"
 
-#include <vector>
+#include <algorithm>
 
+#include "core/base/Chaines.h"
 #include "core/config/JournalEvenements.h"
 #include "core/systeme/DBase.h"
 #include "core/systeme/QVFile.h"
@@ -13,29 +14,19 @@ namespace qv {
 namespace {
 
 bool CommencePar(StringView ALibelle, std::initializer_list<StringView> APrefixes) {
-  for (StringView P : APrefixes)
-    if (ALibelle.substr(0, P.size()) == P) return true;
-  return false;
+  return std::ranges::any_of(APrefixes, [&](StringView P) { return ALibelle.starts_with(P); });
 }
 
 bool Contient(StringView ALibelle, std::initializer_list<StringView> AParties) {
-  for (StringView P : AParties)
-    if (ALibelle.find(P) != StringView::npos) return true;
-  return false;
-}
-
-String TrimControles(StringView ATexte) {
-  size_t Debut = 0, Fin = ATexte.size();
-  while (Debut < Fin && ATexte[Debut] <= u' ') ++Debut;
-  while (Fin > Debut && ATexte[Fin - 1] <= u' ') --Fin;
-  return String(ATexte.substr(Debut, Fin - Debut));
+  return std::ranges::any_of(AParties, [&](StringView P) { return ALibelle.find(P) != StringView::npos; });
 }
 
 }  // namespace
 
 String NormaliserLibelleMatiere(StringView ALibelle) {
-  String Resultat = TrimControles(ALibelle);
-  if (CommencePar(ALibelle, {u"FRANCAIS", u"Français", u"Francais", u"français", u"francais"})) Resultat = u"FRANCAIS";
+  String Resultat(Trim(ALibelle));
+  if (CommencePar(ALibelle, {u"FRANCAIS", u"Français", u"Francais", u"français", u"francais"}))
+    Resultat = u"FRANCAIS";
   if (CommencePar(ALibelle, {u"MATH", u"Math", u"math"})) Resultat = u"MATHEMATIQUES";
   if (Contient(ALibelle, {u"LV1", u"lv1"})) Resultat = u"LV1";
   if (Contient(ALibelle, {u"LV2", u"lv2"})) Resultat = u"LV2";
