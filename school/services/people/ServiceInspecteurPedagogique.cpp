@@ -164,8 +164,8 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
     for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
       Professeurs->ModifierInspecteur(P, 0);
-    // The base keeps no web-usage statistics, so none name him. His web events go
-    // to the administration.
+    // His web events go to the administration (the base keeps no statistics of web use that could
+    // name him).
     const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
     for (const Cardinal E : EvenementsInternetDIndividu(BaseXi(), tGI_Inspecteur, N))
       Evenements->ModifierIndividu(E, tGI_Administratif, 0);

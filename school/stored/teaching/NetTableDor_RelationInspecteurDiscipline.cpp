@@ -8,8 +8,9 @@ namespace qv {
 
 namespace {
 
-// The older PQV_VELTRAC links: the agent's ident translated into the inspector's (0 when the
-// translator or the agent is unknown, then the reference's error), the discipline as stored.
+// A link of a PQV_VELTRAC base before version 12: the agent's ident translated into the
+// inspector's (0 when the translator or the agent is unknown, then the reference's error), the
+// discipline as stored.
 template <class TNet>
 void ConvertirRelationInspecteurDisciplineVlt(const TNetXiDor& ATable, const TNet& ANet,
                                               TypeRelationInspecteurDiscipline& AXi, TRef<IErreur>& AErreur,

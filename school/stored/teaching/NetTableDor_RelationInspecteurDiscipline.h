@@ -1,15 +1,17 @@
-// The inspectors' disciplines' stored layouts (stored name "RELATIONINSPECTEURDISCIPLINE", ".RAD"
-// in PQV_VELTRAC bases of one file per table) and their instantiator, written by the build
-// from school/tables/core/TableDor_RelationInspecteurDiscipline.schema. The table appears at
-// 20.0.0.0 in PQV_DORVAN and PQV_KRT bases, in every version otherwise.
+// How the links between pedagogical inspectors and the disciplines they inspect are stored, under
+// "RELATIONINSPECTEURDISCIPLINE" (the file ".RAD" where a base keeps one file per table): the
+// layouts and their instantiator, written by the build from the table's schema. Bases written by
+// kinds PQV_DORVAN and PQV_KRT hold the table from version 20.0.0.0, bases of kind PQV_VELTRAC in
+// every version.
 //
-//   PQV_VELTRAC V < 11    TNetRelationAgentDisciplineVLTAvant11_0_0        12 bytes  read only
-//   PQV_VELTRAC 11.x      TNetRelationInspecteurDisciplineVLTAvant12_0_0   12 bytes  read only
-//   otherwise             TNetRelationInspecteurDiscipline                 12 bytes
+//   kind PQV_VELTRAC, before version 11   TNetRelationAgentDisciplineVLTAvant11_0_0        12 bytes  read only
+//   kind PQV_VELTRAC, version 11          TNetRelationInspecteurDisciplineVLTAvant12_0_0   12 bytes  read only
+//   any other base                        TNetRelationInspecteurDiscipline                 12 bytes
 //
-// All: 0 Ident  4 IdentInspecteur (IdentAgent below 11; required)  8 IdentDiscipline (required).
-// The older layouts name the inspector by the old agent's ident, translated through the number
-// translator "AgentVltEnInspecteurPedagogique" of the base's converters before it is looked up.
+// Each record: 0 Ident, 4 the inspector's ident (IdentAgent before version 11; required), 8 the
+// discipline's ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the
+// ident of the agent he was made from: the base's converters translate it through
+// "AgentVltEnInspecteurPedagogique" before it is looked up.
 #pragma once
 
 #include "school/stored/core/NetBaseDor.h"
@@ -18,7 +20,8 @@
 
 namespace qv {
 
-// The translator of the old agents' idents of PQV_VELTRAC bases into the inspectors' made from them.
+// The translator from the agents' idents of a PQV_VELTRAC base before version 12 to the idents of
+// the inspectors made from those agents.
 inline constexpr const char16_t* cTranslateurAgentVltEnInspecteur = u"AgentVltEnInspecteurPedagogique";
 
 }  // namespace qv

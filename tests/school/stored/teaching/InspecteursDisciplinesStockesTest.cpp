@@ -1,5 +1,6 @@
 // The inspectors' disciplines on a stored school base: the layout by writer kind and version, and
-// the older PQV_VELTRAC links whose inspector is named by the old agent's ident, translated.
+// the links of a PQV_VELTRAC base before version 12, whose inspector is named by his agent's
+// ident, translated.
 #include "AideLectureStockee.h"
 #include "school/stored/teaching/NetTableDor_RelationInspecteurDiscipline.h"
 #include "school/tables/core/TableDor_Discipline.h"
@@ -27,9 +28,9 @@ TEST_F(InspecteursDisciplinesStockes, LeLayoutSuitLeProduitEtLaVersion) {
   });
 }
 
-// In PQV_VELTRAC bases at 10.x and 11.x the stored inspector is the old agent's ident, translated (an agent the
-// translator does not know leaves the inspector 0 with the reference's error); from 12.0 the ident
-// is the inspector's own.
+// In a PQV_VELTRAC base of version 10 or 11 the stored inspector is his agent's ident, translated
+// (an agent the translator does not know leaves the inspector 0 with the reference's error); from
+// version 12 the ident is the inspector's own.
 TEST_F(InspecteursDisciplinesStockes, LesAgentsDesAnciennesBasesSontTraduits) {
   struct TCas {
     std::initializer_list<Byte> Version;
