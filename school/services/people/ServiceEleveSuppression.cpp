@@ -25,6 +25,8 @@
 #include "school/tables/assessment/TableDor_RelationMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/contacts/TableDor_RelationEleveResponsable.h"
 #include "school/tables/core/BaseXiVlt.h"
@@ -88,6 +90,7 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
       return P3 ? TCardinalDynArray{P3} : TCardinalDynArray{};
     }
     case L::AbsencesRepas: return TableDeBase<TXiAbsenceRepas>(Base)->GetListeAbsencesRepasDEleve(ANumero);
+    case L::Notes: return TableDeBase<TXiNoteDEleve>(Base)->GetListeNotesDEleve(ANumero);
     case L::RelationsPeriodeNotation:
       return TableDeBase<TXiRelationPeriodeNotationEleve>(Base)->GetListeRelationsDEleve(ANumero);
     case L::RelationsActualitePublic:
@@ -99,7 +102,15 @@ TCardinalDynArray TServiceEleve::Liste(TypeListeEleve AListe, Cardinal ANumero, 
   }
 }
 
-std::vector<TNoteDatee> TServiceEleve::NotesDatees(Cardinal) { return {}; }  // the marks' table is not built yet
+// The student's marks, each dated by its test.
+std::vector<TNoteDatee> TServiceEleve::NotesDatees(Cardinal ANumeroEleve) {
+  const TXiNoteDEleve& Notes = *TableDeBase<TXiNoteDEleve>(BaseXi());
+  const TXiDevoir& Devoirs = *TableDeBase<TXiDevoir>(BaseXi());
+  std::vector<TNoteDatee> R;
+  for (const Cardinal N : Notes.GetListeNotesDEleve(ANumeroEleve))
+    R.push_back({N, Devoirs.Lire(Notes.Lire(N).NumeroDevoir).DateDevoir});
+  return R;
+}
 TDateTime TServiceEleve::DerniereDateResultatCompetence(Cardinal) { return 0; }
 
 Cardinal TServiceEleve::IdPrvDeEleve(Cardinal ANumeroEleve, bool& ADejaAttribue) {

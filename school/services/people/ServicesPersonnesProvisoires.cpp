@@ -36,6 +36,7 @@
 #include "school/tables/core/TableDor_EleveGEP.h"
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Ville.h"
 
@@ -51,6 +52,7 @@ QV_DEFINIR_CLASSE(TServiceEleveGEPProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -215,6 +217,17 @@ TRef<IResultat> TServiceRelationPeriodeNotationEleveProvisoire::SupprimerTableau
   Enregistrer(u"SupprimerTableau", std::move(Arguments));
   return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
                                   [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+}
+
+TServiceNoteDEleveProvisoire::TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                           TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceNoteDEleve>(cMasqueServiceServeurSeul);
+}
+
+void TServiceNoteDEleveProvisoire::Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) {
+  Enregistrer(u"Supprimer", {double(ANumeroArticle), double(AAvecMAJDevoir)});
+  SupprimerArticleVerifie(TableDeBase<TXiNoteDEleve>(BaseXi()), ANumeroArticle);
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

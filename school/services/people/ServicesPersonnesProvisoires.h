@@ -158,6 +158,17 @@ class TServiceRelationPeriodeNotationEleveProvisoire : public TServiceEnregistre
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
+// The students' marks: the stand-in over their table, whose one operation the student's deletion
+// and departure call.
+class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual IServiceNoteDEleve {
+  QV_CLASSE(TServiceNoteDEleveProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceNoteDEleve)
+ public:
+  TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The mark must exist; the test's own figures are not kept here, so AAvecMAJDevoir is recorded only.
+  void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
+};
+
 // The registrations not yet moved into their row of the local service lists
 // (ListeServicesLocaux.inc), made after the rows: the recording stand-ins of the interfaces that
 // no row registered. A service added before it takes its row is registered here.

@@ -22,13 +22,18 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
+#include "school/tables/assessment/TableDor_Devoir.h"
 #include "school/tables/assessment/TableDor_Mention.h"
+#include "school/tables/assessment/TableDor_NoteDEleve.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
 #include "services/ExceptionsServices.h"
+#include "tests/support/school/tables/assessment/ServicesEssai.h"
 
 namespace qv {
 namespace {
@@ -480,6 +485,56 @@ TEST_F(SuppressionEleveMentions, LesMentionsDeLEleveSupprimeSEnVont) {
   EXPECT_FALSE(Mentions.ArticleExiste(DAlice));
   EXPECT_EQ(Mentions.GetListeRelationsDEleve(Bruno), TCardinalDynArray{DBruno});
   EXPECT_TRUE(FBase->Table<TXiMention>()->ArticleExiste(Bravo));
+}
+
+// Without a test's lists, over the marks' table: two tests of one service, dated 100 and 150,
+// both marked for Alice and Bruno.
+class ElevesNotes : public ServicesEleves {
+ protected:
+  ElevesNotes() {
+    TypeMatiere M;
+    FBase->Table<TXiMatiere>()->InitialiserContenu(M);
+    M.Libelle = u"Maths";
+    TypeProfesseur P{};
+    P.Ident = 901;
+    P.Nom = u"DUPONT";
+    const Cardinal Service =
+        test::CreerServiceEssai(*FBase->Table<TXiService>(), GS_Matiere, FBase->Table<TXiMatiere>()->Creer(M), 0, 0,
+                                FBase->Table<TXiProfesseur>()->CreerArticleSansControle(P), 0);
+    for (const TDateTime Date : {100.0, 150.0}) {
+      TypeDevoir D;
+      FBase->Table<TXiDevoir>()->InitialiserContenu(D);
+      D.NumeroService = Service;
+      D.DateDevoir = Date;
+      D.DateCreation = Date;
+      const Cardinal Devoir = FBase->Table<TXiDevoir>()->Creer(D);
+      for (const Cardinal E : {FAlice, FBruno}) Notes().Creer(TypeNoteDEleve{0, 1200, E, Devoir});
+    }
+  }
+  TXiNoteDEleve& Notes() { return *FBase->Table<TXiNoteDEleve>(); }
+  const Cardinal FAlice = Eleve(u"Alice"), FBruno = Eleve(u"Bruno");
+};
+
+// A student with marks can be deleted: his marks go with him through their service, the other
+// student's stay.
+TEST_F(ElevesNotes, LesNotesDeLEleveSupprimeSEnVont) {
+  const TCardinalDynArray DeBruno = Notes().GetListeNotesDEleve(FBruno);
+  ServiceDesEleves()->Supprimer(FAlice, true, false);
+  EXPECT_FALSE(Eleves().ArticleExiste(FAlice));
+  EXPECT_TRUE(Notes().GetListeNotesDEleve(FAlice).empty());
+  EXPECT_EQ(Notes().GetListeNotesDEleve(FBruno), DeBruno);
+  EXPECT_EQ(Notes().NombreArticles(), 2u);
+}
+
+// An exit date before the student's last mark moves to that mark's date; his marks stay, and the
+// other student's exit date is untouched.
+TEST_F(ElevesNotes, LaDateDeSortieSuitLaDerniereNote) {
+  ServiceDesEleves()->ModifierDateSortieEtablissement(FAlice, 120, false);
+  EXPECT_EQ(LireEleve(FAlice).DateSortieEtablissement, 150);
+  EXPECT_EQ(Notes().GetListeNotesDEleve(FAlice).size(), 2u);
+  ServiceDesEleves()->ModifierDateSortieEtablissement(FBruno, 200, false);
+  EXPECT_EQ(LireEleve(FBruno).DateSortieEtablissement, 200);
+  EXPECT_EQ(Notes().NombreArticles(), 4u);
 }
 
 }  // namespace
