@@ -33,6 +33,7 @@
 #include "school/helpers/VltMetaMatiere.h"
 #include "school/helpers/VltCahierDeTexte.h"
 #include "school/helpers/VltPublicationInternet.h"
+#include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltRelationRessourceEleve.h"
 #include "school/helpers/VltResponsable.h"
 #include "school/helpers/VltDispense.h"
@@ -96,6 +97,7 @@ void AjouterModules(TListeModules& L) {
     InstallerTraitementApresChargementCahierDeTexte();
     InstallerEnregistrementConversionsBase();
     InstallerAccesDispensesEleveCourant();
+    InstallerTraitementApresChargementEtiquettesCours();
   }, [] {
     TNetBaseClientServeurVLT::DefinirControleApresChargement({});
     RetirerAccesOriginauxCopies();

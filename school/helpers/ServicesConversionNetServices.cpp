@@ -5,6 +5,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/teaching/I_ServiceEtiquetteCours.h"
+#include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCoordonnees.h"
 #include "school/services/people/I_ServiceDepartement.h"
@@ -35,7 +37,9 @@
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/Type_OriginesCalendrier.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
+#include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_Salle.h"
@@ -445,6 +449,36 @@ Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, co
                                                               const String& AChaineHeureDebut,
                                                               const String& AChaineHeureFin, Byte AGenre) {
   return CreerSequenceAbsenceTable(ABase, ACode, AChaineHeureDebut, AChaineHeureFin, AGenre);
+}
+
+Cardinal TServicesConversionNetServices::CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette) {
+  TypeEtiquetteCours Etiquette = AEtiquette;
+  if (const TRef<IServiceEtiquetteCours> Service = ServiceDeLaBase<IServiceEtiquetteCours>(ABase)) {
+    Cardinal Numero = 0;
+    Service->CreerSurModele(Etiquette, Numero);
+    return Numero;
+  }
+  return TableDeLaBase<TXiEtiquetteCours>(ABase).Creer(Etiquette);
+}
+
+void TServicesConversionNetServices::ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero,
+                                                                  const String& ARaison) {
+  if (const TRef<IServiceEtiquetteCours> Service = ServiceDeLaBase<IServiceEtiquetteCours>(ABase))
+    return Service->ModifierRaison(ANumero, ARaison);
+  TXiEtiquetteCours& Table = TableDeLaBase<TXiEtiquetteCours>(ABase);
+  TypeEtiquetteCours Etiquette = Table.Lire(ANumero);
+  Etiquette.Raison = ARaison;
+  Table.Modifier(ANumero, Etiquette);
+}
+
+void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero) {
+  if (const TRef<IServiceEtiquetteCours> Service = ServiceDeLaBase<IServiceEtiquetteCours>(ABase))
+    return Service->Supprimer(ANumero);
+  TXiEtiquetteCours& Table = TableDeLaBase<TXiEtiquetteCours>(ABase);
+  TServicesBase::VerifierArticleSupprimable(&Table, ANumero);
+  TXiRelationCoursEtiquette& Relations = TableDeLaBase<TXiRelationCoursEtiquette>(ABase);
+  for (const Cardinal R : Relations.RelationsDEtiquette(ANumero)) Relations.Supprimer(R);
+  Table.Supprimer(ANumero);
 }
 
 }  // namespace qv

@@ -119,6 +119,12 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP) override;
   Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
                                           const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP) override;
+  // Through the base's course labels' service when its list holds one, else the tables' checked
+  // operations (a deletion takes the labels by week that carry the label first; a protected
+  // built-in label is refused).
+  Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette) override;
+  void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
+  void SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

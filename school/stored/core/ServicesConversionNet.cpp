@@ -428,4 +428,14 @@ void IServicesConversionNet::AffecterLesResourcesAuPersonnel(TBaseXi*, const TCa
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceRelationPersonnelRessource")}));
 }
 
+Cardinal IServicesConversionNet::CreerEtiquetteCours(TBaseXi*, const TypeEtiquetteCours&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtiquetteCours")}));
+}
+void IServicesConversionNet::ModifierRaisonEtiquetteCours(TBaseXi*, Cardinal, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtiquetteCours")}));
+}
+void IServicesConversionNet::SupprimerEtiquetteCours(TBaseXi*, Cardinal) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtiquetteCours")}));
+}
+
 }  // namespace qv

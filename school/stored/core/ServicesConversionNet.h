@@ -52,6 +52,8 @@ struct TypePeriodeCalendrier;
 struct TypeRelationAssouplissementMatiereRessource;
 // A national subject (school/tables/timetable/TableDor_MatiereGEP.h).
 struct TypeMatiereGEP;
+// A course label (school/tables/timetable/TableDor_EtiquetteCours.h).
+struct TypeEtiquetteCours;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -265,6 +267,13 @@ struct IServicesConversionNet : virtual IInterface {
   // "Service non recensé".
   virtual void AffecterLesResourcesAuPersonnel(TBaseXi* ABase, const TCardinalDynArray& ARessources,
                                                TypeGenreRessource AGenre, Cardinal ANumeroPersonnel);
+  // The built-in course labels (their built-in articles' manager) and the labels an older base's
+  // conversion recognised, deleted once it is read: IServiceEtiquetteCours.CreerSurModele (the
+  // label as given), .ModifierRaison (label, reason) and .Supprimer (label, with the labels by
+  // week that carry it). Without the services layer, "Service non recensé".
+  virtual Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette);
+  virtual void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison);
+  virtual void SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero);
 };
 
 // The published services; nil when none is published.

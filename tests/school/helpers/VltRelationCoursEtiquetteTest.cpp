@@ -1,7 +1,11 @@
 // The server's calls of the course-labels-by-week service: a row pinned, made current and
 // deleted, one by one or by array; a refused row answers false and leaves nothing.
 #include "tests/school/helpers/AideBaseCourante.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/helpers/VltEtiquetteCours.h"
 #include "school/helpers/VltRelationCoursEtiquette.h"
+#include "school/served/NetBaseClientServeurVLT.h"
+#include "tests/support/core/config/JournauxEssai.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
@@ -63,6 +67,42 @@ TEST_F(VltRelationCoursEtiquette, SansServiceFaux) {
   EXPECT_FALSE(CreerRelationCoursEtiquette(FCours, FEtiquette, 5));
   TSetupBaseXi::SetServices(FBase, Liste());
   EXPECT_EQ(Relations().NombreArticles(), 0u);
+}
+
+// The load step of an older base of this product: the users' labels of an older standard text
+// ("Absence") go with the labels by week that carry them; the others stay; a protected one is
+// refused, journalled, and the next goes on. The step is installed under its name.
+TEST_F(VltRelationCoursEtiquette, LesEtiquettesReconnuesDUneAncienneBaseSontSupprimees) {
+  TJournauxEssaiPublies Journaux;
+  PublierServicesConversionNet();
+  struct TRetrait {
+    ~TRetrait() { RetirerServicesConversionNet(); }
+  } Retrait;
+  InstallerTraitementApresChargementEtiquettesCours();
+  const TTravailEtapeClientServeur Etape = DefinirEtapeClientServeur(ECS_EtiquettesCoursEcartees, {});
+  DefinirEtapeClientServeur(ECS_EtiquettesCoursEcartees, Etape);
+  EXPECT_TRUE(Etape);
+  TXiEtiquetteCours& Etiquettes = *FBase->Table<TXiEtiquetteCours>();
+  const auto Etiquette = [&](const char16_t* ARaison, TypeOrigineCreationEtiquetteCours AOrigine) {
+    TypeEtiquetteCours E{};
+    E.Raison = ARaison;
+    E.OrigineCreation = AOrigine;
+    return Etiquettes.Creer(E);
+  };
+  const Cardinal Absence = Etiquette(u"Absence", OCEC_Utilisateur);
+  const Cardinal Protegee = Etiquette(u"Maintenu", OCEC_Utilisateur);
+  const Cardinal Maintenu = Etiquette(u"Maintien de séance", OCEC_Pre_Maintenu);
+  Etiquettes.ProtegerContreSuppression(Protegee);
+  ASSERT_TRUE(CreerRelationCoursEtiquette(FCours, Absence, 5));
+  ASSERT_TRUE(CreerRelationCoursEtiquette(FCours, FEtiquette, 6));
+
+  EXPECT_EQ(EcarterEtiquettesCoursReconnues(*FNetBase), 1);
+  EXPECT_FALSE(Etiquettes.ArticleExiste(Absence));
+  EXPECT_EQ(Relations().EtiquetteDeCoursEnSemaine(FCours, 5), 0u);
+  EXPECT_EQ(Relations().EtiquetteDeCoursEnSemaine(FCours, 6), FEtiquette);
+  for (const Cardinal N : {FEtiquette, Protegee, Maintenu}) EXPECT_TRUE(Etiquettes.ArticleExiste(N));
+  ASSERT_EQ(Journaux->FEntrees.size(), 1u);
+  EXPECT_NE(Journaux->FEntrees[0].find(u"Maintenu"), String::npos);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/timetable/TableDor_Salle.h"
@@ -187,6 +188,17 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
       L.NumeroRessource = R;
       Table.Creer(L);
     }
+  }
+  // The built-in course labels on their table.
+  Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette) override {
+    TypeEtiquetteCours E = AEtiquette;
+    return ABase->ChercherTable<TXiEtiquetteCours>()->Creer(E);
+  }
+  void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override {
+    auto& Table = *ABase->ChercherTable<TXiEtiquetteCours>();
+    TypeEtiquetteCours E = Table.Lire(ANumero);
+    E.Raison = ARaison;
+    Table.Modifier(ANumero, E);
   }
 
   // The national subject and the subject's link on their tables; the link of a subject whose
