@@ -147,6 +147,37 @@ struct TServeurBanc {
   std::vector<Cardinal> Professeurs, Salles, Cours;
 };
 
+// A placed simple course of one hour on those weeks (ADomaine both its potential and placed
+// weeks), in compaction group AGroupe (0: a new one), made by the low-level course write.
+Cardinal CreerCoursServeur(TBaseXiVlt& ABase, IServiceCours_DirectBasNiveau& ABasNiveau, Cardinal APlace,
+                           uint64_t ADomaine, uint64_t AAppel, uint64_t AAppelProf, Cardinal AGroupe) {
+  TypeCours L;
+  ABase.Table<TXiCours>()->InitialiserContenu(L);
+  L.StatutCours = EnseignementNormal;
+  L.Parente = CoursSimple;
+  L.Periode = SemaineAB;
+  L.Etat = Pose;
+  L.Place = APlace;
+  L.Duree = 2;
+  L.NumeroMatiere = ABase.Table<TXiMatiere>()->NumeroMatiereVide();
+  L.DomainePotentiel = L.DomaineCours = Domaine(ADomaine);
+  L.DomaineAppel = Domaine(AAppel);
+  L.DomaineAppelSaisieProf = Domaine(AAppelProf);
+  L.IdentifiantCours = AGroupe;
+  return ABasNiveau.DoCreerCours(L, false);
+}
+
+void LierServeur(TBaseXiVlt& ABase, IServiceCours_DirectBasNiveau& ABasNiveau, Cardinal ACours,
+                 TypeGenreRessource AGenre, Cardinal ARessource, uint64_t ADomaine) {
+  TypeRelationCoursRessource L;
+  ABase.Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
+  L.NumeroCours = ACours;
+  L.GenreRessource = AGenre;
+  L.NumeroRessource = ARessource;
+  L.DomaineRelation = Domaine(ADomaine);
+  ABasNiveau.DoCreerRelationCoursRessource(L);
+}
+
 // The resources and the timetable written in the served base, in one commit.
 TServeurBanc RemplirServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AListe, const TEmploiBanc& AEmploi) {
   TServeurBanc R;
@@ -169,33 +200,12 @@ TServeurBanc RemplirServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& 
     S.Nom = u"Salle" + IntToStr(I);
     R.Salles.push_back(Salles.Creer(S));
   }
-  const auto Lier = [&](Cardinal ACours, TypeGenreRessource AGenre, Cardinal ARessource, uint64_t ADomaine) {
-    TypeRelationCoursRessource L;
-    ABase.Table<TXiRelationCoursRessource>()->InitialiserContenu(L);
-    L.NumeroCours = ACours;
-    L.GenreRessource = AGenre;
-    L.NumeroRessource = ARessource;
-    L.DomaineRelation = Domaine(ADomaine);
-    BasNiveau->DoCreerRelationCoursRessource(L);
-  };
   for (const TCoursBanc& C : AEmploi.Cours) {
-    TypeCours L;
-    ABase.Table<TXiCours>()->InitialiserContenu(L);
-    L.StatutCours = EnseignementNormal;
-    L.Parente = CoursSimple;
-    L.Periode = SemaineAB;
-    L.Etat = Pose;
-    L.Place = C.Place;
-    L.Duree = 2;
-    L.NumeroMatiere = ABase.Table<TXiMatiere>()->NumeroMatiereVide();
-    L.DomainePotentiel = L.DomaineCours = Domaine(C.Domaine);
-    L.DomaineAppel = Domaine(C.Appel);
-    L.DomaineAppelSaisieProf = Domaine(C.AppelProf);
-    const Cardinal N = BasNiveau->DoCreerCours(L, false);
-    Lier(N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof1)], C.Domaine);
-    Lier(N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof2)], C.Domaine);
-    Lier(N, TypeGenreRessource::Salle, R.Salles[static_cast<size_t>(C.Salle1)], C.Domaine);
-    Lier(N, TypeGenreRessource::Salle, R.Salles[static_cast<size_t>(C.Salle2)], C.Domaine);
+    const Cardinal N = CreerCoursServeur(ABase, *BasNiveau, C.Place, C.Domaine, C.Appel, C.AppelProf, 0);
+    LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof1)], C.Domaine);
+    LierServeur(ABase, *BasNiveau, N, Professeur, R.Professeurs[static_cast<size_t>(C.Prof2)], C.Domaine);
+    LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle1)], C.Domaine);
+    LierServeur(ABase, *BasNiveau, N, Salle, R.Salles[static_cast<size_t>(C.Salle2)], C.Domaine);
     R.Cours.push_back(N);
   }
   Transaction->Valider();
@@ -211,29 +221,10 @@ void RemplirPairesServeur(TBaseXiVlt& ABase, TListeProxiesServicesInvocables& AL
   for (const TPaireBanc& P : AEmploi.Paires) {
     Cardinal Groupe = 0;
     for (const uint64_t Piece : {Semaines(1, 22), Semaines(23, 44)}) {
-      TypeCours L;
-      ABase.Table<TXiCours>()->InitialiserContenu(L);
-      L.StatutCours = EnseignementNormal;
-      L.Parente = CoursSimple;
-      L.Periode = SemaineAB;
-      L.Etat = Pose;
-      L.Place = P.Place;
-      L.Duree = 2;
-      L.NumeroMatiere = ABase.Table<TXiMatiere>()->NumeroMatiereVide();
-      L.DomainePotentiel = L.DomaineCours = Domaine(Piece);
-      L.IdentifiantCours = Groupe;
-      const Cardinal N = BasNiveau->DoCreerCours(L, false);
+      const Cardinal N = CreerCoursServeur(ABase, *BasNiveau, P.Place, Piece, 0, 0, Groupe);
       Groupe = ABase.Table<TXiCours>()->Lire(N).IdentifiantCours;
-      for (const auto& [Genre, Ressource] : {std::pair{Professeur, AServeur.Professeurs[static_cast<size_t>(P.Prof)]},
-                                             std::pair{TypeGenreRessource::Salle, AServeur.Salles[static_cast<size_t>(P.Salle)]}}) {
-        TypeRelationCoursRessource R;
-        ABase.Table<TXiRelationCoursRessource>()->InitialiserContenu(R);
-        R.NumeroCours = N;
-        R.GenreRessource = Genre;
-        R.NumeroRessource = Ressource;
-        R.DomaineRelation = Domaine(Piece);
-        BasNiveau->DoCreerRelationCoursRessource(R);
-      }
+      LierServeur(ABase, *BasNiveau, N, Professeur, AServeur.Professeurs[static_cast<size_t>(P.Prof)], Piece);
+      LierServeur(ABase, *BasNiveau, N, Salle, AServeur.Salles[static_cast<size_t>(P.Salle)], Piece);
       AServeur.Cours.push_back(N);
     }
   }
@@ -272,8 +263,50 @@ TEtat LireServeur(TBaseXiVlt& ABase, const TServeurBanc& AServeur) {
   return R;
 }
 
+// The insertions of courses and links into the SQLite file.
+class TInsertionsSqlite {
+ public:
+  explicit TInsertionsSqlite(sqlite3* ABase)
+      : FBase(ABase),
+        FCours(banc::Preparer(ABase, "INSERT INTO cours VALUES (?, ?, 0, 0, ?, 2, ?, 2, 1, 1, ?, ?, ?, ?)")),
+        FLien(banc::Preparer(ABase, "INSERT INTO relation(cours, genre, ressource, matiere, alternance, domaine) "
+                                    "VALUES (?, ?, ?, 1, 1, ?)")) {}
+  ~TInsertionsSqlite() {
+    sqlite3_finalize(FCours);
+    sqlite3_finalize(FLien);
+  }
+  // A course of row id AIdent (its own father) in group AGroupe.
+  void Cours(int AIdent, int AGroupe, Cardinal APlace, uint64_t ADomaine, uint64_t AAppel, uint64_t AAppelProf) {
+    sqlite3_bind_int(FCours, 1, AIdent);
+    sqlite3_bind_int(FCours, 2, AGroupe);
+    sqlite3_bind_int(FCours, 3, AIdent);
+    sqlite3_bind_int(FCours, 4, static_cast<int>(APlace));
+    sqlite3_bind_int64(FCours, 5, static_cast<sqlite3_int64>(ADomaine));
+    sqlite3_bind_int64(FCours, 6, static_cast<sqlite3_int64>(ADomaine));
+    sqlite3_bind_int64(FCours, 7, static_cast<sqlite3_int64>(AAppel));
+    sqlite3_bind_int64(FCours, 8, static_cast<sqlite3_int64>(AAppelProf));
+    Executer(FCours);
+  }
+  void Lien(int ACours, TypeGenreRessource AGenre, int ARessource, uint64_t ADomaine) {
+    sqlite3_bind_int(FLien, 1, ACours);
+    sqlite3_bind_int(FLien, 2, static_cast<int>(AGenre));
+    sqlite3_bind_int(FLien, 3, ARessource);
+    sqlite3_bind_int64(FLien, 4, static_cast<sqlite3_int64>(ADomaine));
+    Executer(FLien);
+  }
+
+ private:
+  void Executer(sqlite3_stmt* AInstruction) {
+    if (sqlite3_step(AInstruction) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(FBase));
+    sqlite3_reset(AInstruction);
+  }
+  sqlite3* FBase;
+  sqlite3_stmt* FCours;
+  sqlite3_stmt* FLien;
+};
+
 // The SQLite file: the courses (row id the rank + 1, compaction group the row id) and their
-// links, with the indexes; the pairs' rows come later (AvecPaires).
+// links, with the indexes; the pairs' rows come later.
 void CreerSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
   banc::Executer(ABase,
                  "CREATE TABLE cours(ident INTEGER PRIMARY KEY, groupe INTEGER NOT NULL, statut INTEGER NOT NULL, "
@@ -296,70 +329,37 @@ void CreerSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
                  "CREATE INDEX relation_alternance ON relation(alternance);"
                  "CREATE INDEX relation_matiere ON relation(matiere);");
   banc::Executer(ABase, "BEGIN");
-  sqlite3_stmt* Cours = banc::Preparer(ABase, "INSERT INTO cours VALUES (?, ?, 0, 0, ?, 2, ?, 2, 1, 1, ?, ?, ?, ?)");
-  sqlite3_stmt* Lien = banc::Preparer(ABase, "INSERT INTO relation(cours, genre, ressource, matiere, alternance, domaine) "
-                                             "VALUES (?, ?, ?, 1, 1, ?)");
-  const auto Lier = [&](int ACours, TypeGenreRessource AGenre, int ARessource, uint64_t ADomaine) {
-    sqlite3_bind_int(Lien, 1, ACours);
-    sqlite3_bind_int(Lien, 2, static_cast<int>(AGenre));
-    sqlite3_bind_int(Lien, 3, ARessource);
-    sqlite3_bind_int64(Lien, 4, static_cast<sqlite3_int64>(ADomaine));
-    if (sqlite3_step(Lien) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-    sqlite3_reset(Lien);
-  };
-  int Ident = 0;
-  for (const TCoursBanc& C : AEmploi.Cours) {
-    ++Ident;
-    sqlite3_bind_int(Cours, 1, Ident);
-    sqlite3_bind_int(Cours, 2, Ident);
-    sqlite3_bind_int(Cours, 3, Ident);
-    sqlite3_bind_int(Cours, 4, static_cast<int>(C.Place));
-    sqlite3_bind_int64(Cours, 5, static_cast<sqlite3_int64>(C.Domaine));
-    sqlite3_bind_int64(Cours, 6, static_cast<sqlite3_int64>(C.Domaine));
-    sqlite3_bind_int64(Cours, 7, static_cast<sqlite3_int64>(C.Appel));
-    sqlite3_bind_int64(Cours, 8, static_cast<sqlite3_int64>(C.AppelProf));
-    if (sqlite3_step(Cours) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-    sqlite3_reset(Cours);
-    Lier(Ident, Professeur, C.Prof1, C.Domaine);
-    Lier(Ident, Professeur, C.Prof2, C.Domaine);
-    Lier(Ident, TypeGenreRessource::Salle, C.Salle1, C.Domaine);
-    Lier(Ident, TypeGenreRessource::Salle, C.Salle2, C.Domaine);
+  {
+    TInsertionsSqlite Insertions(ABase);
+    int Ident = 0;
+    for (const TCoursBanc& C : AEmploi.Cours) {
+      ++Ident;
+      Insertions.Cours(Ident, Ident, C.Place, C.Domaine, C.Appel, C.AppelProf);
+      Insertions.Lien(Ident, Professeur, C.Prof1, C.Domaine);
+      Insertions.Lien(Ident, Professeur, C.Prof2, C.Domaine);
+      Insertions.Lien(Ident, Salle, C.Salle1, C.Domaine);
+      Insertions.Lien(Ident, Salle, C.Salle2, C.Domaine);
+    }
   }
-  sqlite3_finalize(Cours);
-  sqlite3_finalize(Lien);
   banc::Executer(ABase, "COMMIT");
 }
 
+// The pairs' rows (row ids after the timetable's, in the same order as on the server).
 void RemplirPairesSqlite(sqlite3* ABase, const TEmploiBanc& AEmploi) {
   banc::Executer(ABase, "BEGIN");
-  sqlite3_stmt* Cours = banc::Preparer(ABase, "INSERT INTO cours VALUES (?, ?, 0, 0, ?, 2, ?, 2, 1, 1, ?, ?, 0, 0)");
-  sqlite3_stmt* Lien = banc::Preparer(ABase, "INSERT INTO relation(cours, genre, ressource, matiere, alternance, domaine) "
-                                             "VALUES (?, ?, ?, 1, 1, ?)");
-  int Ident = KCours;
-  for (const TPaireBanc& P : AEmploi.Paires) {
-    const int Groupe = Ident + 1;
-    for (const uint64_t Piece : {Semaines(1, 22), Semaines(23, 44)}) {
-      ++Ident;
-      sqlite3_bind_int(Cours, 1, Ident);
-      sqlite3_bind_int(Cours, 2, Groupe);
-      sqlite3_bind_int(Cours, 3, Ident);
-      sqlite3_bind_int(Cours, 4, static_cast<int>(P.Place));
-      sqlite3_bind_int64(Cours, 5, static_cast<sqlite3_int64>(Piece));
-      sqlite3_bind_int64(Cours, 6, static_cast<sqlite3_int64>(Piece));
-      if (sqlite3_step(Cours) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-      sqlite3_reset(Cours);
-      for (const auto& [Genre, Ressource] : {std::pair{Professeur, P.Prof}, std::pair{TypeGenreRessource::Salle, P.Salle}}) {
-        sqlite3_bind_int(Lien, 1, Ident);
-        sqlite3_bind_int(Lien, 2, static_cast<int>(Genre));
-        sqlite3_bind_int(Lien, 3, Ressource);
-        sqlite3_bind_int64(Lien, 4, static_cast<sqlite3_int64>(Piece));
-        if (sqlite3_step(Lien) != SQLITE_DONE) Echec(std::string("SQLite : ") + sqlite3_errmsg(ABase));
-        sqlite3_reset(Lien);
+  {
+    TInsertionsSqlite Insertions(ABase);
+    int Ident = KCours;
+    for (const TPaireBanc& P : AEmploi.Paires) {
+      const int Groupe = Ident + 1;
+      for (const uint64_t Piece : {Semaines(1, 22), Semaines(23, 44)}) {
+        ++Ident;
+        Insertions.Cours(Ident, Groupe, P.Place, Piece, 0, 0);
+        Insertions.Lien(Ident, Professeur, P.Prof, Piece);
+        Insertions.Lien(Ident, Salle, P.Salle, Piece);
       }
     }
   }
-  sqlite3_finalize(Cours);
-  sqlite3_finalize(Lien);
   banc::Executer(ABase, "COMMIT");
 }
 

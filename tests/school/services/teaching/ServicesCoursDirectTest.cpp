@@ -26,6 +26,14 @@ class ServicesCoursDirect : public ServicesCoursTest {
     ATravail();
     T->Annuler();
   }
+  // Another piece of course A (the same record, so the same compaction group) on those weeks.
+  Cardinal AutreMorceau(Cardinal A, TypeDomaine APotentiel) {
+    TypeCours L = Lire(A);
+    L.DomainePotentiel = APotentiel;
+    Cardinal B = 0;
+    Direct()->CreerSurModele(L, B);
+    return B;
+  }
   TCardinalDynArray CreerSimples(Integer N, TypeGenrePeriode AQ, TypeDomaine ADomaine, Cardinal ADuree,
                                  Cardinal AMatiere, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
                                  Cardinal ACalendrier, bool AVide) {
@@ -339,10 +347,7 @@ TEST_F(ServicesCoursDirect, EchecsEtCalendriers) {
 TEST_F(ServicesCoursDirect, CompactageDesMorceauxDUnCours) {
   // Two pieces of one course: the same compaction group, disjoint weeks.
   const Cardinal A = Simple(Semaines(1, 22));
-  TypeCours LB = Lire(A);
-  LB.DomainePotentiel = Semaines(23, 52);
-  Cardinal B = 0;
-  Direct()->CreerSurModele(LB, B);
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
   Lier(A, Professeur, FProfs[0], Semaines(1, 22));
   Lier(B, Professeur, FProfs[0], Semaines(23, 52));
   Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
@@ -395,10 +400,7 @@ TEST_F(ServicesCoursDirect, CompactageRefuseSiLesMorceauxDifferent) {
   };
   for (const Cas& X : LCas) {
     const Cardinal A = Simple(Semaines(1, 10));
-    TypeCours LB = Lire(A);
-    LB.DomainePotentiel = Semaines(23, 52);
-    Cardinal B = 0;
-    Direct()->CreerSurModele(LB, B);
+    const Cardinal B = AutreMorceau(A, Semaines(23, 52));
     Lier(A, Professeur, FProfs[0], Semaines(1, 10));
     Lier(B, Professeur, FProfs[0], Semaines(23, 52));
     X.Ecarter(B);
@@ -663,10 +665,7 @@ TEST_F(ServicesCoursDirect, DuplicationAvecPermutationDesEleves) {
 // alone in its group keeps it; a child stands for its father.
 TEST_F(ServicesCoursDirect, SortieDuGroupeDeCompactage) {
   const Cardinal A = Simple(Semaines(1, 22));
-  TypeCours LB = Lire(A);
-  LB.DomainePotentiel = Semaines(23, 52);
-  Cardinal B = 0;
-  Direct()->CreerSurModele(LB, B);
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
   ASSERT_EQ(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
   Direct()->DesactiverRecompactageCoursNumero(A);
   EXPECT_NE(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
