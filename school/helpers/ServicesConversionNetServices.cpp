@@ -25,6 +25,7 @@
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
@@ -40,7 +41,6 @@
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
 #include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
-#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_Salle.h"
 
@@ -290,18 +290,16 @@ Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const S
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
                                                                     Cardinal ARessource, TypeGenreRessource AGenre) {
-  return CreerDansTable<TXiRelationCoursRessource>(ABase, [&](TypeRelationCoursRessource& R) {
-    R.NumeroCours = ACours;
-    R.NumeroRessource = ARessource;
-    R.GenreRessource = AGenre;
-  });
+  Cardinal Numero = 0;
+  ServiceRecense<IServiceRelationCoursRessource>(ABase, u"IServiceRelationCoursRessource")
+      ->Creer(ACours, ARessource, AGenre, Numero);
+  return Numero;
 }
 
 void TServicesConversionNetServices::CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours,
                                                                        const String& ALibelleSalle) {
-  Cardinal Salle = TableDeLaBase<TXiSalle>(ABase).ChercherParNom(ALibelleSalle);
-  if (Salle == 0) Salle = CreerSalle(ABase, ALibelleSalle);
-  CreerRelationCoursRessource(ABase, ACours, Salle, qv::Salle);
+  ServiceRecense<IServiceRelationCoursRessource>(ABase, u"IServiceRelationCoursRessource")
+      ->CreerPourLibelleSalle(ACours, ALibelleSalle);
 }
 
 void TServicesConversionNetServices::EtiqueterCoursPourConseilSiPasDeja(TBaseXi* ABase, Cardinal ACours,

@@ -86,8 +86,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                                 const String& AChaineHeureFin, Byte AGenre) override;
   // No periods' service is in the base's list: the table's checked creation.
   Cardinal CreerPeriodeCalendrier(TBaseXi* ABase, const TypePeriodeCalendrier& APeriode) override;
-  // The course-resource links' service only records: the table's checked creation. A room label
-  // names the room of that exact name, created with the table's defaults when there is none.
+  // Through the base's course-resource links' service (Creer, CreerPourLibelleSalle: the room of
+  // that exact name, made when there is none); "Service non recensé" when its list has none.
   Cardinal CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours, Cardinal ARessource,
                                        TypeGenreRessource AGenre) override;
   void CreerRelationCoursPourLibelleSalle(TBaseXi* ABase, Cardinal ACours, const String& ALibelleSalle) override;

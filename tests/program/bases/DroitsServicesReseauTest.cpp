@@ -73,6 +73,7 @@
 #include "school/services/teaching/I_ServiceSequenceGrille.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
@@ -107,83 +108,17 @@ constexpr const char* CRefusReserve = "aux administrateurs";
 constexpr const char* CRefusMotDePasse = "Autorisation de modification du mot de passe";
 constexpr const char* CRefusInterdit = "pour ce type de service";
 
+using essai::EntreeAppel;
 using essai::ReponseContient;
+using essai::TValeur;
+using essai::V;
 
-// A value a row gives one input parameter, by its name; the type must be the parameter's.
-struct TValeur {
-  const char* Parametre;
-  const TInfoType* Info;
-  std::function<void(void*)> Affecter;
-};
-template <class T>
-TValeur V(const char* AParametre, T AValeur) {
-  return {AParametre, InfoTypeDe(static_cast<T*>(nullptr)),
-          [AValeur](void* AAdresse) { *static_cast<T*>(AAdresse) = AValeur; }};
-}
 // A ciphered login or password of that text.
 template <class T>
 T Crypte(StringView ATexte) {
   T Valeur;
   Valeur.SetValeur(ATexte);
   return Valeur;
-}
-
-// The input bytes of a call of AMethode: each input parameter in order, at its empty value or at
-// the one AValeurs gives it, written by its serialiser as the caller's proxy writes it. Raises
-// for a value given to no parameter or of another type.
-TBytes EntreeAppel(const TDescriptionMethode& AMethode, const std::vector<TValeur>& AValeurs) {
-  TListeInfoParametresServiceInvocable& Parametres = *AMethode.FParametres;
-  void* Cadre = AMethode.FMethode->FCreerCadre();
-  const auto Liberer = [&] { AMethode.FMethode->FLibererCadre(Cadre); };
-  try {
-    // A whole record starts as a record its table holds, as a client's model does (a new
-    // record's required references are still 0, and a record naming no record cannot travel);
-    // as a new record when the table holds none.
-    for (Integer I = 0; I < Parametres.NombreParametres(); ++I)
-      if (auto* Article = dynamic_cast<TSerialisateurArticle*>(Parametres.Parametres(I)->Serialisateur())) {
-        void* Valeur = Parametres.Parametres(I)->AdresseValeur(Cadre);
-        const TCardinalDynArray Numeros = Article->Table()->ListeNumeros();
-        if (Numeros.empty() || !Article->Table()->LireArticle(Numeros.front(), Valeur))
-          Article->Table()->ReinitialiserContenu(Valeur);
-      }
-    for (const TValeur& Valeur : AValeurs) {
-      TInfoParametreServiceInvocable* Parametre = nullptr;
-      for (Integer I = 0; I < Parametres.NombreParametres(); ++I)
-        if (StringVersUtf8(Parametres.Parametres(I)->FNom) == Valeur.Parametre) Parametre = Parametres.Parametres(I);
-      if (!Parametre) throw std::runtime_error(std::string("no parameter ") + Valeur.Parametre);
-      const auto* Serialisateur = dynamic_cast<TSerialisateurParametre*>(Parametre->Serialisateur());
-      if (Serialisateur && Serialisateur->InfoType() && Serialisateur->InfoType() != Valeur.Info)
-        throw std::runtime_error(std::string("another type for ") + Valeur.Parametre);
-      Valeur.Affecter(Parametre->AdresseValeur(Cadre));
-    }
-    TGestionnaireConteneurs Conteneurs;
-    TInfosParametresParNomComplet Dictionnaire;
-    Parametres.EnregistrerParametres(Dictionnaire);
-    for (TInfoParametreServiceInvocable* Parametre : Dictionnaire.Parametres()) Conteneurs.GetOrCreate(Parametre);
-    const auto Ecrivain = essai::Ecrivain();
-    for (Integer I = 0; I < Parametres.NombreParametres(); ++I) {
-      TInfoParametreServiceInvocable* Parametre = Parametres.Parametres(I);
-      if (!(Parametre->FModes & MP_Entree)) continue;
-      TConteneurParametre* Conteneur = Conteneurs.GetOrCreate(Parametre);
-      Parametre->AvantEcriture(Cadre, 0, Conteneur);
-      Parametre->Copier(Parametre->AdresseValeur(Cadre), Conteneur->FAdresseValeur, false);
-      // A record of a table that has no stored form yet cannot travel: the input ends before it,
-      // and the server refuses the call when it reads it.
-      bool Ecrit = true;
-      try {
-        Parametre->EcrireValeur(Conteneur, Ecrivain.get(), false);
-      } catch (const Exception&) {
-        Ecrit = false;
-      }
-      Parametre->ViderConteneur(Conteneur, false);
-      if (!Ecrit) break;
-    }
-    Liberer();
-    return essai::Ecrits(*Ecrivain);
-  } catch (...) {
-    Liberer();
-    throw;
-  }
 }
 
 // The two service lists of the served bases.
@@ -782,13 +717,7 @@ TEST_F(DroitsServicesReseau, ChaqueConnexionAtteintLesServicesDesTypesDeclares) 
   };
   const auto Requete = [this](TypeListe AListe, const TGUID& AService, const char* AOperation,
                               const std::vector<TValeur>& AValeurs) {
-    auto* Proxy = dynamic_cast<TProxyAutoServiceInvocable*>(Liste(AListe).GetProxy(AService).get());
-    if (!Proxy) throw std::runtime_error("no proxy");
-    for (Integer N = cPremiereMethodeService; N < Proxy->NombreMethodes(); ++N)
-      if (StringVersUtf8(Proxy->Methode(N)->FNom) == AOperation)
-        return TEnvironnementServeurEssai::RequeteAppel(Liste(AListe).IdentifiantReseau(), AService, N,
-                                                        EntreeAppel(*Proxy->Methode(N), AValeurs));
-    throw std::runtime_error(AOperation);
+    return essai::RequeteOperation(Liste(AListe), AService, AOperation, AValeurs);
   };
   struct TypeRequetes {
     std::vector<TBytes> Declarations;

@@ -1,7 +1,8 @@
 // The services the older students' layouts call, as the services layer publishes them: a
 // student read from an older base gets login records made by the base's login-record service
 // (a taken login generated again), addresses and history students by the base's services when
-// it has them, the services not built yet coming from the stand-ins.
+// it has them, the services not built yet coming from the stand-ins; the course links by the
+// base's course-resource links' service.
 #include "school/helpers/ServicesConversionNetServices.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/teaching/ServicesCoursVlt.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "school/stored/people/NetTableDor_Eleve.h"
 #include "school/stored/people/NetTableDor_RegimeSortie.h"
@@ -24,6 +26,13 @@
 #include "school/tables/core/TableDor_Eleve.h"
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_Site.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationCoursRessource.h"
+#include "school/tables/timetable/TableDor_Salle.h"
 
 namespace qv {
 namespace test {
@@ -143,6 +152,61 @@ TEST_F(ServicesConversionNet, LesListesDeReferenceSontCreeesParLeursServices) {
   FListe.Vider();
   const Cardinal D2 = GetServicesConversionNet()->CreerDepartement(&FBase.Xi(), u"8", u"Ardennes");
   EXPECT_EQ(FBase.Xi().Table<TXiDepartement>()->Lire(D2).Code, u"8");
+}
+
+// An older base's course links are made by the base's course-resource links' service, with its
+// checks: a kind it does not handle is refused, a room label names the room of that name, made
+// once. Without that service in the list, nothing is written.
+TEST_F(ServicesConversionNet, LesLiensDesCoursSontCreesParLeServiceDesLiens) {
+  FListe.Vider();
+  qv::Creer<TServiceRelationCoursRessource>(&FListe, &FBase.Net(), &FBase.Xi());
+  // The built-in empty alternation and empty subject that every new link names...
+  auto& Alternances = *FBase.Xi().Table<TXiAlternance>();
+  TypeAlternance A;
+  Alternances.InitialiserContenu(A);
+  A.OrigineCreation = OCA_Vide;
+  Alternances.SetNumeroParOrigine(OCA_Vide, Alternances.Creer(A));
+  auto& Matieres = *FBase.Xi().Table<TXiMatiere>();
+  TypeMatiere M;
+  Matieres.InitialiserContenu(M);
+  Matieres.SetNumeroMatiereVide(Matieres.Creer(M));
+  // And the principal site a new room is on.
+  auto& Sites = *FBase.Xi().Table<TXiSite>();
+  TypeSite Site;
+  Sites.InitialiserContenu(Site);
+  Site.Nom = u"Principal";
+  Sites.SetNumeroSitePrincipal(Sites.Creer(Site));
+  TypeCours C;
+  FBase.Xi().Table<TXiCours>()->InitialiserContenu(C);
+  C.Ident = 71;
+  const Cardinal Cours = FBase.Xi().Table<TXiCours>()->CreerArticleSansControle(C);
+  TypeProfesseur P;
+  FBase.Xi().Table<TXiProfesseur>()->InitialiserContenu(P);
+  P.Ident = 72;
+  P.Nom = u"MARTIN";
+  const Cardinal Prof = FBase.Xi().Table<TXiProfesseur>()->CreerArticleSansControle(P);
+  auto& Liens = *FBase.Xi().Table<TXiRelationCoursRessource>();
+  auto& Salles = *FBase.Xi().Table<TXiSalle>();
+  IServicesConversionNet& S = *GetServicesConversionNet();
+
+  const Cardinal L = S.CreerRelationCoursRessource(&FBase.Xi(), Cours, Prof, Professeur);
+  EXPECT_EQ(Liens.Lire(L).NumeroRessource, Prof);
+  EXPECT_EQ(Liens.Lire(L).GenreRessource, Professeur);
+  EXPECT_THROW(S.CreerRelationCoursRessource(&FBase.Xi(), Cours, Prof, PartieDivision), EArgumentInvalide);
+  const Integer SallesAvant = Salles.NombreArticles();
+  S.CreerRelationCoursPourLibelleSalle(&FBase.Xi(), Cours, u"B12");
+  S.CreerRelationCoursPourLibelleSalle(&FBase.Xi(), Cours, u"B12");
+  EXPECT_EQ(Salles.NombreArticles(), SallesAvant + 1);
+  const Cardinal B12 = Salles.ChercherParNom(u"B12");
+  EXPECT_EQ(Liens.NumerosRelationsDeCoursEtGenre(Cours, Salle).size(), 2u);
+  for (Cardinal N : Liens.NumerosRelationsDeCoursEtGenre(Cours, Salle)) EXPECT_EQ(Liens.Lire(N).NumeroRessource, B12);
+
+  FListe.Vider();
+  const Integer LiensAvant = Liens.NombreArticles();
+  EXPECT_THROW(S.CreerRelationCoursRessource(&FBase.Xi(), Cours, Prof, Professeur), Exception);
+  EXPECT_THROW(S.CreerRelationCoursPourLibelleSalle(&FBase.Xi(), Cours, u"C3"), Exception);
+  EXPECT_EQ(Liens.NombreArticles(), LiensAvant);
+  EXPECT_EQ(Salles.ChercherParNom(u"C3"), 0u);
 }
 
 }  // namespace

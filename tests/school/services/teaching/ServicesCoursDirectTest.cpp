@@ -1,8 +1,9 @@
 // The direct course operations of the grid: simple courses and their checks, children, the
 // national-file imports' pieces, deletion with the children, the per-course refusals of the list
 // operations, changes on some weeks (no placement service: a change that needs a split fails
-// whole), duplication, compaction of the pieces of a course, and the four operations this product
-// does not offer.
+// whole), duplication (of fathers too, and with the students moved on), splitting, children turned
+// into simple courses, compaction of the pieces of a course and leaving a compaction group, and
+// the four operations this product does not offer.
 #include "tests/school/services/teaching/AideServicesCours.h"
 
 #include "core/base/Exception.h"
@@ -24,6 +25,14 @@ class ServicesCoursDirect : public ServicesCoursTest {
     const TRef<ITransactionBase> T = FBase->GestionnaireTransactions()->DebuterTransaction(cModeTransactionSimulation);
     ATravail();
     T->Annuler();
+  }
+  // Another piece of course A (the same record, so the same compaction group) on those weeks.
+  Cardinal AutreMorceau(Cardinal A, TypeDomaine APotentiel) {
+    TypeCours L = Lire(A);
+    L.DomainePotentiel = APotentiel;
+    Cardinal B = 0;
+    Direct()->CreerSurModele(L, B);
+    return B;
   }
   TCardinalDynArray CreerSimples(Integer N, TypeGenrePeriode AQ, TypeDomaine ADomaine, Cardinal ADuree,
                                  Cardinal AMatiere, const TCardinalDynArray& ARessources, TypeGenreRessource AGenre,
@@ -338,10 +347,7 @@ TEST_F(ServicesCoursDirect, EchecsEtCalendriers) {
 TEST_F(ServicesCoursDirect, CompactageDesMorceauxDUnCours) {
   // Two pieces of one course: the same compaction group, disjoint weeks.
   const Cardinal A = Simple(Semaines(1, 22));
-  TypeCours LB = Lire(A);
-  LB.DomainePotentiel = Semaines(23, 52);
-  Cardinal B = 0;
-  Direct()->CreerSurModele(LB, B);
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
   Lier(A, Professeur, FProfs[0], Semaines(1, 22));
   Lier(B, Professeur, FProfs[0], Semaines(23, 52));
   Lier(B, TypeGenreRessource::Classe, FClasses[0], Semaines(23, 52));
@@ -394,10 +400,7 @@ TEST_F(ServicesCoursDirect, CompactageRefuseSiLesMorceauxDifferent) {
   };
   for (const Cas& X : LCas) {
     const Cardinal A = Simple(Semaines(1, 10));
-    TypeCours LB = Lire(A);
-    LB.DomainePotentiel = Semaines(23, 52);
-    Cardinal B = 0;
-    Direct()->CreerSurModele(LB, B);
+    const Cardinal B = AutreMorceau(A, Semaines(23, 52));
     Lier(A, Professeur, FProfs[0], Semaines(1, 10));
     Lier(B, Professeur, FProfs[0], Semaines(23, 52));
     X.Ecarter(B);
@@ -498,6 +501,198 @@ TEST_F(ServicesCoursDirect, IdentDuCoursDonneParLaTable) {
   L.NumeroRessource = 9999;
   EXPECT_THROW(GetServiceCours_DirectBasNiveau(Liste())->DoCreerRelationCoursRessource(L), EExceptionArticleInexistant);
   EXPECT_EQ(Liens().NombreArticles(), 0);
+}
+
+// A father duplicated with its children: each child copied under the duplicate with its links; a
+// child that cannot be copied abandons the father's duplicate, nothing of it left.
+TEST_F(ServicesCoursDirect, DuplicationDUnPereAvecSesFils) {
+  TCardinalDynArray LFils;
+  const Cardinal P = PereAvecFils(LFils);
+  Lier(LFils[0], Professeur, FProfs[0]);
+  Lier(LFils[1], Professeur, FProfs[1], Semaines(1, 10));
+  const Integer Avant = Cours().NombreArticles();
+  const TCardinalDynArray R = Direct()->Dupliquer({P}, 0, Semaines(5, 15).Semaines(), 0, dupCreerSurModele);
+  ASSERT_EQ(R.size(), 1u);
+  ASSERT_NE(R[0], 0u);
+  EXPECT_EQ(Lire(R[0]).Parente, CoursPere);
+  const TCardinalDynArray Copies = Cours().NumerosCoursFils(R[0]);
+  ASSERT_EQ(Copies.size(), 2u);
+  EXPECT_EQ(Cours().NombreArticles(), Avant + 3);
+  for (size_t I = 0; I < 2; ++I) {
+    const TypeCours F = Lire(Copies[I]);
+    EXPECT_EQ(F.Parente, CoursFils);
+    EXPECT_EQ(F.NumeroCoursPere, R[0]);
+    EXPECT_EQ(F.Place, Lire(LFils[I]).Place);
+    EXPECT_EQ(F.DomainePotentiel, Semaines(5, 15));
+    EXPECT_EQ(Liens().DomaineDeRessourceDansCours(Copies[I], Professeur, FProfs[I], DomaineAnneeComplete),
+              I == 0 ? Semaines(5, 15) : Semaines(5, 10));
+  }
+  // The model's family is as it was.
+  EXPECT_EQ(Cours().NumerosCoursFils(P), LFils);
+
+  // A split's piece of a child must lie within the child's weeks: when one cannot be made, the
+  // father's piece is abandoned whole.
+  TypeCours F = Lire(LFils[1]);
+  F.DomainePotentiel = Semaines(1, 22);
+  GetServiceCours_DirectBasNiveau(Liste())->DoModifierCours(LFils[1], F);
+  const Integer AvantRefus = Cours().NombreArticles();
+  const Integer LiensAvantRefus = Liens().NombreArticles();
+  EXPECT_EQ(Direct()->Dupliquer({P}, 0, Semaines(23, 52).Semaines(), 0, dupFractionnement), TCardinalDynArray{0});
+  EXPECT_EQ(Cours().NombreArticles(), AvantRefus);
+  EXPECT_EQ(Liens().NombreArticles(), LiensAvantRefus);
+  EXPECT_EQ(TServicePartielCoursDirect::CompteVerrouCompactage(FBase.get()), 0);
+}
+
+// Splitting a course on weeks: the refusals before anything, nothing to do when the course lies
+// within the weeks, and a real split, which needs the placement service this server does not
+// register, failing whole.
+TEST_F(ServicesCoursDirect, FractionnementSansServiceDePlacement) {
+  const Cardinal C = Simple(DomaineAnneeComplete, Pose);
+  Cardinal Cree = 77;
+  EXPECT_EQ(Direct()->Fractionner(9999, Semaines(1, 22).Semaines(), Cree), TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+  EXPECT_EQ(Cree, 0u);
+  // The weeks must be whole periods.
+  try {
+    Direct()->Fractionner(C, Semaines(1, 10).Semaines(), Cree);
+    ADD_FAILURE() << "an incomplete split was accepted";
+  } catch (const EArgumentInvalide& E) {
+    EXPECT_EQ(E.Message(), u"Le domaine de fractionnement est incomplet.");
+  }
+  // A course within the weeks is left as it is.
+  const Cardinal Dedans = Simple(Semaines(1, 22), Pose);
+  const TypeCours AvantDedans = Lire(Dedans);
+  EXPECT_TRUE(Direct()->Fractionner(Dedans, Semaines(1, 22).Semaines(), Cree).EstVide());
+  EXPECT_EQ(Cree, 0u);
+  EXPECT_EQ(Lire(Dedans), AvantDedans);
+
+  const TypeCours Avant = Lire(C);
+  const Integer Nombre = Cours().NombreArticles();
+  try {
+    Direct()->Fractionner(C, Semaines(1, 22).Semaines(), Cree);
+    ADD_FAILURE() << "a split without the placement service succeeded";
+  } catch (const Exception& E) {
+    EXPECT_NE(E.Message().find(u"{040F665B-B507-45C3-B8F7-9FA748FEA9C5}"), String::npos) << StringVersUtf8(E.Message());
+  }
+  EXPECT_EQ(Cree, 0u);
+  EXPECT_EQ(Cours().NombreArticles(), Nombre);
+  EXPECT_EQ(Lire(C), Avant);
+  EXPECT_EQ(TServicePartielCoursDirect::CompteVerrouCompactage(FBase.get()), 0);
+
+  // Splitting a list on a period of the courses' calendar: their weeks all belong to it, no
+  // split is needed and nothing changes; an empty list or a missing period changes nothing.
+  Direct()->FractionnerCoursDuTableau({C, Dedans, 9999}, FSemestre1);
+  Direct()->FractionnerCoursDuTableau({}, FSemestre1);
+  Direct()->FractionnerCoursDuTableau({C}, 9999);
+  EXPECT_EQ(Cours().NombreArticles(), Nombre);
+  EXPECT_EQ(Lire(C), Avant);
+}
+
+// A father's children turned into simple courses at their real places, the father deleted; a
+// missing course and a course that is no father refused; a child's teacher link loses a group
+// name the national-file services do not give.
+TEST_F(ServicesCoursDirect, FilsEnCoursSimples) {
+  TCardinalDynArray LFils;
+  const Cardinal P = PereAvecFils(LFils, Pose);
+  const Cardinal Autre = Simple();
+  const Cardinal L = Lier(LFils[0], Professeur, FProfs[0]);
+  TypeRelationCoursRessource R = Liens().Relation(L);
+  R.NomGroupe = u"G1";
+  GetServiceCours_DirectBasNiveau(Liste())->DoModifierRelationCoursRessource(L, R);
+  const Cardinal PlacePere = Lire(P).Place;
+
+  TCardinalDynArray Finaux{123};
+  const TypeRefusMultiple LRefus = Direct()->CoursFilsEnSimples({P, 9999, Autre}, Finaux);
+  EXPECT_EQ(Tally(LRefus), (Refus{{CODE_REFUS_COURS_INEXISTANT, 1}, {CODE_REFUS_COURS_NON_PERE, 1}}));
+  EXPECT_EQ(Finaux, LFils);
+  EXPECT_FALSE(Cours().ArticleExiste(P));
+  for (size_t I = 0; I < LFils.size(); ++I) {
+    const TypeCours F = Lire(LFils[I]);
+    EXPECT_EQ(F.Parente, CoursSimple);
+    EXPECT_EQ(F.NumeroCoursPere, 0u);
+    EXPECT_EQ(F.Place, PlacePere + static_cast<Cardinal>(I));
+  }
+  EXPECT_EQ(Liens().Relation(L).NomGroupe, u"");
+  EXPECT_EQ(Lire(Autre).Parente, CoursSimple);
+  EXPECT_EQ(TServicePartielCoursDirect::CompteVerrouCompactage(FBase.get()), 0);
+}
+
+// Copies of a father in which the students move on from one child to the next: each copy's
+// children that have a teacher, in ascending order, pass their classes on cyclically; a child
+// without teacher keeps its class; the father itself is unchanged.
+TEST_F(ServicesCoursDirect, DuplicationAvecPermutationDesEleves) {
+  const Cardinal P = Simple(DomaineAnneeComplete, APoser);
+  const TCardinalDynArray LFils = {Direct()->CreerFils(P, SemaineAB, 0, 1, 0, 0, 0),
+                                   Direct()->CreerFils(P, SemaineAB, 1, 1, 0, 0, 0)};
+  TypeCours LTroisieme = Lire(LFils[1]);
+  Cardinal Troisieme = 0;
+  Direct()->CreerSurModele(LTroisieme, Troisieme);
+  using G = TypeGenreRessource;
+  Lier(LFils[0], Professeur, FProfs[0]);
+  Lier(LFils[0], G::Classe, FClasses[0]);
+  Lier(LFils[1], Professeur, FProfs[1]);
+  Lier(LFils[1], G::Classe, FClasses[1]);
+  Lier(Troisieme, G::Classe, FClasses[1]);
+  ASSERT_EQ(Cours().NumerosCoursFils(P).size(), 3u);
+
+  EXPECT_TRUE(Direct()->DupliquerPermuter(P, DomaineVide.Semaines()).empty());
+  const TCardinalDynArray R = Direct()->DupliquerPermuter(P, Semaines(1, 22).Semaines());
+  ASSERT_EQ(R.size(), 3u);
+  EXPECT_EQ(R[0], P);
+  // The class each child holds, found by its teacher (0: the child without teacher).
+  const auto ClasseDuProf = [&](Cardinal ACopie, Cardinal AProf) {
+    for (Cardinal F : Cours().NumerosCoursFils(ACopie)) {
+      const bool AProfLie = AProf ? Liens().GetNumeroRelation(F, Professeur, AProf) != 0
+                                  : Liens().NumerosRelationsDeCoursEtGenre(F, Professeur).empty();
+      if (!AProfLie) continue;
+      const TCardinalDynArray Classes = Liens().NumerosRelationsDeCoursEtGenre(F, G::Classe);
+      return Classes.size() == 1 ? Liens().Relation(Classes[0]).NumeroRessource : Cardinal(0);
+    }
+    return Cardinal(0);
+  };
+  // The first copy: the two classes swapped; the second: swapped again.
+  EXPECT_EQ(ClasseDuProf(R[1], FProfs[0]), FClasses[1]);
+  EXPECT_EQ(ClasseDuProf(R[1], FProfs[1]), FClasses[0]);
+  EXPECT_EQ(ClasseDuProf(R[1], 0), FClasses[1]);
+  EXPECT_EQ(ClasseDuProf(R[2], FProfs[0]), FClasses[0]);
+  EXPECT_EQ(ClasseDuProf(R[2], FProfs[1]), FClasses[1]);
+  EXPECT_EQ(ClasseDuProf(P, FProfs[0]), FClasses[0]);
+  EXPECT_EQ(ClasseDuProf(P, FProfs[1]), FClasses[1]);
+  for (Cardinal C : {R[1], R[2]}) EXPECT_EQ(Lire(C).DomainePotentiel, Semaines(1, 22));
+  EXPECT_THROW(Direct()->DupliquerPermuter(9999, Semaines(1, 22).Semaines()), EExceptionArticleInexistant);
+}
+
+// A course taken out of its compaction group is no longer merged with its other piece; a course
+// alone in its group keeps it; a child stands for its father.
+TEST_F(ServicesCoursDirect, SortieDuGroupeDeCompactage) {
+  const Cardinal A = Simple(Semaines(1, 22));
+  const Cardinal B = AutreMorceau(A, Semaines(23, 52));
+  ASSERT_EQ(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
+  Direct()->DesactiverRecompactageCoursNumero(A);
+  EXPECT_NE(Lire(A).IdentifiantCours, Lire(B).IdentifiantCours);
+  EXPECT_NE(Lire(A).IdentifiantCours, 0u);
+  Api()->ToutCompacter();
+  EXPECT_TRUE(Cours().ArticleExiste(A));
+  EXPECT_TRUE(Cours().ArticleExiste(B));
+
+  const Cardinal Seul = Simple();
+  const Cardinal Groupe = Lire(Seul).IdentifiantCours;
+  Direct()->DesactiverRecompactageCoursNumero(Seul);
+  EXPECT_EQ(Lire(Seul).IdentifiantCours, Groupe);
+  Direct()->DesactiverRecompactageCoursNumero(9999);
+
+  // A father sharing its group: given by a child, the father and its children leave it.
+  TCardinalDynArray LFils;
+  const Cardinal P = PereAvecFils(LFils);
+  TypeCours LAutre = Lire(P);
+  LAutre.Parente = CoursSimple;
+  Cardinal Autre = 0;
+  Direct()->CreerSurModele(LAutre, Autre);
+  const Cardinal GroupePere = Lire(P).IdentifiantCours;
+  ASSERT_EQ(Lire(Autre).IdentifiantCours, GroupePere);
+  Direct()->DesactiverRecompactageCoursNumero(LFils[0]);
+  EXPECT_NE(Lire(P).IdentifiantCours, GroupePere);
+  for (Cardinal F : LFils) EXPECT_NE(Lire(F).IdentifiantCours, GroupePere);
+  EXPECT_EQ(Lire(Autre).IdentifiantCours, GroupePere);
 }
 
 }  // namespace
