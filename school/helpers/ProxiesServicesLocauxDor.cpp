@@ -4,6 +4,8 @@
 #include "school/services/people/ClassesRangeesPersonnes.h"
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/services/teaching/ServicesSequences.h"
+#include "school/services/teaching/ServicesSalles.h"
+#include "school/services/teaching/ServicesSites.h"
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/stored/core/NetBaseDor.h"

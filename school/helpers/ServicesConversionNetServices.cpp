@@ -30,6 +30,8 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/teaching/I_ServiceSalle.h"
+#include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
@@ -358,12 +360,22 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
 }
 
 Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
-  return CreerDansTable<TXiSalle>(ABase, [&](TypeSalle& S) { S.Nom = ANom; });
+  const TRef<IServiceSalle> Service = ServiceDeLaBase<IServiceSalle>(ABase);
+  if (!Service) return CreerDansTable<TXiSalle>(ABase, [&](TypeSalle& S) { S.Nom = ANom; });
+  Cardinal Numero = 0;
+  Service->Creer(ANom, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerSite(TBaseXi* ABase, const TypeSite& ASite) {
-  TypeSite Site = ASite;
-  return TableDeLaBase<TXiSite>(ABase).Creer(Site);
+  const TRef<IServiceSite> Service = ServiceDeLaBase<IServiceSite>(ABase);
+  if (!Service) {
+    TypeSite Site = ASite;
+    return TableDeLaBase<TXiSite>(ABase).Creer(Site);
+  }
+  Cardinal Numero = 0;
+  Service->CreerSurModele(ASite, Numero);
+  return Numero;
 }
 
 TRef<IServicePersonnel> TServicesConversionNetServices::ServicePersonnel(TBaseXi* ABase) {

@@ -12,6 +12,7 @@
 #include "school/tables/core/TypesGenresVlt.h"
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
+#include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
@@ -24,9 +25,6 @@
 
 namespace qv {
 
-#define QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                     \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
 #define QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, Nom) \
   M(void, Nom, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroPersonnel))
 #define QV_MODIFIER_SURVEILLANTS_PROVISOIRE_(M)                                                          \
@@ -90,12 +88,6 @@ QV_INTERFACE_SERVICE(IServiceSanction, "{7B2CB31D-45C6-4BF5-8157-2CD90FF5E1CE}")
   QV_MODIFIER_PERSONNEL_PROVISOIRE_(M, ModifierPersonnelDeReponse)
 QV_INTERFACE_SERVICE(IServiceSuiviAbsenceRetard, "{B79FD220-781D-4593-8A9B-DBB43D734C43}")
 
-#define QV_METHODES_IServicePublication(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePublication, "{327575B5-DF18-43E0-B2BD-0025C48DCA84}")
-
-#define QV_METHODES_IServiceModificationRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceModificationRessource, "{739A4422-6E7A-4157-A6CB-09D59570DECB}")
-
 #define QV_METHODES_IServiceLettreEnvoyee(M) QV_SUPPRESSION_CIBLE_PROVISOIRE_(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceLettreEnvoyee, "{38A4B43E-6D70-4341-9A53-C84DB226E520}")
 
@@ -126,11 +118,6 @@ QV_INTERFACE_SERVICE(IServiceInternetEvenement, "{8C7BF32A-4741-404B-B087-4B1D3C
 QV_INTERFACE_SERVICE(IServiceInternetInfosDiverses, "{337F2A76-332B-4121-8041-7FBCE30B1BE4}")
 
 // The services the students' deletion, departure and change of year reach.
-#define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
-
-#define QV_METHODES_IServiceRelationFamille(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationFamille, "{F18DA70A-727D-42B2-A5F6-F686E26035AC}")
-
 #define QV_METHODES_IServiceRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRencontre, "{88B8F93E-CD40-4D06-9F3A-7BF01994287C}")
 
@@ -211,12 +198,6 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
-// CopierArticle: the availabilities of one article copied onto another of the same kind.
-#define QV_METHODES_IServiceDisponibilite(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)        \
-  M(TRef<IResultat>, CopierArticle, (Valeur, TypeGenreArticleDispo, AGenreArticle), (Valeur, Cardinal, ANumeroArticleSrc), \
-    (Valeur, Cardinal, ANumeroArticleDest), (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceDisponibilite, "{19D1F152-B9A9-472B-96C7-BC11C0166F2D}")
 // The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
@@ -233,14 +214,8 @@ QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A9
 QV_INTERFACE_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
-#define QV_METHODES_IServiceRelationSessionRencontreProfSalle(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSessionRencontreProfSalle, "{F67406AD-C152-49B5-B608-6522E4F97182}")
-#define QV_METHODES_IServiceViolation(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceViolation, "{CEC74EF5-DC1C-4F7B-9F90-AACCA64A4F4C}")
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4AB0-BAF1-978FB9396E0E}")
-#define QV_METHODES_IServicePrioriteRessourceGroupeDeSalles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePrioriteRessourceGroupeDeSalles, "{B2CA5433-A7B3-4D08-9009-871AB65DB810}")
 #define QV_METHODES_IServicePrefsOptim(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

@@ -16,12 +16,9 @@
 #include "school/services/teaching/I_ServiceRelationCoursSubstitut.h"
 #include "school/services/teaching/I_ServiceRelationElevePilierDeCompetence.h"
 #include "school/services/teaching/I_ServiceRelationMatiereMatiereGEP.h"
-#include "school/services/teaching/I_ServiceSalle.h"
-#include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/services/teaching/I_ServiceTypeDeStage.h"
 #include "school/services/teaching/I_ServiceVisaCahierDeTexte.h"
-#include "school/services/teaching/I_ServiceZone.h"
 #include "services/ServiceDeListe.h"
 
 namespace qv {
@@ -42,12 +39,9 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursEtiquette, GetServiceRelationCour
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationCoursSubstitut, GetServiceRelationCoursSubstitut)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationElevePilierDeCompetence, GetServiceRelationElevePilierDeCompetence)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationMatiereMatiereGEP, GetServiceRelationMatiereMatiereGEP)
-QV_DEFINIR_GETTER_SERVICE(IServiceSalle, GetServiceSalle)
-QV_DEFINIR_GETTER_SERVICE(IServiceSite, GetServiceSite)
 QV_DEFINIR_GETTER_SERVICE(IServiceSymptomeMedical, GetServiceSymptomeMedical)
 QV_DEFINIR_GETTER_SERVICE(IServiceTypeDeStage, GetServiceTypeDeStage)
 QV_DEFINIR_GETTER_SERVICE(IServiceVisaCahierDeTexte, GetServiceVisaCahierDeTexte)
-QV_DEFINIR_GETTER_SERVICE(IServiceZone, GetServiceZone)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationAlternancePeriodeCalendrierCalendrier,
                           GetServiceRelationAlternancePeriodeCalendrierCalendrier)
 

@@ -1,6 +1,6 @@
 // The remote service of the rooms (teaching-organisation services): IServiceSalle, its operations
-// in wire order (a client sends 3 + the position). Declared only: no service implements or
-// registers it yet.
+// in wire order (a client sends 3 + the position) and the parameters that carry an article
+// (ServicesSalles.h implements it).
 #pragma once
 
 #include "school/services/teaching/Types_ServicesDor.h"
@@ -30,6 +30,14 @@ namespace qv {
     (Valeur, TypeOptionOperationTableau, AOption)) \
   M(TRef<IResultat>, SupprimerToutes, (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSalle, "{5ECDC674-1418-451A-B5C2-C7D3A73703AD}")
+
+#define QV_CONVERSIONS_IServiceSalle(D)    \
+  D(Enregistrement, ASalle, TXiSalle)      \
+  D(Numero, ANumeroCree, TXiSalle)         \
+  D(Numero, ANumeroSalle, TXiSalle)        \
+  D(Numero, ATableauSalles.Elements, TXiSalle) \
+  D(Numero, ANumeroSite, TXiSite)          \
+  D(Numero, ANumeroSalleGEP, TXiSalleGEP)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceSalle> GetServiceSalle(const TListeProxiesServicesInvocables* AListe);

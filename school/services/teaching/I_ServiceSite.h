@@ -1,6 +1,6 @@
 // The remote service of the sites (teaching-organisation services): IServiceSite, its operations in
-// wire order (a client sends 3 + the position). Declared only: no service implements or registers
-// it yet.
+// wire order (a client sends 3 + the position) and the parameters that carry an article
+// (ServicesSites.h implements it).
 #pragma once
 
 #include "school/services/teaching/Types_ServicesDor.h"
@@ -23,6 +23,12 @@ namespace qv {
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauSites), \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceSite, "{2EFC789A-666C-4D48-8B2D-37558576B415}")
+
+#define QV_CONVERSIONS_IServiceSite(D) \
+  D(Enregistrement, ASite, TXiSite)    \
+  D(Numero, ANumeroCree, TXiSite)      \
+  D(Numero, ANumeroSite, TXiSite)      \
+  D(Numero, ATableauSites.Elements, TXiSite)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceSite> GetServiceSite(const TListeProxiesServicesInvocables* AListe);

@@ -126,6 +126,22 @@ Integer IndiceOperation(const char16_t* AOperation) {
   throw std::runtime_error("no such operation");
 }
 
+// The served school with calls of its list's services by their wire indexes.
+class EcoleServieParIndiceTest : public EcoleServieTest {
+ protected:
+  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
+  template <class T>
+  Cardinal Ident(Cardinal ANumero) {
+    return Xi().Table<T>()->IdentDeNumero(ANumero);
+  }
+  // The call of operation AOperation of I on the served base's list, with its annexes.
+  template <class I>
+  TBytes Requete(const char16_t* AOperation, const TBytes& AEntree, const TBytes& AAnnexes = {}) {
+    return TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), I::IID, IndiceOperation<I>(AOperation),
+                                                    AEntree, AAnnexes);
+  }
+};
+
 // The input bytes of a call: each number an ident or a count (4 bytes), then each text as the
 // formatter writes it.
 inline TBytes EntreeNombresEtTextes(std::initializer_list<Cardinal> ANombres, std::initializer_list<std::string> ATextes = {}) {

@@ -71,6 +71,12 @@
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/services/teaching/I_ServiceSequence.h"
 #include "school/services/teaching/I_ServiceSequenceGrille.h"
+#include "school/services/teaching/I_ServiceRelationSalles.h"
+#include "school/services/teaching/I_ServiceSalle.h"
+#include "school/services/teaching/I_ServiceSalleGEP.h"
+#include "school/services/teaching/I_ServiceSite.h"
+#include "school/services/teaching/I_ServiceTrajetSite.h"
+#include "school/services/teaching/I_ServiceZone.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
@@ -457,6 +463,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCours_DirectBasNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRessourceCoursDirect::IID, nullptr, {I, I, I}, {}},
+      // The rooms, room groups and national-file rooms, the sites, travel times and zones: no
+      // right restricts them; the empty inputs name no record.
+      {E, IServiceSalle::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationSalles::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSalleGEP::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceTrajetSite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceZone::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
