@@ -68,7 +68,7 @@ inline TBytes EntreeAppel(const TDescriptionMethode& AMethode, const std::vector
       TConteneurParametre* Conteneur = Conteneurs.GetOrCreate(Parametre);
       Parametre->AvantEcriture(Cadre, 0, Conteneur);
       Parametre->Copier(Parametre->AdresseValeur(Cadre), Conteneur->FAdresseValeur, false);
-      // A record of a table that has no stored form yet cannot travel: the input ends before it,
+      // A record of a table that has no stored form cannot travel: the input ends before it,
       // and the server refuses the call when it reads it.
       bool Ecrit = true;
       try {
