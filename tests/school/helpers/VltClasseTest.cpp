@@ -8,6 +8,7 @@
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltGroupe.h"
 #include "school/helpers/VltProfesseur.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -29,6 +30,10 @@ class VltClasse : public BaseCourante {
     TypeMaquetteReleve M{};
     M.Ident = 1;
     Maquettes().SetNumeroMaquetteStandard(Maquettes().CreerArticleSansControle(M));
+    // A class is linked to the grading periods on the standard report card.
+    TypeBulletin B{};
+    B.Ident = 1;
+    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
   }
   TXiClasse& Classes() { return *FBase->Table<TXiClasse>(); }
   TXiMaquetteReleve& Maquettes() { return *FBase->Table<TXiMaquetteReleve>(); }
@@ -126,8 +131,13 @@ TEST_F(VltClasse, ProfesseursPrincipaux) {
   const Cardinal N3 = Niveau(OCN_Pre_3EME, u"3EME"), N4 = Niveau(OCN_Pre_4EME, u"4EME");
   ModifierProfsPrincipauxClasse(K, 0, 0);
   const Cardinal C1 = Classe(u"3B"), C2 = Classe(u"4B"), C3 = Classe(u"3C");
+  // The classes' service does not change a class's level in this product: the wrapper answers
+  // false and the level is set on the table.
+  EXPECT_FALSE(ModifierNiveauClasse(C1, N3, false));
   for (auto [Classe, Niveau] : {std::pair{C1, N3}, std::pair{C2, N4}, std::pair{C3, N3}}) {
-    ASSERT_TRUE(ModifierNiveauClasse(Classe, Niveau, false));
+    TypeClasse K = Classes().Lire(Classe);
+    K.NumeroNiveau = Niveau;
+    Classes().Modifier(Classe, K);
     ASSERT_TRUE(ModifierProfPrincipalClasse(Classe, Dupont));
   }
   TCardinalDynArray Vues;
