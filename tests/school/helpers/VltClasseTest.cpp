@@ -119,10 +119,13 @@ TEST_F(VltClasse, ProfesseursPrincipaux) {
   EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal2, 0u);
   EXPECT_FALSE(ModifierProfsPrincipauxClasse(0, Dupont, 0));
 
+  // A second one given to a class without a first becomes its first.
   ModifierProfsPrincipauxClasse(K, 0, 0);
   ModifierProfPrincipal2Classe(K, Dupont);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, Dupont);
   EXPECT_EQ(TClasseVlt::StrProfesseursPrincipal(K), TProfesseur::StrProfesseur(Dupont, true, true));
   ModifierProfPrincipalClasse(K, Durand);
+  ModifierProfPrincipal2Classe(K, Dupont);
   EXPECT_EQ(TClasseVlt::StrProfesseursPrincipal(K),
             TProfesseur::StrProfesseur(Durand, true, true) + u", " + TProfesseur::StrProfesseur(Dupont, true, true));
   EXPECT_FALSE(ModifierProfPrincipalClasse(9999, Durand));  // the service raises
