@@ -132,7 +132,12 @@ TEST_F(VltClasse, ProfesseursPrincipaux) {
 
   // 3e, 4e, 3e in the index's order: the first walk stops at the 4e.
   const Cardinal N3 = Niveau(OCN_Pre_3EME, u"3EME"), N4 = Niveau(OCN_Pre_4EME, u"4EME");
+  // Clearing both teachers at once: the service moves the second up when the first goes, so
+  // the second one stays as the first; a second call clears him.
   ModifierProfsPrincipauxClasse(K, 0, 0);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, Dupont);
+  ModifierProfsPrincipauxClasse(K, 0, 0);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, 0u);
   const Cardinal C1 = Classe(u"3B"), C2 = Classe(u"4B"), C3 = Classe(u"3C");
   // The classes' service does not change a class's level in this product: the wrapper answers
   // false and the level is set on the table.
