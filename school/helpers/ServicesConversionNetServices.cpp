@@ -26,6 +26,8 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/people/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
@@ -199,7 +201,11 @@ Cardinal TServicesConversionNetServices::CreerClasse(TBaseXi* ABase, const Strin
 
 Cardinal TServicesConversionNetServices::CreerClasseHistorique(TBaseXi* ABase, const String& ANom,
                                                                Cardinal ANumeroNiveau) {
-  return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
+  const TRef<IServiceClasseHistorique> Service = ServiceDeLaBase<IServiceClasseHistorique>(ABase);
+  if (!Service) return CreerClasseHistoriqueTable(ABase, ANom, ANumeroNiveau);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ANumeroNiveau, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerProfesseur(TBaseXi* ABase, const TypeProfesseur& P) {

@@ -77,7 +77,7 @@
 #include "school/tables/timetable/TableDor_AlternanceGEP.h"
 #include "school/tables/timetable/TableDor_RelationProfPoleDisciplinaire.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/stored/core/NetBaseDor.h"
 #include "school/tables/assessment/TableDor_AbsenceFormatGEP.h"

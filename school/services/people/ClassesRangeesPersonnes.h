@@ -33,3 +33,5 @@
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
+#include "school/services/people/ServiceClasse.h"
+#include "school/services/people/ServiceClasseHistorique.h"

@@ -16,6 +16,9 @@
 //   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
+//   IServiceHistorique.ModifierNumeroClasse, IServiceNiveau.Creer and
+//   IServiceRelationPeriodeNotationClasse.Creer (the class service's)   record the call, then
+//       change or create the record through the table's checked operations
 //
 // Their operations are not at the positions of the full interfaces, so they are registered for
 // the server's own code only (cMasqueServiceServeurSeul): no client reaches them. The
@@ -78,8 +81,21 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
     (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))                                                \
   M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
-    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur))
+    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur)) \
+  M(void, ModifierNumeroClasse, (Valeur, Cardinal, ANumeroHistorique),                                    \
+    (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
+
+// The levels' service: a level of that label, the others at the table's defaults.
+#define QV_METHODES_IServiceNiveau(M) M(void, Creer, (Const, String, ALibelle), (Out, Cardinal, ANumeroCree))
+QV_INTERFACE_SERVICE(IServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}")
+
+// The classes' links to the grading periods: one link of a period (0: the whole year) and a
+// class, on the table's default report card.
+#define QV_METHODES_IServiceRelationPeriodeNotationClasse(M)                                          \
+  M(void, Creer, (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, Cardinal, ANumeroClasse),        \
+    (Out, Cardinal, ANumeroCree))
+QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
 // The national-import students' service: one record deleted (the table refuses while another
 // record names it).

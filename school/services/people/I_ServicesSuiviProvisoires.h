@@ -198,6 +198,9 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
+// InitialiserDeLaClasse: a new class's initial subject constraints.
+#define QV_METHODES_IServiceContrainteMatiereClasse(M) M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))
+QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
 // The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
@@ -306,6 +309,7 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel) S(IServiceMatiere)       \
-  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)
+  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                    \
+  S(IServiceContrainteMatiereClasse)
 
 }  // namespace qv

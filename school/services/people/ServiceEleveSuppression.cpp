@@ -38,7 +38,7 @@
 #include "school/tables/core/TableDor_ExamenScolaire.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceClasse.h"
 #include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/contacts/TableDor_Responsable.h"

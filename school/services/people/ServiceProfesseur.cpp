@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"  // IServiceHistorique
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ReglesContraintes.h"
 #include "school/services/people/ServiceCoordonnees.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/stored/core/ServicesConversionNet.h"
@@ -447,51 +448,13 @@ void TServiceProfesseur::RemplirTableauSansPhoto(TCardinalDynArray& ATableauProf
 
 void TServiceProfesseur::ModifierContraintes(Cardinal ANumero, bool AVerifier,
                                              const std::function<void(TypeContraintesProfesseur&)>& AChanger) {
-  if (AVerifier) VerifierArticleModifiable(FTable, ANumero);
-  const TypeProfesseur P = FTable->Lire(ANumero);
-  auto* Contraintes = TableDeBase<TXiContraintesProfesseur>(BaseXi());
-  DansTransaction(this, [&] {
-    if (!Contraintes->ArticleExiste(P.NumeroContraintes)) LeverModificationImpossible(FTable);
-    if (AVerifier) VerifierArticleModifiable(Contraintes, P.NumeroContraintes);
-    TypeContraintesProfesseur C = Contraintes->Lire(P.NumeroContraintes);
-    AChanger(C);
-    Contraintes->Modifier(P.NumeroContraintes, C);
-  });
+  ModifierContraintesDe(this, FTable, TableDeBase<TXiContraintesProfesseur>(BaseXi()), ANumero, AVerifier, AChanger);
 }
-
-namespace {
-
-// The grid the caps read; none in a base without one (no cap then).
-const TParametresGrille* Grille(TBaseXi* ABase) {
-  const auto* Base = dynamic_cast<const TBaseXiDor*>(ABase);
-  return Base ? Base->Parametres<TParametresGrille>() : nullptr;
-}
-
-// The value a constraint field takes from AValeur, by its rule.
-void AppliquerContrainte(const TParametresGrille* AGrille, Cardinal TypeContraintesProfesseur::*AChamp,
-                         TypeContraintesProfesseur& C, Cardinal AValeur) {
-  using T = TypeContraintesProfesseur;
-  C.*AChamp = AValeur;
-  if (AChamp == &T::MaxHeuresParJour) {
-    if (AValeur != 0 && AValeur < C.MaxHeuresMatin) C.MaxHeuresMatin = AValeur;
-    if (AValeur != 0 && AValeur < C.MaxHeuresApresMidi) C.MaxHeuresApresMidi = AValeur;
-  } else if (AChamp == &T::MaxHeuresMatin || AChamp == &T::MaxHeuresApresMidi) {
-    if (C.MaxHeuresParJour != 0 && C.MaxHeuresParJour < AValeur) C.*AChamp = C.MaxHeuresParJour;
-  } else if (AGrille && (AChamp == &T::JoursEcourtesAuPlusTotGarantis || AChamp == &T::JoursEcourtesAuPlusTardGarantis)) {
-    const auto Jours = static_cast<Cardinal>(std::max<Integer>(AGrille->NombreJoursOuvres(), 0));
-    if (AValeur > Jours) C.*AChamp = Jours;
-  } else if (AGrille && (AChamp == &T::NombreHeuresEcourteesAuPlusTot || AChamp == &T::NombreHeuresEcourteesAuPlusTard)) {
-    const auto Places = static_cast<Cardinal>(std::max<Integer>(AGrille->PlacesParJour(), 0));
-    if (AValeur >= Places) C.*AChamp = Places > 0 ? Places - 1 : 0;
-  }
-}
-
-}  // namespace
 
 #define QV_CONTRAINTE_PROFESSEUR_(Operation, Champ)                                                          \
   void TServiceProfesseur::Operation(Cardinal ANumeroProfesseur, Cardinal AValeur) {                         \
     ModifierContraintes(ANumeroProfesseur, true, [&](TypeContraintesProfesseur& C) {                         \
-      AppliquerContrainte(Grille(BaseXi()), &TypeContraintesProfesseur::Champ, C, AValeur);                  \
+      AppliquerContrainte(GrilleDeBase(BaseXi()), &TypeContraintesProfesseur::Champ, C, AValeur);              \
     });                                                                                                      \
   }                                                                                                          \
   TRef<IResultat> TServiceProfesseur::Operation##Tableau(const TCardinalDynArray& ATableauProfesseurs,       \

@@ -6,7 +6,7 @@
 #include "core/base/Exception.h"
 #include "school/services/people/I_ServiceInfosDemandeRemplacement.h"
 #include "school/services/people/I_ServicePersonnel.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServiceProfesseur.h"

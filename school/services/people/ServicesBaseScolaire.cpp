@@ -7,6 +7,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"
 #include "school/tables/contacts/TableDor_InternetEvenement.h"
+#include "services/ExceptionsServices.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServicesBase.h"
 #include "tables/ResultatBase.h"
@@ -22,6 +23,7 @@ namespace {
 
 QV_RESOURCESTRING(SOperationNonConstruite, u"Opération non construite : %s.%s")
 QV_RESOURCESTRING(STableAbsente, u"Table absente de la base : %s")
+QV_RESOURCESTRING(SNonImplementeeVeltrac, u"méthode de service non implémentée sur Veltrac")
 
 // The generic proxy of AInterface in AListe (none when the list has none), and ADeclarer for
 // each parameter of each operation.
@@ -108,6 +110,8 @@ void LeverModificationImpossible(TXiClientServeur_* ATable) {
 void LeverOperationNonConstruite(const char16_t* AInterface, const char16_t* AOperation) {
   throw Exception(Texte(SOperationNonConstruite, {String(AInterface), String(AOperation)}));
 }
+
+void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
 
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable,
                                  TGenreOperationTableau AGenre, const std::vector<Cardinal>& ANumeros,

@@ -73,6 +73,10 @@ void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const T
   static constexpr const char16_t* FNomInterfaceNonConstruite = u"" #I; \
   QV_METHODES_##I(QV_OPERATION_NON_CONSTRUITE_)
 
+// Raises EOperationNonApplicable "méthode de service non implémentée sur Veltrac": the answer of
+// an operation an interface declares that this product does not offer.
+[[noreturn]] void LeverMethodeNonImplementeeVeltrac();
+
 // The kinds of partial result of an array operation.
 enum class TGenreOperationTableau : Byte { Creation, Modification, Suppression };
 

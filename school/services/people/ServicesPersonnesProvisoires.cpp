@@ -37,7 +37,9 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/core/TableDor_Ville.h"
 
 namespace qv {
@@ -53,6 +55,8 @@ QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceNiveauProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -201,6 +205,47 @@ void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsence
   Enregistrer(u"ModifierGenresRepas", {double(ANumeroAbsenceRepas), double(AGenreRepas)});
   ModifierArticleVerifie(TableDeBase<TXiAbsenceRepas>(BaseXi()), ANumeroAbsenceRepas,
                          [&](TypeAbsenceRepas& A) { A.GenreAbsenceRepas[AGenreRepas] = ASetEtatRepas; });
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroClasse(Cardinal ANumeroHistorique,
+                                                        TypeGenreClasseHistorique AGenreClasseHistorique,
+                                                        Cardinal ANumeroClasse) {
+  Enregistrer(u"ModifierNumeroClasse", {double(ANumeroHistorique), double(AGenreClasseHistorique), double(ANumeroClasse)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique, [&](TypeHistorique& H) {
+    H.GenreClasseHistorique = AGenreClasseHistorique;
+    H.NumeroClasse = ANumeroClasse;
+  });
+}
+
+TServiceNiveauProvisoire::TServiceNiveauProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceNiveau>(cMasqueServiceServeurSeul);
+}
+
+void TServiceNiveauProvisoire::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {});
+  auto* Table = TableDeBase<TXiNiveau>(BaseXi());
+  TypeNiveau N;
+  Table->InitialiserContenu(N);
+  N.Libelle = ALibelle;
+  ANumeroCree = Table->Creer(N);
+}
+
+TServiceRelationPeriodeNotationClasseProvisoire::TServiceRelationPeriodeNotationClasseProvisoire(
+    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceRelationPeriodeNotationClasse>(cMasqueServiceServeurSeul);
+}
+
+void TServiceRelationPeriodeNotationClasseProvisoire::Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse,
+                                                            Cardinal& ANumeroCree) {
+  Enregistrer(u"Creer", {double(ANumeroPeriodeNotation), double(ANumeroClasse)});
+  auto* Table = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
+  TypeRelationPeriodeNotationClasse R;
+  Table->InitialiserContenu(R);
+  R.NumeroPeriodeNotation = ANumeroPeriodeNotation;
+  R.NumeroClasse = ANumeroClasse;
+  ANumeroCree = Table->Creer(R);
 }
 
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(

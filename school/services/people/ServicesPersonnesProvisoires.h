@@ -130,6 +130,8 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroHistorique) override;
   void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
                                 Cardinal ANumeroProfesseur) override;
+  void ModifierNumeroClasse(Cardinal ANumeroHistorique, TypeGenreClasseHistorique AGenreClasseHistorique,
+                            Cardinal ANumeroClasse) override;
 };
 
 // The meal absences' stand-in over their table (registered before the recording one of
@@ -167,6 +169,28 @@ class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual
   TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   // The mark must exist; the test's own figures are not kept here, so AAvecMAJDevoir is recorded only.
   void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
+};
+
+// The levels: the stand-in over their table, whose creation the class service calls.
+class TServiceNiveauProvisoire : public TServiceEnregistreur, public virtual IServiceNiveau {
+  QV_CLASSE(TServiceNiveauProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceNiveau)
+ public:
+  TServiceNiveauProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The table refuses a label taken.
+  void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+};
+
+// The classes' links to the grading periods: the stand-in over their table, whose creation the class
+// service calls.
+class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistreur,
+                                                        public virtual IServiceRelationPeriodeNotationClasse {
+  QV_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceRelationPeriodeNotationClasse)
+ public:
+  TServiceRelationPeriodeNotationClasseProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  // The table checks the period and the class and refuses a second link of the pair.
+  void Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
 };
 
 // The registrations not yet moved into their row of the local service lists

@@ -56,7 +56,6 @@ QV_RESOURCESTRING(SDuplicataPlaceVide, u"Cours placé, duplicata refusé car fra
 QV_RESOURCESTRING(SDuplicataFilsRefuse, u"Cours père duplicata abandonné car duplication fils refusée")
 QV_RESOURCESTRING(SPereRefuseSuppression, u"Cours père refusé à la suppression")
 QV_RESOURCESTRING(SFractionnementIncomplet, u"Le domaine de fractionnement est incomplet.")
-QV_RESOURCESTRING(SNonImplementeeVeltrac, u"méthode de service non implémentée sur Veltrac")
 
 QV_DEFINIR_CLASSE(ERessourceRefuseeDansCours, EExceptionSerialisable)
 QV_DEFINIR_EXCEPTION(ERessourceRefuseeDansCours)
@@ -67,8 +66,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceCours_DirectBasNiveau, GetServiceCours_DirectB
 QV_DEFINIR_GETTER_SERVICE(IServiceCoursDirect, GetServiceCoursDirect)
 QV_DEFINIR_GETTER_SERVICE(IServiceRessourceCoursDirect, GetServiceRessourceCoursDirect)
 QV_DEFINIR_GETTER_SERVICE(IServicePlacementCours, GetServicePlacementCours)
-
-void LeverMethodeNonImplementeeVeltrac() { throw EOperationNonApplicable(Texte(SNonImplementeeVeltrac)); }
 
 namespace {
 

@@ -203,7 +203,4 @@ class TServiceCoursDirect : public TServicePartielCoursDirect {
   TypeRefusMultiple CoursPeresEnSimples(const TCardinalDynArray& AListeCoursPeres, Boolean AAutoriserDepose) override;
 };
 
-// Raises EOperationNonApplicable "méthode de service non implémentée sur Veltrac".
-[[noreturn]] void LeverMethodeNonImplementeeVeltrac();
-
 }  // namespace qv

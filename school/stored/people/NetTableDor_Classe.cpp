@@ -235,7 +235,10 @@ void TGestionnaireArticlesInitiauxClasse::InitialiserArticlesSysteme(bool ALectu
         const TRef<IServicesConversionNet> Services = GetServicesConversionNet();
         Numero = Services ? Services->CreerClasse(&BaseXiDor(), String(), true)
                           : CreerClasseTable(&BaseXiDor(), String(), true);
-      } else if (Numero != 0 && !ALectureSeule) {
+      }
+      // A class the services made is the users'; the class of the empty name becomes the
+      // built-in one.
+      if (Numero != 0 && !ALectureSeule && Table->Lire(Numero).OrigineCreation != OCCL_Vide) {
         TypeClasse K = Table->Lire(Numero);
         K.OrigineCreation = OCCL_Vide;
         Table->Modifier(Numero, K);

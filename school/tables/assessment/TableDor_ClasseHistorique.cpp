@@ -1,6 +1,7 @@
 #include "school/tables/assessment/TableDor_ClasseHistorique.h"
 
 #include "school/tables/core/FabriqueTablesVlt.h"
+#include "tables/TableDor.h"
 
 namespace qv {
 
@@ -12,7 +13,12 @@ Cardinal TXiClasseHistorique::GetNumeroDeNomExact(const String& ANom) const {
 
 Cardinal TXiClasseHistorique::GetNumeroDeNom(StringView ANom, bool AApproche) const {
   if (!AApproche) return GetNumeroDeNomExact(String(ANom));
-  return ChercherTexteSansCasseNiAccents(FIndexNom, &TypeClasseHistorique::Nom, ANom);
+  if (const Cardinal N = ChercherTexteSansCasseNiAccents(FIndexNom, &TypeClasseHistorique::Nom, ANom)) return N;
+  TypeParcoursXi LParcours;
+  InitialiserParcoursIndex(FIndexNom, LParcours);
+  while (Suivant(LParcours))
+    if (!ChainesDifferentesSansCasseNiAccents(ArticleParcours(LParcours)->FContenu.Nom, ANom)) return LParcours.FNumero;
+  return 0;
 }
 
 QV_FABRIQUE_TABLE_VLT(TXiClasseHistorique)

@@ -16,8 +16,10 @@ class TXiClasseHistorique : public TXiClasseHistorique_Base {
 
   // The history class of exactly that name; 0 when none.
   Cardinal GetNumeroDeNomExact(const String& ANom) const;
-  // Without AApproche the exact lookup; with it, the first class at or after the name reduced to
-  // ASCII, when its name equals ANom ignoring case and accents; else 0.
+  // Without AApproche the exact lookup; with it, the first class in name order whose name equals
+  // ANom ignoring case and accents (trimmed, as ChainesDifferentesSansCasseNiAccents compares);
+  // else 0. The first at the position of the name reduced to ASCII is not always that one: a
+  // character ASCII cannot hold reduces to "?", which sorts elsewhere than the character.
   Cardinal GetNumeroDeNom(StringView ANom, bool AApproche) const;
 };
 

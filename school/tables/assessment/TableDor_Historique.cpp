@@ -14,6 +14,13 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TXiHistorique, TXiHistorique_Base)
 
+TCardinalDynArray TXiHistorique::ListeHistoriquesDeClasse(Cardinal ANumero, TypeGenreClasseHistorique AGenre) const {
+  TypeHistorique LCle{};
+  LCle.GenreClasseHistorique = AGenre;
+  LCle.NumeroClasse = ANumero;
+  return ListeNumerosDeCle(FIndexClasse, LCle, 2);
+}
+
 TCardinalDynArray TXiHistorique::NumerosHistoriquesDeProfesseur(TypeGenreProfesseurHistorique AGenre,
                                                                 Cardinal ANumero) const {
   TypeHistorique LCle{};

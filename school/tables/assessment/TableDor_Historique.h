@@ -14,6 +14,9 @@ class TXiHistorique : public TXiHistorique_Base {
  public:
   using TXiHistorique_Base::TXiHistorique_Base;
 
+  // The lines whose class is (AGenre, ANumero): a class of the year or of a past year, in index
+  // order.
+  TCardinalDynArray ListeHistoriquesDeClasse(Cardinal ANumero, TypeGenreClasseHistorique AGenre) const;
   // The lines whose teacher is (AGenre, ANumero), in index order.
   TCardinalDynArray NumerosHistoriquesDeProfesseur(TypeGenreProfesseurHistorique AGenre, Cardinal ANumero) const;
   // The line of teacher (AGenre, ANumero) with the year, level, student, subjects and class of

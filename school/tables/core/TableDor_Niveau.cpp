@@ -38,10 +38,10 @@ TypeOrigineCreationNiveau TXiNiveau::OrigineDeNiveau(Cardinal ANumero) const {
   return OCN_Utilisateur;
 }
 
-Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
-  if (ATexte.empty()) return 0;
+Cardinal TXiNiveau::NiveauDeNom(StringView ANom) const {
+  if (ANom.empty()) return 0;
   TypeOrigineCreationNiveau LOrigine = OCN_Utilisateur;
-  switch (ATexte.front()) {
+  switch (ANom.front()) {
     case u'6': LOrigine = OCN_Pre_6EME; break;
     case u'5': LOrigine = OCN_Pre_5EME; break;
     case u'4': LOrigine = OCN_Pre_4EME; break;
@@ -51,7 +51,7 @@ Cardinal TXiNiveau::NiveauPredefiniDeLibelle(StringView ATexte) const {
     case u'T':
     case u't': LOrigine = OCN_Pre_TERMINALE; break;
     default:
-      if (MajusculesFr(ATexte.substr(0, 3)) != u"SEC") return 0;
+      if (MajusculesFr(ANom.substr(0, 3)) != u"SEC") return 0;
       LOrigine = OCN_Pre_2ND;
   }
   return NumeroPropre(static_cast<size_t>(LOrigine) - 1);

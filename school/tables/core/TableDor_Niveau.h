@@ -25,10 +25,10 @@ class TXiNiveau : public TXiAvecNumerosPropres<TXiNiveau_Base, TXiNiveau_Base::c
   void SetNiveauPredefini(TypeOrigineCreationNiveau AOrigine, Cardinal ANumero);
   // The origin 1..7 whose stored built-in number is ANumero; 0 when none (and for 0).
   TypeOrigineCreationNiveau OrigineDeNiveau(Cardinal ANumero) const;
-  // The stored built-in level for a label: 0 for an empty text; by its first character "6",
-  // "5", "4", "3", "2", "1", "T" or "t" the 6e .. 1ère or the Terminale; else the 2nde when it
-  // begins with "SEC" in any case; else 0.
-  Cardinal NiveauPredefiniDeLibelle(StringView ATexte) const;
+  // The built-in level a class's or a group's name implies: 0 for an empty name; by its first
+  // character "6", "5", "4", "3", "2", "1", "T" or "t" the 6e .. 1ère or the Terminale; else the
+  // 2nde when it begins with "SEC" in any case; else 0 (and 0 when the base lacks that level).
+  Cardinal NiveauDeNom(StringView ANom) const;
 
   Cardinal GetNiveauSansLibelle() const { return ChercherParLibelle(String()); }
   // 0 for an empty label, else ChercherParLibelle.

@@ -37,6 +37,19 @@ void TRequetesDisponibilite::DisponibilitesPartielles(TypeGenreArticleDispo AGen
     if (EstDisponibilitePartielle(N, ACalendrier)) AListe.push_back(N);
 }
 
+TCardinalDynArray TRequetesDisponibilite::DisponibilitesModifieesParCalendrier(TypeGenreArticleDispo AGenre,
+                                                                               Cardinal AArticle,
+                                                                               Cardinal ACalendrier) const {
+  TCardinalDynArray R;
+  if (ACalendrier == 0 || AGenre == GA_Cours) return R;
+  for (Cardinal N : FDisponibilites->NumerosDisponibilitesDeArticle(AArticle, AGenre)) {
+    const TypeDomaine S = FDisponibilites->Lire(N).DomaineDisponibilite * DomaineAnneeComplete;
+    const TypeDomaine E = FDomaines->DomaineEtenduAuxPeriodes(S, ACalendrier) * DomaineAnneeComplete;
+    if (!E.EstVide() && !(E == S)) R.push_back(N);
+  }
+  return R;
+}
+
 Cardinal TRequetesDisponibilite::RessourcePorteuseDeDisponibilites(TypeGenreRessource AGenre, Cardinal ANumero) const {
   switch (AGenre) {
     case PartieDivision: return FParties->NumeroClasseDePartie(ANumero);

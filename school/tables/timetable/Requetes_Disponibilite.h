@@ -37,6 +37,12 @@ class TRequetesDisponibilite : public TRequetesXi {
   // The article's partial availabilities, all of them or those meeting ADomaine, in index order.
   void DisponibilitesPartielles(TypeGenreArticleDispo AGenre, Cardinal AArticle, bool AToutesSemaines,
                                 TypeDomaine ADomaine, Cardinal ACalendrier, TCardinalDynArray& AListe) const;
+  // The article's availabilities (none of a course) whose weeks, widened to the periods of
+  // ACalendrier they meet, are other weeks than they hold now: those that moving the article to
+  // that calendar alters. None for calendar 0, nor where the calendar's periods give no weeks at
+  // all (a calendar without periods leaves every availability as it is).
+  TCardinalDynArray DisponibilitesModifieesParCalendrier(TypeGenreArticleDispo AGenre, Cardinal AArticle,
+                                                         Cardinal ACalendrier) const;
   // The resource whose availabilities apply: a part's class, a room's top-most room group (the
   // room itself without one), any other resource itself.
   Cardinal RessourcePorteuseDeDisponibilites(TypeGenreRessource AGenre, Cardinal ANumero) const;

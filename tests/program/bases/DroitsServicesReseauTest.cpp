@@ -61,6 +61,8 @@
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/people/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCompagnieAssurance.h"
@@ -415,8 +417,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCahierDeTexte::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
       {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceNiveau::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -588,6 +591,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierSMSAutorise", "ModifierAutreTelephone", "ModifierEmail", "ModifierEmailAutorise",
            "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
            "FaireSurChangement", "Supprimer", "SupprimerTableau"});
+  // The classes and the classes of past years: no right restricts them (the empty inputs name no
+  // class; the level and notation changes and the deletions are not offered by this product).
+#define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,
+  Passent(IServiceClasse::IID, {QV_METHODES_IServiceClasse(QV_NOM_OPERATION_CLASSE_)});
+  Passent(IServiceClasseHistorique::IID, {QV_METHODES_IServiceClasseHistorique(QV_NOM_OPERATION_CLASSE_)});
+#undef QV_NOM_OPERATION_CLASSE_
   return L;
 }
 

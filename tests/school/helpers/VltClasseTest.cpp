@@ -8,6 +8,7 @@
 #include "school/helpers/VltClasse.h"
 #include "school/helpers/VltGroupe.h"
 #include "school/helpers/VltProfesseur.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/TableDor_Civilite.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Eleve.h"
@@ -29,6 +30,10 @@ class VltClasse : public BaseCourante {
     TypeMaquetteReleve M{};
     M.Ident = 1;
     Maquettes().SetNumeroMaquetteStandard(Maquettes().CreerArticleSansControle(M));
+    // A class is linked to the grading periods on the standard report card.
+    TypeBulletin B{};
+    B.Ident = 1;
+    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
   }
   TXiClasse& Classes() { return *FBase->Table<TXiClasse>(); }
   TXiMaquetteReleve& Maquettes() { return *FBase->Table<TXiMaquetteReleve>(); }
@@ -114,20 +119,33 @@ TEST_F(VltClasse, ProfesseursPrincipaux) {
   EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal2, 0u);
   EXPECT_FALSE(ModifierProfsPrincipauxClasse(0, Dupont, 0));
 
+  // A second one given to a class without a first becomes its first.
   ModifierProfsPrincipauxClasse(K, 0, 0);
   ModifierProfPrincipal2Classe(K, Dupont);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, Dupont);
   EXPECT_EQ(TClasseVlt::StrProfesseursPrincipal(K), TProfesseur::StrProfesseur(Dupont, true, true));
   ModifierProfPrincipalClasse(K, Durand);
+  ModifierProfPrincipal2Classe(K, Dupont);
   EXPECT_EQ(TClasseVlt::StrProfesseursPrincipal(K),
             TProfesseur::StrProfesseur(Durand, true, true) + u", " + TProfesseur::StrProfesseur(Dupont, true, true));
   EXPECT_FALSE(ModifierProfPrincipalClasse(9999, Durand));  // the service raises
 
   // 3e, 4e, 3e in the index's order: the first walk stops at the 4e.
   const Cardinal N3 = Niveau(OCN_Pre_3EME, u"3EME"), N4 = Niveau(OCN_Pre_4EME, u"4EME");
+  // Clearing both teachers at once: the service moves the second up when the first goes, so
+  // the second one stays as the first; a second call clears him.
   ModifierProfsPrincipauxClasse(K, 0, 0);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, Dupont);
+  ModifierProfsPrincipauxClasse(K, 0, 0);
+  EXPECT_EQ(Classes().Lire(K).NumeroProfPrincipal, 0u);
   const Cardinal C1 = Classe(u"3B"), C2 = Classe(u"4B"), C3 = Classe(u"3C");
+  // The classes' service does not change a class's level in this product: the wrapper answers
+  // false and the level is set on the table.
+  EXPECT_FALSE(ModifierNiveauClasse(C1, N3, false));
   for (auto [Classe, Niveau] : {std::pair{C1, N3}, std::pair{C2, N4}, std::pair{C3, N3}}) {
-    ASSERT_TRUE(ModifierNiveauClasse(Classe, Niveau, false));
+    TypeClasse K = Classes().Lire(Classe);
+    K.NumeroNiveau = Niveau;
+    Classes().Modifier(Classe, K);
     ASSERT_TRUE(ModifierProfPrincipalClasse(Classe, Dupont));
   }
   TCardinalDynArray Vues;

@@ -271,9 +271,10 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
   EXPECT_FALSE(Professeurs().ArticleExiste(N));
   // The pole he coordinated goes to the first built-in teacher.
   EXPECT_EQ(FBase->Table<TXiPoleDisciplinaire>()->Lire(Pole).NumeroCoordinateur, FVide);
-  // Both classes lose him, as main and as second main teacher.
-  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal, 0u);
-  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal2, Autre);
+  // Both classes lose him, as main and as second main teacher; where he was the first, the
+  // second moves up.
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal, Autre);
+  EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C1).NumeroProfPrincipal2, 0u);
   EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C2).NumeroProfPrincipal2, 0u);
   EXPECT_EQ(FBase->Table<TXiClasse>()->Lire(C2).NumeroProfPrincipal, Autre);
   // His constraints, address and login records are gone.

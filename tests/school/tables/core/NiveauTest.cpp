@@ -65,7 +65,7 @@ class Niveaux : public testing::Test {
   Cardinal FPredefinis[8] = {};
 };
 
-TEST_F(Niveaux, NiveauPredefiniDeLibelle) {
+TEST_F(Niveaux, NiveauDeNom) {
   struct TCas {
     const char16_t* FTexte;
     Integer FOrigine;  // 0: none
@@ -73,7 +73,7 @@ TEST_F(Niveaux, NiveauPredefiniDeLibelle) {
   const TCas LCas[] = {{u"Seconde", 5}, {u"sec. pro", 5}, {u"terminale", 7}, {u"Terminale S", 7}, {u"Cinq", 0},
                        {u"5ème A", 2},  {u"1ère", 6},     {u"Se", 0},        {u"", 0},            {u"CAP", 0}};
   for (const TCas& C : LCas)
-    EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(C.FTexte), C.FOrigine ? FPredefinis[C.FOrigine] : 0u)
+    EXPECT_EQ(FNiveaux.NiveauDeNom(C.FTexte), C.FOrigine ? FPredefinis[C.FOrigine] : 0u)
         << StringVersUtf8(C.FTexte);
 }
 
@@ -135,13 +135,13 @@ TEST_F(Niveaux, NumerosPredefinisSuiventLesTransactions) {
 
   TypeTransactionXi LTransaction = FNiveaux.DebuterTransaction();
   FNiveaux.SetNiveauPredefini(OCN_Pre_2ND, 0);
-  EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), 0u);
+  EXPECT_EQ(FNiveaux.NiveauDeNom(u"2nde"), 0u);
   EXPECT_EQ(FNiveaux.OrigineDeNiveau(0), OCN_Utilisateur);  // an unset entry names no level
   LTransaction.Annuler();
-  EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), FPredefinis[5]);
+  EXPECT_EQ(FNiveaux.NiveauDeNom(u"2nde"), FPredefinis[5]);
 
   FNiveaux.Vider();
-  EXPECT_EQ(FNiveaux.NiveauPredefiniDeLibelle(u"2nde"), 0u);
+  EXPECT_EQ(FNiveaux.NiveauDeNom(u"2nde"), 0u);
   EXPECT_EQ(FNiveaux.OrigineDeNiveau(FPredefinis[5]), OCN_Utilisateur);
   EXPECT_EQ(FNiveaux.OrigineDeNiveau(0), OCN_Utilisateur);
 }

@@ -1,0 +1,57 @@
+// The classes' service: a class created with its constraints record, its level deduced from its
+// name when none is given, its links to the grading periods and the staff, and the history of a
+// past-year class of its name taken over; each field changed with what follows from it; the
+// timetable constraints kept within the grid. Changing a class's level or notation kind and
+// deleting classes are not offered by this product ("méthode de service non implémentée sur
+// Veltrac").
+#pragma once
+
+#include <functional>
+
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/people/ServicesBaseScolaire.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+
+namespace qv {
+
+class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
+  QV_CLASSE(TServiceClasse)
+ public:
+  // Registers itself in the list (mask 10) with its conversions.
+  TServiceClasse(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase, TBaseXiDor* ABaseXiDor);
+
+  // Every operation of the interface. Creer and CreerInfosCompletAvecContraintes: in one
+  // transaction, a constraints record (the table's defaults, or AContraintesClasse as it is), then
+  // the class (CreerClasse); with ACreationClasseParDefaut (the built-in empty class itself) the
+  // empty class's availabilities are not copied and the subject constraints not initialised.
+  // ModifierNom: the new name, then the history of the past-year class of that name taken over.
+  // The single fields: the class modifiable (the empty class refused) unless said otherwise.
+#define QV_DECLARER_CLASSE_(TypeResultat, Nom, ...) \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override;
+  QV_METHODES_IServiceClasse(QV_DECLARER_CLASSE_)
+#undef QV_DECLARER_CLASSE_
+
+ protected:
+  // The class's constraints record changed by AChanger in one transaction (see
+  // ModifierContraintesDe): with AVerifier the class and the record must be modifiable.
+  void ModifierContraintes(Cardinal ANumero, bool AVerifier, const std::function<void(TypeContraintesClasse&)>& AChanger);
+  // The class read, changed by AChanger and written back; with AModifiable it must be modifiable,
+  // else only exist.
+  void ModifierClasse(Cardinal ANumero, bool AModifiable, const std::function<void(TypeClasse&)>& AChanger);
+  // The array form: AOperation for each class with the modification's partial result, counting
+  // the classes done when ACompter.
+  TRef<IResultat> Tableau(const TCardinalDynArray& ATableauClasses, TypeOptionOperationTableau AOption, bool ACompter,
+                          const std::function<void(Cardinal)>& AOperation);
+
+ private:
+  // The creation of AClasse (inside the caller's transaction); ANumeroCree its number.
+  Cardinal CreerClasse(TypeClasse AClasse, bool ACreationClasseParDefaut);
+  // The level a class of that name takes: the built-in level its name implies, else the level
+  // labelled as its first character, else a new level of that character upper-cased.
+  Cardinal NiveauDeNomDeClasse(const String& ANom);
+  // The history of the past-year class AHistorique moved to the class, then AHistorique deleted.
+  void ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse);
+};
+
+}  // namespace qv

@@ -1,0 +1,61 @@
+// The classes' service on the served base, reached by its wire index as a client program calls
+// it: a class created by one client reaches the other, with its level from its name and its
+// constraints record; a name taken is refused and nothing reaches the other client.
+#include <gtest/gtest.h>
+
+#include "core/base/Chaines.h"
+#include "core/base/OctetsLE.h"
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Classe.h"
+#include "school/tables/core/TableDor_ContraintesClasse.h"
+#include "school/tables/core/TableDor_Niveau.h"
+#include "tests/program/bases/AideEcoleServieReseau.h"
+#include "tests/support/server/EnvironnementServeurEssai.h"
+#include "tests/support/server/EtapesCreationEleveReseau.h"
+
+namespace qv {
+namespace {
+
+using essai::TEnvironnementServeurEssai;
+
+class ClasseReseau : public essai::EcoleServieTest {};
+
+TEST_F(ClasseReseau, UneClasseCreeeParUnClientVaALAutre) {
+  const TGUID ListeBase = FEnv->FBase->GetListeProxies()->IdentifiantReseau();
+  // Creer is the interface's first operation: wire index 3; its input is the name, then the
+  // default-class flag (one byte).
+  ASSERT_EQ(IServiceClasse::InfosService().Methode(0)->FNom, String(u"Creer"));
+  TBytes Entree = essai::ChaineFormatter("5A");
+  Entree.push_back(0);
+  const TBytes Creer = TEnvironnementServeurEssai::RequeteAppel(ListeBase, IServiceClasse::IID, 3, Entree);
+  TBytes Reponse, Refus;
+  std::vector<TypeOrdreDecode> Notifications;
+  Cardinal ClassesAvant = 0;
+  AvecDeuxClients([&](essai::TDeuxClients& C) {
+    Reponse = C.Appeler(Creer);
+    if (essai::ReponseException(Reponse)) return;
+    Notifications.push_back(C.Notification());
+    ClassesAvant = Xi().Table<TXiClasse>()->NombreArticles();
+    Refus = C.Appeler(Creer);
+  });
+  ASSERT_FALSE(Reponse.empty());
+  ASSERT_FALSE(essai::ReponseException(Reponse));
+  ASSERT_EQ(Notifications.size(), 1u);
+  EXPECT_FALSE(Notifications[0].Donnees.empty());
+  EXPECT_TRUE(essai::ReponseException(Refus));
+
+  TXiClasse& Classes = *Xi().Table<TXiClasse>();
+  EXPECT_EQ(Classes.NombreArticles(), ClassesAvant);
+  const Cardinal N = Classes.ChercherParNomExact(u"5A");
+  ASSERT_NE(N, 0u);
+  // The out number comes first in the answer, as the class's ident.
+  const TBytes Sortie = TEnvironnementServeurEssai::SortieAppel(Reponse);
+  ASSERT_GE(Sortie.size(), 4u);
+  EXPECT_EQ(Classes.NumeroDeIdent(LireCardinalLE(Sortie.data())), N);
+  EXPECT_EQ(Classes.Lire(N).NumeroNiveau, Xi().Table<TXiNiveau>()->Niveau5eme());
+  EXPECT_TRUE(Xi().Table<TXiContraintesClasse>()->ArticleExiste(Classes.Lire(N).NumeroContraintes));
+}
+
+}  // namespace
+}  // namespace qv
