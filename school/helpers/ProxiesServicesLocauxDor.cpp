@@ -4,6 +4,7 @@
 #include "school/services/people/ClassesRangeesPersonnes.h"
 #include "school/services/teaching/ServiceInformationBase.h"
 #include "school/services/teaching/ServicesSequences.h"
+#include "school/services/teaching/ServicesNiveauxMEF.h"
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/stored/core/NetBaseDor.h"

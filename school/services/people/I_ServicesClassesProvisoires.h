@@ -8,11 +8,13 @@
 //     ModifierMaquetteReleve, ModifierDatePublierBrevet, ModifierExamenScolaire   one field of the
 //         class; ModifierProfPrincipalTableau, ModifierProfPrincipal2Tableau   the array forms
 //     Supprimer                                the class (not the empty class)
+//     ModifierNiveauTableau(classes, level, with the groups, option)   each class's level
 //   IServiceGroupe
 //     Creer(name, created by the timetable, updated from it, out number)
 //     ModifierNomKRT, ModifierNomVELTRAC, ModifierNomGroupeGEP, ModifierMAJAutoDepuisKRT,
 //     ModifierGenreNotation   one field; Supprimer the group
 //     ReinitialiserNomsGroupeGEP(option)       every group's national-import name emptied
+//     ModifierNiveauTableau(groups, level, option)   each group's level
 //
 // Their operations are not at the positions of the full interfaces: they are registered for the
 // server's own code only (cMasqueServiceServeurSeul).
@@ -45,7 +47,10 @@ class TBaseXi;
     (Valeur, Cardinal, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                               \
   M(TRef<IResultat>, ModifierProfPrincipal2Tableau, (Const, TCardinalDynArray, ATableauClasses),             \
     (Valeur, Cardinal, AValeur), (Valeur, TypeOptionOperationTableau, AOption))                               \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroClasse))
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroClasse))                                                      \
+  M(TRef<IResultat>, ModifierNiveauTableau, (Const, TCardinalDynArray, ATableauClasses),                    \
+    (Valeur, Cardinal, ANumeroNiveau), (Valeur, Boolean, AAvecRepercutionSurGroupe),                          \
+    (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}")
 
 #define QV_MODIFIER_GROUPE_(M, Nom, Mode, Type) M(void, Nom, (Valeur, Cardinal, ANumeroGroupe), (Mode, Type, AValeur))
@@ -59,7 +64,9 @@ QV_INTERFACE_SERVICE(IServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}")
   QV_MODIFIER_GROUPE_(M, ModifierNomGroupeGEP, Const, String)                                            \
   QV_MODIFIER_GROUPE_(M, ModifierMAJAutoDepuisKRT, Valeur, Boolean)                                      \
   QV_MODIFIER_GROUPE_(M, ModifierGenreNotation, Valeur, TypeGenreNotation)                               \
-  M(TRef<IResultat>, ReinitialiserNomsGroupeGEP, (Valeur, TypeOptionOperationTableau, AOption))
+  M(TRef<IResultat>, ReinitialiserNomsGroupeGEP, (Valeur, TypeOptionOperationTableau, AOption))          \
+  M(TRef<IResultat>, ModifierNiveauTableau, (Const, TCardinalDynArray, ATableauGroupes),                \
+    (Valeur, Cardinal, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")
 
 // The service of a proxy list, by its GUID (none when the list has none).

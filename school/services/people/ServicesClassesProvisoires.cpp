@@ -58,6 +58,12 @@ TRef<IResultat> TServiceClasseProvisoire::ModifierProfPrincipal2Tableau(const TC
                           [&](Cardinal N) { ModifierProfPrincipal2(N, V); });
 }
 void TServiceClasseProvisoire::Supprimer(Cardinal ANumeroClasse) { SupprimerArticleVerifie(FTable, ANumeroClasse); }
+TRef<IResultat> TServiceClasseProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumeroNiveau,
+                                                                Boolean AAvecRepercutionSurGroupe,
+                                                                TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierNiveau(N, ANumeroNiveau, AAvecRepercutionSurGroupe); });
+}
 
 TServiceGroupeProvisoire::TServiceGroupeProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServicesBaseTransactionnel(AListeProxies, ABase), FTable(TableDeBase<TXiGroupe>(ABase)) {
@@ -76,6 +82,12 @@ void TServiceGroupeProvisoire::Creer(const String& ANom, Boolean ACreeParKRT, Bo
 }
 
 void TServiceGroupeProvisoire::Supprimer(Cardinal ANumeroGroupe) { SupprimerArticleVerifie(FTable, ANumeroGroupe); }
+TRef<IResultat> TServiceGroupeProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumeroNiveau,
+                                                                TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption, [&](Cardinal N) {
+    ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NumeroNiveau = ANumeroNiveau; });
+  });
+}
 void TServiceGroupeProvisoire::ModifierNomKRT(Cardinal N, const String& V) {
   ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NomKRT = V; });
 }

@@ -30,6 +30,9 @@ class TServiceClasseProvisoire : public TServicesBaseTransactionnel, public virt
   TRef<IResultat> ModifierProfPrincipal2Tableau(const TCardinalDynArray& ATableauClasses, Cardinal AValeur,
                                                 TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroClasse) override;
+  // Each class's level through ModifierNiveau; the partial result counts the successes.
+  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, Cardinal ANumeroNiveau,
+                                        Boolean AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) override;
 
  private:
   TXiClasse* FTable;
@@ -50,6 +53,9 @@ class TServiceGroupeProvisoire : public TServicesBaseTransactionnel, public virt
   void ModifierGenreNotation(Cardinal ANumeroGroupe, TypeGenreNotation AValeur) override;
   // Each group with a national-import name, with the modification's partial result.
   TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
+  // Each group's level (0 or an existing level, which the table checks).
+  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauGroupes, Cardinal ANumeroNiveau,
+                                        TypeOptionOperationTableau AOption) override;
 
  private:
   TXiGroupe* FTable;
