@@ -71,6 +71,9 @@
 #include "school/services/teaching/I_ServiceInformationBase.h"
 #include "school/services/teaching/I_ServiceSequence.h"
 #include "school/services/teaching/I_ServiceSequenceGrille.h"
+#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/teaching/I_ServiceNiveau.h"
+#include "school/services/teaching/I_ServiceRelationClasseMEF.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/support/core/base/DossierTemporaire.h"
@@ -522,6 +525,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCours_DirectBasNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRessourceCoursDirect::IID, nullptr, {I, I, I}, {}},
+      // The levels, formation codes and class/MEF links: no right restricts them; the empty
+      // inputs name no record. The stand-ins their cascades reach are kept for the server's own
+      // code.
+      {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceClassePrev::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationClassePrevMEF::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
