@@ -142,4 +142,20 @@ inline TBytes EntreeNombresEtTextes(std::initializer_list<Cardinal> ANombres, st
   return R;
 }
 
+// A served school base whose services the test calls: its list, a record's ident, the call of an
+// operation of I on its list by the operation's wire index.
+class EcoleServieServicesTest : public EcoleServieTest {
+ protected:
+  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
+  template <class T>
+  Cardinal Ident(Cardinal ANumero) {
+    return Xi().Table<T>()->IdentDeNumero(ANumero);
+  }
+  template <class I>
+  TBytes Requete(const char16_t* AOperation, const TBytes& AEntree) {
+    return TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), I::IID, IndiceOperation<I>(AOperation),
+                                                    AEntree);
+  }
+};
+
 }  // namespace qv::essai

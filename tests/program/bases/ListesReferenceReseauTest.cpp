@@ -37,19 +37,8 @@ using essai::EntreeNombresEtTextes;
 using essai::IndiceOperation;
 using essai::TEnvironnementServeurEssai;
 
-class ListesReferenceReseau : public essai::EcoleServieTest {
+class ListesReferenceReseau : public essai::EcoleServieServicesTest {
  protected:
-  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
-  template <class T>
-  Cardinal Ident(Cardinal ANumero) {
-    return Xi().Table<T>()->IdentDeNumero(ANumero);
-  }
-  // The call of operation AOperation of I on the served base's list.
-  template <class I>
-  TBytes Requete(const char16_t* AOperation, const TBytes& AEntree) {
-    return TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), I::IID, IndiceOperation<I>(AOperation),
-                                                    AEntree);
-  }
   // The article's ident and a new text for it.
   template <class T>
   TBytes Texte(Cardinal ANumero, const std::string& ATexte) {

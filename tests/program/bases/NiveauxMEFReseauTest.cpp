@@ -21,19 +21,7 @@ using essai::EntreeNombresEtTextes;
 using essai::IndiceOperation;
 using essai::TEnvironnementServeurEssai;
 
-class NiveauxMEFReseau : public essai::EcoleServieTest {
- protected:
-  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
-  template <class T>
-  Cardinal Ident(Cardinal ANumero) {
-    return Xi().Table<T>()->IdentDeNumero(ANumero);
-  }
-  template <class I>
-  TBytes Requete(const char16_t* AOperation, const TBytes& AEntree) {
-    return TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), I::IID, IndiceOperation<I>(AOperation),
-                                                    AEntree);
-  }
-};
+class NiveauxMEFReseau : public essai::EcoleServieServicesTest {};
 
 TEST_F(NiveauxMEFReseau, ChaqueServiceParSonIndiceEtLeChangementVaAuxAutresClients) {
   Cardinal Niveau = 0, MEF = 0;
