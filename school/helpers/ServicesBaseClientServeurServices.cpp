@@ -13,6 +13,7 @@
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
+#include "school/services/people/I_ServiceNiveau.h"
 #include "school/tables/contacts/TableDor_Responsable.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -137,7 +138,9 @@ void TServicesBaseClientServeurServices::SupprimerCivilite(TBaseXi* ABase, Cardi
   ServiceDe<IServiceCivilite>(ABase, u"IServiceCivilite")->Supprimer(ANumeroCivilite);
 }
 
-void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi*, Cardinal) { NonRecense(u"IServiceNiveau"); }
+void TServicesBaseClientServeurServices::SupprimerNiveau(TBaseXi* ABase, Cardinal ANumeroNiveau) {
+  ServiceDe<IServiceNiveau>(ABase, u"IServiceNiveau")->Supprimer(ANumeroNiveau);
+}
 
 void TServicesBaseClientServeurServices::ModifierPilierDeCompetenceMetaMatiere(TBaseXi*, Cardinal, Cardinal) {
   NonRecense(u"IServiceMetaMatiere");

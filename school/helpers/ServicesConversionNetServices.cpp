@@ -30,6 +30,7 @@
 #include "school/services/people/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
+#include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceSalle.h"
@@ -410,6 +411,10 @@ Cardinal TServicesConversionNetServices::CreerPeriodeCalendrier(TBaseXi* ABase, 
 Cardinal TServicesConversionNetServices::CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) {
   return CreerParLibelle<IServiceNatureSupport>(ABase, ALibelle,
                                                 [&] { return IServicesConversionNet::CreerNatureSupport(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerNiveau(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceNiveau>(ABase, ALibelle, [&] { return IServicesConversionNet::CreerNiveau(ABase, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) {

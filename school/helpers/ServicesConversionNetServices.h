@@ -108,6 +108,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // tables' checked creation. The weightings', contracts' and alternations' services are not
   // built: the interface's creations on the tables.
   Cardinal CreerNatureSupport(TBaseXi* ABase, const String& ALibelle) override;
+  // Through the base's levels' service when its list holds it, else the table's checked creation.
+  Cardinal CreerNiveau(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerPoleDisciplinaire(TBaseXi* ABase, const String& ALibelle) override;
   // Through the base's assignment-mode service.
   Cardinal CreerModaliteAffectation(TBaseXi* ABase, const String& ALibelle) override;

@@ -35,3 +35,4 @@
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
 #include "school/services/people/ServiceClasse.h"
 #include "school/services/people/ServiceClasseHistorique.h"
+#include "school/services/people/ServicesNiveauxProvisoires.h"

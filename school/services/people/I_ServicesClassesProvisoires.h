@@ -10,6 +10,7 @@
 //     MettreAJourContratDeClasse(class)        the class must be 0 or exist; the groups' contracts
 //                                              stay (they follow a class only in a private
 //                                              establishment built from the national staff export)
+//     ModifierNiveauTableau(groups, level, option)   each group's level
 //
 // Its operations are not at the positions of the full interface: it is registered for the
 // server's own code only (cMasqueServiceServeurSeul).
@@ -38,7 +39,9 @@ class TBaseXi;
   QV_MODIFIER_GROUPE_(M, ModifierMAJAutoDepuisKRT, Valeur, Boolean)                                      \
   QV_MODIFIER_GROUPE_(M, ModifierGenreNotation, Valeur, TypeGenreNotation)                               \
   M(TRef<IResultat>, ReinitialiserNomsGroupeGEP, (Valeur, TypeOptionOperationTableau, AOption))          \
-  M(void, MettreAJourContratDeClasse, (Valeur, Cardinal, ANumeroClasse))
+  M(void, MettreAJourContratDeClasse, (Valeur, Cardinal, ANumeroClasse))                                \
+  M(TRef<IResultat>, ModifierNiveauTableau, (Const, TCardinalDynArray, ATableauGroupes),                \
+    (Valeur, Cardinal, ANumeroNiveau), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")
 
 // The service of a proxy list, by its GUID (none when the list has none).

@@ -16,7 +16,7 @@
 //   ModifierNumeroProfesseur and Supprimer,
 //   IServiceEleveGEP.Supprimer, IServiceEleveGEPDirect.ModifierSurModele   record the call, then delete or change the record through the
 //       table's checked operations
-//   IServiceHistorique.ModifierNumeroClasse, IServiceNiveau.Creer and
+//   IServiceHistorique.ModifierNumeroClasse and
 //   IServiceRelationPeriodeNotationClasse.Creer (the class service's)   record the call, then
 //       change or create the record through the table's checked operations
 //
@@ -85,10 +85,6 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
   M(void, ModifierNumeroClasse, (Valeur, Cardinal, ANumeroHistorique),                                    \
     (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
-
-// The levels' service: a level of that label, the others at the table's defaults.
-#define QV_METHODES_IServiceNiveau(M) M(void, Creer, (Const, String, ALibelle), (Out, Cardinal, ANumeroCree))
-QV_INTERFACE_SERVICE(IServiceNiveau, "{D3C6C929-6D19-4034-831A-D74E16907927}")
 
 // The classes' links to the grading periods: one link of a period (0: the whole year) and a
 // class, on the table's default report card.

@@ -7,6 +7,7 @@
 #include "school/services/people/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

@@ -28,6 +28,12 @@ void TServiceGroupeProvisoire::Creer(const String& ANom, Boolean ACreeParKRT, Bo
 }
 
 void TServiceGroupeProvisoire::Supprimer(Cardinal ANumeroGroupe) { SupprimerArticleVerifie(FTable, ANumeroGroupe); }
+TRef<IResultat> TServiceGroupeProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumeroNiveau,
+                                                                TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption, [&](Cardinal N) {
+    ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NumeroNiveau = ANumeroNiveau; });
+  });
+}
 void TServiceGroupeProvisoire::ModifierNomKRT(Cardinal N, const String& V) {
   ModifierArticleVerifie(FTable, N, [&](TypeGroupe& G) { G.NomKRT = V; });
 }

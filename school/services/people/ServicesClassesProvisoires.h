@@ -25,6 +25,9 @@ class TServiceGroupeProvisoire : public TServicesBaseTransactionnel, public virt
   // Each group with a national-import name, with the modification's partial result.
   TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
   void MettreAJourContratDeClasse(Cardinal ANumeroClasse) override;
+  // Each group's level (0 or an existing level, which the table checks).
+  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauGroupes, Cardinal ANumeroNiveau,
+                                        TypeOptionOperationTableau AOption) override;
 
  private:
   TXiGroupe* FTable;

@@ -55,7 +55,6 @@ QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
@@ -215,20 +214,6 @@ void TServiceHistoriqueProvisoire::ModifierNumeroClasse(Cardinal ANumeroHistoriq
     H.GenreClasseHistorique = AGenreClasseHistorique;
     H.NumeroClasse = ANumeroClasse;
   });
-}
-
-TServiceNiveauProvisoire::TServiceNiveauProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceNiveau>(cMasqueServiceServeurSeul);
-}
-
-void TServiceNiveauProvisoire::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
-  Enregistrer(u"Creer", {});
-  auto* Table = TableDeBase<TXiNiveau>(BaseXi());
-  TypeNiveau N;
-  Table->InitialiserContenu(N);
-  N.Libelle = ALibelle;
-  ANumeroCree = Table->Creer(N);
 }
 
 TServiceRelationPeriodeNotationClasseProvisoire::TServiceRelationPeriodeNotationClasseProvisoire(

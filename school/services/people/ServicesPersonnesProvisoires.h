@@ -171,16 +171,6 @@ class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
 };
 
-// The levels: the stand-in over their table, whose creation the class service calls.
-class TServiceNiveauProvisoire : public TServiceEnregistreur, public virtual IServiceNiveau {
-  QV_CLASSE(TServiceNiveauProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceNiveau)
- public:
-  TServiceNiveauProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The table refuses a label taken.
-  void Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-};
-
 // The classes' links to the grading periods: the stand-in over their table, whose creation the class
 // service calls.
 class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistreur,

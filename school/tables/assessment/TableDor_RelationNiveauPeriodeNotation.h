@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/Types.h"
+#include "school/tables/assessment/TableDor_PeriodeNotation.enregistrement.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.schema.h"
 #include "school/tables/core/TableDor_Niveau.enregistrement.h"
 

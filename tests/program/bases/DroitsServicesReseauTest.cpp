@@ -79,6 +79,9 @@
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
+#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/people/I_ServiceNiveau.h"
+#include "school/services/teaching/I_ServiceRelationClasseMEF.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
@@ -474,6 +477,19 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceTrajetSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceZone::IID, nullptr, {P, P, P}, {}},
+      // The levels, formation codes and class/MEF links: no right restricts them; the empty
+      // inputs name no record. The stand-ins their cascades reach are kept for the server's own
+      // code.
+      {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceClassePrev::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationClassePrevMEF::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

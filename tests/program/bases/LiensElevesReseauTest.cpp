@@ -40,14 +40,7 @@ Integer Indice(const char16_t* AOperation) {
 }
 TBytes Entree(std::initializer_list<Cardinal> ANombres) { return EntreeNombresEtTextes(ANombres); }
 
-class LiensElevesReseau : public essai::EcoleServieTest {
- protected:
-  TListeProxiesServicesInvocables* Liste() { return FEnv->FBase->GetListeProxies(); }
-  template <class T>
-  Cardinal Ident(Cardinal ANumero) {
-    return Xi().Table<T>()->IdentDeNumero(ANumero);
-  }
-};
+class LiensElevesReseau : public essai::EcoleServieParIndiceTest {};
 
 TEST_F(LiensElevesReseau, ChaqueServiceParSonIndiceEtLaSuppressionDUnDossierVaAuxAutresClients) {
   // What the calls work on, made here (the object model is the main thread's).

@@ -1,0 +1,80 @@
+// Stand-ins, under the GUIDs of the services they stand for, of the services that the levels' and
+// MEFs' changes and deletions call, holding only the operations called (their positions are not
+// the full interfaces', so they are registered for the server's own code only):
+//
+//   IServiceRelationNiveauMetaMatiere.Supprimer       the level/meta-subject link, on its table
+//   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
+//   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
+//   IServiceCoursPrevisionnel.ModifierNiveauTableau   each forecast course's level, on its table
+//   IServiceClassePrev.ModifierNiveauTableau          each forecast class's level, on its table
+//   IServiceRelationStructureMatiereMEF.DetacherStructuresTableau   recorded
+//   IServiceRelationClassePrevMEF.SupprimerTableau    each forecast class/MEF link, on its table
+//
+// Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
+// appraisals, history evaluations, progressions, subject/MEF links and forecast structures
+// (I_ServicesSuiviProvisoires.h lists them with the others).
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+// The forms of operation the stand-ins share: an array deleted, an array given one number, one
+// article deleted.
+#define QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                     \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_TABLEAU_A_ZERO_PROVISOIRE_(M, Nom)                                                              \
+  M(TRef<IResultat>, Nom, (Const, TCardinalDynArray, ATableauArticles), (Valeur, Cardinal, ANumero),      \
+    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_SUPPRIMER_PROVISOIRE_(M) M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle))
+
+#define QV_METHODES_IServiceAppreciationAnnuelle(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
+// ModifierSurModele: the record read, its individual made the former teacher, written back
+// (the table holds none yet: the record's number and the former teacher are recorded).
+#define QV_METHODES_IServiceEvaluationHistorique(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))
+QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
+#define QV_METHODES_IServiceProgression(M)                                                                \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
+// The subject/MEF links' further operations that a MEF's changes call: ModifierEffectifTableau
+// (links, head count, option) and the renewal of a link's forecast structures for the duration
+// kinds given.
+using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev>;
+#define QV_METHODES_IServiceRelationMatiereMEF(M)                                                     \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                         \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                 \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifTableau)                                           \
+  M(void, CreerSiNecessaireStructurePRVPourDureesDuGenre, (Valeur, Cardinal, ANumeroRelationMatiereMEF), \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
+QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}")
+#define QV_METHODES_IServiceStructurePRV(M) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
+QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
+
+#define QV_METHODES_IServiceRelationNiveauMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationNiveauMetaMatiere, "{A6AB9E49-E747-4201-BFB7-3F3F29CF513D}")
+#define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
+#define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
+#define QV_METHODES_IServiceCoursPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
+QV_INTERFACE_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")
+#define QV_METHODES_IServiceClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
+QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")
+#define QV_METHODES_IServiceRelationStructureMatiereMEF(M) \
+  M(TRef<IResultat>, DetacherStructuresTableau, (Const, TCardinalDynArray, ATableauArticles), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceRelationStructureMatiereMEF, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")
+#define QV_METHODES_IServiceRelationClassePrevMEF(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClassePrevMEF, "{8113E98E-CCAA-4638-B563-863C2A362154}")
+
+}  // namespace qv
