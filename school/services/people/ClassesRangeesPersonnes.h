@@ -33,3 +33,4 @@
 #include "school/services/people/ServicesResponsablesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
+#include "school/services/people/ServiceGroupe.h"

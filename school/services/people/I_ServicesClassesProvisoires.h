@@ -1,6 +1,6 @@
-// Stand-ins of the classes' and groups' services, under the GUIDs of the services they stand
-// for, holding only the operations the server's own code calls (the domain helpers over classes
-// and groups), each over the real table through its checked operations:
+// The stand-in of the classes' service, under the GUID of the service it stands for, holding
+// only the operations the server's own code calls (the domain helpers over classes), each over
+// the real table through its checked operations:
 //
 //   IServiceClasse
 //     Creer(name, default class, out number)   a class of that name with its constraints record
@@ -8,19 +8,16 @@
 //     ModifierMaquetteReleve, ModifierDatePublierBrevet, ModifierExamenScolaire   one field of the
 //         class; ModifierProfPrincipalTableau, ModifierProfPrincipal2Tableau   the array forms
 //     Supprimer                                the class (not the empty class)
-//   IServiceGroupe
-//     Creer(name, created by the timetable, updated from it, out number)
-//     ModifierNomKRT, ModifierNomVELTRAC, ModifierNomGroupeGEP, ModifierMAJAutoDepuisKRT,
-//     ModifierGenreNotation   one field; Supprimer the group
-//     ReinitialiserNomsGroupeGEP(option)       every group's national-import name emptied
 //
-// Their operations are not at the positions of the full interfaces: they are registered for the
-// server's own code only (cMasqueServiceServeurSeul).
+// Its operations are not at the positions of the full interface: it is registered for the
+// server's own code only (cMasqueServiceServeurSeul). The groups' service is real
+// (I_ServiceGroupe.h).
 #pragma once
 
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/people/I_ServiceGroupe.h"
 #include "school/tables/core/Type_GenreNotation.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -48,22 +45,8 @@ class TBaseXi;
   M(void, Supprimer, (Valeur, Cardinal, ANumeroClasse))
 QV_INTERFACE_SERVICE(IServiceClasse, "{ECAB7DF9-CED8-4049-AB50-A04794F1D752}")
 
-#define QV_MODIFIER_GROUPE_(M, Nom, Mode, Type) M(void, Nom, (Valeur, Cardinal, ANumeroGroupe), (Mode, Type, AValeur))
-
-#define QV_METHODES_IServiceGroupe(M)                                                                    \
-  M(void, Creer, (Const, String, ANom), (Valeur, Boolean, ACreeParKRT), (Valeur, Boolean, AMAJAutoDepuisKRT), \
-    (Out, Cardinal, ANumeroCree))                                                                        \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroGroupe))                                                  \
-  QV_MODIFIER_GROUPE_(M, ModifierNomKRT, Const, String)                                                  \
-  QV_MODIFIER_GROUPE_(M, ModifierNomVELTRAC, Const, String)                                              \
-  QV_MODIFIER_GROUPE_(M, ModifierNomGroupeGEP, Const, String)                                            \
-  QV_MODIFIER_GROUPE_(M, ModifierMAJAutoDepuisKRT, Valeur, Boolean)                                      \
-  QV_MODIFIER_GROUPE_(M, ModifierGenreNotation, Valeur, TypeGenreNotation)                               \
-  M(TRef<IResultat>, ReinitialiserNomsGroupeGEP, (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceGroupe, "{A9BBD7EE-8FC0-490B-94E6-B985971E8B5B}")
 
 // The service of a proxy list, by its GUID (none when the list has none).
 TRef<IServiceClasse> GetServiceClasse(const TListeProxiesServicesInvocables* AListe);
-TRef<IServiceGroupe> GetServiceGroupe(const TListeProxiesServicesInvocables* AListe);
 
 }  // namespace qv

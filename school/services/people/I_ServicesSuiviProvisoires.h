@@ -303,6 +303,11 @@ QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-2998
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
+#define QV_METHODES_IServiceRelationGroupeComposante(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
+#define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
+
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
   S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
@@ -331,6 +336,7 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel) S(IServiceMatiere)       \
-  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)
+  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
+  S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)
 
 }  // namespace qv

@@ -8,7 +8,6 @@
 namespace qv {
 
 class TXiClasse;
-class TXiGroupe;
 
 class TServiceClasseProvisoire : public TServicesBaseTransactionnel, public virtual IServiceClasse {
   QV_CLASSE(TServiceClasseProvisoire)
@@ -33,26 +32,6 @@ class TServiceClasseProvisoire : public TServicesBaseTransactionnel, public virt
 
  private:
   TXiClasse* FTable;
-};
-
-class TServiceGroupeProvisoire : public TServicesBaseTransactionnel, public virtual IServiceGroupe {
-  QV_CLASSE(TServiceGroupeProvisoire)
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceGroupe)
- public:
-  TServiceGroupeProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  // The name is the group's name here and in the timetable (both unique).
-  void Creer(const String& ANom, Boolean ACreeParKRT, Boolean AMAJAutoDepuisKRT, Cardinal& ANumeroCree) override;
-  void Supprimer(Cardinal ANumeroGroupe) override;
-  void ModifierNomKRT(Cardinal ANumeroGroupe, const String& AValeur) override;
-  void ModifierNomVELTRAC(Cardinal ANumeroGroupe, const String& AValeur) override;
-  void ModifierNomGroupeGEP(Cardinal ANumeroGroupe, const String& AValeur) override;
-  void ModifierMAJAutoDepuisKRT(Cardinal ANumeroGroupe, Boolean AValeur) override;
-  void ModifierGenreNotation(Cardinal ANumeroGroupe, TypeGenreNotation AValeur) override;
-  // Each group with a national-import name, with the modification's partial result.
-  TRef<IResultat> ReinitialiserNomsGroupeGEP(TypeOptionOperationTableau AOption) override;
-
- private:
-  TXiGroupe* FTable;
 };
 
 }  // namespace qv

@@ -29,6 +29,9 @@ class TXiNiveau : public TXiAvecNumerosPropres<TXiNiveau_Base, TXiNiveau_Base::c
   // "5", "4", "3", "2", "1", "T" or "t" the 6e .. 1ère or the Terminale; else the 2nde when it
   // begins with "SEC" in any case; else 0.
   Cardinal NiveauPredefiniDeLibelle(StringView ATexte) const;
+  // The level a class's or group's name gives: the same rule (0 when the base has no built-in
+  // level of that kind).
+  Cardinal NiveauDeNom(StringView ANom) const { return NiveauPredefiniDeLibelle(ANom); }
 
   Cardinal GetNiveauSansLibelle() const { return ChercherParLibelle(String()); }
   // 0 for an empty label, else ChercherParLibelle.
