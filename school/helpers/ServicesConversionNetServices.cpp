@@ -10,6 +10,7 @@
 #include "school/services/people/I_ServiceDepartement.h"
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
+#include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
@@ -445,6 +446,15 @@ Cardinal TServicesConversionNetServices::CreerSequenceAbsence(TBaseXi* ABase, co
                                                               const String& AChaineHeureDebut,
                                                               const String& AChaineHeureFin, Byte AGenre) {
   return CreerSequenceAbsenceTable(ABase, ACode, AChaineHeureDebut, AChaineHeureFin, AGenre);
+}
+
+Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
+                                                     bool AMAJAutoDepuisKRT) {
+  const TRef<IServiceGroupe> Service = ServiceDeLaBase<IServiceGroupe>(ABase);
+  if (!Service) return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, Numero);
+  return Numero;
 }
 
 }  // namespace qv

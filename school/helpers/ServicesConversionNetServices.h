@@ -119,6 +119,9 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerMatiereGEP(TBaseXi* ABase, const TypeMatiereGEP& AMatiereGEP) override;
   Cardinal CreerRelationMatiereMatiereGEP(TBaseXi* ABase, Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP,
                                           const String& ACodeMatiereGEP, const String& AMatriculeMatiereGEP) override;
+  // Through the base's group service when its list holds it (names made unique, the level from
+  // the name), else the table's checked creation.
+  Cardinal CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT, bool AMAJAutoDepuisKRT) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -475,7 +475,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCahierDeTexte::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClasse::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
 #undef QV_LIGNE_SUIVI_PROVISOIRE_
@@ -522,6 +521,9 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceCours_DirectBasNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursDirect::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRessourceCoursDirect::IID, nullptr, {I, I, I}, {}},
+      // The groups: no right restricts them; the empty inputs name no group (or the empty
+      // group, which is refused), a whole group as the table holds one is a duplicate.
+      {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
