@@ -34,3 +34,4 @@
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesParametresGrilleProvisoires.h"
 #include "school/services/people/ServiceGroupe.h"
+#include "school/services/people/ServicesFamillesMatieres.h"

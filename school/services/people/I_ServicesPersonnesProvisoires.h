@@ -78,7 +78,8 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
     (Valeur, TypeGenreEleveHistorique, AGenreEleveHistorique), (Valeur, Cardinal, ANumeroEleve))          \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroHistorique))                                                \
   M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
-    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur))
+    (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur)) \
+  M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The national-import students' service: one record deleted (the table refuses while another

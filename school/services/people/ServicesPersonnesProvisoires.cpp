@@ -275,6 +275,12 @@ void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHist
   });
 }
 
+void TServiceHistoriqueProvisoire::ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) {
+  Enregistrer(u"ModifierNumeroMetaMatiere", {double(ANumeroHistorique), double(ANumeroMetaMatiere)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
+                         [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
+}
+
 TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {
   Recenser<IServiceVille>(cMasqueServiceServeurSeul);

@@ -130,6 +130,7 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroHistorique) override;
   void ModifierNumeroProfesseur(Cardinal ANumeroHistorique, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
                                 Cardinal ANumeroProfesseur) override;
+  void ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
 };
 
 // The meal absences' stand-in over their table (registered before the recording one of

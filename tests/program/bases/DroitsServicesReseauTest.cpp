@@ -498,6 +498,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceMatiere::IID, nullptr, {I, I, I}, {}},
       // The base journal: no right restricts it; the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
       // The grid's sequences and sets of sequences: no right restricts them; the empty inputs
