@@ -11,6 +11,7 @@
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
 #include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
@@ -454,6 +455,15 @@ Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const Strin
   if (!Service) return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT);
   Cardinal Numero = 0;
   Service->Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle,
+                                                          const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence) {
+  const TRef<IServiceMetaMatiere> Service = ServiceDeLaBase<IServiceMetaMatiere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, Numero);
   return Numero;
 }
 

@@ -62,6 +62,7 @@
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCompagnieAssurance.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
@@ -525,6 +526,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       // The groups: no right restricts them; the empty inputs name no group (or the empty
       // group, which is refused), a whole group as the table holds one is a duplicate.
       {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},
+      // The subjects' families: no right restricts them; the empty inputs name no record (or a
+      // built-in one, which is refused), a whole record as its table holds one is a duplicate.
+      {E, IServiceMetaMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
