@@ -30,6 +30,18 @@ QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauMetaMatiere, GetServiceRelationN
 QV_DEFINIR_GETTER_SERVICE(IServiceSousMatiere, GetServiceSousMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceSurMatiere, GetServiceSurMatiere)
 
+namespace {
+// The article must exist (no modifiability check): AChanger changes its record, which the table
+// then checks and writes back.
+template <class TTable, class TChanger>
+void ModifierArticleExistant(TTable* ATable, Cardinal ANumero, TChanger&& AChanger) {
+  typename TTable::TEnregistrement R;
+  ATable->LireArticleExistant(ANumero, R);
+  AChanger(R);
+  ATable->Modifier(ANumero, R);
+}
+}  // namespace
+
 // Meta-subjects.
 
 TServiceMetaMatiere::TServiceMetaMatiere(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
@@ -60,10 +72,7 @@ void TServiceMetaMatiere::ModifierLibelle(Cardinal N, const String& ALibelle) {
 }
 
 void TServiceMetaMatiere::ModifierCouleur(Cardinal N, Integer ACouleur) {
-  TypeMetaMatiere M;
-  FTable->LireArticleExistant(N, M);
-  M.CouleurMeta = ACouleur;
-  FTable->Modifier(N, M);
+  ModifierArticleExistant(FTable, N, [&](TypeMetaMatiere& M) { M.CouleurMeta = ACouleur; });
 }
 
 TRef<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(const TCardinalDynArray& ATableau, Integer ACouleur,
@@ -73,10 +82,7 @@ TRef<IResultat> TServiceMetaMatiere::ModifierCouleurTableau(const TCardinalDynAr
 }
 
 void TServiceMetaMatiere::ModifierPilierDeCompetence(Cardinal N, Cardinal ANumeroPilierDeCompetence) {
-  TypeMetaMatiere M;
-  FTable->LireArticleExistant(N, M);
-  M.NumeroPilierDeCompetence = ANumeroPilierDeCompetence;
-  FTable->Modifier(N, M);
+  ModifierArticleExistant(FTable, N, [&](TypeMetaMatiere& M) { M.NumeroPilierDeCompetence = ANumeroPilierDeCompetence; });
 }
 
 void TServiceMetaMatiere::Supprimer(Cardinal N) {
@@ -182,10 +188,7 @@ void TServiceSousMatiere::Modifier(Cardinal N, const TypeSousMatiere& ASousMatie
 }
 
 void TServiceSousMatiere::ModifierLibelle(Cardinal N, const String& ALibelle) {
-  TypeSousMatiere U;
-  FTable->LireArticleExistant(N, U);
-  U.Libelle = ALibelle;
-  FTable->Modifier(N, U);
+  ModifierArticleExistant(FTable, N, [&](TypeSousMatiere& U) { U.Libelle = ALibelle; });
 }
 
 void TServiceSousMatiere::Supprimer(Cardinal N) {
@@ -215,10 +218,7 @@ void TServiceSurMatiere::Creer(const String& ALibelle, Cardinal& ANumeroCree) {
 }
 
 void TServiceSurMatiere::ModifierLibelle(Cardinal N, const String& ALibelle) {
-  TypeSurMatiere P;
-  FTable->LireArticleExistant(N, P);
-  P.Libelle = ALibelle;
-  FTable->Modifier(N, P);
+  ModifierArticleExistant(FTable, N, [&](TypeSurMatiere& P) { P.Libelle = ALibelle; });
 }
 
 void TServiceSurMatiere::Supprimer(Cardinal N) {
