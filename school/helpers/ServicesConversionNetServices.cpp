@@ -12,6 +12,8 @@
 #include "school/services/people/I_ServiceDepartement.h"
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
+#include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
 #include "school/services/people/I_ServicePoleDisciplinaire.h"
@@ -24,7 +26,6 @@
 #include "school/services/people/I_ServiceModaliteAffectation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceClasseHistorique.h"
@@ -500,6 +501,22 @@ void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Car
   TXiRelationCoursEtiquette& Relations = TableDeLaBase<TXiRelationCoursEtiquette>(ABase);
   for (const Cardinal R : Relations.RelationsDEtiquette(ANumero)) Relations.Supprimer(R);
   Table.Supprimer(ANumero);
+Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
+                                                     bool AMAJAutoDepuisKRT) {
+  const TRef<IServiceGroupe> Service = ServiceDeLaBase<IServiceGroupe>(ABase);
+  if (!Service) return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle,
+                                                          const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence) {
+  const TRef<IServiceMetaMatiere> Service = ServiceDeLaBase<IServiceMetaMatiere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, Numero);
+  return Numero;
 }
 
 }  // namespace qv

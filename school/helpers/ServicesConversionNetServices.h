@@ -127,6 +127,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette) override;
   void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
   void SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero) override;
+  // Through the base's group service when its list holds it (names made unique, the level from
+  // the name), else the table's checked creation.
+  Cardinal CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT, bool AMAJAutoDepuisKRT) override;
+  // Through the base's meta-subject service when its list holds it, else the table's checked
+  // creation.
+  Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
+                            Cardinal ANumeroPilierDeCompetence) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

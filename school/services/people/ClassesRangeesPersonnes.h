@@ -24,7 +24,6 @@
 #include "school/services/people/ServiceRelationMatiereEleve.h"
 #include "school/services/people/ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/ServiceRelationProfessionSituation.h"
-#include "school/services/people/ServicesClassesProvisoires.h"
 #include "school/services/people/ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
@@ -36,3 +35,5 @@
 #include "school/services/people/ServiceClasse.h"
 #include "school/services/people/ServiceClasseHistorique.h"
 #include "school/services/people/ServicesNiveauxProvisoires.h"
+#include "school/services/people/ServiceGroupe.h"
+#include "school/services/people/ServicesFamillesMatieres.h"

@@ -2,7 +2,6 @@
 // MEFs' changes and deletions call, holding only the operations called (their positions are not
 // the full interfaces', so they are registered for the server's own code only):
 //
-//   IServiceRelationNiveauMetaMatiere.Supprimer       the level/meta-subject link, on its table
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
 //   IServiceCoursPrevisionnel.ModifierNiveauTableau   each forecast course's level, on its table
@@ -60,8 +59,6 @@ QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
 
-#define QV_METHODES_IServiceRelationNiveauMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationNiveauMetaMatiere, "{A6AB9E49-E747-4201-BFB7-3F3F29CF513D}")
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
 #define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)

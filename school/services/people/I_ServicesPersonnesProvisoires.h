@@ -83,7 +83,8 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
   M(void, ModifierNumeroProfesseur, (Valeur, Cardinal, ANumeroHistorique),                                \
     (Valeur, TypeGenreProfesseurHistorique, AGenreProfesseurHistorique), (Valeur, Cardinal, ANumeroProfesseur)) \
   M(void, ModifierNumeroClasse, (Valeur, Cardinal, ANumeroHistorique),                                    \
-    (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))
+    (Valeur, TypeGenreClasseHistorique, AGenreClasseHistorique), (Valeur, Cardinal, ANumeroClasse))                                     \
+  M(void, ModifierNumeroMetaMatiere, (Valeur, Cardinal, ANumeroHistorique), (Valeur, Cardinal, ANumeroMetaMatiere))
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The classes' links to the grading periods: one link of a period (0: the whole year) and a

@@ -213,7 +213,9 @@ QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4A
 QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
-#define QV_METHODES_IServiceService(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceService(M) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)   \
+  M(void, ModifierSurMatiere, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroSurMatiere))
 QV_INTERFACE_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}")
 #define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
   M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
@@ -256,12 +258,21 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
 #define QV_METHODES_IServiceServicePrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
-#define QV_METHODES_IServiceMatiere(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+#define QV_METHODES_IServiceMatiere(M)                     \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMetaMatiereTableau)
 QV_INTERFACE_SERVICE(IServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")
 #define QV_METHODES_IServiceStructureClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
+
+#define QV_METHODES_IServiceRelationGroupeComposante(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
+#define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
+#define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -290,8 +301,10 @@ QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
-  S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel) S(IServiceMatiere)       \
-  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                    \
+  S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel)                          \
+  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
+  S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
+  S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)
 
 }  // namespace qv

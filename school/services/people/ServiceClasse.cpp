@@ -8,7 +8,7 @@
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceNiveau.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ReglesContraintes.h"

@@ -14,7 +14,6 @@ namespace qv {
 
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationNiveauMetaMatiereProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
@@ -50,16 +49,6 @@ TRef<IResultat> SupprimerTableauDeTable(TServicesBaseTransactionnel* AService, c
 }
 
 }  // namespace
-
-TServiceRelationNiveauMetaMatiereProvisoire::TServiceRelationNiveauMetaMatiereProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationNiveauMetaMatiere>(cMasqueServiceServeurSeul);
-}
-void TServiceRelationNiveauMetaMatiereProvisoire::Supprimer(Cardinal N) {
-  Enregistrer(u"Supprimer", {double(N)});
-  SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauMetaMatiere>(BaseXi()), N);
-}
 
 TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNotationProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

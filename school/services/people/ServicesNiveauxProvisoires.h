@@ -12,15 +12,6 @@ namespace qv {
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureMatiereMEF)
 
-class TServiceRelationNiveauMetaMatiereProvisoire : public TServiceEnregistreur,
-                                                    public virtual IServiceRelationNiveauMetaMatiere {
-  QV_CLASSE(TServiceRelationNiveauMetaMatiereProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationNiveauMetaMatiere)
- public:
-  TServiceRelationNiveauMetaMatiereProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  void Supprimer(Cardinal ANumeroArticle) override;
-};
-
 class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
                                                         public virtual IServiceRelationNiveauPeriodeNotation {
   QV_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire)

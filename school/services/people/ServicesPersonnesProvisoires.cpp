@@ -1,6 +1,6 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceGroupe.h"
 
 #include <array>
 
@@ -316,6 +316,12 @@ void TServiceHistoriqueProvisoire::ModifierNumeroProfesseur(Cardinal ANumeroHist
     H.GenreProfesseurHistorique = AGenreProfesseurHistorique;
     H.NumeroProfesseur = ANumeroProfesseur;
   });
+}
+
+void TServiceHistoriqueProvisoire::ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) {
+  Enregistrer(u"ModifierNumeroMetaMatiere", {double(ANumeroHistorique), double(ANumeroMetaMatiere)});
+  ModifierArticleVerifie(TableDeBase<TXiHistorique>(BaseXi()), ANumeroHistorique,
+                         [&](TypeHistorique& H) { H.NumeroMetaMatiere = ANumeroMetaMatiere; });
 }
 
 TServiceVilleProvisoire::TServiceVilleProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

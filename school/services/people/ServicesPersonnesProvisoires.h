@@ -132,6 +132,7 @@ class TServiceHistoriqueProvisoire : public TServiceEnregistreur, public virtual
                                 Cardinal ANumeroProfesseur) override;
   void ModifierNumeroClasse(Cardinal ANumeroHistorique, TypeGenreClasseHistorique AGenreClasseHistorique,
                             Cardinal ANumeroClasse) override;
+  void ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
 };
 
 // The meal absences' stand-in over their table (registered before the recording one of

@@ -63,7 +63,7 @@
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceClasseHistorique.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceCivilite.h"
 #include "school/services/people/I_ServiceCompagnieAssurance.h"
 #include "school/services/people/I_ServiceRegimeSortie.h"
@@ -420,8 +420,6 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceInternetRelationRepasAliment::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCahierDeTexte::IID, nullptr, {I, I, I}, {}},
       {E, IServiceResponsable::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceGroupe::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationClasse::IID, nullptr, {I, I, I}, {}},
 #define QV_LIGNE_SUIVI_PROVISOIRE_(Interface) {E, Interface::IID, nullptr, {I, I, I}, {}},
       QV_SERVICES_SUIVI_PROVISOIRES_(QV_LIGNE_SUIVI_PROVISOIRE_)
@@ -446,6 +444,7 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceMatiere::IID, nullptr, {I, I, I}, {}},
       // The base journal: no right restricts it; the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
       // The grid's sequences and sets of sequences: no right restricts them; the empty inputs
@@ -483,13 +482,21 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
       {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
       {E, IServiceClassePrev::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationClassePrevMEF::IID, nullptr, {I, I, I}, {}},
+      // The groups: no right restricts them; the empty inputs name no group (or the empty
+      // group, which is refused), a whole group as the table holds one is a duplicate.
+      {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},
+      // The subjects' families: no right restricts them; the empty inputs name no record (or a
+      // built-in one, which is refused), a whole record as its table holds one is a duplicate.
+      {E, IServiceMetaMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -81,6 +81,7 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelatio
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseurPrevisionnelProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TIServiceMatiereProvisoire)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -122,6 +123,7 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceHistorique)
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceProfesseurPrevisionnel)
+  QV_JOURNALISER_(IServiceMatiere)
 #undef QV_JOURNALISER_
 }
 

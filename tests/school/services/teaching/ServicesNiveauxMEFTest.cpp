@@ -6,7 +6,8 @@
 #include "core/ordres/OrdreInvocationService.h"
 
 #include "school/services/people/I_ServiceEleve.h"
-#include "school/services/people/I_ServicesClassesProvisoires.h"
+#include "school/services/people/I_ServiceClasse.h"
+#include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesReference.h"
