@@ -501,6 +501,8 @@ void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Car
   TXiRelationCoursEtiquette& Relations = TableDeLaBase<TXiRelationCoursEtiquette>(ABase);
   for (const Cardinal R : Relations.RelationsDEtiquette(ANumero)) Relations.Supprimer(R);
   Table.Supprimer(ANumero);
+}
+
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
                                                      bool AMAJAutoDepuisKRT) {
   const TRef<IServiceGroupe> Service = ServiceDeLaBase<IServiceGroupe>(ABase);

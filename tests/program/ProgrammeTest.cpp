@@ -655,15 +655,17 @@ TEST_F(Programme, EleveCreeParLeReseauPuisServiApresRedemarrage) {
 }
 
 // A teacher created over the network by IServiceProfesseur.Creer (name, first name; the second
-// operation) on the base that the program serves, which holds the built-in status and subject a
-// new teacher takes: kept at the stop, served after a restart (the same names refused, another
-// teacher created).
-TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
+// operation) and a staff member by IServicePersonnel.Creer (the first) on the base that the
+// program serves, which holds the built-in status and subject a new teacher takes: kept at the
+// stop, served after a restart (the same names refused, the file unchanged; others created).
+TEST_F(Programme, ProfesseurEtPersonnelCreesParLeReseauGardesApresRedemarrage) {
   constexpr TGUID CGuidServiceProfesseur = GUID("{EC6B8085-A288-4704-8259-1B63EF9B8D09}");
+  constexpr TGUID CGuidServicePersonnel = GUID("{E6592149-5F80-40D7-B140-92A19E16BE52}");
   const fs::path Base = Racine() / "ecole.vlt";
   ASSERT_EQ(Administrer({"creer-base", Base.string(), "-mdpentree"}, "creation.txt", "motdepas\n"), 0);
   const Word Tcp = Installer();
-  const auto Creation = [&](essai::TClientEssaiServeur& AClient, const std::string& ANom) {
+  const auto Creation = [&](essai::TClientEssaiServeur& AClient, const TGUID& AService, Integer AOperation,
+                            const std::string& ANom) {
     const TGUID Liste = ListePubliee(AClient);
     TBytes Entree = essai::ChaineFormatter(ANom);
     const TBytes Prenom = essai::ChaineFormatter("Marie");
@@ -671,9 +673,15 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
     const TBytes Proxies = essai::TEnvironnementServeurEssai::RequeteProxies(Liste, 2);
     EXPECT_FALSE(essai::ReponseException(AClient.Requete(u"TOrdreInvocationService", Proxies, CGenreInterlocuteurProgrammes)));
     return AClient.Requete(u"TOrdreInvocationService",
-                           essai::TEnvironnementServeurEssai::RequeteAppel(Liste, CGuidServiceProfesseur,
-                                                                          essai::CIndicePremiereMethode + 1, Entree),
+                           essai::TEnvironnementServeurEssai::RequeteAppel(Liste, AService,
+                                                                          essai::CIndicePremiereMethode + AOperation, Entree),
                            CGenreInterlocuteurProgrammes);
+  };
+  const auto Professeur = [&](essai::TClientEssaiServeur& AClient, const std::string& ANom) {
+    return Creation(AClient, CGuidServiceProfesseur, 1, ANom);
+  };
+  const auto Personnel = [&](essai::TClientEssaiServeur& AClient, const std::string& ANom) {
+    return Creation(AClient, CGuidServicePersonnel, 0, ANom);
   };
   for (int Demarrage = 1; Demarrage <= 2; ++Demarrage) {
     SCOPED_TRACE(Demarrage);
@@ -686,15 +694,21 @@ TEST_F(Programme, ProfesseurCreeParLeReseauGardeApresRedemarrage) {
       A.Connecter(Tcp);
       LoguerSuperviseur(A, "motdepas");
       const TBytes Avant = LireOctets(Base);
-      const TBytes Reponse = Creation(A, "Curie");
       if (Demarrage == 1) {
-        EXPECT_FALSE(essai::ReponseException(Reponse));
+        EXPECT_FALSE(essai::ReponseException(Professeur(A, "Curie")));
         EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "PROFESSEUR"));
+        const TBytes AvantPersonnel = LireOctets(Base);
+        EXPECT_FALSE(essai::ReponseException(Personnel(A, "Durand")));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantPersonnel, LireOctets(Base)), "PERSONNEL"));
       } else {
-        EXPECT_TRUE(essai::ReponseException(Reponse));  // Curie Marie is there already
+        EXPECT_TRUE(essai::ReponseException(Professeur(A, "Curie")));  // Curie Marie is there already
+        Personnel(A, "Durand");                                        // so is Durand Marie
         EXPECT_EQ(LireOctets(Base), Avant);
-        EXPECT_FALSE(essai::ReponseException(Creation(A, "Langevin")));
+        EXPECT_FALSE(essai::ReponseException(Professeur(A, "Langevin")));
         EXPECT_TRUE(ContientTable(essai::TablesAjoutees(Avant, LireOctets(Base)), "PROFESSEUR"));
+        const TBytes AvantPersonnel = LireOctets(Base);
+        EXPECT_FALSE(essai::ReponseException(Personnel(A, "Petit")));
+        EXPECT_TRUE(ContientTable(essai::TablesAjoutees(AvantPersonnel, LireOctets(Base)), "PERSONNEL"));
       }
     }
     ASSERT_EQ(::kill(Service, SIGTERM), 0);

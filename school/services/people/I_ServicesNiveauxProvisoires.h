@@ -35,7 +35,7 @@ namespace qv {
 #define QV_METHODES_IServiceAppreciationAnnuelle(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C4E156BFBB}")
 // ModifierSurModele: the record read, its individual made the former teacher, written back
-// (the table holds none yet: the record's number and the former teacher are recorded).
+// (a placeholder table: the record's number and the former teacher are recorded).
 #define QV_METHODES_IServiceEvaluationHistorique(M) \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)               \
   M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroProfesseurHistorique))

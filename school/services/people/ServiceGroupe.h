@@ -12,7 +12,7 @@ namespace qv {
 class TXiGroupe;
 
 // The lists the deletion hands to the other services, each of the group's records in one table;
-// the tables not built yet hold nothing.
+// the placeholder tables hold nothing.
 enum class TypeListeGroupe : Byte {
   RelationsFamille, Composantes, ModificationsRessource, Publications, RelationsActualitePublic,
   RelationsEvenementPublic, ServicesSansClasse, Evaluations, RelationsPersonnelRessource, Cours,

@@ -6,6 +6,7 @@
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_RelationMetaMatiereEleve.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
@@ -29,18 +30,6 @@ QV_DEFINIR_GETTER_SERVICE(IServiceMetaMatiere, GetServiceMetaMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceRelationNiveauMetaMatiere, GetServiceRelationNiveauMetaMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceSousMatiere, GetServiceSousMatiere)
 QV_DEFINIR_GETTER_SERVICE(IServiceSurMatiere, GetServiceSurMatiere)
-
-namespace {
-// The article must exist (no modifiability check): AChanger changes its record, which the table
-// then checks and writes back.
-template <class TTable, class TChanger>
-void ModifierArticleExistant(TTable* ATable, Cardinal ANumero, TChanger&& AChanger) {
-  typename TTable::TEnregistrement R;
-  ATable->LireArticleExistant(ANumero, R);
-  AChanger(R);
-  ATable->Modifier(ANumero, R);
-}
-}  // namespace
 
 // Meta-subjects.
 

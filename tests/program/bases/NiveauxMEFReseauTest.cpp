@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Niveau.h"

@@ -1,4 +1,4 @@
-#include "school/services/teaching/ServicesNiveauxMEF.h"
+#include "school/services/people/ServicesNiveauxMEF.h"
 
 #include <exception>
 

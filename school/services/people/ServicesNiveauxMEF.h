@@ -6,9 +6,9 @@
 #pragma once
 
 #include "school/services/people/ServicesBaseScolaire.h"
-#include "school/services/teaching/I_ServiceMEF.h"
+#include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
-#include "school/services/teaching/I_ServiceRelationClasseMEF.h"
+#include "school/services/people/I_ServiceRelationClasseMEF.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/timetable/TableDor_RelationClasseMEF.h"

@@ -11,7 +11,9 @@
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/services/teaching/ServicesNiveauxMEF.h"
+#include "school/services/people/ServicesNiveauxMEF.h"
+#include "school/services/people/ServiceClasse.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Classe.h"
@@ -48,6 +50,21 @@ class TServiceNiveauEssai : public TServiceNiveau {
     Etapes.push_back(AEtape);
     if (AEtape == EtapeFautive) return {987654};
     return TServiceNiveau::Liste(AEtape, N);
+  }
+};
+
+// The class service with the level changes a level's deletion asks of it, made on the table: the
+// served class service does not offer them, so these tests give the deletion one that does.
+class TServiceClasseNiveauEssai : public TServiceClasse {
+ public:
+  using TServiceClasse::TServiceClasse;
+  void ModifierNiveau(Cardinal ANumeroClasse, Cardinal ANumeroNiveau, Boolean) override {
+    ModifierArticleExistant(FTable, ANumeroClasse, [&](TypeClasse& K) { K.NumeroNiveau = ANumeroNiveau; });
+  }
+  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauClasses, Cardinal ANumeroNiveau,
+                                        Boolean AAvecRepercutionSurGroupe, TypeOptionOperationTableau AOption) override {
+    return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableauClasses, AOption,
+                            [&](Cardinal N) { ModifierNiveau(N, ANumeroNiveau, AAvecRepercutionSurGroupe); });
   }
 };
 
@@ -92,10 +109,14 @@ class NiveauxEtMEF : public ::testing::Test {
     Maquette.Ident = 900;
     Maquette.Libelle = u"Standard";
     Table<TXiMaquetteReleve>().SetNumeroMaquetteStandard(Table<TXiMaquetteReleve>().CreerArticleSansControle(Maquette));
+    TypeBulletin Bulletin{};
+    Bulletin.Ident = 901;
+    Table<TXiBulletin>().SetNumeroBulletinStandard(Table<TXiBulletin>().CreerArticleSansControle(Bulletin));
     FPonderation = Article<TXiPonderation>([](TypePonderation&) {});
     Table<TXiPonderation>().SetNumeroPonderationPrincipale(FPonderation);
     CreerServicesPersonnes(Liste(), nullptr, FBase.get());
     FNiveaux = Creer<TServiceNiveauEssai>(Liste(), nullptr, FBase.get());
+    Creer<TServiceClasseNiveauEssai>(Liste(), nullptr, FBase.get());
     Creer<TServiceMEF>(Liste(), nullptr, FBase.get());
     Creer<TServiceRelationClasseMEF>(Liste(), nullptr, FBase.get());
     FLiensMatiere = Creer<TLiensMatiereMEFEssai>(Liste(), FBase.get());
