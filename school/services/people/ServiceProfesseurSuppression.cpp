@@ -30,6 +30,7 @@
 #include "school/tables/timetable/TableDor_RelationProfsIncompatibles.h"
 #include "school/tables/timetable/TableDor_RelationRemplacantMatiere.h"
 #include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/timetable/TableDor_ModificationRessource.h"
 #include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/timetable/TableDor_PrefsOptim.h"
@@ -90,6 +91,7 @@ TCardinalDynArray TServiceProfesseur::Liste(TypeListeProfesseur AListe, Cardinal
       return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ProfKrT, Ident) : TCardinalDynArray{};
     }
     case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, TypeGenreRessource::Professeur);
+    case L::Disponibilites: return TableDeBase<TXiDisponibilite>(Base)->NumerosDisponibilitesDeArticle(N, GA_Professeur);
     case L::PrioritesGroupeDeSalles:
       return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, TypeGenreRessource::Professeur);
     default:

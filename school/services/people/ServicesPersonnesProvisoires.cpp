@@ -37,6 +37,7 @@
 #include "school/tables/assessment/TableDor_AbsenceRepas.h"
 #include "school/tables/assessment/TableDor_InfosBrevetEleve.h"
 #include "school/tables/assessment/TableDor_NoteDEleve.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationEleve.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -55,6 +56,7 @@ QV_DEFINIR_CLASSE(TServiceEleveGEPDirectProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAbsenceRepasProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationEleveProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceNoteDEleveProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceDisponibiliteProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationPeriodeNotationClasseProvisoire, TServiceEnregistreur)
 
 TServiceRelationRessourceEleveProvisoire::TServiceRelationRessourceEleveProvisoire(
@@ -258,6 +260,30 @@ TServiceNoteDEleveProvisoire::TServiceNoteDEleveProvisoire(TListeProxiesServices
 void TServiceNoteDEleveProvisoire::Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) {
   Enregistrer(u"Supprimer", {double(ANumeroArticle), double(AAvecMAJDevoir)});
   SupprimerArticleVerifie(TableDeBase<TXiNoteDEleve>(BaseXi()), ANumeroArticle);
+}
+
+TServiceDisponibiliteProvisoire::TServiceDisponibiliteProvisoire(TListeProxiesServicesInvocables* AListeProxies,
+                                                                 TBaseXi* ABase)
+    : TServiceEnregistreur(AListeProxies, ABase) {
+  Recenser<IServiceDisponibilite>(cMasqueServiceServeurSeul);
+}
+
+TRef<IResultat> TServiceDisponibiliteProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
+                                                                  TypeOptionOperationTableau AOption) {
+  auto* Table = TableDeBase<TXiDisponibilite>(BaseXi());
+  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
+  Arguments.push_back(double(AOption));
+  Enregistrer(u"SupprimerTableau", std::move(Arguments));
+  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
+                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+}
+
+TRef<IResultat> TServiceDisponibiliteProvisoire::CopierArticle(TypeGenreArticleDispo AGenreArticle,
+                                                               Cardinal ANumeroArticleSrc, Cardinal ANumeroArticleDest,
+                                                               TypeOptionOperationTableau AOption) {
+  Enregistrer(u"CopierArticle", {double(AGenreArticle), double(ANumeroArticleSrc), double(ANumeroArticleDest),
+                                 double(AOption)});
+  return TRef<IResultat>();  // recorded only, as the other recording stand-ins answer
 }
 
 TServiceEleveGEPProvisoire::TServiceEleveGEPProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)

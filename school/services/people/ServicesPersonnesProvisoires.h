@@ -172,6 +172,19 @@ class TServiceNoteDEleveProvisoire : public TServiceEnregistreur, public virtual
   void Supprimer(Cardinal ANumeroArticle, Boolean AAvecMAJDevoir) override;
 };
 
+// The availabilities: the stand-in over their table. A deletion checks each record and deletes it
+// on the table (a teacher's or a room's deletion hands it theirs); a copy onto another article is
+// recorded only.
+class TServiceDisponibiliteProvisoire : public TServiceEnregistreur, public virtual IServiceDisponibilite {
+  QV_CLASSE(TServiceDisponibiliteProvisoire)
+  QV_INTERFACES(TServiceEnregistreur, IServiceDisponibilite)
+ public:
+  TServiceDisponibiliteProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> CopierArticle(TypeGenreArticleDispo AGenreArticle, Cardinal ANumeroArticleSrc,
+                                Cardinal ANumeroArticleDest, TypeOptionOperationTableau AOption) override;
+};
+
 // The classes' links to the grading periods: the stand-in over their table, whose creation the class
 // service calls.
 class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistreur,

@@ -11,6 +11,7 @@
 
 #include "core/base/Chaines.h"
 #include "school/services/people/ServiceProfesseur.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/core/TableDor_ProfesseurHistorique.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -92,7 +93,7 @@ class SuppressionProfesseur : public ServicesEleves {
       case LP::Historiques: case LP::PrecisionsDroit: case LP::PolesCoordonnes: case LP::InfosDemandeRemplacement:
       case LP::PrevisionnelsSouhaite: case LP::PrevisionnelsPropose: case LP::RelationsAHE:
       case LP::RelationsNiveau: case LP::RelationsMatiere: case LP::RelationsPole: case LP::RelationsMetaMatiere:
-      case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles:
+      case LP::Correspondances: case LP::PrefsOptim: case LP::PrioritesGroupeDeSalles: case LP::Disponibilites:
         return std::nullopt;
       case LP::RelationsProgression: return TCardinalDynArray{41, 42};
       case LP::ProgressionDeRelation: return TCardinalDynArray{AAutre == 41 ? 301u : 302u};
@@ -172,8 +173,19 @@ TEST_F(SuppressionProfesseur, LesIncompatibilitesEtLesRemplacementsDuProfesseurS
   TXiRelationProfesseurProfesseurGEP& ProfsGEP = *FBase->Table<TXiRelationProfesseurProfesseurGEP>();
   const Cardinal G1 = ProfsGEP.Creer(TypeRelationProfesseurProfesseurGEP{0, N, 0, u"12345"});
   ProfsGEP.Creer(TypeRelationProfesseurProfesseurGEP{0, Autre, 0, u"67890"});
+  // His availabilities, the other teacher's and a class's of the same number staying out.
+  const auto Disponibilite = [&](Cardinal AArticle, TypeGenreArticleDispo AGenre) {
+    TypeDisponibilite D{};
+    D.GenreArticle = AGenre;
+    D.NumeroArticle = AArticle;
+    return FBase->Table<TXiDisponibilite>()->CreerArticleSansControle(D);
+  };
+  const Cardinal D1 = Disponibilite(N, GA_Professeur);
+  Disponibilite(Autre, GA_Professeur);
+  Disponibilite(N, GA_Classe);
   auto* S = dynamic_cast<TServiceProfesseurListesEssai*>(Service().get());
   ASSERT_NE(S, nullptr);
+  EXPECT_EQ(S->ListeReelle(LP::Disponibilites, N), TCardinalDynArray{D1});
   EXPECT_EQ(S->ListeReelle(LP::RelationsIncompatibles, N), (TCardinalDynArray{I1, I2, I3}));
   EXPECT_EQ(S->ListeReelle(LP::RelationsFamille, N), TCardinalDynArray{F1});
   EXPECT_EQ(S->ListeReelle(LP::RelationsProfesseurGEP, N), TCardinalDynArray{G1});
@@ -213,7 +225,7 @@ TEST_F(SuppressionProfesseur, SupprimerParcourtLesEtapesDansLOrdrePuisEffaceLePr
   ASSERT_NE(Ancien, 0u);
   const std::vector<String> Attendu = {
       u"IServiceAbsenceRessource.SupprimerTableau 100,0",
-      u"IServiceDisponibilite.SupprimerTableau 103,0",
+      u"IServiceDisponibilite.SupprimerTableau 0",
       u"IServiceIndisponibiliteParticipantConseil.SupprimerTableau 104,0",
       u"IServiceRelationFamille.SupprimerTableau 105,0",
       u"IServiceProfesseurPrevisionnel.ModifierProfSouhaiteTableau " + IntToStr(Integer(Souhaite)) + u",0,0",
