@@ -164,8 +164,8 @@ void TServiceInspecteurPedagogique::Supprimer(Cardinal N) {
     const TRef<IServiceProfesseur> Professeurs = ServiceRecense<IServiceProfesseur>(Services);
     for (const Cardinal P : TableDeBase<TXiProfesseur>(BaseXi())->NumerosProfesseursDInspecteur(N))
       Professeurs->ModifierInspecteur(P, 0);
-    // His web events go to the administration (the base keeps no statistics of web use that could
-    // name him).
+    // The events published on the web in his name pass to the administration; no statistics of web
+    // use are kept, so nothing else there names him.
     const TRef<IServiceInternetEvenement> Evenements = ServiceRecense<IServiceInternetEvenement>(Services);
     for (const Cardinal E : EvenementsInternetDIndividu(BaseXi(), tGI_Inspecteur, N))
       Evenements->ModifierIndividu(E, tGI_Administratif, 0);

@@ -1,12 +1,11 @@
 // How the links between pedagogical inspectors and the disciplines they inspect are stored, under
 // "RELATIONINSPECTEURDISCIPLINE" (the file ".RAD" where a base keeps one file per table): the
-// layouts and their instantiator, written by the build from the table's schema. Bases written by
-// kinds PQV_DORVAN and PQV_KRT hold the table from version 20.0.0.0, bases of kind PQV_VELTRAC in
-// every version.
+// layouts and their instantiator, written by the build from the table's schema. PQV_DORVAN and
+// PQV_KRT bases hold the table from version 20.0.0.0, PQV_VELTRAC bases in every version.
 //
-//   kind PQV_VELTRAC, before version 11   TNetRelationAgentDisciplineVLTAvant11_0_0        12 bytes  read only
-//   kind PQV_VELTRAC, version 11          TNetRelationInspecteurDisciplineVLTAvant12_0_0   12 bytes  read only
-//   any other base                        TNetRelationInspecteurDiscipline                 12 bytes
+//   PQV_VELTRAC before version 11   TNetRelationAgentDisciplineVLTAvant11_0_0        12 bytes  read only
+//   PQV_VELTRAC version 11          TNetRelationInspecteurDisciplineVLTAvant12_0_0   12 bytes  read only
+//   any other base                  TNetRelationInspecteurDiscipline                 12 bytes
 //
 // Each record: 0 Ident, 4 the inspector's ident (IdentAgent before version 11; required), 8 the
 // discipline's ident (required). Before version 12 a PQV_VELTRAC base names the inspector by the

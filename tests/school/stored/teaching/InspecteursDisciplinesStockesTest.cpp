@@ -1,4 +1,4 @@
-// The inspectors' disciplines on a stored school base: the layout by writer kind and version, and
+// The inspectors' disciplines on a stored school base: the layout by product and version, and
 // the links of a PQV_VELTRAC base before version 12, whose inspector is named by his agent's
 // ident, translated.
 #include "AideLectureStockee.h"
