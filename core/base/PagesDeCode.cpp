@@ -43,8 +43,6 @@ String DecoderParTable(const Byte* AOctets, size_t ANombre, const std::array<cha
   return R;
 }
 
-int Octet1252(char32_t C) { return OctetParTable(C, K1252Haut); }
-
 // Code page 850 (DOS Latin 1), bytes 0x80 to 0xFF; bytes below 0x80 are ASCII.
 constexpr std::array<char16_t, 128> K850Haut = {
     0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80-87
@@ -64,8 +62,6 @@ constexpr std::array<char16_t, 128> K850Haut = {
     0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0-F7
     0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8-FF
 };
-
-int Octet850(char32_t C) { return OctetParTable(C, K850Haut); }
 
 int OctetAscii(char32_t C) { return C < 0x80 ? static_cast<int>(C) : -1; }
 
@@ -198,21 +194,16 @@ class TEncodingUTF16 final : public TEncoding {
   bool FGrosBoutiste;
 };
 
-class TEncodingAnsi final : public TEncoding {
+// A single-byte code page APage given by the characters of its bytes from 0x80 (AHaut).
+template <Cardinal APage, const auto& AHaut>
+class TEncodingParTable final : public TEncoding {
  public:
-  Cardinal CodePage() const override { return 1252; }
-  TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet1252); }
-  String GetString(const Byte* AOctets, size_t ANombre) const override {
-    return DecoderParTable(AOctets, ANombre, K1252Haut);
+  Cardinal CodePage() const override { return APage; }
+  TBytes GetBytes(StringView ATexte) const override {
+    return EncoderMonoOctet(ATexte, [](char32_t C) { return OctetParTable(C, AHaut); });
   }
-};
-
-class TEncoding850 final : public TEncoding {
- public:
-  Cardinal CodePage() const override { return 850; }
-  TBytes GetBytes(StringView ATexte) const override { return EncoderMonoOctet(ATexte, Octet850); }
   String GetString(const Byte* AOctets, size_t ANombre) const override {
-    return DecoderParTable(AOctets, ANombre, K850Haut);
+    return DecoderParTable(AOctets, ANombre, AHaut);
   }
 };
 
@@ -242,11 +233,11 @@ const TEncoding& TEncoding::BigEndianUnicode() {
   return L;
 }
 const TEncoding& TEncoding::ANSI() {
-  static const TEncodingAnsi L;
+  static const TEncodingParTable<1252, K1252Haut> L;
   return L;
 }
 const TEncoding& TEncoding::OEM850() {
-  static const TEncoding850 L;
+  static const TEncodingParTable<850, K850Haut> L;
   return L;
 }
 const TEncoding& TEncoding::ASCII() {

@@ -61,31 +61,18 @@ class TInfoChampDBase {
   String FNom;
 };
 
-class TChampDBaseDate final : public TInfoChampDBase {
+// The field of one kind: the five field classes differ by their kind only.
+template <TypeGenreChampDBase AGenre>
+class TChampDBaseDeGenre final : public TInfoChampDBase {
  public:
   using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return GCD_Date; }
+  TypeGenreChampDBase GetGenre() const override { return AGenre; }
 };
-class TChampDBaseBool final : public TInfoChampDBase {
- public:
-  using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return GCD_Booleen; }
-};
-class TChampDBaseMemo final : public TInfoChampDBase {
- public:
-  using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return GCD_Memo; }
-};
-class TChampDBaseChaine final : public TInfoChampDBase {
- public:
-  using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return GCD_Chaine; }
-};
-class TChampDBaseNum final : public TInfoChampDBase {
- public:
-  using TInfoChampDBase::TInfoChampDBase;
-  TypeGenreChampDBase GetGenre() const override { return GCD_Numerique; }
-};
+using TChampDBaseDate = TChampDBaseDeGenre<GCD_Date>;
+using TChampDBaseBool = TChampDBaseDeGenre<GCD_Booleen>;
+using TChampDBaseMemo = TChampDBaseDeGenre<GCD_Memo>;
+using TChampDBaseChaine = TChampDBaseDeGenre<GCD_Chaine>;
+using TChampDBaseNum = TChampDBaseDeGenre<GCD_Numerique>;
 
 class TFichierDBase {
  public:

@@ -192,12 +192,7 @@ TServiceAbsenceRepasProvisoire::TServiceAbsenceRepasProvisoire(TListeProxiesServ
 
 TRef<IResultat> TServiceAbsenceRepasProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                  TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiAbsenceRepas>(BaseXi());
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
-  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+  return SupprimerTableauEnregistre(TableDeBase<TXiAbsenceRepas>(BaseXi()), ATableauArticles, AOption);
 }
 
 void TServiceAbsenceRepasProvisoire::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TypeGenreRepasEleve AGenreRepas,
@@ -243,12 +238,7 @@ TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationE
 
 TRef<IResultat> TServiceRelationPeriodeNotationEleveProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                                  TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiRelationPeriodeNotationEleve>(BaseXi());
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
-  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+  return SupprimerTableauEnregistre(TableDeBase<TXiRelationPeriodeNotationEleve>(BaseXi()), ATableauArticles, AOption);
 }
 
 TServiceNoteDEleveProvisoire::TServiceNoteDEleveProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -270,12 +260,7 @@ TServiceDisponibiliteProvisoire::TServiceDisponibiliteProvisoire(TListeProxiesSe
 
 TRef<IResultat> TServiceDisponibiliteProvisoire::SupprimerTableau(const TCardinalDynArray& ATableauArticles,
                                                                   TypeOptionOperationTableau AOption) {
-  auto* Table = TableDeBase<TXiDisponibilite>(BaseXi());
-  std::vector<double> Arguments(ATableauArticles.begin(), ATableauArticles.end());
-  Arguments.push_back(double(AOption));
-  Enregistrer(u"SupprimerTableau", std::move(Arguments));
-  return SupprimerTableauArticles(this, Table, ATableauArticles, AOption,
-                                  [&](Cardinal N) { SupprimerArticleVerifie(Table, N); });
+  return SupprimerTableauEnregistre(TableDeBase<TXiDisponibilite>(BaseXi()), ATableauArticles, AOption);
 }
 
 TRef<IResultat> TServiceDisponibiliteProvisoire::CopierArticle(TypeGenreArticleDispo AGenreArticle,
