@@ -5,6 +5,7 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
+#include "school/services/teaching/I_ServiceContenuDeCours.h"
 #include "school/services/teaching/I_ServiceEtiquetteCours.h"
 #include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -41,7 +42,10 @@
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Site.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/timetable/TableDor_PeriodeCalendrier.h"
 #include "school/tables/timetable/Type_OriginesCalendrier.h"
 #include "school/tables/timetable/TableDor_EtiquetteCours.h"
@@ -501,6 +505,41 @@ void TServicesConversionNetServices::SupprimerEtiquetteCours(TBaseXi* ABase, Car
   TXiRelationCoursEtiquette& Relations = TableDeLaBase<TXiRelationCoursEtiquette>(ABase);
   for (const Cardinal R : Relations.RelationsDEtiquette(ANumero)) Relations.Supprimer(R);
   Table.Supprimer(ANumero);
+}
+
+Cardinal TServicesConversionNetServices::CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) {
+  return CreerDansTable<TXiCategorieCahierDeTexte>(ABase, [&](TypeCategorieCahierDeTexte& C) { C.Libelle = ALibelle; });
+}
+
+Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte,
+                                                                     Cardinal ANumeroCategorie, const String& ATitre,
+                                                                     const String& ALibelle) {
+  Cardinal Numero = 0;
+  if (const TRef<IServiceContenuDeCours> Service = ServiceDeLaBase<IServiceContenuDeCours>(ABase)) {
+    Service->CreerDeCahierDeTexte(ANumeroCahierDeTexte, ANumeroCategorie, ATitre, ALibelle, Numero);
+    return Numero;
+  }
+  TXiRelationCahierDeTexteElement& Relations = TableDeLaBase<TXiRelationCahierDeTexteElement>(ABase);
+  // The entry first: a content is never left without its link.
+  TXiCahierDeTexte& Cahiers = TableDeLaBase<TXiCahierDeTexte>(ABase);
+  if (!Cahiers.ArticleExiste(ANumeroCahierDeTexte)) throw EExceptionArticleInexistant(&Cahiers, ANumeroCahierDeTexte);
+  Numero = CreerDansTable<TXiContenuDeCours>(ABase, [&](TypeContenuDeCours& C) {
+    C.NumeroCategorie = ANumeroCategorie;
+    C.Titre = ATitre;
+    C.Libelle = ALibelle;
+  });
+  CreerDansTable<TXiRelationCahierDeTexteElement>(ABase, [&](TypeRelationCahierDeTexteElement& R) {
+    R.NumeroCahierDeTexte = ANumeroCahierDeTexte;
+    R.GenreElementCDT = tGECDT_ContenuDeCours;
+    R.NumeroElementCDT = Numero;
+    R.Ordre = Relations.OrdreMax(ANumeroCahierDeTexte, tGECDT_ContenuDeCours) + 1;
+  });
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {
+  TypeVisaCahierDeTexte Visa = AVisa;
+  return TableDeLaBase<TXiVisaCahierDeTexte>(ABase).Creer(Visa);
 }
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,

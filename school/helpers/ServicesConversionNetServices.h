@@ -127,6 +127,13 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette) override;
   void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison) override;
   void SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero) override;
+  // The lesson content through IServiceContenuDeCours when the base's list holds it; the
+  // categories, the visas and, without the service, the content and its link to the entry (the
+  // entry's next position among its contents) through the tables' checked creations.
+  Cardinal CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
+                                       const String& ATitre, const String& ALibelle) override;
+  Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
   // Through the base's group service when its list holds it (names made unique, the level from
   // the name), else the table's checked creation.
   Cardinal CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT, bool AMAJAutoDepuisKRT) override;

@@ -437,5 +437,14 @@ void IServicesConversionNet::ModifierRaisonEtiquetteCours(TBaseXi*, Cardinal, co
 void IServicesConversionNet::SupprimerEtiquetteCours(TBaseXi*, Cardinal) {
   throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceEtiquetteCours")}));
 }
+Cardinal IServicesConversionNet::CreerCategorieCahierDeTexte(TBaseXi*, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceCategorieCahierDeTexte")}));
+}
+Cardinal IServicesConversionNet::CreerContenuDeCahierDeTexte(TBaseXi*, Cardinal, Cardinal, const String&, const String&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceContenuDeCours")}));
+}
+Cardinal IServicesConversionNet::CreerVisaCahierDeTexte(TBaseXi*, const TypeVisaCahierDeTexte&) {
+  throw Exception(Texte(SServiceConversionNonRecense, {String(u"IServiceVisaCahierDeTexte")}));
+}
 
 }  // namespace qv

@@ -54,6 +54,8 @@ struct TypeRelationAssouplissementMatiereRessource;
 struct TypeMatiereGEP;
 // A course label (school/tables/timetable/TableDor_EtiquetteCours.h).
 struct TypeEtiquetteCours;
+// A visa on a homework-book entry (school/tables/core/TableDor_VisaCahierDeTexte.h).
+struct TypeVisaCahierDeTexte;
 // Who made an alternation link (school/tables/timetable/Type_OriginesCalendrier.h).
 enum TypeOrigineCreationRAPCC : Byte;
 
@@ -274,6 +276,15 @@ struct IServicesConversionNet : virtual IInterface {
   virtual Cardinal CreerEtiquetteCours(TBaseXi* ABase, const TypeEtiquetteCours& AEtiquette);
   virtual void ModifierRaisonEtiquetteCours(TBaseXi* ABase, Cardinal ANumero, const String& ARaison);
   virtual void SupprimerEtiquetteCours(TBaseXi* ABase, Cardinal ANumero);
+  // The homework book of an older base (the built-in categories' manager; the entries that held
+  // their title, text and visa): IServiceCategorieCahierDeTexte.Creer (label),
+  // IServiceContenuDeCours.CreerDeCahierDeTexte (entry, category (0 allowed), title, text: the
+  // lesson content and its link to the entry) and IServiceVisaCahierDeTexte.CreerSurModele (the
+  // visa as given). Without the services layer, "Service non recensé".
+  virtual Cardinal CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle);
+  virtual Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
+                                               const String& ATitre, const String& ALibelle);
+  virtual Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa);
 };
 
 // The published services; nil when none is published.

@@ -1,14 +1,13 @@
 // The homework book's entries (one per course and set of weeks, published or not, with the
-// teacher's private comment), the categories of lesson contents (built-in ones, told by their
-// origin, and the users' own) and the lesson contents (a title and a text in a category). The
-// records and the tables' base classes come from TableDor_CahierDeTexte.schema,
-// TableDor_CategorieCahierDeTexte.schema and TableDor_ContenuDeCours.schema.
+// teacher's private comment), with the categories' and the lesson contents' tables
+// (TableDor_CategorieCahierDeTexte.h, TableDor_ContenuDeCours.h). The record and the table's base
+// class come from TableDor_CahierDeTexte.schema.
 #pragma once
 
 #include "core/base/Types.h"
 #include "school/tables/core/TableDor_CahierDeTexte.schema.h"
-#include "school/tables/core/TableDor_CategorieCahierDeTexte.schema.h"
-#include "school/tables/core/TableDor_ContenuDeCours.schema.h"
+#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/core/TableDor_ContenuDeCours.h"
 
 namespace qv {
 
@@ -25,29 +24,6 @@ class TXiCahierDeTexte : public TXiCahierDeTexte_Base {
   Cardinal ChercherParCoursEtDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) const;
   // The entry exists and has a week of ADomaine.
   bool DomaineIntersecte(Cardinal ANumero, const TypeDomaine& ADomaine) const;
-};
-
-// Only an existing category of the user's origin is modifiable and deletable; each built-in
-// origin belongs to at most one category.
-class TXiCategorieCahierDeTexte : public TXiCategorieCahierDeTexte_Base {
-  QV_CLASSE(TXiCategorieCahierDeTexte)
- public:
-  TXiCategorieCahierDeTexte() = default;
-
-  // Empty for a missing category.
-  String GetLibelle(Cardinal ANumero) const;
-  // The built-in origin whose label is ALibelle, trimmed and compared ignoring case; the user's
-  // origin when none. Gives their origin to categories of bases written before it existed.
-  static TypeOrigineCreationCategorieCahierDeTexte OrigineDeLibelle(StringView ALibelle);
-};
-
-class TXiContenuDeCours : public TXiContenuDeCours_Base {
-  QV_CLASSE(TXiContenuDeCours)
- public:
-  using TXiContenuDeCours_Base::TXiContenuDeCours_Base;
-
-  // Empty when none.
-  TCardinalDynArray NumerosContenusDeCategorie(Cardinal ANumeroCategorie) const;
 };
 
 }  // namespace qv

@@ -2,7 +2,8 @@
 // student read from an older base gets login records made by the base's login-record service
 // (a taken login generated again), addresses and history students by the base's services when
 // it has them, the services not built yet coming from the stand-ins; the course links by the
-// base's course-resource links' service.
+// base's course-resource links' service; an older homework-book entry's lesson content on the
+// tables.
 #include "school/helpers/ServicesConversionNetServices.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@
 #include "school/tables/assessment/TableDor_EleveHistorique.h"
 #include "school/tables/core/TableDor_Ville.h"
 #include "school/tables/core/TableDor_Alternance.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Professeur.h"
@@ -207,6 +210,32 @@ TEST_F(ServicesConversionNet, LesLiensDesCoursSontCreesParLeServiceDesLiens) {
   EXPECT_THROW(S.CreerRelationCoursPourLibelleSalle(&FBase.Xi(), Cours, u"C3"), Exception);
   EXPECT_EQ(Liens.NombreArticles(), LiensAvant);
   EXPECT_EQ(Salles.ChercherParNom(u"C3"), 0u);
+}
+
+// An older entry's lesson content without the contents' service: the content and its link to the
+// entry after the entry's contents; a missing entry or category refused, nothing left.
+TEST_F(ServicesConversionNet, LeContenuDUneAncienneEntreeEstLieASonEntree) {
+  TypeCours C;
+  FBase.Xi().Table<TXiCours>()->InitialiserContenu(C);
+  C.Ident = 71;
+  TypeCahierDeTexte Cahier{};
+  Cahier.Ident = 73;
+  Cahier.NumeroCours = FBase.Xi().Table<TXiCours>()->CreerArticleSansControle(C);
+  const Cardinal Entree = FBase.Xi().Table<TXiCahierDeTexte>()->CreerArticleSansControle(Cahier);
+  auto& Contenus = *FBase.Xi().Table<TXiContenuDeCours>();
+  auto& Liens = *FBase.Xi().Table<TXiRelationCahierDeTexteElement>();
+  IServicesConversionNet& S = *GetServicesConversionNet();
+
+  const Cardinal Premier = S.CreerContenuDeCahierDeTexte(&FBase.Xi(), Entree, 0, u"Dictée", u"");
+  const Cardinal Second = S.CreerContenuDeCahierDeTexte(&FBase.Xi(), Entree, 0, u"Suite", u"p. 12");
+  EXPECT_EQ(Contenus.Lire(Second).Libelle, u"p. 12");
+  EXPECT_EQ(Liens.ElementsDeCahierDeTexte(Entree, tGECDT_ContenuDeCours), (TCardinalDynArray{Premier, Second}));
+
+  const Integer ContenusAvant = Contenus.NombreArticles();
+  EXPECT_THROW(S.CreerContenuDeCahierDeTexte(&FBase.Xi(), Entree + 100, 0, u"Perdu", u""), Exception);
+  EXPECT_THROW(S.CreerContenuDeCahierDeTexte(&FBase.Xi(), Entree, 999, u"Perdu", u""), Exception);
+  EXPECT_EQ(Contenus.NombreArticles(), ContenusAvant);
+  EXPECT_EQ(Liens.NombreElements(Entree), 2);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Stand-ins of the services that the teaching layouts and their built-in articles' managers call,
 // published for the life of a test: they act on the real tables of the base (towns, addresses,
-// login records, inspectors, a teacher with its own three login records and its constraints
-// record, a room, a site, a staff member, a period, a relaxation, a national subject and its
-// link to a subject) and record each teacher and former teacher asked for; the people's operations (history students, guardian links,
-// civilities, classes, external files) are refused.
+// login records, inspectors, the built-in categories of lesson contents, a teacher with its own
+// three login records and its constraints record, a room, a site, a staff member, a period, a
+// relaxation, a national subject and its link to a subject) and record each teacher and former
+// teacher asked for, and the lesson contents and visas of older homework-book entries; the
+// people's operations (history students, guardian links, civilities, classes, external files)
+// are refused.
 #pragma once
 
 #include <vector>
@@ -12,6 +14,8 @@
 #include "core/objets/DictionnaireExtensions.h"
 #include "school/stored/core/ServicesConversionNet.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
+#include "school/tables/core/TableDor_CategorieCahierDeTexte.h"
+#include "school/tables/core/TableDor_VisaCahierDeTexte.h"
 #include "school/tables/core/TableDor_ContraintesProfesseur.h"
 #include "school/tables/core/ClassesBaseXiVlt.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -221,6 +225,33 @@ class TServicesEnseignementEssai : public TObjetInterfacable, public virtual ISe
     return Table.Creer(R);
   }
 
+  // The built-in categories of lesson contents on their table; an older entry's lesson content and
+  // visa recorded (a content of title FRefuserTitre refused).
+  Cardinal CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) override {
+    auto& Table = *ABase->ChercherTable<TXiCategorieCahierDeTexte>();
+    TypeCategorieCahierDeTexte C;
+    Table.InitialiserContenu(C);
+    C.Libelle = ALibelle;
+    return Table.Creer(C);
+  }
+  struct TContenuRecu {
+    Cardinal Cahier, Categorie;
+    String Titre, Libelle;
+  };
+  Cardinal CreerContenuDeCahierDeTexte(TBaseXi*, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
+                                       const String& ATitre, const String& ALibelle) override {
+    if (!FRefuserTitre.empty() && ATitre == FRefuserTitre) throw Exception(u"contenu refusé");
+    FContenus.push_back({ANumeroCahierDeTexte, ANumeroCategorie, ATitre, ALibelle});
+    return static_cast<Cardinal>(FContenus.size());
+  }
+  Cardinal CreerVisaCahierDeTexte(TBaseXi*, const TypeVisaCahierDeTexte& AVisa) override {
+    FVisas.push_back(AVisa);
+    return static_cast<Cardinal>(FVisas.size());
+  }
+
+  std::vector<TContenuRecu> FContenus;
+  std::vector<TypeVisaCahierDeTexte> FVisas;
+  String FRefuserTitre;
   std::vector<TypeProfesseur> FProfesseurs;
   std::vector<String> FHistoriques;
   std::vector<TypeVille> FVilles;

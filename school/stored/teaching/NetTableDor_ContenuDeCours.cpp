@@ -1,0 +1,9 @@
+#include "school/stored/teaching/NetTableDor_ContenuDeCours.h"
+
+#include "school/tables/core/TableDor_ContenuDeCours.h"
+
+namespace qv {
+
+QV_INSTANCIATEUR_NET_DOR(CONTENUDECOURS, &TInstanciateurContenuDeCours::Instancier)
+
+}  // namespace qv

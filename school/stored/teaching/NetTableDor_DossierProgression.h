@@ -1,0 +1,12 @@
+// The progression folders' stored layout (stored name "DOSSIERPROGRESSION", table
+// TXiDossierProgression, always in the single base file, from 20.0.0.0 whatever product wrote the
+// base) and its instantiator, written by the build from
+// school/tables/core/TableDor_DossierProgression.schema.
+//
+// TypeNetDossierProgression (16 bytes, packed): 0 Ident  4 IdentProgression (required)  8 Titre
+//   12 Ordre.
+#pragma once
+
+#include "school/stored/core/NetBaseDor.h"
+#include "school/tables/core/TableDor_DossierProgression.enregistrement.h"
+#include "school/stored/teaching/NetTableDor_DossierProgression.schema.h"
