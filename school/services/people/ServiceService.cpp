@@ -125,6 +125,15 @@ TCardinalDynArray TServiceService::RelationsDevoirs(Cardinal ANumeroService, boo
       ANumeroService, AOuvertsSeulement ? TypeOptionsDevoirsDeService{SansPeriodesCloturees} : TypeOptionsDevoirsDeService{});
 }
 
+TCardinalDynArray TServiceService::ServiceEtSesParties(Cardinal ANumeroService) const {
+  TCardinalDynArray R{ANumeroService};
+  if (FTable->GetNumeroClasse(ANumeroService) == 0) {
+    const TCardinalDynArray Parties = PartiesDeClasse(ANumeroService);
+    R.insert(R.end(), Parties.begin(), Parties.end());
+  }
+  return R;
+}
+
 bool TServiceService::AUnDevoir(Cardinal ANumeroService) const {
   const TypeService S = FTable->Lire(ANumeroService);
   if (S.GenreService == GS_SousMatiere)
@@ -575,12 +584,7 @@ void TServiceService::ModifierProfesseurResponsable(Cardinal N, Cardinal ANumero
     const TRef<IResultat> Refus(Construire<TResultatErreurLogiqueMetier>(true));
     Refus->Lever();
   }
-  TCardinalDynArray Services{N};
-  if (S.NumeroClasse == 0) {
-    const TCardinalDynArray Parties = PartiesDeClasse(N);
-    Services.insert(Services.end(), Parties.begin(), Parties.end());
-  }
-  for (const Cardinal X : Services) {
+  for (const Cardinal X : ServiceEtSesParties(N)) {
     const Cardinal Avant = FTable->GetNumeroProfesseur(X);
     ModifierChamp(X, [&](TypeService& R) { R.NumeroProfesseur = ANumeroProfesseur; });
     if (FTable->GetNumeroClasse(X) != 0) MettreAJourMetaMatieres(X, FTable->GetNumeroMatiere(X), Avant);
@@ -601,12 +605,7 @@ void TServiceService::ModifierProfesseur(Cardinal N, Cardinal ANumeroProfesseur)
       Cardinal Cree = 0;
       CreerSousService(N, SousMatiere, cCoefficientUn, true, true, ANumeroProfesseur, Cree);
     }
-    TCardinalDynArray Services{N};
-    if (S.NumeroClasse == 0) {
-      const TCardinalDynArray Parties = PartiesDeClasse(N);
-      Services.insert(Services.end(), Parties.begin(), Parties.end());
-    }
-    for (const Cardinal X : Services) {
+    for (const Cardinal X : ServiceEtSesParties(N)) {
       const Cardinal Avant = FTable->GetNumeroProfesseur(X);
       ModifierChamp(X, [&](TypeService& R) { R.NumeroProfesseur = ANumeroProfesseur; });
       // The former teacher's sub-services follow, but those holding tests, which keep him.

@@ -123,6 +123,8 @@ class TServiceService : public TServiceTableScolaire<IServiceService, TXiService
   TCardinalDynArray RelationsDevoirs(Cardinal ANumeroService, bool AOuvertsSeulement) const;
   bool AUnDevoir(Cardinal ANumeroService) const;
   TCardinalDynArray PartiesDeClasse(Cardinal ANumeroService) const;
+  // The service, then its class parts when it has no class.
+  TCardinalDynArray ServiceEtSesParties(Cardinal ANumeroService) const;
   void CreerLiensMetaMatiere(const TypeService& AService, Cardinal ANumeroService);
   void MettreAJourMetaMatieres(Cardinal ANumeroService, Cardinal AMatiereAvant, Cardinal AProfesseurAvant);
   // Another service than AExclu at that level and meta-subject (of that teacher unless 0; only
