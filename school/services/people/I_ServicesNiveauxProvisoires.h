@@ -42,7 +42,8 @@ QV_INTERFACE_SERVICE(IServiceAppreciationAnnuelle, "{64000582-BDDC-4B7D-A4D7-E6C
 QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-1887E13C81B5}")
 #define QV_METHODES_IServiceProgression(M)                                                                \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),                    \
-    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption)) \
+  M(void, CreerParDefautDeService, (Valeur, Cardinal, ANumeroService), (Out, Cardinal, ANumeroCree))
 QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
 // The subject/MEF links' further operations that a MEF's changes call: ModifierEffectifTableau
 // (links, head count, option) and the renewal of a link's forecast structures for the duration

@@ -16,6 +16,7 @@
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
+#include "school/services/people/I_ServiceService.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
@@ -213,10 +214,14 @@ QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4A
 QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
-#define QV_METHODES_IServiceService(M) \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)   \
-  M(void, ModifierSurMatiere, (Valeur, Cardinal, ANumeroArticle), (Valeur, Cardinal, ANumeroSurMatiere))
-QV_INTERFACE_SERVICE(IServiceService, "{C5B01D2A-6A05-498D-AA4C-01BA86AD5454}")
+// The general coefficients the teaching services set (a placeholder table).
+#define QV_METHODES_IServiceCoefficientGeneral(M)                                                             \
+  M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ANumeroSimulation),                   \
+    (Valeur, Cardinal, ANumeroJeuCoefficient), (Valeur, Cardinal, ANumeroClasse), (Valeur, Word, ACoefficient), \
+    (Valeur, Cardinal, ANumeroPeriodeNotation), (Out, Cardinal, ANumeroCree))                                 \
+  M(void, ModifierValeurCoefficient, (Valeur, Cardinal, ANumeroCoefficientGeneral), (Valeur, Word, ACoefficient)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroCoefficientGeneral))
+QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
 #define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
   M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
     (Valeur, TypeOptionOperationTableau, AOption))
@@ -295,7 +300,7 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP)      \
   S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
-  S(IServiceRelationAbsenceRessourceProf) S(IServiceService) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
+  S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationProgressionProfesseur) S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
@@ -305,6 +310,7 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
   S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
-  S(IServiceContrainteMatiereClasse)
+  S(IServiceContrainteMatiereClasse) \
+  S(IServiceCoefficientGeneral)
 
 }  // namespace qv

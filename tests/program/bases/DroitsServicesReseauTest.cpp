@@ -89,6 +89,8 @@
 #include "tests/support/core/base/DossierTemporaire.h"
 #include "tests/support/core/serial/AideSerialisation.h"
 #include "tests/support/server/EnvironnementServeurEssai.h"
+#include "school/services/people/I_ServiceService.h"
+#include "school/services/people/I_ServicesServiceProvisoires.h"
 #include "users/ServicesUTI.h"
 #include "users/TableUTI_AffectationUtilisateur.h"
 #include "users/TableUTI_GroupeUtilisateurs.h"
@@ -498,6 +500,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
+      // The teaching services: no right restricts them; the empty inputs name no record, a
+      // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
+      // links and the period links that they reach are kept for the server's own code.
+      {E, IServiceService::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceDevoir::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationDevoirService::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

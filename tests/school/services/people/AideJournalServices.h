@@ -62,7 +62,8 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services are real; the cascades' tests note their calls as the others'.
+// The web publics' and the teaching services' services are real; the cascades' tests note their
+// calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -73,9 +74,11 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
   inline const TClasse& T##I##Provisoire::ClasseObjet() const { return Classe(); }
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
+QV_ENREGISTREUR_ESSAI_(IServiceService)
 #undef QV_ENREGISTREUR_ESSAI_
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
+QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -117,6 +120,7 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_JOURNALISER_)
   QV_JOURNALISER_(IServiceInternetRelationActualitePublic)
   QV_JOURNALISER_(IServiceInternetRelationEvenementPublic)
+  QV_JOURNALISER_(IServiceService)
   QV_JOURNALISER_(IServiceRelationRessourceEleve)
   QV_JOURNALISER_(IServiceRelationRessourceEleveDor)
   QV_JOURNALISER_(IServiceInfosBrevetEleve)
