@@ -38,3 +38,5 @@
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceGroupe.h"
 #include "school/services/people/ServicesFamillesMatieres.h"
+#include "school/services/people/ServiceMatiere.h"
+#include "school/services/people/ServicesMatiereProvisoires.h"
