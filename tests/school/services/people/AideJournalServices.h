@@ -10,6 +10,7 @@
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 
@@ -113,6 +114,8 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseurPrevisionnelProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
+QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)
+QV_STANDIN_JOURNALISE_(IServiceRelationMatiereMatiereGEP)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -155,6 +158,8 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceProfesseurPrevisionnel)
   QV_JOURNALISER_(IServiceMatiere)
+  QV_JOURNALISER_(IServiceRelationAssouplissementMatiereRessource)
+  QV_JOURNALISER_(IServiceRelationMatiereMatiereGEP)
 #undef QV_JOURNALISER_
 }
 
