@@ -14,6 +14,7 @@
 #include "school/services/people/I_ServiceFonctionProf.h"
 #include "school/services/people/I_ServiceGrade.h"
 #include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceInfoMedicale.h"
 #include "school/services/people/I_ServiceNatureSupport.h"
@@ -557,6 +558,15 @@ Cardinal TServicesConversionNetServices::CreerMetaMatiere(TBaseXi* ABase, const 
   if (!Service) return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence);
   Cardinal Numero = 0;
   Service->Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode,
+                                                      Cardinal ANumeroMetaMatiere, Integer ACouleur) {
+  const TRef<IServiceMatiere> Service = ServiceDeLaBase<IServiceMatiere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, Numero);
   return Numero;
 }
 

@@ -141,6 +141,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // creation.
   Cardinal CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle, const String& ALibelleLong,
                             Cardinal ANumeroPilierDeCompetence) override;
+  Cardinal CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode, Cardinal ANumeroMetaMatiere,
+                        Integer ACouleur) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -40,3 +40,5 @@
 #include "school/services/people/ServicesFamillesMatieres.h"
 #include "school/services/people/ServiceService.h"
 #include "school/services/people/ServicesServiceProvisoires.h"
+#include "school/services/people/ServiceMatiere.h"
+#include "school/services/people/ServicesMatiereProvisoires.h"

@@ -53,11 +53,13 @@ using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev>;
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                         \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                 \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifTableau)                                           \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifParGroupeTableau)                                  \
   M(void, CreerSiNecessaireStructurePRVPourDureesDuGenre, (Valeur, Cardinal, ANumeroRelationMatiereMEF), \
     (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}")
-#define QV_METHODES_IServiceStructurePRV(M) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
+#define QV_METHODES_IServiceStructurePRV(M)                                                              \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)

@@ -179,7 +179,12 @@ QV_INTERFACE_SERVICE(IServiceStage, "{4BC54337-7396-4C0E-A214-8122248214E7}")
 #define QV_METHODES_IServiceRelationEvaluationEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationEvaluationEleve, "{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")
 
-#define QV_METHODES_IServiceRelationElevePilierDeCompetence(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// AjouterLVESurChangementStickerLVE: a subject's living-language flag changed from the old value
+// to the new one.
+#define QV_METHODES_IServiceRelationElevePilierDeCompetence(M)                                            \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                     \
+  M(void, AjouterLVESurChangementStickerLVE, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Boolean, AAncien), \
+    (Valeur, Boolean, ANouveau))
 QV_INTERFACE_SERVICE(IServiceRelationElevePilierDeCompetence, "{1851F5E9-3102-4322-BED1-89C3B71EFADB}")
 
 #define QV_METHODES_IServiceRelationTravailAFaireEleve(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -190,7 +195,14 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 // InitialiserDeLaClasse: a new class's initial subject constraints.
-#define QV_METHODES_IServiceContrainteMatiereClasse(M) M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))
+// Initialiser: a new subject's constraints in every class; SupprimerTableau: the constraints
+// given, with or without their symmetric ones.
+#define QV_METHODES_IServiceContrainteMatiereClasse(M)                                                  \
+  M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))                                     \
+  M(void, Initialiser, (Valeur, Cardinal, ANumeroMatiere1), (Valeur, Cardinal, ANumeroMatiere2),        \
+    (Valeur, Cardinal, AIncompatibilite))                                                               \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContraintes),                 \
+    (Valeur, Boolean, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
 // The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
@@ -261,12 +273,9 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceServicePrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+#define QV_METHODES_IServiceServicePrevisionnel(M) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
-#define QV_METHODES_IServiceMatiere(M)                     \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMetaMatiereTableau)
-QV_INTERFACE_SERVICE(IServiceMatiere, "{EAC648A8-4D88-4286-8112-393EB9E6ED5F}")
 #define QV_METHODES_IServiceStructureClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
@@ -278,6 +287,23 @@ QV_INTERFACE_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A
 QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
+
+// The services a subject's deletion and changes reach.
+#define QV_METHODES_IServiceAlignementPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
+QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
+#define QV_METHODES_IServiceRelationRencontreMatiere(M) \
+  M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
+QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
+#define QV_METHODES_IServicePartieDeClasse(M)                                                         \
+  M(void, ModifierGenerationAutomatique, (Valeur, Cardinal, ANumeroPartieDeClasse),                   \
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration))
+QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
+#define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
+#define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
+#define QV_METHODES_IServiceSaisiePrecision(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
+QV_INTERFACE_SERVICE(IServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -311,6 +337,8 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse) \
-  S(IServiceCoefficientGeneral)
+  S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
+  S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
+  S(IServiceSaisiePrecision)
 
 }  // namespace qv

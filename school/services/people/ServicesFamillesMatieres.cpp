@@ -2,6 +2,7 @@
 
 #include "core/config/JournalEvenements.h"
 #include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"

@@ -1,6 +1,7 @@
 #include "school/services/people/ServicesListesReferenceEnseignants.h"
 
 #include "core/ordres/OrdreInvocationService.h"  // cMasqueServiceServeurSeul
+#include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/I_ServiceAutorisationPersonnel.h"  // CMasqueServicesBaseScolaire
 #include "school/services/people/I_ServiceInspecteurPedagogique.h"
 #include "school/services/people/I_ServiceProfesseur.h"

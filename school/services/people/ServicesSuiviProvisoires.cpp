@@ -78,41 +78,10 @@ TRef<IResultat> TIServiceProfesseurPrevisionnelProvisoire::ModifierEtatServiceEt
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
   if (!AListe->ProxyRecense(IServiceProfesseurPrevisionnel::IID))
     Creer<TIServiceProfesseurPrevisionnelProvisoire>(AListe, ABase);
-  if (!AListe->ProxyRecense(IServiceMatiere::IID)) Creer<TIServiceMatiereProvisoire>(AListe, ABase);
 #define QV_CREER_ENREGISTREUR_(I) \
   if (!AListe->ProxyRecense(I::IID)) Creer<T##I##Provisoire>(AListe, ABase);
   QV_SERVICES_SUIVI_PROVISOIRES_(QV_CREER_ENREGISTREUR_)
 #undef QV_CREER_ENREGISTREUR_
-}
-
-QV_DEFINIR_CLASSE(TIServiceMatiereProvisoire, TServiceEnregistreur)
-
-TIServiceMatiereProvisoire::TIServiceMatiereProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceMatiere>(cMasqueServiceServeurSeul);
-}
-
-TRef<IResultat> TIServiceMatiereProvisoire::ModifierDisciplineTableau(const TCardinalDynArray& ATableauArticles,
-                                                                      Cardinal ANumero,
-                                                                      TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierDisciplineTableau", ArgumentsBesoins(ATableauArticles, ANumero, AOption));
-  auto* Table = TableDeBase<TXiMatiere>(BaseXi());
-  return OperationTableau(
-      this, Table, TGenreOperationTableau::Modification, ATableauArticles, AOption,
-      [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](TypeMatiere& M) { M.NumeroDiscipline = ANumero; }); },
-      false);
-}
-
-TRef<IResultat> TIServiceMatiereProvisoire::ModifierMetaMatiereTableau(const TCardinalDynArray& ATableauArticles,
-                                                                       Cardinal ANumero,
-                                                                       TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierMetaMatiereTableau", ArgumentsBesoins(ATableauArticles, ANumero, AOption));
-  VerifierReference<TXiMetaMatiere>(BaseXi(), ANumero);
-  auto* Table = TableDeBase<TXiMatiere>(BaseXi());
-  return OperationTableau(
-      this, Table, TGenreOperationTableau::Modification, ATableauArticles, AOption,
-      [&](Cardinal N) { ModifierArticleVerifie(Table, N, [&](TypeMatiere& M) { M.NumeroMetaMatiere = ANumero; }); },
-      false);
 }
 
 }  // namespace qv

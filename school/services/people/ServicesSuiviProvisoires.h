@@ -79,21 +79,6 @@ class TIServiceProfesseurPrevisionnelProvisoire : public TServiceEnregistreur,
                           const std::function<void(TypeProfesseurPrevisionnel&)>& AChanger);
 };
 
-// The subjects' stand-in: their table is built, their service not in this folder. Each operation
-// records its call as the others do, then sets its value on each subject through the table's
-// checks, element by element, the partial result counting no success (the living-language flag
-// stays as it is).
-class TIServiceMatiereProvisoire : public TServiceEnregistreur, public virtual IServiceMatiere {
-  QV_CLASSE(TIServiceMatiereProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceMatiere)
- public:
-  TIServiceMatiereProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                            TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override;
-};
-
 // The stand-ins, registered in AListe over ABase, each unless the list already has a service
 // under its GUID.
 void CreerServicesSuiviProvisoires(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase);

@@ -20,21 +20,10 @@
 
 #include "school/stored/core/GestionnaireArticlesInitiauxDorvan.h"
 #include "school/stored/core/NetBaseDor.h"
-#include "school/tables/core/TableDor_MetaMatiere.enregistrement.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/stored/teaching/NetTableDor_MetaMatiere.schema.h"
 
 namespace qv {
-
-// One built-in meta-subject: its origin, labels and the code of its competence pillar.
-struct TMetaMatierePredefinie {
-  TypeOrigineCreationMetaMatiere Origine;
-  const char16_t* Libelle;
-  const char16_t* LibelleLong;
-  const char16_t* CodePilier;
-};
-
-// The 29 built-in meta-subjects, in the order the manager makes them.
-extern const TMetaMatierePredefinie cMetaMatieresPredefinies[29];
 
 // The origin of an older meta-subject: when deletable, that of the first built-in row whose label
 // equals ALibelle ignoring case (accents count), else, or when none, OCMM_Utilisateur.

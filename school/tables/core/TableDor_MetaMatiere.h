@@ -32,4 +32,15 @@ class TXiMetaMatiere : public TXiMetaMatiere_Base {
   bool EstLangueVivante(Cardinal ANumero) const;
 };
 
+// One built-in meta-subject: its origin, labels and the code of its competence pillar.
+struct TMetaMatierePredefinie {
+  TypeOrigineCreationMetaMatiere Origine;
+  const char16_t* Libelle;
+  const char16_t* LibelleLong;
+  const char16_t* CodePilier;
+};
+
+// The 29 built-in meta-subjects, in the order the manager makes them.
+extern const TMetaMatierePredefinie cMetaMatieresPredefinies[29];
+
 }  // namespace qv

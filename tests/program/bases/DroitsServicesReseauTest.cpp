@@ -63,6 +63,9 @@
 #include "school/services/people/I_ServicesResponsablesProvisoires.h"
 #include "school/services/people/I_ServiceClasse.h"
 #include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/people/I_ServiceMatiere.h"
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/people/I_ServiceRelationMatiereMatiereGEP.h"
 #include "school/services/people/I_ServiceClasseHistorique.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -447,7 +450,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationProfPoleDisciplinaire::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationProfAHE::IID, nullptr, {P, P, P}, {}},
       {E, IServiceProfesseurPrevisionnel::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceMatiere::IID, nullptr, {I, I, I}, {}},
+      // The subjects: no right restricts them; the empty inputs name no subject (or the empty
+      // subject, which is refused), a whole subject as the table holds one is a duplicate. The
+      // subject relaxations' and national subject links' stand-ins serve the server's own code.
+      {E, IServiceMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationAssouplissementMatiereRessource::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationMatiereMatiereGEP::IID, nullptr, {I, I, I}, {}},
       // The base journal: no right restricts it; the empty inputs name no entry.
       {E, IServiceInformationBase::IID, nullptr, {P, P, P}, {}},
       // The grid's sequences and sets of sequences: no right restricts them; the empty inputs

@@ -8,7 +8,11 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServiceMatiere.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
+#include "school/services/people/ServicesMatiereProvisoires.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {
 namespace test {
@@ -75,7 +79,35 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
 QV_ENREGISTREUR_ESSAI_(IServiceService)
+QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
 #undef QV_ENREGISTREUR_ESSAI_
+// The subjects' service lives with the teaching services: below them the cascades meet this
+// double, which records every call and sets a meta-subject or discipline on the subjects' table,
+// element by element through the table's checks (the living-language flag stays as it is).
+class TServiceMatiereEssai : public TIServiceMatiereProvisoire {
+ public:
+  using TIServiceMatiereProvisoire::TIServiceMatiereProvisoire;
+  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
+                                            TypeOptionOperationTableau AOption) override {
+    TIServiceMatiereProvisoire::ModifierDisciplineTableau(ATableau, ANumero, AOption);
+    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroDiscipline = ANumero; });
+  }
+  TRef<IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override {
+    TIServiceMatiereProvisoire::ModifierMetaMatiereTableau(ATableau, ANumero, AOption);
+    VerifierReference<TXiMetaMatiere>(BaseXi(), ANumero);
+    return Changer(ATableau, AOption, [&](TypeMatiere& M) { M.NumeroMetaMatiere = ANumero; });
+  }
+
+ private:
+  template <class TChanger>
+  TRef<IResultat> Changer(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption, TChanger&& AChanger) {
+    auto* Table = TableDeBase<TXiMatiere>(BaseXi());
+    return OperationTableau(
+        this, Table, TGenreOperationTableau::Modification, ATableau, AOption,
+        [&](Cardinal N) { ModifierArticleVerifie(Table, N, AChanger); }, false);
+  }
+};
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
@@ -84,7 +116,9 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelatio
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseurPrevisionnelProvisoire)
-QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TIServiceMatiereProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
+QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)
+QV_STANDIN_JOURNALISE_(IServiceRelationMatiereMatiereGEP)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -128,6 +162,8 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceProfesseurPrevisionnel)
   QV_JOURNALISER_(IServiceMatiere)
+  QV_JOURNALISER_(IServiceRelationAssouplissementMatiereRessource)
+  QV_JOURNALISER_(IServiceRelationMatiereMatiereGEP)
 #undef QV_JOURNALISER_
 }
 

@@ -92,6 +92,9 @@ class TLiensMatiereMEFEssai : public TServicesBaseTransactionnel, public virtual
                               [&](TypeRelationMatiereMEF& R) { R.Effectif = AEffectif; });
     return {};
   }
+  TRef<IResultat> ModifierEffectifParGroupeTableau(const TCardinalDynArray&, Cardinal, TypeOptionOperationTableau) override {
+    return {};
+  }
   void CreerSiNecessaireStructurePRVPourDureesDuGenre(Cardinal N, TypeGenresDureePrev AGenres) override {
     EXPECT_EQ(AGenres, (TypeGenresDureePrev{gdpClasse, gdpDedoublee, gdpReduite}));
     Renouveles.push_back(N);

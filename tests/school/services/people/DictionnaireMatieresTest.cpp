@@ -1,4 +1,4 @@
-#include "school/services/teaching/DictionnaireMatieres.h"
+#include "school/services/people/DictionnaireMatieres.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,13 @@
 // The remote service of the links between subjects and national subjects (national imports'
 // services): IServiceRelationMatiereMatiereGEP, its operations in wire order (a client sends 3 +
-// the position). Declared only: no service implements or registers it yet.
+// the position). A subject's deletion reaches it.
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "tables/ResultatOperationTableau.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.enregistrement.h"
 
 namespace qv {
 

@@ -1,9 +1,13 @@
 // The remote service of the subject relaxations per resource (timetable and homework services):
 // IServiceRelationAssouplissementMatiereRessource, its operations in wire order (a client sends 3 +
-// the position). Declared only: no service implements or registers it yet.
+// the position). A subject's deletion reaches it.
 #pragma once
 
-#include "school/services/teaching/Types_ServicesDor.h"
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "tables/ResultatOperationTableau.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.enregistrement.h"
 
 namespace qv {
 

@@ -1,4 +1,4 @@
-#include "school/services/teaching/DictionnaireMatieres.h"
+#include "school/services/people/DictionnaireMatieres.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "core/systeme/DBase.h"
 #include "core/systeme/QVFile.h"
 #include "core/systeme/QVPath.h"
-#include "school/stored/teaching/NetTableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
 
 namespace qv {
 

@@ -1,0 +1,210 @@
+// The subjects' service: the meta-subject a new subject takes from its label, the empty subject
+// left alone, the default sub-subjects, group size and meta-subject changes, the deletion's steps
+// in order with their options (one refusal undoing them all, the teachers' preference moved to
+// the empty subject), and the array deletion sparing the empty subject.
+#include "AideJournalServices.h"
+#include "AideServicesEleves.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/Unicode.h"
+
+#include "school/services/people/ServiceMatiere.h"
+#include "school/tables/assessment/TableDor_SousMatiere.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/core/TableDor_MetaMatiere.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+
+namespace qv {
+namespace test {
+namespace {
+
+class ServiceMatiere : public ServicesEleves {
+ protected:
+  ServiceMatiere() {
+    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    // The real service over the journals, its dictionary without reference file.
+    Creer<TServiceMatiere>(Liste(), FBase.get(), String(u"/inexistant/Matieres.dbf"));
+    FVide = Cree(u"", u"", 0, 0xC0C0C0);
+    Matieres().SetNumeroMatiereVide(FVide);
+    FJournal.Appels.clear();
+  }
+  TJournalEssai FJournal;
+  Cardinal FVide = 0;
+
+  TRef<IServiceMatiere> Service() { return GetServiceMatiere(Liste()); }
+  TXiMatiere& Matieres() { return *FBase->Table<TXiMatiere>(); }
+  TXiMetaMatiere& Metas() { return *FBase->Table<TXiMetaMatiere>(); }
+  TypeMatiere Lire(Cardinal N) { return Matieres().Lire(N); }
+  Cardinal Cree(const String& ALibelle, const String& ACode, Cardinal AMeta = 0, Integer ACouleur = 0x123456,
+                bool AAvecSousMatieres = false) {
+    Cardinal N = 0;
+    Service()->Creer(ALibelle, ACode, AMeta, ACouleur, AAvecSousMatieres, false, N);
+    return N;
+  }
+  String LibelleMeta(Cardinal AMatiere) {
+    const Cardinal M = Lire(AMatiere).NumeroMetaMatiere;
+    return M ? Metas().Lire(M).Libelle : String(u"(aucune)");
+  }
+};
+
+TEST_F(ServiceMatiere, LaMetaMatiereVientDuLibelle) {
+  struct Cas {
+    const char16_t* Libelle;
+    const char16_t* Meta;
+    bool EstLVE;
+  };
+  for (const Cas& C : {Cas{u"français 6e", u"FRANCAIS", false}, Cas{u"Anglais LV2", u"LV2", true},
+                       Cas{u"Allemand LV2", u"LV2", true}, Cas{u"Histoire", u"Histoire", false}}) {
+    SCOPED_TRACE(StringVersUtf8(C.Libelle));
+    const Cardinal N = Cree(C.Libelle, u"X");
+    EXPECT_EQ(LibelleMeta(N), C.Meta);
+    EXPECT_EQ(Lire(N).EstLVE, C.EstLVE);
+    // The meta-subject takes the colour of its newest subject.
+    EXPECT_EQ(Metas().Lire(Lire(N).NumeroMetaMatiere).CouleurMeta, 0x123456);
+  }
+  // Both LV2 subjects share one meta-subject, found ignoring case and accents.
+  EXPECT_EQ(Metas().ChercherParLibelle(u"LV2", false), Lire(Cree(u"Espagnol lv2", u"E")).NumeroMetaMatiere);
+  // A meta-subject given is kept; the model's living-language flag then stands.
+  const Cardinal Donnee = Lire(Cree(u"Arts", u"A")).NumeroMetaMatiere;
+  EXPECT_EQ(Lire(Cree(u"Anglais LV2 bis", u"B", Donnee)).NumeroMetaMatiere, Donnee);
+}
+
+TEST_F(ServiceMatiere, LaMatiereVideNaNiMetaMatiereNiSousMatieres) {
+  EXPECT_EQ(Lire(FVide).NumeroMetaMatiere, 0u);
+  EXPECT_EQ(Metas().NombreArticles(), 0);
+  EXPECT_EQ(FBase->Table<TXiSousMatiere>()->NombreArticles(), 0);
+  // The empty subject refuses changes and deletion.
+  EXPECT_ANY_THROW(Service()->ModifierLibelle(FVide, u"X"));
+  EXPECT_ANY_THROW(Service()->Supprimer(FVide));
+  EXPECT_THROW(Service()->ModifierCode(9999, u"X"), EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceMatiere, LesSousMatieresParDefautEcritPuisOral) {
+  const Cardinal N = Cree(u"Anglais", u"ANG", 0, 0, true);
+  const TXiSousMatiere& Sous = *FBase->Table<TXiSousMatiere>();
+  std::vector<String> Libelles;
+  for (const Cardinal S : Sous.ListeNumeros()) {
+    EXPECT_EQ(Sous.Lire(S).NumeroMatiereMere, N);
+    Libelles.push_back(Sous.Lire(S).Libelle);
+  }
+  EXPECT_EQ(Libelles, (std::vector<String>{u"Écrit", u"Oral"}));
+}
+
+TEST_F(ServiceMatiere, LEffectifParGroupeSuitLesRelationsQuiLeSuivaient) {
+  const Cardinal N = Cree(u"Maths", u"M");
+  Service()->ModifierEffectifParGroupe(N, 15);
+  TXiRelationMatiereMEF& Relations = *FBase->Table<TXiRelationMatiereMEF>();
+  const auto Relation = [&](Cardinal AEffectif) {
+    TypeRelationMatiereMEF R;
+    Relations.InitialiserContenu(R);
+    R.Ident = 700 + AEffectif;
+    R.NumeroMatiere = N;
+    R.EffectifParGroupe = AEffectif;
+    return Relations.CreerArticleSansControle(R);
+  };
+  const Cardinal A15 = Relation(15);
+  Relation(18);
+  FJournal.Appels.clear();
+  Service()->ModifierEffectifParGroupe(N, 12);
+  EXPECT_EQ(Lire(N).EffectifParGroupe, 12u);
+  EXPECT_EQ(FJournal.Lignes(), std::vector<String>{u"IServiceRelationMatiereMEF.ModifierEffectifParGroupeTableau " +
+                                                   IntToStr(Integer(A15)) + u",12,0"});
+}
+
+TEST_F(ServiceMatiere, ModifierMetaMatiereGardeUneLangueVivante) {
+  const Cardinal Anglais = Cree(u"Anglais LV2", u"ANG"), Arts = Lire(Cree(u"Arts", u"A")).NumeroMetaMatiere;
+  Service()->ModifierMetaMatiere(Anglais, Arts);
+  EXPECT_EQ(Lire(Anglais).NumeroMetaMatiere, Arts);
+  EXPECT_TRUE(Lire(Anglais).EstLVE);
+  Service()->ModifierMetaMatiere(Anglais, 0);
+  EXPECT_EQ(Lire(Anglais).NumeroMetaMatiere, 0u);
+  EXPECT_TRUE(Lire(Anglais).EstLVE);
+  EXPECT_EQ(FJournal.Lignes().back(), u"IServiceRelationElevePilierDeCompetence.AjouterLVESurChangementStickerLVE " +
+                                          IntToStr(Integer(Anglais)) + u",1,1");
+  EXPECT_THROW(Service()->ModifierMetaMatiere(Anglais, 9999), EExceptionArticleInexistant);
+}
+
+TEST_F(ServiceMatiere, AffecterMetaMatiereParDefautPrendLaMetaMatiereDuDictionnaire) {
+  const Cardinal N = Cree(u"Algèbre", u"M"), Utilisee = Lire(Cree(u"Arts", u"A")).NumeroMetaMatiere;
+  EXPECT_EQ(LibelleMeta(N), u"Algèbre");
+  Service()->ModifierLibelle(N, u"Maths 4e");
+  Service()->AffecterMetaMatiereParDefaut(N, 0x00FF00);
+  EXPECT_EQ(LibelleMeta(N), u"MATHEMATIQUES");
+  EXPECT_EQ(Metas().Lire(Lire(N).NumeroMetaMatiere).CouleurMeta, 0x00FF00);
+  EXPECT_TRUE(Metas().ArticleExiste(Utilisee));
+}
+
+TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
+  const Cardinal N = Cree(u"Latin", u"LAT", 0, 0, true);
+  TXiProfesseur& Profs = *FBase->Table<TXiProfesseur>();
+  TypeProfesseur P;
+  Profs.InitialiserContenu(P);
+  P.Ident = 800;
+  P.Nom = u"DUPONT";
+  P.NumeroMatierePref = N;
+  const Cardinal Prof = Profs.CreerArticleSansControle(P);
+  FJournal.Appels.clear();
+  Service()->Supprimer(N);
+  const String V = IntToStr(Integer(FVide));
+  const std::vector<String> Attendu = {
+      u"IServiceAlignementPrevisionnel.ModifierMatiereTableau " + V + u",0",
+      u"IServiceRelationFamille.SupprimerTableau 0",
+      u"IServiceRelationRencontreMatiere.NettoyerSurSuppressionMatiere " + IntToStr(Integer(N)),
+      u"IServiceRelationMatiereMEF.SupprimerTableau 0",
+      u"IServiceServicePrevisionnel.SupprimerTableau 0",
+      u"IServiceAlignementMatierePrevisionnel.SupprimerTableau 0",
+      u"IServiceContrainteMatiereClasse.SupprimerTableau 0,0",
+      u"IServiceRelationClasseMatiere.SupprimerTableau 0",
+      u"IServiceRelationAssouplissementMatiereRessource.SupprimerTableau 0",
+      u"IServiceRelationRemplacantMatiere.SupprimerTableau 0",
+      u"IServiceStructurePRV.SupprimerTableau 0",
+      u"IServiceStructurePRV.SupprimerTableau 0",
+      u"IServiceRelationMatiereMatiereGEP.SupprimerTableau 0",
+      u"IServiceSaisiePrecision.ModifierMatiereTableau " + V + u",0",
+      // each sub-subject's deletion hands its teaching services on
+      u"IServiceService.SupprimerTableau 0",
+      u"IServiceService.SupprimerTableau 0",
+      u"IServiceService.SupprimerTableau 0",
+      u"IServiceDispense.SupprimerTableau 0",
+      u"IServiceCorrespondance.SupprimerTableau 1",
+      u"IServiceEvaluation.SupprimerTableau 0",
+      u"IServiceEvaluationHistorique.SupprimerTableau 0",
+      u"IServiceEvaluationHistorique.SupprimerTableau 0",
+      u"IServiceProgression.SupprimerTableau 1,0",
+  };
+  EXPECT_EQ(FJournal.Lignes(), Attendu);
+  EXPECT_FALSE(Matieres().ArticleExiste(N));
+  EXPECT_EQ(FBase->Table<TXiSousMatiere>()->NombreArticles(), 0);
+  EXPECT_EQ(Profs.Lire(Prof).NumeroMatierePref, FVide);
+}
+
+TEST_F(ServiceMatiere, UneEtapeRefuseeDefaitToutLaSuppression) {
+  const Cardinal N = Cree(u"Latin", u"LAT", 0, 0, true);
+  TXiProfesseur& Profs = *FBase->Table<TXiProfesseur>();
+  TypeProfesseur P;
+  Profs.InitialiserContenu(P);
+  P.Ident = 800;
+  P.Nom = u"DUPONT";
+  P.NumeroMatierePref = N;
+  const Cardinal Prof = Profs.CreerArticleSansControle(P);
+  FJournal.Echec = u"IServiceCorrespondance";
+  EXPECT_ANY_THROW(Service()->Supprimer(N));
+  EXPECT_TRUE(Matieres().ArticleExiste(N));
+  EXPECT_EQ(FBase->Table<TXiSousMatiere>()->NombreArticles(), 2);
+  EXPECT_EQ(Profs.Lire(Prof).NumeroMatierePref, N);
+}
+
+TEST_F(ServiceMatiere, SupprimerToutesEpargneLaMatiereVide) {
+  const Cardinal A = Cree(u"A", u"A"), B = Cree(u"B", u"B");
+  EXPECT_ANY_THROW(Service()->SupprimerToutes(OOT_AnnulerSiErreur));
+  EXPECT_TRUE(Matieres().ArticleExiste(A) && Matieres().ArticleExiste(B));
+  Service()->SupprimerToutes(OOT_ContinuerSiErreur);
+  EXPECT_FALSE(Matieres().ArticleExiste(A) || Matieres().ArticleExiste(B));
+  EXPECT_TRUE(Matieres().ArticleExiste(FVide));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace qv
