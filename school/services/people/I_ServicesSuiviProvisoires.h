@@ -274,6 +274,15 @@ QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-43
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
+// The establishments' orientation, speciality and option links, which an establishment's
+// deletion removes (their tables are placeholder tables).
+#define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
+#define QV_METHODES_IServiceRelationSpecialiteEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}")
+#define QV_METHODES_IServiceRelationOptionEtablissement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A7D8-08AFE7495B04}")
+
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
   S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
@@ -305,6 +314,8 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
   S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
-  S(IServiceContrainteMatiereClasse)
+  S(IServiceContrainteMatiereClasse) \
+  S(IServiceRelationOrientationEtablissement) S(IServiceRelationSpecialiteEtablissement)                        \
+  S(IServiceRelationOptionEtablissement)
 
 }  // namespace qv

@@ -36,7 +36,8 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
                              TXiClientServeur_* ATable, const String& ANomEnregistrement);
 
 // One declared conversion of an interface's table (QV_CONVERSIONS_<interface>): the parameter
-// named Parametre of every operation that has one ("X.Elements": each element of the array X)
+// named Parametre of every operation that has one ("X.Elements": each element of the array X;
+// "X.Champ": that field of the record X)
 // carries a number of the table (Numero) or a whole article of it (Enregistrement).
 enum class TGenreConversion : Byte { Numero, Enregistrement };
 struct TConversionParametre {

@@ -80,6 +80,7 @@
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
+#include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
@@ -498,6 +499,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
+      // The establishments, the held establishments and their first languages: no right
+      // restricts them; the empty inputs name no record (or the main held establishment, which
+      // is refused).
+      {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
