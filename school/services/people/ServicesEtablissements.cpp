@@ -316,13 +316,9 @@ void TServiceRelationEtablissementLV1::CreerSurModele(const TypeRelationEtabliss
 
 void TServiceRelationEtablissementLV1::Creer(Cardinal ANumeroEtablissementAccueil, Cardinal ANumeroLV1,
                                              Cardinal& ANumeroCree) {
-  VerifierReference<TXiEtablissement>(BaseXi(), ANumeroEtablissementAccueil, false);
-  VerifierReference<TXiLV1>(BaseXi(), ANumeroLV1, false);
-  TypeRelationEtablissementLV1 R;
-  FTable->InitialiserContenu(R);
-  R.NumeroEtablissement = ANumeroEtablissementAccueil;
-  R.NumeroLV1 = ANumeroLV1;
-  ANumeroCree = FTable->Creer(R);
+  ANumeroCree = CreerLienVerifie<TXiEtablissement, TXiLV1>(
+      BaseXi(), FTable, &TypeRelationEtablissementLV1::NumeroEtablissement, ANumeroEtablissementAccueil,
+      &TypeRelationEtablissementLV1::NumeroLV1, ANumeroLV1);
 }
 
 void TServiceRelationEtablissementLV1::Supprimer(Cardinal ANumeroRelationEtablissementLV1) {
