@@ -34,6 +34,7 @@
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceNiveau.h"
+#include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceSalle.h"
@@ -567,6 +568,15 @@ Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const Stri
   if (!Service) return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur);
   Cardinal Numero = 0;
   Service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
+                                                                const String& ANom, const String& ANumeroRNE) {
+  const TRef<IServiceEtablissementBase> Service = ServiceDeLaBase<IServiceEtablissementBase>(ABase);
+  if (!Service) return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE);
+  Cardinal Numero = 0;
+  Service->Creer(ARang, ANom, ANumeroRNE, Numero);
   return Numero;
 }
 

@@ -143,6 +143,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
                             Cardinal ANumeroPilierDeCompetence) override;
   Cardinal CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode, Cardinal ANumeroMetaMatiere,
                         Integer ACouleur) override;
+  // Through the base's held-establishment service when its list holds it (an establishment of
+  // that national number taken rather than made again), else the tables' checked creations.
+  Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
+                                  const String& ANumeroRNE) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -42,3 +42,4 @@
 #include "school/services/people/ServicesServiceProvisoires.h"
 #include "school/services/people/ServiceMatiere.h"
 #include "school/services/people/ServicesMatiereProvisoires.h"
+#include "school/services/people/ServicesEtablissements.h"

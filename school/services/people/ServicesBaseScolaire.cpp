@@ -64,11 +64,11 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
 
 void DeclarerConversionsService(TListeProxiesServicesInvocables* AListe, const TInfosInterfaceService& AInterface,
                                 TBaseXi* ABase, std::initializer_list<TConversionParametre> AConversions) {
-  static const String CElements = u".Elements";
   for (const TConversionParametre& C : AConversions) {
+    // "X.Elements" (each element of the array X) and "X.Champ" (a field of the record X) are
+    // declared on the operations that have a parameter X.
     const String Nom = C.Parametre;
-    const bool Elements = Nom.ends_with(CElements);
-    const String Parametre = Elements ? Nom.substr(0, Nom.size() - CElements.size()) : Nom;
+    const String Parametre = Nom.substr(0, Nom.find(u'.'));
     TXiClientServeur_* Table = TableDeBase(ABase, C.Table());
     PourChaqueParametre(AListe, AInterface, [&](TProxyGeneriqueServiceInvocable* Proxy, const String& AMethode,
                                                 const String& AParametre) {

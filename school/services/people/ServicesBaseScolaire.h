@@ -36,7 +36,8 @@ void DeclarerArticlesService(TListeProxiesServicesInvocables* AListe, const TInf
                              TXiClientServeur_* ATable, const String& ANomEnregistrement);
 
 // One declared conversion of an interface's table (QV_CONVERSIONS_<interface>): the parameter
-// named Parametre of every operation that has one ("X.Elements": each element of the array X)
+// named Parametre of every operation that has one ("X.Elements": each element of the array X;
+// "X.Champ": that field of the record X)
 // carries a number of the table (Numero) or a whole article of it (Enregistrement).
 enum class TGenreConversion : Byte { Numero, Enregistrement };
 struct TConversionParametre {
@@ -131,6 +132,21 @@ void VerifierReference(TBaseXi* ABase, Cardinal ANumero, bool AZeroAutorise = tr
 // The article must exist and be deletable; the table deletes it (refusing while another article
 // refers to it). No cascade.
 void SupprimerArticleVerifie(TXiClientServeur_* ATable, Cardinal ANumero);
+
+// A link of ATable between an article of T1 and one of T2, both required to exist (0 refused:
+// EExceptionArticleInexistant before anything is written), from the table's new record with its
+// two fields set.
+template <class T1, class T2, class TTable, class TRecord = typename TTable::TEnregistrement>
+Cardinal CreerLienVerifie(TBaseXi* ABase, TTable* ATable, Cardinal TRecord::*AChamp1, Cardinal ANumero1,
+                          Cardinal TRecord::*AChamp2, Cardinal ANumero2) {
+  VerifierReference<T1>(ABase, ANumero1, false);
+  VerifierReference<T2>(ABase, ANumero2, false);
+  TRecord R;
+  ATable->InitialiserContenu(R);
+  R.*AChamp1 = ANumero1;
+  R.*AChamp2 = ANumero2;
+  return ATable->Creer(R);
+}
 
 // The article must exist and be changeable: AChanger changes its record, which the table then
 // checks and writes back.

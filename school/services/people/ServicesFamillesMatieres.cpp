@@ -132,13 +132,9 @@ void TServiceRelationNiveauMetaMatiere::CreerSurModele(const TypeRelationNiveauM
 
 void TServiceRelationNiveauMetaMatiere::AffecterNiveauALaMetaMatiere(Cardinal ANumeroNiveau, Cardinal ANumeroMetaMatiere,
                                                                      Cardinal& ANumeroCree) {
-  VerifierReference<TXiNiveau>(BaseXi(), ANumeroNiveau, false);
-  VerifierReference<TXiMetaMatiere>(BaseXi(), ANumeroMetaMatiere, false);
-  TypeRelationNiveauMetaMatiere R;
-  FTable->InitialiserContenu(R);
-  R.NumeroNiveau = ANumeroNiveau;
-  R.NumeroMetaMatiere = ANumeroMetaMatiere;
-  ANumeroCree = FTable->Creer(R);
+  ANumeroCree = CreerLienVerifie<TXiNiveau, TXiMetaMatiere>(BaseXi(), FTable, &TypeRelationNiveauMetaMatiere::NumeroNiveau,
+                                                            ANumeroNiveau, &TypeRelationNiveauMetaMatiere::NumeroMetaMatiere,
+                                                            ANumeroMetaMatiere);
 }
 
 void TServiceRelationNiveauMetaMatiere::Supprimer(Cardinal N) {

@@ -5,6 +5,7 @@
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_Cours.h"
+#include "school/services/people/I_ServiceEtablissement.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Site.h"
 #include "school/tables/core/TableDor_Zone.h"
@@ -209,12 +210,11 @@ void TServiceZone::Supprimer(Cardinal ANumeroZone, Boolean) {
   // Forcing is not offered: a predefined zone is refused whatever the caller asks.
   TServicesBase::VerifierArticleSupprimable(FTable, ANumeroZone);
   DansTransaction(this, [&] {
-    // The establishments' zone is a plain field change through the table's checks; the students'
-    // orientation records are a placeholder table and hold no row.
-    auto* Etablissements = TableDeBase<TXiEtablissement>(BaseXi());
+    // The establishments lose the zone through their service; the students' orientation records
+    // are a placeholder table and hold no row.
     TCardinalDynArray Numeros;
-    Etablissements->NumerosEtablissementsDeZone(ANumeroZone, Numeros);
-    for (const Cardinal E : Numeros) ModifierArticleVerifie(Etablissements, E, [](TypeEtablissement& X) { X.NumeroZone = 0; });
+    TableDeBase<TXiEtablissement>(BaseXi())->NumerosEtablissementsDeZone(ANumeroZone, Numeros);
+    for (const Cardinal E : Numeros) GetServiceEtablissement(ListeProxies())->ModifierZone(E, 0);
     FTable->Supprimer(ANumeroZone);
   });
 }

@@ -83,6 +83,7 @@
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
+#include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
@@ -515,6 +516,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceDevoir::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationDevoirService::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationPeriodeNotationService::IID, nullptr, {I, I, I}, {}},
+      // The establishments, the held establishments and their first languages: no right
+      // restricts them; the empty inputs name no record (or the main held establishment, which
+      // is refused).
+      {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

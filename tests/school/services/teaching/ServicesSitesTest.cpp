@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/ServicesEtablissements.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
 #include "school/tables/core/TableDor_Etablissement.h"
@@ -55,6 +56,7 @@ class ServicesSites : public ServicesCoursTest {
     Creer<TServiceSite>(Liste(), nullptr, FBase.get());
     Creer<TServiceTrajetSite>(Liste(), nullptr, FBase.get());
     Creer<TServiceZone>(Liste(), nullptr, FBase.get());
+    Creer<TServiceEtablissement>(Liste(), nullptr, FBase.get());
   }
   TRef<IServiceSite> Sites() { return GetServiceSite(Liste()); }
   TRef<IServiceTrajetSite> Trajets() { return GetServiceTrajetSite(Liste()); }

@@ -1,0 +1,334 @@
+#include "school/services/people/ServicesEtablissements.h"
+
+#include <algorithm>
+
+#include "core/ordres/OrdreInvocationService.h"
+#include "core/ordres/ProxyServiceInvocable.h"
+#include "school/services/people/I_ServiceEleve.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/ServiceCoordonnees.h"
+#include "school/tables/assessment/TableDor_Historique.h"
+#include "school/tables/contacts/TableDor_LV1.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_Coordonnees.h"
+#include "school/tables/core/TableDor_Departement.h"
+#include "school/tables/core/TableDor_Eleve.h"
+#include "school/tables/core/TableDor_Entete.h"
+#include "school/tables/core/TableDor_GenreEtablissement.h"
+#include "school/tables/core/TableDor_Pays.h"
+#include "school/tables/core/TableDor_Professeur.h"
+#include "school/tables/core/TableDor_Ville.h"
+#include "school/tables/core/TableDor_Zone.h"
+#include "services/ServiceDeListe.h"
+
+namespace qv {
+
+QV_DEFINIR_CLASSE(TServiceEtablissement, TServiceDorvan)
+QV_DEFINIR_CLASSE(TServiceEtablissementBase, TServiceDorvan)
+QV_DEFINIR_CLASSE(TServiceRelationEtablissementLV1, TServiceDorvan)
+
+QV_DEFINIR_GETTER_SERVICE(IServiceEtablissement, GetServiceEtablissement)
+QV_DEFINIR_GETTER_SERVICE(IServiceEtablissementBase, GetServiceEtablissementBase)
+QV_DEFINIR_GETTER_SERVICE(IServiceIntegriteEtablissement, GetServiceIntegriteEtablissement)
+QV_DEFINIR_GETTER_SERVICE(IServiceRelationEtablissementLV1, GetServiceRelationEtablissementLV1)
+
+// ---- Establishments
+
+TServiceEtablissement::TServiceEtablissement(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                             TBaseXiDor* ABaseXiDor)
+    : TServiceDorvan(AListeProxies, ANetBase, ABaseXiDor), FTable(TableDeBase<TXiEtablissement>(ABaseXiDor)) {
+  if (!AListeProxies->ProxyRecense(IServiceEtablissement::IID)) {
+    Recenser<IServiceEtablissement>(MasqueServicesBaseScolaire());
+    QV_DECLARER_CONVERSIONS_SERVICE(IServiceEtablissement, AListeProxies, ABaseXiDor);
+  }
+  RecenserProxy(IServiceIntegriteEtablissement::IID, qv::Creer<TProxyServiceLocal>(), cMasqueServiceServeurSeul);
+}
+
+void TServiceEtablissement::CreerSurModele(const TypeEtablissement& AEtablissement, Cardinal& ANumeroCree) {
+  TypeEtablissement E = AEtablissement;
+  E.NumeroCoordonnees = 0;
+  ANumeroCree = FTable->Creer(E);
+}
+
+void TServiceEtablissement::Creer(const String& ANom, const String& ANumeroRNE,
+                                  TypeUtilisationsEtablissement AUtilisation, Cardinal& ANumeroCree) {
+  TypeEtablissement E;
+  FTable->InitialiserContenu(E);
+  E.Nom = ANom;
+  E.NumeroRNE = ANumeroRNE;
+  E.Utilisation = AUtilisation;
+  ANumeroCree = FTable->Creer(E);
+}
+
+void TServiceEtablissement::ModifierSurModele(Cardinal ANumeroEtablissement, const TypeEtablissement& AEtablissement) {
+  TypeEtablissement Stocke;
+  FTable->LireArticleExistant(ANumeroEtablissement, Stocke);
+  TypeEtablissement E = AEtablissement;
+  E.Ident = Stocke.Ident;
+  E.NumeroCoordonnees = Stocke.NumeroCoordonnees;
+  FTable->Modifier(ANumeroEtablissement, E);
+}
+
+#define QV_MODIFIER_CHAMP_ETABLISSEMENT_(Operation, TypeValeur, Valeur, Champ)                   \
+  void TServiceEtablissement::Operation(Cardinal ANumeroEtablissement, TypeValeur Valeur) {      \
+    ModifierArticleVerifie(FTable, ANumeroEtablissement, [&](TypeEtablissement& E) { E.Champ = Valeur; }); \
+  }
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierNom, const String&, ANom, Nom)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierAbreviation, const String&, AAbreviation, Abreviation)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierSigle, const String&, ASigle, Sigle)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierGenreEtablissement, Cardinal, ANumeroGenreEtablissement, NumeroGenreEtablissement)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierAcademie, const String&, AAcademie, Academie)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierZone, Cardinal, ANumeroZone, NumeroZone)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierStatut, TypeStatutEtablissement, AStatut, Statut)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierUtilisation, TypeUtilisationsEtablissement, AUtilisation, Utilisation)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_(ModifierNumeroRNE, const String&, ANumeroRNE, NumeroRNE)
+#undef QV_MODIFIER_CHAMP_ETABLISSEMENT_
+
+template <class TValeur, class TParametre>
+void TServiceEtablissement::ModifierChampAdresse(Cardinal ANumeroEtablissement,
+                                                 void (IServiceCoordonnees::*ASetter)(Cardinal, TParametre),
+                                                 TValeur TypeCoordonnees::*AChamp, const TValeur& AValeur) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtablissement);
+  ModifierChampAdressePersonne(this, FTable, ANumeroEtablissement, ASetter, AChamp, AValeur);
+}
+
+void TServiceEtablissement::ModifierAdresse1(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierAdresse1, &TypeCoordonnees::Adresse1, A);
+}
+void TServiceEtablissement::ModifierAdresse2(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierAdresse2, &TypeCoordonnees::Adresse2, A);
+}
+void TServiceEtablissement::ModifierAdresse3(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierAdresse3, &TypeCoordonnees::Adresse3, A);
+}
+void TServiceEtablissement::ModifierAdresse4(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierAdresse4, &TypeCoordonnees::Adresse4, A);
+}
+void TServiceEtablissement::ModifierCodePostal(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierCodePostal, &TypeCoordonnees::CodePostal, A);
+}
+void TServiceEtablissement::ModifierVille(Cardinal N, Cardinal A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierNumeroVille, &TypeCoordonnees::NumeroVille, A);
+}
+void TServiceEtablissement::ModifierDepartement(Cardinal N, Cardinal A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierNumeroDepartement, &TypeCoordonnees::NumeroDepartement, A);
+}
+void TServiceEtablissement::ModifierPays(Cardinal N, Cardinal A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierNumeroPays, &TypeCoordonnees::NumeroPays, A);
+}
+void TServiceEtablissement::ModifierTelSecretariat(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierTelephoneFixe, &TypeCoordonnees::TelephoneFixe, A);
+}
+void TServiceEtablissement::ModifierFax(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierAutreTelephone, &TypeCoordonnees::AutreTelephone, A);
+}
+void TServiceEtablissement::ModifierSiteInternet(Cardinal N, const String& A) {
+  ModifierChampAdresse(N, &IServiceCoordonnees::ModifierSiteInternet, &TypeCoordonnees::SiteInternet, A);
+}
+
+void TServiceEtablissement::ModifierTelScolarite(Cardinal ANumeroEtablissement, const String& ATelephoneScolarite) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtablissement);
+  TypeTelephonePortable T;
+  T.Numero = ATelephoneScolarite;
+  ModifierAdressePersonneSurDemande(
+      this, FTable, ANumeroEtablissement, [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierTelephonePortable(C, T); },
+      [&](TypeCoordonnees& C) { C.TelephonePortable = T; });
+}
+
+void TServiceEtablissement::ModifierEmail(Cardinal ANumeroEtablissement, const String& AEmail,
+                                          Boolean ACorrDefautEmailAutorise) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtablissement);
+  ModifierAdressePersonneSurDemande(
+      this, FTable, ANumeroEtablissement,
+      [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); },
+      [](TypeCoordonnees&) {},
+      [&](IServiceCoordonnees& S, Cardinal C) { S.ModifierEmail(C, AEmail, ACorrDefautEmailAutorise); });
+}
+
+void TServiceEtablissement::ModifierCoordonnees(Cardinal ANumeroEtablissement,
+                                                const TypeCoordonneesEtablissement& ACoordonnees) {
+  TServicesBase::VerifierArticleModifiable(FTable, ANumeroEtablissement);
+  TypeCoordonnees C;
+  TableDeBase<TXiCoordonnees>(BaseXi())->InitialiserContenu(C);
+  C.Adresse1 = ACoordonnees.Adresse1;
+  C.Adresse2 = ACoordonnees.Adresse2;
+  C.Adresse3 = ACoordonnees.Adresse3;
+  C.Adresse4 = ACoordonnees.Adresse4;
+  C.CodePostal = ACoordonnees.CodePostal;
+  C.NumeroVille = ACoordonnees.NumeroVille;
+  C.NumeroDepartement = ACoordonnees.NumeroDepartement;
+  C.NumeroPays = ACoordonnees.NumeroPays;
+  C.TelephoneFixe = ACoordonnees.TelSecretariat;
+  C.TelephonePortable.Numero = ACoordonnees.TelScolarite;
+  C.AutreTelephone = ACoordonnees.Fax;
+  C.SiteInternet = ACoordonnees.SiteInternet;
+  C.Email = ACoordonnees.EMail;
+  ModifierAdressePersonneSurDemande(
+      this, FTable, ANumeroEtablissement, [&](IServiceCoordonnees& S, Cardinal N) { S.ModifierSurModele(N, C); },
+      [&](TypeCoordonnees& Nouvelle) { Nouvelle = C; });
+}
+
+TCardinalDynArray TServiceEtablissement::Liste(TypeEtape AEtape, Cardinal N) {
+  switch (AEtape) {
+    case RelationsLV1:
+      return TableDeBase<TXiRelationEtablissementLV1>(BaseXi())->NumerosRelationsDEtablissement(N);
+    case Eleves:
+      return TableDeBase<TXiEleve>(BaseXi())->NumerosElevesDeDernierEtablissement(N);
+    case Historiques: {
+      const auto* Table = TableDeBase<TXiHistorique>(BaseXi());
+      return Table->ListeNumerosDeChamp(Table->FIndexEtablissement, &TypeHistorique::NumeroEtablissement, N);
+    }
+    default:
+      // The orientation, speciality and option links are placeholder tables.
+      return {};
+  }
+}
+
+void TServiceEtablissement::Supprimer(Cardinal ANumeroEtablissement) {
+  const Cardinal N = ANumeroEtablissement;
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  TypeEtablissement E;
+  FTable->LireArticleExistant(N, E);
+  TListeProxiesServicesInvocables* Services = ListeProxies();
+  DansTransaction(this, [&] {
+    if (E.NumeroCoordonnees) ServiceRecense<IServiceCoordonnees>(Services)->Supprimer(E.NumeroCoordonnees);
+    for (const Cardinal R : Liste(RelationsOrientation, N))
+      ServiceRecense<IServiceRelationOrientationEtablissement>(Services)->Supprimer(R);
+    for (const Cardinal R : Liste(RelationsSpecialite, N))
+      ServiceRecense<IServiceRelationSpecialiteEtablissement>(Services)->Supprimer(R);
+    if (const TCardinalDynArray Options = Liste(RelationsOption, N); !Options.empty())
+      ServiceRecense<IServiceRelationOptionEtablissement>(Services)->SupprimerTableau(Options, OOT_AnnulerSiErreur);
+    if (const TCardinalDynArray Langues = Liste(RelationsLV1, N); !Langues.empty())
+      GetServiceRelationEtablissementLV1(Services)->SupprimerTableau(Langues, OOT_AnnulerSiErreur);
+    // The students' orientations are a placeholder table: none names an establishment.
+    for (const Cardinal Eleve : Liste(Eleves, N)) GetServiceEleve(Services)->ModifierDernierEtablissement(Eleve, 0);
+    // A history row may have gone with an earlier one: each is deleted if it still exists.
+    const auto* TableHistoriques = TableDeBase<TXiHistorique>(BaseXi());
+    for (const Cardinal H : Liste(Historiques, N))
+      if (TableHistoriques->ArticleExiste(H)) ServiceRecense<IServiceHistorique>(Services)->Supprimer(H);
+    FTable->Supprimer(N);
+  });
+}
+
+Boolean TServiceEtablissement::EstSupprimable(Cardinal ANumeroEtablissement, Boolean& AReferenceParElevesOuHistorique) {
+  const Cardinal N = ANumeroEtablissement;
+  const auto* Eleves = TableDeBase<TXiEleve>(BaseXi());
+  AReferenceParElevesOuHistorique = !Eleves->NumerosElevesDeDernierEtablissement(N).empty() ||
+                                    !Eleves->NumerosElevesDEtablissementPrecedent(N).empty() ||
+                                    !Liste(Historiques, N).empty();
+  if (!N || !FTable->ArticleExiste(N) || !FTable->EstSupprimable(N)) return false;
+  const auto* Tenus = TableDeBase<TXiEtablissementBase>(BaseXi());
+  const auto* Professeurs = TableDeBase<TXiProfesseur>(BaseXi());
+  return Tenus->ListeNumerosDeChamp(Tenus->FIndexEtablissement, &TypeEtablissementBase::NumeroEtablissement, N).empty() &&
+         Professeurs->ListeNumerosDeChamp(Professeurs->FIndexEtablissementVS, &TypeProfesseur::NumeroEtablissementVS, N)
+             .empty() &&
+         Liste(RelationsOrientation, N).empty() && Liste(RelationsOption, N).empty() && Liste(RelationsLV1, N).empty();
+}
+
+// ---- Held establishments
+
+TServiceEtablissementBase::TServiceEtablissementBase(TListeProxiesServicesInvocables* AListeProxies, TNetBase* ANetBase,
+                                                     TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceEtablissementBase)) {}
+
+void TServiceEtablissementBase::Creer(TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE,
+                                      Cardinal& ANumeroCree) {
+  DansTransaction(this, [&] {
+    TypeEtablissementBase B;
+    FTable->InitialiserContenu(B);
+    B.Rang = ARang;
+    if (!ANumeroRNE.empty()) B.NumeroEtablissement = TableDeBase<TXiEtablissement>(BaseXi())->ChercherParRNE(ANumeroRNE);
+    // The name serves only a new establishment: one found by its national number keeps its own.
+    if (!B.NumeroEtablissement)
+      GetServiceEtablissement(ListeProxies())->Creer(ANom, ANumeroRNE, {}, B.NumeroEtablissement);
+    ANumeroCree = FTable->Creer(B);
+  });
+}
+
+#define QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(Operation, TypeValeur, Valeur, Champ)                \
+  void TServiceEtablissementBase::Operation(Cardinal ANumeroEtablissementBase, TypeValeur Valeur) { \
+    ModifierArticleVerifie(FTable, ANumeroEtablissementBase, [&](TypeEtablissementBase& B) { B.Champ = Valeur; }); \
+  }
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierRang, TypeRangEtablissement, ARang, Rang)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierSensible, Boolean, ASensible, Sensible)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierNumeroRNESconet, const String&, ANumeroRNESconet, NumeroRNESconet)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierDateFichiersSconet, TDateTime, ADateFichiersSconet, DateFichiersSconet)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierAnneeScolaireSconet, Integer, AAnneeScolaireSconet, AnneeScolaireSconet)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierOrigineConstruction, TypeOrigineConstruction, AOrigineConstruction,
+                                      OrigineConstruction)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierNumeroHebergement, const String&, ANumeroHebergement, NumeroHebergement)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierEtablissement, Cardinal, ANumeroEtablissement, NumeroEtablissement)
+QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_(ModifierEnteteParDefaut, Cardinal, ANumeroEntete, NumeroEnteteParDefaut)
+#undef QV_MODIFIER_CHAMP_ETABLISSEMENT_BASE_
+
+namespace {
+
+bool ContientCaractereDeControle(const String& AChemin) {
+  return std::any_of(AChemin.begin(), AChemin.end(), [](char16_t C) { return C < 0x20 || C == 0x7F; });
+}
+
+}  // namespace
+
+void TServiceEtablissementBase::ModifierCheminExportVelTrac(Cardinal ANumeroEtablissementBase,
+                                                            const String& ACheminExportVelTrac) {
+  if (ContientCaractereDeControle(ACheminExportVelTrac)) LeverModificationImpossible(FTable);
+  ModifierArticleVerifie(FTable, ANumeroEtablissementBase,
+                         [&](TypeEtablissementBase& B) { B.CheminExportationVeltrac = ACheminExportVelTrac; });
+}
+
+void TServiceEtablissementBase::ModifierCheminExportSocleEnt(Cardinal ANumeroEtablissementBase,
+                                                             const String& ACheminExportSocleEnt) {
+  if (ContientCaractereDeControle(ACheminExportSocleEnt)) LeverModificationImpossible(FTable);
+  ModifierArticleVerifie(FTable, ANumeroEtablissementBase,
+                         [&](TypeEtablissementBase& B) { B.CheminExportationSocleEnt = ACheminExportSocleEnt; });
+}
+
+TRef<IResultat> TServiceEtablissementBase::ModifierOrigineConstructionTableau(const TCardinalDynArray& ATableau,
+                                                                              TypeOrigineConstruction AOrigine,
+                                                                              TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierOrigineConstruction(N, AOrigine); });
+}
+
+TRef<IResultat> TServiceEtablissementBase::ModifierEnteteParDefautTableau(const TCardinalDynArray& ATableau,
+                                                                          Cardinal ANumeroEntete,
+                                                                          TypeOptionOperationTableau AOption) {
+  return OperationTableau(this, FTable, TGenreOperationTableau::Modification, ATableau, AOption,
+                          [&](Cardinal N) { ModifierEnteteParDefaut(N, ANumeroEntete); });
+}
+
+void TServiceEtablissementBase::Supprimer(Cardinal ANumeroEtablissementBase) {
+  SupprimerArticleVerifie(FTable, ANumeroEtablissementBase);
+}
+
+// ---- First languages of the establishments
+
+TServiceRelationEtablissementLV1::TServiceRelationEtablissementLV1(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TNetBase* ANetBase, TBaseXiDor* ABaseXiDor)
+    : TServiceTableDorvan(AListeProxies, ANetBase, ABaseXiDor, QV_CONVERSIONS_SERVICE(IServiceRelationEtablissementLV1)) {}
+
+void TServiceRelationEtablissementLV1::CreerSurModele(const TypeRelationEtablissementLV1& ARelation,
+                                                      Cardinal& ANumeroCree) {
+  TypeRelationEtablissementLV1 R = ARelation;
+  ANumeroCree = FTable->Creer(R);
+}
+
+void TServiceRelationEtablissementLV1::Creer(Cardinal ANumeroEtablissementAccueil, Cardinal ANumeroLV1,
+                                             Cardinal& ANumeroCree) {
+  ANumeroCree = CreerLienVerifie<TXiEtablissement, TXiLV1>(
+      BaseXi(), FTable, &TypeRelationEtablissementLV1::NumeroEtablissement, ANumeroEtablissementAccueil,
+      &TypeRelationEtablissementLV1::NumeroLV1, ANumeroLV1);
+}
+
+void TServiceRelationEtablissementLV1::Supprimer(Cardinal ANumeroRelationEtablissementLV1) {
+  TXi_::VerifierArticle(FTable, ANumeroRelationEtablissementLV1, false);
+  FTable->Supprimer(ANumeroRelationEtablissementLV1);
+}
+
+TRef<IResultat> TServiceRelationEtablissementLV1::SupprimerTableau(const TCardinalDynArray& ATableau,
+                                                                   TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableau, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+}  // namespace qv
