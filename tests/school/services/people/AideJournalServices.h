@@ -8,6 +8,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 
 namespace qv {
@@ -82,6 +83,9 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceEleveGEP, TServiceEleveGEPProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseurPrevisionnelProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TIServiceMatiereProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceServicePrevisionnel, TServiceServicePrevisionnelProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceStructurePRV, TServiceStructurePRVProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationStructureMatiereMEF, TServiceRelationStructureMatiereMEFProvisoire)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -124,6 +128,9 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceProfesseurPrevisionnel)
   QV_JOURNALISER_(IServiceMatiere)
+  QV_JOURNALISER_(IServiceServicePrevisionnel)
+  QV_JOURNALISER_(IServiceStructurePRV)
+  QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
 #undef QV_JOURNALISER_
 }
 
