@@ -2,7 +2,8 @@
 
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/ServicesListesReference.h"
-#include "school/tables/core/TableDor_MEF.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/timetable/Requetes_Previsionnels.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
@@ -113,25 +114,14 @@ TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCar
 void TServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(Cardinal ARelation, TypeGenreDureePrev AGenre,
                                                                Cardinal& ANumeroCree) {
   TIServiceStructurePRVProvisoire::CreerDeRelationMatiereMEF(ARelation, AGenre, ANumeroCree);
-  TBaseXi* B = BaseXi();
-  const auto* Relations = TableDeBase<TXiRelationMatiereMEF>(B);
-  const TypeRelationMatiereMEF R = Relations->Lire(ARelation);
-  TypeMEF M;
-  if (!TableDeBase<TXiMEF>(B)->LireArticle(R.NumeroMEF, M) || M.NumeroNiveau == 0) return;
-  Cardinal MatiereMere = 0, Matiere = 0;
-  Relations->MatiereEtMatiereMere(ARelation, MatiereMere, Matiere);
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiStructurePRV>(B), [&](TypeStructurePRV& S) {
-    S.NumeroNiveau = M.NumeroNiveau;
-    S.NumeroMatiere = MatiereMere;
-    S.NumeroSousMatiere = Matiere;
-    S.NumeroDiscipline = R.NumeroDiscipline;
-    S.NumeroPonderation = R.NumeroPonderation;
-    S.GenreDuree = AGenre;
-    S.DureeMEF = AGenre == gdpClasse      ? R.DureeClasseEtablissement
-                 : AGenre == gdpDedoublee ? R.DureeDedoubleeEtablissement
-                                          : R.DureeReduiteEtablissement;
-    S.Modalite = R.ModaliteDElection;
-  });
+  // A relation of a MEF without level has no structure.
+  auto* Structures = TableDeBase<TXiStructurePRV>(BaseXi());
+  TypeStructurePRV Cle;
+  Structures->InitialiserContenu(Cle);
+  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
+  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
+  if (!Requetes || !Requetes->CleDeStructure(ARelation, AGenre, Cle) || Cle.NumeroNiveau == 0) return;
+  ANumeroCree = Structures->Creer(Cle);
 }
 void TServiceStructurePRVProvisoire::Supprimer(Cardinal N) {
   TIServiceStructurePRVProvisoire::Supprimer(N);
