@@ -43,3 +43,4 @@
 #include "school/services/people/ServiceMatiere.h"
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
+#include "school/services/people/ServicesRelationsMatiereMEF.h"

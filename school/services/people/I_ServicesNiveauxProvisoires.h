@@ -17,6 +17,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -45,20 +46,17 @@ QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-188
     (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption)) \
   M(void, CreerParDefautDeService, (Valeur, Cardinal, ANumeroService), (Out, Cardinal, ANumeroCree))
 QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
-// The subject/MEF links' further operations that a MEF's changes call: ModifierEffectifTableau
-// (links, head count, option) and the renewal of a link's forecast structures for the duration
-// kinds given.
-using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev>;
-#define QV_METHODES_IServiceRelationMatiereMEF(M)                                                     \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                         \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                 \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifTableau)                                           \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifParGroupeTableau)                                  \
-  M(void, CreerSiNecessaireStructurePRVPourDureesDuGenre, (Valeur, Cardinal, ANumeroRelationMatiereMEF), \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
-QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}")
-#define QV_METHODES_IServiceStructurePRV(M)                                                              \
+// The forecast structures: what the levels' and subject/MEF relations' changes call.
+#define QV_METHODES_IServiceStructurePRV(M)                                                                  \
+  M(void, CreerDeRelationMatiereMEF, (Valeur, Cardinal, ANumeroRelationMatiereMEF),                          \
+    (Valeur, TypeGenreDureePrev, AGenreDuree), (Out, Cardinal, ANumeroCree))                                 \
+  M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANumeroDiscipline)) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau) \
+  M(void, ModifierNombreClasses, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANombreClasses), \
+    (Valeur, Boolean, AActualiserRelationsDiscipline))                                                       \
+  M(void, ModifierNombreGroupes, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANombreGroupes), \
+    (Valeur, Boolean, AActualiserRelationsDiscipline))                                                       \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroStructurePRV))                                                \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
 
@@ -70,9 +68,16 @@ QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8
 QV_INTERFACE_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")
 #define QV_METHODES_IServiceClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
 QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")
-#define QV_METHODES_IServiceRelationStructureMatiereMEF(M) \
-  M(TRef<IResultat>, DetacherStructuresTableau, (Const, TCardinalDynArray, ATableauArticles), \
-    (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_METHODES_IServiceRelationStructureMatiereMEF(M)                                                 \
+  M(void, Creer, (Valeur, Cardinal, ANumeroStructure), (Valeur, Cardinal, ANumeroRelation),                \
+    (Out, Cardinal, ANumeroCree))                                                                          \
+  M(void, ModifierStructure, (Valeur, Cardinal, ANumeroRelationStructureMatiereMEF),                       \
+    (Valeur, Cardinal, ANumeroStructure))                                                                  \
+  M(void, ModifierRelationMatiereMEF, (Valeur, Cardinal, ANumeroRelationStructureMatiereMEF),              \
+    (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
+  M(TRef<IResultat>, DetacherStructuresTableau, (Const, TCardinalDynArray, ATableauArticles),              \
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationStructureMatiereMEF))
 QV_INTERFACE_SERVICE(IServiceRelationStructureMatiereMEF, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")
 #define QV_METHODES_IServiceRelationClassePrevMEF(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClassePrevMEF, "{8113E98E-CCAA-4638-B563-863C2A362154}")

@@ -273,12 +273,36 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceServicePrevisionnel(M) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+// The forecast services: what the subject/MEF relations and the reference lists call.
+#define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
+  M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
+  M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
+    (Valeur, Cardinal, ANumeroClassePrev), (Valeur, Boolean, ADesactive), (Out, Cardinal, ANumeroCree))     \
+  M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroDiscipline)) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                              \
+  M(void, ModifierEffectif, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, AEffectif)) \
+  M(void, ModifierPonderation, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroPonderation)) \
+  M(void, ModifierModaliteDElection, (Valeur, Cardinal, ANumeroServicePrevisionnel),                      \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                   \
+  M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \
+  M(void, ActualisationDureeClasseEntiere, (Valeur, Cardinal, ANumeroServicePrevisionnel),                \
+    (Valeur, TypeDuree, ADureeClasseEntiere))                                                              \
+  M(void, ActualisationDureeDedoublee, (Valeur, Cardinal, ANumeroServicePrevisionnel),                    \
+    (Valeur, TypeDuree, ADureeDedoublee))                                                                  \
+  M(void, ActualisationDureeReduite, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, TypeDuree, ADureeReduite)) \
+  M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
+  M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
+    (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
-#define QV_METHODES_IServiceStructureClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+#define QV_METHODES_IServiceStructureClassePrev(M)                                                 \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                      \
+  M(void, CreerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),               \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
-#define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
+#define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
 #define QV_METHODES_IServiceRelationGroupeComposante(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -340,7 +364,6 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
-  S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel)                          \
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
   S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \

@@ -11,6 +11,8 @@ namespace qv {
 
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureMatiereMEF)
+QV_SERVICE_ENREGISTREUR_(IServiceServicePrevisionnel)
+QV_SERVICE_ENREGISTREUR_(IServiceStructurePRV)
 
 class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
                                                         public virtual IServiceRelationNiveauPeriodeNotation {
@@ -48,24 +50,48 @@ class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The subject/MEF links: deleted, and their head count set, on their table; the other operations
+// The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
+// discipline, weighting, modality and the relation's duration of the kind), deleted with its
+// discipline slots and relation links, its level set, all on their tables; the other operations
 // recorded.
-class TServiceRelationMatiereMEFProvisoire : public TIServiceRelationMatiereMEFProvisoire {
-  QV_CLASSE(TServiceRelationMatiereMEFProvisoire)
- public:
-  using TIServiceRelationMatiereMEFProvisoire::TIServiceRelationMatiereMEFProvisoire;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                          TypeOptionOperationTableau AOption) override;
-};
-
-// The forecast structures: their level set on their table; the disciplines recorded.
 class TServiceStructurePRVProvisoire : public TIServiceStructurePRVProvisoire {
   QV_CLASSE(TServiceStructurePRVProvisoire)
  public:
   using TIServiceStructurePRVProvisoire::TIServiceStructurePRVProvisoire;
   TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                         TypeOptionOperationTableau AOption) override;
+  void CreerDeRelationMatiereMEF(Cardinal ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree,
+                                 Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroStructurePRV) override;
+};
+
+// The links between structures and subject/MEF relations: made, pointed elsewhere, deleted and
+// detached on their table (a structure left without link goes with its discipline slots).
+class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationStructureMatiereMEFProvisoire {
+  QV_CLASSE(TServiceRelationStructureMatiereMEFProvisoire)
+ public:
+  using TIServiceRelationStructureMatiereMEFProvisoire::TIServiceRelationStructureMatiereMEFProvisoire;
+  void Creer(Cardinal ANumeroStructure, Cardinal ANumeroRelation, Cardinal& ANumeroCree) override;
+  void ModifierStructure(Cardinal ANumeroRelationStructureMatiereMEF, Cardinal ANumeroStructure) override;
+  void ModifierRelationMatiereMEF(Cardinal ANumeroRelationStructureMatiereMEF,
+                                  Cardinal ANumeroRelationMatiereMEF) override;
+  void Supprimer(Cardinal ANumeroRelationStructureMatiereMEF) override;
+  TRef<IResultat> DetacherStructuresTableau(const TCardinalDynArray& ATableauArticles,
+                                            TypeOptionOperationTableau AOption) override;
+};
+
+// The forecast services: created as given, or as a root father from a subject/MEF relation
+// (linked to it, its sons and needs recorded), and deleted with their relation links, on their
+// tables; the other operations recorded.
+class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
+  QV_CLASSE(TServiceServicePrevisionnelProvisoire)
+ public:
+  using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
+  void CreerSurModele(const TypeServicePrevisionnel& AServicePrevisionnel, Cardinal& ANumeroCree) override;
+  void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ANumeroRelationMatiereMEF, Cardinal ANumeroClassePrev,
+                                                  Boolean ADesactive, Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroServicePrevisionnel) override;
+  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace qv

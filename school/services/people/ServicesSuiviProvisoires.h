@@ -1,11 +1,12 @@
 // The recording stand-ins of I_ServicesSuiviProvisoires.h: each operation records its name and
-// its number and date arguments (an array by its elements; texts and records left out) and
-// changes nothing.
+// its number, duration and date arguments (an array by its elements; texts, sets and records
+// left out) and changes nothing.
 #pragma once
 
 #include <functional>
 #include <type_traits>
 
+#include "core/objets/Duree.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
@@ -19,7 +20,9 @@ void AjouterArgumentEnregistre(std::vector<double>& AArguments, const T& AValeur
     AArguments.insert(AArguments.end(), AValeur.begin(), AValeur.end());
   else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
     AArguments.push_back(static_cast<double>(AValeur));
-  // texts and records are not recorded
+  else if constexpr (std::is_same_v<T, TypeDuree>)
+    AArguments.push_back(AValeur.FValeur);
+  // texts, sets and records are not recorded
 }
 template <TModeDeclare M, class T>
 void ArgumentEnregistre(std::vector<double>& AArguments, T& AValeur) {

@@ -240,26 +240,31 @@ TypeEnsembleCardinal TRequetesPrevisionnels::ServicesPeresAEffectifDeClasse(Card
   return R;
 }
 
-bool TRequetesPrevisionnels::StructureDeRelation(Cardinal ARelation, TypeGenreDureePrev AGenre,
-                                                 Cardinal& AStructure) const {
-  AStructure = 0;
+bool TRequetesPrevisionnels::CleDeStructure(Cardinal ARelation, TypeGenreDureePrev AGenre, TypeStructurePRV& ACle) const {
   TypeRelationMatiereMEF R;
   TypeMEF M;
   if (!F.RelationsMatiereMEF->LireArticle(ARelation, R) || !F.MEFs->LireArticle(R.NumeroMEF, M)) return false;
-  TypeStructurePRV Cle{};
   Cardinal MatiereMere = 0, Matiere = 0;
   F.RelationsMatiereMEF->MatiereEtMatiereMere(ARelation, MatiereMere, Matiere);
-  Cle.NumeroNiveau = M.NumeroNiveau;
-  Cle.NumeroMatiere = MatiereMere;
-  Cle.NumeroSousMatiere = Matiere;
-  Cle.NumeroDiscipline = R.NumeroDiscipline;
-  Cle.NumeroPonderation = R.NumeroPonderation;
-  Cle.GenreDuree = AGenre;
-  Cle.DureeMEF = AGenre == gdpClasse      ? R.DureeClasseEtablissement
-                 : AGenre == gdpDedoublee ? R.DureeDedoubleeEtablissement
-                 : AGenre == gdpReduite   ? R.DureeReduiteEtablissement
-                                          : TypeDuree{};
-  Cle.Modalite = R.ModaliteDElection;
+  ACle.NumeroNiveau = M.NumeroNiveau;
+  ACle.NumeroMatiere = MatiereMere;
+  ACle.NumeroSousMatiere = Matiere;
+  ACle.NumeroDiscipline = R.NumeroDiscipline;
+  ACle.NumeroPonderation = R.NumeroPonderation;
+  ACle.GenreDuree = AGenre;
+  ACle.DureeMEF = AGenre == gdpClasse      ? R.DureeClasseEtablissement
+                  : AGenre == gdpDedoublee ? R.DureeDedoubleeEtablissement
+                  : AGenre == gdpReduite   ? R.DureeReduiteEtablissement
+                                           : TypeDuree{};
+  ACle.Modalite = R.ModaliteDElection;
+  return true;
+}
+
+bool TRequetesPrevisionnels::StructureDeRelation(Cardinal ARelation, TypeGenreDureePrev AGenre,
+                                                 Cardinal& AStructure) const {
+  AStructure = 0;
+  TypeStructurePRV Cle{};
+  if (!CleDeStructure(ARelation, AGenre, Cle)) return false;
   AStructure = F.Structures->ChercherParCle(Cle);
   return F.Structures->ArticleExiste(AStructure);
 }

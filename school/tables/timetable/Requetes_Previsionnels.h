@@ -36,6 +36,7 @@ class TXiServicePrevisionnel;
 class TXiStructureClassePrev;
 class TXiStructurePRV;
 struct TypeCoursPrevisionnel;
+struct TypeStructurePRV;
 
 class TRequetesPrevisionnels : public TRequetesXi {
  public:
@@ -103,6 +104,10 @@ class TRequetesPrevisionnels : public TRequetesXi {
   TypeEnsembleCardinal ServicesPeresAEffectifDeClasse(Cardinal AClassePrev) const;
 
   bool StructureDeRelation(Cardinal ARelation, TypeGenreDureePrev AGenre, Cardinal& AStructure) const;
+  // The key of the relation's structure of that kind: its MEF's level, its mother's subject and
+  // its own, its discipline, weighting, modality and duration of the kind. False (the key left
+  // alone) when the relation or its MEF is missing.
+  bool CleDeStructure(Cardinal ARelation, TypeGenreDureePrev AGenre, TypeStructurePRV& ACle) const;
   // Raises for a missing structure.
   bool NiveauDeStructureCoherent(Cardinal AStructure) const;
   bool ServicesRegroupables(const TCardinalDynArray& AServices, TypeGenreDureePrev AGenre) const;

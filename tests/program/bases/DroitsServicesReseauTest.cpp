@@ -87,6 +87,8 @@
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
+#include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
 #include "tests/program/bases/EntreeAppelEssai.h"
@@ -522,6 +524,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
       {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
+      // The subject/MEF relations, their mother/daughter links and the forecast services' links
+      // to them: no right restricts them; the empty inputs name no record. The forecast services'
+      // and structures' stand-ins are kept for the server's own code.
+      {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

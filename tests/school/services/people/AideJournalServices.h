@@ -9,6 +9,7 @@
 #include "core/base/Exception.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceMatiere.h"
+#include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -119,6 +120,9 @@ QV_STANDIN_JOURNALISE_CLASSE_(IServiceProfesseurPrevisionnel, TIServiceProfesseu
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceMatiere, TServiceMatiereEssai)
 QV_STANDIN_JOURNALISE_(IServiceRelationAssouplissementMatiereRessource)
 QV_STANDIN_JOURNALISE_(IServiceRelationMatiereMatiereGEP)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceServicePrevisionnel, TServiceServicePrevisionnelProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceStructurePRV, TServiceStructurePRVProvisoire)
+QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationStructureMatiereMEF, TServiceRelationStructureMatiereMEFProvisoire)
 #undef QV_STANDIN_JOURNALISE_
 #undef QV_STANDIN_JOURNALISE_CLASSE_
 #undef QV_OPERATION_JOURNALISEE_
@@ -164,6 +168,9 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceMatiere)
   QV_JOURNALISER_(IServiceRelationAssouplissementMatiereRessource)
   QV_JOURNALISER_(IServiceRelationMatiereMatiereGEP)
+  QV_JOURNALISER_(IServiceServicePrevisionnel)
+  QV_JOURNALISER_(IServiceStructurePRV)
+  QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
 #undef QV_JOURNALISER_
 }
 

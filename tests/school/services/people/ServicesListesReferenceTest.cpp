@@ -381,8 +381,8 @@ TEST_F(ListesReference, UneDisciplineQuitteSesProfesseursEtSesInspecteurs) {
   EXPECT_EQ(Professeurs().Lire(P).NumeroDiscipline, 0u);
   EXPECT_EQ(Professeurs().Lire(P).NumeroDisciplineRecrut, 0u);
   EXPECT_FALSE(FBase->Table<TXiRelationInspecteurDiscipline>()->ArticleExiste(Lien));
-  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceRelationMatiereMEF.ModifierDisciplineTableau 0,0",
-                                                    u"IServiceStructurePRV.ModifierDisciplineTableau 0,0",
+  // (the subject/MEF relations' own service has no relation to change)
+  EXPECT_EQ(NouvellesLignes(), (std::vector<String>{u"IServiceStructurePRV.ModifierDisciplineTableau 0,0",
                                                     u"IServiceServicePrevisionnel.ModifierDisciplineTableau 0,0",
                                                     u"IServiceProfesseurPrevisionnel.ModifierDisciplineTableau 0,0",
                                                     u"IServiceMatiere.ModifierDisciplineTableau 0,0",

@@ -12,6 +12,7 @@
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesNiveauxMEF.h"
+#include "school/services/people/ServicesRelationsMatiereMEF.h"
 #include "school/services/people/ServiceClasse.h"
 #include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
@@ -68,19 +69,12 @@ class TServiceClasseNiveauEssai : public TServiceClasse {
   }
 };
 
-// The subject/MEF links' stand-in in the test's hands: it notes the links whose structures are
-// renewed and sets head counts on the table.
-class TLiensMatiereMEFEssai : public TServicesBaseTransactionnel, public virtual IServiceRelationMatiereMEF {
-  QV_INTERFACES(TServicesBaseTransactionnel, IServiceRelationMatiereMEF)
+// The subject/MEF relations' service in the test's hands: it notes the relations whose
+// structures are renewed and sets head counts and deletes on the table.
+class TLiensMatiereMEFEssai : public TServiceRelationMatiereMEF {
  public:
-  TLiensMatiereMEFEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
-      : TServicesBaseTransactionnel(AListe, ABase) {
-    Recenser<IServiceRelationMatiereMEF>(cMasqueServiceServeurSeul);
-  }
+  using TServiceRelationMatiereMEF::TServiceRelationMatiereMEF;
   std::vector<Cardinal> Renouveles;
-  TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray&, Cardinal, TypeOptionOperationTableau) override {
-    return {};
-  }
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau) override {
     for (const Cardinal N : ATableau) TableDeBase<TXiRelationMatiereMEF>(BaseXi())->Supprimer(N);
     return {};
@@ -122,7 +116,7 @@ class NiveauxEtMEF : public ::testing::Test {
     Creer<TServiceClasseNiveauEssai>(Liste(), nullptr, FBase.get());
     Creer<TServiceMEF>(Liste(), nullptr, FBase.get());
     Creer<TServiceRelationClasseMEF>(Liste(), nullptr, FBase.get());
-    FLiensMatiere = Creer<TLiensMatiereMEFEssai>(Liste(), FBase.get());
+    FLiensMatiere = Creer<TLiensMatiereMEFEssai>(Liste(), nullptr, FBase.get());
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
   TRef<IServiceEleve> ServiceDesEleves() { return GetServiceEleve(Liste()); }
