@@ -38,3 +38,4 @@
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServiceGroupe.h"
 #include "school/services/people/ServicesFamillesMatieres.h"
+#include "school/services/people/ServiceRelationGroupeComposante.h"

@@ -1,6 +1,7 @@
 // Stand-ins, under the GUIDs of the services they stand for, of the services that the levels' and
-// MEFs' changes and deletions call, holding only the operations called (their positions are not
-// the full interfaces', so they are registered for the server's own code only):
+// MEFs' changes and deletions and a weighting's deletion call, holding only the operations called
+// (their positions are not the full interfaces', so they are registered for the server's own code
+// only):
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
@@ -10,8 +11,8 @@
 //   IServiceRelationClassePrevMEF.SupprimerTableau    each forecast class/MEF link, on its table
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations, progressions, subject/MEF links and forecast structures
-// (I_ServicesSuiviProvisoires.h lists them with the others).
+// appraisals, history evaluations, progressions, subject/MEF links, forecast services and
+// structures (I_ServicesSuiviProvisoires.h lists them with the others).
 #pragma once
 
 #include "core/base/Types.h"
@@ -45,19 +46,24 @@ QV_INTERFACE_SERVICE(IServiceEvaluationHistorique, "{6E74D6B0-E570-417C-8B75-188
     (Valeur, Boolean, ASuppressionFichierExterne), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22}")
 // The subject/MEF links' further operations that a MEF's changes call: ModifierEffectifTableau
-// (links, head count, option) and the renewal of a link's forecast structures for the duration
+// (links, head count, option), ModifierPonderationTableau (a weighting's deletion) and the renewal of a link's forecast structures for the duration
 // kinds given.
 using TypeGenresDureePrev = TEnsemble<TypeGenreDureePrev>;
 #define QV_METHODES_IServiceRelationMatiereMEF(M)                                                     \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                         \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                 \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierEffectifTableau)                                           \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)                                        \
   M(void, CreerSiNecessaireStructurePRVPourDureesDuGenre, (Valeur, Cardinal, ANumeroRelationMatiereMEF), \
     (Valeur, TypeGenresDureePrev, AGenresDureePrev))
 QV_INTERFACE_SERVICE(IServiceRelationMatiereMEF, "{9DBEB487-DF9B-487C-8907-AE668991927B}")
-#define QV_METHODES_IServiceStructurePRV(M) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
+#define QV_METHODES_IServiceStructurePRV(M)                                                                 \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
+#define QV_METHODES_IServiceServicePrevisionnel(M) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)
+QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")

@@ -256,8 +256,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceServicePrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
-QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 #define QV_METHODES_IServiceMatiere(M)                     \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMetaMatiereTableau)
@@ -267,8 +265,6 @@ QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-2998
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
-#define QV_METHODES_IServiceRelationGroupeComposante(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
 #define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -303,7 +299,7 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceRelationMatiereMEF) S(IServiceStructurePRV) S(IServiceServicePrevisionnel)                          \
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
-  S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
+  S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)
 

@@ -7,6 +7,7 @@
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "tables/BaseXi.h"
 
@@ -20,6 +21,7 @@ QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationMatiereMEFProvisoire, TIServiceRelationMatiereMEFProvisoire)
 QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
+QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
 
@@ -113,6 +115,30 @@ TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCar
                                                                       TypeOptionOperationTableau AOption) {
   TIServiceStructurePRVProvisoire::ModifierNiveauTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroNiveau, ANumero, AOption);
+}
+
+TRef<IResultat> TServiceRelationMatiereMEFProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
+                                                                                 Cardinal ANumero,
+                                                                                 TypeOptionOperationTableau AOption) {
+  TIServiceRelationMatiereMEFProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiRelationMatiereMEF>(this, ATableau, &TypeRelationMatiereMEF::NumeroPonderation,
+                                                     ANumero, AOption);
+}
+
+TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
+                                                                           Cardinal ANumero,
+                                                                           TypeOptionOperationTableau AOption) {
+  TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
+                                               AOption);
+}
+
+TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
+                                                                                  Cardinal ANumero,
+                                                                                  TypeOptionOperationTableau AOption) {
+  TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
+                                                      ANumero, AOption);
 }
 
 }  // namespace qv

@@ -48,8 +48,8 @@ class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
-// The subject/MEF links: deleted, and their head count set, on their table; the other operations
-// recorded.
+// The subject/MEF links: deleted, and their head count and weighting set, on their table; the
+// other operations recorded.
 class TServiceRelationMatiereMEFProvisoire : public TIServiceRelationMatiereMEFProvisoire {
   QV_CLASSE(TServiceRelationMatiereMEFProvisoire)
  public:
@@ -57,15 +57,28 @@ class TServiceRelationMatiereMEFProvisoire : public TIServiceRelationMatiereMEFP
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                           TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
 };
 
-// The forecast structures: their level set on their table; the disciplines recorded.
+// The forecast structures: their level and weighting set on their table; the disciplines recorded.
 class TServiceStructurePRVProvisoire : public TIServiceStructurePRVProvisoire {
   QV_CLASSE(TServiceStructurePRVProvisoire)
  public:
   using TIServiceStructurePRVProvisoire::TIServiceStructurePRVProvisoire;
   TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
+};
+
+// The forecast services: their weighting set on their table; the disciplines recorded.
+class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
+  QV_CLASSE(TServiceServicePrevisionnelProvisoire)
+ public:
+  using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
+#include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 
@@ -62,7 +63,8 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services are real; the cascades' tests note their calls as the others'.
+// The web publics' services and the groups' components are real; the cascades' tests note their
+// calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -73,9 +75,11 @@ QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
   inline const TClasse& T##I##Provisoire::ClasseObjet() const { return Classe(); }
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 #undef QV_ENREGISTREUR_ESSAI_
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
+QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -124,6 +128,7 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceEleveGEP)
   QV_JOURNALISER_(IServiceProfesseurPrevisionnel)
   QV_JOURNALISER_(IServiceMatiere)
+  QV_JOURNALISER_(IServiceRelationGroupeComposante)
 #undef QV_JOURNALISER_
 }
 

@@ -81,6 +81,9 @@ class TLiensMatiereMEFEssai : public TServicesBaseTransactionnel, public virtual
   TRef<IResultat> ModifierDisciplineTableau(const TCardinalDynArray&, Cardinal, TypeOptionOperationTableau) override {
     return {};
   }
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray&, Cardinal, TypeOptionOperationTableau) override {
+    return {};
+  }
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau) override {
     for (const Cardinal N : ATableau) TableDeBase<TXiRelationMatiereMEF>(BaseXi())->Supprimer(N);
     return {};
