@@ -6,6 +6,8 @@
 #include "school/services/teaching/ServicesSequences.h"
 #include "school/services/teaching/ServicesSalles.h"
 #include "school/services/teaching/ServicesSites.h"
+#include "school/services/teaching/ServicesPonderationsModalites.h"
+#include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/helpers/ServiceRelationAlternancePeriodeCalendrierCalendrierProvisoire.h"
 #include "school/helpers/ServiceRelationCoursEtiquetteProvisoire.h"
 #include "school/stored/core/NetBaseDor.h"

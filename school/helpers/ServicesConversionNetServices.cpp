@@ -55,6 +55,10 @@
 #include "school/tables/timetable/TableDor_RelationCoursEtiquette.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.h"
 #include "school/tables/timetable/TableDor_Salle.h"
+#include "school/services/teaching/I_ServiceModalite.h"
+#include "school/services/teaching/I_ServiceModaliteService.h"
+#include "school/services/teaching/I_ServicePonderation.h"
+#include "school/services/teaching/I_ServiceStatut.h"
 
 namespace qv {
 
@@ -577,6 +581,40 @@ Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, 
   if (!Service) return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE);
   Cardinal Numero = 0;
   Service->Creer(ARang, ANom, ANumeroRNE, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,
+                                                          bool ADepuisSTSWEB) {
+  const TRef<IServicePonderation> Service = ServiceDeLaBase<IServicePonderation>(ABase);
+  if (!Service) return IServicesConversionNet::CreerPonderation(ABase, ANumerateur, ADenominateur, ADepuisSTSWEB);
+  Cardinal Numero = 0;
+  Service->Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP,
+                                                       TypeOrigineCreationModalite AOrigine, const String& ACode,
+                                                       const String& ALibelle) {
+  const TRef<IServiceModalite> Service = ServiceDeLaBase<IServiceModalite>(ABase);
+  if (!Service) return IServicesConversionNet::CreerModalite(ABase, ANumeroModaliteGEP, AOrigine, ACode, ALibelle);
+  Cardinal Numero = 0;
+  Service->Creer(ANumeroModaliteGEP, AOrigine, ACode, ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceModaliteService>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerModaliteService(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const String& ALibelle,
+                                                     TypeStatutProfesseur AStatut,
+                                                     TypeOrigineCreationStatutProfesseur AOrigine) {
+  const TRef<IServiceStatut> Service = ServiceDeLaBase<IServiceStatut>(ABase);
+  if (!Service) return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine);
+  Cardinal Numero = 0;
+  Service->Creer(ALibelle, AStatut, AOrigine, Numero);
   return Numero;
 }
 

@@ -147,6 +147,14 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   // that national number taken rather than made again), else the tables' checked creations.
   Cardinal CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang, const String& ANom,
                                   const String& ANumeroRNE) override;
+  // Through the base's weightings', modalities', service modalities' and statuses' services when
+  // its list holds them (a zero denominator refused), else the tables' checked creation.
+  Cardinal CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur, bool ADepuisSTSWEB) override;
+  Cardinal CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP, TypeOrigineCreationModalite AOrigine,
+                         const String& ACode, const String& ALibelle) override;
+  Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle) override;
+  Cardinal CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
+                       TypeOrigineCreationStatutProfesseur AOrigine) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

@@ -44,3 +44,4 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
+#include "school/services/people/ServiceRelationGroupeComposante.h"

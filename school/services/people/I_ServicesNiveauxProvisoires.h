@@ -1,6 +1,7 @@
 // Stand-ins, under the GUIDs of the services they stand for, of the services that the levels' and
-// MEFs' changes and deletions call, holding only the operations called (their positions are not
-// the full interfaces', so they are registered for the server's own code only):
+// MEFs' changes and deletions and a weighting's deletion call, holding only the operations called
+// (their positions are not the full interfaces', so they are registered for the server's own code
+// only):
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
@@ -10,8 +11,8 @@
 //   IServiceRelationClassePrevMEF.SupprimerTableau    each forecast class/MEF link, on its table
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations, progressions, subject/MEF links and forecast structures
-// (I_ServicesSuiviProvisoires.h lists them with the others).
+// appraisals, history evaluations, progressions, subject/MEF links, forecast services and
+// structures (I_ServicesSuiviProvisoires.h lists them with the others).
 #pragma once
 
 #include "core/base/Types.h"
@@ -52,6 +53,7 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
     (Valeur, TypeGenreDureePrev, AGenreDuree), (Out, Cardinal, ANumeroCree))                                 \
   M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANumeroDiscipline)) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)                                               \
   M(void, ModifierNombreClasses, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANombreClasses), \
     (Valeur, Boolean, AActualiserRelationsDiscipline))                                                       \
   M(void, ModifierNombreGroupes, (Valeur, Cardinal, ANumeroStructurePRV), (Valeur, Cardinal, ANombreGroupes), \
@@ -59,6 +61,31 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
   M(void, Supprimer, (Valeur, Cardinal, ANumeroStructurePRV))                                                \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
+// The forecast services: what the subject/MEF relations, the reference lists and a weighting's
+// deletion call.
+#define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
+  M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
+  M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
+    (Valeur, Cardinal, ANumeroClassePrev), (Valeur, Boolean, ADesactive), (Out, Cardinal, ANumeroCree))     \
+  M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroDiscipline)) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                              \
+  M(void, ModifierEffectif, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, AEffectif)) \
+  M(void, ModifierPonderation, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroPonderation)) \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierPonderationTableau)                                             \
+  M(void, ModifierModaliteDElection, (Valeur, Cardinal, ANumeroServicePrevisionnel),                      \
+    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                   \
+  M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \
+  M(void, ActualisationDureeClasseEntiere, (Valeur, Cardinal, ANumeroServicePrevisionnel),                \
+    (Valeur, TypeDuree, ADureeClasseEntiere))                                                              \
+  M(void, ActualisationDureeDedoublee, (Valeur, Cardinal, ANumeroServicePrevisionnel),                    \
+    (Valeur, TypeDuree, ADureeDedoublee))                                                                  \
+  M(void, ActualisationDureeReduite, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, TypeDuree, ADureeReduite)) \
+  M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
+  M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
+    (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 
 #define QV_METHODES_IServiceRelationOrientationNiveau(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")

@@ -273,29 +273,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-// The forecast services: what the subject/MEF relations and the reference lists call.
-#define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
-  M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
-  M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
-    (Valeur, Cardinal, ANumeroClassePrev), (Valeur, Boolean, ADesactive), (Out, Cardinal, ANumeroCree))     \
-  M(void, ModifierDiscipline, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroDiscipline)) \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                              \
-  M(void, ModifierEffectif, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, AEffectif)) \
-  M(void, ModifierPonderation, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroPonderation)) \
-  M(void, ModifierModaliteDElection, (Valeur, Cardinal, ANumeroServicePrevisionnel),                      \
-    (Valeur, TypeModaliteDElection, AModaliteDElection))                                                   \
-  M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \
-  M(void, ActualisationDureeClasseEntiere, (Valeur, Cardinal, ANumeroServicePrevisionnel),                \
-    (Valeur, TypeDuree, ADureeClasseEntiere))                                                              \
-  M(void, ActualisationDureeDedoublee, (Valeur, Cardinal, ANumeroServicePrevisionnel),                    \
-    (Valeur, TypeDuree, ADureeDedoublee))                                                                  \
-  M(void, ActualisationDureeReduite, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, TypeDuree, ADureeReduite)) \
-  M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
-  M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
-    (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
-  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB0F46B77B}")
 #define QV_METHODES_IServiceStructureClassePrev(M)                                                 \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                      \
   M(void, CreerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),               \
@@ -305,8 +282,6 @@ QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-2998
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
 
-#define QV_METHODES_IServiceRelationGroupeComposante(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationGroupeComposante, "{0CBA7556-DC3B-415D-972A-6AC22BEE77D8}")
 #define QV_METHODES_IServiceRelationSessionDeStageRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-4375-98F2-F6719B12E2B6}")
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -326,8 +301,6 @@ QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA357
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
 #define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
-#define QV_METHODES_IServiceSaisiePrecision(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
-QV_INTERFACE_SERVICE(IServiceSaisiePrecision, "{62C68136-2ECE-4698-B06A-2E9A01DE9DC0}")
 // The establishments' orientation, speciality and option links, which an establishment's
 // deletion removes (their tables are placeholder tables).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -365,12 +338,12 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
-  S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
+  S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse) \
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
   S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
-  S(IServiceSaisiePrecision) S(IServiceRelationOrientationEtablissement)                                       \
+  S(IServiceRelationOrientationEtablissement)                                                                   \
   S(IServiceRelationSpecialiteEtablissement) S(IServiceRelationOptionEtablissement)
 
 }  // namespace qv

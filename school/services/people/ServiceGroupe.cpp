@@ -7,6 +7,7 @@
 #include "core/serial/ExceptionSerialisable.h"
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServicePersonnel.h"
+#include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"

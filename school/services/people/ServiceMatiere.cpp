@@ -8,6 +8,7 @@
 #include "school/services/people/I_ServiceCoursVlt.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServicesFamillesMatieres.h"

@@ -10,6 +10,7 @@
 #include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
+#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 #include "school/tables/timetable/TableDor_StructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
@@ -27,9 +28,9 @@ QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
 QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
+QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
 
@@ -227,6 +228,22 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::SupprimerTableau(const TC
   TIServiceServicePrevisionnelProvisoire::SupprimerTableau(ATableau, AOption);
   return SupprimerTableauArticles(this, TableDeBase<TXiServicePrevisionnel>(BaseXi()), ATableau, AOption,
                                   [&](Cardinal N) { Supprimer(N); });
+}
+
+TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
+                                                                           Cardinal ANumero,
+                                                                           TypeOptionOperationTableau AOption) {
+  TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
+                                               AOption);
+}
+
+TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
+                                                                                  Cardinal ANumero,
+                                                                                  TypeOptionOperationTableau AOption) {
+  TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
+  return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
+                                                      ANumero, AOption);
 }
 
 }  // namespace qv

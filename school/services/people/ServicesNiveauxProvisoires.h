@@ -52,14 +52,16 @@ class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
 
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
 // discipline, weighting, modality and the relation's duration of the kind), deleted with its
-// discipline slots and relation links, its level set, all on their tables; the other operations
-// recorded.
+// discipline slots and relation links, its level and weighting set, all on their tables; the other
+// operations recorded.
 class TServiceStructurePRVProvisoire : public TIServiceStructurePRVProvisoire {
   QV_CLASSE(TServiceStructurePRVProvisoire)
  public:
   using TIServiceStructurePRVProvisoire::TIServiceStructurePRVProvisoire;
   TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                         TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
   void CreerDeRelationMatiereMEF(Cardinal ANumeroRelationMatiereMEF, TypeGenreDureePrev AGenreDuree,
                                  Cardinal& ANumeroCree) override;
   void Supprimer(Cardinal ANumeroStructurePRV) override;
@@ -81,8 +83,8 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
 };
 
 // The forecast services: created as given, or as a root father from a subject/MEF relation
-// (linked to it, its sons and needs recorded), and deleted with their relation links, on their
-// tables; the other operations recorded.
+// (linked to it, its sons and needs recorded), deleted with their relation links and their
+// weighting set, on their tables; the other operations recorded.
 class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
   QV_CLASSE(TServiceServicePrevisionnelProvisoire)
  public:
@@ -92,6 +94,8 @@ class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionne
                                                   Boolean ADesactive, Cardinal& ANumeroCree) override;
   void Supprimer(Cardinal ANumeroServicePrevisionnel) override;
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
+                                             TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace qv

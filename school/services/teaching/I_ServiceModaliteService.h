@@ -1,6 +1,6 @@
-// The remote service of the teaching services' modes (teaching-organisation services):
-// IServiceModaliteService, its operations in wire order (a client sends 3 + the position). Declared
-// only: no service implements or registers it yet.
+// The remote service of the teachers' service modalities (teaching-organisation services):
+// IServiceModaliteService, its operations in wire order (a client sends 3 + the position) and the
+// parameters that carry an article (ServicesPonderationsModalites.h implements it).
 #pragma once
 
 #include "school/services/teaching/Types_ServicesDor.h"
@@ -13,6 +13,11 @@ namespace qv {
   M(void, ModifierLibelle, (Valeur, Cardinal, ANumeroModaliteService), (Const, String, ALibelle)) \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroModaliteService))
 QV_INTERFACE_SERVICE(IServiceModaliteService, "{74DC3F96-2F55-4F10-9FFE-44BAD5C79BBC}")
+
+#define QV_CONVERSIONS_IServiceModaliteService(D)             \
+  D(Enregistrement, AModaliteService, TXiModaliteService)     \
+  D(Numero, ANumeroCree, TXiModaliteService)                  \
+  D(Numero, ANumeroModaliteService, TXiModaliteService)
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceModaliteService> GetServiceModaliteService(const TListeProxiesServicesInvocables* AListe);

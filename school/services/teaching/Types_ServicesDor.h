@@ -20,9 +20,12 @@
 #include "school/tables/core/ParametresDor_Calculateur.h"
 #include "school/tables/core/ParametresDor_Site.h"
 #include "school/tables/core/TableDor_ContenuDeCours.enregistrement.h"
+#include "school/tables/core/TableDor_Modalite.enregistrement.h"
 #include "school/tables/core/TableDor_ModaliteService.enregistrement.h"
+#include "school/tables/core/TableDor_Ponderation.enregistrement.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.enregistrement.h"
 #include "school/tables/core/TableDor_Site.enregistrement.h"
+#include "school/tables/core/TableDor_Statut.enregistrement.h"
 #include "school/tables/core/TableDor_SymptomeMedical.enregistrement.h"
 #include "school/tables/core/TableDor_VisaCahierDeTexte.enregistrement.h"
 #include "school/tables/core/TableDor_Zone.enregistrement.h"
@@ -34,6 +37,7 @@
 #include "school/tables/timetable/TableDor_MatiereGEP.enregistrement.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMatiereGEP.enregistrement.h"
 #include "school/tables/timetable/TableDor_Salle.enregistrement.h"
+#include "school/tables/timetable/TableDor_SaisiePrecision.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
 namespace qv {

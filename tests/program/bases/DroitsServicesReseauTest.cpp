@@ -84,6 +84,12 @@
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceRelationGroupeComposante.h"
+#include "school/services/teaching/I_ServiceModalite.h"
+#include "school/services/teaching/I_ServiceModaliteService.h"
+#include "school/services/teaching/I_ServicePonderation.h"
+#include "school/services/people/I_ServiceSaisiePrecision.h"
+#include "school/services/teaching/I_ServiceStatut.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
@@ -532,6 +538,17 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
       {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
+      // The weightings, modalities, service modalities, group components, statuses and
+      // precision entries: no right restricts them; the empty inputs name no record (or a
+      // built-in one, which is refused), a whole record as its table holds one is a duplicate.
+      // The staged modalities' stand-in is kept for the server's own code.
+      {E, IServicePonderation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceModalite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceModaliteService::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationGroupeComposante::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceStatut::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSaisiePrecision::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

@@ -7,8 +7,10 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/Exception.h"
+#include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServiceMatiere.h"
+#include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/people/ServicesNiveauxProvisoires.h"
 #include "school/services/people/ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesMatiereProvisoires.h"
@@ -67,8 +69,8 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' and the teaching services' services are real; the cascades' tests note their
-// calls as the others'.
+// The web publics' services, the teaching services', the groups' components' and the precision
+// entries' are real; the cascades' tests note their calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -81,6 +83,8 @@ QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationActualitePublic)
 QV_ENREGISTREUR_ESSAI_(IServiceInternetRelationEvenementPublic)
 QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
+QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
 #undef QV_ENREGISTREUR_ESSAI_
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
@@ -112,6 +116,8 @@ class TServiceMatiereEssai : public TIServiceMatiereProvisoire {
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationActualitePublic)
 QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
+QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
+QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -171,6 +177,8 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceServicePrevisionnel)
   QV_JOURNALISER_(IServiceStructurePRV)
   QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
+  QV_JOURNALISER_(IServiceRelationGroupeComposante)
+  QV_JOURNALISER_(IServiceSaisiePrecision)
 #undef QV_JOURNALISER_
 }
 
