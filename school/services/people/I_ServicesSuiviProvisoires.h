@@ -15,6 +15,8 @@
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
@@ -188,8 +190,12 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 // The services the teachers' deletion reaches.
 #define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
-// InitialiserDeLaClasse: a new class's initial subject constraints.
-#define QV_METHODES_IServiceContrainteMatiereClasse(M) M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))
+// InitialiserDeLaClasse: a new class's initial subject constraints; SupprimerTableau: constraints
+// deleted, with or without their symmetric ones.
+#define QV_METHODES_IServiceContrainteMatiereClasse(M)                                          \
+  M(void, InitialiserDeLaClasse, (Valeur, Cardinal, ANumeroClasse))                            \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauContraintes),        \
+    (Valeur, Boolean, ASupprimerSymetrique), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
 // The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
@@ -274,6 +280,28 @@ QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-43
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
+// The services the classes' deletion reaches.
+#define QV_METHODES_IServiceJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
+#define QV_METHODES_IServiceCoefficientGeneral(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
+#define QV_METHODES_IServiceRelationClasseSimulation(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseSimulation, "{771D3F3F-7911-4816-AB3A-094EACBCE018}")
+// The partitions' and class parts' deletions, told whether students are managed one by one.
+#define QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)                                  \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),           \
+    (Valeur, Boolean, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_METHODES_IServicePartition(M) QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
+#define QV_METHODES_IServicePartieDeClasse(M) QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
+#define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
+#define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
+#define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
+
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
   S(IServiceConvocationConseil) S(IServiceIndisponibiliteParticipantConseil) S(IServiceStatsUtilisateurInternet) \
@@ -305,6 +333,10 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
   S(IServiceRelationGroupeComposante) S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
-  S(IServiceContrainteMatiereClasse)
+  S(IServiceContrainteMatiereClasse)                                                                          \
+  S(IServiceJeuCoefficient) S(IServiceCoefficientGeneral) S(IServiceRelationClasseSimulation)                  \
+  S(IServicePartition) S(IServicePartieDeClasse) S(IServiceRelationClasseMatiere) S(IServiceConseilDeClasse)    \
+  S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)                        \
+  S(IServiceRelationAssouplissementMatiereRessource)
 
 }  // namespace qv

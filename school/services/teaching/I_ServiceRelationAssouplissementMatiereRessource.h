@@ -1,23 +1,12 @@
 // The remote service of the subject relaxations per resource (timetable and homework services):
 // IServiceRelationAssouplissementMatiereRessource, its operations in wire order (a client sends 3 +
-// the position). Declared only: no service implements or registers it yet.
+// the position). The interface is declared with the class service (people folder), whose deletion calls it.
 #pragma once
 
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/teaching/Types_ServicesDor.h"
 
 namespace qv {
-
-#define QV_METHODES_IServiceRelationAssouplissementMatiereRessource(M) \
-  M(void, CreerSurModele, \
-    (Const, TypeRelationAssouplissementMatiereRessource, ARelationAssouplissementMatiereRessource), \
-    (Out, Cardinal, ANumeroCree)) \
-  M(void, Creer, (Valeur, TypeDiagnostic, ADiagnostic), (Valeur, Cardinal, ANumeroRessource), \
-    (Valeur, TypeGenreRessource, AGenreRessource), (Valeur, Cardinal, ANumeroMatiere), \
-    (Out, Cardinal, ANumeroCree)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationAssouplissementMatiereRessource)) \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsAssoupMatRessources), \
-    (Valeur, TypeOptionOperationTableau, AOption))
-QV_INTERFACE_SERVICE(IServiceRelationAssouplissementMatiereRessource, "{8367DF09-EDF5-4359-881A-2FA04CDF98FD}")
 
 // The service of a proxy list, by its GUID; "Service non recensé %s" when the list has none.
 TRef<IServiceRelationAssouplissementMatiereRessource> GetServiceRelationAssouplissementMatiereRessource(const TListeProxiesServicesInvocables* AListe);
