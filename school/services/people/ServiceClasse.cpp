@@ -439,10 +439,17 @@ void TServiceClasse::AffecterContraintesInitiales(Cardinal ANumeroClasse) {
     const Cardinal Ancien = K.NumeroContraintes;
     K.NumeroContraintes = Contraintes->Creer(C);
     FTable->Modifier(ANumeroClasse, K);
-    const auto NommePar = [Ancien](const TypeClasse& AClasse) { return AClasse.NumeroContraintes == Ancien; };
-    if (Contraintes->ArticleExiste(Ancien) && NumerosArticlesTels(*FTable, NommePar).empty())
-      Contraintes->Supprimer(Ancien);
+    SupprimerContraintesLibres(Ancien);
   });
+}
+
+void TServiceClasse::SupprimerContraintesLibres(Cardinal ANumeroContraintes) {
+  auto* Contraintes = TableDeBase<TXiContraintesClasse>(BaseXi());
+  const auto NommePar = [ANumeroContraintes](const TypeClasse& AClasse) {
+    return AClasse.NumeroContraintes == ANumeroContraintes;
+  };
+  if (ANumeroContraintes && Contraintes->ArticleExiste(ANumeroContraintes) && NumerosArticlesTels(*FTable, NommePar).empty())
+    Contraintes->Supprimer(ANumeroContraintes);
 }
 
 // Each class once, ten constraints back to their defaults as their rules limit them (the
@@ -629,8 +636,7 @@ void TServiceClasse::Supprimer(Cardinal N) {
                                              cRaiseSiErreur});
     ServiceRecense<IServiceAppreciation>(S)->SupprimerTableau(Liste_(L::Appreciations), A);
     FTable->Supprimer(N);
-    auto* Contraintes = TableDeBase<TXiContraintesClasse>(BaseXi());
-    if (K.NumeroContraintes && Contraintes->ArticleExiste(K.NumeroContraintes)) Contraintes->Supprimer(K.NumeroContraintes);
+    SupprimerContraintesLibres(K.NumeroContraintes);
   });
 }
 

@@ -64,6 +64,8 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
   // The level a class of that name takes: the built-in level its name implies, else the level
   // labelled as its first character, else a new level of that character upper-cased.
   Cardinal NiveauDeNomDeClasse(const String& ANom);
+  // The constraints record deleted when it exists and no class names it any longer.
+  void SupprimerContraintesLibres(Cardinal ANumeroContraintes);
   // The history of the past-year class AHistorique moved to the class, then AHistorique deleted.
   void ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse);
 };

@@ -56,12 +56,7 @@ class ServiceClasseSuppression : public ServicesEleves {
   ServiceClasseSuppression() {
     CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
     Creer<TServiceClasseListesEssai>(Liste(), nullptr, FBase.get(), &FListes);
-    TypeMaquetteReleve M{};
-    M.Ident = 1;
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(FBase->Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
-    TypeBulletin B{};
-    B.Ident = 1;
-    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
+    CreerReleveEtBulletinStandards();
     TypePeriodeNotation P{};
     P.Ident = 1;
     FBase->Table<TXiPeriodeNotation>()->CreerArticleSansControle(P);
@@ -203,6 +198,20 @@ TEST_F(ServiceClasseSuppression, LHistoireVaAUneClasseDUneAnneePassee) {
   EXPECT_ANY_THROW(Service()->Supprimer(Autre));
   EXPECT_TRUE(Classes().ArticleExiste(Autre));
   EXPECT_EQ(Historiques().Lire(H3).GenreClasseHistorique, CH_Classe);
+}
+
+// A constraints record another class still names stays.
+TEST_F(ServiceClasseSuppression, LesContraintesQuUneAutreClasseNommeRestent) {
+  const Cardinal A = Cree(u"6A"), B = Cree(u"6B");
+  const Cardinal Partage = Classes().Lire(A).NumeroContraintes, PropreB = Classes().Lire(B).NumeroContraintes;
+  TypeClasse K = Classes().Lire(B);
+  K.NumeroContraintes = Partage;
+  Classes().Modifier(B, K);
+  Service()->Supprimer(A);
+  EXPECT_TRUE(FBase->Table<TXiContraintesClasse>()->ArticleExiste(Partage));
+  Service()->Supprimer(B);
+  EXPECT_FALSE(FBase->Table<TXiContraintesClasse>()->ArticleExiste(Partage));
+  EXPECT_TRUE(FBase->Table<TXiContraintesClasse>()->ArticleExiste(PropreB));
 }
 
 // The array forms: the same class twice counts once, the second "Article inexistant"; every

@@ -31,12 +31,7 @@ namespace {
 class ServiceClasse : public ServicesEleves {
  protected:
   ServiceClasse() {
-    TypeMaquetteReleve M{};
-    M.Ident = 1;
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(FBase->Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
-    TypeBulletin B{};
-    B.Ident = 1;
-    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
+    CreerReleveEtBulletinStandards();
     for (Cardinal K : {1u, 2u}) {
       TypePeriodeNotation P{};
       P.Ident = K;
