@@ -88,10 +88,11 @@ QV_INTERFACE_SERVICE(IServiceInfosBrevetEleve, "{17FD1167-B235-43BB-AADC-773FE2F
 QV_INTERFACE_SERVICE(IServiceHistorique, "{E9419A38-01D0-4547-A359-21897F1D384A}")
 
 // The classes' links to the grading periods: one link of a period (0: the whole year) and a
-// class, on the table's default report card.
+// class, on the table's default report card; one link deleted.
 #define QV_METHODES_IServiceRelationPeriodeNotationClasse(M)                                          \
   M(void, Creer, (Valeur, Cardinal, ANumeroPeriodeNotation), (Valeur, Cardinal, ANumeroClasse),        \
-    (Out, Cardinal, ANumeroCree))
+    (Out, Cardinal, ANumeroCree))                                                                      \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationPeriodeNotationClasse))
 QV_INTERFACE_SERVICE(IServiceRelationPeriodeNotationClasse, "{3AED1794-3E69-45DF-ACF8-5A4BFCA2D2FC}")
 
 // The national-import students' service: one record deleted (the table refuses while another

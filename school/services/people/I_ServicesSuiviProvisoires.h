@@ -15,6 +15,8 @@
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
+#include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
+#include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
 #include "school/services/people/I_ServiceService.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
@@ -287,6 +289,22 @@ QV_INTERFACE_SERVICE(IServiceRelationSessionDeStageRessource, "{B39B54F8-9420-43
 #define QV_METHODES_IServiceRelationExamenScolaireMetaMatiere(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-4C94-BF42-AABC2E2BB828}")
 
+// The services the classes' deletion reaches (and the class parts' and class/subject links'
+// below).
+#define QV_METHODES_IServiceJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
+#define QV_METHODES_IServiceRelationClasseSimulation(M) QV_SUPPRIMER_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseSimulation, "{771D3F3F-7911-4816-AB3A-094EACBCE018}")
+// The partitions' and class parts' deletions, told whether students are managed one by one.
+#define QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)                                  \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),           \
+    (Valeur, Boolean, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))
+#define QV_METHODES_IServicePartition(M) QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
+#define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
+#define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
 #define QV_METHODES_IServiceAlignementPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
 QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
@@ -295,7 +313,8 @@ QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-4
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
 #define QV_METHODES_IServicePartieDeClasse(M)                                                         \
   M(void, ModifierGenerationAutomatique, (Valeur, Cardinal, ANumeroPartieDeClasse),                   \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration))
+    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration)) \
+  QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
 #define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
@@ -340,10 +359,12 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
   S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
-  S(IServiceContrainteMatiereClasse) \
+  S(IServiceContrainteMatiereClasse)                                                                          \
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
   S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
   S(IServiceRelationOrientationEtablissement)                                                                   \
-  S(IServiceRelationSpecialiteEtablissement) S(IServiceRelationOptionEtablissement)
+  S(IServiceRelationSpecialiteEtablissement) S(IServiceRelationOptionEtablissement)                             \
+  S(IServiceJeuCoefficient) S(IServiceRelationClasseSimulation) S(IServicePartition) S(IServiceConseilDeClasse) \
+  S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)
 
 }  // namespace qv

@@ -9,6 +9,8 @@
 #include "school/services/people/I_ServicePersonnel.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceGroupe.h"
+#include "school/services/people/I_ServiceRelationClasseMEF.h"
+#include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ReglesContraintes.h"
@@ -16,6 +18,26 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/contacts/RelationsPublicsInternet.h"
+#include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
+#include "school/tables/assessment/TableDor_Service.h"
+#include "school/tables/core/ParametresDor_Configuration.h"
+#include "school/tables/core/TableDor_Partition.h"
+#include "school/tables/core/TableDor_PartieDeClasse.h"
+#include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/core/TableDor_RelationPersonnelRessource.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
+#include "school/tables/timetable/TableDor_AbsenceRessource.h"
+#include "school/tables/timetable/TableDor_ContrainteMatiereClasse.h"
+#include "school/tables/timetable/TableDor_Correspondance.h"
+#include "school/tables/timetable/TableDor_Disponibilite.h"
+#include "school/tables/timetable/TableDor_ModificationRessource.h"
+#include "school/tables/timetable/TableDor_PrefsOptim.h"
+#include "school/tables/timetable/TableDor_PrioriteRessourceGroupeDeSalles.h"
+#include "school/tables/timetable/TableDor_RelationAssouplissementMatiereRessource.h"
+#include "school/tables/timetable/TableDor_RelationClasseMatiere.h"
+#include "school/tables/timetable/TableDor_RelationClasseMEF.h"
+#include "school/tables/timetable/TableDor_RelationFamille.h"
 #include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Cours.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
@@ -417,10 +439,17 @@ void TServiceClasse::AffecterContraintesInitiales(Cardinal ANumeroClasse) {
     const Cardinal Ancien = K.NumeroContraintes;
     K.NumeroContraintes = Contraintes->Creer(C);
     FTable->Modifier(ANumeroClasse, K);
-    const auto NommePar = [Ancien](const TypeClasse& AClasse) { return AClasse.NumeroContraintes == Ancien; };
-    if (Contraintes->ArticleExiste(Ancien) && NumerosArticlesTels(*FTable, NommePar).empty())
-      Contraintes->Supprimer(Ancien);
+    SupprimerContraintesLibres(Ancien);
   });
+}
+
+void TServiceClasse::SupprimerContraintesLibres(Cardinal ANumeroContraintes) {
+  auto* Contraintes = TableDeBase<TXiContraintesClasse>(BaseXi());
+  const auto NommePar = [ANumeroContraintes](const TypeClasse& AClasse) {
+    return AClasse.NumeroContraintes == ANumeroContraintes;
+  };
+  if (ANumeroContraintes && Contraintes->ArticleExiste(ANumeroContraintes) && NumerosArticlesTels(*FTable, NommePar).empty())
+    Contraintes->Supprimer(ANumeroContraintes);
 }
 
 // Each class once, ten constraints back to their defaults as their rules limit them (the
@@ -464,8 +493,7 @@ TRef<IResultat> TServiceClasse::ReInitialiserContraintesTableau(const TCardinalD
   return Resultat;
 }
 
-// ---- Not offered by this product: the level and notation kind changes with their cascades, and
-// the deletions.
+// ---- Not offered by this product: the level and notation kind changes with their cascades.
 
 void TServiceClasse::ModifierNiveau(Cardinal, Cardinal, Boolean) { LeverMethodeNonImplementeeVeltrac(); }
 TRef<IResultat> TServiceClasse::ModifierNiveauTableau(const TCardinalDynArray&, Cardinal, Boolean,
@@ -477,10 +505,147 @@ TRef<IResultat> TServiceClasse::ModifierGenreNotationTableau(const TCardinalDynA
                                                              TypeOptionOperationTableau) {
   LeverMethodeNonImplementeeVeltrac();
 }
-void TServiceClasse::Supprimer(Cardinal) { LeverMethodeNonImplementeeVeltrac(); }
-TRef<IResultat> TServiceClasse::SupprimerTableau(const TCardinalDynArray&, TypeOptionOperationTableau) {
-  LeverMethodeNonImplementeeVeltrac();
+
+// ---- Deletion
+
+TCardinalDynArray TServiceClasse::Liste(TypeListeClasse AListe, Cardinal N) {
+  using L = TypeListeClasse;
+  using G = TypeGenreRessource;
+  TBaseXi* Base = BaseXi();
+  // The records of table T whose resource (kind and number fields) is the class.
+  const auto DeRessource = [N](auto* ATable, auto AGenre, auto ANumero) {
+    return NumerosArticlesTels(*ATable, [&](const auto& R) { return R.*AGenre == G::Classe && R.*ANumero == N; });
+  };
+  const auto DeClasse = [N](auto* ATable) {
+    return NumerosArticlesTels(*ATable, [&](const auto& R) { return R.NumeroClasse == N; });
+  };
+  switch (AListe) {
+    case L::RelationsFamille: return TableDeBase<TXiRelationFamille>(Base)->RelationsDElement(N, FAM_Classe);
+    case L::RelationsMEF: return DeClasse(TableDeBase<TXiRelationClasseMEF>(Base));
+    case L::RelationsActualitePublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationActualitePublic>(Base), InternetPublic_Classe, N);
+    case L::RelationsEvenementPublic:
+      return NumerosRelationsDePublic(*TableDeBase<TXiInternetRelationEvenementPublic>(Base), InternetPublic_Classe, N);
+    case L::ServicesDeMatiere: return TableDeBase<TXiService>(Base)->GetListeServicesDeMatiereDeClasse(N, true);
+    case L::RelationsPeriodeNotation: return TableDeBase<TXiRelationPeriodeNotationClasse>(Base)->GetListeRelationsDeClasse(N);
+    case L::Correspondances: {
+      // The timetabling product's rows name the class by its ident.
+      const Cardinal Ident = FTable->IdentDeNumero(N);
+      return Ident ? TableDeBase<TXiCorrespondance>(Base)->CorrespondancesDeRessource(ClasseKrT, Ident)
+                   : TCardinalDynArray{};
+    }
+    case L::Historiques: return TableDeBase<TXiHistorique>(Base)->ListeHistoriquesDeClasse(N, CH_Classe);
+    case L::ContraintesMatiere: return DeClasse(TableDeBase<TXiContrainteMatiereClasse>(Base));
+    case L::Disponibilites: return TableDeBase<TXiDisponibilite>(Base)->NumerosDisponibilitesDeArticle(N, GA_Classe);
+    case L::Partitions: return DeClasse(TableDeBase<TXiPartition>(Base));
+    case L::PartiesDeClasse: return TableDeBase<TXiPartieDeClasse>(Base)->NumerosPartiesDeClasse(N);
+    case L::Assouplissements:
+      return DeRessource(TableDeBase<TXiRelationAssouplissementMatiereRessource>(Base),
+                         &TypeRelationAssouplissementMatiereRessource::GenreRessource,
+                         &TypeRelationAssouplissementMatiereRessource::NumeroRessource);
+    case L::RelationsMatiere: return DeClasse(TableDeBase<TXiRelationClasseMatiere>(Base));
+    case L::Composantes:
+      return DeRessource(TableDeBase<TXiRelationGroupeComposante>(Base), &TypeRelationGroupeComposante::GenreComposante,
+                         &TypeRelationGroupeComposante::NumeroComposante);
+    case L::RelationsEleves: return TableDeBase<TXiRelationRessourceEleve>(Base)->NumerosRelationsDeRessource(N, G::Classe);
+    case L::ModificationsRessource:
+      return TableDeBase<TXiModificationRessource>(Base)->NumerosModificationsDeRessource(N, ClasseEx);
+    case L::PrioritesGroupeDeSalles:
+      return TableDeBase<TXiPrioriteRessourceGroupeDeSalles>(Base)->PrioritesDeRessource(N, G::Classe);
+    case L::AbsencesRessource:
+      return DeRessource(TableDeBase<TXiAbsenceRessource>(Base), &TypeAbsenceRessource::GenreRessource,
+                         &TypeAbsenceRessource::NumeroRessource);
+    case L::RelationsPersonnelRessource:
+      return DeRessource(TableDeBase<TXiRelationPersonnelRessource>(Base), &TypeRelationPersonnelRessource::GenreRessource,
+                         &TypeRelationPersonnelRessource::NumeroRessource);
+    case L::PrefsOptim: return TableDeBase<TXiPrefsOptim>(Base)->PrefsDeRessource(N, G::Classe);
+    case L::Cours: return TableDeBase<TXiRelationCoursRessource>(Base)->CoursDeRessource(N, G::Classe);
+    default:
+      return {};  // placeholder tables: they hold no row
+  }
 }
-TRef<IResultat> TServiceClasse::SupprimerToutes(TypeOptionOperationTableau) { LeverMethodeNonImplementeeVeltrac(); }
+
+void TServiceClasse::Supprimer(Cardinal N) {
+  using L = TypeListeClasse;
+  TServicesBase::VerifierArticleSupprimable(FTable, N);
+  DansTransaction(this, [&] {
+    TypeClasse K;
+    FTable->LireArticleExistant(N, K);
+    const TListeProxiesServicesInvocables* S = ListeProxies();
+    constexpr TypeOptionOperationTableau A = OOT_AnnulerSiErreur;
+    const auto Liste_ = [&](L AListe) { return Liste(AListe, N); };
+    // The management-by-students flag as the configuration holds it when the step runs.
+    const auto GestionParEleves = [&] {
+      const auto* Configuration = BaseXiDor()->Parametres<TParametresConfiguration>();
+      return Configuration && Configuration->GetGestionParEleves();
+    };
+    // An operation on one record, once per record of the list.
+    const auto UnParUn = [&](L AListe, const auto& AOperation) {
+      for (const Cardinal R : Liste_(AListe)) AOperation(R);
+    };
+    ServiceRecense<IServiceRelationFamille>(S)->SupprimerTableau(Liste_(L::RelationsFamille), A);
+    ServiceRecense<IServiceRelationClasseMEF>(S)->SupprimerTableau(Liste_(L::RelationsMEF), A);
+    ServiceRecense<IServiceInternetRelationActualitePublic>(S)->SupprimerTableau(Liste_(L::RelationsActualitePublic), A);
+    ServiceRecense<IServiceInternetRelationEvenementPublic>(S)->SupprimerTableau(Liste_(L::RelationsEvenementPublic), A);
+    const TRef<IServiceJeuCoefficient> Jeux = ServiceRecense<IServiceJeuCoefficient>(S);
+    UnParUn(L::JeuxCoefficient, [&](Cardinal R) { Jeux->Supprimer(R); });
+    const TRef<IServiceCoefficientGeneral> Coefficients = ServiceRecense<IServiceCoefficientGeneral>(S);
+    UnParUn(L::CoefficientsGeneraux, [&](Cardinal R) { Coefficients->Supprimer(R); });
+    const TRef<IServiceRelationClasseSimulation> Simulations = ServiceRecense<IServiceRelationClasseSimulation>(S);
+    UnParUn(L::RelationsSimulation, [&](Cardinal R) { Simulations->Supprimer(R); });
+    ServiceRecense<IServiceService>(S)->SupprimerTableau(Liste_(L::ServicesDeMatiere), A);
+    const TRef<IServiceRelationPeriodeNotationClasse> Periodes = ServiceRecense<IServiceRelationPeriodeNotationClasse>(S);
+    UnParUn(L::RelationsPeriodeNotation, [&](Cardinal R) { Periodes->Supprimer(R); });
+    ServiceRecense<IServiceRelationSessionDeStageRessource>(S)->SupprimerTableau(Liste_(L::RelationsSessionDeStage), A);
+    ServiceRecense<IServiceRelationClassePilierDeCompetence>(S)->SupprimerTableau(Liste_(L::RelationsPilierDeCompetence), A);
+    // The evaluations' result is not looked at.
+    ServiceRecense<IServiceEvaluation>(S)->SupprimerTableau(Liste_(L::Evaluations), OOT_ContinuerSiErreur);
+    ServiceRecense<IServiceCorrespondance>(S)->SupprimerTableau(Liste_(L::Correspondances), A);
+    // The students' history outlives the class: it goes to a past-year class of its name and level.
+    if (const TCardinalDynArray Historiques = Liste_(L::Historiques); !Historiques.empty()) {
+      Cardinal Ancienne = 0;
+      ServiceRecense<IServiceClasseHistorique>(S)->Creer(K.Nom, K.NumeroNiveau, Ancienne);
+      const TRef<IServiceHistorique> Historique = ServiceRecense<IServiceHistorique>(S);
+      for (const Cardinal H : Historiques) Historique->ModifierNumeroClasse(H, CH_ClasseHistorique, Ancienne);
+    }
+    ServiceRecense<IServiceContrainteMatiereClasse>(S)->SupprimerTableau(Liste_(L::ContraintesMatiere), false, A);
+    ServiceRecense<IServiceDisponibilite>(S)->SupprimerTableau(Liste_(L::Disponibilites), A);
+    ServiceRecense<IServicePartition>(S)->SupprimerTableau(Liste_(L::Partitions), GestionParEleves(), A);
+    ServiceRecense<IServicePartieDeClasse>(S)->SupprimerTableau(Liste_(L::PartiesDeClasse), GestionParEleves(), A);
+    ServiceRecense<IServiceRelationAssouplissementMatiereRessource>(S)->SupprimerTableau(Liste_(L::Assouplissements), A);
+    ServiceRecense<IServiceRelationClasseMatiere>(S)->SupprimerTableau(Liste_(L::RelationsMatiere), A);
+    ServiceRecense<IServiceRelationGroupeComposante>(S)->SupprimerTableau(Liste_(L::Composantes), A);
+    ServiceRecense<IServiceRelationRessourceEleve>(S)->SupprimerTableau(Liste_(L::RelationsEleves), GestionParEleves(),
+                                                                         true, true, A);
+    ServiceRecense<IServiceConseilDeClasse>(S)->SupprimerTableau(Liste_(L::Conseils), A);
+    ServiceRecense<IServiceRencontre>(S)->SupprimerTableau(Liste_(L::Rencontres), A);
+    ServiceRecense<IServiceRelationClasseSessionRencontre>(S)->SupprimerTableau(Liste_(L::RelationsSessionRencontre), A);
+    const TRef<IServiceViolation> Violations = ServiceRecense<IServiceViolation>(S);
+    UnParUn(L::Violations, [&](Cardinal R) { Violations->Supprimer(R); });
+    ServiceRecense<IServiceModificationRessource>(S)->SupprimerTableau(Liste_(L::ModificationsRessource), A);
+    ServiceRecense<IServicePublication>(S)->SupprimerTableau(Liste_(L::Publications), A);
+    ServiceRecense<IServicePrioriteRessourceGroupeDeSalles>(S)->SupprimerTableau(Liste_(L::PrioritesGroupeDeSalles), A);
+    ServiceRecense<IServiceAbsenceRessource>(S)->SupprimerTableau(Liste_(L::AbsencesRessource), A);
+    ServiceRecense<IServiceRelationPersonnelRessource>(S)->SupprimerTableau(Liste_(L::RelationsPersonnelRessource), A);
+    ServiceRecense<IServicePrefsOptim>(S)->SupprimerTableau(Liste_(L::PrefsOptim), A);
+    // The course API's refusals are not looked at (with cRaiseSiErreur a refusal raises); a class
+    // without courses does not ask it.
+    if (const TCardinalDynArray Cours = Liste_(L::Cours); !Cours.empty())
+      ServiceRecense<IServiceCours>(S)->Supprimer(
+          Cours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture,
+                                             cRaiseSiErreur});
+    ServiceRecense<IServiceAppreciation>(S)->SupprimerTableau(Liste_(L::Appreciations), A);
+    FTable->Supprimer(N);
+    SupprimerContraintesLibres(K.NumeroContraintes);
+  });
+}
+
+TRef<IResultat> TServiceClasse::SupprimerTableau(const TCardinalDynArray& ATableauClasses, TypeOptionOperationTableau AOption) {
+  return SupprimerTableauArticles(this, FTable, ATableauClasses, AOption, [&](Cardinal N) { Supprimer(N); });
+}
+
+TRef<IResultat> TServiceClasse::SupprimerToutes(TypeOptionOperationTableau AOption) {
+  return SupprimerTableau(FTable->ListeNumeros(), AOption);
+}
 
 }  // namespace qv

@@ -1,9 +1,10 @@
 // The classes' service: a class created with its constraints record, its level deduced from its
 // name when none is given, its links to the grading periods and the staff, and the history of a
 // past-year class of its name taken over; each field changed with what follows from it; the
-// timetable constraints kept within the grid. Changing a class's level or notation kind and
-// deleting classes are not offered by this product ("méthode de service non implémentée sur
-// Veltrac").
+// timetable constraints kept within the grid; a class deleted with everything that exists only
+// because of it, its students' history handed to a past-year class of its name. Changing a
+// class's level or notation kind is not offered by this product ("méthode de service non
+// implémentée sur Veltrac").
 #pragma once
 
 #include <functional>
@@ -14,6 +15,17 @@
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 
 namespace qv {
+
+// The lists a class's deletion hands to the other services, in the deletion's order, each of the
+// class's records in one table; the placeholder tables hold nothing.
+enum class TypeListeClasse : Byte {
+  RelationsFamille, RelationsMEF, RelationsActualitePublic, RelationsEvenementPublic, JeuxCoefficient,
+  CoefficientsGeneraux, RelationsSimulation, ServicesDeMatiere, RelationsPeriodeNotation, RelationsSessionDeStage,
+  RelationsPilierDeCompetence, Evaluations, Correspondances, Historiques, ContraintesMatiere, Disponibilites,
+  Partitions, PartiesDeClasse, Assouplissements, RelationsMatiere, Composantes, RelationsEleves, Conseils,
+  Rencontres, RelationsSessionRencontre, Violations, ModificationsRessource, Publications,
+  PrioritesGroupeDeSalles, AbsencesRessource, RelationsPersonnelRessource, PrefsOptim, Cours, Appreciations,
+};
 
 class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
   QV_CLASSE(TServiceClasse)
@@ -33,6 +45,8 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
 #undef QV_DECLARER_CLASSE_
 
  protected:
+  // The class's records of the list AListe.
+  virtual TCardinalDynArray Liste(TypeListeClasse AListe, Cardinal ANumeroClasse);
   // The class's constraints record changed by AChanger in one transaction (see
   // ModifierContraintesDe): with AVerifier the class and the record must be modifiable.
   void ModifierContraintes(Cardinal ANumero, bool AVerifier, const std::function<void(TypeContraintesClasse&)>& AChanger);
@@ -50,6 +64,8 @@ class TServiceClasse : public TServiceTableDorvan<IServiceClasse, TXiClasse> {
   // The level a class of that name takes: the built-in level its name implies, else the level
   // labelled as its first character, else a new level of that character upper-cased.
   Cardinal NiveauDeNomDeClasse(const String& ANom);
+  // The constraints record deleted when it exists and no class names it any longer.
+  void SupprimerContraintesLibres(Cardinal ANumeroContraintes);
   // The history of the past-year class AHistorique moved to the class, then AHistorique deleted.
   void ReprendreHistorique(Cardinal AHistorique, Cardinal ANumeroClasse);
 };

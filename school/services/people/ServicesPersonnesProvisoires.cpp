@@ -230,6 +230,13 @@ void TServiceRelationPeriodeNotationClasseProvisoire::Creer(Cardinal ANumeroPeri
   ANumeroCree = Table->Creer(R);
 }
 
+void TServiceRelationPeriodeNotationClasseProvisoire::Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) {
+  Enregistrer(u"Supprimer", {double(ANumeroRelationPeriodeNotationClasse)});
+  auto* Table = TableDeBase<TXiRelationPeriodeNotationClasse>(BaseXi());
+  TServicesBase::VerifierArticleSupprimable(Table, ANumeroRelationPeriodeNotationClasse);
+  Table->Supprimer(ANumeroRelationPeriodeNotationClasse);
+}
+
 TServiceRelationPeriodeNotationEleveProvisoire::TServiceRelationPeriodeNotationEleveProvisoire(
     TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
     : TServiceEnregistreur(AListeProxies, ABase) {

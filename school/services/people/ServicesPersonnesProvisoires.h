@@ -205,6 +205,8 @@ class TServiceRelationPeriodeNotationClasseProvisoire : public TServiceEnregistr
   TServiceRelationPeriodeNotationClasseProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   // The table checks the period and the class and refuses a second link of the pair.
   void Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
+  // The link must exist; the table refuses while another record names it.
+  void Supprimer(Cardinal ANumeroRelationPeriodeNotationClasse) override;
 };
 
 // The registrations not yet moved into their row of the local service lists

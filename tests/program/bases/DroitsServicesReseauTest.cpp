@@ -667,7 +667,8 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
            "ModifierCourrierPapierAutorise", "ModifierSiteInternet", "MettreAJourIndicatifsTelephonique",
            "FaireSurChangement", "Supprimer", "SupprimerTableau"});
   // The classes and the classes of past years: no right restricts them (the empty inputs name no
-  // class; the level and notation changes and the deletions are not offered by this product).
+  // class, so a deletion deletes nothing; the level and notation changes are not offered by this
+  // product).
 #define QV_NOM_OPERATION_CLASSE_(TypeResultat, Nom, ...) #Nom,
   Passent(IServiceClasse::IID, {QV_METHODES_IServiceClasse(QV_NOM_OPERATION_CLASSE_)});
   Passent(IServiceClasseHistorique::IID, {QV_METHODES_IServiceClasseHistorique(QV_NOM_OPERATION_CLASSE_)});

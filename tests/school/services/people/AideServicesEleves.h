@@ -11,7 +11,9 @@
 #include "school/services/people/ServiceEleve.h"
 #include "school/services/people/RangeesServicesLocaux.h"
 #include "school/services/people/ServicesPersonnesProvisoires.h"
+#include "school/tables/assessment/TableDor_Bulletin.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "tests/support/school/stored/people/AidePersonnesEssai.h"
 #include "school/tables/core/TableDor_Authentifiant.h"
 #include "school/tables/core/TableDor_Coordonnees.h"
@@ -34,6 +36,16 @@ class ServicesEleves : public ::testing::Test {
   template <class I>
   std::vector<TAppelEnregistre> Appels() {
     return dynamic_cast<TServiceEnregistreur&>(*ServiceDeListe<I>(Liste())).Appels();
+  }
+
+  // The standard report template and report card every class takes, of ident 1.
+  void CreerReleveEtBulletinStandards() {
+    TypeMaquetteReleve M{};
+    M.Ident = 1;
+    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(FBase->Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
+    TypeBulletin B{};
+    B.Ident = 1;
+    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
   }
 
   // A student created by the service.

@@ -31,12 +31,7 @@ namespace {
 class ServiceClasse : public ServicesEleves {
  protected:
   ServiceClasse() {
-    TypeMaquetteReleve M{};
-    M.Ident = 1;
-    FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(FBase->Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
-    TypeBulletin B{};
-    B.Ident = 1;
-    FBase->Table<TXiBulletin>()->SetNumeroBulletinStandard(FBase->Table<TXiBulletin>()->CreerArticleSansControle(B));
+    CreerReleveEtBulletinStandards();
     for (Cardinal K : {1u, 2u}) {
       TypePeriodeNotation P{};
       P.Ident = K;
@@ -355,8 +350,7 @@ TEST_F(ServiceClasse, ReInitialiserLesContraintes) {
   EXPECT_TRUE(ContraintesDe(Bonne) == Attendu);
 }
 
-// The level and notation changes and the deletions answer that this product does not offer
-// them, nothing changed.
+// The level and notation changes answer that this product does not offer them, nothing changed.
 TEST_F(ServiceClasse, OperationsNonOffertes) {
   const Cardinal K = Cree(u"6B");
   const std::function<void()> Appels_[] = {
@@ -364,9 +358,6 @@ TEST_F(ServiceClasse, OperationsNonOffertes) {
       [&] { Service()->ModifierNiveauTableau({K}, 0, false, OOT_ContinuerSiErreur); },
       [&] { Service()->ModifierGenreNotation(K, Annuelle); },
       [&] { Service()->ModifierGenreNotationTableau({K}, Annuelle, OOT_ContinuerSiErreur); },
-      [&] { Service()->Supprimer(K); },
-      [&] { Service()->SupprimerTableau({K}, OOT_ContinuerSiErreur); },
-      [&] { Service()->SupprimerToutes(OOT_ContinuerSiErreur); },
   };
   const TypeClasse Avant = Lire(K);
   for (const auto& Appel : Appels_) EXPECT_THROW(Appel(), EOperationNonApplicable);

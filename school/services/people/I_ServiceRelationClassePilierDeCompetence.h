@@ -1,0 +1,22 @@
+// The remote service of the classes' links to the competence framework's pillars (assessment
+// services): IServiceRelationClassePilierDeCompetence, its operations in wire order (a client sends
+// 3 + the position). Declared beside the class service, whose deletion calls it; its server-only
+// recording stand-in is registered with the follow-up stand-ins (I_ServicesSuiviProvisoires.h).
+#pragma once
+
+#include "core/base/Types.h"
+#include "core/ordres/InterfaceService.h"
+#include "core/serial/Resultat.h"
+#include "tables/ResultatOperationTableau.h"
+
+namespace qv {
+
+#define QV_METHODES_IServiceRelationClassePilierDeCompetence(M) \
+  M(void, Creer, (Valeur, Cardinal, ANumeroClasse), (Valeur, Cardinal, ANumeroPilierDeCompetence), \
+    (Valeur, Cardinal, ANumeroPalier), (Out, Cardinal, ANumeroCree)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationClassePilierDeCompetence)) \
+  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsClassePilierDeCompetence), \
+    (Valeur, TypeOptionOperationTableau, AOption))
+QV_INTERFACE_SERVICE(IServiceRelationClassePilierDeCompetence, "{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}")
+
+}  // namespace qv
