@@ -18,6 +18,7 @@
 #include "school/tables/assessment/TableDor_Historique.h"
 #include "school/tables/assessment/TableDor_PeriodeNotation.h"
 #include "school/tables/core/BaseXiVlt.h"
+#include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/tables/contacts/RelationsPublicsInternet.h"
 #include "school/tables/assessment/TableDor_RelationPeriodeNotationClasse.h"
 #include "school/tables/assessment/TableDor_Service.h"

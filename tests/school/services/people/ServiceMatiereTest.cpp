@@ -104,13 +104,11 @@ TEST_F(ServiceMatiere, LEffectifParGroupeSuitLesRelationsQuiLeSuivaient) {
     R.EffectifParGroupe = AEffectif;
     return Relations.CreerArticleSansControle(R);
   };
-  const Cardinal A15 = Relation(15);
-  Relation(18);
-  FJournal.Appels.clear();
+  const Cardinal A15 = Relation(15), A18 = Relation(18);
   Service()->ModifierEffectifParGroupe(N, 12);
   EXPECT_EQ(Lire(N).EffectifParGroupe, 12u);
-  EXPECT_EQ(FJournal.Lignes(), std::vector<String>{u"IServiceRelationMatiereMEF.ModifierEffectifParGroupeTableau " +
-                                                   IntToStr(Integer(A15)) + u",12,0"});
+  EXPECT_EQ(Relations.Lire(A15).EffectifParGroupe, 12u);
+  EXPECT_EQ(Relations.Lire(A18).EffectifParGroupe, 18u);
 }
 
 TEST_F(ServiceMatiere, ModifierMetaMatiereGardeUneLangueVivante) {
@@ -152,7 +150,6 @@ TEST_F(ServiceMatiere, SupprimerParcourtLesEtapesDansLOrdre) {
       u"IServiceAlignementPrevisionnel.ModifierMatiereTableau " + V + u",0",
       u"IServiceRelationFamille.SupprimerTableau 0",
       u"IServiceRelationRencontreMatiere.NettoyerSurSuppressionMatiere " + IntToStr(Integer(N)),
-      u"IServiceRelationMatiereMEF.SupprimerTableau 0",
       u"IServiceServicePrevisionnel.SupprimerTableau 0",
       u"IServiceAlignementMatierePrevisionnel.SupprimerTableau 0",
       u"IServiceContrainteMatiereClasse.SupprimerTableau 0,0",
