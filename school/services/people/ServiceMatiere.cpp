@@ -314,7 +314,7 @@ void TServiceMatiere::Supprimer(Cardinal N) {
     const TCardinalDynArray Cours = DeMatiere(TableDeBase<TXiCours>(B), &TypeCours::NumeroMatiere);
     for (const Cardinal C : Cours)
       ServiceRecense<IServiceCours>(S)->Supprimer(
-          {C}, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
+          TCardinalDynArray{C}, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture});
     const TRef<IServicePartieDeClasse> Parties = ServiceRecense<IServicePartieDeClasse>(S);
     for (const Cardinal P : NumerosArticlesTels(*TableDeBase<TXiPartieDeClasse>(B), [&](const TypePartieDeClasse& R) {
            return R.GenerationAutomatique == GAPMatiere && R.ValeurGeneration == N;

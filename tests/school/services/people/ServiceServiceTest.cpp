@@ -58,10 +58,10 @@ class ServiceService : public ServicesEleves {
     FNiveau4 = Article(*FBase->Table<TXiNiveau>(), [](TypeNiveau& L) { L.Libelle = u"4ème"; });
     FAnglais = Matiere(u"Anglais");
     FMaths = Matiere(u"Maths");
-    for (const auto& [Nom, Niveau] : {std::pair{u"3A", FNiveau3}, std::pair{u"3B", FNiveau3}, std::pair{u"4A", FNiveau4}})
+    for (const auto& NomNiveau : {std::pair{u"3A", FNiveau3}, std::pair{u"3B", FNiveau3}, std::pair{u"4A", FNiveau4}})
       FClasses.push_back(Article(*FBase->Table<TXiClasse>(), [&](TypeClasse& C) {
-        C.Nom = Nom;
-        C.NumeroNiveau = Niveau;
+        C.Nom = NomNiveau.first;
+        C.NumeroNiveau = NomNiveau.second;
       }));
     FGroupe = Article(*FBase->Table<TXiGroupe>(), [](TypeGroupe& G) {
       G.NomKRT = u"G1";

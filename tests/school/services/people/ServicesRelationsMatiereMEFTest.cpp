@@ -255,11 +255,14 @@ TEST_F(RelationsMatiereMEF, LaDureeClasseFaitOuDefaitLaStructureDeClasse) {
     Service()->ModifierDureeClasseEtablissement(R, Heures(Cas.Apres));
     EXPECT_EQ(Table<TXiRelationMatiereMEF>().Lire(R).DureeClasseEtablissement.FValeur, Cas.Apres);
     EXPECT_EQ(LiensStructures(R).size(), Cas.LiensApres);
-    if (Cas.Avant > 0) EXPECT_EQ(Table<TXiStructurePRV>().ArticleExiste(ST), Cas.StructureGardee);
-    if (Cas.Avant == 0 && Cas.Niveau)
+    if (Cas.Avant > 0) {
+      EXPECT_EQ(Table<TXiStructurePRV>().ArticleExiste(ST), Cas.StructureGardee);
+    }
+    if (Cas.Avant == 0 && Cas.Niveau) {
       EXPECT_EQ(Table<TXiStructurePRV>().Lire(Table<TXiRelationStructureMatiereMEF>().Lire(LiensStructures(R)[0]).NumeroStructure)
                     .DureeMEF.FValeur,
                 1.0);
+    }
   }
 }
 

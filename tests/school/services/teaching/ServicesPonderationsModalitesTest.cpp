@@ -48,9 +48,11 @@ struct TJournalCascade {
   String Echec = u"aucune";
 };
 
-// A stand-in of the forecast services' interfaces a weighting's deletion calls, noting each call.
-#define QV_OPERATION_NOTEE_(TypeResultat, Nom, ...)                                   \
-  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override { \
+// A stand-in of the forecast services' interfaces a weighting's deletion calls, noting each call
+// (its arguments unread).
+#define QV_PARAMETRE_NOTE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type>
+#define QV_OPERATION_NOTEE_(TypeResultat, Nom, ...)                                    \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NOTE_, __VA_ARGS__)) override { \
     FJournal->Lignes.push_back(FInterface + u"." #Nom);                               \
     if (FJournal->Lignes.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service"); \
     return TypeResultat();                                                            \
@@ -74,6 +76,7 @@ QV_SERVICE_NOTE_(IServiceServicePrevisionnel)
 QV_SERVICE_NOTE_(IServiceStructurePRV)
 #undef QV_SERVICE_NOTE_
 #undef QV_OPERATION_NOTEE_
+#undef QV_PARAMETRE_NOTE_
 
 class ServicesPonderationsModalites : public ServicesCoursTest {
  protected:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "AideLectureStockee.h"
+#include "tests/support/school/stored/core/AideTablesStockees.h"
 #include "core/base/Chaines.h"
 #include "core/objets/DictionnaireExtensions.h"
 #include "core/objets/Version.h"
@@ -389,6 +390,46 @@ TEST_F(CoursStockes, LePereDuCours) {
   EXPECT_EQ(Cours.Lire(N).NumeroCoursPere, Numero<TXiCours>(Base, 1));
   Cours.Supprimer(N);
   EXPECT_FALSE(Cours.ArticleExiste(N));
+}
+
+// The father-child relations are stored: a child read before its relation gets its father once the
+// relation is read (written back byte for byte); a relation made in memory gives the child its
+// father before the change is recorded.
+TEST_F(CoursStockes, LesRelationsPereFilsSontStockees) {
+  VerifierLayouts({{u"RELATIONCOURS", PQV_VELTRAC, {9}, u"TNetRelationCours"},
+                   {u"RELATIONCOURS", PQV_DORVAN, {21}, u"TNetRelationCours"}});
+  TBaseDorEssai Base;
+  Base.Charger(PQV_VELTRAC, {21});
+  Remplir(Base);
+  auto& Cours = *Base.Xi().Table<TXiCours>();
+  TypeNetCours Pere{};
+  Pere.Ident = 1;
+  Pere.Parente = CoursPere;
+  Pere.IdentMatiere = cMatiere;
+  Pere.IdentPonderation = cPonderation;
+  Pere.IdentAlternance = cAlternance;
+  Pere.IdentModalite = cModalite;
+  TypeNetCours Fils = Pere;
+  Fils.Ident = 2;
+  Fils.Parente = CoursFils;
+  TypeNetCours Fils2 = Fils;
+  Fils2.Ident = 3;
+  TRef<IErreur> Erreur;
+  ASSERT_TRUE(LireNet(Base, Pere, Erreur));
+  ASSERT_TRUE(LireNet(Base, Fils, Erreur));
+  ASSERT_TRUE(LireNet(Base, Fils2, Erreur));
+  const Cardinal NPere = Numero<TXiCours>(Base, 1), NFils = Numero<TXiCours>(Base, 2), NFils2 = Numero<TXiCours>(Base, 3);
+  EXPECT_EQ(Cours.Lire(NFils).NumeroCoursPere, 0u);
+  VerifierArticlesReecrits(Base, {{u"RELATIONCOURS", TOctetsBloc().C(CanariArticle).C(5).C(1).C(2).Octets()}});
+  EXPECT_EQ(Cours.Lire(NFils).NumeroCoursPere, NPere);
+
+  TypeRelationCours R;
+  auto& Relations = *Base.Xi().Table<TXiRelationCours>();
+  Relations.InitialiserContenu(R);
+  R.NumeroCoursPere = NPere;
+  R.NumeroCoursFils = NFils2;
+  ASSERT_NE(Relations.Creer(R), 0u);
+  EXPECT_EQ(Cours.Lire(NFils2).NumeroCoursPere, NPere);
 }
 
 // The current layout written to a real base file and read back: every field at its place.
