@@ -21,7 +21,7 @@ namespace qv::banc {
 inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
   InitialiserSchoolStore();
   TSingletonDictionnaireExtensions::AjouterExtension(IInformationApplication::IID,
-                                                     TRef<IInterface>(Creer<TInformationApplicationVT>().get()));
+                                                     TRef<IInterface>(qv::Creer<TInformationApplicationVT>().get()));
   std::string Modele = (std::filesystem::temp_directory_path() / (std::string(ANom) + ".XXXXXX")).string();
   if (!mkdtemp(Modele.data())) Echec("no temporary folder");
   return Modele;
@@ -30,7 +30,7 @@ inline std::filesystem::path DemarrerBancEcoleServie(const char* ANom) {
 // A served school base in ADossier ("Ecole.vlt", the users' profiles beside it).
 struct TEcoleServieBanc {
   explicit TEcoleServieBanc(const std::filesystem::path& ADossier)
-      : FInstanciateur(Creer<essai::TInstanciateurEcoleServieEssai>()),
+      : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
         FEnv(Utf8VersString((ADossier / "Vlt2011.profils").string()),
              TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
              [Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {

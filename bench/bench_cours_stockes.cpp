@@ -1,0 +1,436 @@
+// The timetable's stored tables reopened, then courses changed one commit each, beside SQLite
+// doing the same, in one run.
+//
+// The timetable: 12 subjects and 25,000 courses (the benchmarks' school: 20,000 simple courses,
+// 1,000 fathers of 4 children each, on every week, in week A of the first half-year or in week B
+// of the second), 5,000 manual cancellations (one on each of the first 5,000 courses, over its
+// odd weeks) and 10,000 homework-book entries (one on each of the next 10,000 courses, over its
+// weeks, every other one published, with a short private comment).
+//
+// The server side is the served school base 0 on disk (a TVltNetBaseServeur created on a file
+// and opened exclusively, its commands on, with the server's service list), filled in one commit,
+// then closed. Timed: (1) a second server opens the file exclusively (the base's file read into
+// its tables, the load steps run); (2) 1,000 remote calls IServiceCoursVlt.ModifierPlaceEtDuree,
+// each run by the list's proxy as a client's call is: one base transaction, committed, its
+// commands appended to the base file and forced to disk before the call returns.
+//
+// The SQLite side keeps one file in WAL mode with synchronous=FULL and the same rows: courses
+// (father, subject, place, duration, kind, state, weeks as a 64-bit mask), cancellations (course,
+// cause kind and article, weeks) and entries (course, weeks, published, comment), with the indexes
+// the engine keeps on them (the father, a course's cancellation by cause unique, the causes, an
+// entry's course and weeks); filled in one transaction, then closed. Timed: (1) the file opened
+// and every row of the three tables read; (2) 1,000 UPDATEs of a course's place and duration, one
+// transaction (BEGIN IMMEDIATE ... COMMIT) each.
+//
+// After the reopen each side's rows are summed into one checksum (each course by its place,
+// duration, weeks, kind and a child's father's place; each cancellation and entry by its fields and its
+// course's place), which must be the same on both sides and the one of the data given; after the
+// changes, every course's place and duration must be equal on both sides (the program fails
+// loudly otherwise). Printed: both times of each step, the ratios server / SQLite, and the calls
+// that force a file to disk (fdatasync and fsync, counted by this program's own definitions of
+// them) during the changes.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/AideBanc.h"
+#include "bench/AideBancEcole.h"
+#include "bench/AideBancEcoleServie.h"
+#include "bench/AideBancEleves.h"
+#include "bench/CompteSynchronisations.h"
+#include "school/helpers/ServicesConversionNetServices.h"
+#include "school/services/people/I_ServiceCoursVlt.h"
+#include "school/tables/core/BaseXiVlt.h"
+#include "school/tables/core/TableDor_CahierDeTexte.h"
+#include "school/tables/core/TableDor_Cours.h"
+#include "school/tables/core/TableDor_Matiere.h"
+#include "school/tables/timetable/TableDor_AnnulationCours.h"
+#include "school/tables/timetable/TableDor_RelationCours.h"
+#include "tests/program/bases/EntreeAppelEssai.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+using banc::Echec;
+
+constexpr int KAnnulations = 5000, KEntrees = 10000, KChangements = 1000;
+
+uint64_t Masque(const TypeDomaine& ADomaine) { return ADomaine.ValeurMasquee(); }
+uint64_t Impaires(uint64_t AMasque) {
+  uint64_t R = 0;
+  for (int S = 1; S <= 52; S += 2) R |= uint64_t{1} << S;
+  return AMasque & R;
+}
+
+// One row's share of a checksum: a mix of its values, summed so that the order of reading does
+// not count.
+uint64_t Melange(std::initializer_list<uint64_t> AValeurs) {
+  uint64_t H = 1469598103934665603ull;
+  for (const uint64_t V : AValeurs) H = (H ^ V) * 1099511628211ull;
+  return H;
+}
+
+// The rows the timetable gives, by rank: the courses' rank from 0 in the school's order, the
+// fathers' ranks; the entries' comments.
+String Commentaire(int AEntree) { return u"À revoir " + IntToStr(AEntree % 97); }
+
+// The checksums of the data given, courses, cancellations and entries: what each side must read
+// back.
+using TEmpreintes = std::array<uint64_t, 3>;
+TEmpreintes EmpreinteAttendue(const banc::TEcole& AEcole) {
+  TEmpreintes R{};
+  const auto& C = AEcole.Cours;
+  const auto PlacePere = [&](const banc::TEcole::TCours& ACours) {
+    return ACours.Pere ? uint64_t{C[ACours.Pere - 1].Place} + 1 : 0;
+  };
+  for (const auto& Cours : C)
+    R[0] += Melange({Cours.Place, Cours.Duree, Masque(Cours.Domaine), static_cast<uint64_t>(Cours.Parente), PlacePere(Cours)});
+  for (int I = 0; I < KAnnulations; ++I)
+    R[1] += Melange({2, Impaires(Masque(C[static_cast<size_t>(I)].Domaine)), C[static_cast<size_t>(I)].Place});
+  for (int I = 0; I < KEntrees; ++I) {
+    const auto& Cours = C[static_cast<size_t>(KAnnulations + I)];
+    R[2] += Melange({3, Masque(Cours.Domaine), uint64_t(I % 2), Commentaire(I).size(), Cours.Place});
+  }
+  return R;
+}
+
+// The timetable written in the served base, in one commit (each child linked to its father); the
+// courses' numbers by rank.
+std::vector<Cardinal> RemplirServeur(TBaseXiVlt& ABase, const banc::TEcole& AEcole) {
+  TRef<ITransactionBase> Transaction = ABase.DebuterTransaction(cModeTransactionNormal);
+  auto& Matieres = *ABase.Table<TXiMatiere>();
+  std::vector<Cardinal> NumerosMatieres;
+  for (const String& M : AEcole.Matieres) NumerosMatieres.push_back(banc::Creer(Matieres, [&](TypeMatiere& L) { L.Libelle = M; }));
+  auto& Cours = *ABase.Table<TXiCours>();
+  std::vector<Cardinal> Numeros;
+  for (const auto& C : AEcole.Cours)
+    Numeros.push_back(banc::Creer(Cours, [&](TypeCours& L) {
+      L.StatutCours = EnseignementNormal;
+      L.NumeroMatiere = NumerosMatieres[C.Matiere - 1];
+      L.NumeroCoursPere = C.Pere ? Numeros[C.Pere - 1] : 0;
+      L.Place = C.Place;
+      L.Duree = C.Duree;
+      L.Parente = C.Parente;
+      L.Etat = C.Etat;
+      L.DomainePotentiel = L.DomaineCours = C.Domaine;
+    }));
+  // A child's father is kept by its link to him (the course's own field is computed on reading).
+  auto& Relations = *ABase.Table<TXiRelationCours>();
+  for (size_t I = 0; I < AEcole.Cours.size(); ++I)
+    if (AEcole.Cours[I].Pere)
+      banc::Creer(Relations, [&](TypeRelationCours& L) {
+        L.NumeroCoursPere = Numeros[AEcole.Cours[I].Pere - 1];
+        L.NumeroCoursFils = Numeros[I];
+      });
+  auto& Annulations = *ABase.Table<TXiAnnulationCours>();
+  for (int I = 0; I < KAnnulations; ++I)
+    banc::Creer(Annulations, [&](TypeAnnulationCours& L) {
+      L.NumeroCours = Numeros[static_cast<size_t>(I)];
+      L.GenreCauseAnnulation = cacManuelle;
+      L.DomaineAnnulation = TypeDomaine(Impaires(Masque(AEcole.Cours[static_cast<size_t>(I)].Domaine)));
+    });
+  auto& Cahiers = *ABase.Table<TXiCahierDeTexte>();
+  for (int I = 0; I < KEntrees; ++I)
+    banc::Creer(Cahiers, [&](TypeCahierDeTexte& L) {
+      L.NumeroCours = Numeros[static_cast<size_t>(KAnnulations + I)];
+      L.Domaine = AEcole.Cours[static_cast<size_t>(KAnnulations + I)].Domaine;
+      L.Publie = I % 2 == 1;
+      L.CommentairePrive = Commentaire(I);
+    });
+  Transaction->Valider();
+  return Numeros;
+}
+
+// The checksums of what the served base holds.
+TEmpreintes EmpreinteServeur(TBaseXiVlt& ABase) {
+  auto& Cours = *ABase.Table<TXiCours>();
+  const auto Place = [&](Cardinal N) { return uint64_t{Cours.Lire(N).Place}; };
+  TEmpreintes R{};
+  for (const Cardinal N : Cours.ListeNumeros()) {
+    const TypeCours C = Cours.Lire(N);
+    R[0] += Melange({C.Place, C.Duree, Masque(C.DomaineCours), static_cast<uint64_t>(C.Parente),
+                  C.Parente == CoursFils && C.NumeroCoursPere ? Place(C.NumeroCoursPere) + 1 : 0});
+  }
+  auto& Annulations = *ABase.Table<TXiAnnulationCours>();
+  for (const Cardinal N : Annulations.ListeNumeros()) {
+    const TypeAnnulationCours A = Annulations.Lire(N);
+    R[1] += Melange({2, Masque(A.DomaineAnnulation), Place(A.NumeroCours)});
+  }
+  auto& Cahiers = *ABase.Table<TXiCahierDeTexte>();
+  for (const Cardinal N : Cahiers.ListeNumeros()) {
+    const TypeCahierDeTexte E = Cahiers.Lire(N);
+    R[2] += Melange({3, Masque(E.Domaine), uint64_t(E.Publie), E.CommentairePrive.size(), Place(E.NumeroCours)});
+  }
+  return R;
+}
+
+// The new place and duration of the K-th changed course (every 25th course, from the first).
+size_t RangChange(int K) { return static_cast<size_t>(K) * 25; }
+Cardinal NouvellePlace(int K) { return static_cast<Cardinal>((K * 7) % 200); }
+Cardinal NouvelleDuree(int K) { return static_cast<Cardinal>(1 + K % 4); }
+
+// A served base on ADossier's file: made on it when AOuvrirSeulement is false, else only opened
+// (the file's opening timed into AOuverture).
+struct TServeurBanc {
+  TServeurBanc(const fs::path& ADossier, bool AOuvrirSeulement, double* AOuverture)
+      : FInstanciateur(qv::Creer<essai::TInstanciateurEcoleServieEssai>()),
+        // Each server its own users base: only the school base's file is shared.
+        FEnv(Utf8VersString((ADossier / (AOuvrirSeulement ? "Vlt2011-2.profils" : "Vlt2011.profils")).string()),
+             TRef<TCustomInstanciateurBase>(FInstanciateur.get()), false,
+             [=, Ecole = Utf8VersString((ADossier / "Ecole.vlt").string())](TNetBase& ABase) {
+               if (!AOuvrirSeulement) return essai::CreerEcoleServie(ABase, Ecole);
+               PublierServicesConversionNet();
+               const auto Debut = banc::TChrono::now();
+               TRef<IErreur> Erreur;
+               ABase.Ouvrir(Ecole, {GOF_LectureEcritureExclusive}, Erreur);
+               *AOuverture = banc::Secondes(Debut);
+               RetirerServicesConversionNet();
+               if (Erreur) Echec("reopening the served base: " + StringVersUtf8(test::MessagesErreur(Erreur.get())));
+             }) {}
+  TBaseXiVlt& Xi() { return *static_cast<TBaseXiVlt*>(FEnv.FBase->GetBaseXi()); }
+  TRef<essai::TInstanciateurEcoleServieEssai> FInstanciateur;
+  essai::TEnvironnementServeurEssai FEnv;
+};
+
+void CreerSqlite(sqlite3* ABase, const banc::TEcole& AEcole) {
+  banc::Executer(ABase,
+                 "CREATE TABLE cours(ident INTEGER PRIMARY KEY, pere INTEGER REFERENCES cours, matiere INTEGER NOT NULL, "
+                 "place INTEGER NOT NULL, duree INTEGER NOT NULL, parente INTEGER NOT NULL, etat INTEGER NOT NULL, "
+                 "domaine INTEGER NOT NULL);"
+                 "CREATE INDEX cours_pere ON cours(pere);"
+                 "CREATE TABLE annulation(ident INTEGER PRIMARY KEY, cours INTEGER NOT NULL REFERENCES cours, "
+                 "genre INTEGER NOT NULL, cause INTEGER NOT NULL, domaine INTEGER NOT NULL);"
+                 "CREATE UNIQUE INDEX annulation_cours ON annulation(cours, genre, cause);"
+                 "CREATE INDEX annulation_cause ON annulation(genre, cause);"
+                 "CREATE TABLE cahier(ident INTEGER PRIMARY KEY, cours INTEGER NOT NULL REFERENCES cours, "
+                 "domaine INTEGER NOT NULL, publie INTEGER NOT NULL, commentaire TEXT NOT NULL);"
+                 "CREATE INDEX cahier_cours ON cahier(cours, domaine);");
+  banc::Executer(ABase, "BEGIN");
+  sqlite3_stmt* Cours = banc::Preparer(ABase, "INSERT INTO cours VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+  int Ident = 0;
+  for (const auto& C : AEcole.Cours) {
+    sqlite3_bind_int(Cours, 1, ++Ident);
+    if (C.Pere) sqlite3_bind_int(Cours, 2, static_cast<int>(C.Pere));
+    else sqlite3_bind_null(Cours, 2);
+    sqlite3_bind_int(Cours, 3, static_cast<int>(C.Matiere));
+    sqlite3_bind_int(Cours, 4, static_cast<int>(C.Place));
+    sqlite3_bind_int(Cours, 5, static_cast<int>(C.Duree));
+    sqlite3_bind_int(Cours, 6, static_cast<int>(C.Parente));
+    sqlite3_bind_int(Cours, 7, static_cast<int>(C.Etat));
+    sqlite3_bind_int64(Cours, 8, static_cast<sqlite3_int64>(Masque(C.Domaine)));
+    if (sqlite3_step(Cours) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
+    sqlite3_reset(Cours);
+  }
+  sqlite3_finalize(Cours);
+  sqlite3_stmt* Annulation = banc::Preparer(ABase, "INSERT INTO annulation(cours, genre, cause, domaine) VALUES (?, ?, 0, ?)");
+  for (int I = 0; I < KAnnulations; ++I) {
+    sqlite3_bind_int(Annulation, 1, I + 1);
+    sqlite3_bind_int(Annulation, 2, static_cast<int>(cacManuelle));
+    sqlite3_bind_int64(Annulation, 3, static_cast<sqlite3_int64>(Impaires(Masque(AEcole.Cours[static_cast<size_t>(I)].Domaine))));
+    if (sqlite3_step(Annulation) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
+    sqlite3_reset(Annulation);
+  }
+  sqlite3_finalize(Annulation);
+  sqlite3_stmt* Cahier = banc::Preparer(ABase, "INSERT INTO cahier(cours, domaine, publie, commentaire) VALUES (?, ?, ?, ?)");
+  for (int I = 0; I < KEntrees; ++I) {
+    const String Texte = Commentaire(I);
+    sqlite3_bind_int(Cahier, 1, KAnnulations + I + 1);
+    sqlite3_bind_int64(Cahier, 2, static_cast<sqlite3_int64>(Masque(AEcole.Cours[static_cast<size_t>(KAnnulations + I)].Domaine)));
+    sqlite3_bind_int(Cahier, 3, I % 2);
+    sqlite3_bind_text16(Cahier, 4, Texte.data(), static_cast<int>(Texte.size() * 2), SQLITE_TRANSIENT);
+    if (sqlite3_step(Cahier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(ABase));
+    sqlite3_reset(Cahier);
+  }
+  sqlite3_finalize(Cahier);
+  banc::Executer(ABase, "COMMIT");
+}
+
+// Every row of the three tables read; their checksums.
+TEmpreintes LireSqlite(sqlite3* ABase) {
+  struct TCoursLu {
+    uint64_t Place = 0, Duree = 0, Domaine = 0, Parente = 0;
+    int Pere = 0;
+  };
+  std::vector<TCoursLu> Cours(1);  // by row id, from 1
+  sqlite3_stmt* S = banc::Preparer(ABase, "SELECT ident, pere, place, duree, parente, domaine FROM cours ORDER BY ident");
+  while (sqlite3_step(S) == SQLITE_ROW) {
+    Cours.resize(static_cast<size_t>(sqlite3_column_int(S, 0)) + 1);
+    TCoursLu& C = Cours.back();
+    C.Pere = sqlite3_column_int(S, 1);
+    C.Place = static_cast<uint64_t>(sqlite3_column_int(S, 2));
+    C.Duree = static_cast<uint64_t>(sqlite3_column_int(S, 3));
+    C.Parente = static_cast<uint64_t>(sqlite3_column_int(S, 4));
+    C.Domaine = static_cast<uint64_t>(sqlite3_column_int64(S, 5));
+  }
+  sqlite3_finalize(S);
+  TEmpreintes R{};
+  for (size_t I = 1; I < Cours.size(); ++I) {
+    const TCoursLu& C = Cours[I];
+    R[0] += Melange({C.Place, C.Duree, C.Domaine, C.Parente, C.Pere ? Cours.at(static_cast<size_t>(C.Pere)).Place + 1 : 0});
+  }
+  S = banc::Preparer(ABase, "SELECT cours, genre, cause, domaine FROM annulation");
+  while (sqlite3_step(S) == SQLITE_ROW)
+    R[1] += Melange({2, static_cast<uint64_t>(sqlite3_column_int64(S, 3)), Cours.at(static_cast<size_t>(sqlite3_column_int(S, 0))).Place});
+  sqlite3_finalize(S);
+  S = banc::Preparer(ABase, "SELECT cours, domaine, publie, commentaire FROM cahier");
+  while (sqlite3_step(S) == SQLITE_ROW) {
+    const auto Longueur = static_cast<uint64_t>(sqlite3_column_bytes16(S, 3)) / 2;
+    R[2] += Melange({3, static_cast<uint64_t>(sqlite3_column_int64(S, 1)), static_cast<uint64_t>(sqlite3_column_int(S, 2)),
+                  Longueur, Cours.at(static_cast<size_t>(sqlite3_column_int(S, 0))).Place});
+  }
+  sqlite3_finalize(S);
+  return R;
+}
+
+// Every course's place and duration, by rank.
+std::vector<std::pair<Cardinal, Cardinal>> PlacesServeur(TBaseXiVlt& ABase, const std::vector<Cardinal>& ANumeros) {
+  std::vector<std::pair<Cardinal, Cardinal>> R;
+  for (const Cardinal N : ANumeros) {
+    const TypeCours C = ABase.Table<TXiCours>()->Lire(N);
+    R.emplace_back(C.Place, C.Duree);
+  }
+  return R;
+}
+std::vector<std::pair<Cardinal, Cardinal>> PlacesSqlite(sqlite3* ABase) {
+  std::vector<std::pair<Cardinal, Cardinal>> R;
+  sqlite3_stmt* S = banc::Preparer(ABase, "SELECT place, duree FROM cours ORDER BY ident");
+  while (sqlite3_step(S) == SQLITE_ROW)
+    R.emplace_back(static_cast<Cardinal>(sqlite3_column_int(S, 0)), static_cast<Cardinal>(sqlite3_column_int(S, 1)));
+  sqlite3_finalize(S);
+  return R;
+}
+
+struct TMesure {
+  double Secondes = 0;
+  long long Synchronisations = 0;
+};
+
+}  // namespace
+}  // namespace qv
+
+int main() {
+  using namespace qv;
+  const fs::path Dossier = banc::DemarrerBancEcoleServie("bench_cours_stockes");
+  const banc::TEcole Ecole = banc::Ecole();
+  const TEmpreintes Attendue = EmpreinteAttendue(Ecole);
+
+  // The server: filled, closed, reopened, then the changes.
+  std::vector<Cardinal> Numeros;
+  {
+    TServeurBanc Serveur(Dossier, false, nullptr);
+    Numeros = RemplirServeur(Serveur.Xi(), Ecole);
+    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+  }
+  double OuvertureServeur = 0;
+  TMesure ChangementsServeur;
+  std::vector<std::pair<Cardinal, Cardinal>> ApresServeur;
+  {
+    TServeurBanc Serveur(Dossier, true, &OuvertureServeur);
+    TBaseXiVlt& Base = Serveur.Xi();
+    const TEmpreintes Lue = EmpreinteServeur(Base);
+    if (Lue != Attendue) {
+      // The first course that differs from what was given, by ident.
+      auto& T = *Base.Table<TXiCours>();
+      std::vector<Cardinal> L = T.ListeNumeros();
+      std::sort(L.begin(), L.end(), [&](Cardinal A, Cardinal B) { return T.Lire(A).Ident < T.Lire(B).Ident; });
+      for (size_t I = 0; I < L.size(); ++I) {
+        const TypeCours C = T.Lire(L[I]);
+        const auto& G = Ecole.Cours[I];
+        if (C.Place != G.Place || C.Duree != G.Duree || Masque(C.DomaineCours) != Masque(G.Domaine) || C.Parente != G.Parente) {
+          std::fprintf(stderr, "course %zu: place %u/%u duration %u/%u weeks %llx/%llx kind %d/%d\n", I, C.Place, G.Place,
+                       C.Duree, G.Duree, (unsigned long long)Masque(C.DomaineCours), (unsigned long long)Masque(G.Domaine),
+                       int(C.Parente), int(G.Parente));
+          break;
+        }
+      }
+      Echec(std::string("the reopened served base does not hold the timetable it was given (") +
+            (Lue[0] != Attendue[0] ? "courses differ; " : "") + (Lue[1] != Attendue[1] ? "cancellations differ; " : "") +
+            (Lue[2] != Attendue[2] ? "entries differ; " : "") +
+            std::to_string(Base.Table<TXiCours>()->NombreArticles()) + " courses, " +
+            std::to_string(Base.Table<TXiAnnulationCours>()->NombreArticles()) + " cancellations, " +
+            std::to_string(Base.Table<TXiCahierDeTexte>()->NombreArticles()) + " entries)");
+    }
+    // The article numbers are the base's own after a reopen: the courses by rank are the courses
+    // by ident, which their creation gave in order.
+    auto& Cours = *Base.Table<TXiCours>();
+    std::vector<Cardinal> Relus = Cours.ListeNumeros();
+    std::sort(Relus.begin(), Relus.end(), [&](Cardinal A, Cardinal B) { return Cours.Lire(A).Ident < Cours.Lire(B).Ident; });
+    if (Relus.size() != Numeros.size()) Echec("the reopened served base does not hold every course");
+    TListeProxiesServicesInvocables& Liste = *Serveur.FEnv.FBase->GetListeProxies();
+    const long long Avant = GSynchronisations.load();
+    const auto Debut = banc::TChrono::now();
+    for (int K = 0; K < KChangements; ++K) {
+      const auto [Indice, Entree] = essai::EntreeOperation(
+          Liste, IServiceCoursVlt::IID, "ModifierPlaceEtDuree",
+          {essai::V("ANumeroCours", Relus[RangChange(K)]), essai::V("APlace", NouvellePlace(K)),
+           essai::V("ADuree", NouvelleDuree(K))});
+      TBytes Sortie;
+      Liste.InvoquerViaProxy(IServiceCoursVlt::IID, Indice, nullptr, Entree, {}, Sortie);
+    }
+    ChangementsServeur = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+    for (int I = 0; I < 200; ++I) Application().ProcessMessages();
+    ApresServeur = PlacesServeur(Base, Relus);
+  }
+
+  // SQLite: filled, closed, reopened and read, then the changes.
+  const std::string FichierSqlite = (Dossier / "emploi.db").string();
+  {
+    sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+    CreerSqlite(Sqlite, Ecole);
+    sqlite3_close(Sqlite);
+  }
+  const auto DebutSqlite = banc::TChrono::now();
+  sqlite3* Sqlite = banc::OuvrirSqliteEleves(FichierSqlite);
+  const TEmpreintes LueSqlite = LireSqlite(Sqlite);
+  const double OuvertureSqlite = banc::Secondes(DebutSqlite);
+  if (LueSqlite != Attendue) Echec("SQLite does not read back the timetable it was given");
+  TMesure ChangementsSqlite;
+  {
+    sqlite3_stmt* Modifier = banc::Preparer(Sqlite, "UPDATE cours SET place = ?, duree = ? WHERE ident = ?");
+    const long long Avant = GSynchronisations.load();
+    const auto Debut = banc::TChrono::now();
+    for (int K = 0; K < KChangements; ++K) {
+      banc::Executer(Sqlite, "BEGIN IMMEDIATE");
+      sqlite3_bind_int(Modifier, 1, static_cast<int>(NouvellePlace(K)));
+      sqlite3_bind_int(Modifier, 2, static_cast<int>(NouvelleDuree(K)));
+      sqlite3_bind_int(Modifier, 3, static_cast<int>(RangChange(K)) + 1);
+      if (sqlite3_step(Modifier) != SQLITE_DONE) Echec(std::string("SQLite: ") + sqlite3_errmsg(Sqlite));
+      sqlite3_reset(Modifier);
+      banc::Executer(Sqlite, "COMMIT");
+    }
+    ChangementsSqlite = {banc::Secondes(Debut), GSynchronisations.load() - Avant};
+    sqlite3_finalize(Modifier);
+  }
+  const auto ApresSqlite = PlacesSqlite(Sqlite);
+  sqlite3_close(Sqlite);
+
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+  std::error_code Ignoree;
+  fs::remove_all(Dossier, Ignoree);
+
+  if (ApresServeur != ApresSqlite) Echec("after the changes the two sides' places and durations differ");
+  for (int K = 0; K < KChangements; ++K)
+    if (ApresServeur[RangChange(K)] != std::pair{NouvellePlace(K), NouvelleDuree(K)}) Echec("a change was not made");
+
+  std::printf("Timetable of %zu courses (%d fathers of %d children), %d cancellations and %d homework-book entries\n",
+              Ecole.Cours.size(), banc::KPeres, banc::KFilsParPere, KAnnulations, KEntrees);
+  std::printf("%-52s %12s %14s\n", "", "time (ms)", "fsync+fdatasync");
+  std::printf("%-52s %12.2f\n", "reopen, server (served base opened exclusively)", OuvertureServeur * 1000);
+  std::printf("%-52s %12.2f\n", "reopen, SQLite (opened, every row read)", OuvertureSqlite * 1000);
+  std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, server (one commit each)", ChangementsServeur.Secondes * 1000,
+              ChangementsServeur.Synchronisations);
+  std::printf("%-52s %12.2f %14lld\n", "1,000 course changes, SQLite (WAL, FULL)", ChangementsSqlite.Secondes * 1000,
+              ChangementsSqlite.Synchronisations);
+  std::printf("ratio server / SQLite: reopen %.3f, changes %.3f\n",
+              OuvertureSqlite > 0 ? OuvertureServeur / OuvertureSqlite : 0.0,
+              ChangementsSqlite.Secondes > 0 ? ChangementsServeur.Secondes / ChangementsSqlite.Secondes : 0.0);
+  return 0;
+}
