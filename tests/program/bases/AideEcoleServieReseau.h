@@ -140,6 +140,28 @@ class EcoleServieParIndiceTest : public EcoleServieTest {
     return TEnvironnementServeurEssai::RequeteAppel(Liste()->IdentifiantReseau(), I::IID, IndiceOperation<I>(AOperation),
                                                     AEntree, AAnnexes);
   }
+  // A dry run's answer and the base file read just before and just after it.
+  struct TEssai {
+    TBytes Reponse, FichierAvant, FichierApres;
+  };
+  // With two clients logged in, one calls ARequetes in order, each answered without an exception,
+  // the other hearing of the first; then the dry run AEssai (called under
+  // ASSERT_NO_FATAL_FAILURE).
+  void AppelerPuisEssayer(const std::vector<TBytes>& ARequetes, const TBytes& AEssai, TEssai& AResultat) {
+    std::vector<TBytes> Reponses;
+    TypeOrdreDecode Notification;
+    AvecDeuxClients([&](TDeuxClients& C) {
+      Reponses.push_back(C.Appeler(ARequetes[0]));
+      Notification = C.Notification();
+      for (size_t N = 1; N < ARequetes.size(); ++N) Reponses.push_back(C.Appeler(ARequetes[N]));
+      AResultat.FichierAvant = test::LireOctetsFichier(FNom);
+      AResultat.Reponse = C.Appeler(AEssai);
+      AResultat.FichierApres = test::LireOctetsFichier(FNom);
+    });
+    ASSERT_EQ(Reponses.size(), ARequetes.size());
+    for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(ReponseException(Reponses[N])) << "call " << N;
+    EXPECT_FALSE(Notification.Donnees.empty());
+  }
 };
 
 // The input bytes of a call: each number an ident or a count (4 bytes), then each text as the

@@ -41,20 +41,8 @@ TEST_F(RelationsMatiereMEFReseau, UnClientCreeEtChangeLesRelationsLAutreEstPreve
   const TBytes Essai = Requete<IServiceRelationMatiereMEF>(
       u"Supprimer", EntreeNombresEtTextes({Ident<TXiRelationMatiereMEF>(Relation)}), Simulation);
 
-  std::vector<TBytes> Reponses;
-  TBytes ReponseEssai, AvantEssai, ApresEssai;
-  TypeOrdreDecode Notification;
-  AvecDeuxClients([&](essai::TDeuxClients& C) {
-    Reponses.push_back(C.Appeler(Requetes[0]));
-    Notification = C.Notification();
-    for (size_t N = 1; N < Requetes.size(); ++N) Reponses.push_back(C.Appeler(Requetes[N]));
-    AvantEssai = test::LireOctetsFichier(FNom);
-    ReponseEssai = C.Appeler(Essai);
-    ApresEssai = test::LireOctetsFichier(FNom);
-  });
-  ASSERT_EQ(Reponses.size(), Requetes.size());
-  for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(essai::ReponseException(Reponses[N])) << "call " << N;
-  EXPECT_FALSE(Notification.Donnees.empty());
+  TEssai Resultat;
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(Requetes, Essai, Resultat));
   auto* Relations = Xi().Table<TXiRelationMatiereMEF>();
   ASSERT_EQ(Relations->NombreArticles(), Avant + 1);
   const Cardinal Manuelle = Relations->NumerosDeMEF(MEF).back() == Relation ? Relations->NumerosDeMEF(MEF).front()
@@ -64,9 +52,9 @@ TEST_F(RelationsMatiereMEFReseau, UnClientCreeEtChangeLesRelationsLAutreEstPreve
   EXPECT_EQ(Relations->Lire(Manuelle).EffectifParGroupe, 15u);
   EXPECT_EQ(Relations->Lire(Relation).Effectif, 22u);
   // The dry run: answered, the relation still there, the file untouched.
-  EXPECT_FALSE(essai::ReponseException(ReponseEssai));
+  EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
   EXPECT_TRUE(Relations->ArticleExiste(Relation));
-  EXPECT_EQ(AvantEssai, ApresEssai);
+  EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 }
 
 }  // namespace

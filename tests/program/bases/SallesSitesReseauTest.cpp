@@ -57,20 +57,8 @@ TEST_F(SallesSitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   const TBytes Simulation = {'S', 'I', 'M', 'U', 'L', 'A', 'T', 'I', 'O', 'N'};
   const TBytes Essai = Requete<IServiceSalle>(u"Supprimer", EntreeNombresEtTextes({Ident<TXiSalle>(Groupe)}), Simulation);
 
-  std::vector<TBytes> Reponses;
-  TBytes ReponseEssai, AvantEssai, ApresEssai;
-  TypeOrdreDecode Notification;
-  AvecDeuxClients([&](essai::TDeuxClients& C) {
-    Reponses.push_back(C.Appeler(Requetes[0]));
-    Notification = C.Notification();
-    for (size_t N = 1; N < Requetes.size(); ++N) Reponses.push_back(C.Appeler(Requetes[N]));
-    AvantEssai = test::LireOctetsFichier(FNom);
-    ReponseEssai = C.Appeler(Essai);
-    ApresEssai = test::LireOctetsFichier(FNom);
-  });
-  ASSERT_EQ(Reponses.size(), Requetes.size());
-  for (size_t N = 0; N < Reponses.size(); ++N) EXPECT_FALSE(essai::ReponseException(Reponses[N])) << "call " << N;
-  EXPECT_FALSE(Notification.Donnees.empty());
+  TEssai Resultat;
+  ASSERT_NO_FATAL_FAILURE(AppelerPuisEssayer(Requetes, Essai, Resultat));
   EXPECT_EQ(Xi().Table<TXiSalle>()->Lire(Salle).Nom, u"B13");
   EXPECT_EQ(Xi().Table<TXiRelationSalles>()->Lire(Membre).PrioriteSalle, 4u);
   EXPECT_EQ(Xi().Table<TXiSalleGEP>()->Lire(GEP).Nom, u"B-13");
@@ -78,10 +66,10 @@ TEST_F(SallesSitesReseau, ChaqueServiceParSonIndiceVaAuxAutresClients) {
   EXPECT_FALSE(Xi().Table<TXiTrajetSite>()->ArticleExiste(Trajet));
   EXPECT_EQ(Xi().Table<TXiZone>()->NombreArticles(), Zones + 1);
   // The dry run: answered, the group and its member as they were, the file untouched.
-  EXPECT_FALSE(essai::ReponseException(ReponseEssai));
+  EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
   EXPECT_TRUE(Xi().Table<TXiSalle>()->ArticleExiste(Groupe));
   EXPECT_EQ(Xi().Table<TXiRelationSalles>()->GroupeDeSalle(Salle), Groupe);
-  EXPECT_EQ(AvantEssai, ApresEssai);
+  EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 }
 
 }  // namespace
