@@ -6,6 +6,7 @@
 #include "core/ordres/ProxyServiceInvocable.h"
 #include "school/services/people/I_ServiceAuthentifiant.h"
 #include "school/services/teaching/I_ServiceContenuDeCours.h"
+#include "school/services/teaching/I_ServiceRelationCahierDeTexteElement.h"
 #include "school/services/teaching/I_ServiceEtiquetteCours.h"
 #include "services/ServicesBase.h"
 #include "school/services/people/I_ServiceCivilite.h"
@@ -89,6 +90,21 @@ Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
   Cardinal Numero = 0;
   Service->Creer(ALibelle, Numero);
   return Numero;
+}
+
+// A homework-book entry's element placed last among the entry's elements of its genre, by the
+// tables' checked operations: the entry must exist.
+Cardinal CreerElementDansTable(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
+                               Cardinal ANumeroElement) {
+  TXiCahierDeTexte& Cahiers = TableDeLaBase<TXiCahierDeTexte>(ABase);
+  if (!Cahiers.ArticleExiste(ANumeroCahierDeTexte)) throw EExceptionArticleInexistant(&Cahiers, ANumeroCahierDeTexte);
+  const TXiRelationCahierDeTexteElement& Relations = TableDeLaBase<TXiRelationCahierDeTexteElement>(ABase);
+  return CreerDansTable<TXiRelationCahierDeTexteElement>(ABase, [&](TypeRelationCahierDeTexteElement& R) {
+    R.NumeroCahierDeTexte = ANumeroCahierDeTexte;
+    R.GenreElementCDT = AGenre;
+    R.NumeroElementCDT = ANumeroElement;
+    R.Ordre = Relations.OrdreMax(ANumeroCahierDeTexte, AGenre) + 1;
+  });
 }
 
 // The service I of the base's proxy list; "Service non recensé" naming ANom when there is none.
@@ -525,7 +541,6 @@ Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* AB
     Service->CreerDeCahierDeTexte(ANumeroCahierDeTexte, ANumeroCategorie, ATitre, ALibelle, Numero);
     return Numero;
   }
-  TXiRelationCahierDeTexteElement& Relations = TableDeLaBase<TXiRelationCahierDeTexteElement>(ABase);
   // The entry first: a content is never left without its link.
   TXiCahierDeTexte& Cahiers = TableDeLaBase<TXiCahierDeTexte>(ABase);
   if (!Cahiers.ArticleExiste(ANumeroCahierDeTexte)) throw EExceptionArticleInexistant(&Cahiers, ANumeroCahierDeTexte);
@@ -534,13 +549,21 @@ Cardinal TServicesConversionNetServices::CreerContenuDeCahierDeTexte(TBaseXi* AB
     C.Titre = ATitre;
     C.Libelle = ALibelle;
   });
-  CreerDansTable<TXiRelationCahierDeTexteElement>(ABase, [&](TypeRelationCahierDeTexteElement& R) {
-    R.NumeroCahierDeTexte = ANumeroCahierDeTexte;
-    R.GenreElementCDT = tGECDT_ContenuDeCours;
-    R.NumeroElementCDT = Numero;
-    R.Ordre = Relations.OrdreMax(ANumeroCahierDeTexte, tGECDT_ContenuDeCours) + 1;
-  });
+  CreerElementDansTable(ABase, ANumeroCahierDeTexte, tGECDT_ContenuDeCours, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerRelationCahierDeTexteElement(TBaseXi* ABase,
+                                                                           Cardinal ANumeroCahierDeTexte,
+                                                                           TypeGenreElementCDT AGenre,
+                                                                           Cardinal ANumeroElement) {
+  Cardinal Numero = 0;
+  if (const TRef<IServiceRelationCahierDeTexteElement> Service =
+          ServiceDeLaBase<IServiceRelationCahierDeTexteElement>(ABase)) {
+    Service->Creer(ANumeroCahierDeTexte, AGenre, ANumeroElement, Numero);
+    return Numero;
+  }
+  return CreerElementDansTable(ABase, ANumeroCahierDeTexte, AGenre, ANumeroElement);
 }
 
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {

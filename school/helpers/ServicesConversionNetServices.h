@@ -133,6 +133,8 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerCategorieCahierDeTexte(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerContenuDeCahierDeTexte(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, Cardinal ANumeroCategorie,
                                        const String& ATitre, const String& ALibelle) override;
+  Cardinal CreerRelationCahierDeTexteElement(TBaseXi* ABase, Cardinal ANumeroCahierDeTexte, TypeGenreElementCDT AGenre,
+                                             Cardinal ANumeroElement) override;
   Cardinal CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) override;
   // Through the base's group service when its list holds it (names made unique, the level from
   // the name), else the table's checked creation.
