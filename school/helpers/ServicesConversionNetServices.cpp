@@ -81,15 +81,21 @@ TRef<I> ServiceDeLaBase(TBaseXi* ABase) {
   return ServiceDeListe<I>(ABase ? ABase->Services() : nullptr);
 }
 
-// An article created from its label by the base's service I (its Creer(label, out number)) when
-// the list holds one, else by AParDefaut().
-template <class I, class F>
-Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
+// An article created by the base's service I (AAppel(service, out number)) when the list holds
+// one, else by AParDefaut().
+template <class I, class FAppel, class F>
+Cardinal CreerParService(TBaseXi* ABase, FAppel AAppel, F AParDefaut) {
   const TRef<I> Service = ServiceDeLaBase<I>(ABase);
   if (!Service) return AParDefaut();
   Cardinal Numero = 0;
-  Service->Creer(ALibelle, Numero);
+  AAppel(*Service.get(), Numero);
   return Numero;
+}
+
+// The same from its label (the service's Creer(label, out number)).
+template <class I, class F>
+Cardinal CreerParLibelle(TBaseXi* ABase, const String& ALibelle, F AParDefaut) {
+  return CreerParService<I>(ABase, [&](I& S, Cardinal& N) { S.Creer(ALibelle, N); }, AParDefaut);
 }
 
 // A homework-book entry's element placed last among the entry's elements of its genre, by the
@@ -283,11 +289,9 @@ void TServicesConversionNetServices::CreerImageInternetCategorie(TBaseXi* ABase,
 
 Cardinal TServicesConversionNetServices::CreerFonctionProf(TBaseXi* ABase, TypeOrigineCreationFonctionProf AOrigine,
                                                           const String& ALibelle) {
-  const TRef<IServiceFonctionProf> Service = ServiceDeLaBase<IServiceFonctionProf>(ABase);
-  if (!Service) return IServicesConversionNet::CreerFonctionProf(ABase, AOrigine, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(AOrigine, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceFonctionProf>(
+      ABase, [&](IServiceFonctionProf& S, Cardinal& N) { S.Creer(AOrigine, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerFonctionProf(ABase, AOrigine, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String& ALibelle) {
@@ -295,29 +299,23 @@ Cardinal TServicesConversionNetServices::CreerGrade(TBaseXi* ABase, const String
 }
 
 Cardinal TServicesConversionNetServices::CreerDepartement(TBaseXi* ABase, const String& ACode, const String& ALibelle) {
-  const TRef<IServiceDepartement> Service = ServiceDeLaBase<IServiceDepartement>(ABase);
-  if (!Service) return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ACode, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceDepartement>(
+      ABase, [&](IServiceDepartement& S, Cardinal& N) { S.Creer(ACode, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerDepartement(ABase, ACode, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRegimeEleve(TBaseXi* ABase, const String& ALibelleLong,
                                                           TypeRepasEleve AGenreRegime, bool AInternat) {
-  const TRef<IServiceRegimeEleve> Service = ServiceDeLaBase<IServiceRegimeEleve>(ABase);
-  if (!Service) return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelleLong, AGenreRegime, AInternat);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelleLong, AGenreRegime, AInternat, Numero);
-  return Numero;
+  return CreerParService<IServiceRegimeEleve>(
+      ABase, [&](IServiceRegimeEleve& S, Cardinal& N) { S.Creer(ALibelleLong, AGenreRegime, AInternat, N); },
+      [&] { return IServicesConversionNet::CreerRegimeEleve(ABase, ALibelleLong, AGenreRegime, AInternat); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const String& ACode,
                                                            const String& ADescription) {
-  const TRef<IServiceRegimeSortie> Service = ServiceDeLaBase<IServiceRegimeSortie>(ABase);
-  if (!Service) return IServicesConversionNet::CreerRegimeSortie(ABase, ACode, ADescription);
-  Cardinal Numero = 0;
-  Service->Creer(ACode, ADescription, Numero);
-  return Numero;
+  return CreerParService<IServiceRegimeSortie>(
+      ABase, [&](IServiceRegimeSortie& S, Cardinal& N) { S.Creer(ACode, ADescription, N); },
+      [&] { return IServicesConversionNet::CreerRegimeSortie(ABase, ACode, ADescription); });
 }
 
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
@@ -386,11 +384,9 @@ void TServicesConversionNetServices::ModifierOrigineCreationInfoMedicale(TBaseXi
 }
 
 Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, const String& ALibelle) {
-  const TRef<IServiceSymptomeMedical> Service = ServiceDeLaBase<IServiceSymptomeMedical>(ABase);
-  if (!Service) return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceSymptomeMedical>(
+      ABase, [&](IServiceSymptomeMedical& S, Cardinal& N) { S.Creer(ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
@@ -557,13 +553,11 @@ Cardinal TServicesConversionNetServices::CreerRelationCahierDeTexteElement(TBase
                                                                            Cardinal ANumeroCahierDeTexte,
                                                                            TypeGenreElementCDT AGenre,
                                                                            Cardinal ANumeroElement) {
-  Cardinal Numero = 0;
-  if (const TRef<IServiceRelationCahierDeTexteElement> Service =
-          ServiceDeLaBase<IServiceRelationCahierDeTexteElement>(ABase)) {
-    Service->Creer(ANumeroCahierDeTexte, AGenre, ANumeroElement, Numero);
-    return Numero;
-  }
-  return CreerElementDansTable(ABase, ANumeroCahierDeTexte, AGenre, ANumeroElement);
+  return CreerParService<IServiceRelationCahierDeTexteElement>(
+      ABase, [&](IServiceRelationCahierDeTexteElement& S, Cardinal& N) {
+        S.Creer(ANumeroCahierDeTexte, AGenre, ANumeroElement, N);
+      },
+      [&] { return CreerElementDansTable(ABase, ANumeroCahierDeTexte, AGenre, ANumeroElement); });
 }
 
 Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, const TypeVisaCahierDeTexte& AVisa) {
@@ -573,57 +567,45 @@ Cardinal TServicesConversionNetServices::CreerVisaCahierDeTexte(TBaseXi* ABase, 
 
 Cardinal TServicesConversionNetServices::CreerGroupe(TBaseXi* ABase, const String& ANom, bool ACreeParKRT,
                                                      bool AMAJAutoDepuisKRT) {
-  const TRef<IServiceGroupe> Service = ServiceDeLaBase<IServiceGroupe>(ABase);
-  if (!Service) return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT);
-  Cardinal Numero = 0;
-  Service->Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, Numero);
-  return Numero;
+  return CreerParService<IServiceGroupe>(
+      ABase, [&](IServiceGroupe& S, Cardinal& N) { S.Creer(ANom, ACreeParKRT, AMAJAutoDepuisKRT, N); },
+      [&] { return IServicesConversionNet::CreerGroupe(ABase, ANom, ACreeParKRT, AMAJAutoDepuisKRT); });
 }
 
 Cardinal TServicesConversionNetServices::CreerMetaMatiere(TBaseXi* ABase, const String& ALibelle,
                                                           const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence) {
-  const TRef<IServiceMetaMatiere> Service = ServiceDeLaBase<IServiceMetaMatiere>(ABase);
-  if (!Service) return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, Numero);
-  return Numero;
+  return CreerParService<IServiceMetaMatiere>(
+      ABase, [&](IServiceMetaMatiere& S, Cardinal& N) { S.Creer(ALibelle, ALibelleLong, ANumeroPilierDeCompetence, N); },
+      [&] { return IServicesConversionNet::CreerMetaMatiere(ABase, ALibelle, ALibelleLong, ANumeroPilierDeCompetence); });
 }
 
 Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const String& ALibelle, const String& ACode,
                                                       Cardinal ANumeroMetaMatiere, Integer ACouleur) {
-  const TRef<IServiceMatiere> Service = ServiceDeLaBase<IServiceMatiere>(ABase);
-  if (!Service) return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, Numero);
-  return Numero;
+  return CreerParService<IServiceMatiere>(
+      ABase, [&](IServiceMatiere& S, Cardinal& N) { S.Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, N); },
+      [&] { return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur); });
 }
 
 Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,
                                                                 const String& ANom, const String& ANumeroRNE) {
-  const TRef<IServiceEtablissementBase> Service = ServiceDeLaBase<IServiceEtablissementBase>(ABase);
-  if (!Service) return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE);
-  Cardinal Numero = 0;
-  Service->Creer(ARang, ANom, ANumeroRNE, Numero);
-  return Numero;
+  return CreerParService<IServiceEtablissementBase>(
+      ABase, [&](IServiceEtablissementBase& S, Cardinal& N) { S.Creer(ARang, ANom, ANumeroRNE, N); },
+      [&] { return IServicesConversionNet::CreerEtablissementBase(ABase, ARang, ANom, ANumeroRNE); });
 }
 
 Cardinal TServicesConversionNetServices::CreerPonderation(TBaseXi* ABase, Double ANumerateur, Double ADenominateur,
                                                           bool ADepuisSTSWEB) {
-  const TRef<IServicePonderation> Service = ServiceDeLaBase<IServicePonderation>(ABase);
-  if (!Service) return IServicesConversionNet::CreerPonderation(ABase, ANumerateur, ADenominateur, ADepuisSTSWEB);
-  Cardinal Numero = 0;
-  Service->Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, Numero);
-  return Numero;
+  return CreerParService<IServicePonderation>(
+      ABase, [&](IServicePonderation& S, Cardinal& N) { S.Creer(ANumerateur, ADenominateur, ADepuisSTSWEB, N); },
+      [&] { return IServicesConversionNet::CreerPonderation(ABase, ANumerateur, ADenominateur, ADepuisSTSWEB); });
 }
 
 Cardinal TServicesConversionNetServices::CreerModalite(TBaseXi* ABase, Cardinal ANumeroModaliteGEP,
                                                        TypeOrigineCreationModalite AOrigine, const String& ACode,
                                                        const String& ALibelle) {
-  const TRef<IServiceModalite> Service = ServiceDeLaBase<IServiceModalite>(ABase);
-  if (!Service) return IServicesConversionNet::CreerModalite(ABase, ANumeroModaliteGEP, AOrigine, ACode, ALibelle);
-  Cardinal Numero = 0;
-  Service->Creer(ANumeroModaliteGEP, AOrigine, ACode, ALibelle, Numero);
-  return Numero;
+  return CreerParService<IServiceModalite>(
+      ABase, [&](IServiceModalite& S, Cardinal& N) { S.Creer(ANumeroModaliteGEP, AOrigine, ACode, ALibelle, N); },
+      [&] { return IServicesConversionNet::CreerModalite(ABase, ANumeroModaliteGEP, AOrigine, ACode, ALibelle); });
 }
 
 Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, const String& ALibelle) {
@@ -634,11 +616,9 @@ Cardinal TServicesConversionNetServices::CreerModaliteService(TBaseXi* ABase, co
 Cardinal TServicesConversionNetServices::CreerStatut(TBaseXi* ABase, const String& ALibelle,
                                                      TypeStatutProfesseur AStatut,
                                                      TypeOrigineCreationStatutProfesseur AOrigine) {
-  const TRef<IServiceStatut> Service = ServiceDeLaBase<IServiceStatut>(ABase);
-  if (!Service) return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine);
-  Cardinal Numero = 0;
-  Service->Creer(ALibelle, AStatut, AOrigine, Numero);
-  return Numero;
+  return CreerParService<IServiceStatut>(
+      ABase, [&](IServiceStatut& S, Cardinal& N) { S.Creer(ALibelle, AStatut, AOrigine, N); },
+      [&] { return IServicesConversionNet::CreerStatut(ABase, ALibelle, AStatut, AOrigine); });
 }
 
 }  // namespace qv
