@@ -15,6 +15,8 @@
 #include "school/services/people/ServicesFamilles.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Contrat.h"
+#include "school/tables/core/TableDor_AutorisationProfesseur.h"
+#include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_GroupeGEP.h"
 #include "school/tables/core/TableDor_ModaliteGEP.h"
@@ -47,6 +49,11 @@ class Familles : public ::testing::Test {
     PreparerEleves(*FBase);
     PreparerProfesseurs(*FBase);
     Table<TXiEtablissementBase>().SetCompteurIdent(1);
+    // The default print header a new held establishment takes.
+    Table<TXiEntete>().SetNumeroEntetePrincipal(CreerArticleVide(&Table<TXiEntete>(), [](TypeEnteteCP&) {}));
+    // The rights profile a new teacher takes.
+    CreerArticleVide(&Table<TXiAutorisationProfesseur>(),
+                     [](TypeAutorisationProfesseur& P) { P.OrigineCreation = OCAPr_Pre_Profil1; });
     CreerServicesPersonnes(Liste(), nullptr, FBase.get());
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }

@@ -12,6 +12,7 @@
 #include "school/tables/contacts/TableDor_RelationEtablissementLV1.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_EtablissementBase.h"
+#include "school/tables/core/TableDor_Entete.h"
 #include "school/tables/core/TableDor_Groupe.h"
 #include "services/ResultatsServices.h"
 #include "tests/support/core/systeme/OutilsEssai.h"
@@ -28,6 +29,8 @@ class ListesEtablissement : public ::testing::Test {
     PreparerEleves(*FBase);
     PreparerProfesseurs(*FBase);
     Table<TXiEtablissementBase>().SetCompteurIdent(1);
+    // The default print header a new held establishment takes.
+    Table<TXiEntete>().SetNumeroEntetePrincipal(CreerArticleVide(&Table<TXiEntete>(), [](TypeEnteteCP&) {}));
     CreerServicesPersonnes(Liste(), nullptr, FBase.get());
   }
   TListeProxiesServicesInvocables* Liste() { return &FEnvironnement.FListe; }
