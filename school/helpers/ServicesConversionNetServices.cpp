@@ -36,6 +36,7 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
 #include "school/services/teaching/I_ServiceSalle.h"
@@ -596,6 +597,24 @@ Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const Stri
   Cardinal Numero = 0;
   Service->Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, Numero);
   return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre,
+                                                      const String& ALibelleCourt, const String& ALibelleLong) {
+  const TRef<IServiceFiliere> Service = ServiceDeLaBase<IServiceFiliere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerFiliere(ABase, AGenre, ALibelleCourt, ALibelleLong);
+  Cardinal Numero = 0;
+  Service->Creer(AGenre, ALibelleCourt, ALibelleLong, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceGenreEtablissement>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerGenreEtablissement(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerContrat(TBaseXi* ABase, const String& ACode) {
+  return CreerParLibelle<IServiceContrat>(ABase, ACode, [&] { return IServicesConversionNet::CreerContrat(ABase, ACode); });
 }
 
 Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,

@@ -255,8 +255,6 @@ QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
 #define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
-#define QV_METHODES_IServiceFamilleGenerique(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}")
 #define QV_METHODES_IServiceSimulation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
 
@@ -320,14 +318,10 @@ QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA357
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
 #define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
-// The establishments' orientation, speciality and option links, which an establishment's
-// deletion removes (their tables are placeholder tables).
+// The establishments' orientation links, which an establishment's deletion removes (their table
+// is a placeholder table).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4DD7-8E29-81C6702F7731}")
-#define QV_METHODES_IServiceRelationSpecialiteEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationSpecialiteEtablissement, "{466BCA5D-84DE-4D32-81ED-9DCF591D79B1}")
-#define QV_METHODES_IServiceRelationOptionEtablissement(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A7D8-08AFE7495B04}")
 
 // Every interface above, each given to S.
 #define QV_SERVICES_SUIVI_PROVISOIRES_(S)                                                                      \
@@ -338,7 +332,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceModificationRessource) S(IServiceLettreEnvoyee) S(IServiceSMSEnvoye)                                \
   S(IServiceRelationEleveCompetence) S(IServiceRelationEleveSousItem) S(IServiceEvaluation)                     \
   S(IServiceEvaluationHistorique) S(IServiceInternetEvenement) S(IServiceInternetInfosDiverses)                \
-  S(IServiceRelationFamille) S(IServiceRencontre) S(IServiceRelationRencontreResponsable)                       \
+  S(IServiceRencontre) S(IServiceRelationRencontreResponsable)                       \
   S(IServiceInternetReponseQuest) S(IServiceRelationEleveService) S(IServiceAppreciation)                      \
   S(IServiceAppreciationAnnuelle) S(IServiceRelationPeriodeNotationEleve) S(IServiceRelationEleveJeuCoefficient) \
   S(IServiceAbsenceEleve) S(IServiceAbsenceFormatGEP) S(IServiceAbsenceInternat) S(IServiceAbsenceRepas)        \
@@ -353,7 +347,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationProgressionProfesseur) S(IServiceRelationStageProfesseur) \
-  S(IServiceAppreciationGenerique) S(IServiceFamilleGenerique) S(IServiceSimulation)                            \
+  S(IServiceAppreciationGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
@@ -363,7 +357,6 @@ QV_INTERFACE_SERVICE(IServiceRelationOptionEtablissement, "{DC2E63F0-1165-4B8C-A
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
   S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
   S(IServiceRelationOrientationEtablissement)                                                                   \
-  S(IServiceRelationSpecialiteEtablissement) S(IServiceRelationOptionEtablissement)                             \
   S(IServiceJeuCoefficient) S(IServiceRelationClasseSimulation) S(IServicePartition) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)
 

@@ -93,10 +93,13 @@ TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService, TXiClien
                                  TypeOptionOperationTableau AOption, const std::function<void(Cardinal)>& AOperation,
                                  bool ACompterSucces = true);
 // The same gathering into APartiel, a partial result of the caller's own kind (bound to ATable).
+// Without AAnnulerElementEchoue an element's work done before its failure stays (no level of its
+// own); the whole call is still undone when the option stops at the first error.
 TRef<IResultat> OperationTableau(TServicesBaseTransactionnel* AService,
                                  const TRef<IEditionResultatOperationTableau>& APartiel, TXiClientServeur_* ATable,
                                  const std::vector<Cardinal>& ANumeros, TypeOptionOperationTableau AOption,
-                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true);
+                                 const std::function<void(Cardinal)>& AOperation, bool ACompterSucces = true,
+                                 bool AAnnulerElementEchoue = true);
 
 // OperationTableau with the deletion's partial result.
 TRef<IResultat> SupprimerTableauArticles(TServicesBaseTransactionnel* AService, TXiClientServeur_* ATable, const std::vector<Cardinal>& ANumeros,

@@ -84,6 +84,9 @@
 #include "school/services/teaching/I_ServiceTrajetSite.h"
 #include "school/services/teaching/I_ServiceZone.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServiceServiceGEP.h"
+#include "school/services/people/I_ServicesFamilles.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/I_ServiceModalite.h"
 #include "school/services/teaching/I_ServiceModaliteService.h"
@@ -530,6 +533,26 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEtablissement::IID, nullptr, {P, P, P}, {}},
       {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
+      // The establishments' reference lists and their links, the families and the staged
+      // national-file teaching services: no right restricts them; the empty inputs name no
+      // record (or a built-in one, which is refused). The stand-ins their cascades reach are
+      // kept for the server's own code.
+      {E, IServiceGenreEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceContrat::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceLV1::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceOption::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFiliere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationSpecialiteOption::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationOptionEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationSpecialiteEtablissement::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceGroupeGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceDivisionGEP::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceFamille::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationFamille::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceFamilleGenerique::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
       // The subject/MEF relations, their mother/daughter links and the forecast services' links
       // to them: no right restricts them; the empty inputs name no record. The forecast services'
       // and structures' stand-ins are kept for the server's own code.
