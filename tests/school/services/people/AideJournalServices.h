@@ -69,8 +69,9 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services, the teaching services', the groups' components' and the precision
-// entries' are real; the cascades' tests note their calls as the others'.
+// The web publics' services, the teaching services', the groups' components', the precision
+// entries', the classes' subjects' and the teachers' links' are real; the cascades' tests note
+// their calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -85,6 +86,10 @@ QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
 #undef QV_ENREGISTREUR_ESSAI_
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
@@ -118,6 +123,10 @@ QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
+QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
+QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -179,6 +188,10 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
   QV_JOURNALISER_(IServiceRelationGroupeComposante)
   QV_JOURNALISER_(IServiceSaisiePrecision)
+  QV_JOURNALISER_(IServiceRelationClasseMatiere)
+  QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
+  QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
+  QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
 #undef QV_JOURNALISER_
 }
 
