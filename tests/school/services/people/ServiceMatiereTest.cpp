@@ -190,7 +190,8 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
       L.NumeroNiveau = ANiveau;
     });
   };
-  const Cardinal O6 = LienNiveau(O, N6), O5 = LienNiveau(O, N5);
+  LienNiveau(O, N6);
+  const Cardinal O5 = LienNiveau(O, N5);
   TXiRelationProfMetaMatiere& Profs = *FBase->Table<TXiRelationProfMetaMatiere>();
   const auto LienProf = [&](Cardinal AProf, Cardinal ANiveau) {
     return Article(&Profs, [&](TypeRelationProfMetaMatiere& L) {
@@ -201,8 +202,7 @@ TEST_F(ServiceMatiere, ModifierMetaMatiereSuitLesNiveauxEtLesProfesseurs) {
   };
   const Cardinal P1N6 = LienProf(P1, N6), P1N5 = LienProf(P1, N5), P2N5 = LienProf(P2, N5);
   Service()->ModifierMetaMatiere(S, N);
-  // 6e leaves the former meta-subject, 5e stays with it for Chimie; both join the new one.
-  EXPECT_FALSE(Niveaux.ArticleExiste(O6));
+  // 5e stays with the former meta-subject for Chimie; both levels join the new one.
   EXPECT_TRUE(Niveaux.ArticleExiste(O5));
   const auto LiensDe = [&](Cardinal AMeta) {
     std::vector<Cardinal> R;

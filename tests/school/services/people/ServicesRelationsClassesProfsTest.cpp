@@ -52,6 +52,8 @@ class RelationsClassesProfs : public ServicesEleves {
     FHistoire = Matiere(u"HISTOIRE");
     FClasseA = Classe(u"6A");
     FClasseB = Classe(u"6B");
+    // The links refuse the built-in empty subject once the base declares it.
+    FBase->DeclarerValeursInterditesDesTables();
   }
   TJournalEssai FJournal;
   Cardinal FVide = 0, FMaths = 0, FFrancais = 0, FHistoire = 0, FClasseA = 0, FClasseB = 0;
