@@ -18,12 +18,15 @@
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
 #include "school/services/people/I_ServiceRelationClassePilierDeCompetence.h"
 #include "school/services/people/I_ServiceRelationProfAHE.h"
+#include "school/services/people/I_ServiceRelationClasseMatiere.h"
+#include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceService.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/people/Types_ServicesPersonnesDor.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -165,7 +168,9 @@ QV_INTERFACE_SERVICE(IServiceDispense, "{F4D155C6-3590-4A31-8CA8-BC0234170410}")
   M(void, Supprimer, (Valeur, Cardinal, ANumeroArticle), (Valeur, Boolean, AAvecMAJDevoir))
 QV_INTERFACE_SERVICE(IServiceNoteDEleve, "{0C3B71C8-C25E-4056-B9BF-B903F4872B06}")
 
-#define QV_METHODES_IServiceOrientationEleve(M) QV_SUPPRIMER_PROVISOIRE_(M)
+#define QV_METHODES_IServiceOrientationEleve(M) \
+  QV_SUPPRIMER_PROVISOIRE_(M)                   \
+  M(void, Modifier, (Valeur, Cardinal, ANumeroOrientationEleve), (Const, TypeOrientationEleve, AOrientationEleve))
 QV_INTERFACE_SERVICE(IServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}")
 
 #define QV_METHODES_IServicePhotos(M) \
@@ -216,10 +221,6 @@ QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-
     (Valeur, Cardinal, ANumeroProfSouhaite), (Valeur, Cardinal, ANumeroProfPropose),                         \
     (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceProfesseurPrevisionnel, "{6CDE1A2C-B153-4CDB-85BC-26B51D1B0EBC}")
-#define QV_METHODES_IServiceRelationProfsIncompatibles(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProfsIncompatibles, "{E411D22B-DC32-4BBC-A93F-E15F5C551EE9}")
-#define QV_METHODES_IServiceRelationRemplacantMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationRemplacantMatiere, "{A9B3630B-3273-4658-A68B-BFA5606D4382}")
 #define QV_METHODES_IServiceDisponibiliteRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceDisponibiliteRencontre, "{B95A8D32-A8A2-4EA9-8DF9-E60445D2B92B}")
 #define QV_METHODES_IServiceRelationProfesseurProfesseurGEP(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -249,8 +250,6 @@ QV_INTERFACE_SERVICE(IServiceCorrespondance, "{A1F92665-F4DF-478E-AA17-965F920F1
 QV_INTERFACE_SERVICE(IServiceDocumentJoint, "{0B3ACFAB-2DF0-4805-AE59-B9DCFF021167}")
 #define QV_METHODES_IServiceModeleTravailAFaire(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0727E7626}")
-#define QV_METHODES_IServiceRelationProgressionProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationProgressionProfesseur, "{3711390F-8D5D-45FC-9C43-71B09CA31120}")
 #define QV_METHODES_IServiceRelationStageProfesseur(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
 #define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -316,8 +315,6 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B
 QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
 #define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
-#define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")
 // The establishments' orientation links, which an establishment's deletion removes (their table
 // is a placeholder table).
 #define QV_METHODES_IServiceRelationOrientationEtablissement(M) QV_SUPPRIMER_PROVISOIRE_(M)
@@ -340,13 +337,13 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceStage) S(IServiceRelationEvaluationEleve) S(IServiceRelationElevePilierDeCompetence)                \
   S(IServiceRelationTravailAFaireEleve) S(IServiceAbsenceRessource) S(IServiceDisponibilite)                    \
   S(IServiceRelationCoursRessource)                \
-  S(IServiceRelationProfsIncompatibles)            \
-  S(IServiceRelationRemplacantMatiere) S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
+              \
+   S(IServiceDisponibiliteRencontre) S(IServiceRelationSessionRencontreProfSalle) \
   S(IServiceViolation) S(IServiceRelationProfesseurProfesseurGEP)      \
   S(IServicePrioriteRessourceGroupeDeSalles) S(IServicePrefsOptim)                 \
   S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
-  S(IServiceRelationProgressionProfesseur) S(IServiceRelationStageProfesseur) \
+  S(IServiceRelationStageProfesseur) \
   S(IServiceAppreciationGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
@@ -355,7 +352,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
-  S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel) S(IServiceRelationClasseMatiere)          \
+  S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel)           \
   S(IServiceRelationOrientationEtablissement)                                                                   \
   S(IServiceJeuCoefficient) S(IServiceRelationClasseSimulation) S(IServicePartition) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)

@@ -45,7 +45,9 @@
 #include "school/services/people/I_ServiceRelationDossierInfoMedical.h"
 #include "school/services/people/I_ServiceRelationEleveResponsable.h"
 #include "school/services/people/I_ServiceRelationMatiereEleve.h"
+#include "school/services/people/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServiceRelationMetaMatiereEleve.h"
+#include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceRelationProfessionSituation.h"
 #include "school/services/people/I_ServiceProfesseur.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
@@ -520,6 +522,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationNiveauMetaMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSousMatiere::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSurMatiere::IID, nullptr, {P, P, P}, {}},
+      // The specialities, the classes' subjects and the links around the teachers: no right
+      // restricts them; the empty inputs name no record (a class that is none is refused).
+      {E, IServiceSpecialite::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseMatiere::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProfsIncompatibles::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationProgressionProfesseur::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationRemplacantMatiere::IID, nullptr, {P, P, P}, {}},
       // The teaching services: no right restricts them; the empty inputs name no record, a
       // whole record as the table holds one is a duplicate. The stand-ins of the tests, their
       // links and the period links that they reach are kept for the server's own code.

@@ -71,8 +71,8 @@ struct TJournalEssai {
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // The web publics' services, the teaching services', the groups' components', the precision
-// entries', the establishments' speciality and option links and the families' are real; the
-// cascades' tests note their calls as the others'.
+// entries', the establishments' speciality and option links, the families', the classes'
+// subjects' and the teachers' links' are real; the cascades' tests note their calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -91,6 +91,10 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationSpecialiteEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationOptionEtablissement)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationFamille)
 QV_ENREGISTREUR_ESSAI_(IServiceFamilleGenerique)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
 #undef QV_ENREGISTREUR_ESSAI_
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
@@ -128,6 +132,10 @@ QV_STANDIN_JOURNALISE_(IServiceRelationSpecialiteEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceRelationOptionEtablissement)
 QV_STANDIN_JOURNALISE_(IServiceRelationFamille)
 QV_STANDIN_JOURNALISE_(IServiceFamilleGenerique)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
+QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
+QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
+QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -193,6 +201,10 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationOptionEtablissement)
   QV_JOURNALISER_(IServiceRelationFamille)
   QV_JOURNALISER_(IServiceFamilleGenerique)
+  QV_JOURNALISER_(IServiceRelationClasseMatiere)
+  QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
+  QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
+  QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
 #undef QV_JOURNALISER_
 }
 
