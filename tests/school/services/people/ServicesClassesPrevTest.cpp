@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Chaines.h"
+
 #include "school/services/people/ServicesClassesPrev.h"
+#include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_MEF.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -55,15 +58,18 @@ class ClassesPrev : public ServicesEleves {
       M.EffectifMEF = AEffectif;
     });
   }
-  // A current class with its MEFs (stored without the checks its other references ask).
+  // A current class with its MEFs (stored without the checks its other references ask, each of
+  // an ident of its own).
   Cardinal Classe(const String& ANom, Cardinal AEffectif, std::initializer_list<Cardinal> AMEFs) {
     TypeClasse K{};
+    K.Ident = ++FIdent;
     K.Nom = ANom;
     K.NumeroNiveau = FNiveau;
     K.Effectif = AEffectif;
     const Cardinal N = Table<TXiClasse>().CreerArticleSansControle(K);
     for (const Cardinal M : AMEFs) {
       TypeRelationClasseMEF L{};
+      L.Ident = ++FIdent;
       L.NumeroClasse = N;
       L.NumeroMEF = M;
       Table<TXiRelationClasseMEF>().CreerArticleSansControle(L);
@@ -113,8 +119,8 @@ class ClassesPrev : public ServicesEleves {
     FJournal.Appels.clear();
     return L;
   }
-  String Ligne(const char* AOperation, std::initializer_list<Cardinal> AArguments) {
-    String R = String(u"IServiceServicePrevisionnel.") + String(AOperation);
+  String Ligne(const char16_t* AOperation, std::initializer_list<Cardinal> AArguments) {
+    String R = String(u"IServiceServicePrevisionnel.") + AOperation;
     bool Premier = true;
     for (const Cardinal A : AArguments) {
       R += (Premier ? u" " : u",") + IntToStr(Integer(A));
@@ -124,6 +130,7 @@ class ClassesPrev : public ServicesEleves {
   }
 
   TJournalEssai FJournal;
+  Cardinal FIdent = 1000;
   Cardinal FNiveau = 0, FAutreNiveau = 0, FMatiere = 0, FMEF1 = 0, FMEF2 = 0, FDefaut = 0;
 };
 
@@ -150,9 +157,9 @@ TEST_F(ClassesPrev, LesClassesDeLAnneeDonnentChacuneUneClassePrevUneFoisAvecTous
   EXPECT_NE(Liens.ChercherParClassePrevEtMEF(B, FMEF1), 0u);
   EXPECT_EQ(Liens.EffectifDe(B, FMEF1), 0u);
   EXPECT_EQ(Liens.Lire(LienDeja).Effectif, 5u);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne("CreerDeMEFPourClassePrev", {FMEF1, A}),
-                                           Ligne("CreerDeMEFPourClassePrev", {FMEF2, A}),
-                                           Ligne("CreerDeMEFPourClassePrev", {FMEF1, B})}));
+  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"CreerDeMEFPourClassePrev", {FMEF1, A}),
+                                           Ligne(u"CreerDeMEFPourClassePrev", {FMEF2, A}),
+                                           Ligne(u"CreerDeMEFPourClassePrev", {FMEF1, B})}));
 
   // Again: nothing new, nothing changed.
   const Integer NombreClasses = Classes.NombreArticles(), NombreLiens = Liens.NombreArticles();
@@ -223,8 +230,8 @@ TEST_F(ClassesPrev, UnNiveauChangeDetacheLesServicesDeLaClasseEtDeplaceLeursCour
   Service()->ModifierNiveau(P, FAutreNiveau);
   EXPECT_EQ(Table<TXiClassePrev>().Lire(P).NumeroNiveau, FAutreNiveau);
   EXPECT_EQ(Table<TXiCoursPrevisionnel>().Lire(Cours).NumeroNiveau, FAutreNiveau);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne("DetacherDAlignement", {Pere1, 0}),
-                                           Ligne("DetacherDAlignement", {Fils, 0})}));
+  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"DetacherDAlignement", {Pere1, 0}),
+                                           Ligne(u"DetacherDAlignement", {Fils, 0})}));
 }
 
 TEST_F(ClassesPrev, LaClasseIntegreeEtLesNomsEnDoubleSontRefusesSansRienChanger) {
@@ -259,7 +266,7 @@ TEST_F(ClassesPrev, UneClasseSupprimeeEmporteSesLiensEtSesServicesRacines) {
   EXPECT_FALSE(Table<TXiClassePrev>().ArticleExiste(P));
   EXPECT_FALSE(Table<TXiRelationClassePrevMEF>().ArticleExiste(L));
   EXPECT_FALSE(Table<TXiServicePrevisionnel>().ArticleExiste(S));
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne("SupprimerTableau", {S, 0}), Ligne("Supprimer", {S})}));
+  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"SupprimerTableau", {S, 0}), Ligne(u"Supprimer", {S})}));
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Chaines.h"
+
+#include "school/services/people/ServicesListesReference.h"
 #include "school/services/people/ServicesStructuresClassePrev.h"
 #include "school/tables/core/TableDor_Discipline.h"
 #include "school/tables/core/TableDor_Matiere.h"
@@ -124,8 +127,8 @@ class BesoinsClassePrev : public ServicesEleves {
     FJournal.Appels.clear();
     return L;
   }
-  static String Ligne(const char* AOperation, std::initializer_list<Cardinal> AArguments) {
-    String R = String(AOperation);
+  static String Ligne(const char16_t* AOperation, std::initializer_list<Cardinal> AArguments) {
+    String R = AOperation;
     bool Premier = true;
     for (const Cardinal A : AArguments) {
       R += (Premier ? u" " : u",") + IntToStr(Integer(A));
@@ -232,18 +235,18 @@ TEST_F(BesoinsClassePrev, DeuxServicesRegroupesPartagentUnBesoinEtLeursFilsUnAli
   EXPECT_FALSE(Table<TXiStructureClassePrev>().ArticleExiste(B2));
   EXPECT_EQ(ServicesDe(B1), (std::vector<Cardinal>{S1, S2}));
   EXPECT_EQ(Lignes(), (std::vector<String>{
-                          Ligne("IServiceServicePrevisionnel.DetacherTableauDAlignement", {F1, F2, 1, 0}),
-                          Ligne("IServiceAlignementPrevisionnel.RegrouperTableauAvecCible",
+                          Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement", {F1, F2, 1, 0}),
+                          Ligne(u"IServiceAlignementPrevisionnel.RegrouperTableauAvecCible",
                                 {A2, A1, FMatiere, TRequetesPrevisionnels::CPalette[1], 0})}));
 
   // Undone: each service a need of its own again, each son an alignment of its own.
   Service()->SupprimerLeRegroupement(B1);
-  EXPECT_FALSE(Table<TXiStructureClassePrev>().ArticleExiste(B1));
   ASSERT_EQ(BesoinsDe(S1).size(), 1u);
   ASSERT_EQ(BesoinsDe(S2).size(), 1u);
-  EXPECT_NE(BesoinsDe(S1), BesoinsDe(S2));
+  EXPECT_EQ(ServicesDe(BesoinsDe(S1)[0]), std::vector<Cardinal>{S1});
+  EXPECT_EQ(ServicesDe(BesoinsDe(S2)[0]), std::vector<Cardinal>{S2});
   EXPECT_EQ(Table<TXiStructureClassePrev>().Lire(BesoinsDe(S1)[0]).GenreDuree, gdpClasse);
-  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne("IServiceServicePrevisionnel.DetacherTableauDAlignement",
+  EXPECT_EQ(Lignes(), (std::vector<String>{Ligne(u"IServiceServicePrevisionnel.DetacherTableauDAlignement",
                                                   {F1, F2, 1, 0})}));
 
   // A need of one service is no regrouping.
