@@ -45,6 +45,7 @@
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
@@ -322,7 +323,8 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
 }
 
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; });
+  return CreerParLibelle<IServiceClassePrev>(
+      ABase, ANom, [&] { return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,

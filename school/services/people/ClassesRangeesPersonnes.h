@@ -50,3 +50,5 @@
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
 #include "school/services/people/ServiceRelationGroupeComposante.h"
+#include "school/services/people/ServicesClassesPrev.h"
+#include "school/services/people/ServicesStructuresClassePrev.h"

@@ -272,11 +272,6 @@ QV_INTERFACE_SERVICE(IServiceMaitreDeStage, "{FD68ADDC-ABCA-46D9-B306-DDEEFDF575
 
 #define QV_METHODES_IServiceRelationEleveGEPResponsableGEP(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierLienParenteTableau)
 QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E5-8C34-7CC1CA42A7EE}")
-#define QV_METHODES_IServiceStructureClassePrev(M)                                                 \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                      \
-  M(void, CreerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),               \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
-QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationDisciplineStructurePRV, "{5D8ABAA7-A238-4B6A-9607-B008E95CB508}")
@@ -303,7 +298,13 @@ QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95C
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
-#define QV_METHODES_IServiceAlignementPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
+// The alignments: a subject's deletion and changes set their subject, a regrouping of class
+// needs merges the sons' alignments into one.
+#define QV_METHODES_IServiceAlignementPrevisionnel(M)                                                     \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)                                                \
+  M(TRef<IResultat>, RegrouperTableauAvecCible, (Const, TCardinalDynArray, ATableauAlignementsPrevisionnel), \
+    (Valeur, Cardinal, ANumeroAlignementPrevisionnelCible), (Valeur, Cardinal, ANumeroMatiere),            \
+    (Valeur, Cardinal, ACouleur), (Valeur, TypeOptionOperationTableau, AOption))
 QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
@@ -347,7 +348,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceAppreciationGenerique) S(IServiceSimulation)                            \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
-  S(IServiceStructureClassePrev) S(IServiceRelationDisciplineStructurePRV)                                   \
+  S(IServiceRelationDisciplineStructurePRV)                                                                  \
   S(IServiceRelationSessionDeStageRessource)                                \
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \

@@ -4,6 +4,7 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
@@ -24,8 +25,6 @@ QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregist
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
@@ -83,27 +82,11 @@ TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const
   return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
                                                     AOption);
 }
-
-TServiceClassePrevProvisoire::TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                           TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceClassePrev>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceClassePrevProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                                                    TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiClassePrev>(this, ATableau, &TypeClassePrev::NumeroNiveau, ANumero, AOption);
-}
-
-TServiceRelationClassePrevMEFProvisoire::TServiceRelationClassePrevMEFProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationClassePrevMEF>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceRelationClassePrevMEFProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                          TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableau, {double(AOption)}));
-  return SupprimerTableauDeTable<TXiRelationClassePrevMEF>(this, ATableau, AOption);
+void TServiceCoursPrevisionnelProvisoire::ModifierNiveau(Cardinal N, Cardinal ANiveau) {
+  Enregistrer(u"ModifierNiveau", {double(N), double(ANiveau)});
+  VerifierReference<TXiNiveau>(BaseXi(), ANiveau);
+  ModifierArticleExistant(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N,
+                          [&](TypeCoursPrevisionnel& C) { C.NumeroNiveau = ANiveau; });
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
@@ -214,6 +197,23 @@ void TServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClas
                      L.NumeroRelationMatiereMEF = ARelation;
                    });
   ANumeroCree = N;
+}
+TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(const TCardinalDynArray& ATableau,
+                                                                               Cardinal AEffectif,
+                                                                               TypeOptionOperationTableau AOption) {
+  TIServiceServicePrevisionnelProvisoire::ModifierEffectifTableau(ATableau, AEffectif, AOption);
+  auto* Services = TableDeBase<TXiServicePrevisionnel>(BaseXi());
+  const auto* Base = dynamic_cast<TBaseXiDor*>(BaseXi());
+  const auto* Requetes = Base ? Base->Requetes<TRequetesPrevisionnels>() : nullptr;
+  return OperationTableau(
+      this, Services, TGenreOperationTableau::Modification, ATableau, AOption,
+      [&](Cardinal N) {
+        const Cardinal Effectif = AEffectif != CEffectifCalcule ? AEffectif
+                                  : Requetes ? Requetes->EffectifCalculeDeService(Services->ServiceRacine(N))
+                                             : 0;
+        ModifierArticleVerifie(Services, N, [&](TypeServicePrevisionnel& S) { S.Effectif = Effectif; });
+      },
+      false);
 }
 void TServiceServicePrevisionnelProvisoire::Supprimer(Cardinal N) {
   TIServiceServicePrevisionnelProvisoire::Supprimer(N);

@@ -30,24 +30,8 @@ class TServiceCoursPrevisionnelProvisoire : public TServiceEnregistreur, public 
   TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                         TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceClassePrevProvisoire : public TServiceEnregistreur, public virtual IServiceClassePrev {
-  QV_CLASSE(TServiceClassePrevProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceClassePrev)
- public:
-  TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
-                                                public virtual IServiceRelationClassePrevMEF {
-  QV_CLASSE(TServiceRelationClassePrevMEFProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationClassePrevMEF)
- public:
-  TServiceRelationClassePrevMEFProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
+  // The level (0 or an existing one) set on the course.
+  void ModifierNiveau(Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroNiveau) override;
 };
 
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
@@ -90,6 +74,9 @@ class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionne
  public:
   using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
   void CreerSurModele(const TypeServicePrevisionnel& AServicePrevisionnel, Cardinal& ANumeroCree) override;
+  // Each service's head-count set; -101 gives it the head-count computed for its root.
+  TRef<IResultat> ModifierEffectifTableau(const TCardinalDynArray& ATableauServices, Cardinal AEffectif,
+                                          TypeOptionOperationTableau AOption) override;
   void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ANumeroRelationMatiereMEF, Cardinal ANumeroClassePrev,
                                                   Boolean ADesactive, Cardinal& ANumeroCree) override;
   void Supprimer(Cardinal ANumeroServicePrevisionnel) override;

@@ -53,6 +53,8 @@
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/ServiceInternetRelationRepasAlimentProvisoire.h"
 #include "school/services/people/ServiceCahierDeTexteProvisoire.h"
@@ -510,9 +512,14 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
       {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceClassePrev::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceRelationClassePrevMEF::IID, nullptr, {I, I, I}, {}},
+      // The forecast classes, their MEF links, the class needs and their links to the forecast
+      // services: no right restricts them; the empty inputs name no record (or the built-in
+      // forecast class, which is refused).
+      {E, IServiceClassePrev::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClassePrevMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceStructureClassePrev::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationStructureServiceClassePrev::IID, nullptr, {P, P, P}, {}},
       // The groups: no right restricts them; the empty inputs name no group (or the empty
       // group, which is refused), a whole group as the table holds one is a duplicate.
       {E, IServiceGroupe::IID, nullptr, {P, P, P}, {}},

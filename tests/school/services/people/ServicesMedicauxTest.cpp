@@ -1,6 +1,7 @@
 // The medical files (deleted with their links and their students' references, all or nothing),
 // their information links and the infirmary visits.
 #include "tests/school/services/people/AideServicesEleves.h"
+#include "core/base/Chaines.h"
 
 #include "school/services/people/ServiceDossierMedical.h"
 #include "school/services/people/ServicePassageInfirmerie.h"
