@@ -7,7 +7,6 @@
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -23,7 +22,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
@@ -69,19 +67,6 @@ TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNo
 void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
-
-TServiceCoursPrevisionnelProvisoire::TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                         TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceCoursPrevisionnel>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
-                                                    AOption);
 }
 
 TServiceClassePrevProvisoire::TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -244,6 +229,15 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTablea
   TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
                                                       ANumero, AOption);
+}
+
+void TServiceServicePrevisionnelProvisoire::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
+  TIServiceServicePrevisionnelProvisoire::ModifierPere(N, AEstPere, APere);
+  VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);
+  ModifierArticleExistant(TableDeBase<TXiServicePrevisionnel>(BaseXi()), N, [&](TypeServicePrevisionnel& S) {
+    S.EstPere = AEstPere;
+    S.NumeroServicePere = APere;
+  });
 }
 
 }  // namespace qv
