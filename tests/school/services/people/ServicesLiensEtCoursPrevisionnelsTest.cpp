@@ -225,15 +225,12 @@ TEST_F(LiensEtCoursPrevisionnels, UnPereOuUnServiceSansHeuresNADePasDeCours) {
 
 TEST_F(LiensEtCoursPrevisionnels, LeCoursDUnAlignementPrendLeNiveauCommunDeSesClasses) {
   const Cardinal AutreClasse = ClassePrev(u"2B", FNiveau), Premiere = ClassePrev(u"1A", FAutreNiveau);
-  const auto Aligne = [&](Cardinal AClasse, Cardinal AAlignement) {
-    const Cardinal Ligne = Article<TXiAlignementMatierePrevisionnel>([&](TypeAlignementMatierePrevisionnel& L) {
-      L.NumeroAlignementPrev = AAlignement;
-      L.NumeroMatiere = FMatiere;
-    });
+  // A service of the class on the alignment's line of the subject.
+  const auto Aligne = [&](Cardinal AClasse, Cardinal ALigne) {
     return Service(
         [&](TypeServicePrevisionnel& P) {
           P.EstPere = false;
-          P.NumeroAlignementMatiere = Ligne;
+          P.NumeroAlignementMatiere = ALigne;
           P.DureeClasse = Heures(1);
         },
         AClasse);
@@ -244,8 +241,12 @@ TEST_F(LiensEtCoursPrevisionnels, LeCoursDUnAlignementPrendLeNiveauCommunDeSesCl
   for (const Cas& X : {Cas{AutreClasse, FNiveau}, Cas{Premiere, 0}}) {
     SCOPED_TRACE(X.Niveau);
     const Cardinal G = Article<TXiAlignementPrevisionnel>([&](TypeAlignementPrevisionnel& A) { A.NumeroMatiere = FMatiere; });
-    const Cardinal S = Aligne(FClasse, G);
-    Aligne(X.AutreClasse, G);
+    const Cardinal Ligne = Article<TXiAlignementMatierePrevisionnel>([&](TypeAlignementMatierePrevisionnel& L) {
+      L.NumeroAlignementPrev = G;
+      L.NumeroMatiere = FMatiere;
+    });
+    const Cardinal S = Aligne(FClasse, Ligne);
+    Aligne(X.AutreClasse, Ligne);
     Cardinal N = 0;
     Cours()->CreerPourService(S, G, N);
     ASSERT_NE(N, 0u);
