@@ -49,6 +49,8 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
+#include "school/services/people/ServiceCoursPrevisionnel.h"
+#include "school/services/people/ServiceRelationServicesPrevisionnels.h"
 #include "school/services/people/ServiceRelationGroupeComposante.h"
 #include "school/services/people/ServicesClassesPrev.h"
 #include "school/services/people/ServicesStructuresClassePrev.h"

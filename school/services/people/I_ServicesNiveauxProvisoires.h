@@ -5,7 +5,6 @@
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
-//   IServiceCoursPrevisionnel.ModifierNiveau(Tableau) each forecast course's level, on its table
 //   IServiceRelationStructureMatiereMEF.DetacherStructuresTableau   recorded
 //
 // (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h).
@@ -63,7 +62,7 @@ QV_INTERFACE_SERVICE(IServiceProgression, "{98FEDD67-6ACB-42DF-8CB9-CDDF30649B22
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB60}")
 // The forecast services: what the subject/MEF relations, the reference lists, a weighting's
-// deletion and the forecast classes call.
+// deletion calls.
 #define QV_METHODES_IServiceServicePrevisionnel(M)                                                         \
   M(void, CreerSurModele, (Const, TypeServicePrevisionnel, AServicePrevisionnel), (Out, Cardinal, ANumeroCree)) \
   M(void, CreerSelonRelationMatiereMEFPourClassePrev, (Valeur, Cardinal, ANumeroRelationMatiereMEF),       \
@@ -84,6 +83,8 @@ QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB6
   M(void, CreerFilsDePere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, ACreationManuelle)) \
   M(void, CreerSelonRelationClassePrevMEF, (Valeur, Cardinal, ANumeroRelationClassePrevMEF),              \
     (Valeur, Cardinal, ANumeroRelationMatiereMEF))                                                         \
+  M(void, ModifierPere, (Valeur, Cardinal, ANumeroServicePrevisionnel), (Valeur, Boolean, AEstPere),         \
+    (Valeur, Cardinal, ANumeroServicePere))                                                                \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroServicePrevisionnel))                                        \
   QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                      \
   M(TRef<IResultat>, ModifierEffectifTableau, (Const, TCardinalDynArray, ATableauServices),               \
@@ -99,10 +100,6 @@ QV_INTERFACE_SERVICE(IServiceServicePrevisionnel, "{76FC294B-8092-464C-A53E-8FBB
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
 #define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
-#define QV_METHODES_IServiceCoursPrevisionnel(M)                                                           \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)                                                  \
-  M(void, ModifierNiveau, (Valeur, Cardinal, ANumeroCoursPrevisionnel), (Valeur, Cardinal, ANumeroNiveau))
-QV_INTERFACE_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")
 #define QV_METHODES_IServiceRelationStructureMatiereMEF(M)                                                 \
   M(void, Creer, (Valeur, Cardinal, ANumeroStructure), (Valeur, Cardinal, ANumeroRelation),                \
     (Out, Cardinal, ANumeroCree))                                                                          \

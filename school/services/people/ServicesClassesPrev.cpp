@@ -1,5 +1,6 @@
 #include "school/services/people/ServicesClassesPrev.h"
 
+#include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"

@@ -8,7 +8,6 @@
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -24,7 +23,6 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
@@ -68,25 +66,6 @@ TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNo
 void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
-
-TServiceCoursPrevisionnelProvisoire::TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                         TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceCoursPrevisionnel>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
-                                                    AOption);
-}
-void TServiceCoursPrevisionnelProvisoire::ModifierNiveau(Cardinal N, Cardinal ANiveau) {
-  Enregistrer(u"ModifierNiveau", {double(N), double(ANiveau)});
-  VerifierReference<TXiNiveau>(BaseXi(), ANiveau);
-  ModifierArticleExistant(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N,
-                          [&](TypeCoursPrevisionnel& C) { C.NumeroNiveau = ANiveau; });
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
@@ -244,6 +223,15 @@ TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTablea
   TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
                                                       ANumero, AOption);
+}
+
+void TServiceServicePrevisionnelProvisoire::ModifierPere(Cardinal N, Boolean AEstPere, Cardinal APere) {
+  TIServiceServicePrevisionnelProvisoire::ModifierPere(N, AEstPere, APere);
+  VerifierReference<TXiServicePrevisionnel>(BaseXi(), APere);
+  ModifierArticleExistant(TableDeBase<TXiServicePrevisionnel>(BaseXi()), N, [&](TypeServicePrevisionnel& S) {
+    S.EstPere = AEstPere;
+    S.NumeroServicePere = APere;
+  });
 }
 
 }  // namespace qv

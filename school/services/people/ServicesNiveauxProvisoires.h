@@ -23,15 +23,6 @@ class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistr
   void Supprimer(Cardinal ANumeroArticle) override;
 };
 
-class TServiceCoursPrevisionnelProvisoire : public TServiceEnregistreur, public virtual IServiceCoursPrevisionnel {
-  QV_CLASSE(TServiceCoursPrevisionnelProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceCoursPrevisionnel)
- public:
-  TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-  // The level (0 or an existing one) set on the course.
-  void ModifierNiveau(Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroNiveau) override;
 };
 
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
@@ -67,8 +58,8 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
 };
 
 // The forecast services: created as given, or as a root father from a subject/MEF relation
-// (linked to it, its sons and needs recorded), deleted with their relation links and their
-// weighting set, on their tables; the other operations recorded.
+// (linked to it, its sons and needs recorded), deleted with their relation links, their weighting
+// and their father set, on their tables; the other operations recorded.
 class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
   QV_CLASSE(TServiceServicePrevisionnelProvisoire)
  public:
@@ -83,6 +74,8 @@ class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionne
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
   TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                              TypeOptionOperationTableau AOption) override;
+  // The father must exist (0 accepted).
+  void ModifierPere(Cardinal ANumeroServicePrevisionnel, Boolean AEstPere, Cardinal ANumeroServicePere) override;
 };
 
 }  // namespace qv

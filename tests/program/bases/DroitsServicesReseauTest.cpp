@@ -100,6 +100,7 @@
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
+#include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
@@ -503,15 +504,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceTrajetSite::IID, nullptr, {P, P, P}, {}},
       {E, IServiceZone::IID, nullptr, {P, P, P}, {}},
-      // The levels, formation codes and class/MEF links: no right restricts them; the empty
-      // inputs name no record. The stand-ins their cascades reach are kept for the server's own
-      // code.
+      // The levels, formation codes and class/MEF links, and the forecast courses: no right
+      // restricts them; the empty inputs name no record. The stand-ins their cascades reach are
+      // kept for the server's own code.
       {E, IServiceNiveau::IID, nullptr, {P, P, P}, {}},
       {E, IServiceMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationClasseMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceCoursPrevisionnel::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationOrientationNiveau::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationNiveauPeriodeNotation::IID, nullptr, {I, I, I}, {}},
-      {E, IServiceCoursPrevisionnel::IID, nullptr, {I, I, I}, {}},
       {E, IServiceRelationStructureMatiereMEF::IID, nullptr, {I, I, I}, {}},
       // The forecast classes, their MEF links, the class needs and their links to the forecast
       // services: no right restricts them; the empty inputs name no record (or the built-in
@@ -569,12 +570,13 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSousFamille::IID, nullptr, {I, I, I}, {}},
       {E, IServiceServiceGEP::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
-      // The subject/MEF relations, their mother/daughter links and the forecast services' links
-      // to them: no right restricts them; the empty inputs name no record. The forecast services'
-      // and structures' stand-ins are kept for the server's own code.
+      // The subject/MEF relations, their mother/daughter links, the forecast services' links to
+      // them and to one another: no right restricts them; the empty inputs name no record. The
+      // forecast services' and structures' stand-ins are kept for the server's own code.
       {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {P, P, P}, {}},
       {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
       {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
