@@ -69,8 +69,9 @@ struct TJournalEssai {
   };
 #define QV_STANDIN_JOURNALISE_(I) QV_STANDIN_JOURNALISE_CLASSE_(I, T##I##Provisoire)
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
-// The web publics' services, the teaching services', the groups' components' and the precision
-// entries' are real; the cascades' tests note their calls as the others'.
+// The web publics' services, the teaching services', the groups' components', the precision
+// entries', the class parts', partitions' and simulations' are real; the cascades' tests note their
+// calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -85,6 +86,10 @@ QV_ENREGISTREUR_ESSAI_(IServiceService)
 QV_ENREGISTREUR_ESSAI_(IServiceMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationGroupeComposante)
 QV_ENREGISTREUR_ESSAI_(IServiceSaisiePrecision)
+QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
+QV_ENREGISTREUR_ESSAI_(IServicePartition)
+QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
@@ -118,6 +123,10 @@ QV_STANDIN_JOURNALISE_(IServiceInternetRelationEvenementPublic)
 QV_STANDIN_JOURNALISE_(IServiceService)
 QV_STANDIN_JOURNALISE_(IServiceRelationGroupeComposante)
 QV_STANDIN_JOURNALISE_(IServiceSaisiePrecision)
+QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
+QV_STANDIN_JOURNALISE_(IServicePartition)
+QV_STANDIN_JOURNALISE_(IServiceSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -179,6 +188,10 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationStructureMatiereMEF)
   QV_JOURNALISER_(IServiceRelationGroupeComposante)
   QV_JOURNALISER_(IServiceSaisiePrecision)
+  QV_JOURNALISER_(IServicePartieDeClasse)
+  QV_JOURNALISER_(IServicePartition)
+  QV_JOURNALISER_(IServiceSimulation)
+  QV_JOURNALISER_(IServiceRelationClasseSimulation)
 #undef QV_JOURNALISER_
 }
 
