@@ -291,7 +291,7 @@ TEST_F(MatieresLiensStockes, LesSimulationsEtLeursClasses) {
       {u"SIMULATION", TOctetsBloc().C(CanariArticle).C(40).Chaine(u"Barème é").C(5).Octets()},
       {u"RELATIONCLASSESIMULATION", TOctetsBloc().C(CanariArticle).C(41).C(40).C(6).Octets()},
   };
-  EXPECT_EQ(Articles[0].Octets.size(), 4u + 12 + 9);
+  EXPECT_EQ(Articles[0].Octets.size(), 4u + 12 + 10);
   EXPECT_EQ(Articles[1].Octets.size(), 4u + 12);
   VerifierAllerRetourFichier(
       FDossier.Fichier("simulations.vlt"), Articles, [](TBaseDorEssai&) {},
