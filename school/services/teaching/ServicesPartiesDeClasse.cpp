@@ -8,7 +8,7 @@
 #include "school/services/people/I_ServiceRelationGroupeComposante.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
-#include "school/services/people/I_ServicesSuiviProvisoires.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/services/teaching/I_ServiceCoursDirect.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -94,7 +94,6 @@
 #include "school/services/people/I_ServicePartition.h"
 #include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
 #include "school/services/people/I_ServiceSimulation.h"
-#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"

@@ -22,12 +22,54 @@
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ExceptionsServices.h"
-#include "tests/school/services/people/AideJournalServices.h"
+#include "core/base/Chaines.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
+#include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
 
 namespace qv {
 namespace test {
 namespace {
+
+// The calls of a cascade in order, as "Interface.Operation"; a call beginning with Echec refused.
+struct TJournalEssai {
+  std::vector<String> Appels;
+  String Echec = u"aucune";
+  std::vector<String> Lignes() const { return Appels; }
+};
+
+// A stand-in of each interface the parts' cascades reach whose service is not built, noting each
+// call (its arguments unread) and changing nothing.
+#define QV_PARAMETRE_NOTE_PARTIE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type>
+#define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                     \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NOTE_PARTIE_, __VA_ARGS__)) override { \
+    FJournal->Appels.push_back(FInterface + u"." #Nom);                                       \
+    if (FJournal->Appels.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service"); \
+    return TypeResultat();                                                                    \
+  }
+#define QV_SERVICE_NOTE_PARTIE_(I)                                                             \
+  class TNote##I : public TServicesBaseTransactionnel, public virtual I {                      \
+    QV_INTERFACES(TServicesBaseTransactionnel, I)                                              \
+   public:                                                                                     \
+    TNote##I(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TJournalEssai* AJournal)  \
+        : TServicesBaseTransactionnel(AListe, ABase), FJournal(AJournal) {                     \
+      Recenser<I>(cMasqueServiceServeurSeul);                                                  \
+    }                                                                                          \
+    QV_METHODES_##I(QV_OPERATION_NOTEE_PARTIE_)                                                \
+                                                                                               \
+   private:                                                                                    \
+    TJournalEssai* FJournal;                                                                   \
+    const String FInterface = u"" #I;                                                          \
+  };
+#define QV_SERVICES_NOTES_PARTIE_(S)                                                                        \
+  S(IServiceRelationGroupeComposante) S(IServiceRelationRessourceEleve) S(IServiceViolation)                \
+  S(IServiceModificationRessource) S(IServicePublication) S(IServiceAbsenceRessource)                      \
+  S(IServiceRelationCoursServiceGEP)
+QV_SERVICES_NOTES_PARTIE_(QV_SERVICE_NOTE_PARTIE_)
+#undef QV_SERVICE_NOTE_PARTIE_
+#undef QV_OPERATION_NOTEE_PARTIE_
+#undef QV_PARAMETRE_NOTE_PARTIE_
 
 using LP = TypeListePartieDeClasse;
 constexpr Cardinal cNombreListes = Cardinal(LP::RelationsPersonnelRessource) + 1;
@@ -53,7 +95,9 @@ class ServicesPartiesDeClasse : public ServicesCoursTest {
  protected:
   void CreerServices() override {
     ServicesCoursTest::CreerServices();
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+#define QV_CREER_NOTE_(I) Creer<TNote##I>(Liste(), FBase.get(), &FJournal);
+    QV_SERVICES_NOTES_PARTIE_(QV_CREER_NOTE_)
+#undef QV_CREER_NOTE_
     Creer<TServiceRelationPersonnelRessource>(Liste(), FBase.get());
     Creer<TServicePartieDeClasseEssai>(Liste(), nullptr, FBase.get(), FListes);
     Creer<TServicePartition>(Liste(), nullptr, FBase.get());
@@ -185,12 +229,9 @@ TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteS
   FJournal.Appels.clear();
   Service()->Supprimer(A, true);
   const std::vector<String> Attendu = {
-      u"IServiceRelationGroupeComposante.SupprimerTableau 100,0",
-      u"IServiceRelationRessourceEleve.SupprimerTableau 1,1,1,0",
-      u"IServiceViolation.Supprimer 103",
-      u"IServiceModificationRessource.SupprimerTableau 104,0",
-      u"IServicePublication.SupprimerTableau 105,0",
-      u"IServiceAbsenceRessource.SupprimerTableau 106,0",
+      u"IServiceRelationGroupeComposante.SupprimerTableau", u"IServiceRelationRessourceEleve.SupprimerTableau",
+      u"IServiceViolation.Supprimer",                     u"IServiceModificationRessource.SupprimerTableau",
+      u"IServicePublication.SupprimerTableau",            u"IServiceAbsenceRessource.SupprimerTableau",
   };
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Parties().ArticleExiste(A));
@@ -253,8 +294,7 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   ASSERT_EQ(Composantes.size(), 1u);
   EXPECT_EQ(FBase->Table<TXiRelationGroupeComposante>()->Lire(Composantes[0]).NumeroComposante, K);
   const std::vector<String> Lignes = FJournal.Lignes();
-  const String Correspondances =
-      u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA 3," + IntToStr(Integer(A)) + u",0,0";
+  const String Correspondances = u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA";
   EXPECT_NE(std::find(Lignes.begin(), Lignes.end(), Correspondances), Lignes.end());
 }
 

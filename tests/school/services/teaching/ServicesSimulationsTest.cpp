@@ -5,12 +5,31 @@
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
 #include "school/tables/assessment/TableDor_RelationClasseSimulation.h"
 #include "school/tables/assessment/TableDor_Simulation.h"
-#include "tests/school/services/people/AideJournalServices.h"
+#include "core/ordres/OrdreInvocationService.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
 
 namespace qv {
 namespace test {
 namespace {
+
+// The general coefficients' stand-in: notes the coefficients deleted, refusing when told to.
+class TCoefficientsEssai : public TServicesBaseTransactionnel, public virtual IServiceCoefficientGeneral {
+  QV_INTERFACES(TServicesBaseTransactionnel, IServiceCoefficientGeneral)
+ public:
+  TCoefficientsEssai(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
+      : TServicesBaseTransactionnel(AListe, ABase) {
+    Recenser<IServiceCoefficientGeneral>(cMasqueServiceServeurSeul);
+  }
+  void Creer(Cardinal, Cardinal, Cardinal, Cardinal, Word, Cardinal, Cardinal& ANumeroCree) override { ANumeroCree = 0; }
+  void ModifierValeurCoefficient(Cardinal, Word) override {}
+  void Supprimer(Cardinal N) override {
+    if (FRefuser) throw Exception(u"Refus du service");
+    FSupprimes.push_back(N);
+  }
+  bool FRefuser = false;
+  TCardinalDynArray FSupprimes;
+};
 
 // The simulation service whose general coefficients (a table not built yet) a test gives.
 class TServiceSimulationEssai : public TServiceSimulation {
@@ -25,7 +44,7 @@ class TServiceSimulationEssai : public TServiceSimulation {
 class ServicesSimulations : public ServicesCoursTest {
  protected:
   void CreerServices() override {
-    CreerServicesJournalises(Liste(), FBase.get(), &FJournal);
+    FCoefficientsEssai = Creer<TCoefficientsEssai>(Liste(), FBase.get());
     FService = Creer<TServiceSimulationEssai>(Liste(), nullptr, FBase.get());
     Creer<TServiceRelationClasseSimulation>(Liste(), nullptr, FBase.get());
   }
@@ -44,7 +63,7 @@ class ServicesSimulations : public ServicesCoursTest {
     return N;
   }
 
-  TJournalEssai FJournal;
+  TRef<TCoefficientsEssai> FCoefficientsEssai;
   TRef<TServiceSimulationEssai> FService;
 };
 
@@ -77,14 +96,13 @@ TEST_F(ServicesSimulations, LaSuppressionEmporteCoefficientsEtLiens) {
   Lien(FClasses[1], S);
   const Cardinal Garde = Lien(FClasses[0], Autre);
   FService->FCoefficients = {31, 32};
-  FJournal.Echec = u"IServiceCoefficientGeneral";
+  FCoefficientsEssai->FRefuser = true;
   EXPECT_ANY_THROW(Service()->Supprimer(S));
   EXPECT_TRUE(Simulations().ArticleExiste(S));
   EXPECT_EQ(TableLiens().NombreArticles(), 3);
-  FJournal.Echec = u"aucune";
+  FCoefficientsEssai->FRefuser = false;
   Service()->Supprimer(S);
-  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceCoefficientGeneral.Supprimer 31",
-                                                    u"IServiceCoefficientGeneral.Supprimer 32"}));
+  EXPECT_EQ(FCoefficientsEssai->FSupprimes, (TCardinalDynArray{31, 32}));
   EXPECT_FALSE(Simulations().ArticleExiste(S));
   EXPECT_EQ(TableLiens().ListeNumeros(), TCardinalDynArray{Garde});
   EXPECT_THROW(Service()->Supprimer(S), EExceptionArticleInexistant);
