@@ -15,7 +15,9 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
+#include "school/tables/core/TableDor_EtablissementBase.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/core/TableDor_MaquetteReleve.h"
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
@@ -254,6 +256,14 @@ TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteS
 // record of its own, the group drawing the part now drawing the class, its normal course moved;
 // a taken name changes nothing.
 TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
+  // A class made straight in its table needs the principal establishment and standard report template.
+  TypeEtablissementBase E{};
+  E.Ident = 650;
+  E.Rang = Et_Principal;
+  FBase->Table<TXiEtablissementBase>()->CreerArticleSansControle(E);
+  TypeMaquetteReleve M{};
+  M.Ident = 651;
+  FBase->Table<TXiMaquetteReleve>()->SetNumeroMaquetteStandard(FBase->Table<TXiMaquetteReleve>()->CreerArticleSansControle(M));
   Creer<TServiceGroupe>(Liste(), FBase.get());
   Creer<TServiceRelationGroupeComposante>(Liste(), FBase.get());
   const Cardinal Q = Partition(u"Moitiés");
