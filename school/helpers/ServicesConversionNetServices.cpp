@@ -39,6 +39,7 @@
 #include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
@@ -393,6 +394,17 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   if (!Service) return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle);
   Cardinal Numero = 0;
   Service->Creer(ALibelle, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                                             Cardinal ANumeroPartition, bool AOptionsCreerRelations) {
+  const TRef<IServicePartieDeClasse> Service = ServiceDeLaBase<IServicePartieDeClasse>(ABase);
+  if (!Service)
+    return IServicesConversionNet::CreerPartieDeClasse(ABase, ANom, ANumeroClasse, ANumeroPartition,
+                                                       AOptionsCreerRelations);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ANumeroClasse, ANumeroPartition, AOptionsCreerRelations, Numero);
   return Numero;
 }
 

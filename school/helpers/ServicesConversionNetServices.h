@@ -163,6 +163,10 @@ class TServicesConversionNetServices : public TObjetInterfacable, public virtual
   Cardinal CreerModaliteService(TBaseXi* ABase, const String& ALibelle) override;
   Cardinal CreerStatut(TBaseXi* ABase, const String& ALibelle, TypeStatutProfesseur AStatut,
                        TypeOrigineCreationStatutProfesseur AOrigine) override;
+  // Through the base's class parts' service when its list holds it, else the table's checked
+  // creation.
+  Cardinal CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse, Cardinal ANumeroPartition,
+                               bool AOptionsCreerRelations) override;
 
  private:
   // The stand-ins; raises "Service non recensé" with AService's name when there are none.

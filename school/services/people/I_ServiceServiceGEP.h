@@ -8,6 +8,7 @@
 #include "core/base/Types.h"
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
+#include "school/tables/core/Type_GenreRessource.h"
 #include "school/tables/timetable/TableDor_ServiceGEP.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -42,10 +43,14 @@ QV_INTERFACE_SERVICE(IServiceServiceGEP, "{D411D22E-F031-4A01-AE14-FC6CE71C9DC5}
   D(Numero, ANumeroEtablissement, TXiEtablissementBase)
 
 // Stand-in (server only) of the service of the links between courses and staged services: the
-// links deleted through the table's checks.
+// links deleted through the table's checks; the correspondences tied to a resource, which a class
+// part turned into a class drops, are not looked up yet.
 #define QV_METHODES_IServiceRelationCoursServiceGEP(M)                                                    \
   M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauRelationsCoursServiceGEP),        \
-    (Valeur, TypeOptionOperationTableau, AOption))
+    (Valeur, TypeOptionOperationTableau, AOption))                                                         \
+  M(void, SupprimerCorrespondancesRessourcesLieesA, (Valeur, TypeGenreRessource, AGenreRessource),          \
+    (Valeur, Cardinal, ANumeroRessource), (Valeur, Cardinal, ANumeroGroupeReference),                       \
+    (Valeur, Boolean, AAussiLesPartiesLiees))
 QV_INTERFACE_SERVICE(IServiceRelationCoursServiceGEP, "{4136EDC3-992B-48AA-9D8C-1B7F9E0144D9}")
 
 // The services of a proxy list, by their GUIDs; "Service non recensé %s" when the list has none.

@@ -13,6 +13,7 @@
 #include "school/tables/assessment/Type_EtatAbsenceRepas.h"
 #include "school/services/people/I_ServiceProfesseurHistorique.h"
 #include "school/services/people/I_ServicesRessourcesProvisoires.h"
+#include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/I_ServicesInternetRelationsPublics.h"
 #include "school/services/people/I_ServiceRelationCoursRessource.h"
 #include "school/services/people/I_ServiceRelationAssouplissementMatiereRessource.h"
@@ -21,6 +22,9 @@
 #include "school/services/people/I_ServiceRelationClasseMatiere.h"
 #include "school/services/people/I_ServicesLiensProfesseurs.h"
 #include "school/services/people/I_ServiceService.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
+#include "school/services/people/I_ServicePartition.h"
+#include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceRelationProfMatiere.h"
 #include "school/services/people/I_ServiceRelationProfMetaMatiere.h"
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
@@ -199,8 +203,6 @@ QV_INTERFACE_SERVICE(IServiceRelationTravailAFaireEleve, "{51C7C3CB-2CEE-43A2-B2
 
 
 // The services the teachers' deletion reaches.
-#define QV_METHODES_IServiceAbsenceRessource(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3E2FA2}")
 // InitialiserDeLaClasse: a new class's initial subject constraints.
 // Initialiser: a new subject's constraints in every class; SupprimerTableau: the constraints
 // given, with or without their symmetric ones.
@@ -229,14 +231,6 @@ QV_INTERFACE_SERVICE(IServiceRelationProfesseurProfesseurGEP, "{E753B1D7-3F08-4A
 QV_INTERFACE_SERVICE(IServicePrefsOptim, "{93658BE7-7297-4183-A5F2-A4D966B6E703}")
 #define QV_METHODES_IServiceRelationAbsenceRessourceProf(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationAbsenceRessourceProf, "{71AC478E-A146-4431-98B6-4798DDB1662C}")
-// The general coefficients the teaching services set (a placeholder table).
-#define QV_METHODES_IServiceCoefficientGeneral(M)                                                             \
-  M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ANumeroSimulation),                   \
-    (Valeur, Cardinal, ANumeroJeuCoefficient), (Valeur, Cardinal, ANumeroClasse), (Valeur, Word, ACoefficient), \
-    (Valeur, Cardinal, ANumeroPeriodeNotation), (Out, Cardinal, ANumeroCree))                                 \
-  M(void, ModifierValeurCoefficient, (Valeur, Cardinal, ANumeroCoefficientGeneral), (Valeur, Word, ACoefficient)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroCoefficientGeneral))
-QV_INTERFACE_SERVICE(IServiceCoefficientGeneral, "{9C2D0ABB-8605-463A-AFFB-DE3CA346D3DE}")
 #define QV_METHODES_IServiceBasesProfesseurs(M)                                                        \
   M(TRef<IResultat>, SupprimerTableauInfosBaseProf, (Const, TCardinalDynArray, ATableauArticles),      \
     (Valeur, TypeOptionOperationTableau, AOption))
@@ -254,8 +248,6 @@ QV_INTERFACE_SERVICE(IServiceModeleTravailAFaire, "{3D1502E3-AD23-46D3-8CBC-2BA0
 QV_INTERFACE_SERVICE(IServiceRelationStageProfesseur, "{C3FD9D04-B9AF-43AF-BCC2-43587F1CCAEA}")
 #define QV_METHODES_IServiceAppreciationGenerique(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}")
-#define QV_METHODES_IServiceSimulation(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}")
 
 // The services the reference lists' deletions reach.
 #define QV_METHODES_IServiceEntreprise(M)                                                                   \
@@ -285,14 +277,6 @@ QV_INTERFACE_SERVICE(IServiceRelationExamenScolaireMetaMatiere, "{CA024D8F-D7E8-
 // below).
 #define QV_METHODES_IServiceJeuCoefficient(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}")
-#define QV_METHODES_IServiceRelationClasseSimulation(M) QV_SUPPRIMER_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClasseSimulation, "{771D3F3F-7911-4816-AB3A-094EACBCE018}")
-// The partitions' and class parts' deletions, told whether students are managed one by one.
-#define QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)                                  \
-  M(TRef<IResultat>, SupprimerTableau, (Const, TCardinalDynArray, ATableauArticles),           \
-    (Valeur, Boolean, AGestionParEleve), (Valeur, TypeOptionOperationTableau, AOption))
-#define QV_METHODES_IServicePartition(M) QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePartition, "{42B571D1-7D39-4F87-A516-84BB0797D0BF}")
 #define QV_METHODES_IServiceConseilDeClasse(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95CAEF3}")
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -309,11 +293,6 @@ QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-4
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
 QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B-736EA48D1B97}")
-#define QV_METHODES_IServicePartieDeClasse(M)                                                         \
-  M(void, ModifierGenerationAutomatique, (Valeur, Cardinal, ANumeroPartieDeClasse),                   \
-    (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration)) \
-  QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
 #define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
 // The establishments' orientation links, which an establishment's deletion removes (their table
@@ -345,7 +324,7 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceRelationAbsenceRessourceProf) S(IServiceBasesProfesseurs) S(IServiceCorrespondance) \
   S(IServiceDocumentJoint) S(IServiceModeleTravailAFaire) S(IServiceProgression)                                \
   S(IServiceRelationStageProfesseur) \
-  S(IServiceAppreciationGenerique) S(IServiceSimulation)                            \
+  S(IServiceAppreciationGenerique) \
   S(IServiceEntreprise)                                                          \
   S(IServiceResponsableGEP) S(IServiceMaitreDeStage) S(IServiceRelationEleveGEPResponsableGEP)                  \
   S(IServiceRelationDisciplineStructurePRV)                                                                  \
@@ -353,9 +332,9 @@ QV_INTERFACE_SERVICE(IServiceRelationOrientationEtablissement, "{5E4B68B5-02CE-4
   S(IServiceRelationExamenScolaireMetaMatiere) \
   S(IServiceContrainteMatiereClasse)                                                                          \
   S(IServiceCoefficientGeneral) S(IServiceAlignementPrevisionnel) S(IServiceRelationRencontreMatiere)         \
-  S(IServicePartieDeClasse) S(IServiceAlignementMatierePrevisionnel)           \
-  S(IServiceRelationOrientationEtablissement)                                                                   \
-  S(IServiceJeuCoefficient) S(IServiceRelationClasseSimulation) S(IServicePartition) S(IServiceConseilDeClasse) \
+  S(IServiceAlignementMatierePrevisionnel) \
+  S(IServiceRelationOrientationEtablissement) \
+  S(IServiceJeuCoefficient) S(IServiceConseilDeClasse) \
   S(IServiceRelationClasseSessionRencontre) S(IServiceRelationClassePilierDeCompetence)
 
 }  // namespace qv

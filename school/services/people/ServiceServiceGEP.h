@@ -45,6 +45,8 @@ class TServiceRelationCoursServiceGEPProvisoire : public TServiceDorvan, public 
                                             TBaseXiDor* ABaseXiDor);
   TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauRelationsCoursServiceGEP,
                                    TypeOptionOperationTableau AOption) override;
+  // Nothing yet.
+  void SupprimerCorrespondancesRessourcesLieesA(TypeGenreRessource, Cardinal, Cardinal, Boolean) override {}
 };
 
 }  // namespace qv

@@ -97,6 +97,10 @@
 #include "school/services/teaching/I_ServicePonderation.h"
 #include "school/services/people/I_ServiceSaisiePrecision.h"
 #include "school/services/teaching/I_ServiceStatut.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
+#include "school/services/people/I_ServicePartition.h"
+#include "school/services/people/I_ServiceRelationPartiesDeClasse.h"
+#include "school/services/people/I_ServiceSimulation.h"
 #include "school/services/people/I_ServiceMEF.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
@@ -590,6 +594,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceStatut::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSaisiePrecision::IID, nullptr, {P, P, P}, {}},
       {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
+      // The class parts, partitions, links between parts, simulations and their class links: no
+      // right restricts them; the empty inputs name no record. The national-file course
+      // correspondences' stand-in is kept for the server's own code.
+      {E, IServicePartieDeClasse::IID, nullptr, {P, P, P}, {}},
+      {E, IServicePartition::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceSimulation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.

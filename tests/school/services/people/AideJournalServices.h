@@ -72,7 +72,8 @@ struct TJournalEssai {
 QV_SERVICES_SUIVI_PROVISOIRES_(QV_STANDIN_JOURNALISE_)
 // The web publics' services, the teaching services', the groups' components', the precision
 // entries', the establishments' speciality and option links, the families', the classes'
-// subjects' and the teachers' links' are real; the cascades' tests note their calls as the others'.
+// subjects', the teachers' links', the class parts', partitions' and simulations' are real; the
+// cascades' tests note their calls as the others'.
 #define QV_ENREGISTREUR_ESSAI_(I)                                                                      \
   QV_SERVICE_ENREGISTREUR_(I)                                                                          \
   inline const TClasse& T##I##Provisoire::Classe() {                                                   \
@@ -95,6 +96,10 @@ QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseMatiere)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationProfsIncompatibles)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationProgressionProfesseur)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationRemplacantMatiere)
+QV_ENREGISTREUR_ESSAI_(IServicePartieDeClasse)
+QV_ENREGISTREUR_ESSAI_(IServicePartition)
+QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
+QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
@@ -136,6 +141,10 @@ QV_STANDIN_JOURNALISE_(IServiceRelationClasseMatiere)
 QV_STANDIN_JOURNALISE_(IServiceRelationProfsIncompatibles)
 QV_STANDIN_JOURNALISE_(IServiceRelationProgressionProfesseur)
 QV_STANDIN_JOURNALISE_(IServiceRelationRemplacantMatiere)
+QV_STANDIN_JOURNALISE_(IServicePartieDeClasse)
+QV_STANDIN_JOURNALISE_(IServicePartition)
+QV_STANDIN_JOURNALISE_(IServiceSimulation)
+QV_STANDIN_JOURNALISE_(IServiceRelationClasseSimulation)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleve, TServiceRelationRessourceEleveProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceRelationRessourceEleveDor, TServiceRelationRessourceEleveDorProvisoire)
 QV_STANDIN_JOURNALISE_CLASSE_(IServiceHistorique, TServiceHistoriqueProvisoire)
@@ -205,6 +214,10 @@ inline void CreerServicesJournalises(TListeProxiesServicesInvocables* AListe, TB
   QV_JOURNALISER_(IServiceRelationProfsIncompatibles)
   QV_JOURNALISER_(IServiceRelationProgressionProfesseur)
   QV_JOURNALISER_(IServiceRelationRemplacantMatiere)
+  QV_JOURNALISER_(IServicePartieDeClasse)
+  QV_JOURNALISER_(IServicePartition)
+  QV_JOURNALISER_(IServiceSimulation)
+  QV_JOURNALISER_(IServiceRelationClasseSimulation)
 #undef QV_JOURNALISER_
 }
 
