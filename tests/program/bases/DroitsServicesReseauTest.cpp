@@ -595,14 +595,12 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceSaisiePrecision::IID, nullptr, {P, P, P}, {}},
       {E, IServiceModaliteGEP::IID, nullptr, {I, I, I}, {}},
       // The class parts, partitions, links between parts, simulations and their class links: no
-      // right restricts them; the empty inputs name no record. The national-file course
-      // correspondences' stand-in is kept for the server's own code.
+      // right restricts them; the empty inputs name no record.
       {E, IServicePartieDeClasse::IID, nullptr, {P, P, P}, {}},
       {E, IServicePartition::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationPartiesDeClasse::IID, nullptr, {P, P, P}, {}},
       {E, IServiceSimulation::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationClasseSimulation::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceRelationCoursServiceGEP::IID, nullptr, {I, I, I}, {}},
   };
   // The school base's operations built whose rows take the empty inputs: no right, refused or
   // done by their own rules.
