@@ -36,14 +36,17 @@
 #include "school/services/people/ServicesBaseScolaire.h"
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceEtablissement.h"
+#include "school/services/people/I_ServicesListesEtablissement.h"
 #include "school/services/teaching/I_ServiceRelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/services/teaching/I_ServiceRelationCoursEtiquette.h"
+#include "school/services/people/I_ServicePartieDeClasse.h"
 #include "school/services/teaching/I_ServiceSalle.h"
 #include "school/services/teaching/I_ServiceSite.h"
 #include "school/services/teaching/I_ServiceSymptomeMedical.h"
 #include "school/tables/core/TableCP_FichierExterne.h"
 #include "school/stored/people/OperationsTablesProvisoires.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/tables/timetable/TableDor_MatiereGEP.h"
 #include "school/tables/core/TableDor_CahierDeTexte.h"
 #include "school/tables/core/TableDor_RelationCahierDeTexteElement.h"
@@ -319,7 +322,8 @@ Cardinal TServicesConversionNetServices::CreerRegimeSortie(TBaseXi* ABase, const
 }
 
 Cardinal TServicesConversionNetServices::CreerClassePrev(TBaseXi* ABase, const String& ANom) {
-  return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; });
+  return CreerParLibelle<IServiceClassePrev>(
+      ABase, ANom, [&] { return CreerDansTable<TXiClassePrev>(ABase, [&](TypeClassePrev& C) { C.Nom = ANom; }); });
 }
 
 Cardinal TServicesConversionNetServices::CreerRelationCoursRessource(TBaseXi* ABase, Cardinal ACours,
@@ -387,6 +391,17 @@ Cardinal TServicesConversionNetServices::CreerSymptomeMedical(TBaseXi* ABase, co
   return CreerParService<IServiceSymptomeMedical>(
       ABase, [&](IServiceSymptomeMedical& S, Cardinal& N) { S.Creer(ALibelle, N); },
       [&] { return IServicesConversionNet::CreerSymptomeMedical(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerPartieDeClasse(TBaseXi* ABase, const String& ANom, Cardinal ANumeroClasse,
+                                                             Cardinal ANumeroPartition, bool AOptionsCreerRelations) {
+  const TRef<IServicePartieDeClasse> Service = ServiceDeLaBase<IServicePartieDeClasse>(ABase);
+  if (!Service)
+    return IServicesConversionNet::CreerPartieDeClasse(ABase, ANom, ANumeroClasse, ANumeroPartition,
+                                                       AOptionsCreerRelations);
+  Cardinal Numero = 0;
+  Service->Creer(ANom, ANumeroClasse, ANumeroPartition, AOptionsCreerRelations, Numero);
+  return Numero;
 }
 
 Cardinal TServicesConversionNetServices::CreerSalle(TBaseXi* ABase, const String& ANom) {
@@ -584,6 +599,24 @@ Cardinal TServicesConversionNetServices::CreerMatiere(TBaseXi* ABase, const Stri
   return CreerParService<IServiceMatiere>(
       ABase, [&](IServiceMatiere& S, Cardinal& N) { S.Creer(ALibelle, ACode, ANumeroMetaMatiere, ACouleur, false, false, N); },
       [&] { return IServicesConversionNet::CreerMatiere(ABase, ALibelle, ACode, ANumeroMetaMatiere, ACouleur); });
+}
+
+Cardinal TServicesConversionNetServices::CreerFiliere(TBaseXi* ABase, TypeGenreFiliere AGenre,
+                                                      const String& ALibelleCourt, const String& ALibelleLong) {
+  const TRef<IServiceFiliere> Service = ServiceDeLaBase<IServiceFiliere>(ABase);
+  if (!Service) return IServicesConversionNet::CreerFiliere(ABase, AGenre, ALibelleCourt, ALibelleLong);
+  Cardinal Numero = 0;
+  Service->Creer(AGenre, ALibelleCourt, ALibelleLong, Numero);
+  return Numero;
+}
+
+Cardinal TServicesConversionNetServices::CreerGenreEtablissement(TBaseXi* ABase, const String& ALibelle) {
+  return CreerParLibelle<IServiceGenreEtablissement>(
+      ABase, ALibelle, [&] { return IServicesConversionNet::CreerGenreEtablissement(ABase, ALibelle); });
+}
+
+Cardinal TServicesConversionNetServices::CreerContrat(TBaseXi* ABase, const String& ACode) {
+  return CreerParLibelle<IServiceContrat>(ABase, ACode, [&] { return IServicesConversionNet::CreerContrat(ABase, ACode); });
 }
 
 Cardinal TServicesConversionNetServices::CreerEtablissementBase(TBaseXi* ABase, TypeRangEtablissement ARang,

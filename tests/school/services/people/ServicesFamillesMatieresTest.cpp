@@ -1,16 +1,21 @@
 // The families around the subjects: a subject's own sub-subject, a meta-subject's deletion
 // detaching its subjects and taking its level links, the unused meta-subjects swept (each
-// journalled) while the used and built-in ones stay, the built-in ones' protection, and the
-// super-subjects' and sub-subjects' deletions through the teaching services' service.
+// journalled) while the used and built-in ones stay, the built-in ones' protection, the
+// super-subjects' and sub-subjects' deletions through the teaching services' service, and a
+// speciality's deletion keeping the orientation choices without it.
 #include "AideJournalServices.h"
 #include "AideServicesEleves.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <type_traits>
+
 #include "school/services/people/ServicesFamillesMatieres.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
 #include "school/tables/core/TableDor_Niveau.h"
@@ -18,6 +23,17 @@
 namespace qv {
 namespace test {
 namespace {
+
+// The speciality's links and choices, which their placeholder tables cannot hold, as the test
+// gives them.
+class TServiceSpecialiteEssai : public TServiceSpecialite {
+ public:
+  using TServiceSpecialite::TServiceSpecialite;
+  std::map<TypeListeSpecialite, TCardinalDynArray> Listes;
+
+ protected:
+  TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal) override { return Listes[AListe]; }
+};
 
 class FamillesMatieres : public ServicesEleves {
  protected:
@@ -126,6 +142,38 @@ TEST_F(FamillesMatieres, SupprimerUneSurMatiere) {
   GetServiceSurMatiere(Liste())->SupprimerTableau({P, 9999}, OOT_ContinuerSiErreur);
   EXPECT_FALSE(FBase->Table<TXiSurMatiere>()->ArticleExiste(P));
   EXPECT_THROW(GetServiceSurMatiere(Liste())->Supprimer(0), EExceptionArticleInexistant);
+}
+
+TEST_F(FamillesMatieres, SupprimerUneSpecialiteGardeLesChoixDOrientation) {
+  const auto Attente = [&](auto* ATable, Cardinal AIdent) {
+    typename std::remove_pointer_t<decltype(ATable)>::TEnregistrement R{};
+    R.Ident = AIdent;
+    return ATable->CreerArticleSansControle(R);
+  };
+  const Cardinal Orientation = Attente(FBase->Table<TXiOrientation>(), 600);
+  const Cardinal Choix = Attente(FBase->Table<TXiOrientationEleve>(), 601);
+  const TRef<TServiceSpecialiteEssai> S = Creer<TServiceSpecialiteEssai>(Liste(), FBase.get());
+  Cardinal N = 0;
+  EXPECT_THROW(S->Creer(u"Arts", 0, N), EExceptionArticleInexistant);
+  EXPECT_THROW(S->Creer(u"Arts", 9999, N), EExceptionArticleInexistant);
+  S->Creer(u"Arts plastiques", Orientation, N);
+  EXPECT_EQ(FBase->Table<TXiSpecialite>()->Lire(N).NumeroOrientation, Orientation);
+  S->Listes = {{TServiceSpecialite::RelationsOption, {11}},
+               {TServiceSpecialite::RelationsEtablissement, {12}},
+               {TServiceSpecialite::ChoixOrientation, {Choix}}};
+  // A refusal of the choices' service leaves everything.
+  FJournal.Echec = u"IServiceOrientationEleve.Modifier";
+  EXPECT_ANY_THROW(GetServiceSpecialite(Liste())->Supprimer(N));
+  EXPECT_TRUE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  FJournal.Echec = u"aucune";
+  FJournal.Appels.clear();
+  GetServiceSpecialite(Liste())->SupprimerTableau({N, 9999}, OOT_ContinuerSiErreur);
+  EXPECT_FALSE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  // The choice is written back, not deleted.
+  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceRelationSpecialiteOption.Supprimer 11",
+                                                    u"IServiceRelationSpecialiteEtablissement.Supprimer 12",
+                                                    u"IServiceOrientationEleve.Modifier " + IntToStr(Integer(Choix))}));
+  EXPECT_TRUE(FBase->Table<TXiOrientationEleve>()->ArticleExiste(Choix));
 }
 
 }  // namespace
