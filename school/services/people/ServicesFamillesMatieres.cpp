@@ -15,6 +15,8 @@
 #include "school/tables/assessment/TableDor_Service.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteEtablissement.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -247,7 +249,17 @@ void TServiceSpecialite::Modifier(Cardinal N, const TypeSpecialite& ASpecialite)
   ModifierSurModeleGardantIdent(FTable, N, ASpecialite);
 }
 
-TCardinalDynArray TServiceSpecialite::Liste(TypeListeSpecialite, Cardinal) { return {}; }
+TCardinalDynArray TServiceSpecialite::Liste(TypeListeSpecialite AListe, Cardinal N) {
+  switch (AListe) {
+    case RelationsOption:
+      return TableDeBase<TXiRelationSpecialiteOption>(BaseXi())->RelationsDeSpecialite(N);
+    case RelationsEtablissement:
+      return TableDeBase<TXiRelationSpecialiteEtablissement>(BaseXi())->RelationsDeSpecialite(N);
+    case ChoixOrientation:
+      break;
+  }
+  return {};
+}
 
 namespace {
 // A choice's record without the speciality, where its record holds one.

@@ -99,7 +99,8 @@ class TServiceSpecialite : public TServiceTableScolaire<IServiceSpecialite, TXiS
   enum TypeListeSpecialite : Byte { RelationsOption, RelationsEtablissement, ChoixOrientation };
 
  protected:
-  // The links and choices of the speciality: their tables are placeholders, which hold none.
+  // The option and establishment links of the speciality, from their tables; its students'
+  // orientation choices: their table is a placeholder, which holds none.
   virtual TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal ANumeroSpecialite);
 };
 

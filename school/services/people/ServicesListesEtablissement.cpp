@@ -11,6 +11,7 @@
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_Etablissement.h"
 #include "school/tables/core/TableDor_Groupe.h"
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "services/SerialisateursArticles.h"
 #include "services/ServiceDeListe.h"
 

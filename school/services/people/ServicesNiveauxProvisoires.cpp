@@ -31,13 +31,6 @@ QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisi
 
 namespace {
 
-// An array call's arguments as the recording stand-ins keep them: the elements, then the values.
-std::vector<double> ArgumentsTableau(const TCardinalDynArray& ATableau, std::initializer_list<double> AValeurs) {
-  std::vector<double> R(ATableau.begin(), ATableau.end());
-  R.insert(R.end(), AValeurs);
-  return R;
-}
-
 // The level (or another number field) of each article of TTable set through the table's checks.
 template <class TTable, class TChamp>
 TRef<IResultat> ModifierChampTableau(TServicesBaseTransactionnel* AService, const TCardinalDynArray& ATableau,

@@ -23,8 +23,6 @@ class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistr
   void Supprimer(Cardinal ANumeroArticle) override;
 };
 
-};
-
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
 // discipline, weighting, modality and the relation's duration of the kind), deleted with its
 // discipline slots and relation links, its level and weighting set, all on their tables; the other

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEleve.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceServiceGEP.h"
@@ -50,7 +51,7 @@ TEST_F(ListesEtablissementReseau, ChaqueServiceParSonIndiceEtLAutreClientEstPrev
   GetServiceOption(L)->Creer(u"LATIN", u"", u"", Option);
   GetServiceOption(L)->Creer(u"GREC", u"", u"", Autre);
   GetServiceFiliere(L)->Creer(Lycee, u"EURO", u"", Filiere);
-  const Cardinal Specialite = CreerArticleVide(Xi().Table<TXiSpecialite>(), [](auto&) {});
+  const Cardinal Specialite = Xi().Table<TXiSpecialite>()->CreerArticleSansControle(TXiSpecialite::TEnregistrement{});
   Cardinal LienLatin = 0, LienGrec = 0, Offre = 0, Accueil = 0;
   GetServiceRelationSpecialiteOption(L)->Creer(Option, Specialite, LienLatin);
   GetServiceRelationSpecialiteOption(L)->Creer(Autre, Specialite, LienGrec);

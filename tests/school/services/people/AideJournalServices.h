@@ -101,6 +101,12 @@ QV_ENREGISTREUR_ESSAI_(IServicePartition)
 QV_ENREGISTREUR_ESSAI_(IServiceSimulation)
 QV_ENREGISTREUR_ESSAI_(IServiceRelationClasseSimulation)
 #undef QV_ENREGISTREUR_ESSAI_
+
+// The teaching folder's services the people cascades reach (a teacher's deletion takes his
+// simulations), stood in by recorders in the lists made below that folder.
+inline void CreerEnregistreursEnseignement(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase) {
+  Creer<TIServiceSimulationProvisoire>(AListe, ABase);
+}
 // The subjects' service lives with the teaching services: below them the cascades meet this
 // double, which records every call and sets a meta-subject or discipline on the subjects' table,
 // element by element through the table's checks (the living-language flag stays as it is).

@@ -15,6 +15,8 @@
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_SousMatiere.h"
 #include "school/tables/assessment/TableDor_SurMatiere.h"
+#include "school/tables/contacts/TableDor_Option.h"
+#include "school/tables/contacts/TableDor_RelationSpecialiteOption.h"
 #include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/tables/core/TableDor_Matiere.h"
 #include "school/tables/core/TableDor_MetaMatiere.h"
@@ -32,7 +34,10 @@ class TServiceSpecialiteEssai : public TServiceSpecialite {
   std::map<TypeListeSpecialite, TCardinalDynArray> Listes;
 
  protected:
-  TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal) override { return Listes[AListe]; }
+  TCardinalDynArray Liste(TypeListeSpecialite AListe, Cardinal N) override {
+    const auto I = Listes.find(AListe);
+    return I != Listes.end() ? I->second : TServiceSpecialite::Liste(AListe, N);
+  }
 };
 
 class FamillesMatieres : public ServicesEleves {
@@ -158,21 +163,28 @@ TEST_F(FamillesMatieres, SupprimerUneSpecialiteGardeLesChoixDOrientation) {
   EXPECT_THROW(S->Creer(u"Arts", 9999, N), EExceptionArticleInexistant);
   S->Creer(u"Arts plastiques", Orientation, N);
   EXPECT_EQ(FBase->Table<TXiSpecialite>()->Lire(N).NumeroOrientation, Orientation);
-  S->Listes = {{TServiceSpecialite::RelationsOption, {11}},
-               {TServiceSpecialite::RelationsEtablissement, {12}},
-               {TServiceSpecialite::ChoixOrientation, {Choix}}};
+  // Its link to an option, and a student's choice naming it.
+  TypeRelationSpecialiteOption LienOption{};
+  LienOption.Ident = 602;
+  LienOption.NumeroSpecialite = N;
+  LienOption.NumeroOption = Attente(FBase->Table<TXiOption>(), 603);
+  const Cardinal Option = FBase->Table<TXiRelationSpecialiteOption>()->CreerArticleSansControle(LienOption);
+  // The establishments' links are stood in by a recorder here: one named by the lookup.
+  S->Listes = {{TServiceSpecialite::RelationsEtablissement, {12}}, {TServiceSpecialite::ChoixOrientation, {Choix}}};
   // A refusal of the choices' service leaves everything.
   FJournal.Echec = u"IServiceOrientationEleve.Modifier";
   EXPECT_ANY_THROW(GetServiceSpecialite(Liste())->Supprimer(N));
   EXPECT_TRUE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  EXPECT_TRUE(FBase->Table<TXiRelationSpecialiteOption>()->ArticleExiste(Option));
   FJournal.Echec = u"aucune";
   FJournal.Appels.clear();
   GetServiceSpecialite(Liste())->SupprimerTableau({N, 9999}, OOT_ContinuerSiErreur);
   EXPECT_FALSE(FBase->Table<TXiSpecialite>()->ArticleExiste(N));
+  EXPECT_FALSE(FBase->Table<TXiRelationSpecialiteOption>()->ArticleExiste(Option));
   // The choice is written back, not deleted.
-  EXPECT_EQ(FJournal.Lignes(), (std::vector<String>{u"IServiceRelationSpecialiteOption.Supprimer 11",
-                                                    u"IServiceRelationSpecialiteEtablissement.Supprimer 12",
-                                                    u"IServiceOrientationEleve.Modifier " + IntToStr(Integer(Choix))}));
+  EXPECT_EQ(FJournal.Lignes(),
+            (std::vector<String>{u"IServiceRelationSpecialiteEtablissement.Supprimer 12",
+                                 u"IServiceOrientationEleve.Modifier " + IntToStr(Integer(Choix))}));
   EXPECT_TRUE(FBase->Table<TXiOrientationEleve>()->ArticleExiste(Choix));
 }
 

@@ -28,7 +28,7 @@ namespace qv {
 namespace test {
 namespace {
 
-TypeDuree Heures(double AHeures) { return TypeDuree::Creer(AHeures / 24.0); }
+TypeDuree DureeEnHeures(double AHeures) { return TypeDuree::Creer(AHeures / 24.0); }
 
 class LiensEtCoursPrevisionnels : public ServicesEleves {
  protected:
@@ -183,9 +183,9 @@ TEST_F(LiensEtCoursPrevisionnels, UnCoursDeServiceSuitSesHeuresReduitesDedoublee
   // Reduced 1 h and whole class 2.5 h give lessons of 1 h each: merged into one composition.
   const Cardinal S = Service([](TypeServicePrevisionnel& P) {
     P.EstPere = false;
-    P.DureeReduite = Heures(1);
-    P.DureeDedoublee = Heures(2);
-    P.DureeClasse = Heures(2.5);
+    P.DureeReduite = DureeEnHeures(1);
+    P.DureeDedoublee = DureeEnHeures(2);
+    P.DureeClasse = DureeEnHeures(2.5);
   });
   Cardinal N = 0;
   Cours()->CreerPourService(S, 0, N);
@@ -198,7 +198,7 @@ TEST_F(LiensEtCoursPrevisionnels, UnCoursDeServiceSuitSesHeuresReduitesDedoublee
 
   // Made again: a split hour and a whole-class hour stay apart; three zero durations give none,
   // level and service kept.
-  Cours()->ReInitialiserSuivantDuree(N, Heures(1), Heures(1), TypeDuree{});
+  Cours()->ReInitialiserSuivantDuree(N, DureeEnHeures(1), DureeEnHeures(1), TypeDuree{});
   EXPECT_EQ(Compositions(Table<TXiCoursPrevisionnel>().Lire(N)),
             (std::vector<Composition>{{1, 60, true}, {1, 60, false}}));
   Cours()->ReInitialiserSuivantDuree(N, TypeDuree{}, TypeDuree{}, TypeDuree{});
@@ -206,11 +206,11 @@ TEST_F(LiensEtCoursPrevisionnels, UnCoursDeServiceSuitSesHeuresReduitesDedoublee
   EXPECT_TRUE(Compositions(Vide).empty());
   EXPECT_EQ(Vide.NumeroNiveau, FNiveau);
   EXPECT_EQ(Vide.NumeroServicePrev, S);
-  EXPECT_ANY_THROW(Cours()->ReInitialiserSuivantDuree(999, Heures(1), TypeDuree{}, TypeDuree{}));
+  EXPECT_ANY_THROW(Cours()->ReInitialiserSuivantDuree(999, DureeEnHeures(1), TypeDuree{}, TypeDuree{}));
 }
 
 TEST_F(LiensEtCoursPrevisionnels, UnPereOuUnServiceSansHeuresNADePasDeCours) {
-  const Cardinal Pere = Service([](TypeServicePrevisionnel& P) { P.DureeClasse = Heures(3); });
+  const Cardinal Pere = Service([](TypeServicePrevisionnel& P) { P.DureeClasse = DureeEnHeures(3); });
   const Cardinal SansHeures = Service([](TypeServicePrevisionnel& P) { P.EstPere = false; });
   for (const Cardinal S : {Pere, SansHeures}) {
     Cardinal N = 77;
@@ -231,7 +231,7 @@ TEST_F(LiensEtCoursPrevisionnels, LeCoursDUnAlignementPrendLeNiveauCommunDeSesCl
         [&](TypeServicePrevisionnel& P) {
           P.EstPere = false;
           P.NumeroAlignementMatiere = ALigne;
-          P.DureeClasse = Heures(1);
+          P.DureeClasse = DureeEnHeures(1);
         },
         AClasse);
   };

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "school/tables/contacts/TableDor_Specialite.h"
 #include "school/services/people/I_ServiceEtablissement.h"
 #include "school/services/people/I_ServiceGroupe.h"
 #include "school/services/people/RangeesServicesLocaux.h"
@@ -42,7 +43,13 @@ class ListesEtablissement : public ::testing::Test {
     return N;
   }
   // The specialities are a placeholder table: an article of its own.
-  Cardinal Specialite() { return CreerArticleVide(TableDeBase<TXiSpecialite>(FBase.get()), [](auto&) {}); }
+  // A speciality of an ident of its own, outside the checks (its orientation is not needed here).
+  Cardinal Specialite() {
+    TXiSpecialite::TEnregistrement S{};
+    S.Ident = ++FIdentSpecialite;
+    return TableDeBase<TXiSpecialite>(FBase.get())->CreerArticleSansControle(S);
+  }
+  Cardinal FIdentSpecialite = 700;
   Cardinal Option(const String& ALibelle) {
     Cardinal N = 0;
     GetServiceOption(Liste())->Creer(ALibelle, u"", u"", N);
