@@ -12,6 +12,8 @@
 #include "school/services/people/ServiceRelationGroupeComposante.h"
 #include "school/services/teaching/ServicesPartiesDeClasse.h"
 #include "school/services/teaching/ServicesSimulationsStatuts.h"
+#include "school/tables/core/ParametresDor_Annee.h"
+#include "school/tables/core/TableDor_Calendrier.h"
 #include "school/tables/core/TableDor_Classe.h"
 #include "school/tables/core/TableDor_ContraintesClasse.h"
 #include "school/tables/core/TableDor_DivisionGEP.h"
@@ -21,14 +23,17 @@
 #include "school/tables/core/TableDor_PartieDeClasse.h"
 #include "school/tables/core/TableDor_Partition.h"
 #include "school/tables/core/TableDor_RelationGroupeComposante.h"
+#include "school/tables/core/TableDor_RelationRessourceEleve.h"
 #include "school/tables/timetable/TableDor_RelationPartiesDeClasse.h"
 #include "school/tables/timetable/TableDor_SaisiePrecision.h"
 #include "services/ExceptionsServices.h"
+#include "services/ResultatsServices.h"
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
 #include "school/services/people/I_ServicesPartiesProvisoires.h"
 #include "school/services/people/I_ServicesPersonnesProvisoires.h"
 #include "tests/school/services/teaching/AideServicesCours.h"
+#include "tests/support/core/systeme/OutilsEssai.h"
 
 namespace qv {
 namespace test {
@@ -134,6 +139,36 @@ class ServicesPartiesDeClasse : public ServicesCoursTest {
     if (!R) return std::nullopt;
     const TypeRelationPartiesDeClasse L = LiensParties().Lire(R);
     return std::pair{bool(L.Obligatoire), bool(L.CreationManuelle)};
+  }
+
+  // A group made straight in its table, drawing the parts.
+  Cardinal GroupeDeParties(const String& ANom, std::initializer_list<Cardinal> AParties) {
+    TypeGroupe G{};
+    FBase->Table<TXiGroupe>()->InitialiserContenu(G);
+    G.Ident = ++FIdent;
+    G.NomKRT = G.NomVELTRAC = ANom;
+    const Cardinal Groupe = FBase->Table<TXiGroupe>()->CreerArticleSansControle(G);
+    for (const Cardinal P : AParties) {
+      TypeRelationGroupeComposante C{};
+      C.Ident = ++FIdent;
+      C.NumeroGroupe = Groupe;
+      C.NumeroComposante = P;
+      C.GenreComposante = TypeGenreRessource::PartieDivision;
+      FBase->Table<TXiRelationGroupeComposante>()->CreerArticleSansControle(C);
+    }
+    return Groupe;
+  }
+  // The student AEleve (an ident, no student record needed) in the resource all year.
+  void Inscrire(Cardinal AEleve, TypeGenreRessource AGenre, Cardinal ARessource) {
+    const TParametresAnnee& Annee = *FBase->Parametres<TParametresAnnee>();
+    TypeRelationRessourceEleve L{};
+    L.Ident = ++FIdent;
+    L.NumeroEleve = AEleve;
+    L.GenreRessource = AGenre;
+    L.NumeroRessource = ARessource;
+    L.DateDebut = Annee.GetPremiereDate();
+    L.DateFin = Annee.GetDerniereDate();
+    FBase->Table<TXiRelationRessourceEleve>()->CreerArticleSansControle(L);
   }
 
   std::optional<TCardinalDynArray> FListes[cNombreListes];
@@ -252,9 +287,10 @@ TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteS
   EXPECT_TRUE(Partitions().ArticleExiste(Options));
 }
 
-// A part turned into a class: an extracted class of its name and head-count with a constraints
-// record of its own, the group drawing the part now drawing the class, its normal course moved;
-// a taken name changes nothing.
+// A part turned into a class: an extracted class of its name and head-count, on the calendar of
+// rank 1, with a constraints record of its own, made straight in its table (the class service is
+// not even in the list), the group drawing the part now drawing the class, its normal course
+// moved; a taken name, or a course of another status that keeps the part, changes nothing.
 TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   // A class made straight in its table needs the principal establishment and standard report template.
   TypeEtablissementBase E{};
@@ -282,12 +318,41 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   FBase->Table<TXiRelationGroupeComposante>()->CreerArticleSansControle(Composante);
   const Cardinal Cours = Simple();
   const Cardinal LienCours = Lier(Cours, TypeGenreRessource::PartieDivision, A);
+  // Two calendars, the one of rank 1 made second.
+  for (const auto& [Ident, Rang] : {std::pair{660u, 5u}, std::pair{661u, 2u}}) {
+    TypeCalendrier Calendrier{};
+    Calendrier.Ident = Ident;
+    Calendrier.Libelle = u"C" + IntToStr(Integer(Rang));
+    Calendrier.Rang = Rang;
+    FBase->Table<TXiCalendrier>()->CreerArticleSansControle(Calendrier);
+  }
+  const Cardinal PremierCalendrier = FBase->Table<TXiCalendrier>()->CalendrierDeRang(1);
+  ASSERT_EQ(FBase->Table<TXiCalendrier>()->Lire(PremierCalendrier).Ident, 661u);
   const Integer ClassesAvant = FBase->Table<TXiClasse>()->NombreArticles();
+  const Integer ContraintesAvant = FBase->Table<TXiContraintesClasse>()->NombreArticles();
+  const auto RienNeChange = [&](Cardinal APartie) {
+    EXPECT_EQ(FBase->Table<TXiClasse>()->NombreArticles(), ClassesAvant);
+    EXPECT_EQ(FBase->Table<TXiContraintesClasse>()->NombreArticles(), ContraintesAvant);
+    EXPECT_TRUE(Parties().ArticleExiste(APartie));
+    EXPECT_EQ(Liens().Lire(LienCours).NumeroRessource, A);
+    const auto& TableComposantes = *FBase->Table<TXiRelationGroupeComposante>();
+    EXPECT_EQ(TableComposantes.Lire(TableComposantes.NumeroDeIdent(701)).NumeroComposante, A);
+  };
 
   Cardinal Echec = 0;
   EXPECT_ANY_THROW(Service()->TransformerEnClasse(B, Echec));  // "6B" is a class's name
-  EXPECT_EQ(FBase->Table<TXiClasse>()->NombreArticles(), ClassesAvant);
-  EXPECT_TRUE(Parties().ArticleExiste(B));
+  RienNeChange(B);
+  // A replacement course stays on the part, which it then keeps from going: nothing changes.
+  const Cardinal Remplacement = Simple();
+  TypeCours C = Lire(Remplacement);
+  C.StatutCours = EnseignementRemplacement;
+  FBase->Table<TXiCours>()->ModifierEnMemoire(Remplacement, &C);
+  const Cardinal LienRemplacement = Lier(Remplacement, TypeGenreRessource::PartieDivision, A);
+  EXPECT_EQ(essai::MessageDe<Exception>([&] { Service()->TransformerEnClasse(A, Echec); }),
+            u"Tentative de suppression d'un article référencé");
+  RienNeChange(A);
+  EXPECT_EQ(Liens().Lire(LienRemplacement).NumeroRessource, A);
+  Liens().Supprimer(LienRemplacement);
 
   Cardinal K = 0;
   Service()->TransformerEnClasse(A, K);
@@ -295,6 +360,7 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   EXPECT_EQ(Classe.Nom, u"6A1");
   EXPECT_EQ(Classe.Effectif, 13u);
   EXPECT_TRUE(Classe.EstExtrait);
+  EXPECT_EQ(Classe.NumeroCalendrier, PremierCalendrier);
   EXPECT_TRUE(FBase->Table<TXiContraintesClasse>()->ArticleExiste(Classe.NumeroContraintes));
   EXPECT_FALSE(Parties().ArticleExiste(A));
   EXPECT_EQ(Liens().Lire(LienCours).GenreRessource, TypeGenreRessource::Classe);
@@ -338,6 +404,59 @@ TEST_F(ServicesPartiesDeClasse, LeDrapeauGaevReLieLesParties) {
     EXPECT_EQ(Lien(X, Latin), (std::pair{false, true}));
     EXPECT_EQ(Lien(Latin, X), (std::pair{false, true}));
   }
+}
+
+// A group drawing a part of each class draws the other class's partition in: refused without
+// forcing, nothing changed; forced, both partitions become Gaev, their sisters unlinked and their
+// parts bound to the other partitions' parts.
+TEST_F(ServicesPartiesDeClasse, LaPropagationGaevDemandeLeForcage) {
+  const Cardinal Q = Partition(u"Moitiés"), Options = Partition(u"Options");
+  const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
+  FClasse = FClasses[1];
+  const Cardinal R = Partition(u"Moitiés"), Langues = Partition(u"Langues");
+  const Cardinal C = Partie(u"C", R), D = Partie(u"D", R), Grec = Partie(u"Grec", Langues);
+  ServiceLiens()->LierLesParties(A, B, false, true);
+  ServiceLiens()->LierLesParties(C, D, false, true);
+  GroupeDeParties(u"CHORALE", {A, C});
+  const Integer Liens = LiensParties().NombreArticles();
+
+  EXPECT_EQ(essai::MessageDe<EResultat>([&] { ServicePartitions()->AffecterGAEVTableau({Q}, false); }),
+            u"Modification impossible");
+  EXPECT_FALSE(Partitions().Lire(Q).Gaev);
+  EXPECT_FALSE(Partitions().Lire(R).Gaev);
+  EXPECT_EQ(LiensParties().NombreArticles(), Liens);
+  EXPECT_EQ(Lien(A, Latin), (std::pair{false, true}));
+
+  ServicePartitions()->AffecterGAEVTableau({Q}, true);
+  EXPECT_TRUE(Partitions().Lire(Q).Gaev);
+  EXPECT_TRUE(Partitions().Lire(R).Gaev);
+  EXPECT_FALSE(Partitions().Lire(Options).Gaev);
+  for (const auto& [X, Y] : {std::pair{A, B}, std::pair{C, D}}) {
+    EXPECT_FALSE(Lien(X, Y));
+    EXPECT_FALSE(Lien(Y, X));
+  }
+  for (const auto& [X, Autre] : {std::pair{A, Latin}, std::pair{B, Latin}, std::pair{C, Grec}, std::pair{D, Grec}}) {
+    EXPECT_EQ(Lien(X, Autre), (std::pair{true, true}));
+    EXPECT_EQ(Lien(Autre, X), (std::pair{true, true}));
+  }
+}
+
+// Taking the flag off frees the links of the parts that share no student; a part sharing a
+// student with the other partition's part stays bound to it, both ways.
+TEST_F(ServicesPartiesDeClasse, EnleverGaevGardeLesLiensDesPartiesAuxElevesCommuns) {
+  const Cardinal Q = Partition(u"Moitiés", true), Options = Partition(u"Options");
+  const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
+  const Cardinal Eleve = 9001;
+  Inscrire(Eleve, TypeGenreRessource::Classe, FClasse);
+  Inscrire(Eleve, TypeGenreRessource::PartieDivision, A);
+  Inscrire(Eleve, TypeGenreRessource::PartieDivision, Latin);
+  ASSERT_EQ(Lien(A, Latin), (std::pair{true, true}));
+  ServicePartitions()->EnleverGAEVTableau({Q}, false);
+  EXPECT_FALSE(Partitions().Lire(Q).Gaev);
+  EXPECT_EQ(Lien(A, Latin), (std::pair{true, true}));
+  EXPECT_EQ(Lien(Latin, A), (std::pair{true, true}));
+  EXPECT_EQ(Lien(B, Latin), (std::pair{false, true}));
+  EXPECT_EQ(Lien(Latin, B), (std::pair{false, true}));
 }
 
 // A partition's deletion takes its parts, and the precision entries that imposed it impose none.
