@@ -229,6 +229,12 @@ TEST_F(ServicesPartiesDeClasse, LaPremierePartieSeLieAuxPartiesDesAutresPartitio
     EXPECT_FALSE(Lien(A, B));  // sisters are not linked by the creation
     const Cardinal Grec = Partie(u"Grec", Options, false);
     EXPECT_TRUE(LiensParties().NumerosRelationsDePartie(Grec).empty());
+    // A part of a Gaev partition is bound to every part of the others, linked or not.
+    const Cardinal Chorale = Partie(u"Chorale", Partition(u"Chorale", true));
+    for (const Cardinal X : {A, B, Latin, Grec}) {
+      EXPECT_EQ(Lien(Chorale, X), (std::pair{true, true}));
+      EXPECT_EQ(Lien(X, Chorale), (std::pair{true, true}));
+    }
   }
   const Cardinal Autre = Partition(u"Autre", false, FClasses[1]);
   Cardinal N = 0;
