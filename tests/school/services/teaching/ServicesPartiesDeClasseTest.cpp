@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "school/services/people/ServiceGroupe.h"
 #include "school/services/people/ServicePersonnel.h"
@@ -39,21 +40,43 @@ namespace qv {
 namespace test {
 namespace {
 
-// The calls of a cascade in order, as "Interface.Operation"; a call beginning with Echec refused.
+// The calls of a cascade in order, as "Interface.Operation arguments" (numbers, Booleans and
+// options as numbers, an array's elements in turn); a call beginning with Echec refused.
 struct TJournalEssai {
   std::vector<String> Appels;
   String Echec = u"aucune";
   std::vector<String> Lignes() const { return Appels; }
 };
 
+template <class T>
+String ArgumentNote(const T& AValeur) {
+  using V = std::remove_cvref_t<T>;
+  if constexpr (std::is_same_v<V, TCardinalDynArray>) {
+    String R = u"[";
+    for (size_t I = 0; I < AValeur.size(); ++I) R += (I ? u" " : u"") + IntToStr(Integer(AValeur[I]));
+    return R + u"]";
+  } else if constexpr (std::is_arithmetic_v<V> || std::is_enum_v<V>) {
+    return IntToStr(Integer(AValeur));
+  } else {
+    return u"?";
+  }
+}
+template <class... T>
+String ArgumentsNotes(const T&... AValeurs) {
+  String R;
+  ((R += u" " + ArgumentNote(AValeurs)), ...);
+  return R;
+}
+
 // A stand-in of each interface the parts' cascades reach whose service is not built, noting each
-// call (its arguments unread) and changing nothing.
-#define QV_PARAMETRE_NOTE_PARTIE_(Mode, Type, Nom) ::qv::TParametreService<::qv::TModeDeclare::Mode, Type>
-#define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                     \
-  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_NOTE_PARTIE_, __VA_ARGS__)) override { \
-    FJournal->Appels.push_back(FInterface + u"." #Nom);                                       \
-    if (FJournal->Appels.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service"); \
-    return TypeResultat();                                                                    \
+// call with its arguments and changing nothing.
+#define QV_NOM_NOTE_PARTIE_(Mode, Type, Nom) Nom
+#define QV_OPERATION_NOTEE_PARTIE_(TypeResultat, Nom, ...)                                                 \
+  TypeResultat Nom(QV_POUR_CHAQUE_VIRGULE_(QV_PARAMETRE_CPP_, __VA_ARGS__)) override {                     \
+    FJournal->Appels.push_back(FInterface + u"." #Nom +                                                   \
+                               ArgumentsNotes(QV_POUR_CHAQUE_VIRGULE_(QV_NOM_NOTE_PARTIE_, __VA_ARGS__))); \
+    if (FJournal->Appels.back().starts_with(FJournal->Echec)) throw Exception(u"Refus du service");       \
+    return TypeResultat();                                                                                \
   }
 #define QV_SERVICE_NOTE_PARTIE_(I)                                                             \
   class TNote##I : public TServicesBaseTransactionnel, public virtual I {                      \
@@ -76,7 +99,7 @@ struct TJournalEssai {
 QV_SERVICES_NOTES_PARTIE_(QV_SERVICE_NOTE_PARTIE_)
 #undef QV_SERVICE_NOTE_PARTIE_
 #undef QV_OPERATION_NOTEE_PARTIE_
-#undef QV_PARAMETRE_NOTE_PARTIE_
+#undef QV_NOM_NOTE_PARTIE_
 
 using LP = TypeListePartieDeClasse;
 constexpr Cardinal cNombreListes = Cardinal(LP::RelationsPersonnelRessource) + 1;
@@ -267,14 +290,21 @@ TEST_F(ServicesPartiesDeClasse, LaDivisionNationaleDonneSonEffectifAUnePartieSan
 TEST_F(ServicesPartiesDeClasse, LaSuppressionParEtapesEtLaDernierePartieEmporteSaPartition) {
   const Cardinal Q = Partition(u"Moitiés"), Options = Partition(u"Options");
   const Cardinal A = Partie(u"A", Q), B = Partie(u"B", Q), Latin = Partie(u"Latin", Options);
-  for (LP L : {LP::Composantes, LP::Violations, LP::ModificationsRessource, LP::Publications, LP::AbsencesRessource})
+  for (LP L : {LP::Composantes, LP::RelationsEleves, LP::Violations, LP::ModificationsRessource, LP::Publications,
+               LP::AbsencesRessource})
     FListes[Cardinal(L)] = TCardinalDynArray{100 + Cardinal(L)};
   FJournal.Appels.clear();
   Service()->Supprimer(A, true);
+  // Each list with its options: undone at the first refusal; the students' memberships managed by
+  // student as asked, their automatic links and delegates going with them.
+  const String Annuler = IntToStr(Integer(OOT_AnnulerSiErreur));
   const std::vector<String> Attendu = {
-      u"IServiceRelationGroupeComposante.SupprimerTableau", u"IServiceRelationRessourceEleve.SupprimerTableau",
-      u"IServiceViolation.Supprimer",                     u"IServiceModificationRessource.SupprimerTableau",
-      u"IServicePublication.SupprimerTableau",            u"IServiceAbsenceRessource.SupprimerTableau",
+      u"IServiceRelationGroupeComposante.SupprimerTableau [100] " + Annuler,
+      u"IServiceRelationRessourceEleve.SupprimerTableau [101] 1 1 1 " + Annuler,
+      u"IServiceViolation.Supprimer 103",
+      u"IServiceModificationRessource.SupprimerTableau [104] " + Annuler,
+      u"IServicePublication.SupprimerTableau [105] " + Annuler,
+      u"IServiceAbsenceRessource.SupprimerTableau [106] " + Annuler,
   };
   EXPECT_EQ(FJournal.Lignes(), Attendu);
   EXPECT_FALSE(Parties().ArticleExiste(A));
@@ -376,7 +406,9 @@ TEST_F(ServicesPartiesDeClasse, UnePartieDevientUneClasse) {
   ASSERT_EQ(Composantes.size(), 1u);
   EXPECT_EQ(FBase->Table<TXiRelationGroupeComposante>()->Lire(Composantes[0]).NumeroComposante, K);
   const std::vector<String> Lignes = FJournal.Lignes();
-  const String Correspondances = u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA";
+  const String Correspondances = u"IServiceRelationCoursServiceGEP.SupprimerCorrespondancesRessourcesLieesA " +
+                                 IntToStr(Integer(TypeGenreRessource::PartieDivision)) + u" " +
+                                 IntToStr(Integer(A)) + u" 0 0";
   EXPECT_NE(std::find(Lignes.begin(), Lignes.end(), Correspondances), Lignes.end());
 }
 
