@@ -44,4 +44,5 @@
 #include "school/services/people/ServicesMatiereProvisoires.h"
 #include "school/services/people/ServicesEtablissements.h"
 #include "school/services/people/ServicesRelationsMatiereMEF.h"
+#include "school/services/people/ServiceServicePrevisionnel.h"
 #include "school/services/people/ServiceRelationGroupeComposante.h"

@@ -24,6 +24,7 @@
 #include "school/services/people/I_ServiceRelationProfNiveau.h"
 #include "school/services/people/I_ServiceRelationProfPoleDisciplinaire.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.enregistrement.h"
 #include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -208,6 +209,12 @@ QV_INTERFACE_SERVICE(IServiceAbsenceRessource, "{0D7E75D0-0C72-40EF-A4FD-DDF37B3
 QV_INTERFACE_SERVICE(IServiceContrainteMatiereClasse, "{D1879DE9-3582-40E9-9D2B-819A26591A69}")
 // The forecast needs' stand-in also changes the needs (ServicesSuiviProvisoires.h).
 #define QV_METHODES_IServiceProfesseurPrevisionnel(M)             \
+  M(void, Creer, (Valeur, Cardinal, ANumeroAlignementMatiere), (Valeur, Cardinal, ANumeroCoursPrevisionnel), \
+    (Valeur, Cardinal, ANumeroProfSouhaite), (Out, Cardinal, ANumeroCree))                              \
+  M(void, CreerSurModele, (Const, TypeProfesseurPrevisionnel, AProfesseurPrevisionnel), (Out, Cardinal, ANumeroCree)) \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                   \
+  M(TRef<IResultat>, InitialiserDureeTableau, (Const, TCardinalDynArray, ATableauArticles),             \
+    (Valeur, TypeDuree, ADuree), (Valeur, TypeOptionOperationTableau, AOption))                         \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfSouhaiteTableau) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierProfProposeTableau)  \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)     \
@@ -278,7 +285,10 @@ QV_INTERFACE_SERVICE(IServiceRelationEleveGEPResponsableGEP, "{A640AF7B-4FB7-44E
 #define QV_METHODES_IServiceStructureClassePrev(M)                                                 \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau)                                      \
   M(void, CreerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),               \
-    (Valeur, TypeGenresDureePrev, AGenresDureePrev))
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                               \
+  M(void, SupprimerDeServicePrevPourGenresDuree, (Valeur, Cardinal, ANumeroServicePrev),           \
+    (Valeur, TypeGenresDureePrev, AGenresDureePrev))                                               \
+  M(void, ModifierNombreStructures, (Valeur, Cardinal, ANumeroStructureClassePrev), (Valeur, Cardinal, ANombreStructures))
 QV_INTERFACE_SERVICE(IServiceStructureClassePrev, "{3889E2EA-50CF-4D4D-95D8-29986C72F204}")
 #define QV_METHODES_IServiceRelationDisciplineStructurePRV(M) \
   QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierDisciplineTableau) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
@@ -306,7 +316,14 @@ QV_INTERFACE_SERVICE(IServiceConseilDeClasse, "{450E046B-6AD4-4F70-B70A-7A02B95C
 #define QV_METHODES_IServiceRelationClasseSessionRencontre(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseSessionRencontre, "{C358259E-BC7C-46A3-B2B7-5A7005B48076}")
 // The services a subject's deletion and changes reach.
-#define QV_METHODES_IServiceAlignementPrevisionnel(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)
+// The forecast alignments and their subject lines: what a subject's changes and the forecast
+// services call (made, changed and deleted on their tables by ServicesNiveauxProvisoires.h).
+#define QV_METHODES_IServiceAlignementPrevisionnel(M)                                                  \
+  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierMatiereTableau)                                             \
+  M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ACouleur), (Out, Cardinal, ANumeroCree)) \
+  M(void, ModifierMatiere, (Valeur, Cardinal, ANumeroAlignementPrevisionnel), (Valeur, Cardinal, ANumeroMatiere)) \
+  M(void, ModifierCouleur, (Valeur, Cardinal, ANumeroAlignementPrevisionnel), (Valeur, Cardinal, ACouleur)) \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroAlignementPrevisionnel))
 QV_INTERFACE_SERVICE(IServiceAlignementPrevisionnel, "{D1563B0E-6D02-40F6-AC66-49BA742A5619}")
 #define QV_METHODES_IServiceRelationRencontreMatiere(M) \
   M(void, NettoyerSurSuppressionMatiere, (Valeur, Cardinal, ANumeroMatiere))
@@ -316,7 +333,13 @@ QV_INTERFACE_SERVICE(IServiceRelationRencontreMatiere, "{E354D3C8-B8D9-49DB-841B
     (Valeur, TypeGenreGenerationAutomatiquePartie, AGenerationAutomatique), (Valeur, Cardinal, AValeurGeneration)) \
   QV_SUPPRIMER_TABLEAU_GESTION_PAR_ELEVE_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServicePartieDeClasse, "{D76966B2-6BD9-492E-AA88-237EAA35719E}")
-#define QV_METHODES_IServiceAlignementMatierePrevisionnel(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
+#define QV_METHODES_IServiceAlignementMatierePrevisionnel(M)                                          \
+  QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)                                                                  \
+  M(void, Creer, (Valeur, Cardinal, ANumeroMatiere), (Valeur, Cardinal, ANumeroAlignementPrev),        \
+    (Out, Cardinal, ANumeroCree))                                                                      \
+  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroAlignementMatierePrevisionnel),                 \
+    (Const, TypeAlignementMatierePrevisionnel, AAlignementMatierePrevisionnel))                        \
+  M(void, Supprimer, (Valeur, Cardinal, ANumeroAlignementMatierePrevisionnel))
 QV_INTERFACE_SERVICE(IServiceAlignementMatierePrevisionnel, "{3100640B-FBC0-4FFE-A4FB-39D0AB443B81}")
 #define QV_METHODES_IServiceRelationClasseMatiere(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationClasseMatiere, "{B0DBB813-0247-43FC-BBEA-5D78EEFC6691}")

@@ -15,7 +15,11 @@
 #include "school/tables/timetable/TableDor_RelationDisciplineStructurePRV.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationStructureMatiereMEF.h"
-#include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementMatierePrevisionnel.h"
+#include "school/tables/timetable/TableDor_AlignementPrevisionnel.h"
+#include "school/tables/timetable/TableDor_ProfesseurPrevisionnel.h"
+#include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "tables/BaseXi.h"
 
 namespace qv {
@@ -23,14 +27,18 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TIServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TIServiceCoursPrevisionnelProvisoire)
+QV_DEFINIR_CLASSE(TIServiceRelationServicesPrevisionnelsProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceRelationServicesPrevisionnelsProvisoire, TIServiceRelationServicesPrevisionnelsProvisoire)
+QV_DEFINIR_CLASSE(TIServiceRelationStructureServiceClassePrevProvisoire, TServiceEnregistreur)
+QV_DEFINIR_CLASSE(TServiceAlignementPrevisionnelProvisoire, TIServiceAlignementPrevisionnelProvisoire)
+QV_DEFINIR_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire, TIServiceAlignementMatierePrevisionnelProvisoire)
 QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceServicePrevisionnelProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
 QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
-QV_DEFINIR_CLASSE(TServiceServicePrevisionnelProvisoire, TIServiceServicePrevisionnelProvisoire)
 
 namespace {
 
@@ -71,17 +79,47 @@ void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
 }
 
-TServiceCoursPrevisionnelProvisoire::TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                                         TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceCoursPrevisionnel>(cMasqueServiceServeurSeul);
+void TServiceCoursPrevisionnelProvisoire::CreerSurModele(const TypeCoursPrevisionnel& ACours, Cardinal& ANumeroCree) {
+  TIServiceCoursPrevisionnelProvisoire::CreerSurModele(ACours, ANumeroCree);
+  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), ACours);
+}
+void TServiceCoursPrevisionnelProvisoire::CreerPourService(Cardinal AService, Cardinal AAlignement,
+                                                            Cardinal& ANumeroCree) {
+  TIServiceCoursPrevisionnelProvisoire::CreerPourService(AService, AAlignement, ANumeroCree);
+  TBaseXi* B = BaseXi();
+  const TypeServicePrevisionnel S = TableDeBase<TXiServicePrevisionnel>(B)->Lire(AService);
+  if (S.EstPere || !(TXiServicePrevisionnel::DureeTotaleDe(S).FValeur > 0)) return;
+  const auto* Base = dynamic_cast<TBaseXiDor*>(B);
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiCoursPrevisionnel>(B), [&](TypeCoursPrevisionnel& C) {
+    if (AAlignement == 0) {
+      TypeClassePrev K;
+      if (TableDeBase<TXiClassePrev>(B)->LireArticle(S.NumeroClassePrev, K)) C.NumeroNiveau = K.NumeroNiveau;
+      C.NumeroServicePrev = AService;
+    } else {
+      C.NumeroNiveau = Base ? Base->Requetes<TRequetesPrevisionnels>()->NiveauCommunDesServices(AAlignement) : 0;
+      C.NumeroAlignementPrev = AAlignement;
+    }
+  });
+}
+void TServiceCoursPrevisionnelProvisoire::ModifierSurModele(Cardinal N, const TypeCoursPrevisionnel& ACours) {
+  TIServiceCoursPrevisionnelProvisoire::ModifierSurModele(N, ACours);
+  ModifierSurModeleGardantIdent(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N, ACours);
+}
+void TServiceCoursPrevisionnelProvisoire::ModifierNiveau(Cardinal N, Cardinal ANiveau) {
+  TIServiceCoursPrevisionnelProvisoire::ModifierNiveau(N, ANiveau);
+  ModifierArticleExistant(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N,
+                          [&](TypeCoursPrevisionnel& C) { C.NumeroNiveau = ANiveau; });
 }
 TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
                                                                            Cardinal ANumero,
                                                                            TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
+  TIServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
                                                     AOption);
+}
+void TServiceCoursPrevisionnelProvisoire::Supprimer(Cardinal N) {
+  TIServiceCoursPrevisionnelProvisoire::Supprimer(N);
+  SupprimerArticleVerifie(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N);
 }
 
 TServiceClassePrevProvisoire::TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies,
@@ -178,56 +216,85 @@ TRef<IResultat> TServiceRelationStructureMatiereMEFProvisoire::DetacherStructure
       false);
 }
 
-void TServiceServicePrevisionnelProvisoire::CreerSurModele(const TypeServicePrevisionnel& AService,
-                                                           Cardinal& ANumeroCree) {
-  TIServiceServicePrevisionnelProvisoire::CreerSurModele(AService, ANumeroCree);
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiServicePrevisionnel>(BaseXi()), AService);
-}
-void TServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ARelation,
-                                                                                       Cardinal AClassePrev,
-                                                                                       Boolean ADesactive,
-                                                                                       Cardinal& ANumeroCree) {
-  TIServiceServicePrevisionnelProvisoire::CreerSelonRelationMatiereMEFPourClassePrev(ARelation, AClassePrev,
-                                                                                     ADesactive, ANumeroCree);
+void TServiceRelationServicesPrevisionnelsProvisoire::Creer(Cardinal APere, Cardinal AFils, Cardinal& ANumeroCree) {
+  TIServiceRelationServicesPrevisionnelsProvisoire::Creer(APere, AFils, ANumeroCree);
   TBaseXi* B = BaseXi();
-  VerifierReference<TXiClassePrev>(B, AClassePrev, false);
-  const TypeRelationMatiereMEF R = TableDeBase<TXiRelationMatiereMEF>(B)->Lire(ARelation);
-  auto* Services = TableDeBase<TXiServicePrevisionnel>(B);
-  const Cardinal N = CreerArticleVide(Services, [&](TypeServicePrevisionnel& S) {
-    S.NumeroClassePrev = AClassePrev;
-    S.NumeroMatiere = R.NumeroMatiere;
-    S.NumeroDiscipline = R.NumeroDiscipline;
-    S.ModaliteDElection = R.ModaliteDElection;
-    S.NumeroPonderation = R.NumeroPonderation;
-    S.DureeDedoublee = R.DureeDedoubleeEtablissement.FValeur > 0 ? R.DureeDedoubleeEtablissement : R.DureeDedoublee;
-    S.DureeClasse = R.DureeClasseEtablissement;
-    S.DureeReduite = R.DureeReduiteEtablissement;
-    S.Desactive = ADesactive;
-  });
-  ModifierArticleExistant(Services, N, [&](TypeServicePrevisionnel& S) {
-    S.EstPere = true;
-    S.NumeroServicePere = N;
-  });
-  CreerArticleVide(TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B),
-                   [&](TypeRelationServicePrevisionnelMatiereMEF& L) {
-                     L.NumeroServicePrev = N;
-                     L.NumeroRelationMatiereMEF = ARelation;
-                   });
+  const Cardinal N = CreerArticleVide(TableDeBase<TXiRelationServicesPrevisionnels>(B),
+                                      [&](TypeRelationServicesPrevisionnels& L) {
+                                        L.NumeroServicePere = APere;
+                                        L.NumeroServiceFils = AFils;
+                                      });
+  const auto* Services = TableDeBase<TXiServicePrevisionnel>(B);
+  const TRef<IServiceServicePrevisionnel> SP = ServiceRecense<IServiceServicePrevisionnel>(ListeProxies());
+  const TypeServicePrevisionnel Pere = Services->Lire(APere);
+  SP->ModifierPere(APere, true, Pere.NumeroServicePere ? Pere.NumeroServicePere : APere);
+  SP->ModifierPere(AFils, Services->Lire(AFils).EstPere, APere);
   ANumeroCree = N;
 }
-void TServiceServicePrevisionnelProvisoire::Supprimer(Cardinal N) {
-  TIServiceServicePrevisionnelProvisoire::Supprimer(N);
-  TBaseXi* B = BaseXi();
-  TXi_::VerifierArticle(TableDeBase<TXiServicePrevisionnel>(B), N, false);
-  auto* Liens = TableDeBase<TXiRelationServicePrevisionnelMatiereMEF>(B);
-  for (const Cardinal L : Liens->NumerosDeServicePrev(N)) Liens->Supprimer(L);
-  TableDeBase<TXiServicePrevisionnel>(B)->Supprimer(N);
+void TServiceRelationServicesPrevisionnelsProvisoire::Supprimer(Cardinal N) {
+  TIServiceRelationServicesPrevisionnelsProvisoire::Supprimer(N);
+  auto* Liens = TableDeBase<TXiRelationServicesPrevisionnels>(BaseXi());
+  TXi_::VerifierArticle(Liens, N, false);
+  const Cardinal Fils = Liens->Lire(N).NumeroServiceFils;
+  ServiceRecense<IServiceServicePrevisionnel>(ListeProxies())->ModifierPere(Fils, true, Fils);
+  Liens->Supprimer(N);
 }
-TRef<IResultat> TServiceServicePrevisionnelProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                        TypeOptionOperationTableau AOption) {
-  TIServiceServicePrevisionnelProvisoire::SupprimerTableau(ATableau, AOption);
-  return SupprimerTableauArticles(this, TableDeBase<TXiServicePrevisionnel>(BaseXi()), ATableau, AOption,
-                                  [&](Cardinal N) { Supprimer(N); });
+
+void TServiceAlignementPrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) {
+  TIServiceAlignementPrevisionnelProvisoire::Creer(AMatiere, ACouleur, ANumeroCree);
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), [&](TypeAlignementPrevisionnel& A) {
+    A.NumeroMatiere = AMatiere;
+    A.Couleur = ACouleur;
+  });
+}
+void TServiceAlignementPrevisionnelProvisoire::ModifierMatiere(Cardinal N, Cardinal AMatiere) {
+  TIServiceAlignementPrevisionnelProvisoire::ModifierMatiere(N, AMatiere);
+  ModifierArticleExistant(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), N,
+                          [&](TypeAlignementPrevisionnel& A) { A.NumeroMatiere = AMatiere; });
+}
+void TServiceAlignementPrevisionnelProvisoire::ModifierCouleur(Cardinal N, Cardinal ACouleur) {
+  TIServiceAlignementPrevisionnelProvisoire::ModifierCouleur(N, ACouleur);
+  ModifierArticleExistant(TableDeBase<TXiAlignementPrevisionnel>(BaseXi()), N,
+                          [&](TypeAlignementPrevisionnel& A) { A.Couleur = ACouleur; });
+}
+void TServiceAlignementPrevisionnelProvisoire::Supprimer(Cardinal N) {
+  TIServiceAlignementPrevisionnelProvisoire::Supprimer(N);
+  TBaseXi* B = BaseXi();
+  auto* Alignements = TableDeBase<TXiAlignementPrevisionnel>(B);
+  TXi_::VerifierArticle(Alignements, N, false);
+  const auto* S = ListeProxies();
+  for (const Cardinal Ligne : TableDeBase<TXiAlignementMatierePrevisionnel>(B)->NumerosDeAlignementPrev(N))
+    ServiceRecense<IServiceAlignementMatierePrevisionnel>(S)->Supprimer(Ligne);
+  auto* Cours = TableDeBase<TXiCoursPrevisionnel>(B);
+  for (const Cardinal C : Cours->NumerosDeAlignementPrev(N)) Cours->Supprimer(C);
+  Alignements->Supprimer(N);
+}
+
+void TServiceAlignementMatierePrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal AAlignement,
+                                                             Cardinal& ANumeroCree) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::Creer(AMatiere, AAlignement, ANumeroCree);
+  ANumeroCree = CreerArticleVide(TableDeBase<TXiAlignementMatierePrevisionnel>(BaseXi()),
+                                 [&](TypeAlignementMatierePrevisionnel& L) {
+                                   L.NumeroMatiere = AMatiere;
+                                   L.NumeroAlignementPrev = AAlignement;
+                                 });
+}
+void TServiceAlignementMatierePrevisionnelProvisoire::ModifierSurModele(Cardinal N,
+                                                                         const TypeAlignementMatierePrevisionnel& ALigne) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::ModifierSurModele(N, ALigne);
+  ModifierSurModeleGardantIdent(TableDeBase<TXiAlignementMatierePrevisionnel>(BaseXi()), N, ALigne);
+}
+void TServiceAlignementMatierePrevisionnelProvisoire::Supprimer(Cardinal N) {
+  TIServiceAlignementMatierePrevisionnelProvisoire::Supprimer(N);
+  TBaseXi* B = BaseXi();
+  auto* Lignes = TableDeBase<TXiAlignementMatierePrevisionnel>(B);
+  TXi_::VerifierArticle(Lignes, N, false);
+  const auto* S = ListeProxies();
+  ServiceRecense<IServiceServicePrevisionnel>(S)->ModifierAlignementMatierePrevisionnelTableau(
+      TableDeBase<TXiServicePrevisionnel>(B)->NumerosDeAlignementMatiere(N), 0, OOT_AnnulerSiErreur);
+  ServiceRecense<IServiceProfesseurPrevisionnel>(S)->SupprimerTableau(
+      TableDeBase<TXiProfesseurPrevisionnel>(B)->NumerosDeAlignementMatiere(N), OOT_AnnulerSiErreur);
+  Lignes->Supprimer(N);
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
@@ -236,14 +303,6 @@ TRef<IResultat> TServiceStructurePRVProvisoire::ModifierPonderationTableau(const
   TIServiceStructurePRVProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
   return ModifierChampTableau<TXiStructurePRV>(this, ATableau, &TypeStructurePRV::NumeroPonderation, ANumero,
                                                AOption);
-}
-
-TRef<IResultat> TServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(const TCardinalDynArray& ATableau,
-                                                                                  Cardinal ANumero,
-                                                                                  TypeOptionOperationTableau AOption) {
-  TIServiceServicePrevisionnelProvisoire::ModifierPonderationTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiServicePrevisionnel>(this, ATableau, &TypeServicePrevisionnel::NumeroPonderation,
-                                                      ANumero, AOption);
 }
 
 }  // namespace qv

@@ -1,5 +1,5 @@
-// The stand-ins of I_ServicesNiveauxProvisoires.h, and those of the subject/MEF links and forecast
-// structures that act on their tables: each operation records its call
+// The stand-ins of I_ServicesNiveauxProvisoires.h, and those of the subject/MEF links, forecast
+// structures, alignments and their subject lines that act on their tables: each operation records its call
 // (TServiceEnregistreur::Appels), then, on a table that is built, makes its change through the
 // table's checked operations, element by element (a partial result counting no success).
 #pragma once
@@ -11,8 +11,10 @@ namespace qv {
 
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureMatiereMEF)
-QV_SERVICE_ENREGISTREUR_(IServiceServicePrevisionnel)
 QV_SERVICE_ENREGISTREUR_(IServiceStructurePRV)
+QV_SERVICE_ENREGISTREUR_(IServiceCoursPrevisionnel)
+QV_SERVICE_ENREGISTREUR_(IServiceRelationServicesPrevisionnels)
+QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureServiceClassePrev)
 
 class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
                                                         public virtual IServiceRelationNiveauPeriodeNotation {
@@ -23,13 +25,21 @@ class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistr
   void Supprimer(Cardinal ANumeroArticle) override;
 };
 
-class TServiceCoursPrevisionnelProvisoire : public TServiceEnregistreur, public virtual IServiceCoursPrevisionnel {
+// The forecast courses: made (without compositions), replaced, given a level and deleted on their
+// table; their compositions' rebuilding recorded.
+class TServiceCoursPrevisionnelProvisoire : public TIServiceCoursPrevisionnelProvisoire {
   QV_CLASSE(TServiceCoursPrevisionnelProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceCoursPrevisionnel)
  public:
-  TServiceCoursPrevisionnelProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
+  using TIServiceCoursPrevisionnelProvisoire::TIServiceCoursPrevisionnelProvisoire;
+  void CreerSurModele(const TypeCoursPrevisionnel& ACoursPrevisionnel, Cardinal& ANumeroCree) override;
+  // Nothing for a father or a service without hours; otherwise the service's own course (its
+  // class's level) or, given an alignment, the alignment's (the level its services share).
+  void CreerPourService(Cardinal ANumeroService, Cardinal ANumeroAlignement, Cardinal& ANumeroCree) override;
+  void ModifierSurModele(Cardinal ANumeroCoursPrevisionnel, const TypeCoursPrevisionnel& ACoursPrevisionnel) override;
+  void ModifierNiveau(Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroNiveau) override;
   TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
                                         TypeOptionOperationTableau AOption) override;
+  void Supprimer(Cardinal ANumeroCoursPrevisionnel) override;
 };
 
 class TServiceClassePrevProvisoire : public TServiceEnregistreur, public virtual IServiceClassePrev {
@@ -82,20 +92,40 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
                                             TypeOptionOperationTableau AOption) override;
 };
 
-// The forecast services: created as given, or as a root father from a subject/MEF relation
-// (linked to it, its sons and needs recorded), deleted with their relation links and their
-// weighting set, on their tables; the other operations recorded.
-class TServiceServicePrevisionnelProvisoire : public TIServiceServicePrevisionnelProvisoire {
-  QV_CLASSE(TServiceServicePrevisionnelProvisoire)
+// The father/son links of the forecast services, made and deleted on their table: a new link
+// makes its father a father (a root when it had no father) and points its son to it; a deleted
+// link leaves its son a root father.
+class TServiceRelationServicesPrevisionnelsProvisoire : public TIServiceRelationServicesPrevisionnelsProvisoire {
+  QV_CLASSE(TServiceRelationServicesPrevisionnelsProvisoire)
  public:
-  using TIServiceServicePrevisionnelProvisoire::TIServiceServicePrevisionnelProvisoire;
-  void CreerSurModele(const TypeServicePrevisionnel& AServicePrevisionnel, Cardinal& ANumeroCree) override;
-  void CreerSelonRelationMatiereMEFPourClassePrev(Cardinal ANumeroRelationMatiereMEF, Cardinal ANumeroClassePrev,
-                                                  Boolean ADesactive, Cardinal& ANumeroCree) override;
-  void Supprimer(Cardinal ANumeroServicePrevisionnel) override;
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
-  TRef<IResultat> ModifierPonderationTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                             TypeOptionOperationTableau AOption) override;
+  using TIServiceRelationServicesPrevisionnelsProvisoire::TIServiceRelationServicesPrevisionnelsProvisoire;
+  void Creer(Cardinal ANumeroServicePere, Cardinal ANumeroServiceFils, Cardinal& ANumeroCree) override;
+  void Supprimer(Cardinal ANumeroRelationServicesPrevisionnels) override;
+};
+
+// The forecast alignments: made, given a subject or a colour, and deleted with their subject
+// lines (the services on them detached, their teacher needs deleted) and their courses, on their
+// tables.
+class TServiceAlignementPrevisionnelProvisoire : public TIServiceAlignementPrevisionnelProvisoire {
+  QV_CLASSE(TServiceAlignementPrevisionnelProvisoire)
+ public:
+  using TIServiceAlignementPrevisionnelProvisoire::TIServiceAlignementPrevisionnelProvisoire;
+  void Creer(Cardinal ANumeroMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) override;
+  void ModifierMatiere(Cardinal ANumeroAlignementPrevisionnel, Cardinal ANumeroMatiere) override;
+  void ModifierCouleur(Cardinal ANumeroAlignementPrevisionnel, Cardinal ACouleur) override;
+  void Supprimer(Cardinal ANumeroAlignementPrevisionnel) override;
+};
+
+// The subject lines of the forecast alignments: made, replaced and deleted (the services on them
+// detached, their teacher needs deleted) on their tables.
+class TServiceAlignementMatierePrevisionnelProvisoire : public TIServiceAlignementMatierePrevisionnelProvisoire {
+  QV_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire)
+ public:
+  using TIServiceAlignementMatierePrevisionnelProvisoire::TIServiceAlignementMatierePrevisionnelProvisoire;
+  void Creer(Cardinal ANumeroMatiere, Cardinal ANumeroAlignementPrev, Cardinal& ANumeroCree) override;
+  void ModifierSurModele(Cardinal ANumeroAlignementMatierePrevisionnel,
+                         const TypeAlignementMatierePrevisionnel& AAlignementMatierePrevisionnel) override;
+  void Supprimer(Cardinal ANumeroAlignementMatierePrevisionnel) override;
 };
 
 }  // namespace qv

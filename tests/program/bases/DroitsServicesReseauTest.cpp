@@ -94,6 +94,7 @@
 #include "school/services/people/I_ServiceNiveau.h"
 #include "school/services/people/I_ServiceRelationClasseMEF.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServiceServicePrevisionnel.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/stored/people/InitialisationSchoolStore.h"
 #include "tests/program/bases/AideEcoleServieReseau.h"
@@ -531,12 +532,15 @@ std::vector<TypeLigne> DroitsServicesReseau::Lignes() {
       {E, IServiceEtablissementBase::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationEtablissementLV1::IID, nullptr, {P, P, P}, {}},
       // The subject/MEF relations, their mother/daughter links and the forecast services' links
-      // to them: no right restricts them; the empty inputs name no record. The forecast services'
-      // and structures' stand-ins are kept for the server's own code.
+      // to them, the forecast services: no right restricts them; the empty inputs name no
+      // record. The structures', father/son links' and need links' stand-ins are kept for the
+      // server's own code.
       {E, IServiceRelationMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationRelationsMatiereMEF::IID, nullptr, {P, P, P}, {}},
       {E, IServiceRelationServicePrevisionnelMatiereMEF::IID, nullptr, {P, P, P}, {}},
-      {E, IServiceServicePrevisionnel::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceServicePrevisionnel::IID, nullptr, {P, P, P}, {}},
+      {E, IServiceRelationServicesPrevisionnels::IID, nullptr, {I, I, I}, {}},
+      {E, IServiceRelationStructureServiceClassePrev::IID, nullptr, {I, I, I}, {}},
       {E, IServiceStructurePRV::IID, nullptr, {I, I, I}, {}},
       // The weightings, modalities, service modalities, group components, statuses and
       // precision entries: no right restricts them; the empty inputs name no record (or a
