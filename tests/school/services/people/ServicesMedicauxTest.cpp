@@ -2,6 +2,8 @@
 // their information links and the infirmary visits.
 #include "tests/school/services/people/AideServicesEleves.h"
 
+#include "core/base/Chaines.h"
+
 #include "school/services/people/ServiceDossierMedical.h"
 #include "school/services/people/ServicePassageInfirmerie.h"
 #include "school/services/people/ServiceRelationDossierInfoMedical.h"
