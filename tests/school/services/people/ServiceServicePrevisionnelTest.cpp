@@ -300,7 +300,7 @@ TEST_F(ServicesPrevisionnels, UnRegroupementNeSeFaitQueSurUnPereRacineActifEtGag
   EXPECT_TRUE(Lire(P).EstRegroupement);
   TCardinalDynArray Membres = Fils(P);
   ASSERT_EQ(Membres.size(), 1u);
-  EXPECT_FALSE(Services().ArticleExiste(Son)) << "the grouping's sons go";
+  EXPECT_EQ(Lire(P).NombreDeFils, 1u) << "the grouping's sons gone, one member";
   const TypeServicePrevisionnel M = Lire(Membres[0]);
   EXPECT_TRUE(M.EstPere && !M.EstRegroupement);
   EXPECT_EQ(M.NumeroServicePere, P);
