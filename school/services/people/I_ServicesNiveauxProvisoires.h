@@ -5,17 +5,13 @@
 //
 //   IServiceRelationOrientationNiveau.SupprimerTableau recorded (placeholder table)
 //   IServiceRelationNiveauPeriodeNotation.Supprimer   the level/grading-period link, on its table
-//   IServiceCoursPrevisionnel                         the forecast courses made, changed and
-//                                                     deleted on their table (compositions recorded)
-//   IServiceClassePrev.ModifierNiveauTableau          each forecast class's level, on its table
 //   IServiceRelationStructureMatiereMEF.DetacherStructuresTableau   recorded
-//   IServiceRelationClassePrevMEF.SupprimerTableau    each forecast class/MEF link, on its table
-//   IServiceRelationServicesPrevisionnels             father/son links of forecast services, on
-//                                                     their table, the two services told
-//   IServiceRelationStructureServiceClassePrev.Supprimer  recorded
+//
+// (the forecast classes and their MEF links are real services, I_ServicesClassesPrev.h, and so
+// are the forecast services, I_ServiceServicePrevisionnel.h).
 //
 // Here too, as the levels' and MEFs' services reach them, the recording stand-ins of the annual
-// appraisals, history evaluations, progressions, subject/MEF links, forecast services and
+// appraisals, history evaluations, progressions, subject/MEF links and
 // structures (I_ServicesSuiviProvisoires.h lists them with the others).
 #pragma once
 
@@ -23,8 +19,8 @@
 #include "core/ordres/InterfaceService.h"
 #include "core/serial/Resultat.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
+#include "school/services/people/I_ServicesClassesPrev.h"
 #include "school/services/people/I_ServiceServicePrevisionnel.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.enregistrement.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.enregistrement.h"
 #include "tables/ResultatOperationTableau.h"
 
@@ -72,21 +68,6 @@ QV_INTERFACE_SERVICE(IServiceStructurePRV, "{F0771858-9D35-4085-A0C3-90E5C10DDB6
 QV_INTERFACE_SERVICE(IServiceRelationOrientationNiveau, "{5650693F-D055-4DB6-A604-268DDE2B32B3}")
 #define QV_METHODES_IServiceRelationNiveauPeriodeNotation(M) QV_SUPPRIMER_PROVISOIRE_(M)
 QV_INTERFACE_SERVICE(IServiceRelationNiveauPeriodeNotation, "{CC4CDC90-8106-41E8-A82D-090E5FC8CAAE}")
-// The forecast courses: what the levels' changes and the forecast services call.
-#define QV_METHODES_IServiceCoursPrevisionnel(M)                                                            \
-  M(void, CreerSurModele, (Const, TypeCoursPrevisionnel, ACoursPrevisionnel), (Out, Cardinal, ANumeroCree)) \
-  M(void, CreerPourService, (Valeur, Cardinal, ANumeroService), (Valeur, Cardinal, ANumeroAlignement),      \
-    (Out, Cardinal, ANumeroCree))                                                                           \
-  M(void, ModifierSurModele, (Valeur, Cardinal, ANumeroCoursPrevisionnel),                                  \
-    (Const, TypeCoursPrevisionnel, ACoursPrevisionnel))                                                     \
-  M(void, ModifierNiveau, (Valeur, Cardinal, ANumeroCoursPrevisionnel), (Valeur, Cardinal, ANumeroNiveau))   \
-  QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)                                                   \
-  M(void, ReInitialiserSuivantDuree, (Valeur, Cardinal, ANumeroCoursPrevisionnel),                          \
-    (Valeur, TypeDuree, ADureeClasse), (Valeur, TypeDuree, ADureeDedoublee), (Valeur, TypeDuree, ADureeReduite)) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroCoursPrevisionnel))
-QV_INTERFACE_SERVICE(IServiceCoursPrevisionnel, "{2DDCA35D-52A8-4930-89A1-961454EC5886}")
-#define QV_METHODES_IServiceClassePrev(M) QV_TABLEAU_A_ZERO_PROVISOIRE_(M, ModifierNiveauTableau)
-QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}")
 #define QV_METHODES_IServiceRelationStructureMatiereMEF(M)                                                 \
   M(void, Creer, (Valeur, Cardinal, ANumeroStructure), (Valeur, Cardinal, ANumeroRelation),                \
     (Out, Cardinal, ANumeroCree))                                                                          \
@@ -98,17 +79,5 @@ QV_INTERFACE_SERVICE(IServiceClassePrev, "{1D6ADE98-2A76-47D4-A57C-DDB47125A0EB}
     (Valeur, TypeOptionOperationTableau, AOption))                                                         \
   M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationStructureMatiereMEF))
 QV_INTERFACE_SERVICE(IServiceRelationStructureMatiereMEF, "{93E9A5B1-D0B6-4D05-B4F2-697FB2806350}")
-// The father/son links of the forecast services: what the forecast services call.
-#define QV_METHODES_IServiceRelationServicesPrevisionnels(M)                                             \
-  M(void, Creer, (Valeur, Cardinal, ANumeroServicePere), (Valeur, Cardinal, ANumeroServiceFils),         \
-    (Out, Cardinal, ANumeroCree))                                                                        \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationServicesPrevisionnels))
-QV_INTERFACE_SERVICE(IServiceRelationServicesPrevisionnels, "{ADC70AE4-6A76-415B-95B3-C96EA8FDF094}")
-// The links between class needs and forecast services: what the forecast services call.
-#define QV_METHODES_IServiceRelationStructureServiceClassePrev(M) \
-  M(void, Supprimer, (Valeur, Cardinal, ANumeroRelationStructureServiceClassePrev))
-QV_INTERFACE_SERVICE(IServiceRelationStructureServiceClassePrev, "{94591D7B-16ED-42D3-9B13-E735F6F0EE61}")
-#define QV_METHODES_IServiceRelationClassePrevMEF(M) QV_SUPPRIMER_TABLEAU_PROVISOIRE_(M)
-QV_INTERFACE_SERVICE(IServiceRelationClassePrevMEF, "{8113E98E-CCAA-4638-B563-863C2A362154}")
 
 }  // namespace qv

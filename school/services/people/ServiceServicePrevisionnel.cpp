@@ -4,9 +4,11 @@
 
 #include "core/base/Chaines.h"
 #include "core/ordres/OrdreInvocationService.h"
+#include "school/services/people/I_ServiceCoursPrevisionnel.h"
 #include "school/services/people/I_ServiceRelationMatiereMEF.h"
 #include "school/services/people/I_ServicesLiensServicesPrevisionnels.h"
 #include "school/services/people/I_ServicesNiveauxProvisoires.h"
+#include "school/services/people/I_ServicesStructuresClassePrev.h"
 #include "school/services/people/I_ServicesSuiviProvisoires.h"
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"

@@ -4,10 +4,10 @@
 #include "school/services/people/ServicesListesReference.h"
 #include "school/tables/core/BaseXiVlt.h"
 #include "school/tables/timetable/Requetes_Previsionnels.h"
+#include "school/tables/core/TableDor_Niveau.h"
 #include "school/tables/assessment/TableDor_RelationNiveauMetaMatiere.h"
 #include "school/tables/assessment/TableDor_RelationNiveauPeriodeNotation.h"
 #include "school/tables/timetable/TableDor_ClassePrev.h"
-#include "school/tables/timetable/TableDor_CoursPrevisionnel.h"
 #include "school/tables/timetable/TableDor_RelationClassePrevMEF.h"
 #include "school/tables/timetable/TableDor_RelationMatiereMEF.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
@@ -27,27 +27,13 @@ namespace qv {
 QV_DEFINIR_CLASSE(TIServiceRelationOrientationNiveauProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceRelationStructureMatiereMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationNiveauPeriodeNotationProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TIServiceCoursPrevisionnelProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceCoursPrevisionnelProvisoire, TIServiceCoursPrevisionnelProvisoire)
-QV_DEFINIR_CLASSE(TIServiceRelationServicesPrevisionnelsProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationServicesPrevisionnelsProvisoire, TIServiceRelationServicesPrevisionnelsProvisoire)
-QV_DEFINIR_CLASSE(TIServiceRelationStructureServiceClassePrevProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceAlignementPrevisionnelProvisoire, TIServiceAlignementPrevisionnelProvisoire)
 QV_DEFINIR_CLASSE(TServiceAlignementMatierePrevisionnelProvisoire, TIServiceAlignementMatierePrevisionnelProvisoire)
-QV_DEFINIR_CLASSE(TServiceClassePrevProvisoire, TServiceEnregistreur)
-QV_DEFINIR_CLASSE(TServiceRelationClassePrevMEFProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TIServiceStructurePRVProvisoire, TServiceEnregistreur)
 QV_DEFINIR_CLASSE(TServiceRelationStructureMatiereMEFProvisoire, TIServiceRelationStructureMatiereMEFProvisoire)
 QV_DEFINIR_CLASSE(TServiceStructurePRVProvisoire, TIServiceStructurePRVProvisoire)
 
 namespace {
-
-// An array call's arguments as the recording stand-ins keep them: the elements, then the values.
-std::vector<double> ArgumentsTableau(const TCardinalDynArray& ATableau, std::initializer_list<double> AValeurs) {
-  std::vector<double> R(ATableau.begin(), ATableau.end());
-  R.insert(R.end(), AValeurs);
-  return R;
-}
 
 // The level (or another number field) of each article of TTable set through the table's checks.
 template <class TTable, class TChamp>
@@ -77,71 +63,6 @@ TServiceRelationNiveauPeriodeNotationProvisoire::TServiceRelationNiveauPeriodeNo
 void TServiceRelationNiveauPeriodeNotationProvisoire::Supprimer(Cardinal N) {
   Enregistrer(u"Supprimer", {double(N)});
   SupprimerArticleVerifie(TableDeBase<TXiRelationNiveauPeriodeNotation>(BaseXi()), N);
-}
-
-void TServiceCoursPrevisionnelProvisoire::CreerSurModele(const TypeCoursPrevisionnel& ACours, Cardinal& ANumeroCree) {
-  TIServiceCoursPrevisionnelProvisoire::CreerSurModele(ACours, ANumeroCree);
-  ANumeroCree = CreerArticleSurModele(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), ACours);
-}
-void TServiceCoursPrevisionnelProvisoire::CreerPourService(Cardinal AService, Cardinal AAlignement,
-                                                            Cardinal& ANumeroCree) {
-  TIServiceCoursPrevisionnelProvisoire::CreerPourService(AService, AAlignement, ANumeroCree);
-  TBaseXi* B = BaseXi();
-  const TypeServicePrevisionnel S = TableDeBase<TXiServicePrevisionnel>(B)->Lire(AService);
-  if (S.EstPere || !(TXiServicePrevisionnel::DureeTotaleDe(S).FValeur > 0)) return;
-  const auto* Base = dynamic_cast<TBaseXiDor*>(B);
-  ANumeroCree = CreerArticleVide(TableDeBase<TXiCoursPrevisionnel>(B), [&](TypeCoursPrevisionnel& C) {
-    if (AAlignement == 0) {
-      TypeClassePrev K;
-      if (TableDeBase<TXiClassePrev>(B)->LireArticle(S.NumeroClassePrev, K)) C.NumeroNiveau = K.NumeroNiveau;
-      C.NumeroServicePrev = AService;
-    } else {
-      C.NumeroNiveau = Base ? Base->Requetes<TRequetesPrevisionnels>()->NiveauCommunDesServices(AAlignement) : 0;
-      C.NumeroAlignementPrev = AAlignement;
-    }
-  });
-}
-void TServiceCoursPrevisionnelProvisoire::ModifierSurModele(Cardinal N, const TypeCoursPrevisionnel& ACours) {
-  TIServiceCoursPrevisionnelProvisoire::ModifierSurModele(N, ACours);
-  ModifierSurModeleGardantIdent(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N, ACours);
-}
-void TServiceCoursPrevisionnelProvisoire::ModifierNiveau(Cardinal N, Cardinal ANiveau) {
-  TIServiceCoursPrevisionnelProvisoire::ModifierNiveau(N, ANiveau);
-  ModifierArticleExistant(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N,
-                          [&](TypeCoursPrevisionnel& C) { C.NumeroNiveau = ANiveau; });
-}
-TRef<IResultat> TServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
-                                                                           Cardinal ANumero,
-                                                                           TypeOptionOperationTableau AOption) {
-  TIServiceCoursPrevisionnelProvisoire::ModifierNiveauTableau(ATableau, ANumero, AOption);
-  return ModifierChampTableau<TXiCoursPrevisionnel>(this, ATableau, &TypeCoursPrevisionnel::NumeroNiveau, ANumero,
-                                                    AOption);
-}
-void TServiceCoursPrevisionnelProvisoire::Supprimer(Cardinal N) {
-  TIServiceCoursPrevisionnelProvisoire::Supprimer(N);
-  SupprimerArticleVerifie(TableDeBase<TXiCoursPrevisionnel>(BaseXi()), N);
-}
-
-TServiceClassePrevProvisoire::TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies,
-                                                           TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceClassePrev>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceClassePrevProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau, Cardinal ANumero,
-                                                                    TypeOptionOperationTableau AOption) {
-  Enregistrer(u"ModifierNiveauTableau", ArgumentsTableau(ATableau, {double(ANumero), double(AOption)}));
-  return ModifierChampTableau<TXiClassePrev>(this, ATableau, &TypeClassePrev::NumeroNiveau, ANumero, AOption);
-}
-
-TServiceRelationClassePrevMEFProvisoire::TServiceRelationClassePrevMEFProvisoire(
-    TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase)
-    : TServiceEnregistreur(AListeProxies, ABase) {
-  Recenser<IServiceRelationClassePrevMEF>(cMasqueServiceServeurSeul);
-}
-TRef<IResultat> TServiceRelationClassePrevMEFProvisoire::SupprimerTableau(const TCardinalDynArray& ATableau,
-                                                                          TypeOptionOperationTableau AOption) {
-  Enregistrer(u"SupprimerTableau", ArgumentsTableau(ATableau, {double(AOption)}));
-  return SupprimerTableauDeTable<TXiRelationClassePrevMEF>(this, ATableau, AOption);
 }
 
 TRef<IResultat> TServiceStructurePRVProvisoire::ModifierNiveauTableau(const TCardinalDynArray& ATableau,
@@ -216,29 +137,6 @@ TRef<IResultat> TServiceRelationStructureMatiereMEFProvisoire::DetacherStructure
       false);
 }
 
-void TServiceRelationServicesPrevisionnelsProvisoire::Creer(Cardinal APere, Cardinal AFils, Cardinal& ANumeroCree) {
-  TIServiceRelationServicesPrevisionnelsProvisoire::Creer(APere, AFils, ANumeroCree);
-  TBaseXi* B = BaseXi();
-  const Cardinal N = CreerArticleVide(TableDeBase<TXiRelationServicesPrevisionnels>(B),
-                                      [&](TypeRelationServicesPrevisionnels& L) {
-                                        L.NumeroServicePere = APere;
-                                        L.NumeroServiceFils = AFils;
-                                      });
-  const auto* Services = TableDeBase<TXiServicePrevisionnel>(B);
-  const TRef<IServiceServicePrevisionnel> SP = ServiceRecense<IServiceServicePrevisionnel>(ListeProxies());
-  const TypeServicePrevisionnel Pere = Services->Lire(APere);
-  SP->ModifierPere(APere, true, Pere.NumeroServicePere ? Pere.NumeroServicePere : APere);
-  SP->ModifierPere(AFils, Services->Lire(AFils).EstPere, APere);
-  ANumeroCree = N;
-}
-void TServiceRelationServicesPrevisionnelsProvisoire::Supprimer(Cardinal N) {
-  TIServiceRelationServicesPrevisionnelsProvisoire::Supprimer(N);
-  auto* Liens = TableDeBase<TXiRelationServicesPrevisionnels>(BaseXi());
-  TXi_::VerifierArticle(Liens, N, false);
-  const Cardinal Fils = Liens->Lire(N).NumeroServiceFils;
-  ServiceRecense<IServiceServicePrevisionnel>(ListeProxies())->ModifierPere(Fils, true, Fils);
-  Liens->Supprimer(N);
-}
 
 void TServiceAlignementPrevisionnelProvisoire::Creer(Cardinal AMatiere, Cardinal ACouleur, Cardinal& ANumeroCree) {
   TIServiceAlignementPrevisionnelProvisoire::Creer(AMatiere, ACouleur, ANumeroCree);

@@ -12,9 +12,6 @@ namespace qv {
 QV_SERVICE_ENREGISTREUR_(IServiceRelationOrientationNiveau)
 QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureMatiereMEF)
 QV_SERVICE_ENREGISTREUR_(IServiceStructurePRV)
-QV_SERVICE_ENREGISTREUR_(IServiceCoursPrevisionnel)
-QV_SERVICE_ENREGISTREUR_(IServiceRelationServicesPrevisionnels)
-QV_SERVICE_ENREGISTREUR_(IServiceRelationStructureServiceClassePrev)
 
 class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistreur,
                                                         public virtual IServiceRelationNiveauPeriodeNotation {
@@ -23,41 +20,6 @@ class TServiceRelationNiveauPeriodeNotationProvisoire : public TServiceEnregistr
  public:
   TServiceRelationNiveauPeriodeNotationProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
   void Supprimer(Cardinal ANumeroArticle) override;
-};
-
-// The forecast courses: made (without compositions), replaced, given a level and deleted on their
-// table; their compositions' rebuilding recorded.
-class TServiceCoursPrevisionnelProvisoire : public TIServiceCoursPrevisionnelProvisoire {
-  QV_CLASSE(TServiceCoursPrevisionnelProvisoire)
- public:
-  using TIServiceCoursPrevisionnelProvisoire::TIServiceCoursPrevisionnelProvisoire;
-  void CreerSurModele(const TypeCoursPrevisionnel& ACoursPrevisionnel, Cardinal& ANumeroCree) override;
-  // Nothing for a father or a service without hours; otherwise the service's own course (its
-  // class's level) or, given an alignment, the alignment's (the level its services share).
-  void CreerPourService(Cardinal ANumeroService, Cardinal ANumeroAlignement, Cardinal& ANumeroCree) override;
-  void ModifierSurModele(Cardinal ANumeroCoursPrevisionnel, const TypeCoursPrevisionnel& ACoursPrevisionnel) override;
-  void ModifierNiveau(Cardinal ANumeroCoursPrevisionnel, Cardinal ANumeroNiveau) override;
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-  void Supprimer(Cardinal ANumeroCoursPrevisionnel) override;
-};
-
-class TServiceClassePrevProvisoire : public TServiceEnregistreur, public virtual IServiceClassePrev {
-  QV_CLASSE(TServiceClassePrevProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceClassePrev)
- public:
-  TServiceClassePrevProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> ModifierNiveauTableau(const TCardinalDynArray& ATableauArticles, Cardinal ANumero,
-                                        TypeOptionOperationTableau AOption) override;
-};
-
-class TServiceRelationClassePrevMEFProvisoire : public TServiceEnregistreur,
-                                                public virtual IServiceRelationClassePrevMEF {
-  QV_CLASSE(TServiceRelationClassePrevMEFProvisoire)
-  QV_INTERFACES(TServiceEnregistreur, IServiceRelationClassePrevMEF)
- public:
-  TServiceRelationClassePrevMEFProvisoire(TListeProxiesServicesInvocables* AListeProxies, TBaseXi* ABase);
-  TRef<IResultat> SupprimerTableau(const TCardinalDynArray& ATableauArticles, TypeOptionOperationTableau AOption) override;
 };
 
 // The forecast structures: a structure made for a subject/MEF relation (its level, subjects,
@@ -90,17 +52,6 @@ class TServiceRelationStructureMatiereMEFProvisoire : public TIServiceRelationSt
   void Supprimer(Cardinal ANumeroRelationStructureMatiereMEF) override;
   TRef<IResultat> DetacherStructuresTableau(const TCardinalDynArray& ATableauArticles,
                                             TypeOptionOperationTableau AOption) override;
-};
-
-// The father/son links of the forecast services, made and deleted on their table: a new link
-// makes its father a father (a root when it had no father) and points its son to it; a deleted
-// link leaves its son a root father.
-class TServiceRelationServicesPrevisionnelsProvisoire : public TIServiceRelationServicesPrevisionnelsProvisoire {
-  QV_CLASSE(TServiceRelationServicesPrevisionnelsProvisoire)
- public:
-  using TIServiceRelationServicesPrevisionnelsProvisoire::TIServiceRelationServicesPrevisionnelsProvisoire;
-  void Creer(Cardinal ANumeroServicePere, Cardinal ANumeroServiceFils, Cardinal& ANumeroCree) override;
-  void Supprimer(Cardinal ANumeroRelationServicesPrevisionnels) override;
 };
 
 // The forecast alignments: made, given a subject or a colour, and deleted with their subject

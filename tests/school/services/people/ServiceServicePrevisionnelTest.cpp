@@ -2,9 +2,9 @@
 // forecast class's MEFs (reuse across MEFs, deactivated and split lines, the forced deactivation
 // of each connection), the sons of each kind and their alignments, the computed head-count,
 // groupings, deletions, the duration changes handed to sons and needs, the alignments' removal
-// and detachment, a cascade over links read in a cycle. The alignments, lines, courses, teacher
-// needs and father/son links are the stand-ins acting on their tables; the class needs' calls
-// are recorded.
+// and detachment, a cascade over links read in a cycle. The courses, father/son links and class
+// needs are the real services; the alignments, their lines and the teacher needs the stand-ins
+// acting on their tables.
 #include "AideServicesEleves.h"
 
 #include <algorithm>
@@ -33,6 +33,8 @@
 #include "school/tables/timetable/TableDor_RelationRelationsMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationServicePrevisionnelMatiereMEF.h"
 #include "school/tables/timetable/TableDor_RelationServicesPrevisionnels.h"
+#include "school/tables/timetable/TableDor_RelationStructureServiceClassePrev.h"
+#include "school/tables/timetable/TableDor_StructureClassePrev.h"
 #include "school/tables/timetable/TableDor_ServicePrevisionnel.h"
 
 namespace qv {
@@ -134,18 +136,11 @@ class ServicesPrevisionnels : public ServicesEleves {
   TCardinalDynArray RelationsDe(Cardinal AService) {
     return Table<TXiRelationServicePrevisionnelMatiereMEF>().RelationsDeService(AService);
   }
-  // The class needs' calls, "operation service".
-  std::vector<String> AppelsBesoins() {
-    std::vector<String> R;
-    for (const auto& A : Appels<IServiceStructureClassePrev>())
-      R.push_back(A.Operation + u" " + IntToStr(Integer(A.Arguments.empty() ? 0 : A.Arguments.front())));
-    return R;
+  // The class need of that kind linked to the service (0 when none).
+  Cardinal BesoinDe(Cardinal AService, TypeGenreDureePrev AGenre) {
+    return Table<TXiRelationStructureServiceClassePrev>().StructureDeServiceDeGenreDuree(AService, AGenre);
   }
-  // The class needs received that call since the call numbered ADepuis.
-  bool Appele(const String& AAppel, size_t ADepuis = 0) {
-    const std::vector<String> R = AppelsBesoins();
-    return std::find(R.begin() + static_cast<std::ptrdiff_t>(std::min(ADepuis, R.size())), R.end(), AAppel) != R.end();
-  }
+  Cardinal NombreBesoins() { return NombreDe(Table<TXiStructureClassePrev>()); }
   Cardinal NombreDe(const TXiClientServeur_& ATable) { return static_cast<Cardinal>(ATable.ListeNumeros().size()); }
   Cardinal AlignementDe(Cardinal AFils) { return Services().AlignementDe(AFils); }
   // A father with a son of each kind given, made by the service as a curriculum line gives it.
@@ -186,9 +181,11 @@ TEST_F(ServicesPrevisionnels, UneRelationDonneUnPereRacineLieAvecUnFilsParGenreD
       ASSERT_NE(A, 0u);
       EXPECT_EQ(Table<TXiCoursPrevisionnel>().ChercherParServiceEtAlignement(0, A) != 0, true);
       EXPECT_EQ(Table<TXiProfesseurPrevisionnel>().NumerosDeAlignementMatiere(Fils.NumeroAlignementMatiere).size(), 1u);
+      // The father holds one class need of each of its kinds.
+      EXPECT_NE(BesoinDe(P, Cas.Genres[I]), 0u) << I;
     }
   }
-  EXPECT_EQ(AppelsBesoins().size(), 2u);
+  EXPECT_EQ(NombreBesoins(), 4u);
 }
 
 TEST_F(ServicesPrevisionnels, UneRelationDesactiveeOuMereDeSousServicesNeDonneRien) {
@@ -223,7 +220,7 @@ TEST_F(ServicesPrevisionnels, DesDureesNullesDonnentUnPereDesactiveSansFilsNiBes
   ASSERT_NE(P, 0u);
   EXPECT_TRUE(Lire(P).Desactive);
   EXPECT_TRUE(Fils(P).empty());
-  EXPECT_TRUE(AppelsBesoins().empty());
+  EXPECT_EQ(NombreBesoins(), 0u);
 }
 
 TEST_F(ServicesPrevisionnels, LaDesactivationForceeEstCelleDeLaConnexionQuiLaDemande) {
@@ -318,19 +315,19 @@ TEST_F(ServicesPrevisionnels, LesSuppressionsDuDernierFilsEtDuDernierMembre) {
   Service()->SupprimerTableau(Fils(P), OOT_AnnulerSiErreur);
   EXPECT_TRUE(Lire(P).Desactive);
   EXPECT_EQ(Lire(P).NombreDeFils, 0u);
-  EXPECT_TRUE(Appele(u"SupprimerDeServicePrevPourGenresDuree " + IntToStr(Integer(P))));
+  EXPECT_EQ(BesoinDe(P, gdpClasse) + BesoinDe(P, gdpDedoublee), 0u) << "its needs dropped";
+  EXPECT_EQ(NombreBesoins(), 0u);
   EXPECT_EQ(NombreDe(Table<TXiAlignementPrevisionnel>()), 0u);
   EXPECT_EQ(NombreDe(Table<TXiCoursPrevisionnel>()), 0u);
 
   const Cardinal G = Pere(2);
   Service()->CreerRegroupement(G);
-  const size_t Avant = AppelsBesoins().size();
   Service()->Supprimer(Fils(G).front());
   const TypeServicePrevisionnel Redevenu = Lire(G);
   EXPECT_FALSE(Redevenu.EstRegroupement);
   EXPECT_EQ(Fils(G).size(), 1u) << "a plain father with its son again";
   EXPECT_FALSE(Lire(Fils(G).front()).EstPere);
-  EXPECT_TRUE(Appele(u"CreerDeServicePrevPourGenresDuree " + IntToStr(Integer(G)), Avant));
+  EXPECT_NE(BesoinDe(G, gdpClasse), 0u) << "its need again";
 }
 
 TEST_F(ServicesPrevisionnels, UneSuppressionRefuseeLaisseTout) {
@@ -376,23 +373,38 @@ TEST_F(ServicesPrevisionnels, UnFilsDedoubleRamenéAZeroDisparaitSaufFaitALaMain
 
 TEST_F(ServicesPrevisionnels, UnGenreDuPereQuiApparaitOuDisparaitDonneOuRetireSonBesoin) {
   const Cardinal P = Pere(2);
-  const String Numero = IntToStr(Integer(P));
-  const size_t Avant = AppelsBesoins().size();
+  const Cardinal Classe = BesoinDe(P, gdpClasse);
+  ASSERT_NE(Classe, 0u);
+  EXPECT_EQ(BesoinDe(P, gdpReduite), 0u);
   Service()->ActualisationDureeReduite(P, Heures(1));
-  EXPECT_TRUE(Appele(u"CreerDeServicePrevPourGenresDuree " + Numero, Avant));
-  const size_t Milieu = AppelsBesoins().size();
+  EXPECT_NE(BesoinDe(P, gdpReduite), 0u);
   Service()->ActualisationDureeReduite(P, Heures(0));
-  EXPECT_TRUE(Appele(u"SupprimerDeServicePrevPourGenresDuree " + Numero, Milieu));
-  EXPECT_FALSE(Appele(u"CreerDeServicePrevPourGenresDuree " + Numero, Milieu));
+  EXPECT_EQ(BesoinDe(P, gdpReduite), 0u);
+  EXPECT_EQ(BesoinDe(P, gdpClasse), Classe) << "the other kind's need untouched";
+  EXPECT_EQ(NombreBesoins(), 1u);
 }
 
 TEST_F(ServicesPrevisionnels, UneActualisationAuxDureesStockeesNeFaitRien) {
   const Cardinal P = Pere(2, 1);
   const Cardinal Services0 = NombreDe(Services());
-  const size_t Recus = Appels<IServiceStructureClassePrev>().size() + Appels<IServiceCoursPrevisionnel>().size();
+  // What a command to the needs or the courses would change: which exist, and the courses' values.
+  const auto Etat = [&] {
+    std::vector<double> E;
+    for (const Cardinal B : Table<TXiStructureClassePrev>().ListeNumeros()) E.push_back(B);
+    for (const Cardinal C : Table<TXiCoursPrevisionnel>().ListeNumeros()) {
+      const TypeCoursPrevisionnel Cours = Table<TXiCoursPrevisionnel>().Lire(C);
+      E.insert(E.end(), {double(C), double(Cours.NumeroServicePrev), double(Cours.NumeroAlignementPrev)});
+      for (Integer I = 0; I < Cours.ListeCompositions.Count(); ++I) {
+        const TypeCompositionCoursPrev K = Cours.ListeCompositions.Lire(I);
+        E.insert(E.end(), {double(K.NombreCours), K.DureeCours.FValeur, double(K.Dedoublement)});
+      }
+    }
+    return E;
+  };
+  const std::vector<double> Avant = Etat();
   Service()->ActualisationDuree(P, Heures(2), Heures(1), Heures(0));
   EXPECT_EQ(NombreDe(Services()), Services0);
-  EXPECT_EQ(Appels<IServiceStructureClassePrev>().size() + Appels<IServiceCoursPrevisionnel>().size(), Recus);
+  EXPECT_EQ(Etat(), Avant);
 }
 
 TEST_F(ServicesPrevisionnels, CreerUnAlignementNeFaitRienHorsDUnFilsActifSansLigne) {
