@@ -67,6 +67,7 @@ TEST_F(ServicesPrevisionnelsReseau, UnClientDeriveLesServicesDUneClasseLAutreEst
   // The dry run: answered, nothing for the other class, the file untouched.
   EXPECT_FALSE(essai::ReponseException(Resultat.Reponse));
   EXPECT_TRUE(Services->NumerosDeClassePrev(B).empty());
+  EXPECT_EQ(Services->ListeNumeros().size(), 3u) << "the father and its two sons only";
   EXPECT_EQ(Resultat.FichierAvant, Resultat.FichierApres);
 }
 
