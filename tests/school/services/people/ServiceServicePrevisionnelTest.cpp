@@ -43,7 +43,7 @@ namespace {
 
 constexpr Cardinal CCalcule = 4294967195u;
 
-TypeDuree Heures(double AValeur) { return TypeDuree{AValeur}; }
+TypeDuree HeuresStockees(double AValeur) { return TypeDuree{AValeur}; }
 
 // A connection of the transport as the services see it: the values they keep for it.
 class TConnexionEssai : public IConnexionAppelante {
@@ -117,9 +117,9 @@ class ServicesPrevisionnels : public ServicesEleves {
       L.NumeroDiscipline = FDiscipline;
       L.NumeroPonderation = FPonderation;
       L.Effectif = Table<TXiMEF>().Lire(AMEF).EffectifMEF;
-      L.DureeClasseEtablissement = Heures(AClasse);
-      L.DureeDedoubleeEtablissement = Heures(ADedoublee);
-      L.DureeReduiteEtablissement = Heures(AReduite);
+      L.DureeClasseEtablissement = HeuresStockees(AClasse);
+      L.DureeDedoubleeEtablissement = HeuresStockees(ADedoublee);
+      L.DureeReduiteEtablissement = HeuresStockees(AReduite);
     });
     ModifierArticleExistant(&Table<TXiRelationMatiereMEF>(), R, [&](TypeRelationMatiereMEF& L) { L.NumeroRelationMere = R; });
     return R;
@@ -345,13 +345,13 @@ TEST_F(ServicesPrevisionnels, UneSuppressionRefuseeLaisseTout) {
 TEST_F(ServicesPrevisionnels, UneDureeDePereVaAuPremierFilsAutomatiqueSinonAUnNouveauFils) {
   const Cardinal P = Pere(2);
   const Cardinal F = Fils(P).front();
-  Service()->ActualisationDureeClasseEntiere(P, Heures(3));
+  Service()->ActualisationDureeClasseEntiere(P, HeuresStockees(3));
   EXPECT_EQ(Lire(F).DureeClasse.FValeur, 3);
   EXPECT_EQ(Lire(P).DureeClasse.FValeur, 3);
   EXPECT_EQ(Fils(P).size(), 1u);
 
   Service()->ModifierCreationManuelle(F, true);
-  Service()->ActualisationDureeClasseEntiere(P, Heures(4));
+  Service()->ActualisationDureeClasseEntiere(P, HeuresStockees(4));
   EXPECT_EQ(Lire(F).DureeClasse.FValeur, 3) << "made by hand";
   const TCardinalDynArray Deux = Fils(P);
   ASSERT_EQ(Deux.size(), 2u);
@@ -363,10 +363,10 @@ TEST_F(ServicesPrevisionnels, UnFilsDedoubleRamenéAZeroDisparaitSaufFaitALaMain
   const Cardinal P = Pere(0, 1);
   const Cardinal Manuel = Fils(P).front();
   Service()->ModifierCreationManuelle(Manuel, true);
-  Service()->ActualisationDureeDedoublee(Manuel, Heures(0));
+  Service()->ActualisationDureeDedoublee(Manuel, HeuresStockees(0));
   EXPECT_EQ(Lire(Manuel).DureeDedoublee.FValeur, 1);
   Service()->ModifierCreationManuelle(Manuel, false);
-  Service()->ActualisationDureeDedoublee(Manuel, Heures(0));
+  Service()->ActualisationDureeDedoublee(Manuel, HeuresStockees(0));
   EXPECT_FALSE(Services().ArticleExiste(Manuel));
   EXPECT_TRUE(Lire(P).Desactive);
 }
@@ -376,9 +376,9 @@ TEST_F(ServicesPrevisionnels, UnGenreDuPereQuiApparaitOuDisparaitDonneOuRetireSo
   const Cardinal Classe = BesoinDe(P, gdpClasse);
   ASSERT_NE(Classe, 0u);
   EXPECT_EQ(BesoinDe(P, gdpReduite), 0u);
-  Service()->ActualisationDureeReduite(P, Heures(1));
+  Service()->ActualisationDureeReduite(P, HeuresStockees(1));
   EXPECT_NE(BesoinDe(P, gdpReduite), 0u);
-  Service()->ActualisationDureeReduite(P, Heures(0));
+  Service()->ActualisationDureeReduite(P, HeuresStockees(0));
   EXPECT_EQ(BesoinDe(P, gdpReduite), 0u);
   EXPECT_EQ(BesoinDe(P, gdpClasse), Classe) << "the other kind's need untouched";
   EXPECT_EQ(NombreBesoins(), 1u);
@@ -402,7 +402,7 @@ TEST_F(ServicesPrevisionnels, UneActualisationAuxDureesStockeesNeFaitRien) {
     return E;
   };
   const std::vector<double> Avant = Etat();
-  Service()->ActualisationDuree(P, Heures(2), Heures(1), Heures(0));
+  Service()->ActualisationDuree(P, HeuresStockees(2), HeuresStockees(1), HeuresStockees(0));
   EXPECT_EQ(NombreDe(Services()), Services0);
   EXPECT_EQ(Etat(), Avant);
 }
@@ -416,7 +416,7 @@ TEST_F(ServicesPrevisionnels, CreerUnAlignementNeFaitRienHorsDUnFilsActifSansLig
     TypeServicePrevisionnel S = Lire(Aligne);
     S.Ident = 0;
     S.NumeroAlignementMatiere = 0;
-    S.DureeClasse = Heures(0);
+    S.DureeClasse = HeuresStockees(0);
     return S;
   }());
   const Cardinal Alignements = NombreDe(Table<TXiAlignementPrevisionnel>());
